@@ -1,0 +1,28 @@
+# Warnings, sanitizers and the helper that every library of the project uses.
+
+add_library(kmr_compile_options INTERFACE)
+target_compile_options(kmr_compile_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow=local
+    -Wno-missing-field-initializers)
+if(KMR_WERROR)
+    target_compile_options(kmr_compile_options INTERFACE -Werror)
+endif()
+if(KMR_SANITIZE)
+    target_compile_options(kmr_compile_options INTERFACE -fsanitize=address,undefined
+        -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    target_link_options(kmr_compile_options INTERFACE -fsanitize=address,undefined)
+endif()
+if(KMR_FUZZ)
+    target_compile_options(kmr_compile_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+        -fno-omit-frame-pointer)
+    target_link_options(kmr_compile_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# kmr_add_library(<name> SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
+# One static library per folder; the folder's parent is on the include path so that headers are
+# included as "folder/header.h".
+function(kmr_add_library name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+    add_library(${name} STATIC ${ARG_SOURCES})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} kmr_compile_options PRIVATE ${ARG_PRIVATE_LIBS})
+endfunction()

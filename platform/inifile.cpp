@@ -1,0 +1,167 @@
+#include "platform/inifile.h"
+
+#include "platform/paths.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+bool IsBlank(unsigned char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && IsBlank(static_cast<unsigned char>(s.front()))) {
+        s.remove_prefix(1);
+    }
+    while (!s.empty() && IsBlank(static_cast<unsigned char>(s.back()))) {
+        s.remove_suffix(1);
+    }
+    return s;
+}
+
+char Lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+} // namespace
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (Lower(a[i]) != Lower(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+IniFile IniFile::Load(const std::string& path) {
+    std::ifstream in(NativePath(path), std::ios::binary);
+    if (!in) {
+        return {};
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Parse(text.str());
+}
+
+IniFile IniFile::Parse(std::string_view text) {
+    IniFile ini;
+    Section* current = nullptr;
+    std::size_t pos = 0;
+    while (pos <= text.size()) {
+        std::size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        std::string_view line = Trim(text.substr(pos, end - pos));
+        pos = end + 1;
+        if (line.empty() || line.front() == ';') {
+            continue;
+        }
+        if (line.front() == '[') {
+            std::size_t close = line.find(']');
+            std::string_view name =
+                Trim(line.substr(1, close == std::string_view::npos ? line.size() - 1 : close - 1));
+            auto it = std::find_if(ini.sections_.begin(), ini.sections_.end(),
+                                   [&](const Section& s) { return EqualsNoCase(s.name, name); });
+            if (it == ini.sections_.end()) {
+                ini.sections_.push_back(Section{std::string(name), {}});
+                current = &ini.sections_.back();
+            } else {
+                current = &*it;
+            }
+            continue;
+        }
+        if (current == nullptr) {
+            continue;
+        }
+        std::size_t eq = line.find('=');
+        if (eq == std::string_view::npos) {
+            continue;
+        }
+        std::string_view key = Trim(line.substr(0, eq));
+        std::string_view value = Trim(line.substr(eq + 1));
+        if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+            value.back() == value.front()) {
+            value = value.substr(1, value.size() - 2);
+        }
+        auto& entries = current->entries;
+        auto it = std::find_if(entries.begin(), entries.end(),
+                               [&](const auto& e) { return EqualsNoCase(e.first, key); });
+        if (it == entries.end()) {
+            entries.emplace_back(std::string(key), std::string(value));
+        }
+    }
+    return ini;
+}
+
+const IniFile::Section* IniFile::Find(std::string_view section) const {
+    auto it = std::find_if(sections_.begin(), sections_.end(),
+                           [&](const Section& s) { return EqualsNoCase(s.name, section); });
+    return it == sections_.end() ? nullptr : &*it;
+}
+
+bool IniFile::HasSection(std::string_view section) const {
+    return Find(section) != nullptr;
+}
+
+std::optional<std::string> IniFile::Value(std::string_view section, std::string_view key) const {
+    const Section* s = Find(section);
+    if (s == nullptr) {
+        return std::nullopt;
+    }
+    for (const auto& [k, v] : s->entries) {
+        if (EqualsNoCase(k, key)) {
+            return v;
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> IniFile::Sections() const {
+    std::vector<std::string> names;
+    names.reserve(sections_.size());
+    for (const auto& s : sections_) {
+        names.push_back(s.name);
+    }
+    return names;
+}
+
+bool IniFile::AddSection(std::string_view section) {
+    if (HasSection(section)) {
+        return false;
+    }
+    sections_.push_back(Section{std::string(section), {}});
+    return true;
+}
+
+std::string IniFile::ToText() const {
+    std::string text;
+    for (const auto& s : sections_) {
+        text += '[' + s.name + "]\n";
+        for (const auto& [k, v] : s.entries) {
+            text += k + '=' + v + '\n';
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+std::string ReadPrivateProfileString(const std::string& fileName, std::string_view section,
+                                     std::string_view key, const std::string& defaultValue,
+                                     std::size_t bufferSize) {
+    std::string result = IniFile::Load(fileName).Value(section, key).value_or(defaultValue);
+    if (bufferSize == 0) {
+        return {};
+    }
+    if (result.size() > bufferSize - 1) {
+        result.resize(bufferSize - 1);
+    }
+    return result;
+}

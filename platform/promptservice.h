@@ -1,0 +1,43 @@
+#pragma once
+
+#include <exception>
+#include <memory>
+
+#include <QString>
+
+class QWidget;
+
+// Message boxes, confirmations and the display of exceptions go through one replaceable service, so
+// that tests can install a scripted one and no test ever blocks on a modal box.
+
+enum class PromptKind { Information, Warning, Error, Confirmation };
+enum class PromptButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class PromptResult { Ok, Cancel, Yes, No };
+
+class PromptService {
+public:
+    virtual ~PromptService() = default;
+
+    // Shows a modal message and returns the button the user chose.
+    virtual PromptResult Show(PromptKind kind, const QString& caption, const QString& text,
+                              PromptButtons buttons, QWidget* parent) = 0;
+};
+
+// The service in force. Without an installed one, a QMessageBox-based service is used.
+PromptService& Prompt();
+
+// Installs a service and returns the previous one (null when the default was in force).
+std::unique_ptr<PromptService> SetPromptService(std::unique_ptr<PromptService> service);
+
+// The application's title, used as the caption of message boxes ("KMR-6400-Series").
+QString ApplicationTitle();
+
+// Conveniences over Prompt().Show with the application title as caption.
+void ShowInformation(const QString& text, QWidget* parent = nullptr);
+void ShowWarning(const QString& text, QWidget* parent = nullptr);
+void ShowError(const QString& text, QWidget* parent = nullptr);
+PromptResult AskOkCancel(const QString& text, QWidget* parent = nullptr);
+PromptResult AskYesNo(const QString& text, QWidget* parent = nullptr);
+
+// The application's standard display of an exception that reached an event handler.
+void ShowException(const std::exception& e, QWidget* parent = nullptr);

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QApplication>
+
+// The application object. Its notify() is the last safety net: an exception that escaped an event
+// handler is shown instead of unwinding through Qt's event loop.
+class SafeApplication : public QApplication {
+public:
+    SafeApplication(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/promptservice.h"
+
+#include <deque>
+#include <vector>
+
+// A prompt service for tests: records every prompt and answers from a queue of scripted results
+// (Ok for Ok-boxes, Yes/Ok for questions when the queue is empty).
+class ScriptedPrompt final : public PromptService {
+public:
+    struct Shown {
+        PromptKind kind;
+        QString caption;
+        QString text;
+        PromptButtons buttons;
+    };
+
+    PromptResult Show(PromptKind kind, const QString& caption, const QString& text, PromptButtons buttons,
+                      QWidget* parent) override;
+
+    std::vector<Shown> shown;
+    std::deque<PromptResult> answers;
+};
+
+// The test main installs one; tests reach it here, and reset it between cases.
+ScriptedPrompt& TestPrompt();
+void InstallScriptedPrompt();

@@ -1,0 +1,50 @@
+#include "platform/inifile.h"
+#include "platform/paths.h"
+
+#include <gtest/gtest.h>
+
+TEST(IniFile, ReadsSectionsAndKeysWithoutRegardToCase) {
+    IniFile ini = IniFile::Parse("; comment\n[Program Information]\nAgentPort = 1161 \r\nVersion=3\n"
+                                 "[other]\nAgentPort=9\n");
+    EXPECT_EQ(ini.Value("program information", "AGENTPORT"), "1161");
+    EXPECT_EQ(ini.Value("Program Information", "Version"), "3");
+    EXPECT_EQ(ini.Value("Other", "agentport"), "9");
+    EXPECT_FALSE(ini.Value("Program Information", "Missing").has_value());
+    EXPECT_FALSE(ini.Value("Missing", "Version").has_value());
+}
+
+TEST(IniFile, StripsOnePairOfQuotesAndKeepsTheFirstOfDuplicateKeys) {
+    IniFile ini = IniFile::Parse("[s]\na=\"quoted value\"\nb='x'\nc=\"unbalanced\nd=1\nd=2\n");
+    EXPECT_EQ(ini.Value("s", "a"), "quoted value");
+    EXPECT_EQ(ini.Value("s", "b"), "x");
+    EXPECT_EQ(ini.Value("s", "c"), "\"unbalanced");
+    EXPECT_EQ(ini.Value("s", "d"), "1");
+}
+
+TEST(IniFile, MalformedTextIsNeverAFailure) {
+    for (const char* text : {"", "[", "]", "[unterminated\nk=v", "k=v before any section",
+                             "=\n[s]\n=", "[s]\nno equals sign\n", "\0\0[s]\0"}) {
+        IniFile ini = IniFile::Parse(text);
+        (void)ini.Sections();
+    }
+    EXPECT_EQ(IniFile::Parse("[unterminated\nk=v").Value("unterminated", "k"), "v");
+}
+
+TEST(IniFile, PrivateProfileReadFallsBackToTheDefaultAndCutsToTheBuffer) {
+    const std::string path = ::testing::TempDir() + "/ini_test.ini";
+    {
+        FILE* f = fopen(path.c_str(), "w");
+        fputs("[S]\nlong=0123456789\n", f);
+        fclose(f);
+    }
+    EXPECT_EQ(ReadPrivateProfileString(path, "S", "long", "d"), "0123456789");
+    EXPECT_EQ(ReadPrivateProfileString(path, "S", "long", "d", 5), "0123");
+    EXPECT_EQ(ReadPrivateProfileString(path, "S", "missing", "161"), "161");
+    EXPECT_EQ(ReadPrivateProfileString(path + ".none", "S", "long", "dflt"), "dflt");
+}
+
+TEST(Paths, BackslashesBecomeSlashes) {
+    EXPECT_EQ(NativePath("errmsg\\common.err"), "errmsg/common.err");
+    EXPECT_EQ(NativePath("..\\Conf\\MBF\\"), "../Conf/MBF/");
+    EXPECT_EQ(NativePath("/already/native"), "/already/native");
+}
