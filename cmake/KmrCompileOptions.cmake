@@ -1,8 +1,11 @@
 # Warnings, sanitizers and the helper that every library of the project uses.
 
 add_library(kmr_compile_options INTERFACE)
-target_compile_options(kmr_compile_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow=local
+target_compile_options(kmr_compile_options INTERFACE -Wall -Wextra -Wpedantic
     -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(kmr_compile_options INTERFACE -Wshadow=local)
+endif()
 if(KMR_WERROR)
     target_compile_options(kmr_compile_options INTERFACE -Werror)
 endif()
