@@ -197,9 +197,12 @@ class AccessTest(FixtureTestCase):
             ("wrong community", ["-v2c", "-c", "nobody"], "Timeout"),
             ("wrong v1 community", ["-v1", "-c", "nobody"], "Timeout"),
             ("wrong auth pass", [*V3_MD5[:-1], "wrongpass123"], "Authentication failure"),
-            ("wrong priv pass", [*V3_SHA_DES[:-1], "wrongpriv123"], ""),
+            ("wrong priv pass", [*V3_SHA_DES[:-1], "wrongpriv123"], "Timeout"),
             ("unknown user", ["-v3", "-l", "authNoPriv", "-u", "nouser", "-a", "MD5", "-A", "authpass123"],
              "Unknown user"),
+            ("auth user asking for privacy", [*V3_MD5[:2], "authPriv", *V3_MD5[3:], "-x", "DES", "-X",
+                                              "privpass123"], "Unsupported security level"),
+            ("no authentication", ["-v3", "-l", "noAuthNoPriv", "-u", "md5user"], "authorizationError"),
         ]
         for name, access, message in cases:
             with self.subTest(name):

@@ -17,7 +17,7 @@ import time
 
 from . import control, probe, seeds, snmpd
 from .folder import Folder, alive, remove, write_pid
-from .server import Server
+from .server import STOP_SIGNALS, Server
 from .setlog import SetLog
 from .subagent import SessionError, Subagent
 from .values import parse_oid
@@ -280,6 +280,8 @@ class Instance:
             self._ready_fd = None
 
     def run(self) -> int:
+        # A stop signal that arrives while the switch starts waits until the event loop can handle it.
+        signal.pthread_sigmask(signal.SIG_BLOCK, STOP_SIGNALS)
         try:
             self.start()
         except (StartError, seeds.SeedError, SessionError, OSError, ValueError) as e:

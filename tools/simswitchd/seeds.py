@@ -300,13 +300,20 @@ def _rows(table: Table, decl: dict, names: dict):
     for row in decl["rows"]:
         yield row.get("index", []), row.get("values", {})
     for block in decl["generate"]:
-        first = int(expand(str(block.get("from", 1)), names))
-        last = int(expand(str(block["to"]), names))
+        first, last = (_whole_number(block, key, names) for key in ("from", "to"))
         index_t, values_t = block.get("index", ["{n}"]), block.get("values", {})
         for n in range(first, last + 1):
             names["n"] = n
             yield expand(index_t, names), expand(values_t, names)
     names.pop("n", None)
+
+
+def _whole_number(block: dict, key: str, names: dict) -> int:
+    text = expand(str(block[key] if key == "to" else block.get(key, 1)), names)
+    try:
+        return int(text)
+    except ValueError:
+        raise SeedError(f"\"{key}\" of a generate block is {text!r}, not a whole number") from None
 
 
 def _add_rows(mib_values: dict, table: Table, decl: dict, names: dict) -> None:

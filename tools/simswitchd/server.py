@@ -15,6 +15,9 @@ from . import control
 from .subagent import Subagent
 
 
+STOP_SIGNALS = (signal.SIGTERM, signal.SIGINT, signal.SIGHUP)
+
+
 class Server:
     def __init__(self, subagent: Subagent, agentx_sock: socket.socket, control_path: str):
         self.subagent = subagent
@@ -39,9 +42,9 @@ class Server:
 
     def run(self) -> str:
         """Serves until a stop signal arrives or snmpd goes away; returns why it ended."""
-        previous = {s: signal.signal(s, self._on_signal) for s in (signal.SIGTERM, signal.SIGINT,
-                                                                   signal.SIGHUP)}
+        previous = {s: signal.signal(s, self._on_signal) for s in STOP_SIGNALS}
         old_wakeup = signal.set_wakeup_fd(self._wake_w.fileno())
+        signal.pthread_sigmask(signal.SIG_UNBLOCK, STOP_SIGNALS)
         sel = self._selector
         sel.register(self._agentx, selectors.EVENT_READ, self._read_agentx)
         sel.register(self._control, selectors.EVENT_READ, self._accept)

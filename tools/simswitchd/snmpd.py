@@ -62,8 +62,10 @@ def executable() -> str:
     return path
 
 
-def _die_with_parent() -> None:
-    # snmpd ends when the process that started it ends, even when that one is killed outright.
+def _prepare_child() -> None:
+    # snmpd takes signals (the backend blocks them while it starts), and ends when the process that
+    # started it ends, even when that one is killed outright.
+    signal.pthread_sigmask(signal.SIG_SETMASK, [])
     try:
         libc = ctypes.CDLL(None, use_errno=True)
         pr_set_pdeathsig = 1
@@ -87,7 +89,7 @@ def start(folder: str, config_path: str, log_path: str) -> subprocess.Popen:
                "-I", ",".join(MODULES)]
     return subprocess.Popen(command, env=env, cwd=folder, stdin=subprocess.DEVNULL,
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                            preexec_fn=_die_with_parent)
+                            preexec_fn=_prepare_child)
 
 
 def stop(process: subprocess.Popen, timeout: float = 5.0) -> None:
