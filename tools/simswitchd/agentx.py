@@ -197,9 +197,9 @@ def parse(packet: bytes) -> Pdu:
     (payload,) = struct.unpack_from(order + "I", packet, 16)
     if HEADER_SIZE + payload != len(packet):
         raise ParseError("payload length does not match the packet")
-    pdu_type, flags = pdu.type, pdu.flags
+    pdu_type = pdu.type
     r = _Reader(packet, HEADER_SIZE, order)
-    if flags & FLAG_NON_DEFAULT_CONTEXT and pdu_type in (
+    if pdu.flags & FLAG_NON_DEFAULT_CONTEXT and pdu_type in (
             GET, GETNEXT, GETBULK, TESTSET, PING, NOTIFY, REGISTER, UNREGISTER, INDEX_ALLOCATE,
             INDEX_DEALLOCATE, ADD_AGENT_CAPS, REMOVE_AGENT_CAPS):
         pdu.context = r.octets()

@@ -20,7 +20,6 @@ from .folder import Folder, alive, remove, write_pid
 from .server import STOP_SIGNALS, Server
 from .setlog import SetLog
 from .subagent import SessionError, Subagent
-from .values import parse_oid
 
 PACKAGE_DIR = os.path.dirname(os.path.abspath(__file__))
 SEED_DIR = os.path.join(PACKAGE_DIR, "seeds")

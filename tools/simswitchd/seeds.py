@@ -369,7 +369,7 @@ def build(merged: dict) -> Mib:
         with _context(decl, decl.get("name", V.format_oid(entry))):
             table = _table(entry, decl)
             mib.tables[entry] = table
-            for number, col in table.columns.items():
+            for col in table.columns.values():
                 mib.objects[col.oid] = col
             _add_rows(instances, table, decl, names)
     for oid in mib.objects:
