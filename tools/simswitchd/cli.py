@@ -65,8 +65,8 @@ Control of a running switch (no SNMP involved, nothing logged):
   --set OID TYPE VALUE  stores an object instance; TYPE as in the SET log, VALUE in the log's
                         notation (octets in hexadecimal), or TYPE string for octets given as text
   --unset OID           removes an object instance
-  --delay MS            the backend answers every request MS milliseconds after it arrived
-                        (0 restores prompt answers)
+  --delay MS            the backend answers every request MS milliseconds (0 to 60000) after
+                        it arrived; 0 restores prompt answers
 
 Seeds: tools/simswitchd/seeds/base.json, then model28.json or model52.json, then every --seed
 file in order; each adds to and overrides the ones before. The format is described at the top of

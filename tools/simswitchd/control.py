@@ -14,6 +14,9 @@ from . import values as V
 from .mib import Mib
 
 MAX_REQUEST = 64 * 1024
+# Below the time snmpd waits for an AgentX answer (subagent.SESSION_TIMEOUT), after which it would drop
+# the session.
+MAX_DELAY_MS = 60000
 
 
 class ControlError(Exception):
@@ -40,8 +43,8 @@ def execute(mib: Mib, backend, request: dict) -> dict:
             return {"ok": True, "existed": existed}
         if command == "delay":
             ms = int(request["ms"])
-            if not 0 <= ms <= 600000:
-                return _error("the delay is 0 to 600000 ms")
+            if not 0 <= ms <= MAX_DELAY_MS:
+                return _error(f"the delay is 0 to {MAX_DELAY_MS} ms")
             backend.delay = ms / 1000.0
             return {"ok": True}
         return _error(f"unknown command {command!r}")

@@ -8,13 +8,16 @@ request ends, so that a test that has its SET reply can read the line at once.
 from __future__ import annotations
 
 import json
+import os
 
 from .values import format_oid, value_text
 
 
 class SetLog:
     def __init__(self, path: str):
-        self._file = open(path, "w", encoding="utf-8")  # a new instance starts a new log
+        # A new instance starts a new log. Each line goes out in one write, so that a reader never
+        # sees half a line.
+        self._fd = os.open(path, os.O_WRONLY | os.O_CREAT | os.O_TRUNC | os.O_APPEND, 0o644)
         self._seq = 0
 
     def write(self, varbinds: list, status: str, index: int) -> None:
@@ -26,8 +29,7 @@ class SetLog:
             "status": status,
             "index": index,
         }
-        self._file.write(json.dumps(entry) + "\n")
-        self._file.flush()
+        os.write(self._fd, (json.dumps(entry) + "\n").encode("utf-8"))
 
     def close(self) -> None:
-        self._file.close()
+        os.close(self._fd)

@@ -11,6 +11,7 @@ from __future__ import annotations
 
 import socket
 import time
+import traceback
 from collections import OrderedDict
 from dataclasses import dataclass, field
 
@@ -113,11 +114,18 @@ class Subagent:
         try:
             pdu = ax.parse(packet)
         except ax.ParseError:
-            header = ax.parse_header(packet)
-            if header.type in (ax.RESPONSE, ax.CLEANUPSET):
-                return None
-            return ax.response_to(header, self.mib.uptime(), error=ax.ERRORS["parseError"])
-        return self.handle(pdu)
+            return self._fail(packet, "parseError")
+        try:
+            return self.handle(pdu)
+        except Exception:  # a fault of the backend must not take the switch down
+            traceback.print_exc()
+            return self._fail(packet, "processingError")
+
+    def _fail(self, packet: bytes, error: str) -> bytes | None:
+        header = ax.parse_header(packet)
+        if header.type in (ax.RESPONSE, ax.CLEANUPSET, ax.CLOSE):
+            return None
+        return ax.response_to(header, self.mib.uptime(), error=ax.ERRORS[error])
 
     def handle(self, pdu: ax.Pdu) -> bytes | None:
         t = pdu.type
