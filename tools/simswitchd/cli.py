@@ -84,10 +84,12 @@ def parse_args(argv: list) -> argparse.Namespace:
     p.add_argument("--stop", action="store_true", help="stop the switch running in --dir")
     p.add_argument("--seed", action="append", default=[], metavar="FILE",
                    help="an extra seed file over the model's seeds (repeatable)")
-    p.add_argument("--read-community", default="public")
-    p.add_argument("--write-community", default="private")
-    p.add_argument("--auth-pass", default="authpass123", help="SNMPv3 authentication pass phrase")
-    p.add_argument("--priv-pass", default="privpass123", help="SNMPv3 privacy pass phrase")
+    p.add_argument("--read-community", default="public", metavar="TEXT", help='default "public"')
+    p.add_argument("--write-community", default="private", metavar="TEXT", help='default "private"')
+    p.add_argument("--auth-pass", default="authpass123", metavar="TEXT",
+                   help='SNMPv3 authentication pass phrase, default "authpass123"')
+    p.add_argument("--priv-pass", default="privpass123", metavar="TEXT",
+                   help='SNMPv3 privacy pass phrase, default "privpass123"')
     p.add_argument("--set", nargs=3, metavar=("OID", "TYPE", "VALUE"), help="store an object instance")
     p.add_argument("--unset", metavar="OID", help="remove an object instance")
     p.add_argument("--delay", type=int, metavar="MS", help="delay every answer of the backend")
