@@ -1,6 +1,6 @@
 #include "main/cataloguetables.h"
 
-// The commands of the Help menu and the top-level Refresh command, in menu order.
+// The commands of the Help menu, in menu order.
 
 namespace {
 

@@ -233,6 +233,7 @@ constexpr CommandRow kCommands[] = {
         .title = "Alarm Control",
         .view = {.view = ViewType::Editor, .arrayKey = "1.3.6.1.4.1.77413.11.114.1.{1|3}.2.1.3"},
     },
+    // Also the handler of "Refresh".
     {
         .handler = "RefreshPanel1Click",
         .menuPath = "Monitoring > Device Management > Refresh Panel",
