@@ -1,4 +1,4 @@
-#include "platform/appexception.h"
+#include "fuzz/fuzzguard.h"
 #include "snmp/vkeditconstraintspec.h"
 #include "snmp/vkeditvalidators.h"
 
@@ -15,12 +15,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view spec = input.substr(0, cut);
     const std::string_view text = cut == std::string_view::npos ? input : input.substr(cut + 1);
     for (const std::string& piece : SplitEditConstraintFormat(spec)) {
-        try {
+        IgnoreAppErrors([&] {
             const VkEditConstraintSpec rule = ParseEditConstraintSpec(piece);
             (void)FilterTypedText(rule, text);
             (void)ExitCheckMessage(rule, text);
-        } catch (const AppException&) {
-        }
+        });
     }
     (void)IsSubnetMaskText(text);
     (void)IsMulticastMacText(text);

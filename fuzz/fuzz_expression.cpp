@@ -1,4 +1,4 @@
-#include "platform/appexception.h"
+#include "fuzz/fuzzguard.h"
 #include "snmp/vkexpression.h"
 #include "snmp/vksnmpvarlist.h"
 #include "snmp/vkvarexpression.h"
@@ -19,22 +19,14 @@ const MibVarDef kVars[] = {
     {},
 };
 
-template <typename Call>
-void Guarded(Call call) {
-    try {
-        call();
-    } catch (const AppException&) {
-    }
-}
-
 } // namespace
 
 // Conditions, arithmetic and marker expansion of a text; the values of the variables come from the
 // text as well, so that inserted values can hold markers and operators.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    Guarded([&] { (void)EvaluateCondition(text); });
-    Guarded([&] { (void)EvaluateArithmetic(text); });
+    IgnoreAppErrors([&] { (void)EvaluateCondition(text); });
+    IgnoreAppErrors([&] { (void)EvaluateArithmetic(text); });
 
     static VkSNMPVarList list(kVars, MVT_FMV, 0);
     const std::size_t cut = text.find('\n');
@@ -44,8 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             std::string(values.substr(0, values.size() * static_cast<std::size_t>(i + 1) / 5));
     }
     const std::string_view expression = text.substr(0, cut);
-    Guarded([&] { (void)EvaluateFilter(list, expression); });
-    Guarded([&] { (void)EvaluateArithmetic(ExpandExpression(list, expression, false, "#")); });
+    IgnoreAppErrors([&] { (void)EvaluateFilter(list, expression); });
+    IgnoreAppErrors([&] { (void)EvaluateArithmetic(ExpandExpression(list, expression, false, "#")); });
     (void)ReplaceAllText(text, expression.substr(0, 2), "xyz");
     (void)SpanOfCharSet(text, static_cast<int>(size % 7), "0123456789");
     return 0;

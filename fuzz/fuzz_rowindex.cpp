@@ -1,4 +1,4 @@
-#include "platform/appexception.h"
+#include "fuzz/fuzzguard.h"
 #include "snmp/vkrowindex.h"
 #include "snmp/vksnmpvarlist.h"
 
@@ -57,10 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
     for (int i = 0; i < columns; ++i) {
-        try {
-            (void)IndexPartToOid(list, i);
-        } catch (const AppException&) {
-        }
+        IgnoreAppErrors([&] { (void)IndexPartToOid(list, i); });
     }
     return 0;
 }

@@ -1,4 +1,4 @@
-#include "platform/appexception.h"
+#include "fuzz/fuzzguard.h"
 #include "snmp/vkoctetform.h"
 #include "snmp/vkvaluetext.h"
 
@@ -11,14 +11,6 @@ namespace {
 
 const int32_t kSyntaxes[] = {1,  2,  3,  4,  5,  6,  64, 65,  66,  67,  68,  69,  70,  71, 72,
                              73, 74, 75, 76, 77, 78, 81, 193, 194, 195, 196, 197, 198, 0,  99};
-
-template <typename Call>
-void Guarded(Call call) {
-    try {
-        call();
-    } catch (const AppException&) {
-    }
-}
 
 } // namespace
 
@@ -33,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data) + 2, size - 2);
 
     snmpa::Vb vb;
-    Guarded([&] {
+    IgnoreAppErrors([&] {
         ValueTextToBinding(text, syntax, vb);
         (void)BindingToValueText(vb, syntax);
     });
@@ -56,13 +48,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         reply.SetException(snmpa::SmiType::NoSuchObject);
         break;
     }
-    Guarded([&] { (void)BindingToValueText(reply, syntax); });
+    IgnoreAppErrors([&] { (void)BindingToValueText(reply, syntax); });
 
-    Guarded([&] {
+    IgnoreAppErrors([&] {
         const std::string octets = ValueTextToOctets(text, syntax);
         (void)OctetsToValueText(ExtractOctets(octets, data[1] % 24, itemSyntax), itemSyntax);
     });
-    Guarded([&] { (void)OctetsToValueText(text, syntax); });
-    Guarded([&] { (void)ExtractOctets(text, static_cast<int32_t>(data[1]) - 8, itemSyntax); });
+    IgnoreAppErrors([&] { (void)OctetsToValueText(text, syntax); });
+    IgnoreAppErrors([&] { (void)ExtractOctets(text, static_cast<int32_t>(data[1]) - 8, itemSyntax); });
     return 0;
 }

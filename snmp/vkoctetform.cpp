@@ -13,18 +13,6 @@
 
 namespace {
 
-[[noreturn]] void RaiseValueError() {
-    RaiseLibraryError(-518);
-}
-
-template <typename T>
-T Require(std::optional<T> value) {
-    if (!value) {
-        RaiseValueError();
-    }
-    return *value;
-}
-
 // How an item of a syntax is cut out of a longer octet form.
 enum class Width { Fixed, Rest, InetAddress, None, Unknown };
 
@@ -98,31 +86,20 @@ std::optional<std::string> ZeroValue(int32_t syntax) {
     }
 }
 
-std::string Dotted(std::string_view octets) {
-    std::string text;
-    for (std::size_t i = 0; i < 4; ++i) {
-        if (i > 0) {
-            text += '.';
-        }
-        text += std::to_string(static_cast<unsigned char>(octets[i]));
-    }
-    return text;
-}
-
 std::string BooleanOctets(std::string_view text, std::size_t width, bool networkOrder) {
-    const uint64_t value = Require(ParseBooleanText(text)) ? 1 : 0;
+    const uint64_t value = RequireValue(ParseBooleanText(text)) ? 1 : 0;
     return networkOrder ? UnsignedToOctetsBE(value, width) : UnsignedToOctetsLE(value, width);
 }
 
 std::string SignedOctets(std::string_view text, std::size_t width, bool networkOrder) {
     const int64_t limit = int64_t{1} << (8 * width - 1);
-    const auto value = static_cast<uint64_t>(Require(ParseInteger(text, -limit, limit - 1)));
+    const auto value = static_cast<uint64_t>(RequireValue(ParseInteger(text, -limit, limit - 1)));
     return networkOrder ? UnsignedToOctetsBE(value, width) : UnsignedToOctetsLE(value, width);
 }
 
 std::string UnsignedOctets(std::string_view text, std::size_t width, bool networkOrder) {
     const int64_t max = (int64_t{1} << (8 * width)) - 1;
-    const auto value = static_cast<uint64_t>(Require(ParseInteger(text, 0, max)));
+    const auto value = static_cast<uint64_t>(RequireValue(ParseInteger(text, 0, max)));
     return networkOrder ? UnsignedToOctetsBE(value, width) : UnsignedToOctetsLE(value, width);
 }
 
@@ -158,13 +135,13 @@ std::string ValueTextToOctets(std::string_view text, int32_t syntax) {
     case VkSyntax::bitlist:
     case VkSyntax::macaddress:
     case VkSyntax::ipv6address:
-        return Require(HexToOctets(text));
+        return RequireValue(HexToOctets(text));
     case VkSyntax::objectid: {
         if (text.empty()) {
             return std::string();
         }
         std::string octets;
-        const snmpa::Oid oid = Require(snmpa::Oid::Parse(TrimBlanks(text)));
+        const snmpa::Oid oid = RequireValue(snmpa::Oid::Parse(TrimBlanks(text)));
         for (uint32_t id : oid.Ids()) {
             octets += UnsignedToOctetsLE(id, 4);
         }
@@ -172,7 +149,7 @@ std::string ValueTextToOctets(std::string_view text, int32_t syntax) {
     }
     case VkSyntax::ipaddress:
     case VkSyntax::nsapaddr: {
-        const auto address = Require(ParseDottedIPv4(text));
+        const auto address = RequireValue(ParseDottedIPv4(text));
         return std::string(address.begin(), address.end());
     }
     case VkSyntax::counter:
@@ -180,15 +157,15 @@ std::string ValueTextToOctets(std::string_view text, int32_t syntax) {
     case VkSyntax::uinteger:
         return UnsignedOctets(text, 4, false);
     case VkSyntax::timeticks:
-        return UnsignedToOctetsLE(Require(ParseTimeTicksText(text)), 4);
+        return UnsignedToOctetsLE(RequireValue(ParseTimeTicksText(text)), 4);
     case VkSyntax::counter64:
-        return UnsignedToOctetsLE(Require(ParseUnsigned64(text)), 8);
+        return UnsignedToOctetsLE(RequireValue(ParseUnsigned64(text)), 8);
     case VkSyntax::double_:
-        return DoubleToOctets(Require(ParseReal(text)));
+        return DoubleToOctets(RequireValue(ParseReal(text)));
     case VkSyntax::datetime:
-        return Require(ParseDateAndTimeText(text)).ToOctets();
+        return RequireValue(ParseDateAndTimeText(text)).ToOctets();
     case VkSyntax::bcdatetime:
-        return DoubleToOctets(Require(DateTimeTextToSerial(text)));
+        return DoubleToOctets(RequireValue(DateTimeTextToSerial(text)));
     case VkSyntax::displaystr:
         return std::string(text);
     case VkSyntax::inetaddress: {
@@ -196,10 +173,10 @@ std::string ValueTextToOctets(std::string_view text, int32_t syntax) {
             return std::string();
         }
         if (text.size() <= 16) {
-            const auto address = Require(ParseDottedIPv4(text));
+            const auto address = RequireValue(ParseDottedIPv4(text));
             return std::string(address.begin(), address.end());
         }
-        return Require(HexToOctets(text));
+        return RequireValue(HexToOctets(text));
     }
     case VkSyntax::bool8:
         return BooleanOctets(text, 1, true);
@@ -290,7 +267,7 @@ std::string OctetsToValueText(std::string_view octets, int32_t syntax) {
     }
     case VkSyntax::ipaddress:
     case VkSyntax::nsapaddr:
-        return Dotted(NeedAtLeast(octets, 4));
+        return DottedIPv4Text(NeedAtLeast(octets, 4));
     case VkSyntax::counter:
     case VkSyntax::guage:
     case VkSyntax::uinteger:
@@ -304,14 +281,14 @@ std::string OctetsToValueText(std::string_view octets, int32_t syntax) {
     case VkSyntax::datetime:
         return VkDateTime::FromOctets(NeedAtLeast(octets, 11)).ToString();
     case VkSyntax::bcdatetime:
-        return Require(DateTimeSerialToText(OctetsToDouble(NeedAtLeast(octets, 8))));
+        return RequireValue(DateTimeSerialToText(OctetsToDouble(NeedAtLeast(octets, 8))));
     case VkSyntax::displaystr:
         return std::string(octets);
     case VkSyntax::inetaddress:
         if (octets.size() >= 16) {
             return OctetsToHex(octets);
         }
-        return Dotted(NeedAtLeast(octets, 4));
+        return DottedIPv4Text(NeedAtLeast(octets, 4));
     case VkSyntax::bool8:
         return octets[0] != 0 ? "true" : "false";
     case VkSyntax::int8:

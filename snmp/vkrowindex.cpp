@@ -218,18 +218,6 @@ private:
     std::size_t taken_ = 0;
 };
 
-[[noreturn]] void RaiseValueError() {
-    RaiseLibraryError(-518);
-}
-
-template <typename T>
-T Require(std::optional<T> value) {
-    if (!value) {
-        RaiseValueError();
-    }
-    return *value;
-}
-
 void AppendId(std::string& text, uint64_t id) {
     if (!text.empty()) {
         text += '.';
@@ -258,7 +246,7 @@ std::string DoubleIds(double value) {
 }
 
 std::string HexOfSize(std::string_view value, std::size_t size) {
-    std::string octets = Require(HexToOctets(value));
+    std::string octets = RequireValue(HexToOctets(value));
     if (octets.size() != size) {
         RaiseValueError();
     }
@@ -269,13 +257,13 @@ std::string InetAddressIds(std::string_view value, bool counted) {
     const std::size_t length = value.size();
     if (length <= 15) {
         std::string text = "4";
-        for (uint32_t id : Require(ParseDottedNumbers(value, 4))) {
+        for (uint32_t id : RequireValue(ParseDottedNumbers(value, 4))) {
             AppendId(text, id);
         }
         return text;
     }
     if (length <= 32 || length > 69) {
-        return OctetIds(Require(HexToOctets(value)), counted);
+        return OctetIds(RequireValue(HexToOctets(value)), counted);
     }
     // An IPv6 address of 32 digits, then its zone with or without a "%" before it.
     std::string text = "17." + OctetIds(HexOfSize(value.substr(0, 32), 16), false);
@@ -286,7 +274,7 @@ std::string InetAddressIds(std::string_view value, bool counted) {
     if (!zone.empty()) {
         const bool digits = zone.find_first_not_of("0123456789") == std::string_view::npos;
         const auto number = digits && zone.size() <= 10 ? ParseInteger(zone, 0, UINT32_MAX) : std::nullopt;
-        AppendId(text, static_cast<uint64_t>(Require(number)));
+        AppendId(text, static_cast<uint64_t>(RequireValue(number)));
     }
     return text;
 }
@@ -308,22 +296,22 @@ std::string IndexPartToOid(const VkSNMPVarList& list, int i) {
     std::string text;
     switch (var.syntax) {
     case VkSyntax::boolean:
-        return Require(ParseBooleanText(value)) ? "1" : "0";
+        return RequireValue(ParseBooleanText(value)) ? "1" : "0";
     case VkSyntax::integer:
-        return std::to_string(static_cast<uint32_t>(Require(ParseInteger(value, INT32_MIN, INT32_MAX))));
+        return std::to_string(static_cast<uint32_t>(RequireValue(ParseInteger(value, INT32_MIN, INT32_MAX))));
     case VkSyntax::counter:
     case VkSyntax::guage:
     case VkSyntax::uinteger:
-        return std::to_string(Require(ParseInteger(value, 0, UINT32_MAX)));
+        return std::to_string(RequireValue(ParseInteger(value, 0, UINT32_MAX)));
     case VkSyntax::bitstr:
     case VkSyntax::octetstr:
     case VkSyntax::opaque:
     case VkSyntax::bitlist:
-        return OctetIds(Require(HexToOctets(value)), counted);
+        return OctetIds(RequireValue(HexToOctets(value)), counted);
     case VkSyntax::null:
         return text;
     case VkSyntax::objectid: {
-        const snmpa::Oid oid = value.empty() ? snmpa::Oid() : Require(snmpa::Oid::Parse(value));
+        const snmpa::Oid oid = value.empty() ? snmpa::Oid() : RequireValue(snmpa::Oid::Parse(value));
         if (counted) {
             AppendId(text, oid.Size());
         }
@@ -334,26 +322,26 @@ std::string IndexPartToOid(const VkSNMPVarList& list, int i) {
     }
     case VkSyntax::ipaddress:
     case VkSyntax::nsapaddr:
-        for (uint32_t id : Require(ParseDottedNumbers(value, 4))) {
+        for (uint32_t id : RequireValue(ParseDottedNumbers(value, 4))) {
             AppendId(text, id);
         }
         return text;
     case VkSyntax::timeticks:
-        return std::to_string(Require(ParseTimeTicksText(value)));
+        return std::to_string(RequireValue(ParseTimeTicksText(value)));
     case VkSyntax::counter64: {
-        const uint64_t number = Require(ParseUnsigned64(value));
+        const uint64_t number = RequireValue(ParseUnsigned64(value));
         AppendId(text, number >> 32);
         AppendId(text, number & 0xFFFFFFFFu);
         return text;
     }
     case VkSyntax::double_:
-        return DoubleIds(Require(ParseReal(value)));
+        return DoubleIds(RequireValue(ParseReal(value)));
     case VkSyntax::macaddress:
         return OctetIds(HexOfSize(value, 6), false);
     case VkSyntax::datetime:
-        return OctetIds(Require(ParseDateAndTimeText(value)).ToOctets(), false);
+        return OctetIds(RequireValue(ParseDateAndTimeText(value)).ToOctets(), false);
     case VkSyntax::bcdatetime:
-        return DoubleIds(Require(DateTimeTextToSerial(value)));
+        return DoubleIds(RequireValue(DateTimeTextToSerial(value)));
     case VkSyntax::displaystr:
         return OctetIds(value, counted);
     case VkSyntax::ipv6address:

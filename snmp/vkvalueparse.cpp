@@ -1,5 +1,6 @@
 #include "snmp/vkvalueparse.h"
 
+#include "snmp/messagetables.h"
 #include "snmp/vknumbertext.h"
 
 #include <bit>
@@ -67,6 +68,10 @@ bool TakeLiteral(std::string_view text, std::size_t& pos, std::string_view liter
 
 } // namespace
 
+void RaiseValueError() {
+    RaiseLibraryError(-518);
+}
+
 std::optional<bool> ParseBooleanText(std::string_view text) {
     if (text == "true") {
         return true;
@@ -87,6 +92,17 @@ std::optional<std::array<uint8_t, 4>> ParseDottedIPv4(std::string_view text) {
         octets[i] = static_cast<uint8_t>((*parts)[i]);
     }
     return octets;
+}
+
+std::string DottedIPv4Text(std::string_view octets) {
+    std::string text;
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (i > 0) {
+            text += '.';
+        }
+        text += std::to_string(static_cast<unsigned char>(octets[i]));
+    }
+    return text;
 }
 
 std::optional<std::vector<uint32_t>> ParseDottedNumbers(std::string_view text, std::size_t count) {

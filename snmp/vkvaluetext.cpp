@@ -19,10 +19,6 @@ using snmpa::Vb;
 
 namespace {
 
-[[noreturn]] void RaiseValueError() {
-    RaiseLibraryError(-518);
-}
-
 bool CarriesOctets(const Vb& vb) {
     return vb.Type() == SmiType::OctetString || vb.Type() == SmiType::Opaque;
 }
@@ -30,22 +26,6 @@ bool CarriesOctets(const Vb& vb) {
 // The octets of an OCTET STRING or Opaque binding; another type has none.
 std::string_view OctetsOf(const Vb& vb) {
     return CarriesOctets(vb) ? std::string_view(vb.Octets()) : std::string_view();
-}
-
-// The decimal text of a binding of any numeric type, each in its own range.
-std::optional<std::string> NumberText(const Vb& vb) {
-    switch (vb.Type()) {
-    case SmiType::Integer:
-        return std::to_string(vb.Integer());
-    case SmiType::Counter32:
-    case SmiType::Gauge32:
-    case SmiType::TimeTicks:
-        return std::to_string(vb.Unsigned32());
-    case SmiType::Counter64:
-        return std::to_string(vb.Counter64());
-    default:
-        return std::nullopt;
-    }
 }
 
 // The value of a binding of any numeric type, as 64 bits (an Integer sign-extended).
@@ -62,6 +42,15 @@ std::optional<uint64_t> NumberBits(const Vb& vb) {
     default:
         return std::nullopt;
     }
+}
+
+// The decimal text of a binding of any numeric type, each in its own range.
+std::optional<std::string> NumberText(const Vb& vb) {
+    if (vb.Type() == SmiType::Integer) {
+        return std::to_string(vb.Integer());
+    }
+    auto bits = NumberBits(vb);
+    return bits ? std::optional<std::string>(std::to_string(*bits)) : std::nullopt;
 }
 
 // True when the binding has nothing to print: no value, an exception, an empty octet string or OID.
@@ -82,23 +71,12 @@ bool PrintsEmpty(const Vb& vb) {
     }
 }
 
-std::string DottedIPv4(std::string_view octets) {
-    std::string text;
-    for (std::size_t i = 0; i < 4; ++i) {
-        if (i > 0) {
-            text += '.';
-        }
-        text += std::to_string(static_cast<unsigned char>(octets[i]));
-    }
-    return text;
-}
-
 // The dotted form of a four-octet address binding; empty for any other value.
 std::string AddressText(const Vb& vb) {
     const std::string_view octets = vb.Type() == SmiType::IpAddress || CarriesOctets(vb)
                                         ? std::string_view(vb.Octets())
                                         : std::string_view();
-    return octets.size() == 4 ? DottedIPv4(octets) : std::string();
+    return octets.size() == 4 ? DottedIPv4Text(octets) : std::string();
 }
 
 bool IsHexFormSyntax(int32_t syntax) {
@@ -165,23 +143,15 @@ std::string ConvertBinding(const Vb& vb, int32_t syntax) {
         if (octets.size() > 15) {
             return OctetsToHex(octets);
         }
-        return octets.size() == 4 ? DottedIPv4(octets) : std::string();
+        return octets.size() == 4 ? DottedIPv4Text(octets) : std::string();
     }
     default:
         RaiseLibraryError(-511);
     }
 }
 
-template <typename T>
-T Require(std::optional<T> value) {
-    if (!value) {
-        RaiseValueError();
-    }
-    return *value;
-}
-
 std::string RequireHex(std::string_view text) {
-    return Require(HexToOctets(text));
+    return RequireValue(HexToOctets(text));
 }
 
 // A formula's result as a whole number from min to max, cut toward zero.
@@ -213,10 +183,10 @@ void ValueTextToBinding(std::string_view text, int32_t syntax, Vb& vb) {
     }
     switch (syntax) {
     case VkSyntax::boolean:
-        vb.SetInteger(Require(ParseBooleanText(text)) ? 1 : 0);
+        vb.SetInteger(RequireValue(ParseBooleanText(text)) ? 1 : 0);
         return;
     case VkSyntax::integer:
-        vb.SetInteger(static_cast<int32_t>(Require(ParseInteger(text, INT32_MIN, INT32_MAX))));
+        vb.SetInteger(static_cast<int32_t>(RequireValue(ParseInteger(text, INT32_MIN, INT32_MAX))));
         return;
     case VkSyntax::bitstr:
     case VkSyntax::octetstr:
@@ -229,37 +199,38 @@ void ValueTextToBinding(std::string_view text, int32_t syntax, Vb& vb) {
         vb.SetOctets(RequireHex(text), SmiType::Opaque);
         return;
     case VkSyntax::objectid:
-        vb.SetObjectId(Require(snmpa::Oid::Parse(TrimBlanks(text))));
+        vb.SetObjectId(RequireValue(snmpa::Oid::Parse(TrimBlanks(text))));
         return;
     case VkSyntax::ipaddress:
     case VkSyntax::nsapaddr: {
-        const auto octets = Require(ParseDottedIPv4(text));
+        const auto octets = RequireValue(ParseDottedIPv4(text));
         const uint8_t raw[4] = {octets[0], octets[1], octets[2], octets[3]};
         vb.SetIpAddress(raw);
         return;
     }
     case VkSyntax::counter:
         vb.SetUnsigned32(SmiType::Counter32,
-                         static_cast<uint32_t>(Require(ParseInteger(text, 0, UINT32_MAX))));
+                         static_cast<uint32_t>(RequireValue(ParseInteger(text, 0, UINT32_MAX))));
         return;
     case VkSyntax::guage:
     case VkSyntax::uinteger:
-        vb.SetUnsigned32(SmiType::Gauge32, static_cast<uint32_t>(Require(ParseInteger(text, 0, UINT32_MAX))));
+        vb.SetUnsigned32(SmiType::Gauge32,
+                         static_cast<uint32_t>(RequireValue(ParseInteger(text, 0, UINT32_MAX))));
         return;
     case VkSyntax::timeticks:
-        vb.SetUnsigned32(SmiType::TimeTicks, Require(ParseTimeTicksText(text)));
+        vb.SetUnsigned32(SmiType::TimeTicks, RequireValue(ParseTimeTicksText(text)));
         return;
     case VkSyntax::counter64:
-        vb.SetCounter64(Require(ParseUnsigned64(text)));
+        vb.SetCounter64(RequireValue(ParseUnsigned64(text)));
         return;
     case VkSyntax::double_:
-        vb.SetOctets(DoubleToOctets(Require(ParseReal(text))));
+        vb.SetOctets(DoubleToOctets(RequireValue(ParseReal(text))));
         return;
     case VkSyntax::datetime:
-        vb.SetOctets(Require(ParseDateAndTimeText(text)).ToOctets());
+        vb.SetOctets(RequireValue(ParseDateAndTimeText(text)).ToOctets());
         return;
     case VkSyntax::bcdatetime:
-        vb.SetOctets(DoubleToOctets(Require(DateTimeTextToSerial(text))));
+        vb.SetOctets(DoubleToOctets(RequireValue(DateTimeTextToSerial(text))));
         return;
     case VkSyntax::displaystr:
         vb.SetOctets(std::string(text));
@@ -270,7 +241,7 @@ void ValueTextToBinding(std::string_view text, int32_t syntax, Vb& vb) {
         } else if (text.size() >= 32) {
             vb.SetOctets(RequireHex(text));
         } else {
-            const auto octets = Require(ParseDottedIPv4(text));
+            const auto octets = RequireValue(ParseDottedIPv4(text));
             vb.SetOctets(std::string(octets.begin(), octets.end()));
         }
         return;
@@ -327,7 +298,7 @@ void NormalizeValue(VkSNMPVarList& list, int i, uint8_t mode) {
         text = FormatGeneral(x);
         break;
     case VkSyntax::bcdatetime:
-        text = Require(DateTimeSerialToText(x));
+        text = RequireValue(DateTimeSerialToText(x));
         break;
     default:
         RaiseLibraryError(-513);

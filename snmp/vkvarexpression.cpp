@@ -7,6 +7,7 @@
 #include "snmp/vkoptionlist.h"
 #include "snmp/vksnmpvarlist.h"
 #include "snmp/vktimeticks.h"
+#include "snmp/vkvalueparse.h"
 
 namespace {
 
@@ -38,13 +39,8 @@ std::string OperandText(const VkSNMPVarList& list, std::size_t n, bool quoteStri
         return value;
     case VkSyntax::timeticks:
         return std::to_string(TimeTicksFromText(value));
-    case VkSyntax::bcdatetime: {
-        auto serial = DateTimeTextToSerial(value);
-        if (!serial) {
-            RaiseLibraryError(-518);
-        }
-        return FormatGeneral(*serial);
-    }
+    case VkSyntax::bcdatetime:
+        return FormatGeneral(RequireValue(DateTimeTextToSerial(value)));
     default:
         if (!quoteStrings) {
             RaiseLibraryError(-513);

@@ -26,17 +26,6 @@ VkSNMPVarList TableOf(const std::vector<IndexColumn>& columns) {
     return VkSNMPVarList(defs.data(), MVT_FMV, static_cast<int32_t>(columns.size()));
 }
 
-// Splits an index text into the values of every index column, as a walk step does.
-std::vector<std::string> ParseAll(VkSNMPVarList& list, std::string text) {
-    std::vector<std::string> values;
-    for (int i = 0; i < list.IndexCount; ++i) {
-        text = ParseIndexPart(list, i, text);
-        values.push_back(list.Item(i).value);
-    }
-    EXPECT_EQ(text, "") << "sub-identifiers left over";
-    return values;
-}
-
 // The row index written back from the values, as for the OID of a SET.
 std::string RowIndexText(const VkSNMPVarList& list) {
     std::string text;
@@ -50,6 +39,33 @@ std::string RowIndexText(const VkSNMPVarList& list) {
     return text;
 }
 
+// One table: its index columns, a row index, the values read from it and the index written back from
+// them (the same index when empty).
+struct IndexCase {
+    const char* name;
+    std::vector<IndexColumn> columns;
+    std::string index;
+    std::vector<std::string> values;
+    std::string written;
+};
+
+// Splits each index into the values of every index column, as a walk step does, and writes it back.
+void CheckReadAndWrite(const std::vector<IndexCase>& cases) {
+    for (const IndexCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        VkSNMPVarList list = TableOf(c.columns);
+        std::string rest = c.index;
+        std::vector<std::string> values;
+        for (int i = 0; i < list.IndexCount; ++i) {
+            rest = ParseIndexPart(list, i, rest);
+            values.push_back(list.Item(i).value);
+        }
+        EXPECT_EQ(rest, "") << "sub-identifiers left over";
+        EXPECT_EQ(values, c.values);
+        EXPECT_EQ(RowIndexText(list), c.written.empty() ? c.index : c.written);
+    }
+}
+
 const std::string kIPv6Ids = "254.128.0.0.0.0.0.0.0.0.0.0.0.0.0.1";
 const std::string kIPv6Hex = "FE800000000000000000000000000001";
 
@@ -60,13 +76,7 @@ const VkOptionList PortOptions(kPorts, 1, 0);
 
 TEST(RowIndex, EveryKindReadsAndWritesBack) {
     const int32_t implied = VkAccess::notaccess | VkAccess::implied;
-    struct Case {
-        const char* name;
-        std::vector<IndexColumn> columns;
-        std::string index;
-        std::vector<std::string> values;
-        std::string written; // empty: the index itself
-    } cases[] = {
+    CheckReadAndWrite({
         {"port and VLAN", {{VkSyntax::integer}, {VkSyntax::integer}}, "5.100", {"5", "100"}},
         {"negative integer", {{VkSyntax::integer}}, "4294967295", {"-1"}},
         {"address then integer",
@@ -121,24 +131,12 @@ TEST(RowIndex, EveryKindReadsAndWritesBack) {
          {{VkSyntax::integer, VkAccess::notaccess, &PortOptions}, {VkSyntax::integer}},
          "5.7",
          {"Port 5", "7"}},
-    };
-    for (Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        VkSNMPVarList list = TableOf(c.columns);
-        EXPECT_EQ(ParseAll(list, c.index), c.values);
-        EXPECT_EQ(RowIndexText(list), c.written.empty() ? c.index : c.written);
-    }
+    });
 }
 
 TEST(RowIndex, InetAddressPartsByLengthAndPlace) {
     const int32_t implied = VkAccess::notaccess | VkAccess::implied;
-    struct Case {
-        const char* name;
-        std::vector<IndexColumn> columns;
-        std::string index;
-        std::vector<std::string> values;
-        std::string written; // empty: the index itself
-    } cases[] = {
+    CheckReadAndWrite({
         {"last IPv4 with length", {{VkSyntax::inetaddress}}, "4.10.1.2.3", {"10.1.2.3"}},
         {"last IPv4 without length", {{VkSyntax::inetaddress}}, "10.1.2.3", {"10.1.2.3"}, "4.10.1.2.3"},
         {"last IPv6 with length", {{VkSyntax::inetaddress}}, "16." + kIPv6Ids, {kIPv6Hex}},
@@ -165,19 +163,7 @@ TEST(RowIndex, InetAddressPartsByLengthAndPlace) {
           {VkSyntax::integer}},
          "1.4.10.0.0.1.4.10.0.0.2.5.6.7",
          {"1", "10.0.0.1", "10.0.0.2", "5", "6", "7"}},
-    };
-    for (Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        VkSNMPVarList list = TableOf(c.columns);
-        std::string text = c.index;
-        std::vector<std::string> values;
-        for (int i = 0; i < list.IndexCount; ++i) {
-            text = ParseIndexPart(list, i, text);
-            values.push_back(list.Item(i).value);
-        }
-        EXPECT_EQ(values, c.values);
-        EXPECT_EQ(RowIndexText(list), c.written.empty() ? c.index : c.written);
-    }
+    });
 }
 
 TEST(RowIndex, InetAddressValuesOfEveryLengthWrite) {
