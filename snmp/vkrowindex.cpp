@@ -293,6 +293,9 @@ std::string IndexPartToOid(const VkSNMPVarList& list, int i) {
     const VkSNMPVar& var = list.Item(i);
     const std::string value = var.options != nullptr ? var.options->LabelToValue(var.value) : var.value;
     const bool counted = !(i == list.IndexCount - 1 && list.IsImplied(i));
+    if (value == "(NOTDONE)") {
+        RaiseValueError();
+    }
     std::string text;
     switch (var.syntax) {
     case VkSyntax::boolean:

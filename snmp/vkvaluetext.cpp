@@ -181,6 +181,11 @@ void ValueTextToBinding(std::string_view text, int32_t syntax, Vb& vb) {
         vb.SetNull();
         return;
     }
+    // The placeholder of a column without value in a walked row is no value of any syntax, not even a
+    // display string: sending it would overwrite the switch's value with the placeholder.
+    if (text == "(NOTDONE)") {
+        RaiseValueError();
+    }
     switch (syntax) {
     case VkSyntax::boolean:
         vb.SetInteger(RequireValue(ParseBooleanText(text)) ? 1 : 0);

@@ -16,8 +16,9 @@ class VkSNMPVarList;
 // the hex forms. Raises -511 for a syntax without a text form.
 std::string BindingToValueText(const snmpa::Vb& vb, int32_t syntax);
 
-// Sets the binding's value from a value text of the syntax. A text that cannot be converted raises
-// -518 and leaves the binding as it was, so that a typing error is never sent as some other value.
+// Sets the binding's value from a value text of the syntax. A text that cannot be converted, and the
+// placeholder "(NOTDONE)", raise -518 and leave the binding as it was, so that a typing error is never
+// sent as some other value.
 // Raises -511 for a syntax without a text form.
 void ValueTextToBinding(std::string_view text, int32_t syntax, snmpa::Vb& vb);
 

@@ -238,6 +238,7 @@ TEST(RowIndex, ValuesThatCannotNameARowAreRefused) {
         const char* value;
     } cases[] = {
         {VkSyntax::integer, "(NOTDONE)"},
+        {VkSyntax::displaystr, "(NOTDONE)"},
         {VkSyntax::integer, "x"},
         {VkSyntax::guage, "-1"},
         {VkSyntax::boolean, "yes"},

@@ -229,6 +229,7 @@ TEST(ValueText, RefusesTextsThatCannotBeConverted) {
         {VkSyntax::integer, "12abc"},
         {VkSyntax::integer, ""},
         {VkSyntax::integer, "(NOTDONE)"},
+        {VkSyntax::displaystr, "(NOTDONE)"},
         {VkSyntax::integer, "2147483648"},
         {VkSyntax::counter, "-1"},
         {VkSyntax::counter, "4294967296"},
