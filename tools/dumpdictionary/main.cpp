@@ -143,14 +143,22 @@ void AppendColorMap(std::string& out, const MibLedColorMapInfo& info) {
     out += "]}";
 }
 
-std::string DictionaryJson() {
-    std::string out = "{\"format\": 1,\n\"arrays\": [";
+// Appends each item of a range with its writer, the items separated by commas.
+template <typename Range, typename Writer>
+void AppendJoined(std::string& out, const Range& items, Writer write) {
     bool first = true;
-    for (const MibArrayInfo& info : MibArrays()) {
+    for (const auto& item : items) {
         if (!first) {
             out += ',';
         }
         first = false;
+        write(item);
+    }
+}
+
+std::string DictionaryJson() {
+    std::string out = "{\"format\": 1,\n\"arrays\": [";
+    AppendJoined(out, MibArrays(), [&out](const MibArrayInfo& info) {
         if (info.IsPerModel()) {
             AppendArray(out, info, info.defs, 1);
             out += ',';
@@ -158,21 +166,13 @@ std::string DictionaryJson() {
         } else {
             AppendArray(out, info, info.defs, 0);
         }
-    }
+    });
     out += "],\n\"option_lists\": [";
-    first = true;
-    for (const MibOptionListInfo& info : MibOptionLists()) {
-        out += first ? "" : ",";
-        first = false;
-        AppendOptionList(out, info);
-    }
+    AppendJoined(out, MibOptionLists(),
+                 [&out](const MibOptionListInfo& info) { AppendOptionList(out, info); });
     out += "],\n\"led_color_maps\": [";
-    first = true;
-    for (const MibLedColorMapInfo& info : MibLedColorMaps()) {
-        out += first ? "" : ",";
-        first = false;
-        AppendColorMap(out, info);
-    }
+    AppendJoined(out, MibLedColorMaps(),
+                 [&out](const MibLedColorMapInfo& info) { AppendColorMap(out, info); });
     out += "]}\n";
     return out;
 }
