@@ -515,7 +515,7 @@ const MibVarDef QBridgeGroupVLANIDTable[] = {
 };
 
 // 1.3.6.1.4.1.77413.12.15.1 [Version, 7 vars]
-const MibVarDef StpVersionMaxAge[] = {
+const MibVarDef StpVersionForwardBPDU[] = {
     {"1.3.6.1.4.1.77413.12.15.1.2", "Version", VkSyntax::integer, VkAccess::readwrite, &StpRstpMstpOptions},
     {"1.3.6.1.4.1.77413.12.15.1.3", "Max Age", VkSyntax::integer, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.15.1.5", "Forward Delay", VkSyntax::integer, VkAccess::readwrite},
@@ -529,7 +529,7 @@ const MibVarDef StpVersionMaxAge[] = {
 };
 
 // 1.3.6.1.4.1.77413.12.15.1 [Version, 8 vars]
-const MibVarDef StpVersionMaxAge6004000[] = {
+const MibVarDef StpVersionHelloTime[] = {
     {"1.3.6.1.4.1.77413.12.15.1.2", "Version", VkSyntax::integer, VkAccess::readwrite, &StpRstpMstpOptions},
     {"1.3.6.1.4.1.77413.12.15.1.3", "Max Age[600-4000]", VkSyntax::integer, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.15.1.4", "Hello Time[100-200]", VkSyntax::integer, VkAccess::readwrite},

@@ -71,9 +71,9 @@ extern const MibVarDef QBridgeGroupIDTable[];
 // 1.3.6.1.2.1.17.7.1.5.2.1
 extern const MibVarDef QBridgeGroupVLANIDTable[];
 // 1.3.6.1.4.1.77413.12.15.1 [Version, 7 vars]
-extern const MibVarDef StpVersionMaxAge[];
+extern const MibVarDef StpVersionForwardBPDU[];
 // 1.3.6.1.4.1.77413.12.15.1 [Version, 8 vars]
-extern const MibVarDef StpVersionMaxAge6004000[];
+extern const MibVarDef StpVersionHelloTime[];
 // 1.3.6.1.4.1.77413.12.15.1.1
 extern const MibVarDef StpState[];
 // 1.3.6.1.4.1.77413.12.15.1.2 [STP Version, 1 vars]

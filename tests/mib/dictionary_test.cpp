@@ -128,10 +128,12 @@ TEST(MibDictionary, KeysAreUniqueAndNameTheirArrays) {
         }
         // A bracket key names the first column's label and the number of variables.
         if (key.find(" [") != std::string::npos) {
-            const std::string bracket = " [" + std::string(defs[0].label) + ", " +
-                                        std::to_string(info.varCount) +
-                                        (info.varCount == 1 ? " var" : " vars");
+            const std::string bracket =
+                " [" + std::string(defs[0].label) + ", " + std::to_string(info.varCount) + " vars";
             EXPECT_EQ(key.substr(base.size(), bracket.size()), bracket);
+            const char next =
+                key.size() > base.size() + bracket.size() ? key[base.size() + bracket.size()] : 0;
+            EXPECT_TRUE(next == ']' || next == ',') << "bracket does not end after the count";
         }
         EXPECT_EQ(key.find("{1|3}") != std::string::npos, info.IsPerModel());
     }
