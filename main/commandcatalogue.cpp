@@ -89,17 +89,3 @@ const char* CommandKindName(CommandKind kind) {
     }
     return "?";
 }
-
-const char* ListKindName(ListKind kind) {
-    switch (kind) {
-    case ListKind::SVT_SV:
-        return "SVT_SV";
-    case ListKind::MVT_SV:
-        return "MVT_SV";
-    case ListKind::MVT_FMV:
-        return "MVT_FMV";
-    case ListKind::MVT_UMV:
-        return "MVT_UMV";
-    }
-    return "?";
-}

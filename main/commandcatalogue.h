@@ -1,5 +1,7 @@
 #pragma once
 
+#include "snmp/vksnmpvarlist.h"
+
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -21,14 +23,6 @@ enum class CommandKind : uint8_t {
     About,         // shows the About dialog
     Refresh,       // asks, then builds the front panel again
     NoAction,      // the handler is empty
-};
-
-// How a request reads its variable list; the same values as the request library's list kinds.
-enum class ListKind : uint8_t {
-    SVT_SV = 0,  // scalars, one GET
-    MVT_SV = 1,  // given instances, one GET
-    MVT_FMV = 2, // a table walk; bound controls stay disabled until a row is selected
-    MVT_UMV = 3, // a table walk
 };
 
 enum class ViewType : uint8_t { Editor, List };
@@ -87,7 +81,7 @@ struct PanelSpec {
     ViewType view = ViewType::Editor;
     const char* caption = nullptr;  // the tab caption of a page; null for a dialog of one view
     const char* arrayKey = nullptr; // dictionary key; a per-model pair writes the model arc as {1|3}
-    ListKind listKind = ListKind::SVT_SV;
+    VkVarListKind listKind = SVT_SV;
     int indexCount = 0;
     AddDelete addDelete{};
     int timeout = 0; // request time-out in hundredths of a second; 0 keeps the default
@@ -169,6 +163,5 @@ std::span<const CommandRow> CommandCatalogue();
 // The row of that handler, or null.
 const CommandRow* FindCommand(std::string_view handler);
 
-// The names used by the catalogue's JSON dump and by diagnostics.
+// The name of a command kind, as the catalogue's JSON dump and diagnostics give it.
 const char* CommandKindName(CommandKind kind);
-const char* ListKindName(ListKind kind);

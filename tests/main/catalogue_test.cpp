@@ -129,13 +129,11 @@ TEST(CommandCatalogue, Counts) {
          }),
          1},
         {"MVT_UMV lists and list pages",
-         CountPanels([](auto& p) { return p.view == ViewType::List && p.listKind == ListKind::MVT_UMV; }),
-         213},
+         CountPanels([](auto& p) { return p.view == ViewType::List && p.listKind == MVT_UMV; }), 213},
         {"MVT_FMV lists and list pages",
-         CountPanels([](auto& p) { return p.view == ViewType::List && p.listKind == ListKind::MVT_FMV; }),
-         148},
+         CountPanels([](auto& p) { return p.view == ViewType::List && p.listKind == MVT_FMV; }), 148},
         {"lists over scalars",
-         CountPanels([](auto& p) { return p.view == ViewType::List && p.listKind == ListKind::SVT_SV; }), 1},
+         CountPanels([](auto& p) { return p.view == ViewType::List && p.listKind == SVT_SV; }), 1},
         {"input-rule calls", CountRows(RowRuleKind::Format) + CountRows(RowRuleKind::FormatWithCheck), 115},
         {"input rules with check", CountRows(RowRuleKind::FormatWithCheck), 11},
         {"Edit hidden", CountPanels([](auto& p) { return p.editHidden; }), 54},
@@ -207,7 +205,7 @@ TEST(CommandCatalogue, RowsAreCompleteForTheirKind) {
             ASSERT_NE(panel.arrayKey, nullptr);
             EXPECT_EQ(panel.caption != nullptr, Is(row, CommandKind::Pages));
             if (panel.view == ViewType::Editor) {
-                EXPECT_EQ(panel.listKind, ListKind::SVT_SV);
+                EXPECT_EQ(panel.listKind, SVT_SV);
                 EXPECT_EQ(panel.indexCount, 0);
                 EXPECT_FALSE(panel.addDelete.Offered());
             }

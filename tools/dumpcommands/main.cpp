@@ -3,6 +3,8 @@
 
 #include "main/commandcatalogue.h"
 #include "main/dialogregistry.h"
+#include "snmp/vknametables.h"
+#include "snmp/vkoptionlist.h"
 
 #include <cstdio>
 #include <cstring>
@@ -188,7 +190,7 @@ void AppendPanel(std::string& out, const PanelSpec& panel) {
     AppendField(out, "view", panel.view == ViewType::Editor ? "editor" : "list");
     AppendField(out, "array_key", panel.arrayKey);
     AppendFlag(out, "per_model", panel.PerModel());
-    AppendField(out, "list_kind", ListKindName(panel.listKind));
+    AppendField(out, "list_kind", VarListKindNames.ValueToLabel(std::to_string(panel.listKind)).c_str());
     AppendField(out, "index_count", panel.indexCount);
     AppendField(out, "add_position", panel.addDelete.addPos);
     AppendField(out, "add_value", panel.addDelete.addValue);
