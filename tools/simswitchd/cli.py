@@ -1,0 +1,382 @@
+"""The command line of tools/simswitch: run an instance (in the foreground or as a daemon), stop one,
+and control a running one."""
+
+from __future__ import annotations
+
+import argparse
+import os
+import select
+import shutil
+import signal
+import socket
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+from . import control, probe, seeds, snmpd
+from .folder import Folder, alive, remove, write_pid
+from .server import STOP_SIGNALS, Server
+from .setlog import SetLog
+from .subagent import SessionError, Subagent
+
+PACKAGE_DIR = os.path.dirname(os.path.abspath(__file__))
+SEED_DIR = os.path.join(PACKAGE_DIR, "seeds")
+SCRIPT = os.path.join(os.path.dirname(PACKAGE_DIR), "simswitch")
+READY_PREFIX = "simswitch: ready on "
+SYS_OBJECT_ID = (1, 3, 6, 1, 2, 1, 1, 2, 0)
+READY_TIMEOUT = 20.0
+STOP_TIMEOUT = 10.0
+
+DESCRIPTION = """\
+A simulated KMR-6400 switch on a loopback UDP port: net-snmp's snmpd (SNMP v1, v2c and v3 with
+USM) in front of a backend that serves the switch's MIB from seed files over AgentX.
+
+Run:      simswitch --model 28|52 --port N [--dir D] [--daemon] [--seed FILE]... [credentials]
+Stop:     simswitch --stop --dir D
+Control:  simswitch --dir D --set OID TYPE VALUE | --unset OID | --delay MS
+"""
+
+EPILOG = """\
+Without --daemon the switch runs in the foreground until it gets SIGTERM or SIGINT and prints one
+line containing "ready" once the agent answers. With --daemon it starts in the background, waits
+until the agent answers, writes D/simswitch.pid and exits 0 (non-zero with the reason when the agent
+is not ready within 20 s).
+
+Access: v1/v2c read community "public" (read-only) and write community "private" (read-write), from
+127.0.0.1 only; a wrong community gets no answer. SNMPv3 users "md5user" (MD5, no privacy) and
+"shadesuser" (SHA with DES privacy), both read-write, authentication pass phrase "authpass123" and
+privacy pass phrase "privpass123"; the credential options change them.
+
+The folder D holds snmpd.conf, snmpd.log, persist/ (snmpd's persistent directory), simswitch.log
+(a daemon's output), simswitch.pid and snmpd.pid while the switch runs, the sockets agentx.sock and
+control.sock (under the temporary directory when D's path is too long for a socket), and
+setlog.jsonl: one JSON object per SET request that reached the backend, in arrival order,
+written when the request ends:
+  {"seq": n, "varbinds": [{"oid": "1.3.6...", "type": T, "value": "..."}], "status": S, "index": i}
+T is integer, octets, oid, ipaddress, counter32, gauge32, timeticks, counter64, opaque or null;
+values are decimal, dotted (OIDs, IPv4 addresses) or upper-case hexadecimal without separators
+(octets). S is "noError" or the error name (notWritable, noCreation, wrongType, wrongValue,
+wrongLength, inconsistentValue, ...), i the 1-based failing varbind or 0. "genErr" with index 0 marks
+a request the backend accepted and snmpd then cancelled.
+
+Control of a running switch (no SNMP involved, nothing logged):
+  --set OID TYPE VALUE  stores an object instance; TYPE as in the SET log, VALUE in the log's
+                        notation (octets in hexadecimal), or TYPE string for octets given as text
+  --unset OID           removes an object instance
+  --delay MS            the backend answers every request MS milliseconds (0 to 60000) after
+                        it arrived; 0 restores prompt answers
+
+Seeds: tools/simswitchd/seeds/base.json, then model28.json or model52.json, then every --seed
+file in order; each adds to and overrides the ones before. The format is described at the top of
+tools/simswitchd/seeds.py.
+"""
+
+
+def parse_args(argv: list) -> argparse.Namespace:
+    p = argparse.ArgumentParser(prog="simswitch", description=DESCRIPTION, epilog=EPILOG,
+                                formatter_class=argparse.RawDescriptionHelpFormatter)
+    p.add_argument("--model", choices=("28", "52"), help="the switch model: 28 or 52 ports")
+    p.add_argument("--port", type=int, help="the UDP port on 127.0.0.1 (never 161)")
+    p.add_argument("--dir", help="the instance's folder (default: a new temporary folder, removed at exit)")
+    p.add_argument("--daemon", action="store_true", help="start in the background, wait until ready")
+    p.add_argument("--stop", action="store_true", help="stop the switch running in --dir")
+    p.add_argument("--seed", action="append", default=[], metavar="FILE",
+                   help="an extra seed file over the model's seeds (repeatable)")
+    p.add_argument("--read-community", default="public", metavar="TEXT", help='default "public"')
+    p.add_argument("--write-community", default="private", metavar="TEXT", help='default "private"')
+    p.add_argument("--auth-pass", default="authpass123", metavar="TEXT",
+                   help='SNMPv3 authentication pass phrase, default "authpass123"')
+    p.add_argument("--priv-pass", default="privpass123", metavar="TEXT",
+                   help='SNMPv3 privacy pass phrase, default "privpass123"')
+    p.add_argument("--set", nargs=3, metavar=("OID", "TYPE", "VALUE"), help="store an object instance")
+    p.add_argument("--unset", metavar="OID", help="remove an object instance")
+    p.add_argument("--delay", type=int, metavar="MS", help="delay every answer of the backend")
+    p.add_argument("--ready-fd", type=int, help=argparse.SUPPRESS)
+    p.add_argument("--remove-dir", action="store_true", help=argparse.SUPPRESS)
+    args = p.parse_args(argv)
+    controls = [a for a in ("set", "unset", "delay") if getattr(args, a) is not None]
+    if len(controls) > 1:
+        p.error("give one of --set, --unset and --delay at a time")
+    if (controls or args.stop) and not args.dir:
+        p.error("--stop, --set, --unset and --delay need --dir")
+    if controls or args.stop:
+        return args
+    if args.model is None or args.port is None:
+        p.error("running a switch needs --model and --port")
+    if not 1 <= args.port <= 65535 or args.port == 161:
+        p.error("the port must be 1 to 65535 and not 161")
+    for name in ("auth_pass", "priv_pass"):
+        if len(getattr(args, name)) < 8:
+            p.error(f"--{name.replace('_', '-')} needs at least 8 characters")
+    return args
+
+
+def main(argv: list) -> int:
+    args = parse_args(argv)
+    try:
+        if args.stop:
+            return stop(Folder(args.dir))
+        if args.set is not None:
+            oid, type_name, value = args.set
+            return send_control(args.dir, {"command": "set", "oid": oid, "type": type_name, "value": value})
+        if args.unset is not None:
+            return send_control(args.dir, {"command": "unset", "oid": args.unset})
+        if args.delay is not None:
+            return send_control(args.dir, {"command": "delay", "ms": args.delay})
+        if args.daemon:
+            return daemon(args)
+        return Instance(args).run()
+    except KeyboardInterrupt:
+        return 130
+
+
+# ----------------------------------------------------------------------------------------------
+# Control and stop
+
+
+def send_control(folder_path: str, request: dict) -> int:
+    try:
+        answer = control.send(Folder(folder_path).control_socket, request)
+    except control.ControlError as e:
+        print(f"simswitch: {e}", file=sys.stderr)
+        return 1
+    if not answer.get("ok"):
+        print(f"simswitch: {answer.get('error', 'refused')}", file=sys.stderr)
+        return 1
+    return 0
+
+
+def _end_process(pid: int, name: str, timeout: float) -> bool:
+    """Sends SIGTERM, then SIGKILL after timeout; whether the process has ended."""
+    for sig, wait in ((signal.SIGTERM, timeout), (signal.SIGKILL, 2.0)):
+        try:
+            os.kill(pid, sig)
+        except ProcessLookupError:
+            return True
+        deadline = time.monotonic() + wait
+        while time.monotonic() < deadline:
+            if not alive(pid, name):
+                return True
+            time.sleep(0.02)
+    return not alive(pid, name)
+
+
+def stop(folder: Folder) -> int:
+    pid = folder.running_pid()
+    ok = True
+    if pid is None:
+        print(f"simswitch: no simulated switch runs in {folder.path}")
+    elif not _end_process(pid, "simswitch", STOP_TIMEOUT):
+        print(f"simswitch: process {pid} does not end", file=sys.stderr)
+        ok = False
+    # snmpd ends with its parent; this only clears up after a backend that was killed outright.
+    snmpd_pid = folder.read_pid(folder.snmpd_pid_file)
+    if snmpd_pid is not None and alive(snmpd_pid, "snmpd"):
+        ok = _end_process(snmpd_pid, "snmpd", 5.0) and ok
+    if ok:
+        remove(folder.pid_file)
+        remove(folder.snmpd_pid_file)
+    return 0 if ok else 1
+
+
+# ----------------------------------------------------------------------------------------------
+# Daemon
+
+
+def daemon(args: argparse.Namespace) -> int:
+    """Starts the switch as a background process in a session of its own, with its output in the
+    folder, and waits until it reports ready (or fails)."""
+    child_args = ["--model", args.model, "--port", str(args.port), "--read-community", args.read_community,
+                  "--write-community", args.write_community, "--auth-pass", args.auth_pass,
+                  "--priv-pass", args.priv_pass]
+    for seed in args.seed:
+        child_args += ["--seed", os.path.abspath(seed)]
+    if args.dir is None:
+        args.dir = tempfile.mkdtemp(prefix="simswitch-")
+        child_args.append("--remove-dir")
+    folder = Folder(args.dir)
+    os.makedirs(folder.path, exist_ok=True)
+    pid = folder.running_pid()
+    if pid is not None:
+        print(f"simswitch: a simulated switch already runs in {folder.path} (process {pid})",
+              file=sys.stderr)
+        return 1
+    read_end, write_end = os.pipe()
+    command = [sys.executable, SCRIPT, *child_args, "--dir", folder.path, "--ready-fd", str(write_end)]
+    with open(folder.log, "ab") as log:
+        child = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
+                                 pass_fds=(write_end,), start_new_session=True, cwd=folder.path)
+    os.close(write_end)
+    report = _read_until_eof(read_end, READY_TIMEOUT).strip()
+    os.close(read_end)
+    if report.startswith(READY_PREFIX):
+        print(report)
+        return 0
+    try:
+        child.wait(STOP_TIMEOUT if report else 0.1)  # a failed start cleans up and ends by itself
+    except subprocess.TimeoutExpired:
+        child.terminate()
+        try:
+            child.wait(STOP_TIMEOUT)
+        except subprocess.TimeoutExpired:
+            child.kill()
+            child.wait()
+    reason = report or f"simswitch: the switch did not get ready within {READY_TIMEOUT:.0f} s"
+    print(f"{reason} (see {folder.log})", file=sys.stderr)
+    return 1
+
+
+def _read_until_eof(fd: int, timeout: float) -> str:
+    data = b""
+    deadline = time.monotonic() + timeout
+    while True:
+        remaining = deadline - time.monotonic()
+        if remaining <= 0:
+            break
+        readable, _, _ = select.select([fd], [], [], remaining)
+        if not readable:
+            break
+        chunk = os.read(fd, 4096)
+        if not chunk:
+            break
+        data += chunk
+    return data.decode("utf-8", "replace")
+
+
+# ----------------------------------------------------------------------------------------------
+# One running switch
+
+
+class StartError(Exception):
+    pass
+
+
+class Instance:
+    def __init__(self, args: argparse.Namespace):
+        self.args = args
+        self.remove_dir = args.remove_dir or args.dir is None
+        self.folder = Folder(args.dir or tempfile.mkdtemp(prefix="simswitch-"))
+        self.creds = snmpd.Credentials(read_community=args.read_community,
+                                       write_community=args.write_community,
+                                       auth_pass=args.auth_pass, priv_pass=args.priv_pass)
+        self.snmpd: subprocess.Popen | None = None
+        self.server: Server | None = None
+        self.setlog: SetLog | None = None
+        self._ready_fd = args.ready_fd
+
+    def seed_files(self) -> list:
+        return [os.path.join(SEED_DIR, "base.json"), os.path.join(SEED_DIR, f"model{self.args.model}.json"),
+                *self.args.seed]
+
+    def report(self, text: str, error: bool = False) -> None:
+        print(text, file=sys.stderr if error else sys.stdout, flush=True)
+        if self._ready_fd is not None:
+            try:
+                os.write(self._ready_fd, (text + "\n").encode())
+                os.close(self._ready_fd)
+            except OSError:
+                pass
+            self._ready_fd = None
+
+    def run(self) -> int:
+        # A stop signal that arrives while the switch starts waits until the event loop can handle it.
+        signal.pthread_sigmask(signal.SIG_BLOCK, STOP_SIGNALS)
+        try:
+            self.start()
+        except (StartError, seeds.SeedError, SessionError, OSError, ValueError) as e:
+            self.cleanup()
+            self.report(f"simswitch: cannot start: {e}", error=True)
+            return 1
+        reason = self.server.run()
+        self.cleanup()
+        if reason.startswith("stopped by"):
+            return 0
+        print(f"simswitch: {reason}", file=sys.stderr, flush=True)
+        return 1
+
+    def start(self) -> None:
+        folder = self.folder
+        os.makedirs(folder.path, exist_ok=True)
+        pid = folder.running_pid()
+        if pid is not None and pid != os.getpid():
+            raise StartError(f"a simulated switch already runs in {folder.path} (process {pid})")
+        mib = seeds.load(self.seed_files())
+        expected_id = mib.store.get(SYS_OBJECT_ID)
+        os.makedirs(folder.socket_dir(), mode=0o700, exist_ok=True)
+        for path in (folder.agentx_socket, folder.control_socket):
+            remove(path)
+        with open(folder.config, "w", encoding="utf-8") as f:
+            f.write(snmpd.config_text(self.args.port, folder.agentx_socket, self.creds))
+        remove(folder.snmpd_log)
+        write_pid(folder.pid_file, os.getpid())
+        self.setlog = SetLog(folder.setlog)
+        self.snmpd = snmpd.start(folder.path, folder.config, folder.snmpd_log)
+        write_pid(folder.snmpd_pid_file, self.snmpd.pid)
+        sock = self._connect_agentx(time.monotonic() + READY_TIMEOUT / 2)
+        subagent = Subagent(mib, self.setlog)
+        early = subagent.open(sock, f"KMR-6400-{self.args.model} simulated switch")
+        self.server = Server(subagent, sock, folder.control_socket)
+        self.server.queue_early(early)
+        threading.Thread(target=self._wait_ready, args=(expected_id,), daemon=True).start()
+
+    def _connect_agentx(self, deadline: float) -> socket.socket:
+        path = self.folder.agentx_socket
+        while True:
+            if self.snmpd.poll() is not None:
+                raise StartError(f"snmpd ended at start-up: {self._snmpd_log_tail()}")
+            if os.path.exists(path):
+                sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+                try:
+                    sock.connect(path)
+                    return sock
+                except OSError:
+                    sock.close()
+            if time.monotonic() > deadline:
+                raise StartError(f"snmpd did not open its AgentX socket: {self._snmpd_log_tail()}")
+            time.sleep(0.01)
+
+    def _snmpd_log_tail(self) -> str:
+        try:
+            with open(self.folder.snmpd_log, encoding="utf-8", errors="replace") as f:
+                lines = [line.strip() for line in f if line.strip()]
+        except OSError:
+            return "no log"
+        return " | ".join(lines[-4:]) or "empty log"
+
+    def _wait_ready(self, expected_id) -> None:
+        """Asks the agent for sysObjectID until it answers with the seed's value (it answers through
+        snmpd and the backend, so both are serving), then reports ready."""
+        deadline = time.monotonic() + READY_TIMEOUT / 2
+        port = self.args.port
+        while time.monotonic() < deadline and self.server.stop_reason is None:
+            if expected_id is None or probe.answers(port, self.creds.read_community, SYS_OBJECT_ID,
+                                                    expected_id.data, 0.2):
+                self.report(f"{READY_PREFIX}udp:127.0.0.1:{port} (model {self.args.model}, "
+                            f"folder {self.folder.path})")
+                return
+            time.sleep(0.02)
+        message = f"the agent on udp:127.0.0.1:{port} does not answer: {self._snmpd_log_tail()}"
+        self.report(f"simswitch: cannot start: {message}", error=True)
+        self.server.stop(message)
+
+    def cleanup(self) -> None:
+        if self.server is not None:
+            self.server.close()
+        if self.snmpd is not None:
+            snmpd.stop(self.snmpd)
+        if self.setlog is not None:
+            self.setlog.close()
+        folder = self.folder
+        for path in (folder.agentx_socket, folder.control_socket, folder.snmpd_pid_file):
+            remove(path)
+        if folder.read_pid(folder.pid_file) == os.getpid():
+            remove(folder.pid_file)
+        if folder.socket_dir() != folder.path:
+            try:
+                os.rmdir(folder.socket_dir())
+            except OSError:
+                pass
+        if self.remove_dir:
+            shutil.rmtree(folder.path, ignore_errors=True)
