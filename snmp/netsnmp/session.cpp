@@ -3,14 +3,13 @@
 #include "snmp/netsnmp/detail/channel.h"
 #include "snmp/netsnmp/detail/exchange.h"
 #include "snmp/netsnmp/detail/library.h"
+#include "snmp/netsnmp/detail/netsnmp.h"
 #include "snmp/netsnmp/detail/usmusers.h"
 #include "snmp/netsnmp/snmpstatus.h"
 
 #include <deque>
 #include <map>
 #include <vector>
-
-#include <net-snmp/library/snmpv3.h>
 
 namespace snmpa {
 

@@ -1,12 +1,11 @@
 #include "snmp/netsnmp/detail/channel.h"
 
+#include "snmp/netsnmp/detail/netsnmp.h"
 #include "snmp/netsnmp/detail/pduconversion.h"
 #include "snmp/netsnmp/snmpstatus.h"
 
 #include <algorithm>
 #include <poll.h>
-
-#include <net-snmp/library/large_fd_set.h>
 
 namespace snmpa::detail {
 namespace {

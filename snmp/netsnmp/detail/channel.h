@@ -1,5 +1,6 @@
 #pragma once
 
+#include "snmp/netsnmp/detail/netsnmp.h"
 #include "snmp/netsnmp/snmpvalue.h"
 #include "snmp/netsnmp/udpaddress.h"
 
@@ -8,9 +9,6 @@
 #include <deque>
 #include <memory>
 #include <string>
-
-#include <net-snmp/net-snmp-config.h>
-#include <net-snmp/net-snmp-includes.h>
 
 // Internal to the SNMP adapter.
 namespace snmpa::detail {

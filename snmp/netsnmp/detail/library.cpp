@@ -1,10 +1,9 @@
 #include "snmp/netsnmp/detail/library.h"
 
+#include "snmp/netsnmp/detail/netsnmp.h"
+
 #include <cstdlib>
 #include <string>
-
-#include <net-snmp/net-snmp-config.h>
-#include <net-snmp/net-snmp-includes.h>
 
 namespace snmpa::detail {
 namespace {

@@ -1,13 +1,11 @@
 #pragma once
 
+#include "snmp/netsnmp/detail/netsnmp.h"
 #include "snmp/netsnmp/snmpvalue.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include <net-snmp/net-snmp-config.h>
-#include <net-snmp/net-snmp-includes.h>
 
 // Internal to the SNMP adapter: conversions between the adapter's value types and net-snmp's PDUs.
 namespace snmpa::detail {

@@ -1,14 +1,9 @@
 #include "snmp/netsnmp/detail/usmusers.h"
 
+#include "snmp/netsnmp/detail/netsnmp.h"
 #include "snmp/netsnmp/snmpstatus.h"
 
 #include <cstring>
-
-#include <net-snmp/library/keytools.h>
-#include <net-snmp/library/snmpusm.h>
-#include <net-snmp/library/transform_oids.h>
-#include <net-snmp/net-snmp-config.h>
-#include <net-snmp/net-snmp-includes.h>
 
 namespace snmpa::detail {
 namespace {
