@@ -109,14 +109,14 @@ struct Session::Impl {
 
     // Ends the exchanges whose security failure was not followed by a report, and those net-snmp has
     // lost track of.
-    static void EndStalled(Exchange& exchange) {
+    void EndStalled(Exchange& exchange) {
         if (exchange.Ended) {
             return;
         }
         if (exchange.PendingSecurityStatus != 0) {
             detail::EndWithoutReply(exchange, status::Response, exchange.PendingSecurityStatus);
         } else if (detail::Clock::now() > exchange.Deadline) {
-            detail::EndWithoutReply(exchange, status::Timeout);
+            detail::EndWithTimeout(exchange, Engines);
         }
     }
 

@@ -186,6 +186,15 @@ void EndWithoutReply(Exchange& exchange, int reason, int errorStatus) {
     exchange.Result.Reply.ErrorStatus = errorStatus;
 }
 
+void EndWithTimeout(Exchange& exchange, EngineIds& engines) {
+    if (exchange.Destination.Version == kVersion3) {
+        // An agent that restarted with another engine ID answers in reports that net-snmp cannot read (it
+        // knows the user only for the old engine): the next request discovers the engine again.
+        engines.erase(exchange.Channel.Agent);
+    }
+    EndWithoutReply(exchange, status::Timeout);
+}
+
 Next Apply(Exchange& exchange, const NetEvent& event, EngineIds& engines) {
     switch (event.What) {
     case NetEvent::Kind::Response:
@@ -215,7 +224,7 @@ Next Apply(Exchange& exchange, const NetEvent& event, EngineIds& engines) {
         EndWithReply(exchange, event, event.Reply);
         return Next::End;
     case NetEvent::Kind::Timeout:
-        EndWithoutReply(exchange, status::Timeout);
+        EndWithTimeout(exchange, engines);
         return Next::End;
     case NetEvent::Kind::SendFailed:
         EndWithoutReply(exchange, status::Response, event.Status);

@@ -54,6 +54,10 @@ enum class Next { Wait, SendStage, End };
 // Applies an event of the exchange's PDU in flight.
 Next Apply(Exchange& exchange, const NetEvent& event, EngineIds& engines);
 
+// Ends the exchange with a time-out; an SNMPv3 agent's engine is then discovered again by the next
+// request.
+void EndWithTimeout(Exchange& exchange, EngineIds& engines);
+
 // Ends the exchange with a reason and, for status::Response, an error status of the adapter's own.
 void EndWithoutReply(Exchange& exchange, int reason, int errorStatus = 0);
 
