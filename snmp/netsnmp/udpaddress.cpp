@@ -1,5 +1,6 @@
 #include "snmp/netsnmp/udpaddress.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cstring>
 #include <memory>
@@ -13,8 +14,21 @@ std::string UdpEndpoint::AddressText() const {
            '.' + std::to_string(Address[3]);
 }
 
+namespace {
+
+bool IsHostNameCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '.' || c == '_';
+}
+
+bool IsNumeric(std::string_view text) {
+    return text.find_first_not_of("0123456789.") == std::string_view::npos;
+}
+
+} // namespace
+
 std::optional<std::array<uint8_t, 4>> ResolveIpv4(std::string_view text) {
-    if (text.empty() || text.find('\0') != std::string_view::npos) {
+    if (text.empty()) {
         return std::nullopt;
     }
     const std::string name(text);
@@ -23,6 +37,12 @@ std::optional<std::array<uint8_t, 4>> ResolveIpv4(std::string_view text) {
     if (inet_pton(AF_INET, name.c_str(), &numeric) == 1) {
         std::memcpy(result.data(), &numeric.s_addr, 4);
         return result;
+    }
+    // Only a host name goes to the resolver: not a broken or old-style numeric address ("10.1.1",
+    // "256.1.1.1", "0x7f.0.0.1"), not an IPv6 address, nothing with blanks or a port.
+    if (IsNumeric(text) || inet_aton(name.c_str(), &numeric) != 0 ||
+        std::find_if_not(text.begin(), text.end(), IsHostNameCharacter) != text.end()) {
+        return std::nullopt;
     }
     addrinfo hints{};
     hints.ai_family = AF_INET;

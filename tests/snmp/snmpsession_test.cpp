@@ -158,3 +158,153 @@ TEST(SnmpEventPump, FailureInACompletionLeavesThePumpRunning) {
 }
 
 } // namespace
+
+namespace {
+
+snmpa::Target QuietTarget(uint16_t port) {
+    snmpa::Target target;
+    target.Address = "127.0.0.1";
+    target.Port = port;
+    target.Version = snmpa::kVersion2c;
+    target.ReadCommunity = "public";
+    target.Timeout = 1000;
+    target.Retries = 0;
+    return target;
+}
+
+snmpa::Target UserTarget(uint16_t port) {
+    snmpa::Target target = QuietTarget(port);
+    target.Version = snmpa::kVersion3;
+    target.SecurityModel = snmpa::kSecurityModelUsm;
+    target.SecurityName = "md5user";
+    target.AuthProtocol = snmpa::kAuthMd5;
+    target.AuthPassword = "authpass123";
+    return target;
+}
+
+TEST(AdapterSession, RefusedRequestsSendNothing) {
+    namespace status = snmpa::status;
+    UdpRelay listener;
+    const uint16_t port = listener.Port();
+    snmpa::Pdu get;
+    get.SecurityLevel = snmpa::kAuthNoPriv;
+    get.Vbs.emplace_back(*snmpa::Oid::Parse("1.3.6.1.2.1.1.5.0"));
+    struct Case {
+        const char* what;
+        snmpa::Target target;
+        snmpa::Pdu pdu;
+        int status;
+    } cases[] = {
+        {"address",
+         [&] {
+             auto t = QuietTarget(port);
+             t.Address = "10.1.1";
+             return t;
+         }(),
+         get, status::InvalidAddress},
+        {"version 2",
+         [&] {
+             auto t = QuietTarget(port);
+             t.Version = 2;
+             return t;
+         }(),
+         get, status::InvalidTarget},
+        {"security model",
+         [&] {
+             auto t = UserTarget(port);
+             t.SecurityModel = 1;
+             return t;
+         }(),
+         get, status::MpUnsupportedSecurityModel},
+        {"security level", UserTarget(port),
+         [&] {
+             auto p = get;
+             p.SecurityLevel = 4;
+             return p;
+         }(),
+         status::UsmUnsupportedSecurityLevel},
+        {"auth protocol",
+         [&] {
+             auto t = UserTarget(port);
+             t.AuthProtocol = 4;
+             return t;
+         }(),
+         get, status::UsmUnsupportedAuthProtocol},
+        {"IDEA",
+         [&] {
+             auto t = UserTarget(port);
+             t.PrivProtocol = snmpa::kPrivIdea;
+             t.PrivPassword = "privpass123";
+             return t;
+         }(),
+         get, status::UsmUnsupportedPrivProtocol},
+        {"AES",
+         [&] {
+             auto t = UserTarget(port);
+             t.PrivProtocol = 4;
+             t.PrivPassword = "privpass123";
+             return t;
+         }(),
+         get, status::UsmUnsupportedPrivProtocol},
+        {"short pass phrase",
+         [&] {
+             auto t = UserTarget(port);
+             t.AuthPassword = "short";
+             return t;
+         }(),
+         get, status::UsmAuthenticationError},
+        {"empty OID", QuietTarget(port),
+         [] {
+             snmpa::Pdu p;
+             p.Vbs.emplace_back();
+             return p;
+         }(),
+         status::InvalidOid},
+        {"exception value", UserTarget(port),
+         [&] {
+             auto p = get;
+             p.Vbs[0].SetException(snmpa::SmiType::NoSuchObject);
+             return p;
+         }(),
+         status::InvalidPdu},
+    };
+    snmpa::Session session;
+    int completions = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(session.SendAsync(snmpa::PduType::Get, c.target, c.pdu,
+                                    [&](const snmpa::Outcome&) { ++completions; }),
+                  c.status);
+        snmpa::Pdu pdu = c.pdu;
+        EXPECT_EQ(session.Send(snmpa::PduType::Get, c.target, pdu), c.status);
+    }
+    SpinFor(100);
+    session.ProcessPendingEvents();
+    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(session.PendingCount(), 0);
+    EXPECT_EQ(listener.Received(), 0);
+}
+
+TEST(AdapterSession, ClosingSessionEndsOutstandingRequests) {
+    UdpRelay silent;
+    std::vector<int> reasons;
+    {
+        snmpa::Session session;
+        snmpa::Pdu get;
+        get.Vbs.emplace_back(*snmpa::Oid::Parse("1.3.6.1.2.1.1.5.0"));
+        snmpa::RequestId cancelled = 0;
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_EQ(session.SendAsync(
+                          snmpa::PduType::Get, QuietTarget(silent.Port()), get,
+                          [&](const snmpa::Outcome& outcome) { reasons.push_back(outcome.Reason); },
+                          &cancelled),
+                      snmpa::status::Success);
+        }
+        EXPECT_TRUE(session.Cancel(cancelled));
+        EXPECT_EQ(session.PendingCount(), 2);
+        ASSERT_TRUE(WaitUntil([&] { return silent.Received() == 3; }, 5000));
+    }
+    EXPECT_EQ(reasons, (std::vector<int>{snmpa::status::SessionClosing, snmpa::status::SessionClosing}));
+}
+
+} // namespace
