@@ -42,9 +42,11 @@ bool Initialise() {
     netsnmp_ds_set_boolean(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_DISABLE_PERSISTENT_SAVE, 1);
     netsnmp_ds_set_boolean(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_DONT_LOAD_HOST_FILES, 1);
     netsnmp_ds_set_boolean(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_ALARM_DONT_USE_SIG, 1);
-    // The persistent directory is scanned at start-up (certificate indexes) even when nothing persists:
-    // point it, and the MIB directories, at a path that is not a directory.
+    // The persistent directory and the configuration directories are scanned at start-up (certificate
+    // indexes, certificate folders) even when nothing is read from them: point them, and the MIB
+    // directories, at a path that is not a directory.
     netsnmp_ds_set_string(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_PERSISTENT_DIR, "/dev/null");
+    netsnmp_ds_set_string(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_CONFIGURATION_DIR, "/dev/null");
     netsnmp_ds_set_string(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_MIBDIRS, "/dev/null");
     // No MIB module is loaded: OIDs are parsed and printed by the adapter's own value types.
     EnvironmentOverride noMibs("MIBS", "");
