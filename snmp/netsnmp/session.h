@@ -19,9 +19,9 @@ struct Outcome {
     // being destroyed, status::Response otherwise.
     int Reason = 0;
     // With status::Response: the reply's bindings in order, and in ErrorStatus the agent's error status
-    // (0, or 1 .. 18), or the status of a reply that reports a failure instead of values (an SNMPv3 report
-    // such as 1404 unknown user or 1408 wrong digest, status::InvalidPdu for a reply that cannot be
-    // decoded). Otherwise the bindings that were sent, without values.
+    // (0, 1 .. 18, or 19 for a status outside that range), or the status of a reply that reports a failure
+    // instead of values (an SNMPv3 report such as 1404 unknown user or 1408 wrong digest, status::InvalidPdu
+    // for a reply that cannot be decoded). Otherwise the bindings that were sent, without values.
     Pdu Reply;
     // The replying agent; for a time-out, the agent the request went to.
     std::string AgentAddress;
@@ -60,9 +60,10 @@ public:
                   RequestId* id = nullptr);
 
     // Sends a request and waits for its outcome on a socket of its own, so that no other request's
-    // completion runs meanwhile. Returns 0, the agent's error status (1 .. 18), status::Timeout, or the
-    // status of the failure. `pdu` receives the reply's bindings, error status and error index when a
-    // reply arrived; otherwise it keeps the bindings that were sent, without values.
+    // completion runs meanwhile. Returns 0, the agent's error status (1 .. 18, or 19 for one outside that
+    // range), status::Timeout, or the status of the failure. `pdu` receives the reply's bindings, error
+    // status and error index when a reply arrived; otherwise it keeps the bindings that were sent, without
+    // values.
     int Send(PduType type, const Target& target, Pdu& pdu);
 
     // The completion of the request will not be called; a reply that arrives later is dropped. Returns

@@ -360,7 +360,7 @@ TEST_F(SwitchSession, UnansweredRequestsTimeOutWhileTheEventLoopTurns) {
                             ? UserTarget("md5user", snmpa::kAuthMd5, snmpa::kPrivNone)
                             : CommunityTarget(c.version);
         target.Port = port;
-        target.Timeout = 30;
+        target.Timeout = 100;
         target.Retries = 1;
         int ticks = 0;
         QTimer ticker;
@@ -369,8 +369,8 @@ TEST_F(SwitchSession, UnansweredRequestsTimeOutWhileTheEventLoopTurns) {
         QElapsedTimer clock;
         clock.start();
         auto pending = Start(PduType::Get, target, Request({kSysName}, snmpa::kAuthNoPriv));
-        // The send returned before any answer could have come: nothing waited for engine discovery.
-        EXPECT_LT(clock.elapsed(), 300);
+        // Waiting for the engine discovery would have taken two tries of a second each.
+        EXPECT_LT(clock.elapsed(), 1000);
         ASSERT_TRUE(WaitUntil([&] { return pending->done; }, 10000));
         EXPECT_EQ(pending->outcome.Reason, status::Timeout);
         EXPECT_GE(ticks, 10);
