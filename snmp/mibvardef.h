@@ -5,24 +5,39 @@
 
 class VkOptionList;
 
-// Syntax codes of a descriptor, by the names of the library's syntax table.
+// Syntax codes of a descriptor, by the names of the library's syntax table. The dictionary uses the
+// SNMP types; the item types from bool8 to uint16 describe fields packed into an octet string and take
+// part in expressions and octet forms only.
 namespace VkSyntax {
 enum : int32_t {
+    boolean = 1,
     integer = 2,
     bitstr = 3,
     octetstr = 4,
+    null = 5,
     objectid = 6,
     ipaddress = 64,
     counter = 65,
     guage = 66,
     timeticks = 67,
+    opaque = 68,
+    nsapaddr = 69,
     counter64 = 70,
+    uinteger = 71,
+    double_ = 72, // "double" in the syntax table
     macaddress = 73,
     datetime = 74,
+    bcdatetime = 75,
     displaystr = 76,
     ipv6address = 77,
     bitlist = 78,
     inetaddress = 81,
+    bool8 = 193,
+    int8 = 194,
+    uint8 = 195,
+    bool16 = 196,
+    int16 = 197,
+    uint16 = 198,
 };
 }
 

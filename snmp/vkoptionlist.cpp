@@ -18,16 +18,6 @@ int CountOptionPairs(const OptionPair* pairs) {
     return n;
 }
 
-int CountMibVarDefs(const MibVarDef* defs) {
-    int n = 0;
-    if (defs != nullptr) {
-        while (defs[n].oid != nullptr) {
-            ++n;
-        }
-    }
-    return n;
-}
-
 VkOptionList::VkOptionList(const OptionPair* pairs, int32_t kind, uint8_t caseFlag)
     : kind_(kind), caseFlag_(caseFlag) {
     Append(pairs);

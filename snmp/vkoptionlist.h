@@ -31,8 +31,8 @@ public:
     int32_t Kind() const { return kind_; }
     uint8_t CaseFlag() const { return caseFlag_; }
     int32_t Count() const { return static_cast<int32_t>(entries_.size()); }
-    // The entry at index; the caller keeps index within 0 .. Count() - 1.
-    const Entry& Item(int index) const { return entries_[static_cast<std::size_t>(index)]; }
+    // The entry at index; an index outside 0 .. Count() - 1 raises std::out_of_range.
+    const Entry& Item(int index) const { return entries_.at(static_cast<std::size_t>(index)); }
 
     int FindByLabel(std::string_view text) const;
     int FindByValue(std::string_view text) const;

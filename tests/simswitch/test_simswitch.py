@@ -182,11 +182,16 @@ class ReadTest(FixtureTestCase):
         self.assertEqual(values[MST_NAME][0], "STRING")
 
     def test_walk_stays_in_its_subtree_and_ends_at_the_end_of_the_view(self):
-        status, values, text = self.switch.walk(V2C, "1.3.6.1.4.1.77413")
-        self.assertEqual((status, list(values)), (0, [MST_NAME, MST_REVISION]), text)
-        status, values, text = self.switch.snmp("snmpgetnext", V2C, "1.3.6.1.6.3.99")
+        # The MST configuration group: its two scalars lead, the dictionary's MST tables follow.
+        status, values, text = self.switch.walk(V2C, "1.3.6.1.4.1.77413.12.15.2")
+        self.assertEqual((status, list(values)[:2]), (0, [MST_NAME, MST_REVISION]), text)
+        self.assertTrue(all(oid.startswith("1.3.6.1.4.1.77413.12.15.2.") for oid in values), text)
+        status, values, text = self.switch.walk(V2C, "1.3.6.1.4.1.77413.12.15.2.1")
+        self.assertEqual((status, list(values)), (0, [MST_NAME]), text)
+        # Past the last object the switch serves.
+        status, values, text = self.switch.snmp("snmpgetnext", V2C, "2.99")
         self.assertIn("No more variables", text)
-        status, values, text = self.switch.snmp("snmpgetnext", V1, "1.3.6.1.6.3.99")
+        status, values, text = self.switch.snmp("snmpgetnext", V1, "2.99")
         self.assertIn("noSuchName", text)
 
 

@@ -2,6 +2,7 @@
 #include "snmp/vkoptionlist.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 #include <QComboBox>
 
@@ -31,6 +32,9 @@ TEST(VkOptionList, KindOneConvertsBetweenValuesAndLabels) {
     EXPECT_EQ(list.LabelToValue("minus one"), "-1");
     EXPECT_EQ(list.LabelToValue("duplicate"), "2");
     EXPECT_EQ(list.FindByLabel("ENABLED"), 1);
+    EXPECT_EQ(list.Item(3).label, "duplicate");
+    EXPECT_THROW(list.Item(4), std::out_of_range);
+    EXPECT_THROW(list.Item(-1), std::out_of_range);
 }
 
 TEST(VkOptionList, CaseFlagOneMatchesExactly) {

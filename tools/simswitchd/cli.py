@@ -68,9 +68,10 @@ Control of a running switch (no SNMP involved, nothing logged):
   --delay MS            the backend answers every request MS milliseconds (0 to 60000) after
                         it arrived; 0 restores prompt answers
 
-Seeds: tools/simswitchd/seeds/base.json, then model28.json or model52.json, then every --seed
-file in order; each adds to and overrides the ones before. The format is described at the top of
-tools/simswitchd/seeds.py.
+Seeds: tools/simswitchd/seeds/dictionary.json and dictionary28.json or dictionary52.json (every object
+of the program's MIB dictionary, written by tools/gen-dictionary-seed), then base.json, then
+model28.json or model52.json, then every --seed file in order; each adds to and overrides the ones
+before. The format is described at the top of tools/simswitchd/seeds.py.
 """
 
 
@@ -267,8 +268,11 @@ class Instance:
         self._ready_fd = args.ready_fd
 
     def seed_files(self) -> list:
-        return [os.path.join(SEED_DIR, "base.json"), os.path.join(SEED_DIR, f"model{self.args.model}.json"),
-                *self.args.seed]
+        # The MIB dictionary's layers come first, so that the switch's own seeds override them.
+        dictionary = [os.path.join(SEED_DIR, "dictionary.json"),
+                      os.path.join(SEED_DIR, f"dictionary{self.args.model}.json")]
+        return [*dictionary, os.path.join(SEED_DIR, "base.json"),
+                os.path.join(SEED_DIR, f"model{self.args.model}.json"), *self.args.seed]
 
     def report(self, text: str, error: bool = False) -> None:
         print(text, file=sys.stderr if error else sys.stdout, flush=True)

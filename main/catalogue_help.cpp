@@ -1,0 +1,24 @@
+#include "main/cataloguetables.h"
+
+// The commands of the Help menu, in menu order.
+
+namespace {
+
+constexpr CommandRow kCommands[] = {
+    {
+        .handler = "Help2Click",
+        .menuPath = "Help > Help",
+        .kind = CommandKind::Help,
+    },
+    {
+        .handler = "About1Click",
+        .menuPath = "Help > About",
+        .kind = CommandKind::About,
+    },
+};
+
+} // namespace
+
+std::span<const CommandRow> HelpCommands() {
+    return kCommands;
+}

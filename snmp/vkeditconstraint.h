@@ -1,0 +1,90 @@
+#pragma once
+
+#include "snmp/vkeditconstraintspec.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <QLineEdit>
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+
+class QWidget;
+
+// Input rules on edit controls: each attached edit gets a rule parsed from a specification (see
+// VkEditConstraintSpec). Characters that the rule's type refuses are removed while the user types; when
+// the edit loses the focus its text is checked, and a text that fails is answered with a message,
+// replaced by the last accepted text, and the focus goes back to the edit.
+class VkEditConstraint : public QObject {
+    Q_OBJECT
+
+public:
+    // A dialog's own check of an edit (option Z); it shows its own message.
+    using CheckFunction = std::function<bool(QLineEdit*)>;
+    // A dialog's own change or exit handler of an attached edit, run inside the rule: the change
+    // handler after filtering, the exit handler after a passed check. Returning false vetoes: a vetoed
+    // change skips the move to the next control, a vetoed exit restores the accepted text.
+    using EditHandler = std::function<bool(QLineEdit*)>;
+
+    // The rule of one edit.
+    struct Rule {
+        QPointer<QLineEdit> Edit;
+        // The edit's address, compared and never followed (also while the edit is being destroyed).
+        const QObject* Identity = nullptr;
+        VkEditConstraintSpec Spec;
+        CheckFunction Check;
+        std::string AcceptedText;
+        EditHandler SavedOnChange;
+        EditHandler SavedOnExit;
+        QMetaObject::Connection ChangeConnection;
+        QMetaObject::Connection DestroyConnection;
+    };
+
+    explicit VkEditConstraint(QWidget* owner, bool trackAccepted = true);
+    ~VkEditConstraint() override;
+
+    // Parses the specification and installs the rule; a bad specification raises CommonMessages line 2
+    // (code -2) and leaves the edit as it was. An edit attached before gets the new rule.
+    void Attach(std::string_view specification, QLineEdit* edit);
+    void AttachChecked(std::string_view specification, QLineEdit* edit, CheckFunction check);
+    // One specification of the format per edit, in order. A format that does not have one specification
+    // per edit raises CommonMessages line 12 (code -12) and attaches nothing.
+    void AttachList(std::string_view format, const std::vector<QLineEdit*>& edits);
+    void AttachListChecked(std::string_view format, const std::vector<QLineEdit*>& edits,
+                           CheckFunction check);
+    // Removes the edit's rule; an edit without a rule is ignored.
+    void Detach(QLineEdit* edit);
+    // The rule's accepted text becomes the edit's text.
+    void RememberText(QLineEdit* edit);
+    // The dialog's own change and exit handlers of an attached edit.
+    void SetEditHandlers(QLineEdit* edit, EditHandler onChange, EditHandler onExit);
+
+    Rule* FindRule(const QLineEdit* edit) const;
+    int RuleCount() const { return static_cast<int>(rules_.size()); }
+
+    QWidget* Owner() const { return owner_; }
+    void SetOwner(QWidget* owner) { owner_ = owner; }
+
+    // The handlers run on every change of an attached edit's text and when it loses the focus.
+    void OnEditChange(QLineEdit* edit);
+    void OnEditExit(QLineEdit* edit);
+
+    // 1: a passed exit check makes the edit's text its accepted text.
+    bool TrackAccepted = true;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Install(const VkEditConstraintSpec& spec, QLineEdit* edit, CheckFunction check);
+    void RemoveRule(const QLineEdit* edit);
+    void FailExit(QLineEdit* edit, const std::string& message);
+    void MoveFocusToNextControl(QLineEdit* edit);
+
+    QPointer<QWidget> owner_;
+    std::vector<std::unique_ptr<Rule>> rules_;
+};

@@ -1,0 +1,60 @@
+#!/usr/bin/env python3
+"""Runs the command catalogue's dump program and checks its output: valid JSON, one entry per click
+handler with every documented field, wired false exactly for the feature-dialog and DDM commands (no
+dialog is registered in the dump program), and a --help that describes the format."""
+
+import json
+import subprocess
+import sys
+
+COMMAND_FIELDS = {"handler", "menu_path", "kind", "title", "caption_form", "array_keys", "panels", "size",
+                  "raises_version", "dialog_variable", "stp_version_first", "config_form_close", "dialog",
+                  "ddm_function", "view_switch", "wired"}
+PANEL_FIELDS = {"caption", "view", "array_key", "per_model", "list_kind", "index_count", "add_position",
+                "add_value", "delete_position", "delete_value", "add_delete_label", "timeout", "request",
+                "capability_column", "edit_width", "edit_hidden", "double_click_off", "add_delete_hidden",
+                "stop_shown", "char_set_128", "rows"}
+KINDS = {"editor", "list", "pages", "feature-dialog", "ddm-dialog", "mib-viewer", "help", "about", "refresh",
+         "no-action"}
+
+
+def main():
+    program = sys.argv[1]
+    d = json.loads(subprocess.run([program], check=True, capture_output=True).stdout)
+    problems = []
+
+    def expect(what, got, want):
+        if got != want:
+            problems.append(f"{what}: {got!r}, expected {want!r}")
+
+    expect("format", d["format"], 1)
+    commands = d["commands"]
+    handlers = [c["handler"] for c in commands]
+    expect("commands", len(commands), 652)
+    expect("distinct handlers", len(set(handlers)), len(handlers))
+    for name in ("Information3Click", "RefreshPanel1Click", "CDIRRFC20961Click", "IPv6Rule2Click"):
+        if name not in handlers:
+            problems.append(f"{name} missing")
+    for c in commands:
+        h = c["handler"]
+        expect(f"{h} fields", set(c), COMMAND_FIELDS)
+        if c["kind"] not in KINDS:
+            problems.append(f"{h}: kind {c['kind']!r}")
+        expect(f"{h} wired", c["wired"], c["kind"] not in ("feature-dialog", "ddm-dialog"))
+        expect(f"{h} array keys", c["array_keys"], [p["array_key"] for p in c["panels"]])
+        for p in c["panels"]:
+            expect(f"{h} panel fields", set(p), PANEL_FIELDS)
+            expect(f"{h} per-model", p["per_model"], "{1|3}" in p["array_key"])
+    help_text = subprocess.run([program, "--help"], check=True, capture_output=True, text=True).stdout
+    for field in sorted(COMMAND_FIELDS | PANEL_FIELDS):
+        if f'"{field}"' not in help_text:
+            problems.append(f"--help does not describe {field}")
+    if subprocess.run([program, "--bogus"], capture_output=True).returncode == 0:
+        problems.append("an unknown argument is accepted")
+    if problems:
+        sys.exit("\n".join(problems[:50]))
+    print("dump-commands: output checked")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,296 @@
+#include "snmp/messagetables.h"
+#include "snmp/vkeditconstraint.h"
+#include "snmp/vkeditvalidators.h"
+#include "tests/common/scriptedprompt.h"
+#include "tests/snmp/raisedcode.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWidget>
+
+// Input rules on real edits of a shown window: keys are typed with QTest and the focus moves as a user
+// moves it, so the change and exit handling runs as it does in a dialog.
+class EditConstraintGui : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window = std::make_unique<QWidget>();
+        auto* layout = new QVBoxLayout(window.get());
+        for (QLineEdit*& edit : edits) {
+            edit = new QLineEdit(window.get());
+            layout->addWidget(edit);
+        }
+        rules = std::make_unique<VkEditConstraint>(window.get());
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        Focus(edits[0]);
+        TestPrompt().shown.clear();
+    }
+
+    void TearDown() override {
+        rules.reset();
+        window.reset();
+        TestPrompt().shown.clear();
+    }
+
+    static void Focus(QLineEdit* edit) {
+        edit->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+    }
+
+    // Types the text into the edit that has the focus, as keys.
+    static void Type(QLineEdit* edit, const char* text) {
+        QTest::keyClicks(edit, QString::fromLatin1(text));
+        QCoreApplication::processEvents();
+    }
+
+    // Leaves the first edit for the second, as a click would.
+    void Leave() { Focus(edits[1]); }
+
+    QWidget* Focused() const { return QApplication::focusWidget(); }
+
+    std::vector<QString> Shown() const {
+        std::vector<QString> texts;
+        for (const auto& s : TestPrompt().shown) {
+            texts.push_back(s.text);
+        }
+        return texts;
+    }
+
+    std::unique_ptr<QWidget> window;
+    QLineEdit* edits[3] = {};
+    std::unique_ptr<VkEditConstraint> rules;
+};
+
+TEST_F(EditConstraintGui, WholeNumberRuleFiltersKeysAndChecksOnExit) {
+    rules->Attach("%i{n1x4094l4}", edits[0]);
+    EXPECT_EQ(edits[0]->maxLength(), 4);
+    Type(edits[0], "12a");
+    EXPECT_EQ(edits[0]->text(), "12");
+
+    edits[0]->clear();
+    Type(edits[0], "0");
+    Leave();
+    const QString range =
+        QString::fromLatin1(CommonMessages.Line(8).c_str()).replace("[MIN]", "1").replace("[MAX]", "4094");
+    EXPECT_EQ(Shown(), std::vector<QString>{range});
+    EXPECT_EQ(edits[0]->text(), ""); // nothing accepted yet
+    EXPECT_EQ(Focused(), edits[0]);
+
+    Type(edits[0], "42");
+    Leave();
+    EXPECT_EQ(Focused(), edits[1]);
+    EXPECT_EQ(rules->FindRule(edits[0])->AcceptedText, "42");
+
+    Focus(edits[0]);
+    edits[0]->clear();
+    Type(edits[0], "5000");
+    EXPECT_EQ(edits[0]->text(), "5000");
+    Leave();
+    EXPECT_EQ(edits[0]->text(), "42");
+    EXPECT_EQ(Focused(), edits[0]);
+
+    // An empty text passes unless the rule requires a value.
+    TestPrompt().shown.clear();
+    edits[0]->clear();
+    Leave();
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_EQ(Focused(), edits[1]);
+}
+
+TEST_F(EditConstraintGui, AdvanceAndExitCharacterMoveToTheNextControl) {
+    rules->Attach("%i{n1x10l2a}", edits[0]);
+    Type(edits[0], "1");
+    EXPECT_EQ(Focused(), edits[0]);
+    Type(edits[0], "0");
+    EXPECT_EQ(Focused(), edits[1]);
+
+    rules->AttachList("%i{n0x255l3e.}%i{n0x255l3e.}", {edits[1], edits[2]});
+    Type(edits[1], "12.");
+    EXPECT_EQ(edits[1]->text(), "12");
+    EXPECT_EQ(Focused(), edits[2]);
+
+    // A value that the program puts into an edit does not move the focus.
+    Focus(edits[2]);
+    edits[0]->setText("7");
+    edits[0]->setText("10");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Focused(), edits[2]);
+}
+
+TEST_F(EditConstraintGui, RequiredAndFixedLengthsAreCheckedOnExit) {
+    rules->Attach("%s{l16n}", edits[0]);
+    rules->Attach("%s{l16}", edits[1]);
+    Leave();
+    EXPECT_EQ(Shown(), std::vector<QString>{QString::fromLatin1(CommonMessages.Line(3).c_str())});
+    EXPECT_EQ(Focused(), edits[0]);
+
+    TestPrompt().shown.clear();
+    Type(edits[0], "x");
+    Leave();
+    Focus(edits[2]);
+    EXPECT_TRUE(Shown().empty());
+
+    rules->Attach("%h{l8f}", edits[2]);
+    Type(edits[2], "123456g7");
+    EXPECT_EQ(edits[2]->text(), "1234567");
+    Focus(edits[0]);
+    const QString fixed = QString::fromLatin1(CommonMessages.Line(7).c_str()).replace("[LEN]", "8");
+    EXPECT_EQ(Shown(), std::vector<QString>{fixed});
+    EXPECT_EQ(Focused(), edits[2]);
+}
+
+TEST_F(EditConstraintGui, NumberListsCountAndBoundTheirItems) {
+    rules->Attach("%n.{n1x4094l3f}", edits[0]);
+    EXPECT_EQ(edits[0]->maxLength(), 3);
+    Type(edits[0], "1.2");
+    Leave();
+    const QString count = QString::fromLatin1(CommonMessages.Line(10).c_str())
+                              .replace("[DELIMITER]", ".")
+                              .replace("[COUNT]", "3");
+    EXPECT_EQ(Shown(), std::vector<QString>{count});
+
+    rules->Attach("%n.{n1x4094}", edits[1]);
+    Focus(edits[1]);
+    TestPrompt().shown.clear();
+    Type(edits[1], "1..2.5000");
+    EXPECT_EQ(edits[1]->text(), "1.2.5000");
+    Focus(edits[2]);
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_TRUE(Shown()[0].contains("between 1 and 4094"));
+}
+
+TEST_F(EditConstraintGui, AddressRuleShowsTheValidatorsMessage) {
+    rules->Attach("%s{I}", edits[0]);
+    for (const char* bad : {"192.168.0.256", "1.2.3", "1.2.3.x", "-1.2.3.4"}) {
+        TestPrompt().shown.clear();
+        Focus(edits[0]);
+        edits[0]->clear();
+        Type(edits[0], bad);
+        Leave();
+        EXPECT_EQ(Shown(), std::vector<QString>{QString::fromLatin1(kInvalidIpMessage.data())}) << bad;
+        EXPECT_EQ(Focused(), edits[0]) << bad;
+    }
+    TestPrompt().shown.clear();
+    edits[0]->clear();
+    Type(edits[0], "10.0.0.1");
+    Leave();
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_EQ(Focused(), edits[1]);
+}
+
+TEST_F(EditConstraintGui, CheckFunctionDecidesAloneWithZ) {
+    rules->AttachChecked("%i{Z}", edits[0], CheckBandwidthText);
+    for (const char* good : {"0", "64", "1024000"}) {
+        TestPrompt().shown.clear();
+        Focus(edits[0]);
+        edits[0]->clear();
+        Type(edits[0], good);
+        Leave();
+        EXPECT_TRUE(Shown().empty()) << good;
+        EXPECT_EQ(edits[0]->text(), good);
+    }
+    for (const char* bad : {"63", "-5", "1024001"}) {
+        TestPrompt().shown.clear();
+        Focus(edits[0]);
+        edits[0]->clear();
+        Type(edits[0], bad);
+        Leave();
+        EXPECT_EQ(Shown(), std::vector<QString>{QString::fromLatin1(kBandwidthMessage.data())}) << bad;
+        EXPECT_EQ(edits[0]->text(), "1024000") << bad;
+        EXPECT_EQ(Focused(), edits[0]);
+    }
+
+    // A check function given without Z is never called; the type's check runs instead.
+    int calls = 0;
+    rules->AttachChecked("%i{n1x5}", edits[1], [&](QLineEdit*) { return ++calls > 0; });
+    Focus(edits[1]);
+    Type(edits[1], "9");
+    Focus(edits[2]);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(Focused(), edits[1]);
+}
+
+TEST_F(EditConstraintGui, PlaceholdersAndProgramValuesNeverTrapTheFocus) {
+    rules->Attach("%i{n1x10}", edits[0]);
+    rules->Attach("%i{n1x10}", edits[1]);
+    edits[0]->setText("(NULL)");
+    EXPECT_EQ(edits[0]->text(), "(NULL)");
+    Leave();
+    EXPECT_TRUE(Shown().empty());
+
+    // Two edits holding values the program put there: leaving the first fails once and returns the
+    // focus, without the second edit, which only had the focus for a moment, being checked as well.
+    Focus(edits[2]);
+    edits[0]->setText("0");
+    edits[1]->setText("0");
+    Focus(edits[0]);
+    TestPrompt().shown.clear();
+    Leave();
+    EXPECT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Focused(), edits[0]);
+    EXPECT_EQ(edits[1]->text(), "0");
+
+    // An edit the user cannot change is not checked.
+    edits[0]->setText("0");
+    edits[0]->setReadOnly(true);
+    TestPrompt().shown.clear();
+    Leave();
+    EXPECT_TRUE(Shown().empty());
+}
+
+TEST_F(EditConstraintGui, DialogHandlersRunInsideTheRule) {
+    rules->Attach("%i{n1x10l2a}", edits[0]);
+    int changes = 0;
+    bool acceptExit = false;
+    rules->SetEditHandlers(
+        edits[0],
+        [&](QLineEdit*) {
+            ++changes;
+            return false; // veto: no move to the next control
+        },
+        [&](QLineEdit*) { return acceptExit; });
+    Type(edits[0], "1x0");
+    EXPECT_EQ(changes, 3); // "1", "1" again once the refused key is removed, "10"
+    EXPECT_EQ(Focused(), edits[0]);
+    Leave();
+    EXPECT_EQ(edits[0]->text(), ""); // vetoed exit restores the accepted text
+    acceptExit = true;
+    Focus(edits[0]);
+    Type(edits[0], "7");
+    Leave();
+    EXPECT_EQ(rules->FindRule(edits[0])->AcceptedText, "7");
+}
+
+TEST_F(EditConstraintGui, AttachDetachAndDestroyedEdits) {
+    EXPECT_EQ(RaisedCode([&] { rules->Attach("%q", edits[0]); }), -2);
+    EXPECT_EQ(rules->FindRule(edits[0]), nullptr);
+    EXPECT_EQ(RaisedCode([&] { rules->AttachList("%i%i", {edits[0], edits[1], edits[2]}); }), -12);
+    EXPECT_EQ(RaisedCode([&] { rules->AttachList("%i%x", {edits[0], edits[1]}); }), -2);
+    EXPECT_EQ(rules->RuleCount(), 0);
+
+    rules->Attach("%u{w77}", edits[0]);
+    EXPECT_EQ(edits[0]->maximumWidth(), 77);
+    rules->Attach("%i", edits[0]);
+    EXPECT_EQ(rules->RuleCount(), 1);
+    Type(edits[0], "-1");
+    EXPECT_EQ(edits[0]->text(), "-1");
+    rules->Detach(edits[0]);
+    rules->Detach(edits[0]);
+    Type(edits[0], "ab");
+    EXPECT_EQ(edits[0]->text(), "-1ab");
+
+    rules->Attach("%i{n1x5}", edits[1]);
+    edits[1]->setText("3");
+    rules->RememberText(edits[1]);
+    EXPECT_EQ(rules->FindRule(edits[1])->AcceptedText, "3");
+    delete edits[1];
+    edits[1] = nullptr;
+    EXPECT_EQ(rules->RuleCount(), 0);
+    Type(edits[0], "1");
+}

@@ -1,0 +1,432 @@
+#include "snmp/vkdatetimeserial.h"
+#include "snmp/vkhexform.h"
+#include "snmp/vkoptionlist.h"
+#include "snmp/vksnmpvarlist.h"
+#include "snmp/vktimeticks.h"
+#include "snmp/vkvaluetext.h"
+#include "tests/snmp/raisedcode.h"
+
+#include <cmath>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+
+using snmpa::Oid;
+using snmpa::SmiType;
+using snmpa::Vb;
+
+namespace {
+
+std::string Bytes(std::initializer_list<int> values) {
+    std::string bytes;
+    for (int v : values) {
+        bytes.push_back(static_cast<char>(v));
+    }
+    return bytes;
+}
+
+Vb Octets(std::string bytes) {
+    Vb vb;
+    vb.SetOctets(std::move(bytes));
+    return vb;
+}
+
+Vb Integer(int32_t value) {
+    Vb vb;
+    vb.SetInteger(value);
+    return vb;
+}
+
+Vb Unsigned(SmiType type, uint32_t value) {
+    Vb vb;
+    vb.SetUnsigned32(type, value);
+    return vb;
+}
+
+Vb Null() {
+    return Vb();
+}
+
+Vb Written(std::string_view text, int32_t syntax) {
+    Vb vb;
+    ValueTextToBinding(text, syntax, vb);
+    return vb;
+}
+
+const std::string kAllBytes = [] {
+    std::string bytes;
+    for (int b = 0; b < 256; ++b) {
+        bytes.push_back(static_cast<char>(b));
+    }
+    return bytes;
+}();
+
+} // namespace
+
+TEST(ValueText, ReadsEverySyntax) {
+    Vb address;
+    const uint8_t quad[4] = {10, 1, 2, 3};
+    address.SetIpAddress(quad);
+    Vb oid;
+    oid.SetObjectId(*Oid::Parse("1.3.6.1.4.1.77413"));
+    Vb counter64;
+    counter64.SetCounter64(UINT64_MAX);
+    struct Case {
+        int32_t syntax;
+        Vb vb;
+        const char* text;
+    } cases[] = {
+        {VkSyntax::boolean, Integer(2), "true"},
+        {VkSyntax::boolean, Integer(0), "false"},
+        {VkSyntax::integer, Integer(-42), "-42"},
+        {VkSyntax::integer, Unsigned(SmiType::Gauge32, 3000000000u), "3000000000"},
+        {VkSyntax::bitstr, Octets(Bytes({0x80, 0x01})), "8001"},
+        {VkSyntax::octetstr, Octets(Bytes({0x0A, 0xFF, 0x00})), "0AFF00"},
+        {VkSyntax::null, Integer(5), "(NULL)"},
+        {VkSyntax::objectid, oid, "1.3.6.1.4.1.77413"},
+        {VkSyntax::ipaddress, address, "10.1.2.3"},
+        {VkSyntax::ipaddress, Octets(Bytes({1, 2, 3, 4, 5})), ""},
+        {VkSyntax::counter, Unsigned(SmiType::Counter32, 4294967295u), "4294967295"},
+        {VkSyntax::guage, Unsigned(SmiType::Gauge32, 7), "7"},
+        {VkSyntax::timeticks, Unsigned(SmiType::TimeTicks, 0), "0:00:00.00"},
+        {VkSyntax::timeticks, Unsigned(SmiType::TimeTicks, 8640000), "1 day 0:00:00.00"},
+        {VkSyntax::timeticks, Unsigned(SmiType::TimeTicks, 17280001), "2 days, 0:00:00.01"},
+        {VkSyntax::timeticks, Unsigned(SmiType::TimeTicks, 4294967295u), "497 days, 2:27:52.95"},
+        {VkSyntax::opaque, Octets(Bytes({0xDE, 0xAD})), "DEAD"},
+        {VkSyntax::nsapaddr, address, "10.1.2.3"},
+        {VkSyntax::counter64, counter64, "18446744073709551615"},
+        {VkSyntax::uinteger, Unsigned(SmiType::Gauge32, 1), "1"},
+        {VkSyntax::double_, Octets(Bytes({0, 0, 0, 0, 0, 0, 0xF8, 0x3F})), "1.5"},
+        {VkSyntax::double_, Octets(Bytes({0, 0, 0, 0, 0, 0, 0xF8})), "5.4683415146673e-304"},
+        {VkSyntax::macaddress, Octets(Bytes({0, 0x11, 0x22, 0xAA, 0xBB, 0xCC})), "001122AABBCC"},
+        {VkSyntax::datetime, Octets(Bytes({0x07, 0xDC, 3, 8, 10, 20, 30, 5, '+', 8, 0})),
+         "2012-3-8,10:20:30.5,+8:0"},
+        {VkSyntax::datetime, Octets(Bytes({0x07, 0xDC, 3})), "2012-3-0,0:0:0.0"},
+        {VkSyntax::bcdatetime, Octets(Bytes({0, 0, 0, 0, 0xB0, 0x2F, 0xE4, 0x40})), "2013/03/08 12:00:00"},
+        {VkSyntax::displaystr, Octets("abc"), "abc"},
+        {VkSyntax::ipv6address, Octets(std::string(16, '\x01')), "01010101010101010101010101010101"},
+        {VkSyntax::bitlist, Octets(Bytes({0xE1})), "E1"},
+        {VkSyntax::inetaddress, Octets(Bytes({0x0A, 1, 2, 3})), "10.1.2.3"},
+        {VkSyntax::inetaddress, Octets(std::string(16, '\xFE')), "FEFEFEFEFEFEFEFEFEFEFEFEFEFEFEFE"},
+        {VkSyntax::inetaddress, Octets(Bytes({1, 2, 3, 4, 5})), ""},
+        {VkSyntax::inetaddress, address, "10.1.2.3"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(BindingToValueText(c.vb, c.syntax), std::string(c.text)) << "syntax " << c.syntax;
+    }
+    EXPECT_EQ(BindingToValueText(Octets(std::string("a\0b", 3)), VkSyntax::displaystr),
+              std::string("a\0b", 3));
+}
+
+TEST(ValueText, EmptyBindingsReadAsNullOrEmpty) {
+    Vb noSuchInstance;
+    noSuchInstance.SetException(SmiType::NoSuchInstance);
+    for (const Vb& vb : {Null(), noSuchInstance}) {
+        EXPECT_EQ(BindingToValueText(vb, VkSyntax::integer), "(NULL)");
+        EXPECT_EQ(BindingToValueText(vb, VkSyntax::timeticks), "(NULL)");
+        EXPECT_EQ(BindingToValueText(vb, VkSyntax::ipaddress), "(NULL)");
+        EXPECT_EQ(BindingToValueText(vb, VkSyntax::displaystr), "");
+        EXPECT_EQ(BindingToValueText(vb, VkSyntax::octetstr), "");
+        EXPECT_EQ(BindingToValueText(vb, VkSyntax::inetaddress), "");
+    }
+    EXPECT_EQ(BindingToValueText(Octets(""), VkSyntax::datetime), "(NULL)");
+    // A value of another type than the syntax expects: the hex forms read empty, numbers "(NULL)".
+    EXPECT_EQ(BindingToValueText(Integer(5), VkSyntax::octetstr), "");
+    EXPECT_EQ(BindingToValueText(Octets("x"), VkSyntax::integer), "(NULL)");
+    EXPECT_EQ(BindingToValueText(Octets("x"), VkSyntax::objectid), "(NULL)");
+}
+
+TEST(ValueText, WritesEverySyntax) {
+    struct Case {
+        int32_t syntax;
+        const char* text;
+        std::function<void(const Vb&)> check;
+    } cases[] = {
+        {VkSyntax::boolean, "true", [](const Vb& vb) { EXPECT_EQ(vb.Integer(), 1); }},
+        {VkSyntax::boolean, "false", [](const Vb& vb) { EXPECT_EQ(vb.Type(), SmiType::Integer); }},
+        {VkSyntax::integer, " -2147483648 ", [](const Vb& vb) { EXPECT_EQ(vb.Integer(), INT32_MIN); }},
+        {VkSyntax::octetstr, "0aff00",
+         [](const Vb& vb) {
+             EXPECT_EQ(vb.Octets(), Bytes({0x0A, 0xFF, 0}));
+         }},
+        {VkSyntax::octetstr, "0A FF 00",
+         [](const Vb& vb) {
+             EXPECT_EQ(vb.Octets(), Bytes({0x0A, 0xFF, 0}));
+         }},
+        {VkSyntax::octetstr, "ABC",
+         [](const Vb& vb) {
+             EXPECT_EQ(vb.Octets(), Bytes({0x0A, 0xBC}));
+         }},
+        {VkSyntax::octetstr, "", [](const Vb& vb) { EXPECT_EQ(vb.Type(), SmiType::OctetString); }},
+        {VkSyntax::opaque, "01", [](const Vb& vb) { EXPECT_EQ(vb.Type(), SmiType::Opaque); }},
+        {VkSyntax::null, "anything", [](const Vb& vb) { EXPECT_EQ(vb.Type(), SmiType::Null); }},
+        {VkSyntax::objectid, "1.3.6.1", [](const Vb& vb) { EXPECT_EQ(vb.ObjectId().ToString(), "1.3.6.1"); }},
+        {VkSyntax::ipaddress, "192.168.0.1",
+         [](const Vb& vb) {
+             EXPECT_EQ(vb.Type(), SmiType::IpAddress);
+             EXPECT_EQ(vb.Octets(), Bytes({192, 168, 0, 1}));
+         }},
+        {VkSyntax::counter, "4294967295",
+         [](const Vb& vb) {
+             EXPECT_EQ(vb.Type(), SmiType::Counter32);
+             EXPECT_EQ(vb.Unsigned32(), 4294967295u);
+         }},
+        {VkSyntax::guage, "5", [](const Vb& vb) { EXPECT_EQ(vb.Type(), SmiType::Gauge32); }},
+        {VkSyntax::uinteger, "5", [](const Vb& vb) { EXPECT_EQ(vb.Type(), SmiType::Gauge32); }},
+        {VkSyntax::timeticks, "3 days, 1:02:03.04",
+         [](const Vb& vb) { EXPECT_EQ(vb.Unsigned32(), 3u * 8640000 + 360000 + 2 * 6000 + 304); }},
+        {VkSyntax::timeticks, "0:00:01.5", [](const Vb& vb) { EXPECT_EQ(vb.Unsigned32(), 105u); }},
+        {VkSyntax::counter64, "18446744073709551615",
+         [](const Vb& vb) { EXPECT_EQ(vb.Counter64(), UINT64_MAX); }},
+        {VkSyntax::double_, "1.5",
+         [](const Vb& vb) {
+             EXPECT_EQ(vb.Octets(), Bytes({0, 0, 0, 0, 0, 0, 0xF8, 0x3F}));
+         }},
+        {VkSyntax::datetime, "2012-3-8,10:20:30.5,-5:30",
+         [](const Vb& vb) {
+             EXPECT_EQ(vb.Octets(), Bytes({0x07, 0xDC, 3, 8, 10, 20, 30, 5, '-', 5, 30}));
+         }},
+        {VkSyntax::bcdatetime, "2013/03/08 12:00:00",
+         [](const Vb& vb) {
+             EXPECT_EQ(vb.Octets(), Bytes({0, 0, 0, 0, 0xB0, 0x2F, 0xE4, 0x40}));
+         }},
+        {VkSyntax::displaystr, "x y", [](const Vb& vb) { EXPECT_EQ(vb.Octets(), "x y"); }},
+        {VkSyntax::inetaddress, "10.1.2.3",
+         [](const Vb& vb) {
+             EXPECT_EQ(vb.Octets(), Bytes({10, 1, 2, 3}));
+         }},
+        {VkSyntax::inetaddress, "0.0.0.0",
+         [](const Vb& vb) {
+             EXPECT_EQ(vb.Octets(), Bytes({0, 0, 0, 0}));
+         }},
+        {VkSyntax::inetaddress, "0.0.0.5",
+         [](const Vb& vb) {
+             EXPECT_EQ(vb.Octets(), Bytes({0, 0, 0, 5}));
+         }},
+        {VkSyntax::inetaddress, "FE800000000000000000000000000001",
+         [](const Vb& vb) { EXPECT_EQ(vb.Octets().size(), 16u); }},
+        {VkSyntax::inetaddress, "", [](const Vb& vb) { EXPECT_TRUE(vb.Octets().empty()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "syntax " << c.syntax << " text " << c.text);
+        c.check(Written(c.text, c.syntax));
+    }
+}
+
+TEST(ValueText, NullTextSendsNullForEverySyntax) {
+    for (int32_t syntax : {1, 2, 3, 4, 6, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 81}) {
+        EXPECT_EQ(Written("(NULL)", syntax).Type(), SmiType::Null) << syntax;
+    }
+}
+
+TEST(ValueText, RefusesTextsThatCannotBeConverted) {
+    struct Case {
+        int32_t syntax;
+        const char* text;
+    } cases[] = {
+        {VkSyntax::boolean, "ture"},
+        {VkSyntax::integer, "abc"},
+        {VkSyntax::integer, "12abc"},
+        {VkSyntax::integer, ""},
+        {VkSyntax::integer, "(NOTDONE)"},
+        {VkSyntax::displaystr, "(NOTDONE)"},
+        {VkSyntax::integer, "2147483648"},
+        {VkSyntax::counter, "-1"},
+        {VkSyntax::counter, "4294967296"},
+        {VkSyntax::octetstr, "0G"},
+        {VkSyntax::macaddress, "00-11-22-33-44-55"},
+        {VkSyntax::objectid, "1.3.x"},
+        {VkSyntax::ipaddress, "10.0.0"},
+        {VkSyntax::ipaddress, "10.0.0.256"},
+        {VkSyntax::ipaddress, "1.2.3.4.5"},
+        {VkSyntax::timeticks, "100"},
+        {VkSyntax::timeticks, "1:02:03"},
+        {VkSyntax::timeticks, "0:00:01.123"},
+        {VkSyntax::timeticks, "497 days, 2:27:52.96"},
+        {VkSyntax::counter64, "18446744073709551616"},
+        {VkSyntax::counter64, "1.5e3"},
+        {VkSyntax::double_, "1.5x"},
+        {VkSyntax::datetime, "2012-3-8"},
+        {VkSyntax::datetime, "2012-13-300,0:0:0.0"},
+        {VkSyntax::bcdatetime, "2013/02/30 00:00:00"},
+        {VkSyntax::inetaddress, "10.1.2"},
+        {VkSyntax::inetaddress, "10.1.2.3.4"},
+        {VkSyntax::inetaddress, "FE80000000000000000000000000000X"},
+        // A lone "%" among the 32 digits, and a zone digit left without partner, are refused.
+        {VkSyntax::inetaddress, "FE80%000000000000000000000000001%0001"},
+        {VkSyntax::octetstr, "FE800000000000000000000000000001%001"},
+    };
+    for (const Case& c : cases) {
+        Vb vb;
+        vb.SetInteger(99);
+        EXPECT_EQ(RaisedCode([&] { ValueTextToBinding(c.text, c.syntax, vb); }), -518)
+            << "syntax " << c.syntax << " text " << c.text;
+        EXPECT_EQ(vb.Integer(), 99) << "the binding stays as it was";
+    }
+    Vb vb;
+    EXPECT_EQ(RaisedCode([&] { ValueTextToBinding("1", 99, vb); }), -511);
+    EXPECT_EQ(RaisedCode([&] { ValueTextToBinding("1", VkSyntax::bool8, vb); }), -511);
+    EXPECT_EQ(RaisedCode([&] { BindingToValueText(Integer(1), 99); }), -511);
+}
+
+TEST(ValueText, TextBindingTextGivesBackTheText) {
+    struct Case {
+        int32_t syntax;
+        const char* text;
+    } cases[] = {
+        {VkSyntax::boolean, "true"},
+        {VkSyntax::integer, "-2147483648"},
+        {VkSyntax::bitstr, "80FF"},
+        {VkSyntax::octetstr, "00FF7F80"},
+        {VkSyntax::objectid, "1.3.6.1.4.1.77413.10.114.1.1"},
+        {VkSyntax::ipaddress, "255.0.10.1"},
+        {VkSyntax::counter, "4294967295"},
+        {VkSyntax::guage, "0"},
+        {VkSyntax::timeticks, "3 days, 1:02:03.04"},
+        {VkSyntax::timeticks, "1 day 23:59:59.99"},
+        {VkSyntax::opaque, "0102"},
+        {VkSyntax::nsapaddr, "1.2.3.4"},
+        {VkSyntax::counter64, "18446744073709551615"},
+        {VkSyntax::uinteger, "12"},
+        {VkSyntax::double_, "-0.125"},
+        {VkSyntax::macaddress, "00112233AABB"},
+        {VkSyntax::datetime, "1992-5-26,13:30:15.0"},
+        {VkSyntax::datetime, "2012-3-8,10:20:30.5,-5:30"},
+        {VkSyntax::bcdatetime, "2012/03/08 23:59:58"},
+        {VkSyntax::displaystr, "any text"},
+        {VkSyntax::ipv6address, "FE800000000000000000000000000001"},
+        {VkSyntax::bitlist, "E100"},
+        {VkSyntax::inetaddress, "10.1.2.3"},
+        {VkSyntax::inetaddress, "FE800000000000000000000000000001"},
+        {VkSyntax::inetaddress, "FE8000000000000000000000000000010000000A"},
+        {VkSyntax::null, "(NULL)"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(BindingToValueText(Written(c.text, c.syntax), c.syntax), c.text) << "syntax " << c.syntax;
+    }
+}
+
+TEST(ValueText, OctetStringsRoundTripByteForByte) {
+    for (int32_t syntax :
+         {VkSyntax::bitstr, VkSyntax::octetstr, VkSyntax::opaque, VkSyntax::bitlist, VkSyntax::displaystr}) {
+        for (std::size_t length : {0u, 1u, 17u, 18u, 256u}) {
+            std::string octets;
+            for (std::size_t k = 0; k < length; ++k) {
+                octets.push_back(kAllBytes[(k * 37 + 255) % 256]);
+            }
+            const Vb read = Octets(octets);
+            EXPECT_EQ(Written(BindingToValueText(read, syntax), syntax).Octets(), octets)
+                << "syntax " << syntax << " length " << length;
+        }
+        EXPECT_EQ(Written(BindingToValueText(Octets(kAllBytes), syntax), syntax).Octets(), kAllBytes);
+    }
+}
+
+TEST(ValueText, CaptionsOfOptionListsStandForValues) {
+    static const OptionPair kPairs[] = {{1, "enabled"}, {2, "disabled"}, {}};
+    static const VkOptionList options(kPairs, 1, 0);
+    const MibVarDef defs[] = {
+        {"1.3.6.1.4.1.77413.1", "State", VkSyntax::integer, VkAccess::readwrite, &options}, {}};
+    VkSNMPVarList list(defs, SVT_SV, 0);
+    StoreVbValue(list, 0, Integer(2));
+    EXPECT_EQ(list.Item(0).value, "disabled");
+    Vb out;
+    LoadVbValue(list, 0, out);
+    EXPECT_EQ(out.Integer(), 2);
+    StoreVbValue(list, 0, Integer(7));
+    EXPECT_EQ(list.Item(0).value, "7");
+    StoreVbValue(list, 0, Null());
+    EXPECT_EQ(list.Item(0).value, "(NULL)");
+    LoadVbValue(list, 0, out);
+    EXPECT_EQ(out.Type(), SmiType::Null);
+    list.Item(0).value = "Enabled";
+    LoadVbValue(list, 0, out);
+    EXPECT_EQ(out.Integer(), 1);
+    list.Item(0).value = "on";
+    EXPECT_EQ(RaisedCode([&] { LoadVbValue(list, 0, out); }), -518);
+}
+
+TEST(HexForm, ReadsTheFormsItDefines) {
+    struct Case {
+        const char* text;
+        const char* octetsHex; // null: refused
+    } cases[] = {
+        {"", ""},
+        {"ABC", "0ABC"},
+        {"a b c", "0ABC"},
+        {"00ff", "00FF"},
+        {"0G", nullptr},
+        {"%", nullptr},
+        // 32 digits, a separator and a zone of two or four digits.
+        {"FE800000000000000000000000000001%01", "FE80000000000000000000000000000101"},
+        {"FE800000000000000000000000000001%0001", "FE8000000000000000000000000000010001"},
+        {"FE800000000000000000000000000001%001", nullptr},
+        {"FE800000000000000000000000000001%0G01", nullptr},
+        {"FE80%000000000000000000000000001%0001", nullptr},
+        // All digits: plain pairs, whatever the length.
+        {"FE8000000000000000000000000000010203", "FE8000000000000000000000000000010203"},
+        {"E8000000000000000000000000000010203", "0E8000000000000000000000000000010203"},
+    };
+    for (const Case& c : cases) {
+        auto octets = HexToOctets(c.text);
+        if (c.octetsHex == nullptr) {
+            EXPECT_FALSE(octets.has_value()) << c.text;
+        } else {
+            ASSERT_TRUE(octets.has_value()) << c.text;
+            EXPECT_EQ(OctetsToHex(*octets), c.octetsHex) << c.text;
+        }
+    }
+}
+
+TEST(TimeTicksText, ReadsPrintedFormsLenientlyAndSentFormsStrictly) {
+    struct Case {
+        const char* text;
+        uint32_t lenient;
+        bool strict;
+    } cases[] = {
+        {"3 days, 1:02:03.04", 3u * 8640000 + 360000 + 12000 + 304, true},
+        {"1 day 1:02:03.04", 8640000u + 360000 + 12000 + 304, true},
+        {"1:02:03.04", 360000u + 12000 + 304, true},
+        {"0:00:01.5", 105, true},
+        {"1:02:03", 360000u + 12000, false}, // the seconds need "."
+        {"100", 0, false},
+        {"", 0, false},
+        {"2 days 0:00:00.00", 17280000, true},
+        {" 0:00:00.01 ", 1, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TimeTicksFromText(c.text), c.lenient) << c.text;
+        EXPECT_EQ(ParseTimeTicksText(c.text).has_value(), c.strict) << c.text;
+        if (c.strict) {
+            EXPECT_EQ(*ParseTimeTicksText(c.text), c.lenient) << c.text;
+        }
+    }
+    for (uint32_t ticks : {0u, 1u, 8639999u, 8640000u, 17280001u, 4294967295u}) {
+        EXPECT_EQ(TimeTicksFromText(TimeTicksToText(ticks)), ticks);
+        EXPECT_EQ(ParseTimeTicksText(TimeTicksToText(ticks)), ticks);
+    }
+}
+
+TEST(DateTimeSerial, ConvertsBothWays) {
+    struct Case {
+        double serial;
+        const char* text;
+    } cases[] = {
+        {0.0, "1899/12/30 00:00:00"},     {1.5, "1899/12/31 12:00:00"},
+        {-1.25, "1899/12/29 06:00:00"},   {45000.0, "2023/03/15 00:00:00"},
+        {41341.5, "2013/03/08 12:00:00"}, {-693593.0, "0001/01/01 00:00:00"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DateTimeSerialToText(c.serial), c.text) << c.serial;
+        auto serial = DateTimeTextToSerial(c.text);
+        ASSERT_TRUE(serial.has_value()) << c.text;
+        EXPECT_DOUBLE_EQ(*serial, c.serial) << c.text;
+    }
+    EXPECT_FALSE(DateTimeSerialToText(3e6).has_value());
+    EXPECT_FALSE(DateTimeSerialToText(NAN).has_value());
+    EXPECT_DOUBLE_EQ(*DateTimeTextToSerial("12:00"), 0.5);
+    EXPECT_DOUBLE_EQ(*DateTimeTextToSerial("1899/12/31"), 1.0);
+    for (const char* bad : {"2023/02/29", "2023/13/01", "2023/01/01 24:00", "yesterday", "2023/01/01x"}) {
+        EXPECT_FALSE(DateTimeTextToSerial(bad).has_value()) << bad;
+    }
+}
