@@ -15,7 +15,7 @@ constexpr int kCannotCreateSession = -506;
 constexpr int kCannotLoadBootCounter = -507;
 constexpr int kCannotSaveBootCounter = -508;
 
-// getBootCounter's results up to here mean a count was read, or there was none yet.
+// GetBootCounter's results down to this one mean a count was read, or there was none yet (no file, no line).
 constexpr int kLowestAcceptedBootCounterResult = -2;
 
 } // namespace
