@@ -67,12 +67,12 @@ Channel::~Channel() {
 }
 
 int Channel::Send(netsnmp_pdu* pdu, long& requestId) {
-    requestId = pdu->reqid;
     netsnmp_session* session = snmp_sess_session(session_);
     if (session != nullptr) {
         session->s_snmp_errno = SNMPERR_SUCCESS;
     }
-    if (snmp_sess_async_send(session_, pdu, &Channel::OnNetSnmpEvent, this) != 0) {
+    requestId = snmp_sess_async_send(session_, pdu, &Channel::OnNetSnmpEvent, this);
+    if (requestId != 0) {
         return status::Success;
     }
     const int libraryError = session != nullptr ? session->s_snmp_errno : SNMPERR_GENERR;
