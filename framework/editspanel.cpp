@@ -1,0 +1,394 @@
+#include "framework/editspanel.h"
+
+#include "framework/bitmapbutton.h"
+#include "framework/ctrlbtnpanel.h"
+#include "framework/snmppanel.h"
+#include "framework/widgetflags.h"
+#include "framework/widgettag.h"
+#include "platform/appexception.h"
+#include "platform/promptservice.h"
+#include "platform/widgettext.h"
+#include "snmp/vksnmprequest2edits.h"
+
+#include <algorithm>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace {
+
+void PaintControl(QWidget* control, const QColor& text, const QColor& background) {
+    QPalette palette = control->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Text, text);
+        palette.setColor(group, QPalette::ButtonText, text);
+        palette.setColor(group, QPalette::WindowText, text);
+        palette.setColor(group, QPalette::Base, background);
+        palette.setColor(group, QPalette::Button, background);
+    }
+    control->setPalette(palette);
+}
+
+} // namespace
+
+TEditsPanel::TEditsPanel(QWidget* owner, VkSNMPRequest2Edits* request) : QWidget(owner), Request(request) {
+    ScrollBox = new QScrollArea(this);
+    ScrollBox->setFrameShape(QFrame::NoFrame);
+    ScrollBox->setWidgetResizable(false);
+    rowArea_ = new QWidget;
+    ScrollBox->setWidget(rowArea_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(ScrollBox);
+
+    if (Request != nullptr) {
+        BuildRows();
+    }
+    SetReadOnlyColors(Qt::black, palette().color(QPalette::Button));
+}
+
+TEditsPanel::~TEditsPanel() = default;
+
+bool TEditsPanel::ValidRow(int row) const {
+    return row >= 0 && row < RowCount();
+}
+
+void TEditsPanel::BuildRowTable() {
+    Rows.clear();
+    const VkSNMPVarList& vars = Request->VarList;
+    Rows.resize(static_cast<size_t>(vars.Count()));
+    for (int i = 0; i < vars.Count(); ++i) {
+        const VkSNMPVar& var = vars.Item(i);
+        const bool readOnly = !vars.IsWritable(i);
+        const bool options = var.options != nullptr;
+        _sSetComponentsProperties& row = RowAt(i);
+        row.kind =
+            readOnly ? (options ? sckReadOnlyOptions : sckReadOnlyEdit) : (options ? sckComboBox : sckEdit);
+        row.format = var.syntax == VkSyntax::ipaddress ? "%s{I}" : "%s";
+    }
+}
+
+void TEditsPanel::BuildRows() {
+    BuildRowTable();
+    const VkSNMPVarList& vars = Request->VarList;
+    for (int i = 0; i < RowCount(); ++i) {
+        _sSetComponentsProperties& row = RowAt(i);
+        row.box = new QCheckBox(rowArea_);
+        row.box->setFixedWidth(kBoxWidth);
+        row.box->setFocusPolicy(Qt::ClickFocus);
+        SetTag(row.box, i);
+        connect(row.box, &QCheckBox::clicked, this, [this, box = row.box] { RowCheckClick(box); });
+
+        row.label = new QLabel(ToWidgetText(vars.Item(i).label), rowArea_);
+        row.label->adjustSize();
+        SetTag(row.label, i);
+
+        if (row.kind == sckComboBox) {
+            auto* combo = new QComboBox(rowArea_);
+            combo->resize(EditWidth, combo->sizeHint().height());
+            row.control = combo;
+            Request->BindComboBox(i, combo);
+        } else {
+            auto* edit = new QLineEdit(rowArea_);
+            edit->resize(EditWidth, edit->sizeHint().height());
+            SetTag(edit, i);
+            row.control = edit;
+            Request->BindFormat(i, row.kind == sckReadOnlyOptions ? std::string("%s") : row.format, edit);
+        }
+    }
+    SetRowsEditable(false);
+    Arrange(true);
+}
+
+void TEditsPanel::SetRowsEditable(bool ticked) {
+    DefaultTicked = ticked;
+    for (int i = 0; i < RowCount(); ++i) {
+        if (IsRowReadOnly(i) || IsIndexRow(i)) {
+            MakeRowReadOnly(i);
+        } else {
+            MakeRowEditable(i);
+        }
+    }
+}
+
+void TEditsPanel::MakeRowReadOnly(int row) {
+    if (row >= RowCount()) {
+        ShowInformation(QStringLiteral("aIdx is overtop!\n you may define < %1").arg(RowCount()), this);
+        return;
+    }
+    if (row < 0) {
+        return;
+    }
+    _sSetComponentsProperties& r = RowAt(row);
+    r.box->setEnabled(false);
+    r.box->hide();
+    r.box->setChecked(false);
+    if (auto* edit = qobject_cast<QLineEdit*>(r.control)) {
+        edit->setReadOnly(true);
+        edit->setFocusPolicy(Qt::ClickFocus);
+        PaintControl(edit, ReadOnlyFontColor, ReadOnlyColor);
+    } else if (auto* combo = qobject_cast<QComboBox*>(r.control)) {
+        combo->setEnabled(false);
+        PaintControl(combo, ReadOnlyFontColor, ReadOnlyColor);
+    }
+}
+
+void TEditsPanel::MakeRowEditable(int row) {
+    if (!ValidRow(row)) {
+        return;
+    }
+    _sSetComponentsProperties& r = RowAt(row);
+    r.box->setEnabled(true);
+    r.box->show();
+    r.box->setChecked(DefaultTicked);
+    if (auto* edit = qobject_cast<QLineEdit*>(r.control)) {
+        edit->setReadOnly(false);
+        edit->setFocusPolicy(Qt::StrongFocus);
+        PaintControl(edit, Qt::black, Qt::white);
+    } else if (auto* combo = qobject_cast<QComboBox*>(r.control)) {
+        combo->setEnabled(true);
+        PaintControl(combo, Qt::black, Qt::white);
+    }
+}
+
+void TEditsPanel::SetReadOnlyColors(const QColor& text, const QColor& background) {
+    ReadOnlyFontColor = text;
+    ReadOnlyColor = background;
+    for (int i = 0; i < RowCount(); ++i) {
+        if (IsRowReadOnly(i)) {
+            MakeRowReadOnly(i);
+        }
+    }
+}
+
+bool TEditsPanel::RowHiddenByFlag(int row) const {
+    return (Request->VarList.Item(row).access & VkAccess::hidden) != 0;
+}
+
+void TEditsPanel::Arrange(bool fit) {
+    int labelWidth = 0;
+    for (const auto& row : Rows) {
+        labelWidth = std::max(labelWidth, row.label->sizeHint().width());
+    }
+    const int labelLeft = kBoxLeft + kBoxWidth + kRowGap;
+    const int controlLeft = labelLeft + labelWidth + kRowGap;
+
+    int top = kFirstTop;
+    int right = 0;
+    int bottom = 0;
+    for (int i = 0; i < RowCount(); ++i) {
+        _sSetComponentsProperties& row = RowAt(i);
+        QWidget* control = row.control;
+        control->resize(EditWidth, control->height());
+        if (RowHiddenByFlag(i) || !ShownFlag(control)) {
+            continue;
+        }
+        if (i > 0) {
+            if (control->height() < kMinControlHeight) {
+                control->resize(control->width(), kRaisedControlHeight);
+            }
+            top += control->height() + kRowGap;
+        }
+        const int height = control->height();
+        control->move(controlLeft, top);
+        row.box->move(kBoxLeft, top + (height - row.box->height()) / 2);
+        row.label->resize(row.label->sizeHint());
+        row.label->move(labelLeft, top + (height - row.label->height()) / 2);
+        right = std::max(right, control->x() + control->width());
+        bottom = std::max(bottom, control->y() + control->height());
+    }
+    rowArea_->resize(right + kMargin, bottom + kMargin);
+    if (fit) {
+        fitSize_ = QSize(right + kMargin, bottom + kMargin);
+        resize(fitSize_);
+        updateGeometry();
+    }
+}
+
+QSize TEditsPanel::sizeHint() const {
+    return fitSize_.isValid() ? fitSize_ : QWidget::sizeHint();
+}
+
+void TEditsPanel::SetEditWidth(int width) {
+    EditWidth = width;
+    Arrange(true);
+}
+
+void TEditsPanel::HideRow(int row) {
+    if (!ValidRow(row)) {
+        return;
+    }
+    Request->VarList.Item(row).access |= VkAccess::hidden;
+    _sSetComponentsProperties& r = RowAt(row);
+    r.control->hide();
+    r.box->hide();
+    r.label->hide();
+    SetTag(r.box, kHiddenRowTag);
+}
+
+void TEditsPanel::ShowRow(int row) {
+    if (!ValidRow(row)) {
+        return;
+    }
+    Request->VarList.Item(row).access &= ~VkAccess::hidden;
+    _sSetComponentsProperties& r = RowAt(row);
+    r.control->show();
+    r.box->show();
+    r.label->show();
+}
+
+void TEditsPanel::UncheckRow(int row) {
+    if (ValidRow(row)) {
+        RowAt(row).box->setChecked(false);
+    }
+}
+
+void TEditsPanel::ClearRow(int row) {
+    if (!ValidRow(row)) {
+        return;
+    }
+    QWidget* control = RowAt(row).control;
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        edit->clear();
+    } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        combo->setCurrentIndex(-1);
+    }
+    Request->VarList.Item(row).value.clear();
+}
+
+void TEditsPanel::ClearRows() {
+    for (int i = 0; i < RowCount(); ++i) {
+        ClearRow(i);
+    }
+}
+
+void TEditsPanel::SetRowText(int row, const std::string& text) {
+    if (!ValidRow(row)) {
+        return;
+    }
+    QWidget* control = RowAt(row).control;
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        edit->setText(ToWidgetText(text));
+    } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        combo->setCurrentIndex(combo->findText(ToWidgetText(text), Qt::MatchExactly));
+    }
+    Request->VarList.Item(row).value = text;
+}
+
+std::string TEditsPanel::GetRowText(int row) const {
+    if (!ValidRow(row)) {
+        return {};
+    }
+    const QWidget* control = RowAt(row).control;
+    if (const auto* edit = qobject_cast<const QLineEdit*>(control)) {
+        return FromWidgetText(edit->text());
+    }
+    if (const auto* combo = qobject_cast<const QComboBox*>(control)) {
+        return FromWidgetText(combo->currentText());
+    }
+    return {};
+}
+
+bool TEditsPanel::IsRowReadOnly(int row) const {
+    return !Request->VarList.IsWritable(row);
+}
+
+bool TEditsPanel::IsIndexRow(int row) const {
+    return row < Request->VarList.IndexCount;
+}
+
+bool TEditsPanel::IsRowEmpty(int row) const {
+    if (!ValidRow(row)) {
+        return false;
+    }
+    const _sSetComponentsProperties& r = RowAt(row);
+    if (Tag(r.control) == kMayStayEmptyTag || !ShownFlag(r.box)) {
+        return false;
+    }
+    if (const auto* edit = qobject_cast<const QLineEdit*>(r.control)) {
+        return edit->text().isEmpty();
+    }
+    if (const auto* combo = qobject_cast<const QComboBox*>(r.control)) {
+        return combo->currentText().isEmpty();
+    }
+    if (r.kind == sckPanel && r.control != nullptr) {
+        return r.control->property("text").toString().isEmpty();
+    }
+    return true;
+}
+
+bool TEditsPanel::HasNoWritableRow() const {
+    for (int i = 0; i < RowCount(); ++i) {
+        if (!IsRowReadOnly(i) && !IsIndexRow(i)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+int TEditsPanel::CountEnabledChecks() const {
+    return static_cast<int>(std::count_if(Rows.begin(), Rows.end(), [](const auto& row) {
+        return ShownFlag(row.box) && EnabledFlag(row.box);
+    }));
+}
+
+int TEditsPanel::CountChecked() const {
+    return static_cast<int>(
+        std::count_if(Rows.begin(), Rows.end(), [](const auto& row) { return row.box->isChecked(); }));
+}
+
+void TEditsPanel::ArrangeCtrlBtn(TCtrlBtnPanel* buttons) {
+    if (Request == nullptr) {
+        throw AppException("TEditsPanel:ArrangeCtrlBtn - EditCtrl is NULL!");
+    }
+    const std::initializer_list<QWidget*> shown = {buttons->RefreshButton, buttons->SetCheckedButton,
+                                                   buttons->CheckAllButton, buttons->ClearChecksButton,
+                                                   buttons->CloseButton};
+    const std::initializer_list<QWidget*> hidden = {buttons->CountText,    buttons->SamplesLabel,
+                                                    buttons->EditButton,   buttons->AddButton,
+                                                    buttons->DeleteButton, buttons->StopButton};
+    for (QWidget* control : shown) {
+        control->show();
+    }
+    for (QWidget* control : hidden) {
+        control->hide();
+    }
+    if (HasNoWritableRow()) {
+        buttons->SetCheckedButton->hide();
+        buttons->CheckAllButton->hide();
+        buttons->ClearChecksButton->hide();
+    } else if (CountEnabledChecks() <= 1) {
+        // One row to write: no ticking, one "Set" button.
+        buttons->CheckAllButton->hide();
+        buttons->ClearChecksButton->hide();
+        buttons->SetCheckedButton->setText(QStringLiteral("Set"));
+        buttons->SetCheckedButton->setEnabled(true);
+        if (CountChecked() <= 1) {
+            for (auto& row : Rows) {
+                row.box->hide();
+            }
+        }
+        for (auto& row : Rows) {
+            if (ShownFlag(row.box) && EnabledFlag(row.box)) {
+                row.box->setChecked(false);
+            } else if (Tag(row.box) == kHiddenRowTag) {
+                row.box->setChecked(false);
+            } else {
+                row.box->setChecked(true);
+            }
+        }
+    }
+    buttons->ArrangeButtons();
+}
+
+void TEditsPanel::RowCheckClick(QObject*) {
+    if (TCtrlBtnPanel* buttons = HostButtonColumn(this)) {
+        buttons->SetCheckedButton->setEnabled(CountChecked() > 0);
+    }
+}

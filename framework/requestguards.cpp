@@ -1,0 +1,33 @@
+#include "framework/requestguards.h"
+
+#include "snmp/vksnmprequest2edits.h" // vksnmprequest2controls.h alone lacks <QWidget>
+#include "snmp/vksnmpvarlist.h"
+
+BlockingModeGuard::BlockingModeGuard(VkSNMPRequest2Controls& request)
+    : request_(request), saved_(request.Asynchronous) {
+    request_.Asynchronous = 0;
+}
+
+BlockingModeGuard::~BlockingModeGuard() {
+    request_.Asynchronous = saved_;
+}
+
+SkipFlagsGuard::SkipFlagsGuard(VkSNMPVarList& list) : list_(list) {
+    saved_.reserve(static_cast<size_t>(list.Count()));
+    for (int i = 0; i < list.Count(); ++i) {
+        saved_.push_back((list.Item(i).access & VkAccess::invalid) != 0);
+    }
+}
+
+SkipFlagsGuard::~SkipFlagsGuard() {
+    const int count = std::min(list_.Count(), static_cast<int>(saved_.size()));
+    for (int i = 0; i < count; ++i) {
+        int32_t& access = list_.Item(i).access;
+        access =
+            saved_[static_cast<size_t>(i)] ? (access | VkAccess::invalid) : (access & ~VkAccess::invalid);
+    }
+}
+
+void SkipFlagsGuard::Skip(int i) {
+    list_.Item(i).access |= VkAccess::invalid;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "framework/snmppanel.h"
+#include "snmp/vkeditconstraint.h"
+
+#include <string>
+
+class TEditsPanel;
+
+// The request panel of an editor: one row per variable (TEditsPanel) in the client area, and the write
+// buttons "Set Checked" (captioned "Set" when only one row can be written), "Check All" and "Clear
+// Checks". A write sends the ticked rows in one blocking SET.
+class TSNMPEditorPanel : public TSNMPPanel {
+    Q_OBJECT
+public:
+    TSNMPEditorPanel(QWidget* owner, VkSNMPRequest2Edits* request);
+
+    // The width of every row's edit or combo box; the rows are laid out again and the host form fitted.
+    void SetEditWidth(int width);
+    // Binds a row's edit with another input rule. A combo-box row or a row without an edit is refused
+    // ("Can not set Var format to a ComboBox!", "Unknow UI Control type!") and keeps its binding.
+    void SetVarFormat(int row, const std::string& format);
+    void SetVarFormatWithCheck(int row, const std::string& format, VkEditConstraint::CheckFunction check);
+
+    void SetCheckedClick(QObject* sender);
+    void CheckAllClick(QObject* sender);
+    void ClearChecksClick(QObject* sender);
+
+    TEditsPanel* Editor = nullptr;
+
+    // The eighteenth row is never reported as empty.
+    static constexpr int kNeverEmptyRow = 17;
+    // The Tag of a write button that closes its dialog after a successful write.
+    static constexpr int kCloseAfterWriteTag = 1;
+
+private:
+    void CheckRowTakesFormat(int row) const;
+};

@@ -1,0 +1,486 @@
+#include "framework/snmplistviewpanel.h"
+
+#include "framework/bitmapbutton.h"
+#include "framework/ctrlbtnpanel.h"
+#include "framework/editspanel.h"
+#include "framework/listviewpanel.h"
+#include "framework/msgpanel.h"
+#include "framework/requestguards.h"
+#include "framework/requestwait.h"
+#include "framework/scopeexit.h"
+#include "framework/widgettag.h"
+#include "platform/appexception.h"
+#include "platform/guardedcall.h"
+#include "platform/promptservice.h"
+#include "platform/reportlistview.h"
+#include "platform/widgettext.h"
+#include "snmp/vksnmprequest2edits.h"
+
+#include <algorithm>
+#include <exception>
+
+#include <QAbstractItemModel>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QEvent>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLayout>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QToolTip>
+
+namespace {
+
+constexpr const char* kSelectEntry = "Please select a entry ";
+
+// TODO(framework): the session context's DeviceAddress once it is on main.
+std::string DeviceAddressText() {
+    return {};
+}
+
+// Takes an option out of a row's drop-down list for the life of the guard and puts it back at its
+// place afterwards; a row left without options is hidden meanwhile.
+class OptionOutOfCombo {
+public:
+    OptionOutOfCombo(TEditsPanel& editor, int row, const std::string& value) : editor_(editor), row_(row) {
+        if (row < 0 || row >= editor.RowCount()) {
+            return;
+        }
+        combo_ = qobject_cast<QComboBox*>(editor.Rows[static_cast<size_t>(row)].control);
+        if (combo_ == nullptr) {
+            return;
+        }
+        text_ = ToWidgetText(value);
+        position_ = combo_->findText(text_, Qt::MatchExactly);
+        if (position_ >= 0) {
+            combo_->removeItem(position_);
+        }
+        if (combo_->count() == 0) {
+            editor_.HideRow(row_);
+        }
+    }
+    ~OptionOutOfCombo() {
+        if (combo_ == nullptr) {
+            return;
+        }
+        if (combo_->count() == 0) {
+            editor_.ShowRow(row_);
+        }
+        if (position_ >= 0) {
+            combo_->insertItem(position_, text_);
+        }
+    }
+    OptionOutOfCombo(const OptionOutOfCombo&) = delete;
+    OptionOutOfCombo& operator=(const OptionOutOfCombo&) = delete;
+
+private:
+    TEditsPanel& editor_;
+    int row_ = -1;
+    QComboBox* combo_ = nullptr;
+    QString text_;
+    int position_ = -1;
+};
+
+// Gives variables back the value texts they had when the guard was made.
+class VarValuesGuard {
+public:
+    VarValuesGuard(VkSNMPVarList& list, std::vector<int> positions)
+        : list_(list), positions_(std::move(positions)) {
+        for (int i : positions_) {
+            saved_.push_back(list_.Item(i).value);
+        }
+    }
+    ~VarValuesGuard() {
+        for (size_t k = 0; k < positions_.size(); ++k) {
+            if (positions_[k] < list_.Count()) {
+                list_.Item(positions_[k]).value = saved_[k];
+            }
+        }
+    }
+    VarValuesGuard(const VarValuesGuard&) = delete;
+    VarValuesGuard& operator=(const VarValuesGuard&) = delete;
+
+private:
+    VkSNMPVarList& list_;
+    std::vector<int> positions_;
+    std::vector<std::string> saved_;
+};
+
+void ShowButtons(TCtrlBtnPanel* buttons, bool enabled) {
+    buttons->EditButton->setEnabled(enabled);
+    buttons->DeleteButton->setEnabled(enabled);
+}
+
+} // namespace
+
+std::string RowHintText(const std::vector<std::string>& captions, const std::vector<std::string>& texts) {
+    size_t longest = 0;
+    for (const auto& caption : captions) {
+        longest = std::max(longest, caption.size());
+    }
+    std::string hint;
+    for (size_t c = 0; c < captions.size(); ++c) {
+        hint += captions[c];
+        hint.append(longest - captions[c].size(), '\t');
+        hint += "  ";
+        hint += c < texts.size() ? texts[c] : std::string();
+        hint += '\n';
+    }
+    return hint;
+}
+
+TSNMPListViewPanel::TSNMPListViewPanel(QWidget* owner, VkSNMPRequest2Edits* request)
+    : TSNMPEditorPanel(owner, request) {
+    List = new TListViewPanel(ClientPanel, request);
+    ReportListView* view = List->ListView;
+    view->viewport()->installEventFilter(this);
+    connect(view, &ReportListView::ItemCountChanged, this, [this] { ListCountChange(); });
+    if (QItemSelectionModel* selection = view->selectionModel()) {
+        connect(selection, &QItemSelectionModel::selectionChanged, this, [this] { UpdateRowButtons(); });
+    }
+
+    Buttons->RefreshButton->OnClick = [this](QObject* sender) { RefreshClick(sender); };
+    Buttons->EditButton->OnClick = [this](QObject* sender) { EditClick(sender); };
+    Buttons->AddButton->OnClick = [this](QObject* sender) { AddClick(sender); };
+    Buttons->StopButton->OnClick = [this](QObject* sender) { StopClick(sender); };
+    Buttons->DeleteButton->OnClick = [this](QObject* sender) { DeleteClick(sender); };
+    List->ArrangeCtrlBtn(Buttons);
+    if (Editor->HasNoWritableRow()) {
+        Buttons->EditButton->hide();
+        Buttons->ArrangeButtons();
+    }
+    ShowChild(List);
+    BeforeAdd = [this](QObject* sender) { ClearRowsBeforeAdd(sender); };
+    OnListDblClick = [this] { ListDblClick(); };
+}
+
+void TSNMPListViewPanel::SetAddStatus(int row, const std::string& value) {
+    const bool offered = row >= 0 && row < Editor->RowCount() &&
+                         Editor->Rows[static_cast<size_t>(row)].kind == sckComboBox &&
+                         qobject_cast<QComboBox*>(Editor->Rows[static_cast<size_t>(row)].control)
+                                 ->findText(ToWidgetText(value), Qt::MatchExactly) >= 0;
+    if (!offered) {
+        throw AppException("TSNMPListViewPanel::SetAddStatus - Wrong AddStatusValue:" + value);
+    }
+    List->AddStatusIndex = row;
+    List->AddStatusValue = value;
+    Buttons->AddButton->show();
+    Buttons->ArrangeButtons();
+}
+
+void TSNMPListViewPanel::SetDeleteStatus(int row, const std::string& value) {
+    const bool offered = row >= 0 && row < Editor->RowCount() &&
+                         Editor->Rows[static_cast<size_t>(row)].kind == sckComboBox &&
+                         qobject_cast<QComboBox*>(Editor->Rows[static_cast<size_t>(row)].control)
+                                 ->findText(ToWidgetText(value), Qt::MatchExactly) >= 0;
+    if (!offered) {
+        throw AppException("TSNMPListViewPanel::SetDeleteStatus - Wrong DeleteStatusValue:" + value);
+    }
+    List->DeleteStatusIndex = row;
+    List->DeleteStatusValue = value;
+    Buttons->DeleteButton->show();
+    Buttons->ArrangeButtons();
+}
+
+void TSNMPListViewPanel::ShowStopButton() {
+    Buttons->StopButton->show();
+    Buttons->ArrangeButtons();
+}
+
+void TSNMPListViewPanel::RefreshClick(QObject* sender) {
+    if (Request->Asynchronous && Request->Busy) {
+        return;
+    }
+    ShowButtons(Buttons, false);
+    TSNMPPanel::RefreshClick(sender);
+    ListCountChange();
+}
+
+void TSNMPListViewPanel::ListCountChange() {
+    Buttons->CountText->setText(QString::number(List->ItemCount()));
+}
+
+void TSNMPListViewPanel::UpdateRowButtons() {
+    ShowButtons(Buttons, List->SelectedRow() >= 0);
+}
+
+void TSNMPListViewPanel::ListClick() {
+    try {
+        Request->Active = 0;
+        if (List->SelectedRow() >= 0) {
+            ShowButtons(Buttons, true);
+        } else {
+            ShowButtons(Buttons, false);
+            Editor->ClearRows();
+        }
+    } catch (const std::exception&) {
+        ShowInformation(QString::fromLatin1(kSelectEntry), this);
+    }
+}
+
+void TSNMPListViewPanel::ListDblClick() {
+    if (List->SelectedRow() < 0) {
+        return;
+    }
+    try {
+        EditClick(Buttons->EditButton);
+    } catch (...) {
+    }
+}
+
+QString TSNMPListViewPanel::ListMouseMove(int x, int y) const {
+    const ReportListView* view = List->ListView;
+    const int row = view->RowAt(QPoint(x, y));
+    if (row < 0) {
+        return {};
+    }
+    std::vector<std::string> captions;
+    std::vector<std::string> texts;
+    const QHeaderView* header = view->header();
+    for (int visual = 0; visual < view->ColumnCount(); ++visual) {
+        const int column = header->logicalIndex(visual);
+        captions.push_back(FromWidgetText(view->ColumnCaption(column)));
+        texts.push_back(FromWidgetText(view->ItemText(row, column)));
+    }
+    return ToWidgetText(RowHintText(captions, texts));
+}
+
+bool TSNMPListViewPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == List->ListView->viewport()) {
+        switch (event->type()) {
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+                RunGuarded([this] { ListClick(); }, this);
+            }
+            break;
+        case QEvent::MouseButtonDblClick:
+            if (OnListDblClick) {
+                auto handler = OnListDblClick;
+                RunGuarded([&] { handler(); }, this);
+            }
+            break;
+        case QEvent::ToolTip: {
+            auto* help = static_cast<QHelpEvent*>(event);
+            const QString hint = ListMouseMove(help->pos().x(), help->pos().y());
+            if (hint.isEmpty()) {
+                QToolTip::hideText();
+            } else {
+                QToolTip::showText(help->globalPos(), hint, List->ListView->viewport());
+            }
+            return true;
+        }
+        default:
+            break;
+        }
+    }
+    return TSNMPEditorPanel::eventFilter(watched, event);
+}
+
+void TSNMPListViewPanel::ClearRowsBeforeAdd(QObject*) {
+    Editor->ClearRows();
+}
+
+void TSNMPListViewPanel::AddClick(QObject* sender) {
+    Request->Active = 1;
+    if (BeforeAdd) {
+        BeforeAdd(sender);
+    }
+    ShowAddDialog();
+    if (AfterAdd) {
+        AfterAdd(sender);
+    }
+}
+
+void TSNMPListViewPanel::EditClick(QObject* sender) {
+    if (BeforeEdit) {
+        BeforeEdit(sender);
+    }
+    ShowEditDialog();
+    if (AfterEdit) {
+        AfterEdit(sender);
+    }
+}
+
+QString TSNMPListViewPanel::DialogCaption(const char* suffix) const {
+    QString caption;
+    QWidget* parent = parentWidget();
+    const QTabWidget* tabs = nullptr;
+    if (parent != nullptr && parent->parentWidget() != nullptr) {
+        tabs = qobject_cast<const QTabWidget*>(parent->parentWidget()->parentWidget());
+    }
+    if (parent != nullptr && parent->isWindow()) {
+        caption = parent->windowTitle();
+    } else if (tabs != nullptr && tabs->indexOf(parent) >= 0) {
+        caption =
+            tabs->tabText(tabs->indexOf(parent)) + QStringLiteral(": ") + ToWidgetText(DeviceAddressText());
+    } else if (!HostForm.isNull()) {
+        caption = HostForm->windowTitle();
+    }
+    return caption + QString::fromLatin1(suffix);
+}
+
+struct TSNMPListViewPanel::RowDialog {
+    const char* suffix = "";
+    bool writeEnabled = false;
+    std::function<void(TSNMPPanel&)> prepare;
+};
+
+void TSNMPListViewPanel::RunRowDialog(RowDialog& spec) {
+    QDialog dialog(window());
+    dialog.setWindowTitle(DialogCaption(spec.suffix));
+    Request->SetMessageOwner(&dialog);
+    ScopeExit ownerBack([this] { Request->SetMessageOwner(HostForm.data()); });
+
+    auto* panel = new TSNMPPanel(&dialog, MsgPanel, Request);
+    // The editor comes back hidden, scrolled to the top, into this panel, whatever happens to the dialog.
+    ScopeExit editorBack([this] {
+        Editor->hide();
+        Editor->setParent(ClientPanel);
+        Editor->ScrollBox->verticalScrollBar()->setValue(0);
+        Editor->ScrollBox->horizontalScrollBar()->setValue(0);
+    });
+    BitmapButton* write = panel->Buttons->SetCheckedButton;
+    write->OnClick = [this](QObject* sender) { SetCheckedClick(sender); };
+    SetTag(write, kCloseAfterWriteTag);
+    write->setEnabled(spec.writeEnabled);
+    panel->Buttons->CheckAllButton->OnClick = [this](QObject* sender) { CheckAllClick(sender); };
+    panel->Buttons->ClearChecksButton->OnClick = [this](QObject* sender) { ClearChecksClick(sender); };
+
+    spec.prepare(*panel);
+
+    Editor->ArrangeCtrlBtn(panel->Buttons);
+    panel->Buttons->RefreshButton->hide();
+    panel->Buttons->ArrangeButtons();
+    Editor->Arrange(true);
+    panel->ShowChild(Editor);
+    panel->FitHostForm(&dialog);
+    dialog.exec();
+}
+
+void TSNMPListViewPanel::ShowAddDialog() {
+    RowDialog spec;
+    spec.suffix = " (Add)";
+    spec.writeEnabled = true;
+    spec.prepare = [this](TSNMPPanel&) {
+        // The index is typed by the user and always written.
+        for (int i = 0; i < Request->VarList.IndexCount && i < Editor->RowCount(); ++i) {
+            Editor->MakeRowEditable(i);
+            const _sSetComponentsProperties& row = Editor->Rows[static_cast<size_t>(i)];
+            row.box->setChecked(true);
+            row.box->show();
+            row.box->setEnabled(false);
+            row.control->setEnabled(true);
+        }
+        // The status row is written with the add value and not shown.
+        const int status = List->AddStatusIndex;
+        if (status >= 0 && status < Editor->RowCount()) {
+            const _sSetComponentsProperties& row = Editor->Rows[static_cast<size_t>(status)];
+            row.control->setEnabled(false);
+            row.box->setEnabled(false);
+            row.box->setChecked(true);
+            row.box->hide();
+            row.control->hide();
+            row.label->hide();
+            if (auto* combo = qobject_cast<QComboBox*>(row.control)) {
+                combo->setCurrentIndex(combo->findText(ToWidgetText(List->AddStatusValue), Qt::MatchExactly));
+            }
+        }
+        List->ListView->clearSelection();
+        ShowButtons(Buttons, false);
+    };
+    RunRowDialog(spec);
+    RefreshClick(Buttons->RefreshButton);
+}
+
+void TSNMPListViewPanel::ShowEditDialog() {
+    // No walk may run beside the dialog: stop one under way and let it end before the row is read.
+    if (Request->Busy && !StopAndWait(*Request, window())) {
+        ShowInformation(QStringLiteral("Getting SNMP Data!"), this);
+        return;
+    }
+    Request->Active = 1;
+    if (List->SelectedRow() < 0) {
+        ShowInformation(QString::fromLatin1(kSelectEntry), this);
+        return;
+    }
+    Request->TakeSelectedRow();
+    Request->FillControls(-1);
+
+    Editor->SetRowsEditable(false);
+    const int addRow = List->AddStatusIndex;
+    if (addRow >= 0 && addRow < Editor->RowCount()) {
+        const _sSetComponentsProperties& row = Editor->Rows[static_cast<size_t>(addRow)];
+        const bool shown = Tag(row.control) == TEditsPanel::kRowStatusTag;
+        row.box->setVisible(shown);
+        row.control->setVisible(shown);
+        row.label->setVisible(shown);
+    }
+    {
+        // The user cannot create or destroy the row while editing it.
+        OptionOutOfCombo noAdd(*Editor, addRow, List->AddStatusValue);
+        OptionOutOfCombo noDelete(*Editor, List->DeleteStatusIndex, List->DeleteStatusValue);
+        RowDialog spec;
+        spec.suffix = " (Edit)";
+        spec.writeEnabled = false;
+        spec.prepare = [](TSNMPPanel&) {};
+        RunRowDialog(spec);
+    }
+    RefreshClick(Buttons->RefreshButton);
+}
+
+void TSNMPListViewPanel::DeleteClick(QObject*) {
+    const int status = List->DeleteStatusIndex;
+    VkSNMPVarList& vars = Request->VarList;
+    if (status < 0 || status >= vars.Count()) {
+        return;
+    }
+    // The row is the one selected now; it is named by its index values, so that a list read again or
+    // sorted again before the write cannot change which row is deleted.
+    if (List->SelectedRow() < 0) {
+        ShowInformation(QString::fromLatin1(kSelectEntry), this);
+        return;
+    }
+    Request->TakeSelectedRow();
+    std::vector<std::string> index;
+    std::vector<int> touched;
+    for (int i = 0; i < vars.IndexCount; ++i) {
+        index.push_back(vars.Item(i).value);
+        touched.push_back(i);
+    }
+    touched.push_back(status);
+
+    if (AskOkCancel(QStringLiteral("Are you sure to delete it?"), this) != PromptResult::Ok) {
+        return;
+    }
+    if (Request->Busy && !StopAndWait(*Request, window())) {
+        ShowInformation(QStringLiteral("Getting SNMP Data!"), this);
+        return;
+    }
+    BlockingModeGuard blocking(*Request);
+    Request->Active = 1;
+    {
+        SkipFlagsGuard skips(vars);
+        VarValuesGuard values(vars, touched);
+        for (int i = vars.IndexCount; i < vars.Count(); ++i) {
+            if (i != status) {
+                skips.Skip(i);
+            }
+        }
+        try {
+            for (int i = 0; i < vars.IndexCount; ++i) {
+                vars.Item(i).value = index[static_cast<size_t>(i)];
+            }
+            vars.Item(status).value = List->DeleteStatusValue;
+            Request->Set(false, false, "", nullptr);
+        } catch (const std::exception& e) {
+            Request->ShowStatus(e.what());
+        }
+    }
+    Buttons->RefreshButton->RunClick();
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "mib/mibdictionary.h"
+#include "snmp/vksnmpvarlist.h"
+#include "tests/common/simswitch.h"
+
+#include <cstdint>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QDialog;
+class QWidget;
+class VkSNMPRequest2Edits;
+
+// Descriptor arrays of the dictionary that the tests show, by key.
+namespace arrays {
+// A scalar group: Network Time State (named values), Time Source (read-only, named values), two IP
+// addresses, Poll Interval.
+inline constexpr const char* kTimeServers = "1.3.6.1.4.1.77413.12.10.11";
+// A scalar group with one writable variable (Time Zone) among read-only texts.
+inline constexpr const char* kTimeZone = "1.3.6.1.4.1.77413.12.10.10";
+// A scalar group of read-only counters.
+inline constexpr const char* kUtilization = "1.3.6.1.4.1.77413.12.1.1.6";
+// A table: Index (from the row index), Description, Row Status (at 2).
+inline constexpr const char* kProfiles = "1.3.6.1.4.1.77413.12.53.1.1";
+// A table of two index columns: IP Address, IP Mask, VLAN ID, Priority, Row Status (at 4).
+inline constexpr const char* kSubnetVlans = "1.3.6.1.4.1.77413.12.75.3.2.1";
+// A table with a row per port: Port Number, Port VLAN ID, Acceptable Frame Types, ... (no Add/Delete).
+inline constexpr const char* kPortVlans = "1.3.6.1.2.1.17 [Port Number, 7 vars]";
+} // namespace arrays
+
+const MibArrayInfo& Array(const char* key);
+
+// A request over a dictionary array, owned by the caller; its variable list is the array's.
+std::unique_ptr<VkSNMPRequest2Edits> MakeRequest(QWidget* owner, const char* key, uint8_t kind);
+
+// Processes window messages until the condition holds or the time is up; returns the condition.
+bool WaitUntil(const std::function<bool()>& condition, int milliseconds = 10000);
+
+// Runs an action on the next modal dialog that is shown (an Add or Edit dialog), from inside its loop.
+// Fails the test when none appears in time; the dialog is closed after the action when it is still open.
+void WhenModalShown(std::function<void(QDialog*)> action, int milliseconds = 10000);
+
+// Tests against the simulated switch of the executable's fixture: the program's session is opened
+// once; every test starts with the session defaults aimed at the switch (SNMP v2c, a time-out of two
+// seconds), no delay on the switch and an empty prompt record.
+class SwitchTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite();
+    void SetUp() override;
+    void TearDown() override;
+
+    // The SETs the switch logged since the test began.
+    std::vector<SimSet> NewSets() const;
+
+    SimSwitch switch_;
+    std::size_t setMark_ = 0;
+};
