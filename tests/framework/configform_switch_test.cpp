@@ -1,0 +1,327 @@
+// The generic configuration dialog against the simulated switch, driven as a user would: typing,
+// ticking, clicking buttons and list rows; the switch's SET log and the re-read list tell what was
+// written.
+
+#include "framework/bitmapbutton.h"
+#include "framework/ctrlbtnpanel.h"
+#include "framework/editspanel.h"
+#include "framework/guiconfigform.h"
+#include "framework/listviewpanel.h"
+#include "framework/msgpanel.h"
+#include "framework/snmpeditorpanel.h"
+#include "framework/snmplistviewpanel.h"
+#include "framework/widgetflags.h"
+#include "platform/reportlistview.h"
+#include "snmp/vksnmprequest2edits.h"
+#include "tests/common/scriptedprompt.h"
+#include "tests/framework/frameworktest.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+constexpr const char* kProfileEntry = "1.3.6.1.4.1.77413.12.53.1.1";
+constexpr const char* kSubnetEntry = "1.3.6.1.4.1.77413.12.75.3.2.1";
+
+// One varbind of a logged SET as "oid=value".
+std::vector<std::string> Written(const std::vector<SimSet>& sets) {
+    std::vector<std::string> out;
+    for (const SimSet& set : sets) {
+        for (const SimVarbind& vb : set.varbinds) {
+            out.push_back(vb.oid + "=" + vb.value);
+        }
+    }
+    return out;
+}
+
+std::string Hex(const std::string& text) {
+    static const char* digits = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        out += digits[c >> 4];
+        out += digits[c & 15];
+    }
+    return out;
+}
+
+// A generic dialog as a menu command builds it: the form, and the requests it shows, which outlive it.
+struct Dialog {
+    std::unique_ptr<TConfigForm> form = std::make_unique<TConfigForm>();
+    std::vector<std::unique_ptr<VkSNMPRequest2Edits>> requests;
+
+    ~Dialog() {
+        form.reset();
+        requests.clear();
+    }
+    VkSNMPRequest2Edits* Request(const char* key, uint8_t kind) {
+        requests.push_back(MakeRequest(form.get(), key, kind));
+        return requests.back().get();
+    }
+};
+
+QString StatusOf(const TSNMPPanel* panel) {
+    return panel->MsgPanel->MsgBar->currentMessage();
+}
+
+// Waits until a read of the panel's request has ended (the status line tells), then clears the line.
+bool WaitRead(TSNMPPanel* panel, int milliseconds = 20000) {
+    const bool ended =
+        WaitUntil([&] { return StatusOf(panel).startsWith("Get:") && !panel->Request->Busy; }, milliseconds);
+    panel->MsgPanel->MsgBar->clearMessage();
+    return ended;
+}
+
+void Click(QWidget* widget) {
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+void Type(QLineEdit* edit, const QString& text) {
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
+// Clicks a list row as a user would: a press and release on its cells.
+void ClickRow(TSNMPListViewPanel* panel, int row) {
+    ReportListView* view = panel->List->ListView;
+    int column = 0;
+    while (column + 1 < view->ColumnCount() && view->columnWidth(column) == 0) {
+        ++column; // a hidden column has no place to click
+    }
+    const QModelIndex index = view->model()->index(row, column);
+    view->scrollTo(index);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+}
+
+int RowOf(TSNMPListViewPanel* panel, int column, const QString& text) {
+    const ReportListView* view = panel->List->ListView;
+    for (int r = 0; r < view->ItemCount(); ++r) {
+        if (view->ItemText(r, column) == text) {
+            return r;
+        }
+    }
+    return -1;
+}
+
+// The column of a variable in the list (hidden columns come first).
+int ColumnOf(TSNMPListViewPanel* panel, int var) {
+    const auto& columns = panel->Request->ColumnVariables();
+    for (size_t c = 0; c < columns.size(); ++c) {
+        if (columns[c] == var) {
+            return static_cast<int>(c);
+        }
+    }
+    return -1;
+}
+
+TEditsPanel* EditorOf(QDialog* dialog) {
+    return dialog->findChild<TEditsPanel*>();
+}
+
+QLineEdit* EditOf(TEditsPanel* editor, int row) {
+    return qobject_cast<QLineEdit*>(editor->Rows[static_cast<size_t>(row)].control);
+}
+
+TCtrlBtnPanel* ButtonsOf(QDialog* dialog) {
+    return dialog->findChild<TCtrlBtnPanel*>();
+}
+
+class ConfigFormSwitchTest : public SwitchTest {};
+
+} // namespace
+
+TEST_F(ConfigFormSwitchTest, EditorWritesExactlyTheTickedVariable) {
+    Dialog d;
+    VkSNMPRequest2Edits* request = d.Request(arrays::kTimeServers, SVT_SV);
+    TSNMPEditorPanel* panel = d.form->SetEditor(request);
+    d.form->show();
+    ASSERT_TRUE(WaitRead(panel));
+    TEditsPanel* editor = panel->Editor;
+    EXPECT_FALSE(EditOf(editor, 2)->text().isEmpty()) << "the read filled the rows";
+
+    Type(EditOf(editor, 4), "120");
+    Type(EditOf(editor, 3), "10.9.8.7"); // changed but not ticked: not written
+    EXPECT_FALSE(panel->Buttons->SetCheckedButton->isEnabled());
+    Click(editor->Rows[4].box);
+    EXPECT_TRUE(panel->Buttons->SetCheckedButton->isEnabled());
+    Click(panel->Buttons->SetCheckedButton);
+
+    EXPECT_EQ(Written(NewSets()), std::vector<std::string>{"1.3.6.1.4.1.77413.12.10.11.5.0=120"});
+    EXPECT_EQ(request->Asynchronous, 1) << "the write blocks only while it runs";
+    for (int i = 0; i < request->VarList.Count(); ++i) {
+        EXPECT_EQ(request->VarList.Item(i).access & VkAccess::invalid, 0) << i;
+    }
+    // Read again, the switch shows the new value.
+    EditOf(editor, 4)->clear();
+    Click(panel->Buttons->RefreshButton);
+    ASSERT_TRUE(WaitRead(panel));
+    EXPECT_EQ(EditOf(editor, 4)->text(), "120");
+}
+
+TEST_F(ConfigFormSwitchTest, OneWritableVariableIsWrittenBySetWithoutTicking) {
+    Dialog d;
+    TSNMPEditorPanel* panel = d.form->SetEditor(d.Request(arrays::kTimeZone, SVT_SV));
+    d.form->show();
+    ASSERT_TRUE(WaitRead(panel));
+    EXPECT_EQ(panel->Buttons->SetCheckedButton->text(), "Set");
+    Type(EditOf(panel->Editor, 3), "540");
+    Click(panel->Buttons->SetCheckedButton);
+    EXPECT_EQ(Written(NewSets()), std::vector<std::string>{"1.3.6.1.4.1.77413.12.10.10.4.0=540"});
+}
+
+TEST_F(ConfigFormSwitchTest, ListAddsEditsAndDeletesARowStatusRow) {
+    Dialog d;
+    VkSNMPRequest2Edits* request = d.Request(arrays::kProfiles, MVT_UMV);
+    TSNMPListViewPanel* panel = d.form->SetListView(request, 2, "createAndGo", 2, "destroy");
+    d.form->setWindowTitle("Profiles: 127.0.0.1");
+    d.form->show();
+    ASSERT_TRUE(WaitRead(panel));
+    const int indexColumn = ColumnOf(panel, 0);
+    const int descriptionColumn = ColumnOf(panel, 1);
+    ASSERT_EQ(RowOf(panel, indexColumn, "7"), -1);
+    EXPECT_EQ(panel->Buttons->CountText->text().toInt(), panel->List->ItemCount());
+
+    // Add: the index and the description typed, the status written with createAndGo and not shown.
+    WhenModalShown([&](QDialog* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), "Profiles: 127.0.0.1 (Add)");
+        TEditsPanel* editor = EditorOf(dialog);
+        ASSERT_NE(editor, nullptr);
+        const auto& index = editor->Rows[0];
+        EXPECT_TRUE(ShownFlag(index.box) && index.box->isChecked() && !index.box->isEnabled());
+        EXPECT_FALSE(EditOf(editor, 0)->isReadOnly());
+        EXPECT_FALSE(ShownFlag(editor->Rows[2].control)) << "the status row is not shown";
+        Type(EditOf(editor, 0), "7");
+        Type(EditOf(editor, 1), "lab");
+        Click(editor->Rows[1].box);
+        Click(ButtonsOf(dialog)->SetCheckedButton);
+        EXPECT_FALSE(dialog->isVisible()) << "a successful write closes the dialog";
+    });
+    Click(panel->Buttons->AddButton);
+    EXPECT_EQ(Written(NewSets()), (std::vector<std::string>{kProfileEntry + std::string(".2.7=") + Hex("lab"),
+                                                            kProfileEntry + std::string(".3.7=4")}));
+    ASSERT_TRUE(WaitRead(panel));
+    int row = RowOf(panel, indexColumn, "7");
+    ASSERT_GE(row, 0) << "the list was read again";
+    EXPECT_EQ(panel->List->ListView->ItemText(row, descriptionColumn), "lab");
+    EXPECT_FALSE(panel->Buttons->EditButton->isEnabled());
+
+    // Edit: the row's values are shown; the status offers neither the add nor the delete value.
+    setMark_ = switch_.SetCount();
+    ClickRow(panel, row);
+    EXPECT_TRUE(panel->Buttons->EditButton->isEnabled());
+    EXPECT_TRUE(panel->Buttons->DeleteButton->isEnabled());
+    auto* status = qobject_cast<QComboBox*>(panel->Editor->Rows[2].control);
+    const int statusItems = status->count();
+    WhenModalShown([&](QDialog* dialog) {
+        TEditsPanel* editor = EditorOf(dialog);
+        EXPECT_EQ(EditOf(editor, 0)->text(), "7");
+        EXPECT_TRUE(EditOf(editor, 0)->isReadOnly()) << "the index is not changed by Edit";
+        EXPECT_EQ(EditOf(editor, 1)->text(), "lab");
+        EXPECT_EQ(status->findText("createAndGo"), -1);
+        EXPECT_EQ(status->findText("destroy"), -1);
+        // One writable row: "Set" writes it without ticking; the status reads active and is left out.
+        EXPECT_EQ(ButtonsOf(dialog)->SetCheckedButton->text(), "Set");
+        EXPECT_FALSE(ShownFlag(editor->Rows[1].box));
+        Type(EditOf(editor, 1), "lab two");
+        Click(ButtonsOf(dialog)->SetCheckedButton);
+    });
+    Click(panel->Buttons->EditButton);
+    EXPECT_EQ(status->count(), statusItems) << "the options are back";
+    EXPECT_EQ(status->itemText(3), "createAndGo");
+    EXPECT_EQ(Written(NewSets()),
+              std::vector<std::string>{kProfileEntry + std::string(".2.7=") + Hex("lab two")});
+    ASSERT_TRUE(WaitRead(panel));
+    row = RowOf(panel, indexColumn, "7");
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(panel->List->ListView->ItemText(row, descriptionColumn), "lab two");
+
+    // Delete, answered Cancel: nothing written, nothing read.
+    setMark_ = switch_.SetCount();
+    ClickRow(panel, row);
+    TestPrompt().answers.push_back(PromptResult::Cancel);
+    Click(panel->Buttons->DeleteButton);
+    ASSERT_FALSE(TestPrompt().shown.empty());
+    EXPECT_EQ(TestPrompt().shown.back().text, "Are you sure to delete it?");
+    EXPECT_TRUE(NewSets().empty());
+    EXPECT_GE(RowOf(panel, indexColumn, "7"), 0);
+
+    // Delete, answered OK: the status alone is written with destroy, and the list is read again.
+    Click(panel->Buttons->DeleteButton);
+    EXPECT_EQ(Written(NewSets()), std::vector<std::string>{kProfileEntry + std::string(".3.7=6")});
+    EXPECT_EQ(RowOf(panel, indexColumn, "7"), -1);
+    EXPECT_EQ(request->Asynchronous, 1);
+    for (int i = 0; i < request->VarList.Count(); ++i) {
+        EXPECT_EQ(request->VarList.Item(i).access & VkAccess::invalid, 0) << i;
+    }
+}
+
+TEST_F(ConfigFormSwitchTest, AddOfATwoColumnIndexRefusesEmptyRowsAndKeepsAFailedWriteOpen) {
+    Dialog d;
+    TSNMPListViewPanel* panel =
+        d.form->SetListView(d.Request(arrays::kSubnetVlans, MVT_UMV), 4, "createAndGo", 4, "destroy");
+    d.form->show();
+    ASSERT_TRUE(WaitRead(panel));
+
+    // A ticked empty row stops the write; a row already there makes the switch refuse it: either way the
+    // dialog stays open with what the user typed.
+    WhenModalShown([&](QDialog* dialog) {
+        TEditsPanel* editor = EditorOf(dialog);
+        for (int i : {0, 1}) {
+            const auto& index = editor->Rows[static_cast<size_t>(i)];
+            EXPECT_TRUE(ShownFlag(index.box) && index.box->isChecked() && !index.box->isEnabled()) << i;
+            EXPECT_FALSE(EditOf(editor, i)->isReadOnly()) << i;
+        }
+        Type(EditOf(editor, 0), "10.0.0.1");
+        Type(EditOf(editor, 1), "10.0.0.1");
+        Click(editor->Rows[2].box);
+        Click(editor->Rows[3].box);
+        Type(EditOf(editor, 3), "5");
+        TestPrompt().shown.clear();
+        Click(ButtonsOf(dialog)->SetCheckedButton);
+        ASSERT_EQ(TestPrompt().shown.size(), 1u);
+        EXPECT_EQ(TestPrompt().shown[0].text, "Some items are empty!");
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_TRUE(NewSets().empty());
+
+        Type(EditOf(editor, 2), "9");
+        TestPrompt().shown.clear();
+        Click(ButtonsOf(dialog)->SetCheckedButton);
+        ASSERT_EQ(NewSets().size(), 1u);
+        EXPECT_EQ(NewSets()[0].status, "inconsistentValue") << "10.0.0.1/10.0.0.1 exists";
+        EXPECT_FALSE(TestPrompt().shown.empty()) << "the failure is shown";
+        EXPECT_TRUE(dialog->isVisible()) << "a failed write leaves the dialog open";
+        EXPECT_EQ(EditOf(editor, 2)->text(), "9");
+
+        // Another index: the write goes through and the dialog closes.
+        setMark_ = switch_.SetCount();
+        Type(EditOf(editor, 0), "10.7.7.7");
+        Type(EditOf(editor, 1), "255.255.255.255");
+        Click(ButtonsOf(dialog)->SetCheckedButton);
+        EXPECT_FALSE(dialog->isVisible());
+    });
+    Click(panel->Buttons->AddButton);
+    const std::string row = ".10.7.7.7.255.255.255.255";
+    EXPECT_EQ(Written(NewSets()), (std::vector<std::string>{kSubnetEntry + std::string(".3") + row + "=9",
+                                                            kSubnetEntry + std::string(".4") + row + "=5",
+                                                            kSubnetEntry + std::string(".5") + row + "=4"}));
+    ASSERT_TRUE(WaitRead(panel));
+    const int created = RowOf(panel, ColumnOf(panel, 0), "10.7.7.7");
+    ASSERT_GE(created, 0);
+    ClickRow(panel, created);
+    Click(panel->Buttons->DeleteButton);
+    EXPECT_EQ(RowOf(panel, ColumnOf(panel, 0), "10.7.7.7"), -1);
+}
