@@ -14,6 +14,7 @@
 #include "platform/reportlistview.h"
 #include "snmp/vksnmprequest2edits.h"
 #include "tests/common/scriptedprompt.h"
+#include "tests/framework/dialogdriver.h"
 #include "tests/framework/frameworktest.h"
 
 #include <gtest/gtest.h>
@@ -35,110 +36,6 @@ namespace {
 
 constexpr const char* kProfileEntry = "1.3.6.1.4.1.77413.12.53.1.1";
 constexpr const char* kSubnetEntry = "1.3.6.1.4.1.77413.12.75.3.2.1";
-
-// One varbind of a logged SET as "oid=value".
-std::vector<std::string> Written(const std::vector<SimSet>& sets) {
-    std::vector<std::string> out;
-    for (const SimSet& set : sets) {
-        for (const SimVarbind& vb : set.varbinds) {
-            out.push_back(vb.oid + "=" + vb.value);
-        }
-    }
-    return out;
-}
-
-std::string Hex(const std::string& text) {
-    static const char* digits = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        out += digits[c >> 4];
-        out += digits[c & 15];
-    }
-    return out;
-}
-
-// A generic dialog as a menu command builds it: the form, and the requests it shows, which outlive it.
-struct Dialog {
-    std::unique_ptr<TConfigForm> form = std::make_unique<TConfigForm>();
-    std::vector<std::unique_ptr<VkSNMPRequest2Edits>> requests;
-
-    ~Dialog() {
-        form.reset();
-        requests.clear();
-    }
-    VkSNMPRequest2Edits* Request(const char* key, uint8_t kind) {
-        requests.push_back(MakeRequest(form.get(), key, kind));
-        return requests.back().get();
-    }
-};
-
-QString StatusOf(const TSNMPPanel* panel) {
-    return panel->MsgPanel->MsgBar->currentMessage();
-}
-
-// Waits until a read of the panel's request has ended (the status line tells), then clears the line.
-bool WaitRead(TSNMPPanel* panel, int milliseconds = 20000) {
-    const bool ended =
-        WaitUntil([&] { return StatusOf(panel).startsWith("Get:") && !panel->Request->Busy; }, milliseconds);
-    panel->MsgPanel->MsgBar->clearMessage();
-    return ended;
-}
-
-void Click(QWidget* widget) {
-    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-}
-
-void Type(QLineEdit* edit, const QString& text) {
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
-}
-
-// Clicks a list row as a user would: a press and release on its cells.
-void ClickRow(TSNMPListViewPanel* panel, int row) {
-    ReportListView* view = panel->List->ListView;
-    int column = 0;
-    while (column + 1 < view->ColumnCount() && view->columnWidth(column) == 0) {
-        ++column; // a hidden column has no place to click
-    }
-    const QModelIndex index = view->model()->index(row, column);
-    view->scrollTo(index);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
-}
-
-int RowOf(TSNMPListViewPanel* panel, int column, const QString& text) {
-    const ReportListView* view = panel->List->ListView;
-    for (int r = 0; r < view->ItemCount(); ++r) {
-        if (view->ItemText(r, column) == text) {
-            return r;
-        }
-    }
-    return -1;
-}
-
-// The column of a variable in the list (hidden columns come first).
-int ColumnOf(TSNMPListViewPanel* panel, int var) {
-    const auto& columns = panel->Request->ColumnVariables();
-    for (size_t c = 0; c < columns.size(); ++c) {
-        if (columns[c] == var) {
-            return static_cast<int>(c);
-        }
-    }
-    return -1;
-}
-
-TEditsPanel* EditorOf(QDialog* dialog) {
-    return dialog->findChild<TEditsPanel*>();
-}
-
-QLineEdit* EditOf(TEditsPanel* editor, int row) {
-    return qobject_cast<QLineEdit*>(editor->Rows[static_cast<size_t>(row)].control);
-}
-
-TCtrlBtnPanel* ButtonsOf(QDialog* dialog) {
-    return dialog->findChild<TCtrlBtnPanel*>();
-}
 
 class ConfigFormSwitchTest : public SwitchTest {};
 

@@ -1,0 +1,113 @@
+#include "tests/framework/dialogdriver.h"
+
+#include "framework/ctrlbtnpanel.h"
+#include "framework/editspanel.h"
+#include "framework/guiconfigform.h"
+#include "framework/listviewpanel.h"
+#include "framework/msgpanel.h"
+#include "framework/snmplistviewpanel.h"
+#include "platform/reportlistview.h"
+#include "snmp/vksnmprequest2edits.h"
+#include "tests/framework/frameworktest.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QTest>
+
+std::vector<std::string> Written(const std::vector<SimSet>& sets) {
+    std::vector<std::string> out;
+    for (const SimSet& set : sets) {
+        for (const SimVarbind& vb : set.varbinds) {
+            out.push_back(vb.oid + "=" + vb.value);
+        }
+    }
+    return out;
+}
+
+std::string Hex(const std::string& text) {
+    static const char* digits = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        out += digits[c >> 4];
+        out += digits[c & 15];
+    }
+    return out;
+}
+
+Dialog::Dialog() : form(std::make_unique<TConfigForm>()) {}
+
+Dialog::~Dialog() {
+    form.reset();
+    requests.clear();
+}
+
+VkSNMPRequest2Edits* Dialog::Request(const char* key, uint8_t kind) {
+    requests.push_back(MakeRequest(form.get(), key, kind));
+    return requests.back().get();
+}
+
+QString StatusOf(const TSNMPPanel* panel) {
+    return panel->MsgPanel->MsgBar->currentMessage();
+}
+
+bool WaitRead(TSNMPPanel* panel, int milliseconds) {
+    const bool ended =
+        WaitUntil([&] { return StatusOf(panel).startsWith("Get:") && !panel->Request->Busy; }, milliseconds);
+    panel->MsgPanel->MsgBar->clearMessage();
+    return ended;
+}
+
+void Click(QWidget* widget) {
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+void Type(QLineEdit* edit, const QString& text) {
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
+void ClickRow(TSNMPListViewPanel* panel, int row) {
+    ReportListView* view = panel->List->ListView;
+    int column = 0;
+    while (column + 1 < view->ColumnCount() && view->columnWidth(column) == 0) {
+        ++column; // a hidden column has no place to click
+    }
+    const QModelIndex index = view->model()->index(row, column);
+    view->scrollTo(index);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+}
+
+int RowOf(const TSNMPListViewPanel* panel, int column, const QString& text) {
+    const ReportListView* view = panel->List->ListView;
+    for (int r = 0; r < view->ItemCount(); ++r) {
+        if (view->ItemText(r, column) == text) {
+            return r;
+        }
+    }
+    return -1;
+}
+
+int ColumnOf(TSNMPListViewPanel* panel, int var) {
+    const auto& columns = panel->Request->ColumnVariables();
+    for (size_t c = 0; c < columns.size(); ++c) {
+        if (columns[c] == var) {
+            return static_cast<int>(c);
+        }
+    }
+    return -1;
+}
+
+TEditsPanel* EditorOf(QDialog* dialog) {
+    return dialog->findChild<TEditsPanel*>();
+}
+
+QLineEdit* EditOf(const TEditsPanel* editor, int row) {
+    return qobject_cast<QLineEdit*>(editor->Rows[static_cast<size_t>(row)].control);
+}
+
+TCtrlBtnPanel* ButtonsOf(QDialog* dialog) {
+    return dialog->findChild<TCtrlBtnPanel*>();
+}
