@@ -93,11 +93,13 @@ QWidget* TConfigForm::AddSheet(const QString& caption) {
 }
 
 void TConfigForm::GrowToPage(QWidget* sheet, QWidget* panel) {
-    const QSize wanted = panel->sizeHint();
-    sheetSize_ = sheetSize_.expandedTo(wanted);
+    // Each step only enlarges: the sheet to the panel, the page control to the sheet below its tabs (and
+    // its frame), the form to the page control.
+    sheetSize_ = sheetSize_.expandedTo(panel->sizeHint());
+    sheet->setMinimumSize(0, 0);
+    pageSize_ = pageSize_.expandedTo(PageControl->sizeHint());
     const int tabHeight = PageControl->tabBar()->sizeHint().height();
     pageSize_ = pageSize_.expandedTo(QSize(sheetSize_.width(), tabHeight + sheetSize_.height()));
-    sheet->setMinimumSize(0, 0);
     resize(size().expandedTo(pageSize_));
 }
 
