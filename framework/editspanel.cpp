@@ -47,10 +47,13 @@ TEditsPanel::TEditsPanel(QWidget* owner, VkSNMPRequest2Edits* request) : QWidget
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(ScrollBox);
 
+    const QColor buttonFace = palette().color(QPalette::Button);
+    ReadOnlyFontColor = Qt::black;
+    ReadOnlyColor = buttonFace;
     if (Request != nullptr) {
         BuildRows();
     }
-    SetReadOnlyColors(Qt::black, palette().color(QPalette::Button));
+    SetReadOnlyColors(Qt::black, buttonFace);
 }
 
 TEditsPanel::~TEditsPanel() = default;

@@ -160,12 +160,16 @@ TSNMPListViewPanel::TSNMPListViewPanel(QWidget* owner, VkSNMPRequest2Edits* requ
     OnListDblClick = [this] { ListDblClick(); };
 }
 
+bool TSNMPListViewPanel::OffersOption(int row, const std::string& value) const {
+    if (row < 0 || row >= Editor->RowCount() || Editor->Rows[static_cast<size_t>(row)].kind != sckComboBox) {
+        return false;
+    }
+    const auto* combo = qobject_cast<const QComboBox*>(Editor->Rows[static_cast<size_t>(row)].control);
+    return combo != nullptr && combo->findText(ToWidgetText(value), Qt::MatchExactly) >= 0;
+}
+
 void TSNMPListViewPanel::SetAddStatus(int row, const std::string& value) {
-    const bool offered = row >= 0 && row < Editor->RowCount() &&
-                         Editor->Rows[static_cast<size_t>(row)].kind == sckComboBox &&
-                         qobject_cast<QComboBox*>(Editor->Rows[static_cast<size_t>(row)].control)
-                                 ->findText(ToWidgetText(value), Qt::MatchExactly) >= 0;
-    if (!offered) {
+    if (!OffersOption(row, value)) {
         throw AppException("TSNMPListViewPanel::SetAddStatus - Wrong AddStatusValue:" + value);
     }
     List->AddStatusIndex = row;
@@ -175,11 +179,7 @@ void TSNMPListViewPanel::SetAddStatus(int row, const std::string& value) {
 }
 
 void TSNMPListViewPanel::SetDeleteStatus(int row, const std::string& value) {
-    const bool offered = row >= 0 && row < Editor->RowCount() &&
-                         Editor->Rows[static_cast<size_t>(row)].kind == sckComboBox &&
-                         qobject_cast<QComboBox*>(Editor->Rows[static_cast<size_t>(row)].control)
-                                 ->findText(ToWidgetText(value), Qt::MatchExactly) >= 0;
-    if (!offered) {
+    if (!OffersOption(row, value)) {
         throw AppException("TSNMPListViewPanel::SetDeleteStatus - Wrong DeleteStatusValue:" + value);
     }
     List->DeleteStatusIndex = row;
@@ -228,9 +228,12 @@ void TSNMPListViewPanel::ListDblClick() {
     if (List->SelectedRow() < 0) {
         return;
     }
-    try {
-        EditClick(Buttons->EditButton);
-    } catch (...) {
+    // The Edit button's handler runs whether the button is shown or enabled; its failures are ignored.
+    if (const BitmapButton::Handler handler = Buttons->EditButton->OnClick) {
+        try {
+            handler(Buttons->EditButton);
+        } catch (...) {
+        }
     }
 }
 

@@ -53,6 +53,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // True when the row is a drop-down list that offers the value.
+    bool OffersOption(int row, const std::string& value) const;
     QString DialogCaption(const char* suffix) const;
     // The Add and Edit dialogs' shared frame: the dialog, its request panel over this panel's request
     // (sharing this panel's status bar, writing with this panel's write) and the editor lent to it.
