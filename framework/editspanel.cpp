@@ -120,43 +120,34 @@ void TEditsPanel::SetRowsEditable(bool ticked) {
     }
 }
 
+void TEditsPanel::SetRowLook(int row, bool editable, const QColor& text, const QColor& background) {
+    _sSetComponentsProperties& r = RowAt(row);
+    r.box->setEnabled(editable);
+    r.box->setVisible(editable);
+    r.box->setChecked(editable && DefaultTicked);
+    if (auto* edit = qobject_cast<QLineEdit*>(r.control)) {
+        edit->setReadOnly(!editable);
+        edit->setFocusPolicy(editable ? Qt::StrongFocus : Qt::ClickFocus);
+        PaintControl(edit, text, background);
+    } else if (auto* combo = qobject_cast<QComboBox*>(r.control)) {
+        combo->setEnabled(editable);
+        PaintControl(combo, text, background);
+    }
+}
+
 void TEditsPanel::MakeRowReadOnly(int row) {
     if (row >= RowCount()) {
         ShowInformation(QStringLiteral("aIdx is overtop!\n you may define < %1").arg(RowCount()), this);
         return;
     }
-    if (row < 0) {
-        return;
-    }
-    _sSetComponentsProperties& r = RowAt(row);
-    r.box->setEnabled(false);
-    r.box->hide();
-    r.box->setChecked(false);
-    if (auto* edit = qobject_cast<QLineEdit*>(r.control)) {
-        edit->setReadOnly(true);
-        edit->setFocusPolicy(Qt::ClickFocus);
-        PaintControl(edit, ReadOnlyFontColor, ReadOnlyColor);
-    } else if (auto* combo = qobject_cast<QComboBox*>(r.control)) {
-        combo->setEnabled(false);
-        PaintControl(combo, ReadOnlyFontColor, ReadOnlyColor);
+    if (row >= 0) {
+        SetRowLook(row, false, ReadOnlyFontColor, ReadOnlyColor);
     }
 }
 
 void TEditsPanel::MakeRowEditable(int row) {
-    if (!ValidRow(row)) {
-        return;
-    }
-    _sSetComponentsProperties& r = RowAt(row);
-    r.box->setEnabled(true);
-    r.box->show();
-    r.box->setChecked(DefaultTicked);
-    if (auto* edit = qobject_cast<QLineEdit*>(r.control)) {
-        edit->setReadOnly(false);
-        edit->setFocusPolicy(Qt::StrongFocus);
-        PaintControl(edit, Qt::black, Qt::white);
-    } else if (auto* combo = qobject_cast<QComboBox*>(r.control)) {
-        combo->setEnabled(true);
-        PaintControl(combo, Qt::black, Qt::white);
+    if (ValidRow(row)) {
+        SetRowLook(row, true, Qt::black, Qt::white);
     }
 }
 

@@ -105,6 +105,9 @@ private:
     void BuildRows();
     bool RowHiddenByFlag(int row) const;
     bool ValidRow(int row) const;
+    // A read-only row: hidden, disabled, unticked box and a control that cannot be changed; an editable
+    // row: its box shown, enabled and ticked as DefaultTicked, its control open to typing.
+    void SetRowLook(int row, bool editable, const QColor& text, const QColor& background);
     _sSetComponentsProperties& RowAt(int row) { return Rows[static_cast<size_t>(row)]; }
     const _sSetComponentsProperties& RowAt(int row) const { return Rows[static_cast<size_t>(row)]; }
 

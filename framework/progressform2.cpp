@@ -1,22 +1,12 @@
 #include "framework/progressform2.h"
 
-#include "framework/progressformlayout.h"
-
 #include <algorithm>
 
-#include <QLabel>
 #include <QProgressBar>
-#include <QTimer>
 
 TProgressForm2* ProgressForm2 = nullptr;
 
-TProgressForm2::TProgressForm2(QWidget* parentWindow) : TimedDialog(parentWindow) {
-    BuildProgressLayout(this, 329, 76, LB_Prompt, ProgressBar);
-    ProgressTimer = new QTimer(this);
-    ProgressTimer->setInterval(1000);
-    connect(ProgressTimer, &QTimer::timeout, this, &TProgressForm2::ProgressTimerTimer);
-    ProgressTimer->start();
-}
+TProgressForm2::TProgressForm2(QWidget* parentWindow) : ProgressDialog(parentWindow, 329, 76) {}
 
 void TProgressForm2::ProgressTimerTimer() {
     // The bar wraps before it reaches its maximum, so the limit must stay below it to be met.
@@ -30,8 +20,4 @@ void TProgressForm2::ProgressTimerTimer() {
         position = ProgressBar->minimum();
     }
     ProgressBar->setValue(position);
-}
-
-void TProgressForm2::FormClose() {
-    ProgressTimer->stop();
 }
