@@ -31,6 +31,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -221,4 +222,45 @@ TEST_F(ConfigFormSwitchTest, AddOfATwoColumnIndexRefusesEmptyRowsAndKeepsAFailed
     ClickRow(panel, created);
     Click(panel->Buttons->DeleteButton);
     EXPECT_EQ(RowOf(panel, ColumnOf(panel, 0), "10.7.7.7"), -1);
+}
+
+TEST_F(ConfigFormSwitchTest, TheFirstReadRunsInsideTheModalLoopWithTheCallersSettingsInForce) {
+    Dialog d;
+    VkSNMPRequest2Edits* request = d.Request(arrays::kProfiles, MVT_UMV);
+    TSNMPListViewPanel* panel = d.form->SetListView(request, 2, "createAndGo", 2, "destroy");
+    // Settings a command applies after making the view.
+    panel->Buttons->EditButton->hide();
+    panel->Buttons->ArrangeButtons();
+    panel->SetVarFormat(1, "%s{l32}");
+    QTest::qWait(300);
+    EXPECT_EQ(panel->List->ItemCount(), 0) << "nothing is read before the dialog is shown";
+    EXPECT_EQ(request->RowCount, 0);
+
+    int rowsInLoop = -1;
+    bool editHiddenInLoop = false;
+    QTimer::singleShot(0, d.form.get(), [&] {
+        WaitRead(panel);
+        rowsInLoop = panel->List->ItemCount();
+        editHiddenInLoop = panel->Buttons->EditButton->isHidden();
+        Click(panel->Buttons->CloseButton);
+    });
+    d.form->exec();
+    EXPECT_GE(rowsInLoop, 3);
+    EXPECT_TRUE(editHiddenInLoop);
+    EXPECT_TRUE(d.form->Requests.empty()) << "closing released the requests";
+}
+
+TEST_F(ConfigFormSwitchTest, AnEmptyFormAndAPageFormWithoutPagesReadNothing) {
+    for (bool pages : {false, true}) {
+        TConfigForm form;
+        if (pages) {
+            form.SetPages();
+        }
+        form.show();
+        QTest::qWait(100);
+        EXPECT_EQ(form.CurrentRequest, nullptr);
+        EXPECT_TRUE(NewSets().empty());
+        form.close();
+        EXPECT_FALSE(form.isVisible());
+    }
 }
