@@ -1,11 +1,17 @@
 #include "platform/reportlistmodel.h"
 
-ReportListModel::ReportListModel(QObject* parent) : QAbstractTableModel(parent) {}
+ReportListModel::ReportListModel(QObject* parent) : QAbstractTableModel(parent), batch_(new QTimer(this)) {
+    batch_->setSingleShot(true);
+    batch_->setInterval(kBatchMilliseconds);
+    connect(batch_, &QTimer::timeout, this, &ReportListModel::Flush);
+}
 
 void ReportListModel::SetColumns(std::vector<Column> columns) {
+    batch_->stop();
     beginResetModel();
     columns_ = std::move(columns);
     rows_.clear();
+    shown_ = 0;
     endResetModel();
     emit ItemCountChanged(0);
 }
@@ -22,33 +28,40 @@ QStringList ReportListModel::Fitted(QStringList cells) const {
 }
 
 void ReportListModel::AppendRow(QStringList cells) {
-    const int at = ItemCount();
-    beginInsertRows(QModelIndex(), at, at);
     rows_.push_back(Fitted(std::move(cells)));
-    endInsertRows();
-    emit ItemCountChanged(ItemCount());
+    if (!batch_->isActive()) {
+        batch_->start();
+    }
 }
 
 void ReportListModel::AppendRows(std::vector<QStringList> rows) {
-    if (rows.empty()) {
-        return;
-    }
-    const int at = ItemCount();
-    beginInsertRows(QModelIndex(), at, at + static_cast<int>(rows.size()) - 1);
     rows_.reserve(rows_.size() + rows.size());
     for (QStringList& cells : rows) {
         rows_.push_back(Fitted(std::move(cells)));
     }
+    Flush();
+}
+
+void ReportListModel::Flush() {
+    batch_->stop();
+    const int count = ItemCount();
+    if (shown_ >= count) {
+        return;
+    }
+    beginInsertRows(QModelIndex(), shown_, count - 1);
+    shown_ = count;
     endInsertRows();
-    emit ItemCountChanged(ItemCount());
+    emit ItemCountChanged(count);
 }
 
 void ReportListModel::Clear() {
+    batch_->stop();
     if (rows_.empty()) {
         return;
     }
     beginResetModel();
     rows_.clear();
+    shown_ = 0;
     endResetModel();
     emit ItemCountChanged(0);
 }
@@ -61,7 +74,7 @@ QString ReportListModel::Cell(int row, int column) const {
 }
 
 int ReportListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : ItemCount();
+    return parent.isValid() ? 0 : shown_;
 }
 
 int ReportListModel::columnCount(const QModelIndex& parent) const {
@@ -69,7 +82,7 @@ int ReportListModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant ReportListModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !index.isValid()) {
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= shown_) {
         return QVariant();
     }
     return Cell(index.row(), index.column());

@@ -5,10 +5,13 @@
 #include <QAbstractTableModel>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
-// The rows of a report list: one row per table row, one text per column. Rows are appended as they
-// arrive (one insertion per call, so a view updates per batch, not per cell) and never sized or sorted
-// here.
+// The rows of a report list: one row per table row, one text per column, never sized or sorted here.
+// Rows that arrive one by one (a walk adds one per reply) are collected and handed to the views in
+// batches, one insertion at most every kBatchMilliseconds, so that a view lays out and paints a few
+// times a second instead of once per row. The model's own accessors (ItemCount, Cell, Row) see every
+// row at once; Flush hands the collected rows to the views immediately.
 class ReportListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -16,6 +19,8 @@ public:
         QString Caption;
         bool Hidden = false;
     };
+
+    static constexpr int kBatchMilliseconds = 50;
 
     explicit ReportListModel(QObject* parent = nullptr);
 
@@ -27,7 +32,9 @@ public:
     void AppendRow(QStringList cells);
     void AppendRows(std::vector<QStringList> rows);
     void Clear();
+    void Flush();
 
+    // Every row, handed to the views or not.
     int ItemCount() const { return static_cast<int>(rows_.size()); }
     // The text of a cell; empty outside the rows and columns.
     QString Cell(int row, int column) const;
@@ -39,6 +46,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 signals:
+    // The number of rows the views show changed.
     void ItemCountChanged(int count);
 
 private:
@@ -46,4 +54,7 @@ private:
 
     std::vector<Column> columns_;
     std::vector<QStringList> rows_;
+    // Rows 0 .. shown_ - 1 have been handed to the views.
+    int shown_ = 0;
+    QTimer* batch_ = nullptr;
 };

@@ -100,6 +100,7 @@ void ReportListView::SelectRow(int row) {
         selectionModel()->clearSelection();
         return;
     }
+    model_->Flush();
     const QModelIndex index = model_->index(row, 0);
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }

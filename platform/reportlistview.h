@@ -27,6 +27,8 @@ public:
     int ColumnCount() const { return model_->columnCount(); }
     QString ColumnCaption(int column) const;
 
+    // Rows added one by one are shown in batches (see ReportListModel); ItemCount and ItemText see them
+    // at once.
     void AddItem(QStringList cells);
     void ClearItems();
     int ItemCount() const { return model_->ItemCount(); }

@@ -630,6 +630,9 @@ std::vector<int> VkSNMPRequest2Edits::VariablesLeftUnprepared() const {
 }
 
 void VkSNMPRequest2Edits::AfterGet() {
+    if (ListView) {
+        ListView->Model()->Flush();
+    }
     if (ListView && DisableUntilSelected != 0 && VarList.Kind == MVT_FMV) {
         EnableControls(false);
     }

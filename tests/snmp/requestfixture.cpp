@@ -2,8 +2,10 @@
 
 #include "snmp/snmpsession.h"
 #include "snmp/vkoptionlist.h"
+#include "snmp/vksnmprequest.h"
 #include "snmp/vksnmpvarlist.h"
 #include "tests/common/scriptedprompt.h"
+#include "tests/snmp/udprelay.h"
 
 #include <QTemporaryDir>
 
@@ -103,4 +105,71 @@ std::vector<std::string> Values(const VkSNMPVarList& list) {
         values.push_back(list.Item(i).value);
     }
     return values;
+}
+
+namespace {
+
+struct AsyncState {
+    VkSNMPRequest* request = nullptr;
+    Walk* walk = nullptr;
+    bool done = false;
+    bool walkKind = true;
+};
+
+void OnStep(void* data, VkSNMPError* error, VkSNMPVarList* list) {
+    auto* state = static_cast<AsyncState*>(data);
+    ++state->walk->steps;
+    state->walk->last = *error;
+    if (error->Code != 0) {
+        state->walk->ok = false;
+        state->done = true;
+        return;
+    }
+    if (error->EndOfWalk == 0 || !state->walkKind) {
+        state->walk->rows.push_back(Values(*list));
+    }
+    if (error->EndOfWalk != 0 || !state->walkKind) {
+        state->done = true;
+        return;
+    }
+    bool ok = true;
+    state->request->GetAsync(ok, &OnStep, state, false);
+    if (!ok) {
+        state->walk->ok = false;
+        state->done = true;
+    }
+}
+
+} // namespace
+
+Walk RunWalk(VkSNMPRequest& request, bool blocking) {
+    Walk walk;
+    const bool walkKind = request.VarList.Kind == MVT_FMV || request.VarList.Kind == MVT_UMV;
+    if (blocking) {
+        bool first = true;
+        bool goOn = request.Get(walk.ok, first);
+        ++walk.steps;
+        if (!walkKind && walk.ok) {
+            walk.rows.push_back(Values(request.VarList));
+        }
+        while (goOn) {
+            walk.rows.push_back(Values(request.VarList));
+            first = false;
+            goOn = request.Get(walk.ok, first);
+            ++walk.steps;
+        }
+        if (!walk.ok) {
+            walk.last = request.LastFailure();
+        }
+        return walk;
+    }
+    AsyncState state{&request, &walk, false, walkKind};
+    bool ok = true;
+    request.GetAsync(ok, &OnStep, &state, true);
+    if (!ok) {
+        walk.ok = false;
+        return walk;
+    }
+    EXPECT_TRUE(WaitUntil([&] { return state.done; }, 20000));
+    return walk;
 }

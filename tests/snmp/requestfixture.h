@@ -1,6 +1,7 @@
 #pragma once
 
 #include "snmp/mibvardef.h"
+#include "snmp/vksnmperror.h"
 #include "tests/common/simswitch.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <vector>
 
 class QTemporaryDir;
+class VkSNMPRequest;
 class VkSNMPVarList;
 
 // The tables of tests/snmp/seeds/requests.json (and the system group) as descriptor arrays.
@@ -49,3 +51,16 @@ private:
 
 // The value texts of a list, one per variable.
 std::vector<std::string> Values(const VkSNMPVarList& list);
+
+using Rows = std::vector<std::vector<std::string>>;
+
+// A read run to its end with the engine's steps, blocking or through completions: the values of every
+// variable after each step that produced a row (a scalar read's one result), whether every step
+// succeeded, the last outcome of a completion and the number of steps.
+struct Walk {
+    Rows rows;
+    bool ok = true;
+    VkSNMPError last;
+    int steps = 0;
+};
+Walk RunWalk(VkSNMPRequest& request, bool blocking);
