@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include <QAbstractItemModel>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -32,6 +33,10 @@ QSize TListViewPanel::sizeHint() const {
 
 int TListViewPanel::ItemCount() const {
     return ListView->ItemCount();
+}
+
+int TListViewPanel::ShownCount() const {
+    return ListView->model()->rowCount();
 }
 
 int TListViewPanel::SelectedRow() const {

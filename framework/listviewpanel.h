@@ -21,8 +21,9 @@ public:
     // when their status is set ("Edit" and "Delete" disabled until a row is selected).
     virtual void ArrangeCtrlBtn(TCtrlBtnPanel* buttons);
 
-    // Number of rows the list holds now.
+    // Number of rows the list holds now, and of those it shows (rows arrive on the screen in batches).
     int ItemCount() const;
+    int ShownCount() const;
     // The list row selected now, or -1.
     int SelectedRow() const;
 

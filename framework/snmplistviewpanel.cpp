@@ -203,7 +203,8 @@ void TSNMPListViewPanel::RefreshClick(QObject* sender) {
 }
 
 void TSNMPListViewPanel::ListCountChange() {
-    Buttons->CountText->setText(QString::number(List->ItemCount()));
+    // The count box agrees with the rows on the screen.
+    Buttons->CountText->setText(QString::number(List->ShownCount()));
 }
 
 void TSNMPListViewPanel::UpdateRowButtons() {

@@ -91,7 +91,9 @@ TEST_F(ConfigFormSwitchTest, ListAddsEditsAndDeletesARowStatusRow) {
     const int indexColumn = ColumnOf(panel, 0);
     const int descriptionColumn = ColumnOf(panel, 1);
     ASSERT_EQ(RowOf(panel, indexColumn, "7"), -1);
-    EXPECT_EQ(panel->Buttons->CountText->text().toInt(), panel->List->ItemCount());
+    EXPECT_TRUE(WaitUntil([&] {
+        return panel->Buttons->CountText->text().toInt() == panel->List->ItemCount();
+    })) << "the count box ends at the number of rows read";
 
     // Add: the index and the description typed, the status written with createAndGo and not shown.
     WhenModalShown([&](QDialog* dialog) {

@@ -78,8 +78,8 @@ TEST_F(WalkSwitchTest, RefreshDuringAWalkDoesNothingAndStopKeepsTheRowsReadSoFar
     switch_.Control({"--delay", "60"});
     d.form->show();
     ASSERT_TRUE(WaitUntil([&] { return panel->List->ItemCount() >= 3; }));
-    EXPECT_EQ(panel->Buttons->CountText->text().toInt(), panel->List->ItemCount())
-        << "the count follows the rows as they arrive";
+    EXPECT_EQ(panel->Buttons->CountText->text().toInt(), panel->List->ShownCount())
+        << "the count follows the rows as they appear";
 
     const int before = panel->List->ItemCount();
     Click(panel->Buttons->RefreshButton);
@@ -102,7 +102,7 @@ TEST_F(WalkSwitchTest, RefreshDuringAWalkDoesNothingAndStopKeepsTheRowsReadSoFar
     Click(panel->Buttons->RefreshButton);
     ASSERT_TRUE(WaitRead(panel));
     EXPECT_EQ(panel->List->ItemCount(), kPorts);
-    EXPECT_EQ(panel->Buttons->CountText->text(), QString::number(kPorts));
+    EXPECT_TRUE(WaitUntil([&] { return panel->Buttons->CountText->text() == QString::number(kPorts); }));
 }
 
 TEST_F(WalkSwitchTest, APageChangeStopsThePreviousPagesWalkAndReadsTheShownPage) {
