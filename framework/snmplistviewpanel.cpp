@@ -402,10 +402,21 @@ void TSNMPListViewPanel::ShowAddDialog() {
     RefreshClick(Buttons->RefreshButton);
 }
 
+bool TSNMPListViewPanel::EndWalk() {
+    if (!Request->Busy) {
+        return true;
+    }
+    if (!StopAndWait(*Request, window())) {
+        ShowInformation(QStringLiteral("Getting SNMP Data!"), this);
+        return false;
+    }
+    // The dialog may have been closed while the walk ended.
+    return window()->isVisible();
+}
+
 void TSNMPListViewPanel::ShowEditDialog() {
     // No walk may run beside the dialog: stop one under way and let it end before the row is read.
-    if (Request->Busy && !StopAndWait(*Request, window())) {
-        ShowInformation(QStringLiteral("Getting SNMP Data!"), this);
+    if (!EndWalk()) {
         return;
     }
     Request->Active = 1;
@@ -462,8 +473,7 @@ void TSNMPListViewPanel::DeleteClick(QObject*) {
     if (AskOkCancel(QStringLiteral("Are you sure to delete it?"), this) != PromptResult::Ok) {
         return;
     }
-    if (Request->Busy && !StopAndWait(*Request, window())) {
-        ShowInformation(QStringLiteral("Getting SNMP Data!"), this);
+    if (!EndWalk()) {
         return;
     }
     BlockingModeGuard blocking(*Request);

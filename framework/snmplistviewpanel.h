@@ -61,6 +61,9 @@ private:
     struct RowDialog;
     void RunRowDialog(RowDialog& dialog);
     void UpdateRowButtons();
+    // Stops a walk under way and lets it end; false when it does not end in time (the user is told) or
+    // the dialog was closed meanwhile.
+    bool EndWalk();
 };
 
 // The hint text of one list row: per column its caption, tab characters as many as the caption is
