@@ -34,9 +34,3 @@ void CenterOnMainWindow(QWidget* window) {
     frame.moveCenter(area.center());
     window->move(frame.topLeft());
 }
-
-void SetClientSize(QWidget* window, int width, int height) {
-    if (window != nullptr) {
-        window->resize(width, height);
-    }
-}

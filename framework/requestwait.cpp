@@ -37,15 +37,17 @@ private:
     bool restore_ = false;
 };
 
-} // namespace
-
+// How long a request can stay busy after it has been stopped: one outstanding reply with its retries.
 int BusyLimitMs(const VkSNMPRequest2Controls& request) {
     const long timeoutMs = std::max<long>(request.Timeout, 0) * 10L;
     const long tries = std::max<long>(request.Retries, 0) + 1L;
     return static_cast<int>(std::min<long>(timeoutMs * tries + kMarginMs, 10L * 60L * 1000L));
 }
 
-bool WaitWhileBusy(VkSNMPRequest2Controls& request, QWidget* window) {
+} // namespace
+
+bool StopAndWait(VkSNMPRequest2Controls& request, QWidget* window) {
+    request.Active = 0;
     if (!request.Busy) {
         return true;
     }
@@ -59,9 +61,4 @@ bool WaitWhileBusy(VkSNMPRequest2Controls& request, QWidget* window) {
         slice.exec();
     }
     return !request.Busy;
-}
-
-bool StopAndWait(VkSNMPRequest2Controls& request, QWidget* window) {
-    request.Active = 0;
-    return WaitWhileBusy(request, window);
 }

@@ -9,9 +9,3 @@ class VkSNMPRequest2Controls;
 // start another operation on the request or close the window under the wait. Returns true when the
 // request is idle. Active stays cleared; callers that go on to write set it again.
 bool StopAndWait(VkSNMPRequest2Controls& request, QWidget* window);
-
-// The same wait without stopping the request.
-bool WaitWhileBusy(VkSNMPRequest2Controls& request, QWidget* window);
-
-// How long a request can stay busy after it has been stopped: one outstanding reply with its retries.
-int BusyLimitMs(const VkSNMPRequest2Controls& request);

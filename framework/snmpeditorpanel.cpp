@@ -1,9 +1,10 @@
 #include "framework/snmpeditorpanel.h"
 
 #include "framework/bitmapbutton.h"
+#include "framework/blockingmodeguard.h"
 #include "framework/ctrlbtnpanel.h"
 #include "framework/editspanel.h"
-#include "framework/requestguards.h"
+#include "framework/skipflagsguard.h"
 #include "framework/widgetflags.h"
 #include "framework/widgettag.h"
 #include "platform/appexception.h"

@@ -1,13 +1,16 @@
 #include "framework/snmplistviewpanel.h"
 
 #include "framework/bitmapbutton.h"
+#include "framework/blockingmodeguard.h"
 #include "framework/ctrlbtnpanel.h"
 #include "framework/editspanel.h"
 #include "framework/listviewpanel.h"
 #include "framework/msgpanel.h"
-#include "framework/requestguards.h"
+#include "framework/optionoutofcombo.h"
 #include "framework/requestwait.h"
 #include "framework/scopeexit.h"
+#include "framework/skipflagsguard.h"
+#include "framework/varvaluesguard.h"
 #include "framework/widgettag.h"
 #include "platform/appexception.h"
 #include "platform/guardedcall.h"
@@ -44,75 +47,7 @@ std::string DeviceAddressText() {
     return {};
 }
 
-// Takes an option out of a row's drop-down list for the life of the guard and puts it back at its
-// place afterwards; a row left without options is hidden meanwhile.
-class OptionOutOfCombo {
-public:
-    OptionOutOfCombo(TEditsPanel& editor, int row, const std::string& value) : editor_(editor), row_(row) {
-        if (row < 0 || row >= editor.RowCount()) {
-            return;
-        }
-        combo_ = qobject_cast<QComboBox*>(editor.Rows[static_cast<size_t>(row)].control);
-        if (combo_ == nullptr) {
-            return;
-        }
-        text_ = ToWidgetText(value);
-        position_ = combo_->findText(text_, Qt::MatchExactly);
-        if (position_ >= 0) {
-            combo_->removeItem(position_);
-        }
-        if (combo_->count() == 0) {
-            editor_.HideRow(row_);
-        }
-    }
-    ~OptionOutOfCombo() {
-        if (combo_ == nullptr) {
-            return;
-        }
-        if (combo_->count() == 0) {
-            editor_.ShowRow(row_);
-        }
-        if (position_ >= 0) {
-            combo_->insertItem(position_, text_);
-        }
-    }
-    OptionOutOfCombo(const OptionOutOfCombo&) = delete;
-    OptionOutOfCombo& operator=(const OptionOutOfCombo&) = delete;
-
-private:
-    TEditsPanel& editor_;
-    int row_ = -1;
-    QComboBox* combo_ = nullptr;
-    QString text_;
-    int position_ = -1;
-};
-
-// Gives variables back the value texts they had when the guard was made.
-class VarValuesGuard {
-public:
-    VarValuesGuard(VkSNMPVarList& list, std::vector<int> positions)
-        : list_(list), positions_(std::move(positions)) {
-        for (int i : positions_) {
-            saved_.push_back(list_.Item(i).value);
-        }
-    }
-    ~VarValuesGuard() {
-        for (size_t k = 0; k < positions_.size(); ++k) {
-            if (positions_[k] < list_.Count()) {
-                list_.Item(positions_[k]).value = saved_[k];
-            }
-        }
-    }
-    VarValuesGuard(const VarValuesGuard&) = delete;
-    VarValuesGuard& operator=(const VarValuesGuard&) = delete;
-
-private:
-    VkSNMPVarList& list_;
-    std::vector<int> positions_;
-    std::vector<std::string> saved_;
-};
-
-void ShowButtons(TCtrlBtnPanel* buttons, bool enabled) {
+void EnableRowButtons(TCtrlBtnPanel* buttons, bool enabled) {
     buttons->EditButton->setEnabled(enabled);
     buttons->DeleteButton->setEnabled(enabled);
 }
@@ -197,7 +132,7 @@ void TSNMPListViewPanel::RefreshClick(QObject* sender) {
     if (Request->Asynchronous && Request->Busy) {
         return;
     }
-    ShowButtons(Buttons, false);
+    EnableRowButtons(Buttons, false);
     TSNMPPanel::RefreshClick(sender);
     ListCountChange();
 }
@@ -208,16 +143,16 @@ void TSNMPListViewPanel::ListCountChange() {
 }
 
 void TSNMPListViewPanel::UpdateRowButtons() {
-    ShowButtons(Buttons, List->SelectedRow() >= 0);
+    EnableRowButtons(Buttons, List->SelectedRow() >= 0);
 }
 
 void TSNMPListViewPanel::ListClick() {
     try {
         Request->Active = 0;
         if (List->SelectedRow() >= 0) {
-            ShowButtons(Buttons, true);
+            EnableRowButtons(Buttons, true);
         } else {
-            ShowButtons(Buttons, false);
+            EnableRowButtons(Buttons, false);
             Editor->ClearRows();
         }
     } catch (const std::exception&) {
@@ -396,7 +331,7 @@ void TSNMPListViewPanel::ShowAddDialog() {
             }
         }
         List->ListView->clearSelection();
-        ShowButtons(Buttons, false);
+        EnableRowButtons(Buttons, false);
     };
     RunRowDialog(spec);
     RefreshClick(Buttons->RefreshButton);

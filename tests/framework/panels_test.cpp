@@ -1,11 +1,12 @@
 // Request panels, the generic dialog's set-up and the write guards, without network.
 
 #include "framework/bitmapbutton.h"
+#include "framework/blockingmodeguard.h"
 #include "framework/ctrlbtnpanel.h"
 #include "framework/editspanel.h"
 #include "framework/guiconfigform.h"
 #include "framework/msgpanel.h"
-#include "framework/requestguards.h"
+#include "framework/skipflagsguard.h"
 #include "framework/snmpeditorpanel.h"
 #include "framework/snmplistviewpanel.h"
 #include "platform/appexception.h"

@@ -1,16 +1,8 @@
-#include "framework/requestguards.h"
+#include "framework/skipflagsguard.h"
 
-#include "snmp/vksnmprequest2edits.h" // vksnmprequest2controls.h alone lacks <QWidget>
 #include "snmp/vksnmpvarlist.h"
 
-BlockingModeGuard::BlockingModeGuard(VkSNMPRequest2Controls& request)
-    : request_(request), saved_(request.Asynchronous) {
-    request_.Asynchronous = 0;
-}
-
-BlockingModeGuard::~BlockingModeGuard() {
-    request_.Asynchronous = saved_;
-}
+#include <algorithm>
 
 SkipFlagsGuard::SkipFlagsGuard(VkSNMPVarList& list) : list_(list) {
     saved_.reserve(static_cast<size_t>(list.Count()));

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class VkSNMPVarList;
+
+// Gives the variables at some positions of a list back the value texts they had when the guard was made,
+// whatever way the scope is left.
+class VarValuesGuard {
+public:
+    VarValuesGuard(VkSNMPVarList& list, std::vector<int> positions);
+    ~VarValuesGuard();
+    VarValuesGuard(const VarValuesGuard&) = delete;
+    VarValuesGuard& operator=(const VarValuesGuard&) = delete;
+
+private:
+    VkSNMPVarList& list_;
+    std::vector<int> positions_;
+    std::vector<std::string> saved_;
+};
