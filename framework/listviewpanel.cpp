@@ -16,7 +16,8 @@ TListViewPanel::TListViewPanel(QWidget* owner, VkSNMPRequest2Edits* request) : Q
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(ListView);
-    request->BindListView(ListView, true);
+    // The editor rows bound to the same request stay enabled: the Add and Edit dialogs decide their state.
+    request->BindListView(ListView, false);
 
     int width = 0;
     for (int c = 0; c < ListView->ColumnCount(); ++c) {

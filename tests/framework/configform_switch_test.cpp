@@ -266,3 +266,21 @@ TEST_F(ConfigFormSwitchTest, AnEmptyFormAndAPageFormWithoutPagesReadNothing) {
         EXPECT_FALSE(form.isVisible());
     }
 }
+
+TEST_F(ConfigFormSwitchTest, RowsOfAnFmvTableStayEnabledForAddAfterARead) {
+    Dialog d;
+    TSNMPListViewPanel* panel =
+        d.form->SetListView(d.Request(arrays::kProfiles, MVT_FMV), 2, "createAndGo", 2, "destroy");
+    d.form->show();
+    ASSERT_TRUE(WaitRead(panel));
+    bool opened = false;
+    WhenModalShown([&](QDialog* dialog) {
+        opened = true;
+        TEditsPanel* editor = EditorOf(dialog);
+        EXPECT_TRUE(EditOf(editor, 0)->isEnabled());
+        EXPECT_TRUE(EditOf(editor, 1)->isEnabled());
+    });
+    Click(panel->Buttons->AddButton);
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(NewSets().empty()) << "closing the dialog writes nothing";
+}
