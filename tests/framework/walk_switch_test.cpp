@@ -140,7 +140,7 @@ TEST_F(WalkSwitchTest, ClosingDuringAWalkWaitsForItsEndAndASecondCloseDoesNothin
     auto d = std::make_unique<Dialog>();
     VkSNMPRequest2Edits* request = d->Request(arrays::kPortVlans, MVT_UMV);
     TSNMPListViewPanel* panel = d->form->SetListView(request, -1, nullptr, -1, nullptr);
-    switch_.Control({"--delay", "150"});
+    switch_.Control({"--delay", "300"});
     d->form->show();
     ASSERT_TRUE(WaitUntil([&] { return panel->List->ItemCount() >= 1; }));
     ASSERT_TRUE(request->Busy);
