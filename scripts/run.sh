@@ -3,6 +3,7 @@
 # and runs the program against it. Usage: scripts/run.sh [--model 28|52]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+root="$PWD"
 
 model=28
 while [ $# -gt 0 ]; do
@@ -23,7 +24,7 @@ rundir="$PWD/run/model$model"
 port=$((16100 + model))
 mkdir -p "$rundir"
 tools/simswitch --model "$model" --port "$port" --dir "$rundir/switch" --daemon
-trap 'tools/simswitch --stop --dir "$rundir/switch"' EXIT
+trap '"$root/tools/simswitch" --stop --dir "$rundir/switch"' EXIT
 
 exec_dir="$rundir/work"
 mkdir -p "$exec_dir/conf"

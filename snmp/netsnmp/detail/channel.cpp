@@ -1,0 +1,195 @@
+#include "snmp/netsnmp/detail/channel.h"
+
+#include "snmp/netsnmp/detail/netsnmp.h"
+#include "snmp/netsnmp/detail/pduconversion.h"
+#include "snmp/netsnmp/snmpstatus.h"
+
+#include <algorithm>
+#include <poll.h>
+
+namespace snmpa::detail {
+namespace {
+
+// A reply burst is read in one go, but never so long that other work starves.
+constexpr int kMaxDatagramsPerRead = 256;
+
+bool IsReadable(int descriptor, int timeoutMilliseconds) {
+    pollfd entry{descriptor, POLLIN, 0};
+    return poll(&entry, 1, timeoutMilliseconds) > 0 && (entry.revents & (POLLIN | POLLERR)) != 0;
+}
+
+} // namespace
+
+std::unique_ptr<Channel> Channel::Open(const ChannelKey& key, std::deque<NetEvent>* events, int& status) {
+    std::unique_ptr<Channel> channel(new Channel(key, events));
+    netsnmp_session settings;
+    snmp_sess_init(&settings);
+    std::string peer = "udp:" + key.Agent.AddressText() + ':' + std::to_string(key.Agent.Port);
+    settings.peername = peer.data();
+    settings.version = NetSnmpVersion(key.Version);
+    settings.timeout = static_cast<long>(key.TimeoutCentiseconds) * 10000L;
+    settings.retries = key.Retries;
+    // Engine discovery is done by the adapter without blocking; net-snmp must not probe on its own.
+    settings.flags |= SNMP_FLAGS_DONT_PROBE;
+    settings.securityModel = SNMP_SEC_MODEL_USM;
+    settings.callback = &Channel::OnNetSnmpEvent;
+    settings.callback_magic = channel.get();
+    channel->session_ = snmp_sess_open(&settings);
+    if (channel->session_ == nullptr) {
+        status = StatusOfLibraryError(settings.s_snmp_errno);
+        if (status == status::Success) {
+            status = status::TransportFailed;
+        }
+        return nullptr;
+    }
+    netsnmp_session* opened = snmp_sess_session(channel->session_);
+    if (opened != nullptr) {
+        // net-snmp clears the flag once the session is open; without it every SNMPv3 send to an agent of
+        // unknown engine would first run a blocking probe.
+        opened->flags |= SNMP_FLAGS_DONT_PROBE;
+    }
+    if (key.Version != 3 && opened != nullptr) {
+        // Every PDU carries its own community. The session's community (net-snmp fills in "public") must
+        // never stand in for an empty one.
+        SNMP_FREE(opened->community);
+        opened->community = static_cast<u_char*>(calloc(1, 1));
+        opened->community_len = 0;
+    }
+    status = status::Success;
+    return channel;
+}
+
+Channel::~Channel() {
+    closing_ = true;
+    if (session_ != nullptr) {
+        snmp_sess_close(session_);
+    }
+}
+
+int Channel::Send(netsnmp_pdu* pdu, long& requestId) {
+    netsnmp_session* session = snmp_sess_session(session_);
+    if (session != nullptr) {
+        session->s_snmp_errno = SNMPERR_SUCCESS;
+    }
+    requestId = snmp_sess_async_send(session_, pdu, &Channel::OnNetSnmpEvent, this);
+    if (requestId != 0) {
+        return status::Success;
+    }
+    const int libraryError = session != nullptr ? session->s_snmp_errno : SNMPERR_GENERR;
+    snmp_free_pdu(pdu);
+    const int status = StatusOfLibraryError(libraryError);
+    return status == status::Success ? status::GeneralError : status;
+}
+
+int Channel::Descriptor() const {
+    netsnmp_transport* transport = snmp_sess_transport(session_);
+    return transport != nullptr ? transport->sock : -1;
+}
+
+void Channel::ReadAvailable() {
+    const int descriptor = Descriptor();
+    if (descriptor < 0) {
+        return;
+    }
+    for (int i = 0; i < kMaxDatagramsPerRead && IsReadable(descriptor, 0); ++i) {
+        netsnmp_large_fd_set readable;
+        netsnmp_large_fd_set_init(&readable, descriptor + 1);
+        NETSNMP_LARGE_FD_SET(descriptor, &readable);
+        snmp_sess_read2(session_, &readable);
+        netsnmp_large_fd_set_cleanup(&readable);
+    }
+}
+
+void Channel::HandleTimeouts() {
+    snmp_sess_timeout(session_);
+}
+
+void Channel::WaitForActivity(int maxMilliseconds) {
+    const int descriptor = Descriptor();
+    int numberOfDescriptors = 0;
+    int block = 0;
+    timeval untilDue{maxMilliseconds / 1000, (maxMilliseconds % 1000) * 1000};
+    netsnmp_large_fd_set unused;
+    netsnmp_large_fd_set_init(&unused, descriptor + 1);
+    snmp_sess_select_info2(session_, &numberOfDescriptors, &unused, &untilDue, &block);
+    netsnmp_large_fd_set_cleanup(&unused);
+    int wait = maxMilliseconds;
+    if (block == 0) {
+        const long due = untilDue.tv_sec * 1000L + (untilDue.tv_usec + 999) / 1000;
+        wait = static_cast<int>(std::clamp<long>(due, 0, maxMilliseconds));
+    }
+    if (descriptor >= 0) {
+        IsReadable(descriptor, wait);
+    }
+}
+
+void Channel::ForgetLearntEngineId() {
+    netsnmp_session* session = snmp_sess_session(session_);
+    if (session != nullptr) {
+        SNMP_FREE(session->securityEngineID);
+        session->securityEngineIDLen = 0;
+    }
+}
+
+int Channel::OnNetSnmpEvent(int operation, netsnmp_session* session, int requestId, netsnmp_pdu* pdu,
+                            void* magic) {
+    auto* channel = static_cast<Channel*>(magic);
+    if (channel != nullptr && !channel->closing_) {
+        channel->Record(operation, session, requestId, pdu);
+    }
+    // Handled: net-snmp removes the request, or sends it again after a notInTimeWindow report.
+    return 1;
+}
+
+void Channel::Record(int operation, netsnmp_session* session, int requestId, netsnmp_pdu* pdu) {
+    NetEvent event;
+    event.RequestId = requestId;
+    switch (operation) {
+    case NETSNMP_CALLBACK_OP_RECEIVED_MESSAGE:
+        if (pdu == nullptr) {
+            return;
+        }
+        if (pdu->securityEngineID != nullptr && pdu->securityEngineIDLen > 0) {
+            event.EngineId.assign(reinterpret_cast<const char*>(pdu->securityEngineID),
+                                  pdu->securityEngineIDLen);
+        }
+        SourceOf(pdu, event.SourceAddress, event.SourcePort);
+        if (pdu->command == SNMP_MSG_RESPONSE) {
+            event.What = NetEvent::Kind::Response;
+            ConvertResponse(pdu, event.Reply);
+        } else if (pdu->command == SNMP_MSG_REPORT) {
+            event.What = NetEvent::Kind::Report;
+            if (ConvertBindings(pdu, event.Reply.Vbs) != status::Success) {
+                event.Reply.Vbs.clear();
+            }
+            event.Reply.ErrorStatus = ReportStatus(pdu);
+            event.NotInTimeWindow = IsNotInTimeWindowReport(pdu);
+            event.UnknownEngineId = IsUnknownEngineIdReport(pdu);
+        } else {
+            return;
+        }
+        break;
+    case NETSNMP_CALLBACK_OP_TIMED_OUT:
+        event.What = NetEvent::Kind::Timeout;
+        break;
+    case NETSNMP_CALLBACK_OP_SEND_FAILED:
+        event.What = NetEvent::Kind::SendFailed;
+        event.Status = StatusOfLibraryError(session != nullptr ? session->s_snmp_errno : SNMPERR_GENERR);
+        if (event.Status == status::Success) {
+            event.Status = status::TransportFailed;
+        }
+        break;
+    case NETSNMP_CALLBACK_OP_SEC_ERROR:
+        event.What = NetEvent::Kind::SecurityError;
+        event.Status = StatusOfLibraryError(session != nullptr ? session->s_snmp_errno : SNMPERR_GENERR);
+        if (event.Status == status::Success || event.Status == status::GeneralError) {
+            event.Status = status::UsmError;
+        }
+        break;
+    default:
+        return; // retransmissions and connection events carry no outcome
+    }
+    events_->push_back(std::move(event));
+}
+
+} // namespace snmpa::detail

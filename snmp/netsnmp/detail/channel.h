@@ -1,0 +1,84 @@
+#pragma once
+
+#include "snmp/netsnmp/detail/netsnmp.h"
+#include "snmp/netsnmp/snmpvalue.h"
+#include "snmp/netsnmp/udpaddress.h"
+
+#include <compare>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+
+// Internal to the SNMP adapter.
+namespace snmpa::detail {
+
+// What one net-snmp session is opened for: its agent, version, time-out and retries. net-snmp takes the
+// version, time-out and retry count from the session, so each combination gets a session of its own;
+// communities and SNMPv3 parameters travel in each PDU.
+struct ChannelKey {
+    UdpEndpoint Agent;
+    int Version = 0;
+    int TimeoutCentiseconds = 0;
+    int Retries = 0;
+    friend auto operator<=>(const ChannelKey&, const ChannelKey&) = default;
+};
+
+// One event of a net-snmp session, taken out of net-snmp's callback so that it can be handled after
+// net-snmp has returned.
+struct NetEvent {
+    enum class Kind { Response, Report, Timeout, SendFailed, SecurityError, Other };
+    Kind What = Kind::Other;
+    long RequestId = 0;
+    // Response: the reply. Report: the report's bindings, ErrorStatus the status it stands for.
+    Pdu Reply;
+    // SendFailed and SecurityError: the status of net-snmp's error number.
+    int Status = 0;
+    bool NotInTimeWindow = false; // a report that net-snmp answers by sending the request again
+    bool UnknownEngineId = false;
+    std::string EngineId; // the authoritative engine of a received SNMPv3 message
+    std::string SourceAddress;
+    uint16_t SourcePort = 0;
+};
+
+// One net-snmp session (one UDP socket) to one agent. Events of its requests are appended to the queue
+// it was opened with.
+class Channel {
+public:
+    // Opens the session; nullptr with `status` set when that fails.
+    static std::unique_ptr<Channel> Open(const ChannelKey& key, std::deque<NetEvent>* events, int& status);
+    ~Channel();
+    Channel(const Channel&) = delete;
+    Channel& operator=(const Channel&) = delete;
+
+    // Sends a PDU, which the channel owns from then on. Returns 0 and net-snmp's request ID, or the status
+    // of the failure (nothing was sent).
+    int Send(netsnmp_pdu* pdu, long& requestId);
+
+    int Descriptor() const;
+    // Reads every datagram that has arrived, without waiting.
+    void ReadAvailable();
+    // Retransmits and times out what is due.
+    void HandleTimeouts();
+    // Waits until a datagram arrives, the next retransmission or time-out is due, or `maxMilliseconds`
+    // have passed.
+    void WaitForActivity(int maxMilliseconds);
+    // Drops the engine ID net-snmp learnt for the session from a report, so that a discovery probe goes
+    // out without one.
+    void ForgetLearntEngineId();
+
+    const ChannelKey& Key() const { return key_; }
+
+private:
+    Channel(const ChannelKey& key, std::deque<NetEvent>* events) : key_(key), events_(events) {}
+    static int OnNetSnmpEvent(int operation, netsnmp_session* session, int requestId, netsnmp_pdu* pdu,
+                              void* magic);
+    void Record(int operation, netsnmp_session* session, int requestId, netsnmp_pdu* pdu);
+
+    ChannelKey key_;
+    std::deque<NetEvent>* events_;
+    void* session_ = nullptr;
+    bool closing_ = false;
+};
+
+} // namespace snmpa::detail

@@ -1,0 +1,242 @@
+#include "snmp/netsnmp/detail/exchange.h"
+
+#include "snmp/netsnmp/detail/pduconversion.h"
+#include "snmp/netsnmp/snmpstatus.h"
+
+#include <algorithm>
+
+namespace snmpa::detail {
+namespace {
+
+// How long past its own time-outs a stage may stay without any word from net-snmp before the adapter
+// ends it itself.
+constexpr auto kDeadlineMargin = std::chrono::seconds(2);
+constexpr int kMaxRetries = 100;
+
+int CommandOf(PduType type) {
+    switch (type) {
+    case PduType::GetNext:
+        return SNMP_MSG_GETNEXT;
+    case PduType::Set:
+        return SNMP_MSG_SET;
+    case PduType::Get:
+        break;
+    }
+    return SNMP_MSG_GET;
+}
+
+u_char* Duplicate(const std::string& bytes) {
+    return bytes.empty() ? nullptr : static_cast<u_char*>(netsnmp_memdup(bytes.data(), bytes.size()));
+}
+
+char* DuplicateText(const std::string& text) {
+    return static_cast<char*>(netsnmp_memdup(text.c_str(), text.size() + 1));
+}
+
+netsnmp_pdu* BuildProbe() {
+    netsnmp_pdu* pdu = snmp_pdu_create(SNMP_MSG_GET);
+    pdu->version = SNMP_VERSION_3;
+    pdu->securityModel = SNMP_SEC_MODEL_USM;
+    pdu->securityLevel = SNMP_SEC_LEVEL_NOAUTH;
+    pdu->securityName = DuplicateText("");
+    pdu->securityNameLen = 0;
+    pdu->flags |= UCD_MSG_FLAG_EXPECT_RESPONSE;
+    return pdu;
+}
+
+netsnmp_pdu* BuildRequest(const Exchange& exchange, const std::string& engineId, int& status) {
+    const Target& target = exchange.Destination;
+    netsnmp_pdu* pdu = snmp_pdu_create(CommandOf(exchange.Type));
+    pdu->version = NetSnmpVersion(target.Version);
+    if (target.Version == kVersion3) {
+        pdu->securityModel = SNMP_SEC_MODEL_USM;
+        pdu->securityLevel = exchange.Request.SecurityLevel;
+        pdu->securityName = DuplicateText(target.SecurityName);
+        pdu->securityNameLen = target.SecurityName.size();
+        pdu->securityEngineID = Duplicate(engineId);
+        pdu->securityEngineIDLen = engineId.size();
+        const std::string& contextEngine =
+            exchange.Request.ContextEngineId.empty() ? engineId : exchange.Request.ContextEngineId;
+        pdu->contextEngineID = Duplicate(contextEngine);
+        pdu->contextEngineIDLen = contextEngine.size();
+        pdu->contextName = DuplicateText(exchange.Request.ContextName);
+        pdu->contextNameLen = exchange.Request.ContextName.size();
+    } else {
+        const std::string& community =
+            exchange.Type == PduType::Set ? target.WriteCommunity : target.ReadCommunity;
+        pdu->community = Duplicate(community);
+        pdu->community_len = community.size();
+    }
+    status = AppendBindings(exchange.Request.Vbs, pdu);
+    if (status != status::Success) {
+        snmp_free_pdu(pdu);
+        return nullptr;
+    }
+    return pdu;
+}
+
+Pdu WithoutValues(const Pdu& request) {
+    Pdu reply = request;
+    for (Vb& vb : reply.Vbs) {
+        vb.SetNull();
+    }
+    reply.ErrorStatus = 0;
+    reply.ErrorIndex = 0;
+    return reply;
+}
+
+void EndWithReply(Exchange& exchange, const NetEvent& event, Pdu reply) {
+    exchange.Ended = true;
+    exchange.Result.Reason = status::Response;
+    exchange.Result.Reply = std::move(reply);
+    if (!event.SourceAddress.empty()) {
+        exchange.Result.AgentAddress = event.SourceAddress;
+        exchange.Result.AgentPort = event.SourcePort;
+    } else {
+        exchange.Result.AgentAddress = exchange.Channel.Agent.AddressText();
+        exchange.Result.AgentPort = exchange.Channel.Agent.Port;
+    }
+}
+
+Next Discovered(Exchange& exchange, const NetEvent& event, EngineIds& engines) {
+    if (event.EngineId.empty()) {
+        Pdu reply = WithoutValues(exchange.Request);
+        reply.ErrorStatus =
+            event.What == NetEvent::Kind::Report ? event.Reply.ErrorStatus : status::MpInvalidMessage;
+        EndWithReply(exchange, event, std::move(reply));
+        return Next::End;
+    }
+    engines[exchange.Channel.Agent] = event.EngineId;
+    exchange.Step = Exchange::Stage::Request;
+    return Next::SendStage;
+}
+
+} // namespace
+
+int PrepareExchange(PduType type, const Target& target, const Pdu& pdu, const EngineIds& engines,
+                    Exchange& exchange) {
+    if (target.Version != kVersion1 && target.Version != kVersion2c && target.Version != kVersion3) {
+        return status::InvalidTarget;
+    }
+    if (target.Version == kVersion3) {
+        if (target.SecurityModel != kSecurityModelUsm) {
+            return status::MpUnsupportedSecurityModel;
+        }
+        if (pdu.SecurityLevel < kNoAuthNoPriv || pdu.SecurityLevel > kAuthPriv) {
+            return status::UsmUnsupportedSecurityLevel;
+        }
+    }
+    const auto address = ResolveIpv4(target.Address);
+    if (!address) {
+        return status::InvalidAddress;
+    }
+    exchange.Type = type;
+    exchange.Destination = target;
+    exchange.Request = pdu;
+    exchange.Channel.Agent.Address = *address;
+    exchange.Channel.Agent.Port = target.Port;
+    exchange.Channel.Version = target.Version;
+    exchange.Channel.TimeoutCentiseconds = std::max(1, target.Timeout);
+    exchange.Channel.Retries = std::clamp(target.Retries, 0, kMaxRetries);
+    exchange.Result.AgentAddress = exchange.Channel.Agent.AddressText();
+    exchange.Result.AgentPort = target.Port;
+    const bool engineKnown = engines.count(exchange.Channel.Agent) != 0;
+    exchange.Step =
+        (target.Version == kVersion3 && !engineKnown) ? Exchange::Stage::Discovery : Exchange::Stage::Request;
+    if (exchange.Step == Exchange::Stage::Discovery) {
+        // The bindings go out only after discovery: check now that they can, so that such a failure is
+        // reported by the send rather than by the completion.
+        int status = status::Success;
+        netsnmp_pdu* check = BuildRequest(exchange, std::string(), status);
+        if (check == nullptr) {
+            return status;
+        }
+        snmp_free_pdu(check);
+    }
+    return status::Success;
+}
+
+netsnmp_pdu* BuildStagePdu(const Exchange& exchange, const EngineIds& engines, int& status) {
+    status = status::Success;
+    if (exchange.Step == Exchange::Stage::Discovery) {
+        return BuildProbe();
+    }
+    std::string engineId;
+    if (exchange.Destination.Version == kVersion3) {
+        auto found = engines.find(exchange.Channel.Agent);
+        if (found == engines.end()) {
+            status = status::UsmUnknownEngineId;
+            return nullptr;
+        }
+        engineId = found->second;
+    }
+    return BuildRequest(exchange, engineId, status);
+}
+
+Clock::time_point StageDeadline(const Exchange& exchange) {
+    const auto perTry =
+        std::chrono::milliseconds(static_cast<long long>(exchange.Channel.TimeoutCentiseconds) * 10);
+    return Clock::now() + perTry * (exchange.Channel.Retries + 1) + kDeadlineMargin;
+}
+
+void EndWithoutReply(Exchange& exchange, int reason, int errorStatus) {
+    exchange.Ended = true;
+    exchange.Result.Reason = reason;
+    exchange.Result.Reply = WithoutValues(exchange.Request);
+    exchange.Result.Reply.ErrorStatus = errorStatus;
+}
+
+void EndWithTimeout(Exchange& exchange, EngineIds& engines) {
+    if (exchange.Destination.Version == kVersion3) {
+        // An agent that restarted with another engine ID answers in reports that net-snmp cannot read (it
+        // knows the user only for the old engine): the next request discovers the engine again.
+        engines.erase(exchange.Channel.Agent);
+    }
+    EndWithoutReply(exchange, status::Timeout);
+}
+
+Next Apply(Exchange& exchange, const NetEvent& event, EngineIds& engines) {
+    switch (event.What) {
+    case NetEvent::Kind::Response:
+        if (exchange.Step == Exchange::Stage::Discovery) {
+            return Discovered(exchange, event, engines);
+        }
+        exchange.AnsweredByResponse = true;
+        EndWithReply(exchange, event, event.Reply);
+        return Next::End;
+    case NetEvent::Kind::Report:
+        if (exchange.Step == Exchange::Stage::Discovery) {
+            return Discovered(exchange, event, engines);
+        }
+        if (event.NotInTimeWindow && !exchange.TimeWindowRetried) {
+            // net-snmp has learnt the agent's time from the report and sends the request again.
+            exchange.TimeWindowRetried = true;
+            exchange.Deadline = StageDeadline(exchange);
+            return Next::Wait;
+        }
+        if (event.UnknownEngineId && !exchange.Rediscovered) {
+            // The agent's engine changed (a restart with a new engine ID): discover it once more.
+            exchange.Rediscovered = true;
+            engines.erase(exchange.Channel.Agent);
+            exchange.Step = Exchange::Stage::Discovery;
+            return Next::SendStage;
+        }
+        EndWithReply(exchange, event, event.Reply);
+        return Next::End;
+    case NetEvent::Kind::Timeout:
+        EndWithTimeout(exchange, engines);
+        return Next::End;
+    case NetEvent::Kind::SendFailed:
+        EndWithoutReply(exchange, status::Response, event.Status);
+        return Next::End;
+    case NetEvent::Kind::SecurityError:
+        // Usually followed by the report that says which check failed; ended after the read otherwise.
+        exchange.PendingSecurityStatus = event.Status;
+        return Next::Wait;
+    case NetEvent::Kind::Other:
+        break;
+    }
+    return Next::Wait;
+}
+
+} // namespace snmpa::detail

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "snmp/netsnmp/snmptarget.h"
+#include "snmp/netsnmp/snmpvalue.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace snmpa {
+
+enum class PduType { Get, GetNext, Set };
+
+// What a completion learns about an asynchronous request.
+struct Outcome {
+    // status::Timeout when no reply came after every retry, status::SessionClosing when the session is
+    // being destroyed, status::Response otherwise.
+    int Reason = 0;
+    // With status::Response: the reply's bindings in order, and in ErrorStatus the agent's error status
+    // (0, 1 .. 18, or 19 for a status outside that range), or the status of a reply that reports a failure
+    // instead of values (an SNMPv3 report such as 1404 unknown user or 1408 wrong digest, status::InvalidPdu
+    // for a reply that cannot be decoded). Otherwise the bindings that were sent, without values.
+    Pdu Reply;
+    // The replying agent; for a time-out, the agent the request went to.
+    std::string AgentAddress;
+    uint16_t AgentPort = 0;
+};
+
+using Completion = std::function<void(const Outcome&)>;
+using RequestId = uint64_t;
+
+// The program's SNMP session: GET, GET-NEXT and SET to any agent, asynchronously with a completion or
+// blocking, over net-snmp. Everything runs on the thread that owns the session; nothing waits except a
+// blocking send.
+//
+// Asynchronous requests make progress only inside ProcessPendingEvents(), which reads every reply that
+// has arrived, retransmits and times out requests, and then calls the completions of the requests that
+// ended. The caller runs it periodically and whenever one of the SocketDescriptors() becomes readable.
+// SNMPv3 engine discovery runs as part of a request and never blocks an asynchronous send.
+class Session {
+public:
+    // Prepares the SNMP library (once per process: no configuration files, MIB files or persistent
+    // store are read). `status` is 0 on success.
+    explicit Session(int& status);
+    Session();
+    // Every outstanding asynchronous request gets its completion with status::SessionClosing; such a
+    // completion must not use the session.
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // Sends a request and returns at once. On 0, `id` (when given) names the request and `completion`
+    // will be called exactly once, from ProcessPendingEvents() or the destructor, unless the request is
+    // cancelled first. Any other status means nothing was sent and no completion will come:
+    // status::InvalidAddress, status::InvalidTarget, status::InvalidPdu, status::InvalidOid,
+    // UsmUnsupportedPrivProtocol (IDEA), UsmUnsupportedAuthProtocol, ...
+    int SendAsync(PduType type, const Target& target, const Pdu& pdu, Completion completion,
+                  RequestId* id = nullptr);
+
+    // Sends a request and waits for its outcome on a socket of its own, so that no other request's
+    // completion runs meanwhile. Returns 0, the agent's error status (1 .. 18, or 19 for one outside that
+    // range), status::Timeout, or the status of the failure. `pdu` receives the reply's bindings, error
+    // status and error index when a reply arrived; otherwise it keeps the bindings that were sent, without
+    // values.
+    int Send(PduType type, const Target& target, Pdu& pdu);
+
+    // The completion of the request will not be called; a reply that arrives later is dropped. Returns
+    // false when the request has already ended or was never sent.
+    bool Cancel(RequestId id);
+
+    // Handles, without waiting, every reply that has arrived, every retransmission and time-out that is
+    // due, and then calls the completions of the requests that ended. A completion may send, cancel and
+    // run ProcessPendingEvents() itself. An exception raised by a completion leaves this call after that
+    // completion; the remaining completions run on the next call.
+    void ProcessPendingEvents();
+
+    // The sockets of the asynchronous requests; the handler is called whenever the set changes.
+    std::vector<int> SocketDescriptors() const;
+    void SetSocketsChangedHandler(std::function<void()> handler);
+
+    // Asynchronous requests whose completion is still to come.
+    int PendingCount() const;
+
+    // Starts SNMPv3 message processing with the local engine ID and its boots value.
+    void StartMessageProcessing(const std::string& engineId, int boots);
+    // The engine boots of the local SNMPv3 engine.
+    static long LocalEngineBoots();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace snmpa

@@ -1,0 +1,310 @@
+#include "platform/appexception.h"
+#include "snmp/netsnmp/bootcounter.h"
+#include "snmp/netsnmp/snmpstatus.h"
+#include "snmp/snmpeventprocessor.h"
+#include "snmp/snmpsession.h"
+#include "tests/common/scriptedprompt.h"
+#include "tests/snmp/udprelay.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace {
+
+// Runs the body with another session pointer and restores the program's afterwards.
+template <typename Body>
+void WithSessionPointer(snmpa::Session* session, Body body) {
+    struct Restore {
+        snmpa::Session* saved = SnmpSession;
+        ~Restore() { SnmpSession = saved; }
+    } restore;
+    SnmpSession = session;
+    body();
+}
+
+int StoredBoots(const std::string& directory) {
+    int boots = -1;
+    snmpa::GetBootCounter(directory + "/" + kBootCounterFileName, kLocalEngineId, boots);
+    return boots;
+}
+
+int RaisedCode(const std::string& directory, std::string* message = nullptr) {
+    try {
+        InitSnmpSession(directory);
+    } catch (const AppException& e) {
+        if (message != nullptr) {
+            *message = e.Message;
+        }
+        return e.HelpContext;
+    }
+    return 0;
+}
+
+TEST(SnmpSessionStart, CountsOneMoreBootAtEveryStart) {
+    QTemporaryDir dir;
+    const std::string path = dir.path().toStdString();
+    InitSnmpSession(path);
+    ASSERT_NE(SnmpSession, nullptr);
+    EXPECT_EQ(StoredBoots(path), 1);
+    EXPECT_EQ(snmpa::Session::LocalEngineBoots(), 1);
+
+    // The same file, whether the folder ends in a backslash or not.
+    InitSnmpSession(path + "\\");
+    EXPECT_EQ(StoredBoots(path), 2);
+    EXPECT_EQ(snmpa::Session::LocalEngineBoots(), 2);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{kBootCounterFileName});
+}
+
+TEST(SnmpSessionStart, WritesTheStartDefaults) {
+    QTemporaryDir dir;
+    SnmpDefaults = VkSNMPDefaults();
+    InitSnmpSession(dir.path().toStdString());
+    EXPECT_EQ(SnmpDefaults.Device.Address, "127.0.0.1");
+    EXPECT_EQ(SnmpDefaults.Device.Port, 161);
+    EXPECT_EQ(SnmpDefaults.Scope.ContextEngineID, "");
+    EXPECT_EQ(SnmpDefaults.Scope.ContextName, "");
+    EXPECT_EQ(SnmpDefaults.Security.Version, 0);
+    EXPECT_EQ(SnmpDefaults.Security.ReadCommunity, "tivorn");
+    EXPECT_EQ(SnmpDefaults.Security.WriteCommunity, "qesmark");
+    EXPECT_EQ(SnmpDefaults.Security.SecurityModel, 1);
+    EXPECT_EQ(SnmpDefaults.Security.SecurityLevel, 1);
+    EXPECT_EQ(SnmpDefaults.Security.SecurityName, "");
+    EXPECT_EQ(SnmpDefaults.Security.AuthPassword, "");
+    EXPECT_EQ(SnmpDefaults.Security.PrivPassword, "");
+    EXPECT_EQ(SnmpDefaults.Security.AuthProtocol, 1);
+    EXPECT_EQ(SnmpDefaults.Security.PrivProtocol, 1);
+    EXPECT_EQ(SnmpDefaults.Timeout, 100);
+    EXPECT_TRUE(SnmpEventProcessor::Instance().IsTimerActive());
+    EXPECT_EQ(SnmpEventProcessor::Instance().TimerInterval(), 20);
+}
+
+TEST(SnmpSessionStart, BootCounterFailuresStopTheStart) {
+    struct Case {
+        const char* what;
+        int code;
+        const char* message;
+    } cases[] = {
+        {"unreadable count", -507, "Error when loading SNMP engine boots counter!"},
+        {"unwritable file", -508, "Error when saving SNMP engine boots counter!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const std::string file = dir.filePath(kBootCounterFileName).toStdString();
+        if (c.code == -507) {
+            std::ofstream(file) << "566B534E4D505F50505F4170706C69636174696F6E many\n";
+        } else {
+            // A folder where the file should be cannot be replaced, not even by the super-user.
+            ASSERT_TRUE(QDir(dir.path()).mkdir(kBootCounterFileName));
+        }
+        SnmpEventProcessor::Instance().Stop();
+        SnmpDefaults = VkSNMPDefaults();
+        std::string message;
+        EXPECT_EQ(RaisedCode(dir.path().toStdString(), &message), c.code);
+        EXPECT_EQ(message, c.message);
+        EXPECT_FALSE(SnmpEventProcessor::Instance().IsTimerActive());
+        EXPECT_EQ(SnmpDefaults.Device.Address, "");
+        EXPECT_EQ(SnmpDefaults.Timeout, 0);
+    }
+}
+
+TEST(SnmpEventPump, TickWithoutSessionOnlyEnablesTheTimer) {
+    SnmpEventProcessor pump;
+    EXPECT_FALSE(pump.IsTimerActive());
+    WithSessionPointer(nullptr, [&] { pump.OnTimer(); });
+    EXPECT_TRUE(pump.IsTimerActive());
+    EXPECT_EQ(pump.TimerInterval(), SnmpEventProcessor::kIntervalMilliseconds);
+    pump.Stop();
+    EXPECT_FALSE(pump.IsTimerActive());
+}
+
+TEST(SnmpEventPump, FailureInACompletionLeavesThePumpRunning) {
+    QTemporaryDir dir;
+    InitSnmpSession(dir.path().toStdString());
+    TestPrompt().shown.clear();
+    UdpRelay silent;
+    snmpa::Target target;
+    target.Address = "127.0.0.1";
+    target.Port = silent.Port();
+    target.ReadCommunity = "public";
+    target.Timeout = 1;
+    target.Retries = 0;
+    snmpa::Pdu pdu;
+    pdu.Vbs.emplace_back(*snmpa::Oid::Parse("1.3.6.1.2.1.1.5.0"));
+
+    int failing = 0;
+    ASSERT_EQ(SnmpSession->SendAsync(snmpa::PduType::Get, target, pdu,
+                                     [&](const snmpa::Outcome&) {
+                                         ++failing;
+                                         throw AppException("Bad key count of SNMP variable list!", -514);
+                                     }),
+              snmpa::status::Success);
+    ASSERT_TRUE(WaitUntil([&] { return failing == 1; }, 5000));
+    EXPECT_TRUE(SnmpEventProcessor::Instance().IsTimerActive());
+    ASSERT_EQ(TestPrompt().shown.size(), 1u);
+    EXPECT_EQ(TestPrompt().shown[0].text.toStdString(), "Bad key count of SNMP variable list!");
+
+    int reason = 0;
+    ASSERT_EQ(SnmpSession->SendAsync(snmpa::PduType::Get, target, pdu,
+                                     [&](const snmpa::Outcome& outcome) { reason = outcome.Reason; }),
+              snmpa::status::Success);
+    ASSERT_TRUE(WaitUntil([&] { return reason != 0; }, 5000));
+    EXPECT_EQ(reason, snmpa::status::Timeout);
+    EXPECT_EQ(failing, 1);
+}
+
+} // namespace
+
+namespace {
+
+snmpa::Target QuietTarget(uint16_t port) {
+    snmpa::Target target;
+    target.Address = "127.0.0.1";
+    target.Port = port;
+    target.Version = snmpa::kVersion2c;
+    target.ReadCommunity = "public";
+    target.Timeout = 1000;
+    target.Retries = 0;
+    return target;
+}
+
+snmpa::Target UserTarget(uint16_t port) {
+    snmpa::Target target = QuietTarget(port);
+    target.Version = snmpa::kVersion3;
+    target.SecurityModel = snmpa::kSecurityModelUsm;
+    target.SecurityName = "md5user";
+    target.AuthProtocol = snmpa::kAuthMd5;
+    target.AuthPassword = "authpass123";
+    return target;
+}
+
+TEST(AdapterSession, RefusedRequestsSendNothing) {
+    namespace status = snmpa::status;
+    UdpRelay listener;
+    const uint16_t port = listener.Port();
+    snmpa::Pdu get;
+    get.SecurityLevel = snmpa::kAuthNoPriv;
+    get.Vbs.emplace_back(*snmpa::Oid::Parse("1.3.6.1.2.1.1.5.0"));
+    struct Case {
+        const char* what;
+        snmpa::Target target;
+        snmpa::Pdu pdu;
+        int status;
+    } cases[] = {
+        {"address",
+         [&] {
+             auto t = QuietTarget(port);
+             t.Address = "10.1.1";
+             return t;
+         }(),
+         get, status::InvalidAddress},
+        {"version 2",
+         [&] {
+             auto t = QuietTarget(port);
+             t.Version = 2;
+             return t;
+         }(),
+         get, status::InvalidTarget},
+        {"security model",
+         [&] {
+             auto t = UserTarget(port);
+             t.SecurityModel = 1;
+             return t;
+         }(),
+         get, status::MpUnsupportedSecurityModel},
+        {"security level", UserTarget(port),
+         [&] {
+             auto p = get;
+             p.SecurityLevel = 4;
+             return p;
+         }(),
+         status::UsmUnsupportedSecurityLevel},
+        {"auth protocol",
+         [&] {
+             auto t = UserTarget(port);
+             t.AuthProtocol = 4;
+             return t;
+         }(),
+         get, status::UsmUnsupportedAuthProtocol},
+        {"IDEA",
+         [&] {
+             auto t = UserTarget(port);
+             t.PrivProtocol = snmpa::kPrivIdea;
+             t.PrivPassword = "privpass123";
+             return t;
+         }(),
+         get, status::UsmUnsupportedPrivProtocol},
+        {"AES",
+         [&] {
+             auto t = UserTarget(port);
+             t.PrivProtocol = 4;
+             t.PrivPassword = "privpass123";
+             return t;
+         }(),
+         get, status::UsmUnsupportedPrivProtocol},
+        {"short pass phrase",
+         [&] {
+             auto t = UserTarget(port);
+             t.AuthPassword = "short";
+             return t;
+         }(),
+         get, status::UsmAuthenticationError},
+        {"empty OID", QuietTarget(port),
+         [] {
+             snmpa::Pdu p;
+             p.Vbs.emplace_back();
+             return p;
+         }(),
+         status::InvalidOid},
+        {"exception value", UserTarget(port),
+         [&] {
+             auto p = get;
+             p.Vbs[0].SetException(snmpa::SmiType::NoSuchObject);
+             return p;
+         }(),
+         status::InvalidPdu},
+    };
+    snmpa::Session session;
+    int completions = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(session.SendAsync(snmpa::PduType::Get, c.target, c.pdu,
+                                    [&](const snmpa::Outcome&) { ++completions; }),
+                  c.status);
+        snmpa::Pdu pdu = c.pdu;
+        EXPECT_EQ(session.Send(snmpa::PduType::Get, c.target, pdu), c.status);
+    }
+    SpinFor(100);
+    session.ProcessPendingEvents();
+    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(session.PendingCount(), 0);
+    EXPECT_EQ(listener.Received(), 0);
+}
+
+TEST(AdapterSession, ClosingSessionEndsOutstandingRequests) {
+    UdpRelay silent;
+    std::vector<int> reasons;
+    {
+        snmpa::Session session;
+        snmpa::Pdu get;
+        get.Vbs.emplace_back(*snmpa::Oid::Parse("1.3.6.1.2.1.1.5.0"));
+        snmpa::RequestId cancelled = 0;
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_EQ(session.SendAsync(
+                          snmpa::PduType::Get, QuietTarget(silent.Port()), get,
+                          [&](const snmpa::Outcome& outcome) { reasons.push_back(outcome.Reason); },
+                          &cancelled),
+                      snmpa::status::Success);
+        }
+        EXPECT_TRUE(session.Cancel(cancelled));
+        EXPECT_EQ(session.PendingCount(), 2);
+        ASSERT_TRUE(WaitUntil([&] { return silent.Received() == 3; }, 5000));
+    }
+    EXPECT_EQ(reasons, (std::vector<int>{snmpa::status::SessionClosing, snmpa::status::SessionClosing}));
+}
+
+} // namespace

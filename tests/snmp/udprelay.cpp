@@ -1,0 +1,121 @@
+#include "tests/snmp/udprelay.h"
+
+#include <arpa/inet.h>
+#include <cstring>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <vector>
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QObject>
+#include <QSocketNotifier>
+#include <QTimer>
+
+namespace {
+
+int BoundSocket(uint16_t& port) {
+    const int fd = socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    port = ntohs(address.sin_port);
+    return fd;
+}
+
+} // namespace
+
+UdpRelay::UdpRelay(uint16_t upstreamPort, int delayMilliseconds)
+    : upstreamPort_(upstreamPort), delay_(delayMilliseconds) {
+    context_ = new QObject();
+    downstream_ = BoundSocket(port_);
+    requestNotifier_ = new QSocketNotifier(downstream_, QSocketNotifier::Read, context_);
+    QObject::connect(requestNotifier_, &QSocketNotifier::activated, context_, [this] { OnRequest(); });
+    if (upstreamPort_ != 0) {
+        uint16_t unused = 0;
+        upstream_ = BoundSocket(unused);
+        answerNotifier_ = new QSocketNotifier(upstream_, QSocketNotifier::Read, context_);
+        QObject::connect(answerNotifier_, &QSocketNotifier::activated, context_, [this] { OnAnswer(); });
+    }
+}
+
+UdpRelay::~UdpRelay() {
+    delete context_.data();
+    close(downstream_);
+    if (upstream_ >= 0) {
+        close(upstream_);
+    }
+}
+
+void UdpRelay::OnRequest() {
+    std::vector<unsigned char> buffer(65536);
+    sockaddr_storage from{};
+    socklen_t fromLength = sizeof from;
+    const ssize_t size = recvfrom(downstream_, buffer.data(), buffer.size(), 0,
+                                  reinterpret_cast<sockaddr*>(&from), &fromLength);
+    if (size < 0) {
+        return;
+    }
+    ++received_;
+    std::memcpy(senderAddress_, &from, std::min<std::size_t>(fromLength, sizeof senderAddress_));
+    senderLength_ = fromLength;
+    if (upstream_ < 0) {
+        return;
+    }
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    to.sin_port = htons(upstreamPort_);
+    sendto(upstream_, buffer.data(), static_cast<std::size_t>(size), 0, reinterpret_cast<sockaddr*>(&to),
+           sizeof to);
+}
+
+void UdpRelay::OnAnswer() {
+    std::vector<unsigned char> buffer(65536);
+    const ssize_t size = recv(upstream_, buffer.data(), buffer.size(), 0);
+    if (size < 0) {
+        return;
+    }
+    buffer.resize(static_cast<std::size_t>(size));
+    std::vector<unsigned char> sender(senderAddress_, senderAddress_ + senderLength_);
+    QTimer::singleShot(delay_, context_, [this, buffer, sender] {
+        sendto(downstream_, buffer.data(), buffer.size(), 0, reinterpret_cast<const sockaddr*>(sender.data()),
+               static_cast<socklen_t>(sender.size()));
+        ++answered_;
+    });
+}
+
+namespace {
+
+// Lets the event loop run for a few milliseconds, sleeping while nothing happens.
+void RunEventLoopBriefly() {
+    QEventLoop loop;
+    QTimer::singleShot(5, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+} // namespace
+
+bool WaitUntil(const std::function<bool()>& condition, int timeoutMilliseconds) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > timeoutMilliseconds) {
+            return false;
+        }
+        RunEventLoopBriefly();
+    }
+    return true;
+}
+
+void SpinFor(int milliseconds) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < milliseconds) {
+        RunEventLoopBriefly();
+    }
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include <QPointer>
+
+class QSocketNotifier;
+
+// An agent of the test's own on 127.0.0.1: it counts the datagrams it receives and, when it has an
+// upstream port, forwards each to that port and sends the answer back to the sender after a delay. A
+// relay in front of the simulated switch makes it answer late; one without upstream never answers.
+class UdpRelay {
+public:
+    explicit UdpRelay(uint16_t upstreamPort = 0, int delayMilliseconds = 0);
+    ~UdpRelay();
+    UdpRelay(const UdpRelay&) = delete;
+    UdpRelay& operator=(const UdpRelay&) = delete;
+
+    uint16_t Port() const { return port_; }
+    int Received() const { return received_; }
+    int Answered() const { return answered_; }
+    void SetDelay(int milliseconds) { delay_ = milliseconds; }
+
+private:
+    void OnRequest();
+    void OnAnswer();
+
+    int downstream_ = -1;
+    int upstream_ = -1;
+    uint16_t port_ = 0;
+    uint16_t upstreamPort_ = 0;
+    int delay_ = 0;
+    int received_ = 0;
+    int answered_ = 0;
+    QPointer<QSocketNotifier> requestNotifier_;
+    QPointer<QSocketNotifier> answerNotifier_;
+    QPointer<QObject> context_;
+    unsigned char senderAddress_[32] = {};
+    unsigned senderLength_ = 0;
+};
+
+// Processes events until the condition holds or the time is up; returns the condition.
+bool WaitUntil(const std::function<bool()>& condition, int timeoutMilliseconds);
+
+// Processes events for a while.
+void SpinFor(int milliseconds);
