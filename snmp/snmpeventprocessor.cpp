@@ -59,7 +59,7 @@ void SnmpEventProcessor::Stop() {
 }
 
 void SnmpEventProcessor::OnTimer() {
-    if (ticking_) {
+    if (ticking_ || held_ > 0) {
         return;
     }
     // Off for the tick, on again afterwards, whatever the completions do.

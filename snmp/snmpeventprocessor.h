@@ -43,6 +43,12 @@ public:
     bool IsTimerActive() const;
     int TimerInterval() const;
 
+    // While held (the holds nest), ticks do nothing: a blocking request that lets window messages be
+    // processed holds the pump, so that no other request's completion runs in the middle of it.
+    void Hold() { ++held_; }
+    void Release() { --held_; }
+    bool IsHeld() const { return held_ > 0; }
+
 private:
     void RefreshNotifiers();
     void SetRunning(bool running);
@@ -53,4 +59,14 @@ private:
     std::map<int, QPointer<QSocketNotifier>> notifiers_;
     bool ticking_ = false;
     bool stoppedDuringTick_ = false;
+    int held_ = 0;
+};
+
+// Holds the pump for its lifetime.
+class SnmpPumpHold {
+public:
+    SnmpPumpHold() { SnmpEventProcessor::Instance().Hold(); }
+    ~SnmpPumpHold() { SnmpEventProcessor::Instance().Release(); }
+    SnmpPumpHold(const SnmpPumpHold&) = delete;
+    SnmpPumpHold& operator=(const SnmpPumpHold&) = delete;
 };

@@ -21,7 +21,8 @@ struct Outcome {
     // With status::Response: the reply's bindings in order, and in ErrorStatus the agent's error status
     // (0, 1 .. 18, or 19 for a status outside that range), or the status of a reply that reports a failure
     // instead of values (an SNMPv3 report such as 1404 unknown user or 1408 wrong digest, status::InvalidPdu
-    // for a reply that cannot be decoded). Otherwise the bindings that were sent, without values.
+    // for a reply that cannot be decoded, also a datagram net-snmp could not parse that arrived on the
+    // request's socket before it timed out). Otherwise the bindings that were sent, without values.
     Pdu Reply;
     // The replying agent; for a time-out, the agent the request went to.
     std::string AgentAddress;

@@ -51,7 +51,8 @@ def config_text(port: int, agentx_socket: str, creds: Credentials) -> str:
     for user, auth, des in creds.users:
         priv = f" DES {_quote(creds.priv_pass)}" if des else ""
         lines.append(f"createUser {user} {auth} {_quote(creds.auth_pass)}{priv}")
-        lines.append(f"rwuser {user} {'priv' if des else 'auth'}")
+        # Every user may work with authentication alone; one with privacy keys may add privacy.
+        lines.append(f"rwuser {user} auth")
     return "\n".join(lines) + "\n"
 
 

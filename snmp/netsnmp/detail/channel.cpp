@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <poll.h>
+#include <sys/socket.h>
 
 namespace snmpa::detail {
 namespace {
@@ -73,6 +74,7 @@ int Channel::Send(netsnmp_pdu* pdu, long& requestId) {
     }
     requestId = snmp_sess_async_send(session_, pdu, &Channel::OnNetSnmpEvent, this);
     if (requestId != 0) {
+        undecodableAtSend_[requestId] = undecodable_;
         return status::Success;
     }
     const int libraryError = session != nullptr ? session->s_snmp_errno : SNMPERR_GENERR;
@@ -95,9 +97,31 @@ void Channel::ReadAvailable() {
         netsnmp_large_fd_set readable;
         netsnmp_large_fd_set_init(&readable, descriptor + 1);
         NETSNMP_LARGE_FD_SET(descriptor, &readable);
+        if (key_.Version != 3 && NextDatagramIsUndecodable(descriptor)) {
+            ++undecodable_;
+        }
         snmp_sess_read2(session_, &readable);
         netsnmp_large_fd_set_cleanup(&readable);
     }
+}
+
+bool Channel::NextDatagramIsUndecodable(int descriptor) {
+    peekBuffer_.resize(65536);
+    const ssize_t size = recv(descriptor, peekBuffer_.data(), peekBuffer_.size(), MSG_PEEK | MSG_DONTWAIT);
+    if (size <= 0) {
+        return false;
+    }
+    netsnmp_session settings;
+    snmp_sess_init(&settings);
+    settings.version = SNMP_DEFAULT_VERSION;
+    auto* pdu = static_cast<netsnmp_pdu*>(calloc(1, sizeof(netsnmp_pdu)));
+    if (pdu == nullptr) {
+        return false;
+    }
+    const int parsed =
+        snmp_parse(nullptr, &settings, pdu, peekBuffer_.data(), static_cast<std::size_t>(size));
+    snmp_free_pdu(pdu);
+    return parsed != SNMPERR_SUCCESS;
 }
 
 void Channel::HandleTimeouts() {
@@ -144,6 +168,14 @@ int Channel::OnNetSnmpEvent(int operation, netsnmp_session* session, int request
 void Channel::Record(int operation, netsnmp_session* session, int requestId, netsnmp_pdu* pdu) {
     NetEvent event;
     event.RequestId = requestId;
+    // Whether a datagram that could not be parsed arrived while this request was in flight.
+    bool undecodableSinceSend = false;
+    if (auto sent = undecodableAtSend_.find(requestId); sent != undecodableAtSend_.end()) {
+        undecodableSinceSend = undecodable_ > sent->second;
+        if (operation != NETSNMP_CALLBACK_OP_RESEND) {
+            undecodableAtSend_.erase(sent);
+        }
+    }
     switch (operation) {
     case NETSNMP_CALLBACK_OP_RECEIVED_MESSAGE:
         if (pdu == nullptr) {
@@ -170,7 +202,7 @@ void Channel::Record(int operation, netsnmp_session* session, int requestId, net
         }
         break;
     case NETSNMP_CALLBACK_OP_TIMED_OUT:
-        event.What = NetEvent::Kind::Timeout;
+        event.What = undecodableSinceSend ? NetEvent::Kind::Undecodable : NetEvent::Kind::Timeout;
         break;
     case NETSNMP_CALLBACK_OP_SEND_FAILED:
         event.What = NetEvent::Kind::SendFailed;

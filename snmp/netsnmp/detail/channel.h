@@ -7,8 +7,10 @@
 #include <compare>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 // Internal to the SNMP adapter.
 namespace snmpa::detail {
@@ -27,7 +29,9 @@ struct ChannelKey {
 // One event of a net-snmp session, taken out of net-snmp's callback so that it can be handled after
 // net-snmp has returned.
 struct NetEvent {
-    enum class Kind { Response, Report, Timeout, SendFailed, SecurityError, Other };
+    // Undecodable: the request timed out after a datagram that net-snmp could not parse arrived on its
+    // socket, most likely its reply.
+    enum class Kind { Response, Report, Timeout, SendFailed, SecurityError, Undecodable, Other };
     Kind What = Kind::Other;
     long RequestId = 0;
     // Response: the reply. Report: the report's bindings, ErrorStatus the status it stands for.
@@ -74,11 +78,19 @@ private:
     static int OnNetSnmpEvent(int operation, netsnmp_session* session, int requestId, netsnmp_pdu* pdu,
                               void* magic);
     void Record(int operation, netsnmp_session* session, int requestId, netsnmp_pdu* pdu);
+    // True when net-snmp's parser refuses the datagram waiting on the socket (looked at without taking
+    // it). Only for SNMP v1 and v2c: an SNMPv3 message cannot be parsed without the user's keys.
+    bool NextDatagramIsUndecodable(int descriptor);
 
     ChannelKey key_;
     std::deque<NetEvent>* events_;
     void* session_ = nullptr;
     bool closing_ = false;
+    // Datagrams on this socket that net-snmp could not parse, and their count when each request in
+    // flight was sent.
+    uint64_t undecodable_ = 0;
+    std::map<long, uint64_t> undecodableAtSend_;
+    std::vector<u_char> peekBuffer_;
 };
 
 } // namespace snmpa::detail

@@ -229,6 +229,10 @@ Next Apply(Exchange& exchange, const NetEvent& event, EngineIds& engines) {
     case NetEvent::Kind::SendFailed:
         EndWithoutReply(exchange, status::Response, event.Status);
         return Next::End;
+    case NetEvent::Kind::Undecodable:
+        // The reply that came could not be read: no time-out, a reply that cannot be decoded.
+        EndWithoutReply(exchange, status::Response, status::InvalidPdu);
+        return Next::End;
     case NetEvent::Kind::SecurityError:
         // Usually followed by the report that says which check failed; ended after the read otherwise.
         exchange.PendingSecurityStatus = event.Status;

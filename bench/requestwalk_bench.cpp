@@ -1,0 +1,233 @@
+// Walks a table of 10,000 rows and 6 columns on the simulated switch through the request front door in
+// callback mode, without and with a bound list view, next to net-snmp's snmptable (GET-NEXT only, -CB)
+// over the same columns of the same agent, and prints the times and their ratios. Not a test: the
+// figures depend on the machine.
+//
+//   request_walk_bench [--runs N]
+
+#include "platform/reportlistview.h"
+#include "snmp/snmpsession.h"
+#include "snmp/vkoptionlist.h"
+#include "snmp/vksnmprequest2edits.h"
+
+#include <algorithm>
+#include <arpa/inet.h>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <spawn.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QWidget>
+
+extern char** environ;
+
+namespace {
+
+const MibVarDef kBigTable[] = {
+    {"1.3.6.1.3.9999.1.1.1", "bigIndex", VkSyntax::integer, VkAccess::readonly},
+    {"1.3.6.1.3.9999.1.1.2", "bigName", VkSyntax::displaystr, VkAccess::readwrite},
+    {"1.3.6.1.3.9999.1.1.3", "bigCount", VkSyntax::counter, VkAccess::readonly},
+    {"1.3.6.1.3.9999.1.1.4", "bigAddress", VkSyntax::ipaddress, VkAccess::readwrite},
+    {"1.3.6.1.3.9999.1.1.5", "bigMac", VkSyntax::macaddress, VkAccess::readwrite},
+    {"1.3.6.1.3.9999.1.1.6", "bigRowStatus", VkSyntax::integer, VkAccess::readwrite},
+    {},
+};
+
+struct Figures {
+    double wall = 0;
+    double cpu = 0;
+    int rows = 0;
+};
+
+double Seconds(const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+}
+
+double CpuOf(const rusage& usage) {
+    return Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
+}
+
+uint16_t FreeUdpPort() {
+    const int fd = socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    close(fd);
+    return ntohs(address.sin_port);
+}
+
+// net-snmp's snmptable over the table, its output discarded; wall and CPU time of the child.
+Figures RunSnmptable(uint16_t port) {
+    const std::string agent = "127.0.0.1:" + std::to_string(port);
+    const std::string mibDir = KMR_BENCH_DIR;
+    std::vector<std::string> args = {"snmptable",
+                                     "-v2c",
+                                     "-c",
+                                     "public",
+                                     "-CB",
+                                     "-Cf",
+                                     "\t",
+                                     "-M",
+                                     mibDir,
+                                     "-m",
+                                     "BENCH-TABLE-MIB",
+                                     agent,
+                                     "BENCH-TABLE-MIB::bigTable"};
+    std::vector<char*> argv;
+    for (std::string& arg : args) {
+        argv.push_back(arg.data());
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    QElapsedTimer clock;
+    clock.start();
+    pid_t child = 0;
+    Figures figures;
+    if (posix_spawnp(&child, "snmptable", &actions, nullptr, argv.data(), environ) != 0) {
+        std::fprintf(stderr, "snmptable could not be started\n");
+        std::exit(1);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    figures.wall = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+    figures.cpu = CpuOf(usage);
+    posix_spawn_file_actions_destroy(&actions);
+    return figures;
+}
+
+// The front door's asynchronous walk of the table, with or without a list view on the screen.
+Figures RunWalk(bool withListView) {
+    QWidget window;
+    window.resize(900, 600);
+    ReportListView* list = nullptr;
+    if (withListView) {
+        list = new ReportListView(&window);
+        list->resize(900, 600);
+        window.show();
+    }
+    VkSNMPRequest2Edits request(&window);
+    request.VarList = VkSNMPVarList(kBigTable, MVT_UMV, 1);
+    if (list != nullptr) {
+        request.BindListView(list, false);
+    }
+    bool done = false;
+    int code = 0;
+    request.OnEndGet = [&](VkSNMPRequest2Controls*, VkSNMPError* error) {
+        done = true;
+        code = error->Code;
+    };
+    QCoreApplication::processEvents();
+    rusage before{};
+    rusage after{};
+    getrusage(RUSAGE_SELF, &before);
+    QElapsedTimer clock;
+    clock.start();
+    request.Get();
+    while (!done) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    Figures figures;
+    figures.wall = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+    getrusage(RUSAGE_SELF, &after);
+    figures.cpu = CpuOf(after) - CpuOf(before);
+    figures.rows = request.RowCount;
+    if (code != 0 || (list != nullptr && list->ItemCount() != figures.rows)) {
+        std::fprintf(stderr, "the walk failed: code %d, %d rows\n", code, figures.rows);
+        std::exit(1);
+    }
+    return figures;
+}
+
+Figures Median(std::vector<Figures> runs) {
+    auto middle = [&](auto field) {
+        std::vector<double> values;
+        for (const Figures& f : runs) {
+            values.push_back(f.*field);
+        }
+        std::sort(values.begin(), values.end());
+        return values[values.size() / 2];
+    };
+    Figures m;
+    m.wall = middle(&Figures::wall);
+    m.cpu = middle(&Figures::cpu);
+    m.rows = runs.front().rows;
+    return m;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    }
+    QApplication app(argc, argv);
+    int runs = 3;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::string(argv[i]) == "--runs") {
+            runs = std::max(1, std::atoi(argv[i + 1]));
+        }
+    }
+
+    QTemporaryDir work;
+    const uint16_t port = FreeUdpPort();
+    const QString simswitch = QStringLiteral(KMR_SOURCE_DIR "/tools/simswitch");
+    const QString dir = work.path() + "/switch";
+    const int started = QProcess::execute(
+        simswitch, {"--model", "28", "--port", QString::number(port), "--dir", dir, "--daemon", "--seed",
+                    QStringLiteral(KMR_SOURCE_DIR "/tests/simswitch/seeds/bigtable.json")});
+    if (started != 0) {
+        std::fprintf(stderr, "the simulated switch did not start\n");
+        return 1;
+    }
+    struct Stop {
+        QString simswitch;
+        QString dir;
+        ~Stop() { QProcess::execute(simswitch, {"--stop", "--dir", dir}); }
+    } stop{simswitch, dir};
+
+    InitSnmpSession(work.path().toStdString());
+    SnmpDefaults.Device.Address = "127.0.0.1";
+    SnmpDefaults.Device.Port = port;
+    SnmpDefaults.Security.Version = 1;
+    SnmpDefaults.Security.ReadCommunity = "public";
+    SnmpDefaults.Timeout = 300;
+
+    // One walk each to warm the agent and the caches, then the measured runs, interleaved.
+    RunSnmptable(port);
+    RunWalk(false);
+    std::vector<Figures> table, plain, listed;
+    for (int r = 0; r < runs; ++r) {
+        table.push_back(RunSnmptable(port));
+        plain.push_back(RunWalk(false));
+        listed.push_back(RunWalk(true));
+    }
+    const Figures t = Median(table);
+    const Figures p = Median(plain);
+    const Figures l = Median(listed);
+    std::printf("Walk of %d rows x 6 columns by GET-NEXT, median of %d runs\n", p.rows, runs);
+    std::printf("%-34s %9s %9s %8s %8s\n", "", "wall s", "cpu s", "wall x", "cpu x");
+    std::printf("%-34s %9.3f %9.3f %8s %8s\n", "snmptable -CB", t.wall, t.cpu, "1.00", "1.00");
+    std::printf("%-34s %9.3f %9.3f %8.2f %8.2f\n", "front door, no list view", p.wall, p.cpu, p.wall / t.wall,
+                p.cpu / t.cpu);
+    std::printf("%-34s %9.3f %9.3f %8.2f %8.2f\n", "front door, list view", l.wall, l.cpu, l.wall / t.wall,
+                l.cpu / t.cpu);
+    std::printf("Targets: wall without list view <= 1.2x, with list view <= 1.5x; cpu <= 2x\n");
+    return 0;
+}

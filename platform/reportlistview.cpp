@@ -1,0 +1,123 @@
+#include "platform/reportlistview.h"
+
+#include <set>
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// Draws the grid: a line at the right and at the bottom of every cell.
+class GridDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyledItemDelegate::paint(painter, option, index);
+        painter->save();
+        painter->setPen(option.palette.color(QPalette::Mid));
+        const QRect r = option.rect;
+        painter->drawLine(r.topRight(), r.bottomRight());
+        painter->drawLine(r.bottomLeft(), r.bottomRight());
+        painter->restore();
+    }
+};
+
+std::set<int> RowsOf(const QItemSelection& selection) {
+    std::set<int> rows;
+    for (const QItemSelectionRange& range : selection) {
+        for (int row = range.top(); row <= range.bottom(); ++row) {
+            rows.insert(row);
+        }
+    }
+    return rows;
+}
+
+} // namespace
+
+ReportListView::ReportListView(QWidget* parent) : QTreeView(parent), model_(new ReportListModel(this)) {
+    setModel(model_);
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setItemDelegate(new GridDelegate(this));
+    header()->setSectionResizeMode(QHeaderView::Interactive);
+    header()->setStretchLastSection(false);
+    QPalette colours = palette();
+    for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText}) {
+        colours.setColor(QPalette::Inactive, role, colours.color(QPalette::Active, role));
+    }
+    setPalette(colours);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &ReportListView::OnSelectionChanged);
+    connect(model_, &ReportListModel::ItemCountChanged, this, &ReportListView::ItemCountChanged);
+}
+
+void ReportListView::SetColumns(std::vector<ReportListModel::Column> columns) {
+    model_->SetColumns(columns);
+    const QFontMetrics metrics = header()->fontMetrics();
+    for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
+        const ReportListModel::Column& column = columns[static_cast<std::size_t>(c)];
+        setColumnHidden(c, column.Hidden);
+        if (!column.Hidden) {
+            setColumnWidth(c, metrics.horizontalAdvance(column.Caption) + 2 * metrics.averageCharWidth() + 8);
+        }
+    }
+}
+
+QString ReportListView::ColumnCaption(int column) const {
+    const auto& columns = model_->Columns();
+    return column >= 0 && column < static_cast<int>(columns.size())
+               ? columns[static_cast<std::size_t>(column)].Caption
+               : QString();
+}
+
+void ReportListView::AddItem(QStringList cells) {
+    model_->AppendRow(std::move(cells));
+}
+
+void ReportListView::ClearItems() {
+    const int selected = SelectedRow();
+    model_->Clear();
+    if (selected >= 0 && OnSelectItem) {
+        OnSelectItem(this, selected, false);
+    }
+}
+
+int ReportListView::SelectedRow() const {
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void ReportListView::SelectRow(int row) {
+    if (row < 0 || row >= ItemCount()) {
+        selectionModel()->clearSelection();
+        return;
+    }
+    model_->Flush();
+    const QModelIndex index = model_->index(row, 0);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+int ReportListView::RowAt(const QPoint& point) const {
+    const QModelIndex index = indexAt(point);
+    return index.isValid() ? index.row() : -1;
+}
+
+void ReportListView::OnSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
+    if (!OnSelectItem) {
+        return;
+    }
+    for (int row : RowsOf(deselected)) {
+        OnSelectItem(this, row, false);
+    }
+    for (int row : RowsOf(selected)) {
+        OnSelectItem(this, row, true);
+    }
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/reportlistmodel.h"
+
+#include <functional>
+#include <vector>
+
+#include <QTreeView>
+
+// A report list view: rows of texts under captioned columns, read-only, selected by whole rows, one at a
+// time, the selection kept visible when the list has no focus, with grid lines. Its rows live in a
+// ReportListModel, so that tables of many thousands of rows stay fluid: rows have one height and no
+// column is ever sized to the contents of all its rows.
+class ReportListView : public QTreeView {
+    Q_OBJECT
+public:
+    // The list's selection handler: called for a row that loses (false) or gets (true) the selection.
+    using SelectHandler = std::function<void(ReportListView* sender, int row, bool selected)>;
+
+    explicit ReportListView(QWidget* parent = nullptr);
+
+    ReportListModel* Model() const { return model_; }
+
+    // Replaces the columns (and removes the rows): a hidden column takes no width; a visible one is as
+    // wide as its caption.
+    void SetColumns(std::vector<ReportListModel::Column> columns);
+    int ColumnCount() const { return model_->columnCount(); }
+    QString ColumnCaption(int column) const;
+
+    // Rows added one by one are shown in batches (see ReportListModel); ItemCount and ItemText see them
+    // at once.
+    void AddItem(QStringList cells);
+    void ClearItems();
+    int ItemCount() const { return model_->ItemCount(); }
+    QString ItemText(int row, int column) const { return model_->Cell(row, column); }
+
+    // The selected row, -1 for none; selecting -1 clears the selection.
+    int SelectedRow() const;
+    void SelectRow(int row);
+    // The row at a point of the viewport, -1 for none.
+    int RowAt(const QPoint& point) const;
+
+    SelectHandler OnSelectItem;
+
+signals:
+    void ItemCountChanged(int count);
+
+private:
+    void OnSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+
+    ReportListModel* model_ = nullptr;
+};

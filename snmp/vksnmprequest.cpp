@@ -1,0 +1,694 @@
+#include "snmp/vksnmprequest.h"
+
+#include "platform/appexception.h"
+#include "snmp/messagetables.h"
+#include "snmp/netsnmp/snmpstatus.h"
+#include "snmp/netsnmp/udpaddress.h"
+#include "snmp/snmpeventprocessor.h"
+#include "snmp/snmpsession.h"
+#include "snmp/vkbindingfit.h"
+#include "snmp/vknumlist.h"
+#include "snmp/vkoptionlist.h"
+#include "snmp/vkrowindex.h"
+#include "snmp/vkvaluetext.h"
+#include "snmp/vkvarexpression.h"
+
+#include <algorithm>
+#include <optional>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+
+using snmpa::Oid;
+using snmpa::Pdu;
+using snmpa::PduType;
+using snmpa::SmiType;
+using snmpa::Vb;
+namespace status = snmpa::status;
+
+namespace {
+
+constexpr int kCannotCreateSession = -506;
+constexpr int kInvalidAddress = -509;
+constexpr int kGetNextOfScalars = -510;
+constexpr int kBadItemType = -515;
+constexpr const char* kNotDone = "(NOTDONE)";
+
+bool IsWalkKind(uint8_t kind) {
+    return kind == MVT_FMV || kind == MVT_UMV;
+}
+
+Oid ParseOidOrEmpty(std::string_view text) {
+    return Oid::Parse(text).value_or(Oid());
+}
+
+std::string OidText(const Oid& base, const std::vector<uint32_t>& suffix) {
+    Oid oid = base;
+    for (uint32_t id : suffix) {
+        oid.Append(id);
+    }
+    return oid.ToString();
+}
+
+// The sub-identifiers of `oid` after `base`, when it lies strictly below it.
+std::optional<std::vector<uint32_t>> SuffixBelow(const Oid& oid, const Oid& base) {
+    if (oid.Size() <= base.Size() || !oid.StartsWith(base)) {
+        return std::nullopt;
+    }
+    return std::vector<uint32_t>(oid.Ids().begin() + static_cast<std::ptrdiff_t>(base.Size()),
+                                 oid.Ids().end());
+}
+
+std::string DottedText(const std::vector<uint32_t>& ids) {
+    return Oid(ids).ToString();
+}
+
+VkSNMPError MappedRecord(int statusCode) {
+    VkSNMPError record;
+    int code = 0;
+    MapSnmpError(statusCode, code, record.Message);
+    record.Code = code;
+    return record;
+}
+
+snmpa::Session& RequireSession() {
+    if (SnmpSession == nullptr) {
+        RaiseLibraryError(kCannotCreateSession);
+    }
+    return *SnmpSession;
+}
+
+// Restores a variable list from the copy taken at construction when it goes out of scope, unless it has
+// been restored already.
+class VarListRestore {
+public:
+    explicit VarListRestore(VkSNMPVarList& list) : list_(list), saved_(list) {}
+    ~VarListRestore() { Restore(); }
+    VarListRestore(const VarListRestore&) = delete;
+    VarListRestore& operator=(const VarListRestore&) = delete;
+
+    void Restore() {
+        if (!restored_) {
+            restored_ = true;
+            list_ = saved_;
+        }
+    }
+
+private:
+    VkSNMPVarList& list_;
+    VkSNMPVarList saved_;
+    bool restored_ = false;
+};
+
+} // namespace
+
+// What one asynchronous send needs when its completion comes: the engine, the caller's completion and
+// data, whether the reply is read, and what was sent, so that the reply can be checked against it.
+struct VkSNMPRequest::CompletionContext {
+    VkSNMPRequest* Request = nullptr;
+    Completion UserCompletion = nullptr;
+    void* UserData = nullptr;
+    bool IsRead = false;
+    PduType Type = PduType::Get;
+    std::vector<Oid> Sent;
+    snmpa::RequestId Id = 0;
+};
+
+VkSNMPRequest::VkSNMPRequest() : Timeout(SnmpDefaults.Timeout) {
+    LoadDefaults();
+}
+
+VkSNMPRequest::~VkSNMPRequest() {
+    BeginClose();
+    if (SnmpSession != nullptr) {
+        for (snmpa::RequestId id : outstanding_) {
+            SnmpSession->Cancel(id);
+        }
+    }
+}
+
+void VkSNMPRequest::BeginClose() {
+    if (closing_) {
+        return;
+    }
+    Active = 0;
+    closing_ = true;
+    QElapsedTimer clock;
+    clock.start();
+    while (PendingCallbacks > 0 && clock.elapsed() < kDestructorWaitMilliseconds) {
+        const int left = kDestructorWaitMilliseconds - static_cast<int>(clock.elapsed());
+        QCoreApplication::processEvents(QEventLoop::AllEvents, std::clamp(left, 1, 20));
+        ProcessSessionEventsWhenPumpIsOff();
+    }
+}
+
+void ProcessSessionEventsWhenPumpIsOff() {
+    // The pump's timer is off while this runs inside one of its ticks (a completion that waits); the
+    // session's events are then handled here. A held pump is left alone: a blocking request is running.
+    SnmpEventProcessor& pump = SnmpEventProcessor::Instance();
+    if (SnmpSession != nullptr && !pump.IsTimerActive() && !pump.IsHeld()) {
+        SnmpSession->ProcessPendingEvents();
+    }
+}
+
+void VkSNMPRequest::LoadDefaults() {
+    Device = SnmpDefaults.Device;
+    Scope = SnmpDefaults.Scope;
+    Security = SnmpDefaults.Security;
+    Timeout = SnmpDefaults.Timeout;
+}
+
+// ----------------------------------------------------------------------------------------------------
+// Replaceable conversions
+
+std::string VkSNMPRequest::ExpandExpression(std::string_view expression, uint8_t quoteStrings,
+                                            std::string_view marker) {
+    return ::ExpandExpression(VarList, expression, quoteStrings != 0, marker);
+}
+
+std::string VkSNMPRequest::ParseIndexPart(int i, std::string_view rest) {
+    return ::ParseIndexPart(VarList, i, rest);
+}
+
+std::string VkSNMPRequest::IndexPartToOid(int i) {
+    return ::IndexPartToOid(VarList, i);
+}
+
+void VkSNMPRequest::StoreVbValue(int i, const Vb& vb) {
+    ::StoreVbValue(VarList, i, vb);
+}
+
+void VkSNMPRequest::LoadVbValue(int i, Vb& vb) {
+    ::LoadVbValue(VarList, i, vb);
+}
+
+void VkSNMPRequest::NormalizeValue(int i, uint8_t mode) {
+    ::NormalizeValue(VarList, i, mode);
+}
+
+bool VkSNMPRequest::EvaluateFilter(std::string_view condition) {
+    return ::EvaluateFilter(VarList, condition);
+}
+
+bool VkSNMPRequest::IsColumnDone(std::string_view base, std::string_view lastOid, std::string_view returned) {
+    if (!IsWalkKind(VarList.Kind)) {
+        return false;
+    }
+    const Oid returnedOid = ParseOidOrEmpty(returned);
+    if (!SuffixBelow(returnedOid, ParseOidOrEmpty(base))) {
+        return true;
+    }
+    return !lastOid.empty() && returnedOid == ParseOidOrEmpty(lastOid);
+}
+
+bool VkSNMPRequest::AcceptRow() {
+    return EvaluateFilter(RowFilter);
+}
+
+bool VkSNMPRequest::AcceptFilter(std::string_view condition) {
+    return EvaluateFilter(condition);
+}
+
+// ----------------------------------------------------------------------------------------------------
+// Targets, PDUs and row indexes
+
+snmpa::Target VkSNMPRequest::BuildTarget() const {
+    if (!snmpa::ResolveIpv4(Device.Address)) {
+        RaiseLibraryError(kInvalidAddress);
+    }
+    snmpa::Target target;
+    target.Address = Device.Address;
+    target.Port = Device.Port;
+    target.Version = Security.Version;
+    target.Retries = Retries;
+    target.Timeout = Timeout;
+    if (Security.Version == snmpa::kVersion3) {
+        target.SecurityModel = Security.SecurityModel;
+        target.SecurityName = Security.SecurityName;
+        target.AuthProtocol = Security.AuthProtocol;
+        target.PrivProtocol = Security.PrivProtocol;
+        target.AuthPassword = Security.AuthPassword;
+        target.PrivPassword = Security.PrivPassword;
+    } else {
+        target.ReadCommunity = Security.ReadCommunity;
+        target.WriteCommunity = Security.WriteCommunity;
+    }
+    return target;
+}
+
+Pdu VkSNMPRequest::BuildPdu(int mode) {
+    Pdu pdu;
+    pdu.SecurityLevel = Security.SecurityLevel;
+    pdu.ContextName = Scope.ContextName;
+    pdu.ContextEngineId = Scope.ContextEngineID;
+    const uint8_t kind = VarList.Kind;
+    for (int i = 0; i < VarList.Count(); ++i) {
+        const std::string base = VarList.BaseOid(i);
+        std::string oidText;
+        if (mode == 0 || mode == 1) {
+            if (!VarList.IsReadable(i)) {
+                continue;
+            }
+            if (mode == 0) {
+                VarList.Item(i).lastOid.clear();
+                oidText = kind == SVT_SV ? base + ".0" : base;
+            } else {
+                if (kind == SVT_SV || kind == MVT_SV) {
+                    RaiseLibraryError(kGetNextOfScalars);
+                }
+                oidText = VarList.Item(i).lastOid;
+            }
+            pdu.Vbs.emplace_back(ParseOidOrEmpty(oidText));
+            continue;
+        }
+        if (IsWalkKind(kind) && i < VarList.IndexCount) {
+            continue; // index columns form the row instance and are never written
+        }
+        if (!VarList.IsWritable(i)) {
+            continue;
+        }
+        switch (kind) {
+        case SVT_SV:
+            oidText = base + ".0";
+            break;
+        case MVT_SV:
+            oidText = base;
+            break;
+        case MVT_FMV:
+        case MVT_UMV:
+            oidText = base + "." + RowIndexText();
+            break;
+        default:
+            RaiseLibraryError(kBadItemType);
+        }
+        Vb vb(ParseOidOrEmpty(oidText));
+        LoadVbValue(i, vb);
+        pdu.Vbs.push_back(std::move(vb));
+    }
+    return pdu;
+}
+
+void VkSNMPRequest::ParseRowIndex(std::string_view text) {
+    std::string rest(text);
+    for (int i = 0; i < VarList.IndexCount; ++i) {
+        if (rest.empty()) {
+            RaiseLibraryError(-514);
+        }
+        if (!VarList.IsReadable(i)) {
+            VarList.Item(i).lastOid = VarList.BaseOid(i) + "." + std::string(text);
+        }
+        rest = ParseIndexPart(i, rest);
+    }
+}
+
+std::string VkSNMPRequest::RowIndexText() {
+    std::string text;
+    for (int i = 0; i < VarList.IndexCount; ++i) {
+        const std::string part = IndexPartToOid(i);
+        if (!text.empty()) {
+            text += '.';
+        }
+        text += part;
+    }
+    return text;
+}
+
+// ----------------------------------------------------------------------------------------------------
+// Reading replies
+
+PduType VkSNMPRequest::ReadType() const {
+    if (IsWalkKind(VarList.Kind) || (VarList.Kind == MVT_SV && UseGetNext == 1)) {
+        return PduType::GetNext;
+    }
+    return PduType::Get;
+}
+
+bool VkSNMPRequest::IsKnownKind() const {
+    return VarList.Kind <= MVT_UMV;
+}
+
+std::vector<int> VkSNMPRequest::ReadableVariables() const {
+    std::vector<int> readable;
+    for (int i = 0; i < VarList.Count(); ++i) {
+        if (VarList.IsReadable(i)) {
+            readable.push_back(i);
+        }
+    }
+    return readable;
+}
+
+bool VkSNMPRequest::IsEndOfView(int code, const Pdu& reply, const std::vector<Oid>& sent,
+                                PduType type) const {
+    if (code != -102 || type != PduType::GetNext || !IsWalkKind(VarList.Kind) ||
+        reply.Vbs.size() != sent.size() || sent.empty()) {
+        return false;
+    }
+    for (std::size_t k = 0; k < sent.size(); ++k) {
+        if (reply.Vbs[k].GetOid() != sent[k]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+VkSNMPRequest::StepResult VkSNMPRequest::ReadReply(const Pdu& reply, const std::vector<Oid>& sent,
+                                                   PduType type) {
+    const std::vector<int> readable = ReadableVariables();
+    if (reply.Vbs.size() != readable.size() || sent.size() != readable.size()) {
+        return StepResult::Mismatch;
+    }
+    const bool v1 = Security.Version == snmpa::kVersion1;
+    const bool walk = IsWalkKind(VarList.Kind);
+
+    // First decide every binding's fate; nothing is stored before the whole reply has passed its checks.
+    enum class Fate { Store, Done, Later };
+    std::vector<Fate> fates(readable.size(), Fate::Store);
+    std::vector<std::vector<uint32_t>> suffixes(readable.size());
+    std::optional<std::vector<uint32_t>> row;
+    for (std::size_t k = 0; k < readable.size(); ++k) {
+        const int i = readable[k];
+        const Vb& vb = reply.Vbs[k];
+        const Oid& returned = vb.GetOid();
+        if (vb.IsException() && v1) {
+            return StepResult::Mismatch;
+        }
+        if (type == PduType::GetNext ? returned < sent[k] : returned != sent[k]) {
+            return StepResult::Mismatch;
+        }
+        if (!walk) {
+            if (!BindingFitsSyntax(vb, VarList.Item(i).syntax)) {
+                return StepResult::Mismatch;
+            }
+            continue;
+        }
+        const std::string base = VarList.BaseOid(i);
+        const std::string returnedText = returned.ToString();
+        if (vb.Type() == SmiType::EndOfMibView || returned == sent[k] ||
+            IsColumnDone(base, VarList.Item(i).lastOid, returnedText)) {
+            fates[k] = Fate::Done;
+            continue;
+        }
+        auto suffix = SuffixBelow(returned, ParseOidOrEmpty(base));
+        if (!suffix) {
+            fates[k] = Fate::Done;
+            continue;
+        }
+        if (vb.IsException() || !BindingFitsSyntax(vb, VarList.Item(i).syntax)) {
+            return StepResult::Mismatch;
+        }
+        suffixes[k] = std::move(*suffix);
+        if (!row || suffixes[k] < *row) {
+            row = suffixes[k];
+        }
+    }
+
+    if (!walk) {
+        for (std::size_t k = 0; k < readable.size(); ++k) {
+            StoreVbValue(readable[k], reply.Vbs[k]);
+            VarList.Item(readable[k]).lastOid = reply.Vbs[k].GetOid().ToString();
+        }
+        for (int j = 0; j < VarList.Count(); ++j) {
+            NormalizeValue(j, 1);
+        }
+        return StepResult::Ended;
+    }
+    if (!row) {
+        return StepResult::Ended;
+    }
+
+    // A row: the columns that returned it hold its values; every other column has none and is asked
+    // again from this row in the next step.
+    for (std::size_t k = 0; k < readable.size(); ++k) {
+        const int i = readable[k];
+        VkSNMPVar& var = VarList.Item(i);
+        if (fates[k] == Fate::Store && suffixes[k] == *row) {
+            StoreVbValue(i, reply.Vbs[k]);
+            var.lastOid = reply.Vbs[k].GetOid().ToString();
+        } else {
+            var.value = kNotDone;
+            var.lastOid = OidText(ParseOidOrEmpty(VarList.BaseOid(i)), *row);
+        }
+    }
+    lastRow_ = *row;
+    ParseRowIndex(DottedText(*row));
+    for (int j = 0; j < VarList.Count(); ++j) {
+        NormalizeValue(j, 1);
+    }
+    return StepResult::Row;
+}
+
+void VkSNMPRequest::Report(VkSNMPError& record) {
+    ++FailureCount;
+    record.FailureCount = FailureCount;
+    lastFailure_ = record;
+    if (ErrorHook != nullptr) {
+        ErrorHook(&record);
+    }
+}
+
+// ----------------------------------------------------------------------------------------------------
+// Reads
+
+bool VkSNMPRequest::Get(bool& ok, bool first) {
+    ok = true;
+    if (Active == 0) {
+        ok = false;
+        return false;
+    }
+    const snmpa::Target target = BuildTarget();
+    Pdu pdu = BuildPdu(first ? 0 : 1);
+    if (!IsKnownKind()) {
+        VkSNMPError record;
+        record.Code = kBadItemType;
+        record.Message = LibraryMessage(kBadItemType);
+        Report(record);
+        ok = false;
+        return false;
+    }
+    if (first) {
+        lastRow_.clear();
+    }
+    std::vector<Oid> sent;
+    sent.reserve(pdu.Vbs.size());
+    for (const Vb& vb : pdu.Vbs) {
+        sent.push_back(vb.GetOid());
+    }
+    const PduType type = ReadType();
+    const int result = RequireSession().Send(type, target, pdu);
+    VkSNMPError record = MappedRecord(result);
+    if (record.Code != 0) {
+        if (IsEndOfView(record.Code, pdu, sent, type)) {
+            return false; // the end of an SNMPv1 agent's view ends the walk as a success
+        }
+        ok = false;
+        record.ErrorIndex = pdu.ErrorIndex;
+        Report(record);
+        return false;
+    }
+    const StepResult step = ReadReply(pdu, sent, type);
+    if (step == StepResult::Mismatch) {
+        ok = false;
+        VkSNMPError mismatch = MappedRecord(status::InvalidPdu);
+        Report(mismatch);
+        return false;
+    }
+    return step == StepResult::Row;
+}
+
+void VkSNMPRequest::GetAsync(bool& ok, Completion completion, void* data, bool first) {
+    ok = true;
+    if (Active == 0) {
+        ok = false;
+        return;
+    }
+    const snmpa::Target target = BuildTarget();
+    Pdu pdu = BuildPdu(first ? 0 : 1);
+    if (!IsKnownKind()) {
+        VkSNMPError record;
+        record.Code = kBadItemType;
+        record.Message = LibraryMessage(kBadItemType);
+        Report(record);
+        ok = false;
+        return;
+    }
+    if (first) {
+        lastRow_.clear();
+    }
+    SendAsync(ok, target, ReadType(), std::move(pdu), completion, data, true);
+}
+
+void VkSNMPRequest::SendAsync(bool& ok, const snmpa::Target& target, PduType type, Pdu pdu,
+                              Completion completion, void* data, bool isRead) {
+    auto context = std::make_shared<CompletionContext>();
+    context->Request = this;
+    context->UserCompletion = completion;
+    context->UserData = data;
+    context->IsRead = isRead;
+    context->Type = type;
+    context->Sent.reserve(pdu.Vbs.size());
+    for (const Vb& vb : pdu.Vbs) {
+        context->Sent.push_back(vb.GetOid());
+    }
+    snmpa::RequestId id = 0;
+    const int sent = RequireSession().SendAsync(
+        type, target, pdu,
+        [context](const snmpa::Outcome& outcome) { SnmpCallbackTrampoline(outcome, *context); }, &id);
+    if (sent != status::Success) {
+        VkSNMPError record = MappedRecord(sent);
+        Report(record);
+        ok = false;
+        return;
+    }
+    context->Id = id;
+    outstanding_.insert(id);
+    ++PendingCallbacks;
+}
+
+void VkSNMPRequest::SnmpCallbackTrampoline(const snmpa::Outcome& outcome, CompletionContext& context) {
+    context.Request->OnAsyncResponse(outcome, context);
+}
+
+void VkSNMPRequest::OnAsyncResponse(const snmpa::Outcome& outcome, CompletionContext& context) {
+    outstanding_.erase(context.Id);
+    // The count falls before the completion runs: a completion may destroy the request (a dialog that
+    // closes when its read ended), and then nothing may touch it afterwards; a failure raised by the
+    // completion cannot leave the count raised either.
+    --PendingCallbacks;
+    if (outcome.Reason == status::SessionClosing || closing_) {
+        return;
+    }
+    VkSNMPError record =
+        MappedRecord(outcome.Reason == status::Timeout ? status::Timeout : outcome.Reply.ErrorStatus);
+    record.ErrorIndex = outcome.Reply.ErrorIndex;
+    record.AgentAddress = outcome.AgentAddress;
+    record.AgentPort = outcome.AgentPort;
+    record.EndOfWalk = 1;
+    if (outcome.Reason != status::Timeout && context.IsRead) {
+        if (record.Code == 0) {
+            try {
+                const StepResult step = ReadReply(outcome.Reply, context.Sent, context.Type);
+                if (step == StepResult::Mismatch) {
+                    const VkSNMPError mismatch = MappedRecord(status::InvalidPdu);
+                    record.Code = mismatch.Code;
+                    record.Message = mismatch.Message;
+                } else {
+                    record.EndOfWalk = step == StepResult::Row ? 0 : 1;
+                }
+            } catch (const AppException& e) {
+                // A row index too short for the index columns or a value that cannot be converted ends
+                // the read with its code, like any other failure.
+                record.Code = e.HelpContext;
+                record.Message = e.Message;
+            }
+        } else if (IsEndOfView(record.Code, outcome.Reply, context.Sent, context.Type)) {
+            const VkSNMPError ok = MappedRecord(status::Success);
+            record.Code = ok.Code;
+            record.Message = ok.Message;
+            record.ErrorIndex = 0;
+        }
+    }
+    // Last statement: the completion may destroy this request.
+    if (context.UserCompletion != nullptr) {
+        context.UserCompletion(context.UserData, &record, &VarList);
+    }
+}
+
+// ----------------------------------------------------------------------------------------------------
+// Writes
+
+void VkSNMPRequest::ApplyPositions(std::string_view positions, const std::vector<std::string>* source) {
+    if (positions.empty()) {
+        return;
+    }
+    VkNumList<int> list;
+    list.Delimiter = ',';
+    list.Parse(positions);
+    for (int i = 0; i < VarList.Count(); ++i) {
+        VkSNMPVar& var = VarList.Item(i);
+        const auto found = std::find(list.Items.begin(), list.Items.end(), i);
+        const int place = found == list.Items.end() ? -1 : static_cast<int>(found - list.Items.begin());
+        if (place < 0) {
+            var.access |= VkAccess::invalid;
+            continue;
+        }
+        var.access &= ~VkAccess::invalid;
+        if (source != nullptr && static_cast<std::size_t>(place) < source->size()) {
+            var.value = (*source)[static_cast<std::size_t>(place)];
+        }
+    }
+}
+
+bool VkSNMPRequest::Set(bool& ok, VkSNMPError* record, bool parseReply, std::string_view positions,
+                        const std::vector<std::string>* source) {
+    ok = true;
+    if (Active == 0) {
+        ok = false;
+        return false;
+    }
+    VarListRestore restore(VarList);
+    ApplyPositions(positions, source);
+    for (int i = 0; i < VarList.Count(); ++i) {
+        NormalizeValue(i, 0);
+    }
+    const snmpa::Target target = BuildTarget();
+    Pdu pdu = BuildPdu(2);
+    std::vector<Oid> sent;
+    sent.reserve(pdu.Vbs.size());
+    for (const Vb& vb : pdu.Vbs) {
+        sent.push_back(vb.GetOid());
+    }
+    const int result = RequireSession().Send(PduType::Set, target, pdu);
+    restore.Restore();
+    const VkSNMPError outcome = MappedRecord(result);
+    if (outcome.Code != 0) {
+        ok = false;
+        ++FailureCount;
+        if (record != nullptr) {
+            record->Code = outcome.Code;
+            record->Message = outcome.Message;
+            record->ErrorIndex = pdu.ErrorIndex;
+            record->FailureCount = FailureCount;
+        }
+        return false;
+    }
+    if (!parseReply) {
+        return false;
+    }
+    // The reply of a SET answers the variables that were written, not the readable ones: only a list
+    // whose two sets agree can be read back.
+    const StepResult step = ReadReply(pdu, sent, PduType::Get);
+    if (step == StepResult::Mismatch) {
+        ok = false;
+        ++FailureCount;
+        if (record != nullptr) {
+            const VkSNMPError mismatch = MappedRecord(status::InvalidPdu);
+            record->Code = mismatch.Code;
+            record->Message = mismatch.Message;
+            record->FailureCount = FailureCount;
+        }
+        return false;
+    }
+    return step == StepResult::Row;
+}
+
+void VkSNMPRequest::SetAsync(bool& ok, Completion completion, void* data, bool isRead,
+                             std::string_view positions, const std::vector<std::string>* source) {
+    ok = true;
+    if (Active == 0) {
+        ok = false;
+        return;
+    }
+    snmpa::Target target;
+    Pdu pdu;
+    {
+        VarListRestore restore(VarList);
+        ApplyPositions(positions, source);
+        for (int i = 0; i < VarList.Count(); ++i) {
+            NormalizeValue(i, 0);
+        }
+        target = BuildTarget();
+        pdu = BuildPdu(2);
+    }
+    SendAsync(ok, target, PduType::Set, std::move(pdu), completion, data, isRead);
+}

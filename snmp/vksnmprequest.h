@@ -1,0 +1,153 @@
+#pragma once
+
+#include "snmp/netsnmp/session.h"
+#include "snmp/snmpsettings.h"
+#include "snmp/vksnmperror.h"
+#include "snmp/vksnmpvarlist.h"
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Handles the session's pending events directly when the event pump cannot (its timer is off because
+// the caller runs inside one of its ticks), unless the pump is held. For loops that wait for completions.
+void ProcessSessionEventsWhenPumpIsOff();
+
+// The request engine inside every request object: one agent's target settings and one variable list,
+// turned into GET, GET-NEXT and SET requests on the program's session, blocking or with a completion,
+// and the replies turned back into the list's value texts.
+//
+// A table is read by a walk: every step is one GET-NEXT that carries the next OID of every readable
+// column, and a step that produced a row hands it to the caller. The engine takes one step per call; the
+// caller (the request front door) decides when to take the next one.
+//
+// A reply is checked against the request it answers before anything is stored: a reply with other
+// bindings than were asked for, an OID that goes backwards, a value of the wrong type for its column or
+// an exception value from an SNMPv1 agent ends the step with -411 and leaves the list as it was. Every
+// step of a walk starts all columns from the row delivered last, and a row is the lowest row index that
+// a column still inside its subtree returned; a column that returned a later row has no value in this
+// row ("(NOTDONE)") and is asked again in the next step. So every step moves strictly forward, and the
+// walk ends when no column advanced inside its subtree.
+class VkSNMPRequest {
+public:
+    using ErrorHookFunction = void (*)(VkSNMPError* error);
+    // The caller's completion of an asynchronous send: its data, the outcome and the variable list.
+    using Completion = void (*)(void* data, VkSNMPError* error, VkSNMPVarList* list);
+
+    // Longest wait of the destructor for completions still outstanding.
+    static constexpr int kDestructorWaitMilliseconds = 6000;
+
+    VkSNMPRequest();
+    // Clears Active, waits (processing window messages) while completions are outstanding, at most
+    // kDestructorWaitMilliseconds, and cancels the sends still outstanding: their replies are dropped.
+    virtual ~VkSNMPRequest();
+    VkSNMPRequest(const VkSNMPRequest&) = delete;
+    VkSNMPRequest& operator=(const VkSNMPRequest&) = delete;
+
+    // Told of failures found while sending, and while reading in blocking mode.
+    ErrorHookFunction ErrorHook = nullptr;
+    // With a list of kind MVT_SV: read by GET-NEXT instead of GET.
+    uint8_t UseGetNext = 0;
+    // Reply time-out in units of 10 ms, and retransmissions.
+    int32_t Timeout = 0;
+    int32_t Retries = 1;
+    VkSNMPDevice Device;
+    VkSNMPScope Scope;
+    VkSNMPSecurity Security;
+    VkSNMPVarList VarList;
+    // Condition every walked row must satisfy.
+    std::string RowFilter;
+    // 0 refuses every send and ends a walk at its next step.
+    uint8_t Active = 1;
+    // Asynchronous sends whose completion has not run yet.
+    int32_t PendingCallbacks = 0;
+    uint64_t FailureCount = 0;
+
+    // Copies the session defaults (agent, scope, security, time-out) into the request.
+    void LoadDefaults();
+
+    // One blocking read step: `first` builds the first request, otherwise the next walk step. `ok` tells
+    // whether the step succeeded; the result whether a walk goes on (a row was read).
+    bool Get(bool& ok, bool first);
+    // The same request with a completion; returns at once. `ok` tells whether it was sent.
+    void GetAsync(bool& ok, Completion completion, void* data, bool first);
+
+    // One blocking SET of every writable variable. `positions` (comma-separated variable positions)
+    // limits the SET to those variables; `source`, when given, supplies the value text for each place of
+    // that list. The list is as it was before the call afterwards. On failure `record` (when given) gets
+    // Code, Message and FailureCount. With parseReply the reply's bindings are read as after a read, and
+    // the result is as for Get; else false.
+    bool Set(bool& ok, VkSNMPError* record, bool parseReply, std::string_view positions = {},
+             const std::vector<std::string>* source = nullptr);
+    // The same SET with a completion; `isRead` asks for the reply's bindings to be read.
+    void SetAsync(bool& ok, Completion completion, void* data, bool isRead, std::string_view positions = {},
+                  const std::vector<std::string>* source = nullptr);
+
+    bool AcceptRow();
+    bool AcceptFilter(std::string_view condition);
+    uint64_t GetFailureCount() const { return FailureCount; }
+    // The record of the last failure that was counted (and told to ErrorHook).
+    const VkSNMPError& LastFailure() const { return lastFailure_; }
+
+    // Replaceable conversions: expressions, row-index parts, value texts and row filters.
+    virtual std::string ExpandExpression(std::string_view expression, uint8_t quoteStrings,
+                                         std::string_view marker);
+    virtual std::string ParseIndexPart(int i, std::string_view rest);
+    virtual std::string IndexPartToOid(int i);
+    virtual void StoreVbValue(int i, const snmpa::Vb& vb);
+    virtual void LoadVbValue(int i, snmpa::Vb& vb);
+    virtual void NormalizeValue(int i, uint8_t mode);
+    virtual bool EvaluateFilter(std::string_view condition);
+    // True when a walked column has left its subtree (returned does not lie below base) or did not move
+    // (returned equals lastOid). Lists of kinds SVT_SV and MVT_SV have no done columns.
+    virtual bool IsColumnDone(std::string_view base, std::string_view lastOid, std::string_view returned);
+
+    // The target of the request's settings; raises -509 for an address that is no IPv4 address and no
+    // resolvable name.
+    snmpa::Target BuildTarget() const;
+    // The PDU of mode 0 (first read), 1 (walk step) or 2 (SET). Raises -510 for a walk step of a scalar
+    // list and -515 for a SET of an unknown kind.
+    snmpa::Pdu BuildPdu(int mode);
+    // Splits a dotted row index into the index variables' values; raises -514 when it is too short.
+    void ParseRowIndex(std::string_view text);
+    // The dotted row index built from the index variables' values.
+    std::string RowIndexText();
+
+protected:
+    // Refuses new sends from here on and waits for the completions still outstanding, processing window
+    // messages and the session's events, at most kDestructorWaitMilliseconds. A second call returns at
+    // once. Completions that arrive after this call are dropped; the derived destructors call it first,
+    // so that no completion reaches a half-destroyed object.
+    void BeginClose();
+    bool IsClosing() const { return closing_; }
+
+private:
+    struct CompletionContext;
+    enum class StepResult { Ended, Row, Mismatch };
+
+    static void SnmpCallbackTrampoline(const snmpa::Outcome& outcome, CompletionContext& context);
+    void OnAsyncResponse(const snmpa::Outcome& outcome, CompletionContext& context);
+
+    snmpa::PduType ReadType() const;
+    bool IsKnownKind() const;
+    // The readable variables in list order: the k-th binding of a read belongs to the k-th of them.
+    std::vector<int> ReadableVariables() const;
+    StepResult ReadReply(const snmpa::Pdu& reply, const std::vector<snmpa::Oid>& sent, snmpa::PduType type);
+    // True for an SNMPv1 walk step that an agent refused with noSuchName for the OIDs that were sent:
+    // the end of the agent's MIB view.
+    bool IsEndOfView(int code, const snmpa::Pdu& reply, const std::vector<snmpa::Oid>& sent,
+                     snmpa::PduType type) const;
+    void Report(VkSNMPError& record);
+    void ApplyPositions(std::string_view positions, const std::vector<std::string>* source);
+    void SendAsync(bool& ok, const snmpa::Target& target, snmpa::PduType type, snmpa::Pdu pdu,
+                   Completion completion, void* data, bool isRead);
+
+    // The row index of the row the walk delivered last, as sub-identifiers after a column's OID.
+    std::vector<uint32_t> lastRow_;
+    std::set<snmpa::RequestId> outstanding_;
+    VkSNMPError lastFailure_;
+    bool closing_ = false;
+};

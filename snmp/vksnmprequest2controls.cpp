@@ -1,0 +1,658 @@
+#include "snmp/vksnmprequest2controls.h"
+
+#include "platform/appexception.h"
+#include "platform/promptservice.h"
+#include "platform/widgettext.h"
+#include "snmp/messagetables.h"
+#include "snmp/snmpeventprocessor.h"
+#include "snmp/vkexpression.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QTime>
+#include <QWidget>
+
+namespace {
+
+bool IsWalkKind(uint8_t kind) {
+    return kind == MVT_FMV || kind == MVT_UMV;
+}
+
+// While it lives, the window ignores requests to close: a dialog must not close under an operation that
+// is processing window messages on its behalf.
+class CloseBlocker : public QObject {
+public:
+    explicit CloseBlocker(QWidget* owner) : window_(owner != nullptr ? owner->window() : nullptr) {
+        if (window_) {
+            window_->installEventFilter(this);
+        }
+    }
+    ~CloseBlocker() override {
+        if (window_) {
+            window_->removeEventFilter(this);
+        }
+    }
+    CloseBlocker(const CloseBlocker&) = delete;
+    CloseBlocker& operator=(const CloseBlocker&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::Close) {
+            event->ignore();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> window_;
+};
+
+// Sets the invalid flag on variables for one SET and puts their access words back afterwards.
+class SkipGuard {
+public:
+    SkipGuard(VkSNMPVarList& list, const std::vector<int>& skips) : list_(list) {
+        for (int i : skips) {
+            if (i >= 0 && i < list.Count()) {
+                saved_.emplace_back(i, list.Item(i).access);
+                list.Item(i).access |= VkAccess::invalid;
+            }
+        }
+    }
+    ~SkipGuard() { Restore(); }
+    SkipGuard(const SkipGuard&) = delete;
+    SkipGuard& operator=(const SkipGuard&) = delete;
+
+    void Restore() {
+        for (const auto& [i, access] : saved_) {
+            if (i < list_.Count()) {
+                list_.Item(i).access = access;
+            }
+        }
+        saved_.clear();
+    }
+
+private:
+    VkSNMPVarList& list_;
+    std::vector<std::pair<int, int32_t>> saved_;
+};
+
+} // namespace
+
+// One Get or Set as it was asked for: its mode, and for a Set its arguments and, when it had to wait,
+// the values and skips that PrepareSet gave when it was asked for.
+struct VkSNMPRequest2Controls::Operation {
+    enum class Kind { Get, Set };
+    Kind What = Kind::Get;
+    bool Blocking = false;
+    bool ReRead = true;
+    std::string Positions;
+    std::optional<std::vector<std::string>> Source;
+    std::optional<VkSNMPVarList> Payload;
+    std::vector<int> Skips;
+    // A blocking call that waits in place for its turn.
+    bool Waiter = false;
+};
+
+// A blocking operation: Busy set, the event pump held, the owner's window kept open. Touches the object
+// at its end only when the object still exists.
+class VkSNMPRequest2Controls::BlockingScope {
+public:
+    explicit BlockingScope(VkSNMPRequest2Controls& request)
+        : request_(request), alive_(request.alive_), closeBlocker_(request.owner_) {
+        ++request.blockingDepth_;
+        request.Busy = 1;
+    }
+    ~BlockingScope() {
+        if (*alive_) {
+            --request_.blockingDepth_;
+            request_.Busy = 0;
+        }
+    }
+    BlockingScope(const BlockingScope&) = delete;
+    BlockingScope& operator=(const BlockingScope&) = delete;
+
+private:
+    VkSNMPRequest2Controls& request_;
+    std::shared_ptr<bool> alive_;
+    SnmpPumpHold pumpHold_;
+    CloseBlocker closeBlocker_;
+};
+
+VkSNMPRequest2Controls::VkSNMPRequest2Controls(QWidget* owner)
+    : owner_(owner), alive_(std::make_shared<bool>(true)) {}
+
+VkSNMPRequest2Controls::~VkSNMPRequest2Controls() {
+    Busy = 0;
+    OnEndGet = nullptr;
+    OnEndSet = nullptr;
+    queue_.clear();
+    BeginClose();
+    *alive_ = false;
+}
+
+// ----------------------------------------------------------------------------------------------------
+// Status lines and message boxes
+
+void VkSNMPRequest2Controls::SetStatusMemo(QPlainTextEdit* memo) {
+    statusMemo_ = memo;
+    statusBar_ = nullptr;
+    statusPanel_ = nullptr;
+}
+
+void VkSNMPRequest2Controls::SetStatusBar(QStatusBar* bar) {
+    statusMemo_ = nullptr;
+    statusBar_ = bar;
+    statusPanel_ = nullptr;
+}
+
+void VkSNMPRequest2Controls::SetStatusPanel(QLabel* panel) {
+    statusMemo_ = nullptr;
+    statusBar_ = nullptr;
+    statusPanel_ = panel;
+}
+
+bool VkSNMPRequest2Controls::HasStatusTarget() const {
+    return statusMemo_ || statusBar_ || statusPanel_;
+}
+
+void VkSNMPRequest2Controls::ShowStatus(std::string_view text) {
+    if (!HasStatusTarget()) {
+        return;
+    }
+    std::string line = StatusTemplates.Line(MessageIndex);
+    if (line.empty()) {
+        // A template table without this line: the text alone.
+        line = "[ERROR]";
+    }
+    const std::string& description = VarList.Description;
+    if (description.empty()) {
+        const std::size_t e = line.find("[ERROR]");
+        const std::size_t v = line.find("[VARLIST]");
+        if (e != std::string::npos && v != std::string::npos && e <= v) {
+            // From just after "[ERROR]" through the character after "[VARLIST]".
+            line.erase(e + 7, std::min(line.size() - (e + 7), v - e + 3));
+        }
+    } else {
+        line = ReplaceAllText(line, "[VARLIST]", description);
+    }
+    line = ReplaceAllText(line, "[ERROR]", text);
+    line = ReplaceAllText(line, "[TIME]", QTime::currentTime().toString("hh:mm:ss").toStdString());
+    const QString shown = ToWidgetText(line);
+    if (statusMemo_) {
+        statusMemo_->appendPlainText(shown);
+    } else if (statusBar_) {
+        statusBar_->showMessage(shown);
+    } else if (statusPanel_) {
+        statusPanel_->setText(shown);
+    }
+}
+
+void VkSNMPRequest2Controls::ShowMessageBox(std::string_view text) {
+    ShowInformation(ToWidgetText(text), owner_);
+}
+
+void VkSNMPRequest2Controls::ShowFailure(std::string_view message) {
+    if (HasStatusTarget()) {
+        ShowStatus(message);
+    } else {
+        ShowMessageBox(message);
+    }
+}
+
+void VkSNMPRequest2Controls::OnGetError(VkSNMPError& error) {
+    MessageIndex = 0;
+    ShowFailure(error.Message);
+}
+
+void VkSNMPRequest2Controls::OnSetDone(VkSNMPError& error) {
+    ShowSetError(error);
+}
+
+void VkSNMPRequest2Controls::ShowSetError(VkSNMPError& error) {
+    MessageIndex = 1;
+    if (error.Code != 0) {
+        ShowMessageBox(error.Message);
+    } else {
+        ShowFailure(error.Message);
+    }
+}
+
+std::string VkSNMPRequest2Controls::ExpandFilter() {
+    if (FilterSource == nullptr || FilterText.empty()) {
+        return std::string();
+    }
+    return FilterSource->ExpandExpression(FilterText, 1, "#");
+}
+
+void VkSNMPRequest2Controls::RowTest(const std::string& filter) {
+    if (EvaluateFilter(filter) && AcceptRow()) {
+        OnRow();
+        ++RowCount;
+    }
+}
+
+// ----------------------------------------------------------------------------------------------------
+// Starting operations
+
+bool VkSNMPRequest2Controls::Get() {
+    if (IsClosing()) {
+        throw AppException(kClosingMessage);
+    }
+    auto operation = std::make_shared<Operation>();
+    operation->What = Operation::Kind::Get;
+    operation->Blocking = Asynchronous == 0;
+    if (Busy != 0 || !queue_.empty()) {
+        return StartOrQueue(std::move(operation));
+    }
+    const std::shared_ptr<bool> alive = alive_;
+    const bool result = Run(*operation);
+    if (*alive) {
+        DrainQueue();
+    }
+    return result;
+}
+
+bool VkSNMPRequest2Controls::Set(bool reRead, bool readControls, std::string_view positions,
+                                 const std::vector<std::string>* source) {
+    if (IsClosing()) {
+        throw AppException(kClosingMessage);
+    }
+    if (Busy != 0 || !queue_.empty()) {
+        return StartOrQueue(CaptureSet(reRead, readControls, positions, source));
+    }
+    auto operation = std::make_shared<Operation>();
+    operation->What = Operation::Kind::Set;
+    operation->Blocking = Asynchronous == 0;
+    operation->ReRead = reRead;
+    operation->Positions = std::string(positions);
+    if (source != nullptr) {
+        operation->Source = *source;
+    }
+    MessageIndex = 1;
+    ReReadAfterSet = reRead ? 1 : 0;
+    BeforeSet();
+    if (readControls) {
+        PrepareSet();
+        operation->Skips = VariablesLeftUnprepared();
+    }
+    const std::shared_ptr<bool> alive = alive_;
+    const bool result = Run(*operation);
+    if (*alive) {
+        DrainQueue();
+    }
+    return result;
+}
+
+std::shared_ptr<VkSNMPRequest2Controls::Operation>
+VkSNMPRequest2Controls::CaptureSet(bool reRead, bool readControls, std::string_view positions,
+                                   const std::vector<std::string>* source) {
+    auto operation = std::make_shared<Operation>();
+    operation->What = Operation::Kind::Set;
+    operation->Blocking = Asynchronous == 0;
+    operation->ReRead = reRead;
+    operation->Positions = std::string(positions);
+    if (source != nullptr) {
+        operation->Source = *source;
+    }
+    // The values are taken now, as the user asked for them; the list goes back to what the running
+    // operation needs.
+    VkSNMPVarList saved(VarList);
+    try {
+        BeforeSet();
+        if (readControls) {
+            PrepareSet();
+            operation->Skips = VariablesLeftUnprepared();
+        }
+    } catch (...) {
+        VarList = saved;
+        throw;
+    }
+    operation->Payload.emplace(VarList);
+    VarList = saved;
+    return operation;
+}
+
+bool VkSNMPRequest2Controls::CanWaitInPlace() const {
+    return blockingDepth_ == 0 && waitDepth_ == 0 && !SnmpEventProcessor::Instance().IsHeld();
+}
+
+bool VkSNMPRequest2Controls::StartOrQueue(std::shared_ptr<Operation> operation) {
+    if (!operation->Blocking) {
+        queue_.push_back(std::move(operation));
+        return true;
+    }
+    if (!CanWaitInPlace()) {
+        queue_.push_back(std::move(operation));
+        return false;
+    }
+    const std::shared_ptr<bool> alive = alive_;
+    operation->Waiter = true;
+    queue_.push_back(operation);
+    {
+        ++waitDepth_;
+        CloseBlocker closeBlocker(owner_);
+        while (*alive && !(queue_.front() == operation && Busy == 0)) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            if (*alive) {
+                ProcessSessionEventsWhenPumpIsOff();
+            }
+        }
+        if (*alive) {
+            --waitDepth_;
+        }
+    }
+    if (!*alive) {
+        return false;
+    }
+    queue_.pop_front();
+    operation->Waiter = false;
+    bool result = false;
+    try {
+        result = Run(*operation);
+    } catch (...) {
+        if (*alive) {
+            DrainQueue();
+        }
+        throw;
+    }
+    if (*alive) {
+        DrainQueue();
+    }
+    return result;
+}
+
+void VkSNMPRequest2Controls::DrainQueue() {
+    if (draining_ || IsClosing()) {
+        return;
+    }
+    const std::shared_ptr<bool> alive = alive_;
+    draining_ = true;
+    while (*alive && Busy == 0 && !queue_.empty() && !queue_.front()->Waiter) {
+        std::shared_ptr<Operation> operation = queue_.front();
+        queue_.pop_front();
+        try {
+            Run(*operation);
+        } catch (const std::exception& e) {
+            // Nobody waits for a queued operation's result: its failure is shown here.
+            if (*alive) {
+                ShowFailure(e.what());
+            }
+        }
+    }
+    if (*alive) {
+        draining_ = false;
+    }
+}
+
+bool VkSNMPRequest2Controls::Run(Operation& operation) {
+    // The operation runs in the mode it was asked in; the object's own setting is back afterwards.
+    const std::shared_ptr<bool> alive = alive_;
+    const uint8_t saved = Asynchronous;
+    Asynchronous = operation.Blocking ? 0 : 1;
+    bool result = false;
+    try {
+        result = operation.What == Operation::Kind::Get ? RunGet() : RunSet(operation);
+    } catch (...) {
+        if (*alive) {
+            Asynchronous = saved;
+        }
+        throw;
+    }
+    if (*alive) {
+        Asynchronous = saved;
+    }
+    return result;
+}
+
+// ----------------------------------------------------------------------------------------------------
+// Reads
+
+bool VkSNMPRequest2Controls::RunGet() {
+    MessageIndex = 0;
+    BeforeGet();
+    const std::string filter = ExpandFilter();
+    RowCount = 0;
+    if (Asynchronous == 0) {
+        const std::shared_ptr<bool> alive = alive_;
+        bool ok = true;
+        {
+            BlockingScope scope(*this);
+            if (VarList.Kind == SVT_SV || VarList.Kind == MVT_SV) {
+                VkSNMPRequest::Get(ok, true);
+                if (ok) {
+                    RowTest(filter);
+                }
+            } else {
+                bool first = true;
+                bool goOn = VkSNMPRequest::Get(ok, first);
+                while (goOn) {
+                    if (ok) {
+                        RowTest(filter);
+                        if (!*alive) {
+                            return false;
+                        }
+                        first = false;
+                    }
+                    goOn = VkSNMPRequest::Get(ok, first);
+                }
+            }
+            if (!*alive) {
+                return false;
+            }
+            AfterGet();
+        }
+        if (!*alive) {
+            return false;
+        }
+        if (ok) {
+            ShowStatus(LibraryMessages.Line(0));
+        }
+        return ok;
+    }
+    Busy = 1;
+    if (Active == 0) {
+        Busy = 0;
+        return true;
+    }
+    bool ok = true;
+    try {
+        GetAsync(ok, &VkSNMPRequest2Controls::GetCompletion, this, true);
+    } catch (...) {
+        Busy = 0;
+        throw;
+    }
+    if (!ok) {
+        Busy = 0;
+    }
+    return ok;
+}
+
+void VkSNMPRequest2Controls::GetCompletion(void* data, VkSNMPError* error, VkSNMPVarList*) {
+    static_cast<VkSNMPRequest2Controls*>(data)->OnGetResponse(*error);
+}
+
+void VkSNMPRequest2Controls::FailGet(VkSNMPError& record) {
+    const std::shared_ptr<bool> alive = alive_;
+    Busy = 0;
+    MessageIndex = 0;
+    if (OnEndGet) {
+        OnEndGet(this, &record);
+    } else {
+        OnGetError(record);
+    }
+    if (*alive) {
+        DrainQueue();
+    }
+}
+
+void VkSNMPRequest2Controls::EndGet(VkSNMPError& record, bool stopped) {
+    const std::shared_ptr<bool> alive = alive_;
+    AfterGet();
+    if (!*alive) {
+        return;
+    }
+    Busy = 0;
+    MessageIndex = 0;
+    if (stopped) {
+        VkSNMPError stop;
+        stop.Message = kStopMessage;
+        stop.FailureCount = static_cast<uint64_t>(-1);
+        if (ErrorHook != nullptr) {
+            ErrorHook(&stop);
+        } else {
+            ShowStatus(kStopMessage);
+        }
+    } else {
+        ShowStatus(LibraryMessages.Line(0));
+    }
+    if (OnEndGet) {
+        OnEndGet(this, &record);
+    }
+    if (*alive) {
+        DrainQueue();
+    }
+}
+
+void VkSNMPRequest2Controls::OnGetResponse(VkSNMPError& record) {
+    if (record.Code != 0) {
+        FailGet(record);
+        return;
+    }
+    const std::shared_ptr<bool> alive = alive_;
+    bool stopped = false;
+    try {
+        const std::string filter = ExpandFilter();
+        if (VarList.Kind == SVT_SV || VarList.Kind == MVT_SV) {
+            RowTest(filter);
+        } else if (record.EndOfWalk == 0) {
+            RowTest(filter);
+            if (!*alive) {
+                return;
+            }
+            if (Active != 0) {
+                bool ok = true;
+                GetAsync(ok, &VkSNMPRequest2Controls::GetCompletion, this, false);
+                if (!ok) {
+                    // The next step could not be sent: the read ends with that failure.
+                    VkSNMPError failure = LastFailure();
+                    failure.EndOfWalk = 1;
+                    FailGet(failure);
+                }
+                return;
+            }
+            stopped = true;
+        }
+    } catch (const AppException& e) {
+        if (!*alive) {
+            return;
+        }
+        Busy = 0;
+        MessageIndex = 0;
+        ShowFailure(e.Message);
+        DrainQueue();
+        return;
+    }
+    if (*alive) {
+        EndGet(record, stopped);
+    }
+}
+
+// ----------------------------------------------------------------------------------------------------
+// Writes
+
+bool VkSNMPRequest2Controls::RunSet(Operation& operation) {
+    MessageIndex = 1;
+    ReReadAfterSet = operation.ReRead ? 1 : 0;
+    if (operation.Payload) {
+        VarList = *operation.Payload;
+    }
+    const std::vector<std::string>* source = operation.Source ? &*operation.Source : nullptr;
+    if (Asynchronous == 0) {
+        const std::shared_ptr<bool> alive = alive_;
+        bool ok = true;
+        VkSNMPError record;
+        {
+            BlockingScope scope(*this);
+            SkipGuard skips(VarList, operation.Skips);
+            VkSNMPRequest::Set(ok, &record, false, operation.Positions, source);
+            skips.Restore();
+            if (!ok && Active == 0) {
+                record.Message = kStopMessage;
+            }
+            AfterSet();
+        }
+        if (!*alive) {
+            return false;
+        }
+        if (ok) {
+            ShowStatus(LibraryMessages.Line(0));
+        } else {
+            ShowSetError(record);
+        }
+        if (*alive && IsWalkKind(VarList.Kind) && ReReadAfterSet != 0) {
+            RunGet();
+        }
+        return ok;
+    }
+    Busy = 1;
+    if (Active == 0) {
+        // Nothing was written.
+        Busy = 0;
+        return false;
+    }
+    bool ok = true;
+    try {
+        SkipGuard skips(VarList, operation.Skips);
+        SetAsync(ok, &VkSNMPRequest2Controls::SetCompletion, this, false, operation.Positions, source);
+    } catch (...) {
+        Busy = 0;
+        throw;
+    }
+    if (!ok) {
+        Busy = 0;
+    }
+    return ok;
+}
+
+void VkSNMPRequest2Controls::SetCompletion(void* data, VkSNMPError* error, VkSNMPVarList*) {
+    static_cast<VkSNMPRequest2Controls*>(data)->OnSetResponse(*error);
+}
+
+void VkSNMPRequest2Controls::OnSetResponse(VkSNMPError& record) {
+    const std::shared_ptr<bool> alive = alive_;
+    if (record.Code == 0) {
+        AfterSet();
+        if (!*alive) {
+            return;
+        }
+    }
+    Busy = 0;
+    MessageIndex = 1;
+    if (OnEndSet) {
+        OnEndSet(this, &record);
+    } else {
+        OnSetDone(record);
+    }
+    if (!*alive) {
+        return;
+    }
+    if (record.Code == 0 && IsWalkKind(VarList.Kind) && ReReadAfterSet != 0 && Busy == 0) {
+        try {
+            RunGet();
+        } catch (const AppException& e) {
+            if (!*alive) {
+                return;
+            }
+            Busy = 0;
+            ShowFailure(e.Message);
+        }
+    }
+    if (*alive) {
+        DrainQueue();
+    }
+}

@@ -1,0 +1,142 @@
+#pragma once
+
+#include "snmp/vksnmprequest.h"
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <QPointer>
+
+class QLabel;
+class QPlainTextEdit;
+class QStatusBar;
+class QWidget;
+
+// The object through which a dialog reads and writes one variable list: the request engine plus what a
+// screen needs around it. Get and Set block or run with completions (Asynchronous), Busy covers an
+// operation from its start to its last reply, eight virtual hooks let subclasses move values to and from
+// controls, OnEndGet and OnEndSet tell the dialog that an asynchronous operation ended, and outcomes are
+// shown as status lines or message boxes.
+//
+// Operations on one object never interleave on the wire: a Get or Set started while another runs waits
+// its turn (first in, first out). An asynchronous one is queued and the call returns at once; a Set
+// takes the controls' values when it is called. A blocking one waits, processing window messages, and
+// then runs; where it cannot wait (it was started from inside a blocking operation of this object, or
+// while a blocking request of another object holds the event pump) it is queued and the call returns
+// false. While a blocking operation or such a wait processes window messages, the owner's window
+// ignores requests to close. Once destruction has begun, Get and Set are refused with an exception.
+class VkSNMPRequest2Controls : public VkSNMPRequest {
+public:
+    using EndHandler = std::function<void(VkSNMPRequest2Controls* sender, VkSNMPError* error)>;
+
+    static constexpr const char* kStopMessage = "Stop, SNMP Request is not active.";
+    static constexpr const char* kClosingMessage = "The SNMP request is being closed; nothing was sent.";
+
+    explicit VkSNMPRequest2Controls(QWidget* owner);
+    ~VkSNMPRequest2Controls() override;
+
+    // Told that an asynchronous read or SET ended or failed; while set, the object shows no failure of
+    // that kind itself.
+    EndHandler OnEndGet;
+    EndHandler OnEndSet;
+    // 1: Get and Set send with a completion and return at once; 0: they block.
+    uint8_t Asynchronous = 1;
+    // 1 from the start of a Get or Set until its last reply has been handled.
+    uint8_t Busy = 0;
+    // Rows (or scalar results) accepted by the current or last read.
+    int32_t RowCount = 0;
+    // The line of StatusTemplates that ShowStatus fills: 0 for reads, 1 for writes.
+    int32_t MessageIndex = 0;
+    // A table (MVT_FMV, MVT_UMV) is read again after a SET.
+    uint8_t ReReadAfterSet = 1;
+    // The request whose values fill the "#" markers of FilterText, the second row condition of a read.
+    VkSNMPRequest* FilterSource = nullptr;
+    std::string FilterText;
+
+    QWidget* Owner() const { return owner_; }
+
+    // Where status lines go: a memo (a new line each), a status bar (its message) or a status panel (its
+    // text). A destroyed target is forgotten.
+    void SetStatusMemo(QPlainTextEdit* memo);
+    void SetStatusBar(QStatusBar* bar);
+    void SetStatusPanel(QLabel* panel);
+    bool HasStatusTarget() const;
+
+    // Writes one status line from the template of MessageIndex: "[ERROR]" becomes the text, "[VARLIST]"
+    // the list's Description (cut out with the text around it when the description is empty) and
+    // "[TIME]" the local time hh:mm:ss. Without a status target nothing happens.
+    void ShowStatus(std::string_view text);
+
+    // Reads the list. Blocking: true when the read succeeded. Asynchronous: true when the first request
+    // was sent or queued, or nothing was sent because Active is 0.
+    bool Get();
+    // Writes the list in one SET. reRead is kept in ReReadAfterSet; readControls runs PrepareSet first;
+    // positions and source go to the engine's SET. The result follows the rule of Get.
+    bool Set(bool reRead, bool readControls, std::string_view positions = {},
+             const std::vector<std::string>* source = nullptr);
+
+    // The second row condition of the current read: FilterText with the "#" markers filled from
+    // FilterSource; empty without both.
+    std::string ExpandFilter();
+
+    // The front door's hooks.
+    virtual void BeforeGet() {}
+    virtual void BeforeSet() {}
+    virtual void OnRow() {}
+    virtual void PrepareSet() {}
+    virtual void OnGetError(VkSNMPError& error);
+    virtual void OnSetDone(VkSNMPError& error);
+    virtual void AfterGet() {}
+    virtual void AfterSet() {}
+
+    // Shows a failed blocking SET: the message in a message box, or as a status line for code 0 with a
+    // status target.
+    void ShowSetError(VkSNMPError& error);
+
+protected:
+    // The writable variables that PrepareSet emptied and left without a value; the SET that follows
+    // leaves them out instead of sending an empty value.
+    virtual std::vector<int> VariablesLeftUnprepared() const { return {}; }
+    // True while a blocking operation of this object is running.
+    bool InBlockingOperation() const { return blockingDepth_ > 0; }
+    // Shows a message in a plain information box owned by the owner window.
+    void ShowMessageBox(std::string_view text);
+
+private:
+    struct Operation;
+    class BlockingScope;
+
+    static void GetCompletion(void* data, VkSNMPError* error, VkSNMPVarList* list);
+    static void SetCompletion(void* data, VkSNMPError* error, VkSNMPVarList* list);
+    void OnGetResponse(VkSNMPError& record);
+    void OnSetResponse(VkSNMPError& record);
+
+    bool StartOrQueue(std::shared_ptr<Operation> operation);
+    bool Run(Operation& operation);
+    bool RunGet();
+    bool RunSet(Operation& operation);
+    void RowTest(const std::string& filter);
+    void EndGet(VkSNMPError& record, bool stopped);
+    void FailGet(VkSNMPError& record);
+    void ShowFailure(std::string_view message);
+    void DrainQueue();
+    bool CanWaitInPlace() const;
+    std::shared_ptr<Operation> CaptureSet(bool reRead, bool readControls, std::string_view positions,
+                                          const std::vector<std::string>* source);
+
+    QPointer<QWidget> owner_;
+    QPointer<QPlainTextEdit> statusMemo_;
+    QPointer<QStatusBar> statusBar_;
+    QPointer<QLabel> statusPanel_;
+    std::deque<std::shared_ptr<Operation>> queue_;
+    std::shared_ptr<bool> alive_;
+    int blockingDepth_ = 0;
+    int waitDepth_ = 0;
+    bool draining_ = false;
+};

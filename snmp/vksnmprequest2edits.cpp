@@ -1,0 +1,639 @@
+#include "snmp/vksnmprequest2edits.h"
+
+#include "platform/appexception.h"
+#include "platform/guardedcall.h"
+#include "platform/radiogroup.h"
+#include "platform/widgettext.h"
+#include "snmp/messagetables.h"
+#include "snmp/vkeditfields.h"
+#include "snmp/vknumlist.h"
+#include "snmp/vkoctetform.h"
+#include "snmp/vkoptionlist.h"
+#include "snmp/vkportlisttext.h"
+#include "snmp/vkvalueparse.h"
+
+#include <algorithm>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+constexpr int kNotBooleanSyntax = -517;
+constexpr int kBitOutOfRange = -519;
+constexpr int kNoOptionList = -520;
+constexpr int kBadControlClass = -521;
+constexpr int kNotEnoughControls = -522;
+constexpr int kTextPrefixOptionList = 3;
+constexpr const char* kNotDone = "(NOTDONE)";
+
+bool IsBooleanSyntax(int32_t syntax) {
+    return syntax == VkSyntax::boolean || syntax == VkSyntax::bool8 || syntax == VkSyntax::bool16;
+}
+
+// Variables whose value the bindings alone build: their text starts empty at the first binding.
+bool StartsEmptyWhenRead(int32_t syntax) {
+    return syntax == VkSyntax::displaystr || syntax == VkSyntax::inetaddress || syntax == VkSyntax::octetstr;
+}
+
+// The number of controls a format takes: every "%" followed by s, h, i, u, f or n.
+std::size_t ControlsOfFormat(std::string_view format) {
+    std::size_t count = 0;
+    for (std::size_t k = 0; k + 1 < format.size(); ++k) {
+        if (format[k] == '%' && std::string_view("shiufn").find(format[k + 1]) != std::string_view::npos) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+[[noreturn]] void RaiseListIndexError() {
+    throw AppException("List index out of bounds (-1)");
+}
+
+bool BitIsSet(std::string_view octets, int32_t position) {
+    const auto octet = static_cast<unsigned char>(octets[static_cast<std::size_t>(position / 8)]);
+    return (octet & (0x80u >> (position % 8))) != 0;
+}
+
+// The octet of a bit position, raising -519 when the octets do not reach it.
+void RequireBit(std::string_view octets, int32_t position) {
+    if (position < 0 || static_cast<std::size_t>(position / 8) >= octets.size()) {
+        RaiseLibraryError(kBitOutOfRange);
+    }
+}
+
+void CopyPartAt(std::string& octets, int32_t offset, std::string_view part) {
+    const std::size_t start = static_cast<std::size_t>(std::max(offset, 0));
+    if (octets.size() < start + part.size()) {
+        octets.resize(start + part.size(), '\0');
+    }
+    octets.replace(start, part.size(), part);
+}
+
+} // namespace
+
+VkSNMPRequest2Edits::VkSNMPRequest2Edits(QWidget* owner)
+    : VkSNMPRequest2Controls(owner), InputRules(std::make_unique<VkEditConstraint>(owner)) {}
+
+VkSNMPRequest2Edits::~VkSNMPRequest2Edits() {
+    BeginClose();
+    for (const auto& binding : Bindings) {
+        for (const QPointer<QWidget>& control : binding->Controls) {
+            if (auto* edit = qobject_cast<QLineEdit*>(control.data())) {
+                InputRules->Detach(edit);
+            }
+        }
+    }
+    Bindings.clear();
+    if (ListView) {
+        ListView->OnSelectItem = SavedOnSelectItem;
+    }
+}
+
+// ----------------------------------------------------------------------------------------------------
+// Binding
+
+void VkSNMPRequest2Edits::BindListView(ReportListView* listView, bool disableUntilSelected) {
+    if (ListView && ListView != listView) {
+        ListView->OnSelectItem = SavedOnSelectItem;
+    }
+    ListView = listView;
+    SavedOnSelectItem = listView->OnSelectItem;
+    listView->OnSelectItem = [this](ReportListView* sender, int row, bool selected) {
+        RunGuarded([&] { OnListViewSelect(sender, row, selected); }, Owner());
+    };
+    DisableUntilSelected = disableUntilSelected ? 1 : 0;
+    BuildColumns();
+}
+
+const VkOptionList* VkSNMPRequest2Edits::OptionsOf(const EditBinding& binding) const {
+    if (binding.Options != nullptr) {
+        return binding.Options;
+    }
+    const VkSNMPVar& var = VarList.Item(binding.VarIndex);
+    return binding.Offset == 0 && binding.Syntax == var.syntax ? var.options : nullptr;
+}
+
+VkSNMPRequest2Edits::EditBinding& VkSNMPRequest2Edits::AddBinding(int i, int32_t offset, int32_t syntax,
+                                                                  const VkOptionList* options,
+                                                                  QWidget* control) {
+    auto binding = std::make_unique<EditBinding>();
+    binding->VarIndex = i;
+    binding->Offset = offset;
+    binding->Syntax = syntax;
+    binding->Options = options;
+    binding->Controls.emplace_back(control);
+    const VkOptionList* list = OptionsOf(*binding);
+    auto* combo = qobject_cast<QComboBox*>(control);
+    auto* group = qobject_cast<RadioGroup*>(control);
+    if (combo != nullptr || group != nullptr) {
+        if (list == nullptr) {
+            RaiseLibraryError(kNoOptionList);
+        }
+        if (combo != nullptr) {
+            if (list->Kind() == kTextPrefixOptionList) {
+                RaiseLibraryError(kNotEnoughControls);
+            }
+            list->FillComboBox(combo);
+        } else {
+            list->FillRadioGroup(group);
+        }
+    }
+    Bindings.push_back(std::move(binding));
+    return *Bindings.back();
+}
+
+void VkSNMPRequest2Edits::BindLabel(int i, QWidget* control) {
+    AddBinding(i, 0, VarList.Item(i).syntax, nullptr, control);
+}
+
+void VkSNMPRequest2Edits::BindStaticText(int i, QWidget* control) {
+    BindLabel(i, control);
+}
+
+void VkSNMPRequest2Edits::BindComboBox(int i, QComboBox* combo) {
+    combo->setEditable(false);
+    BindLabel(i, combo);
+}
+
+void VkSNMPRequest2Edits::BindComboBoxEx(int i, int32_t offset, int32_t syntax, const VkOptionList* options,
+                                         QComboBox* combo) {
+    combo->setEditable(false);
+    AddBinding(i, offset, syntax, options, combo);
+}
+
+void VkSNMPRequest2Edits::AddBindingList(int i, int32_t offset, int32_t syntax, const VkOptionList* options,
+                                         std::string_view format, const std::vector<QLineEdit*>& edits,
+                                         VkEditConstraint::CheckFunction check) {
+    (void)VarList.Item(i);
+    if (check) {
+        InputRules->AttachListChecked(format, edits, std::move(check));
+    } else {
+        InputRules->AttachList(format, edits);
+    }
+    auto binding = std::make_unique<EditBinding>();
+    binding->VarIndex = i;
+    binding->Offset = offset;
+    binding->Syntax = syntax;
+    binding->Options = options;
+    for (QLineEdit* edit : edits) {
+        binding->Controls.emplace_back(edit);
+    }
+    Bindings.push_back(std::move(binding));
+}
+
+void VkSNMPRequest2Edits::BindFormat(int i, std::string_view format, QLineEdit* first,
+                                     const std::vector<QLineEdit*>& further) {
+    BindFormatEx(i, 0, VarList.Item(i).syntax, nullptr, format, first, further);
+}
+
+void VkSNMPRequest2Edits::BindFormatEx(int i, int32_t offset, int32_t syntax, const VkOptionList* options,
+                                       std::string_view format, QLineEdit* first,
+                                       const std::vector<QLineEdit*>& further) {
+    std::vector<QLineEdit*> edits{first};
+    const std::size_t wanted = std::max<std::size_t>(ControlsOfFormat(format), 1);
+    for (std::size_t k = 0; edits.size() < wanted && k < further.size(); ++k) {
+        edits.push_back(further[k]);
+    }
+    AddBindingList(i, offset, syntax, options, format, edits, nullptr);
+}
+
+void VkSNMPRequest2Edits::BindChecked(int i, std::string_view format, QLineEdit* edit,
+                                      VkEditConstraint::CheckFunction check) {
+    AddBindingList(i, 0, VarList.Item(i).syntax, nullptr, format, {edit}, std::move(check));
+}
+
+void VkSNMPRequest2Edits::AddBitBinding(int i, int32_t offset, int32_t syntax, const VkOptionList* options,
+                                        std::string_view positions, const std::vector<QCheckBox*>& boxes) {
+    (void)VarList.Item(i);
+    VkNumList<int> numbers;
+    numbers.Delimiter = ',';
+    numbers.Parse(positions);
+    if (static_cast<std::size_t>(numbers.Count()) > boxes.size()) {
+        RaiseLibraryError(kNotEnoughControls);
+    }
+    auto binding = std::make_unique<EditBinding>();
+    binding->VarIndex = i;
+    binding->Offset = offset;
+    binding->Syntax = syntax;
+    binding->Options = options;
+    for (int k = 0; k < numbers.Count(); ++k) {
+        binding->BitPositions.push_back(numbers.Items[static_cast<std::size_t>(k)]);
+        binding->Controls.emplace_back(boxes[static_cast<std::size_t>(k)]);
+    }
+    Bindings.push_back(std::move(binding));
+}
+
+void VkSNMPRequest2Edits::BindCheckBoxes(int i, std::string_view positions, QCheckBox* first,
+                                         const std::vector<QCheckBox*>& further) {
+    std::vector<QCheckBox*> boxes{first};
+    boxes.insert(boxes.end(), further.begin(), further.end());
+    BindCheckBoxes(i, positions, boxes);
+}
+
+void VkSNMPRequest2Edits::BindCheckBoxes(int i, std::string_view positions,
+                                         const std::vector<QCheckBox*>& boxes) {
+    AddBitBinding(i, 0, VarList.Item(i).syntax, nullptr, positions, boxes);
+}
+
+int VkSNMPRequest2Edits::Unbind(int i) {
+    std::erase_if(Bindings, [&](const std::unique_ptr<EditBinding>& binding) {
+        if (binding->VarIndex != i) {
+            return false;
+        }
+        for (const QPointer<QWidget>& control : binding->Controls) {
+            if (auto* edit = qobject_cast<QLineEdit*>(control.data())) {
+                InputRules->Detach(edit);
+            }
+        }
+        return true;
+    });
+    return static_cast<int>(Bindings.size());
+}
+
+void VkSNMPRequest2Edits::SetMessageOwner(QWidget* window) {
+    InputRules->SetOwner(window);
+}
+
+// ----------------------------------------------------------------------------------------------------
+// The list view
+
+std::vector<int> VkSNMPRequest2Edits::LayoutVariables() const {
+    std::vector<int> columns;
+    for (int i = 0; i < VarList.Count(); ++i) {
+        if (VarList.IsHiddenColumn(i)) {
+            columns.push_back(i);
+        }
+    }
+    for (int i = 0; i < VarList.Count(); ++i) {
+        if (!VarList.IsHiddenColumn(i) && VarList.IsVisibleColumn(i)) {
+            columns.push_back(i);
+        }
+    }
+    return columns;
+}
+
+const std::vector<int>& VkSNMPRequest2Edits::ColumnVariables() {
+    const bool stale = std::any_of(columnVariables_.begin(), columnVariables_.end(),
+                                   [&](int i) { return i >= VarList.Count(); });
+    if (columnVariables_.empty() || stale) {
+        columnVariables_ = LayoutVariables();
+    }
+    return columnVariables_;
+}
+
+void VkSNMPRequest2Edits::BuildColumns() {
+    if (!ListView) {
+        return;
+    }
+    const std::vector<int> variables = LayoutVariables();
+    if (ListView->ColumnCount() >= static_cast<int>(variables.size())) {
+        return;
+    }
+    std::vector<ReportListModel::Column> columns;
+    for (int i : variables) {
+        columns.push_back({ToWidgetText(VarList.Item(i).label), VarList.IsHiddenColumn(i)});
+    }
+    ListView->SetColumns(std::move(columns));
+    columnVariables_ = variables;
+}
+
+void VkSNMPRequest2Edits::AddRow() {
+    if (!ListView) {
+        return;
+    }
+    QStringList cells;
+    for (int i : ColumnVariables()) {
+        const VkSNMPVar& var = VarList.Item(i);
+        cells.append(
+            ToWidgetText(var.syntax == VkSyntax::bitlist ? HexToPortList(var.value, true) : var.value));
+    }
+    ListView->AddItem(std::move(cells));
+}
+
+void VkSNMPRequest2Edits::TakeSelectedRow() {
+    if (!ListView) {
+        return;
+    }
+    const int row = ListView->SelectedRow();
+    if (row < 0) {
+        return;
+    }
+    int column = 0;
+    for (int i : ColumnVariables()) {
+        VkSNMPVar& var = VarList.Item(i);
+        const std::string cell = FromWidgetText(ListView->ItemText(row, column++));
+        var.value = var.syntax == VkSyntax::bitlist ? BracketedText(cell) : cell;
+        if (var.value != kNotDone) {
+            MarkPrepared(i);
+        }
+    }
+}
+
+void VkSNMPRequest2Edits::OnListViewSelect(ReportListView* sender, int row, bool selected) {
+    if (SavedOnSelectItem) {
+        SavedOnSelectItem(sender, row, selected);
+    }
+    if (!selected) {
+        return;
+    }
+    if (DisableUntilSelected != 0) {
+        EnableControls(true);
+    }
+    TakeSelectedRow();
+    FillControls(-1);
+}
+
+// ----------------------------------------------------------------------------------------------------
+// Controls
+
+void VkSNMPRequest2Edits::EnableControls(bool enabled) {
+    for (const auto& binding : Bindings) {
+        for (const QPointer<QWidget>& control : binding->Controls) {
+            if (control) {
+                control->setEnabled(enabled);
+            }
+        }
+    }
+}
+
+void VkSNMPRequest2Edits::FillControls(int index) {
+    for (std::size_t b = 0; b < Bindings.size(); ++b) {
+        const EditBinding& binding = *Bindings[b];
+        if (index != -1 && binding.VarIndex != index) {
+            continue;
+        }
+        if ((VarList.Item(binding.VarIndex).access & VkAccess::invalid) != 0) {
+            continue;
+        }
+        ShowBinding(binding);
+    }
+}
+
+void VkSNMPRequest2Edits::ShowBinding(const EditBinding& binding) {
+    QWidget* first = binding.Controls.empty() ? nullptr : binding.Controls.front().data();
+    if (first == nullptr) {
+        return; // the control is gone
+    }
+    const VkSNMPVar& var = VarList.Item(binding.VarIndex);
+    const std::string valueText = var.options != nullptr ? var.options->LabelToValue(var.value) : var.value;
+    const bool whole = binding.Offset == 0 && binding.Syntax == var.syntax;
+    const VkOptionList* options = OptionsOf(binding);
+    // The octets are needed only by bit boxes, multi-edit layouts and parts; a plain text is shown as
+    // it is.
+    std::optional<std::string> partOctets;
+    auto octets = [&]() -> const std::string& {
+        if (!partOctets) {
+            partOctets = ValueTextToOctets(valueText, var.syntax);
+        }
+        return *partOctets;
+    };
+    std::string text = valueText;
+    if (!whole) {
+        partOctets = ExtractOctets(octets(), binding.Offset, binding.Syntax);
+        text = OctetsToValueText(*partOctets, binding.Syntax);
+    }
+    if (options != nullptr) {
+        text = options->ValueToLabel(text);
+    }
+
+    if (auto* box = qobject_cast<QCheckBox*>(first)) {
+        if (!binding.BitPositions.empty()) {
+            const std::string& bits = octets();
+            for (std::size_t k = 0; k < binding.BitPositions.size(); ++k) {
+                RequireBit(bits, binding.BitPositions[k]);
+                if (auto* each = qobject_cast<QCheckBox*>(binding.Controls[k].data())) {
+                    each->setChecked(BitIsSet(bits, binding.BitPositions[k]));
+                }
+            }
+        } else if (options != nullptr) {
+            int found = options->FindByLabel(text);
+            if (found < 0) {
+                found = options->FindByValue(text);
+            }
+            box->setChecked(found > 0);
+        } else if (IsBooleanSyntax(binding.Syntax)) {
+            box->setChecked(text == "true");
+        } else {
+            RaiseLibraryError(kNotBooleanSyntax);
+        }
+    } else if (auto* combo = qobject_cast<QComboBox*>(first)) {
+        if (options != nullptr) {
+            options->SelectInComboBox(combo, text);
+        }
+    } else if (auto* group = qobject_cast<RadioGroup*>(first)) {
+        if (options != nullptr) {
+            options->SelectInRadioGroup(group, text);
+        }
+    } else if (auto* edit = qobject_cast<QLineEdit*>(first)) {
+        if (binding.Controls.size() == 1) {
+            edit->setText(
+                ToWidgetText(var.syntax == VkSyntax::bitlist ? HexToPortList(var.value, false) : text));
+            InputRules->RememberText(edit);
+        } else {
+            auto fields = ValueToEditFields(text, octets(), binding.Syntax, binding.Controls.size());
+            for (std::size_t k = 0; fields && k < fields->size(); ++k) {
+                if (auto* each = qobject_cast<QLineEdit*>(binding.Controls[k].data())) {
+                    each->setText(ToWidgetText((*fields)[k]));
+                    InputRules->RememberText(each);
+                }
+            }
+        }
+    } else if (auto* label = qobject_cast<QLabel*>(first)) {
+        label->setText(ToWidgetText(text));
+    } else {
+        RaiseLibraryError(kBadControlClass);
+    }
+}
+
+std::string VkSNMPRequest2Edits::PortListLength(int i, std::string_view typed) const {
+    const std::string& current = VarList.Item(i).value;
+    if (!current.empty()) {
+        return current;
+    }
+    if (static_cast<std::size_t>(i) < valuesBeforePrepare_.size() &&
+        !valuesBeforePrepare_[static_cast<std::size_t>(i)].empty()) {
+        return valuesBeforePrepare_[static_cast<std::size_t>(i)];
+    }
+    // A value never read: as many octets as the highest port named needs.
+    const int octets = (HighestPortOf(typed) + 7) / 8;
+    return std::string(static_cast<std::size_t>(std::max(octets, 1)) * 2, '0');
+}
+
+void VkSNMPRequest2Edits::ReadControls(int index) {
+    for (int i = 0; i < VarList.Count(); ++i) {
+        if ((index != -1 && i != index) || !VarList.IsWritable(i)) {
+            continue;
+        }
+        VkSNMPVar& var = VarList.Item(i);
+        bool bound = false;
+        std::string octets;
+        for (const auto& bindingPointer : Bindings) {
+            const EditBinding& binding = *bindingPointer;
+            if (binding.VarIndex != i) {
+                continue;
+            }
+            if (!bound) {
+                bound = true;
+                if (StartsEmptyWhenRead(var.syntax)) {
+                    octets.clear();
+                } else {
+                    octets = ValueTextToOctets(var.options != nullptr ? var.options->LabelToValue(var.value)
+                                                                      : var.value,
+                                               var.syntax);
+                }
+            }
+            QWidget* first = binding.Controls.empty() ? nullptr : binding.Controls.front().data();
+            if (first == nullptr) {
+                continue;
+            }
+            const VkOptionList* options = OptionsOf(binding);
+            std::string part;
+            std::string partText;
+            bool hasText = true;
+            if (auto* box = qobject_cast<QCheckBox*>(first)) {
+                if (!binding.BitPositions.empty()) {
+                    hasText = false;
+                    for (std::size_t k = 0; k < binding.BitPositions.size(); ++k) {
+                        const int32_t position = binding.BitPositions[k];
+                        if (position < 0) {
+                            RaiseLibraryError(kBitOutOfRange);
+                        }
+                        const std::size_t octet = static_cast<std::size_t>(position / 8);
+                        if (part.size() <= octet) {
+                            part.resize(octet + 1, '\0');
+                        }
+                        const auto mask = static_cast<unsigned char>(0x80u >> (position % 8));
+                        auto* each = qobject_cast<QCheckBox*>(binding.Controls[k].data());
+                        auto value = static_cast<unsigned char>(part[octet]);
+                        value = each != nullptr && each->isChecked() ? (value | mask) : (value & ~mask);
+                        part[octet] = static_cast<char>(value);
+                    }
+                } else if (options != nullptr) {
+                    partText = options->Item(box->isChecked() ? 1 : 0).label;
+                } else if (IsBooleanSyntax(binding.Syntax)) {
+                    partText = box->isChecked() ? "true" : "false";
+                } else {
+                    RaiseLibraryError(kNotBooleanSyntax);
+                }
+            } else if (auto* combo = qobject_cast<QComboBox*>(first)) {
+                if (combo->currentIndex() < 0) {
+                    RaiseListIndexError();
+                }
+                partText = FromWidgetText(combo->currentText());
+            } else if (auto* group = qobject_cast<RadioGroup*>(first)) {
+                if (group->ItemIndex() < 0 || group->ItemIndex() >= group->Count()) {
+                    RaiseListIndexError();
+                }
+                partText = FromWidgetText(group->Items().at(group->ItemIndex()));
+            } else if (auto* edit = qobject_cast<QLineEdit*>(first)) {
+                if (binding.Controls.size() == 1) {
+                    partText = FromWidgetText(edit->text());
+                    if (var.syntax == VkSyntax::bitlist) {
+                        auto hex = PortListToHex(partText, PortListLength(i, partText));
+                        if (!hex) {
+                            RaiseValueError();
+                        }
+                        partText = *hex;
+                    }
+                } else {
+                    std::vector<std::string> fields;
+                    for (const QPointer<QWidget>& control : binding.Controls) {
+                        auto* each = qobject_cast<QLineEdit*>(control.data());
+                        fields.push_back(each != nullptr ? FromWidgetText(each->text()) : std::string());
+                    }
+                    partText = EditFieldsToValue(fields, binding.Syntax);
+                }
+            } else if (auto* label = qobject_cast<QLabel*>(first)) {
+                partText = FromWidgetText(label->text());
+            } else {
+                continue; // a control of another class contributes nothing
+            }
+            if (hasText) {
+                if (options != nullptr) {
+                    partText = options->LabelToValue(partText);
+                }
+                part = ValueTextToOctets(partText, binding.Syntax);
+            }
+            CopyPartAt(octets, binding.Offset, part);
+        }
+        if (bound) {
+            std::string text = OctetsToValueText(octets, var.syntax);
+            var.value = var.options != nullptr ? var.options->ValueToLabel(text) : text;
+            MarkPrepared(i);
+        }
+    }
+}
+
+// ----------------------------------------------------------------------------------------------------
+// Front-door hooks
+
+void VkSNMPRequest2Edits::BeforeGet() {
+    if (ListView) {
+        BuildColumns();
+        ListView->ClearItems();
+    }
+}
+
+void VkSNMPRequest2Edits::OnRow() {
+    if (!ListView) {
+        FillControls(-1);
+        return;
+    }
+    AddRow();
+    // A blocking walk keeps the window responsive between rows; an asynchronous one returns to the
+    // event loop after every reply anyway. Nothing may touch this object after the messages ran: a
+    // handler may have destroyed it.
+    if (InBlockingOperation()) {
+        QCoreApplication::processEvents();
+    }
+}
+
+void VkSNMPRequest2Edits::PrepareSet() {
+    const int count = VarList.Count();
+    valuesBeforePrepare_.assign(static_cast<std::size_t>(count), std::string());
+    prepared_.assign(static_cast<std::size_t>(count), 0);
+    for (int i = 0; i < count; ++i) {
+        valuesBeforePrepare_[static_cast<std::size_t>(i)] = std::move(VarList.Item(i).value);
+        VarList.Item(i).value.clear();
+    }
+    if (ListView) {
+        TakeSelectedRow();
+    }
+    ReadControls(-1);
+}
+
+void VkSNMPRequest2Edits::MarkPrepared(int i) {
+    if (i >= 0 && static_cast<std::size_t>(i) < prepared_.size()) {
+        prepared_[static_cast<std::size_t>(i)] = 1;
+    }
+}
+
+std::vector<int> VkSNMPRequest2Edits::VariablesLeftUnprepared() const {
+    std::vector<int> left;
+    const bool table = VarList.Kind == MVT_FMV || VarList.Kind == MVT_UMV;
+    for (int i = 0; i < VarList.Count() && static_cast<std::size_t>(i) < prepared_.size(); ++i) {
+        if (prepared_[static_cast<std::size_t>(i)] != 0 || (table && i < VarList.IndexCount) ||
+            !VarList.IsWritable(i)) {
+            continue;
+        }
+        const std::string& value = VarList.Item(i).value;
+        if (value.empty() || value == kNotDone) {
+            left.push_back(i);
+        }
+    }
+    return left;
+}
+
+void VkSNMPRequest2Edits::AfterGet() {
+    if (ListView) {
+        ListView->Model()->Flush();
+    }
+    if (ListView && DisableUntilSelected != 0 && VarList.Kind == MVT_FMV) {
+        EnableControls(false);
+    }
+}

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "platform/reportlistview.h"
+#include "snmp/vkeditconstraint.h"
+#include "snmp/vksnmprequest2controls.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <QPointer>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class VkOptionList;
+
+// The request object that moves values between its variable list and a dialog's controls: one report
+// list view that receives a row per table row, and bindings of whole variables (or byte ranges of a
+// variable) to labels, static texts, edits, combo boxes, radio groups and check boxes. A read puts the
+// values on the screen, a write (Set with readControls) takes them from the screen.
+//
+// A write takes only what the screen gives: a writable variable that neither the selected row nor a
+// bound control supplied is left out of the SET rather than sent empty, and a port list typed in an
+// edit that is no port list stops the write (-518) instead of sending an empty list.
+class VkSNMPRequest2Edits : public VkSNMPRequest2Controls {
+public:
+    // One bind call: a variable (or the part at Offset of syntax Syntax) and its controls; the class of
+    // the first control decides how the binding behaves.
+    struct EditBinding {
+        int32_t VarIndex = 0;
+        int32_t Offset = 0;
+        int32_t Syntax = 0;
+        const VkOptionList* Options = nullptr; // only an explicitly given list
+        std::vector<int32_t> BitPositions;     // check boxes bound to bits: the bit each box shows
+        std::vector<QPointer<QWidget>> Controls;
+
+        int32_t ControlCount() const { return static_cast<int32_t>(Controls.size()); }
+    };
+
+    explicit VkSNMPRequest2Edits(QWidget* owner);
+    // Waits for outstanding replies like every request, then undoes the bindings: input rules detached,
+    // the list view's own selection handler back. Bound controls keep their state.
+    ~VkSNMPRequest2Edits() override;
+
+    // The list view's own selection handler, called first on every selection change.
+    ReportListView::SelectHandler SavedOnSelectItem;
+    QPointer<ReportListView> ListView;
+    std::vector<std::unique_ptr<EditBinding>> Bindings;
+    std::unique_ptr<VkEditConstraint> InputRules;
+    // The bound controls are enabled when a row is selected, and disabled after a read of an MVT_FMV
+    // table.
+    uint8_t DisableUntilSelected = 1;
+
+    // Binding operations; failures raise the library exception (-517, -519 .. -522).
+    void BindListView(ReportListView* listView, bool disableUntilSelected);
+    void BindLabel(int i, QWidget* control);
+    void BindStaticText(int i, QWidget* control);
+    void BindComboBox(int i, QComboBox* combo);
+    void BindComboBoxEx(int i, int32_t offset, int32_t syntax, const VkOptionList* options, QComboBox* combo);
+    // Every "%" of the format followed by one of s, h, i, u, f, n takes one edit: the first, then the
+    // further ones in order. The format is the edits' input-rule specification.
+    void BindFormat(int i, std::string_view format, QLineEdit* first,
+                    const std::vector<QLineEdit*>& further = {});
+    void BindFormatEx(int i, int32_t offset, int32_t syntax, const VkOptionList* options,
+                      std::string_view format, QLineEdit* first, const std::vector<QLineEdit*>& further = {});
+    void BindChecked(int i, std::string_view format, QLineEdit* edit, VkEditConstraint::CheckFunction check);
+    // The variable's bits to check boxes: the k-th box shows the k-th of the comma-separated positions
+    // (position 0 is the most significant bit of the first octet).
+    void BindCheckBoxes(int i, std::string_view positions, QCheckBox* first,
+                        const std::vector<QCheckBox*>& further = {});
+    void BindCheckBoxes(int i, std::string_view positions, const std::vector<QCheckBox*>& boxes);
+    // Removes every binding of variable i; returns the number of bindings left.
+    int Unbind(int i);
+    // The window that owns the input rules' messages and focus changes.
+    void SetMessageOwner(QWidget* window);
+
+    // Row and control operations.
+    void BuildColumns();
+    void AddRow();
+    void TakeSelectedRow();
+    // index -1: every binding; otherwise the bindings of that variable.
+    void FillControls(int index);
+    void ReadControls(int index);
+    void EnableControls(bool enabled);
+
+    // The variable of each column of the list view: the layout of the variables' flags when the columns
+    // were built (hidden columns first, then visible ones). A flag changed later (a variable left out of
+    // one SET) does not move a value into another column.
+    const std::vector<int>& ColumnVariables();
+    // The layout of the variables' current flags.
+    std::vector<int> LayoutVariables() const;
+
+    void BeforeGet() override;
+    void BeforeSet() override {}
+    void OnRow() override;
+    void PrepareSet() override;
+    void AfterGet() override;
+    void AfterSet() override {}
+    virtual void OnListViewSelect(ReportListView* sender, int row, bool selected);
+
+protected:
+    std::vector<int> VariablesLeftUnprepared() const override;
+
+private:
+    EditBinding& AddBinding(int i, int32_t offset, int32_t syntax, const VkOptionList* options,
+                            QWidget* control);
+    void AddBindingList(int i, int32_t offset, int32_t syntax, const VkOptionList* options,
+                        std::string_view format, const std::vector<QLineEdit*>& edits,
+                        VkEditConstraint::CheckFunction check);
+    void AddBitBinding(int i, int32_t offset, int32_t syntax, const VkOptionList* options,
+                       std::string_view positions, const std::vector<QCheckBox*>& boxes);
+    const VkOptionList* OptionsOf(const EditBinding& binding) const;
+    void ShowBinding(const EditBinding& binding);
+    void MarkPrepared(int i);
+    // The hex value whose length a port list typed for variable i takes.
+    std::string PortListLength(int i, std::string_view typed) const;
+
+    // While a write is being prepared: which variables got a value, and the values before.
+    std::vector<int> columnVariables_;
+    std::vector<uint8_t> prepared_;
+    std::vector<std::string> valuesBeforePrepare_;
+};

@@ -1,0 +1,191 @@
+#include "snmp/vksnmprequest.h"
+#include "tests/snmp/requestfixture.h"
+#include "tests/snmp/scriptedagent.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
+
+// Walks against an agent of the test's own that answers what no honest agent answers. However the reply
+// goes wrong, a walk ends (never loops), files no value under a wrong column or row, and a reply that
+// does not match its request ends it with an error, never as the end of the table.
+namespace {
+
+using agent::Binding;
+using agent::Reply;
+using agent::Request;
+
+const char* const kEntry = "1.3.6.1.4.1.99.1.1";
+
+const MibVarDef kTable[] = {
+    {" ", "Index", VkSyntax::integer, VkAccess::notaccess},
+    {"1.3.6.1.4.1.99.1.1.2", "Name", VkSyntax::displaystr, VkAccess::readonly},
+    {"1.3.6.1.4.1.99.1.1.3", "Count", VkSyntax::integer, VkAccess::readonly},
+    {},
+};
+
+agent::Oid Column(int column, int row) {
+    agent::Oid oid = agent::ParseOid(kEntry);
+    oid.push_back(static_cast<uint32_t>(column));
+    oid.push_back(static_cast<uint32_t>(row));
+    return oid;
+}
+
+agent::Values ThreeRows() {
+    agent::Values values;
+    const char* names[] = {"a", "b", "c"};
+    for (int row = 1; row <= 3; ++row) {
+        values[Column(2, row)] = agent::OctetsValue(Column(2, row), names[row - 1]);
+        values[Column(3, row)] = agent::IntegerValue(Column(3, row), row * 10);
+    }
+    // An object after the table, so that a walk leaves it by its OIDs.
+    values[agent::ParseOid("1.3.6.1.4.1.99.2.0")] =
+        agent::IntegerValue(agent::ParseOid("1.3.6.1.4.1.99.2.0"), 7);
+    return values;
+}
+
+using Twist = std::function<void(const Request&, int sequence, Reply&)>;
+
+// Changes the reply to the second walk step only.
+Twist AtSecondStep(std::function<void(const Request&, Reply&)> change) {
+    return [change = std::move(change)](const Request& request, int sequence, Reply& reply) {
+        if (sequence == 1) {
+            change(request, reply);
+        }
+    };
+}
+
+class RequestAgent : public RequestSessionTest {};
+
+TEST_F(RequestAgent, BrokenRepliesEndTheWalkWithoutMisfilingValues) {
+    const Rows allRows = {{"1", "a", "10"}, {"2", "b", "20"}, {"3", "c", "30"}};
+    const Rows firstRow = {{"1", "a", "10"}};
+    struct Case {
+        const char* name;
+        int version;
+        Twist twist;
+        Rows rows;
+        int code; // of the failure; 0 when the walk ends as a success
+    };
+    const std::vector<Case> cases = {
+        {"honest agent", 1, nullptr, allRows, 0},
+        {"honest v1 agent", 0, nullptr, allRows, 0},
+        // A column answered with the OID that was sent has not moved: it counts as done.
+        {"one column never moves",
+         1,
+         [](const Request& request, int, Reply& reply) { reply.bindings[1].oid = request.bindings[1].oid; },
+         {{"1", "a", "(NOTDONE)"}, {"2", "b", "(NOTDONE)"}, {"3", "c", "(NOTDONE)"}},
+         0},
+        {"no column ever moves",
+         1,
+         [](const Request& request, int, Reply& reply) {
+             for (std::size_t k = 0; k < reply.bindings.size(); ++k) {
+                 reply.bindings[k].oid = request.bindings[k].oid;
+             }
+         },
+         {},
+         0},
+        {"an OID that goes backwards", 1,
+         AtSecondStep([](const Request&, Reply& reply) { reply.bindings[0].oid = Column(2, 0); }), firstRow,
+         -411},
+        {"a binding missing", 1,
+         AtSecondStep([](const Request&, Reply& reply) { reply.bindings.pop_back(); }), firstRow, -411},
+        {"a binding too many", 1,
+         AtSecondStep([](const Request&, Reply& reply) { reply.bindings.push_back(reply.bindings.back()); }),
+         firstRow, -411},
+        {"bindings swapped", 1,
+         AtSecondStep([](const Request&, Reply& reply) { std::swap(reply.bindings[0], reply.bindings[1]); }),
+         firstRow, -411},
+        {"a text where a number belongs", 1, AtSecondStep([](const Request&, Reply& reply) {
+             reply.bindings[1] = agent::OctetsValue(reply.bindings[1].oid, "20");
+         }),
+         firstRow, -411},
+        {"an exception value from a v1 agent", 0, AtSecondStep([](const Request&, Reply& reply) {
+             reply.bindings[1] = agent::ExceptionValue(reply.bindings[1].oid, agent::kNoSuchObject);
+         }),
+         firstRow, -411},
+        {"genErr in the middle of the walk", 1, AtSecondStep([](const Request&, Reply& reply) {
+             reply.errorStatus = 5;
+             reply.errorIndex = 1;
+         }),
+         firstRow, -105},
+        {"noSuchName for other OIDs than were sent (v1)", 0, AtSecondStep([](const Request&, Reply& reply) {
+             reply.errorStatus = 2;
+             reply.errorIndex = 1;
+         }),
+         firstRow, -102},
+    };
+    for (const Case& c : cases) {
+        for (bool blocking : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (blocking ? ", blocking" : ", asynchronous"));
+            agent::ScriptedAgent server(agent::HonestAgent(ThreeRows(), c.twist));
+            AimDefaults(server.Port(), c.version);
+            VkSNMPRequest request;
+            request.VarList = VkSNMPVarList(kTable, MVT_UMV, 1);
+            const Walk walk = RunWalk(request, blocking);
+            EXPECT_EQ(walk.rows, c.rows);
+            EXPECT_EQ(walk.ok, c.code == 0);
+            EXPECT_EQ(walk.last.Code, c.code) << walk.last.Message;
+            if (!c.rows.empty()) {
+                // A refused reply leaves the list as the last row left it.
+                EXPECT_EQ(Values(request.VarList), c.rows.back());
+            }
+            EXPECT_LE(server.Requests(), 4) << "the walk ends";
+            EXPECT_EQ(request.PendingCallbacks, 0);
+        }
+    }
+}
+
+TEST_F(RequestAgent, AnAgentThatNeverStopsAdvancingInsideOneColumnIsWalkedToTheEndOfItsRows) {
+    // Every GET-NEXT of the count column returns the next row; the name column ends after row 2. The
+    // walk goes on while the count column advances, and each row holds only the values of its own row.
+    agent::ScriptedAgent server([](const Request& request, int) {
+        Reply reply;
+        for (const Binding& asked : request.bindings) {
+            const uint32_t column = asked.oid.size() > 9 ? asked.oid[9] : 2;
+            const uint32_t row = asked.oid.size() > 10 ? asked.oid[10] : 0;
+            if (column == 2 && row >= 2) {
+                reply.bindings.push_back(agent::IntegerValue(Column(3, 1), 0));
+            } else if (column == 2) {
+                reply.bindings.push_back(agent::OctetsValue(Column(2, static_cast<int>(row + 1)), "n"));
+            } else if (row >= 5) {
+                reply.bindings.push_back(agent::IntegerValue(agent::ParseOid("1.3.6.1.4.1.99.2.0"), 0));
+            } else {
+                reply.bindings.push_back(agent::IntegerValue(Column(3, static_cast<int>(row + 1)), 1));
+            }
+        }
+        return reply;
+    });
+    AimDefaults(server.Port(), 1);
+    VkSNMPRequest request;
+    request.VarList = VkSNMPVarList(kTable, MVT_UMV, 1);
+    const Walk walk = RunWalk(request, false);
+    EXPECT_TRUE(walk.ok);
+    EXPECT_EQ(walk.rows, (Rows{{"1", "n", "1"},
+                               {"2", "n", "1"},
+                               {"3", "(NOTDONE)", "1"},
+                               {"4", "(NOTDONE)", "1"},
+                               {"5", "(NOTDONE)", "1"}}));
+}
+
+TEST_F(RequestAgent, ADatagramThatIsNoReplyEndsTheReadAsAFailure) {
+    for (bool blocking : {true, false}) {
+        SCOPED_TRACE(blocking ? "blocking" : "asynchronous");
+        agent::ScriptedAgent server(
+            agent::HonestAgent(ThreeRows(), AtSecondStep([](const Request&, Reply& reply) {
+                                   reply.datagram = std::string("\x30\x05\x02\x01\x01\x04\xff", 7);
+                               })));
+        AimDefaults(server.Port(), 1);
+        VkSNMPRequest request;
+        request.VarList = VkSNMPVarList(kTable, MVT_UMV, 1);
+        request.Timeout = 50;
+        request.Retries = 0;
+        const Walk walk = RunWalk(request, blocking);
+        EXPECT_FALSE(walk.ok);
+        EXPECT_EQ(walk.last.Code, -411) << "not a time-out: " << walk.last.Message;
+        EXPECT_EQ(walk.rows, (Rows{{"1", "a", "10"}}));
+    }
+}
+
+} // namespace

@@ -1,0 +1,336 @@
+#include "platform/radiogroup.h"
+#include "platform/reportlistview.h"
+#include "snmp/vkeditfields.h"
+#include "snmp/vkoptionlist.h"
+#include "snmp/vkportlisttext.h"
+#include "snmp/vksnmprequest2edits.h"
+#include "tests/snmp/raisedcode.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+
+// The bindings of values to controls, without any agent: what the controls show, what is read back,
+// and the port-list texts.
+namespace {
+
+using VkSyntax::bitlist;
+using VkSyntax::displaystr;
+using VkSyntax::integer;
+using VkSyntax::octetstr;
+
+TEST(PortListText, HexValuesAsPortLists) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"E1", "1-3,8"}, {"00", "0"},       {"FF", "1-8"},    {"80", "1"},      {"C0", "1-2"},
+        {"03", "7-8"},   {"A5", "1,3,6,8"}, {"8001", "1,16"}, {"FFFF", "1-16"}, {"", "0"},
+        {"F", "0"},      {"zz", "0"},       {"e1", "1-3,8"},  {"7E", "2-7"},    {"0180", "8-9"},
+    };
+    for (const auto& [hex, ports] : cases) {
+        EXPECT_EQ(HexToPortList(hex, false), ports) << hex;
+    }
+    EXPECT_EQ(HexToPortList("E1", true), "1-3,8[E1]");
+    EXPECT_EQ(HexToPortList("00", true), "0[00]");
+    EXPECT_EQ(BracketedText("1-3,8[E1]"), "E1");
+    EXPECT_EQ(BracketedText("[a]b]"), "a");
+    EXPECT_EQ(BracketedText("no brackets"), "");
+    EXPECT_EQ(BracketedText("open[only"), "");
+}
+
+TEST(PortListText, TypedPortListsAsHexValues) {
+    const std::vector<std::tuple<std::string, std::string, std::optional<std::string>>> cases = {
+        {"2,4-5", "00", "58"},
+        {"all", "00", "ff"},
+        {"all", "00000000", "ffffffff"},
+        {" 1 , 8 ", "00", "81"},
+        {"1-16", "0000", "ffff"},
+        {"0", "0000", "0000"},
+        {"", "00", "00"},
+        {"9", "00", std::nullopt},
+        {"5-4", "00", std::nullopt},
+        {"0-3", "00", std::nullopt},
+        {"1:3", "00", std::nullopt},
+        {"1,,2", "00", std::nullopt},
+        {"x", "00", std::nullopt},
+        {"-1", "00", std::nullopt},
+        {"1-3," + std::string(260, '1'), "00", std::nullopt},
+    };
+    for (const auto& [typed, current, hex] : cases) {
+        EXPECT_EQ(PortListToHex(typed, current), hex) << typed;
+    }
+    EXPECT_EQ(HighestPortOf("1-3,17"), 17);
+    EXPECT_EQ(HighestPortOf("nothing"), 0);
+}
+
+TEST(EditFields, ValuesSpreadOverSeveralEdits) {
+    struct Case {
+        int32_t syntax;
+        std::string text;
+        std::string octets;
+        std::size_t edits;
+        std::optional<std::vector<std::string>> fields;
+        std::string readBack;
+    };
+    const std::vector<Case> cases = {
+        {VkSyntax::ipaddress, "10.1.2.3", std::string("\x0a\x01\x02\x03", 4), 4,
+         std::vector<std::string>{"10", "1", "2", "3"}, "10.1.2.3"},
+        {VkSyntax::ipaddress, "(NULL)", "", 4, std::nullopt, ""},
+        {VkSyntax::macaddress, "00A0FF010203", std::string("\x00\xa0\xff\x01\x02\x03", 6), 6,
+         std::vector<std::string>{"00", "A0", "FF", "01", "02", "03"}, "00A0FF010203"},
+        {VkSyntax::timeticks, "1 day 1:01:01.01", "", 5, std::vector<std::string>{"1", "1", "1", "1", "1"},
+         "1 day 1:01:01.01"},
+        {VkSyntax::objectid, "1.3.6", "", 3, std::vector<std::string>{"1", "3", "6"}, "1.3.6"},
+        {octetstr, "0102", std::string("\x01\x02", 2), 3, std::vector<std::string>{"01", "02"}, "0102"},
+        {integer, "42", "", 1, std::vector<std::string>{"42"}, "42"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto fields = ValueToEditFields(c.text, c.octets, c.syntax, c.edits);
+        EXPECT_EQ(fields, c.fields);
+        if (fields) {
+            EXPECT_EQ(EditFieldsToValue(*fields, c.syntax), c.readBack);
+        }
+    }
+    EXPECT_EQ(EditFieldsToValue({"1", "", "a", "ABC"}, octetstr), "01000aABC");
+    EXPECT_EQ(RaisedCode([] { ValueToEditFields("10.1.2.3", "abcd", VkSyntax::ipaddress, 3); }), -522);
+    EXPECT_EQ(RaisedCode([] { ValueToEditFields("010203", "abc", octetstr, 2); }), -522);
+    EXPECT_EQ(RaisedCode([] { EditFieldsToValue({"1", "2"}, VkSyntax::macaddress); }), -522);
+}
+
+const OptionPair kStatePairs[] = {{2, "disabled"}, {1, "enabled"}, {}};
+const VkOptionList kState(kStatePairs, 1, 0);
+const OptionPair kPrefixPairs[] = {{0, "Fast", "F"}, {}};
+const VkOptionList kPrefixes(kPrefixPairs, 3, 0);
+
+// A list with every kind of variable the bindings care about.
+const MibVarDef kDefs[] = {
+    {"1.3.6.1.4.1.99.5.1", "Index", integer, VkAccess::notaccess},
+    {"1.3.6.1.4.1.99.5.2", "Name", displaystr, VkAccess::readwrite},
+    {"1.3.6.1.4.1.99.5.3", "Ports", bitlist, VkAccess::readwrite},
+    {"1.3.6.1.4.1.99.5.4", "State", integer, VkAccess::readwrite, &kState},
+    {"1.3.6.1.4.1.99.5.5", "Bits", octetstr, VkAccess::readwrite},
+    {"1.3.6.1.4.1.99.5.6", "Address", VkSyntax::ipaddress, VkAccess::readwrite},
+    {},
+};
+
+// A request whose protected parts a test may look at.
+class OpenEdits : public VkSNMPRequest2Edits {
+public:
+    using VkSNMPRequest2Edits::VariablesLeftUnprepared;
+    using VkSNMPRequest2Edits::VkSNMPRequest2Edits;
+};
+
+class Bindings : public ::testing::Test {
+protected:
+    void SetUp() override {
+        request = std::make_unique<OpenEdits>(&window);
+        request->VarList = VkSNMPVarList(kDefs, MVT_UMV, 1);
+    }
+    VkSNMPVar& Var(int i) { return request->VarList.Item(i); }
+
+    QWidget window;
+    std::unique_ptr<OpenEdits> request;
+};
+
+TEST_F(Bindings, ListRowsShowHiddenColumnsFirstAndPortListsAsPorts) {
+    Var(1).access |= VkAccess::invalid;
+    ReportListView list(&window);
+    request->BindListView(&list, true);
+    ASSERT_EQ(list.ColumnCount(), 6);
+    EXPECT_EQ(list.ColumnCaption(0).toStdString(), "Name");
+    EXPECT_TRUE(list.isColumnHidden(0));
+    EXPECT_EQ(list.ColumnCaption(1).toStdString(), "Index");
+    EXPECT_FALSE(list.isColumnHidden(1));
+
+    const std::vector<std::vector<std::string>> rows = {{"1", "first", "E1", "enabled", "00", "10.0.0.1"},
+                                                        {"2", "second", "00", "disabled", "FF", "10.0.0.2"}};
+    for (const auto& row : rows) {
+        for (int i = 0; i < 6; ++i) {
+            Var(i).value = row[static_cast<std::size_t>(i)];
+        }
+        request->AddRow();
+    }
+    EXPECT_EQ(list.ItemText(0, 0).toStdString(), "first");
+    EXPECT_EQ(list.ItemText(0, 1).toStdString(), "1");
+    EXPECT_EQ(list.ItemText(0, 2).toStdString(), "1-3,8[E1]");
+    EXPECT_EQ(list.ItemText(1, 2).toStdString(), "0[00]");
+
+    QLineEdit index(&window);
+    request->BindFormat(0, "%i", &index);
+    for (int i = 0; i < 6; ++i) {
+        Var(i).value.clear();
+    }
+    list.SelectRow(0);
+    EXPECT_EQ(Var(0).value, "1") << "the first visible column goes to the first visible variable";
+    EXPECT_EQ(Var(1).value, "first");
+    EXPECT_EQ(Var(2).value, "E1");
+    EXPECT_EQ(index.text().toStdString(), "1");
+    EXPECT_TRUE(index.isEnabled());
+
+    // A flag set after the columns were built moves no value into another column.
+    Var(2).access |= VkAccess::invalid;
+    list.SelectRow(1);
+    EXPECT_EQ(Var(0).value, "2");
+    EXPECT_EQ(Var(2).value, "00");
+    EXPECT_EQ(Var(3).value, "disabled");
+}
+
+TEST_F(Bindings, PortListEditsShowPortsAndReadBackTheirHex) {
+    QLineEdit edit(&window);
+    request->BindFormat(2, "%s", &edit);
+    Var(2).value = "E1";
+    request->FillControls(-1);
+    EXPECT_EQ(edit.text().toStdString(), "1-3,8");
+
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"2,4-5", "58"}, {"all", "FF"}, {"0", "00"}};
+    for (const auto& [typed, value] : cases) {
+        Var(2).value = "00";
+        edit.setText(QString::fromStdString(typed));
+        request->ReadControls(2);
+        EXPECT_EQ(Var(2).value, value) << typed;
+    }
+    for (const char* typed : {"9", "5-4", "1:2"}) {
+        Var(2).value = "00";
+        edit.setText(typed);
+        EXPECT_EQ(RaisedCode([&] { request->ReadControls(2); }), -518) << typed;
+        EXPECT_EQ(Var(2).value, "00") << "a port list that cannot be read leaves the value as it was";
+    }
+}
+
+TEST_F(Bindings, CheckBoxesShowAndSetBits) {
+    std::vector<std::unique_ptr<QCheckBox>> owned;
+    std::vector<QCheckBox*> boxes;
+    std::string positions;
+    for (int p = 0; p < 64; ++p) {
+        owned.push_back(std::make_unique<QCheckBox>(&window));
+        boxes.push_back(owned.back().get());
+        positions += (p == 0 ? "" : ",") + std::to_string(p);
+    }
+    request->BindCheckBoxes(4, positions, boxes);
+    Var(4).value = "80000001";
+    EXPECT_EQ(RaisedCode([&] { request->FillControls(4); }), -519);
+    EXPECT_TRUE(boxes[0]->isChecked());
+    EXPECT_TRUE(boxes[31]->isChecked());
+    EXPECT_FALSE(boxes[30]->isChecked());
+    boxes[63]->setChecked(true);
+    request->ReadControls(4);
+    EXPECT_EQ(Var(4).value, "8000000100000001") << "the positions 0 to 63 always give eight octets";
+
+    QCheckBox nine(&window);
+    OpenEdits single(&window);
+    single.VarList = VkSNMPVarList(kDefs, MVT_UMV, 1);
+    single.BindCheckBoxes(4, "9", &nine);
+    single.VarList.Item(4).value = "FF";
+    EXPECT_EQ(RaisedCode([&] { single.FillControls(-1); }), -519);
+}
+
+TEST_F(Bindings, CheckBoxesCombosAndRadioGroupsThroughOptionLists) {
+    QCheckBox box(&window);
+    QComboBox combo(&window);
+    RadioGroup group(&window);
+    request->BindLabel(3, &box);
+    request->BindComboBox(3, &combo);
+    request->BindLabel(3, &group);
+    ASSERT_EQ(combo.count(), 2);
+    EXPECT_EQ(combo.itemText(0).toStdString(), "disabled");
+    ASSERT_EQ(group.Count(), 2);
+
+    Var(3).value = "enabled";
+    request->FillControls(3);
+    EXPECT_TRUE(box.isChecked());
+    EXPECT_EQ(combo.currentText().toStdString(), "enabled");
+    EXPECT_EQ(group.ItemIndex(), 1);
+
+    EXPECT_EQ(request->Unbind(3), 0);
+    request->BindLabel(3, &box);
+    box.setChecked(false);
+    request->ReadControls(3);
+    EXPECT_EQ(Var(3).value, "disabled") << "an unticked box stands for entry 0";
+    box.setChecked(true);
+    request->ReadControls(3);
+    EXPECT_EQ(Var(3).value, "enabled") << "a ticked box stands for entry 1";
+
+    QComboBox noList(&window);
+    EXPECT_EQ(RaisedCode([&] { request->BindComboBox(1, &noList); }), -520);
+    EXPECT_EQ(RaisedCode([&] { request->BindComboBoxEx(1, 0, displaystr, &kPrefixes, &noList); }), -522);
+    QCheckBox plain(&window);
+    request->BindLabel(1, &plain);
+    EXPECT_EQ(RaisedCode([&] { request->FillControls(1); }), -517);
+    request->Unbind(1);
+    QPushButton button(&window);
+    request->BindLabel(1, &button);
+    EXPECT_EQ(RaisedCode([&] { request->FillControls(1); }), -521);
+}
+
+TEST_F(Bindings, PartsOfAValueAndSeveralEditsForOneValue) {
+    // Octet 1 of a value as a combo box, octets 2 and 3 as a number in an edit.
+    QComboBox combo(&window);
+    QLineEdit number(&window);
+    request->BindComboBoxEx(4, 1, VkSyntax::uint8, &kState, &combo);
+    request->BindFormatEx(4, 2, VkSyntax::uint16, nullptr, "%u", &number);
+    Var(4).value = "00010102";
+    request->FillControls(4);
+    EXPECT_EQ(combo.currentText().toStdString(), "enabled");
+    EXPECT_EQ(number.text().toStdString(), "258");
+    combo.setCurrentIndex(0);
+    number.setText("772");
+    request->ReadControls(4);
+    EXPECT_EQ(Var(4).value, "00020304") << "the parts are written at their places, a gap filled with zeros";
+
+    std::vector<std::unique_ptr<QLineEdit>> edits;
+    for (int k = 0; k < 4; ++k) {
+        edits.push_back(std::make_unique<QLineEdit>(&window));
+    }
+    request->BindFormat(5, "%i%i%i%i", edits[0].get(), {edits[1].get(), edits[2].get(), edits[3].get()});
+    Var(5).value = "192.168.0.9";
+    request->FillControls(5);
+    EXPECT_EQ(edits[3]->text().toStdString(), "9");
+    edits[3]->setText("10");
+    request->ReadControls(5);
+    EXPECT_EQ(Var(5).value, "192.168.0.10");
+    Var(5).value = "(NULL)";
+    request->FillControls(5);
+    EXPECT_EQ(edits[0]->text().toStdString(), "192") << "no value leaves the edits as they were";
+}
+
+TEST_F(Bindings, PrepareSetTakesTheScreenAndLeavesOutWhatNothingSupplied) {
+    ReportListView list(&window);
+    request->BindListView(&list, false);
+    QLineEdit index(&window);
+    QLineEdit name(&window);
+    request->BindFormat(0, "%i", &index);
+    request->BindFormat(1, "%s", &name);
+    Var(2).value = "FF";
+    Var(4).value = "0102";
+    index.setText("7");
+    name.setText("typed");
+    request->PrepareSet();
+    EXPECT_EQ(Var(0).value, "7");
+    EXPECT_EQ(Var(1).value, "typed");
+    EXPECT_EQ(Var(2).value, "");
+    EXPECT_EQ(request->VariablesLeftUnprepared(), (std::vector<int>{2, 3, 4, 5}));
+
+    // With a selected row, the row supplies every column.
+    for (int i = 0; i < 6; ++i) {
+        Var(i).value = std::vector<std::string>{
+            "3", "row", "E1", "enabled", "AB", "10.0.0.3"}[static_cast<std::size_t>(i)];
+    }
+    request->AddRow();
+    list.SelectRow(0);
+    name.setText("renamed");
+    request->PrepareSet();
+    EXPECT_EQ(Var(1).value, "renamed");
+    EXPECT_EQ(Var(2).value, "E1");
+    EXPECT_TRUE(request->VariablesLeftUnprepared().empty());
+}
+
+} // namespace

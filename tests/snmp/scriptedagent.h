@@ -1,0 +1,93 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+// An SNMP v1/v2c agent of the test's own on 127.0.0.1 that answers from a script, so that tests can
+// send what no real agent sends: OIDs that go backwards, bindings missing or reordered, values of the
+// wrong type, error statuses in the middle of a walk, datagrams that are no SNMP message. It runs on a
+// thread of its own, so it answers blocking requests as well; the script runs on that thread.
+namespace agent {
+
+using Oid = std::vector<uint32_t>;
+
+// BER tags of values.
+inline constexpr uint8_t kInteger = 0x02;
+inline constexpr uint8_t kOctets = 0x04;
+inline constexpr uint8_t kNull = 0x05;
+inline constexpr uint8_t kObjectId = 0x06;
+inline constexpr uint8_t kGauge = 0x42;
+inline constexpr uint8_t kNoSuchObject = 0x80;
+inline constexpr uint8_t kEndOfMibView = 0x82;
+
+// PDU tags.
+inline constexpr uint8_t kGet = 0xA0;
+inline constexpr uint8_t kGetNext = 0xA1;
+inline constexpr uint8_t kSet = 0xA3;
+
+struct Binding {
+    Oid oid;
+    uint8_t tag = kNull;
+    std::string content; // the value's encoded content octets
+};
+
+struct Request {
+    int version = 0; // 0 v1, 1 v2c
+    std::string community;
+    uint8_t type = kGet;
+    int32_t requestId = 0;
+    std::vector<Binding> bindings;
+};
+
+struct Reply {
+    int32_t errorStatus = 0;
+    int32_t errorIndex = 0;
+    std::vector<Binding> bindings;
+    // Sent instead of an encoded reply when set.
+    std::optional<std::string> datagram;
+    bool silent = false;
+};
+
+Oid ParseOid(const std::string& dotted);
+std::string OidText(const Oid& oid);
+Binding IntegerValue(const Oid& oid, int32_t value);
+Binding OctetsValue(const Oid& oid, const std::string& octets);
+Binding ExceptionValue(const Oid& oid, uint8_t tag);
+
+// The agent. `script` gets every decoded request and the number of requests before it.
+class ScriptedAgent {
+public:
+    using Script = std::function<Reply(const Request& request, int sequence)>;
+
+    explicit ScriptedAgent(Script script);
+    ~ScriptedAgent();
+    ScriptedAgent(const ScriptedAgent&) = delete;
+    ScriptedAgent& operator=(const ScriptedAgent&) = delete;
+
+    uint16_t Port() const { return port_; }
+    int Requests() const { return requests_; }
+
+private:
+    void Serve();
+
+    Script script_;
+    int socket_ = -1;
+    uint16_t port_ = 0;
+    std::atomic<bool> stop_{false};
+    std::atomic<int> requests_{0};
+    std::thread thread_;
+};
+
+// A script that serves a table of values the way an honest agent does (GET and GET-NEXT, endOfMibView
+// for v2c, noSuchName for v1 past the last object); `twist` may change each reply before it goes out.
+using Values = std::map<Oid, Binding>;
+ScriptedAgent::Script HonestAgent(Values values,
+                                  std::function<void(const Request&, int sequence, Reply&)> twist = nullptr);
+
+} // namespace agent
