@@ -2,25 +2,34 @@
 
 #include "main/aboutform.h"
 #include "main/commandcatalogue.h"
+#include "main/eventwait.h"
 #include "main/mainmenu.h"
 #include "main/mibtool.h"
 #include "main/panelkmr6428formunit.h"
 #include "main/panelkmr6452formunit.h"
 #include "main/startup.h"
+#include "mib/mibdictionary.h"
+#include "platform/appexception.h"
 #include "platform/guardedcall.h"
 #include "platform/helpengine.h"
 #include "platform/paths.h"
 #include "platform/promptservice.h"
 #include "platform/registry.h"
+#include "platform/reportlistview.h"
 #include "platform/uiscale.h"
 #include "platform/widgettext.h"
 #include "snmp/sessioncontext.h"
 #include "snmp/snmpsession.h"
+#include "snmp/vksnmprequest2edits.h"
+#include "snmp/vksnmprequest2leds.h"
+
+#include <algorithm>
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QStatusBar>
 
 namespace {
@@ -28,6 +37,27 @@ namespace {
 // The client area of the window's form resource, below the menu bar; the constructor sets the width.
 constexpr int kInitialClientWidth = 800;
 constexpr int kInitialClientHeight = 148;
+
+// The descriptor arrays of the main window's requests.
+constexpr const char* kStpVersionArray = "1.3.6.1.4.1.77413.12.15.1.2 [Version, 1 vars]";
+constexpr const char* kObjectIdArray = "1.3.6.1.2.1.1.2";
+constexpr const char* kUnitTableArray = "1.3.6.1.4.1.77413.12.11.1.9.4.1 [ID, 9 vars]";
+constexpr const char* kStackModeArray = "1.3.6.1.4.1.77413.12.11.1.2";
+// The position of "Module Name" in the unit table's array.
+constexpr int kModuleNameVar = 7;
+
+// A request of the main window over one array of the dictionary.
+std::unique_ptr<VkSNMPRequest2Edits> MakeRequest(QWidget* owner, const char* arrayKey, uint8_t kind,
+                                                 int indexCount, bool blocking) {
+    const MibArrayInfo* info = FindMibArray(arrayKey);
+    if (info == nullptr) {
+        throw AppException(std::string("No descriptor array ") + arrayKey);
+    }
+    auto request = std::make_unique<VkSNMPRequest2Edits>(owner);
+    request->VarList = VkSNMPVarList(info->defs, kind, indexCount);
+    request->Asynchronous = blocking ? 0 : 1;
+    return request;
+}
 
 } // namespace
 
@@ -39,7 +69,8 @@ TMainForm::TMainForm(const std::vector<std::string>& parameters) {
 }
 
 TMainForm::~TMainForm() {
-    ClosePanelForms();
+    FormClose();
+    MainWindow = MainWindowParts();
 }
 
 void TMainForm::BuildWindow() {
@@ -60,7 +91,10 @@ void TMainForm::BuildWindow() {
     ST_ModuleOID->setObjectName("ST_ModuleOID");
     ST_STPVersion = new QLabel(ScrollBox1);
     ST_STPVersion->setObjectName("ST_STPVersion");
-    for (QLabel* hidden : {ST_StackMode, ST_ModuleOID, ST_STPVersion}) {
+    UnitListView = new ReportListView(ScrollBox1);
+    UnitListView->setObjectName("UnitListView");
+    for (QWidget* hidden :
+         std::initializer_list<QWidget*>{ST_StackMode, ST_ModuleOID, ST_STPVersion, UnitListView}) {
         hidden->hide();
     }
 
@@ -142,18 +176,71 @@ void TMainForm::SetClientSize(int width, int height) {
 }
 
 void TMainForm::FormCreate() {
-    Activated = 0;
-    setWindowTitle(ToWidgetText(DeviceAddress));
+    try {
+        Activated = 0;
+        setWindowTitle(ToWidgetText(DeviceAddress));
+        PanelForms.clear();
+        StpVersionRequest = MakeRequest(this, kStpVersionArray, SVT_SV, 0, true);
+        StpVersionRequest->BindStaticText(0, ST_STPVersion);
+        PublishParts();
+
+        ObjectIdRequest = MakeRequest(this, kObjectIdArray, SVT_SV, 0, true);
+        ObjectIdRequest->BindLabel(0, ST_ModuleOID);
+        PublishParts();
+        if (!ObjectIdRequest->Get()) {
+            // Without a model the window shows no front panel; the user learns why.
+            SetStatusText(ObjectIdRequest->LastFailure().Message);
+        }
+        ModelObjectId = FromWidgetText(ST_ModuleOID->text());
+        ModelName = std::string(ModelNameOf(ModelObjectId));
+    } catch (const AppException& e) {
+        SetStatusText(e.Message);
+    }
 }
 
 void TMainForm::FormActivate() {
-    if (Activated != 0 || terminationRequested_) {
+    if (Activated != 0 || terminationRequested_ || closed_) {
         return;
     }
     Activated = 1;
     CreateFrontPanel();
+    ReadUnitInformation();
     UpdateUnitMenus();
     UpdateMenusByModel();
+}
+
+void TMainForm::ReadUnitInformation() {
+    try {
+        if (!UnitTableRequest) {
+            UnitTableRequest = MakeRequest(this, kUnitTableArray, MVT_FMV, 1, false);
+            UnitTableRequest->SetStatusPanel(StatusPanel);
+            UnitTableRequest->BindListView(UnitListView, true);
+            PublishParts();
+        }
+    } catch (const std::exception&) {
+        SetStatusText("Initial  Unit Information Failed");
+        return;
+    }
+    try {
+        if (!StackModeRequest) {
+            StackModeRequest = MakeRequest(this, kStackModeArray, SVT_SV, 0, true);
+            StackModeRequest->SetStatusPanel(StatusPanel);
+            StackModeRequest->BindLabel(0, ST_StackMode);
+        }
+    } catch (const std::exception&) {
+        SetStatusText("Initial Stack Information Failed");
+        return;
+    }
+    try {
+        StackModeRequest->Get();
+        StackingMode = FromWidgetText(ST_StackMode->text());
+        UnitTableRequest->Get();
+        // The window may close meanwhile: its closing stops the read and frees the request, which ends
+        // this wait.
+        ProcessEventsWhile([this] { return UnitTableRequest && UnitTableRequest->Busy != 0; });
+    } catch (const std::exception&) {
+        SetStatusText("Get Unit Information Failed");
+    }
 }
 
 void TMainForm::UpdateUnitMenus() {
@@ -169,6 +256,16 @@ void TMainForm::UpdateMenusByModel() {
 
 void TMainForm::UpdatePoeMenu() {
     std::vector<std::string> moduleNames;
+    if (UnitTableRequest) {
+        const std::vector<int>& columns = UnitTableRequest->ColumnVariables();
+        const auto column = std::find(columns.begin(), columns.end(), kModuleNameVar);
+        if (column != columns.end()) {
+            const int c = static_cast<int>(column - columns.begin());
+            for (int row = 0; row < UnitListView->ItemCount(); ++row) {
+                moduleNames.push_back(FromWidgetText(UnitListView->ItemText(row, c)));
+            }
+        }
+    }
     ApplyMenuRules({.stackingMode = StackingMode, .poe = PoeUnitsOf(moduleNames)}, {"POE1"});
 }
 
@@ -186,6 +283,14 @@ void TMainForm::CreateFrontPanel() {
     }
     const int panelWidth = panel->width();
     const int panelHeight = panel->height();
+    panel->SetupLeds();
+    if (panel->LedRequest) {
+        try {
+            panel->LedRequest->StartPolling(500);
+        } catch (const AppException& e) {
+            panel->LedRequest->ShowStatus(e.Message);
+        }
+    }
 
     panel->setParent(ScrollBox1);
     panel->move(0, 0);
@@ -197,13 +302,16 @@ void TMainForm::CreateFrontPanel() {
 }
 
 void TMainForm::ClosePanelForms() {
-    for (const QPointer<TFrontPanelForm>& panel : PanelForms) {
+    // Closing a panel may wait for its last read while window messages run; the list is taken first so
+    // that nothing that runs meanwhile closes the same panels again.
+    std::vector<QPointer<TFrontPanelForm>> panels;
+    panels.swap(PanelForms);
+    for (const QPointer<TFrontPanelForm>& panel : panels) {
         if (panel) {
             panel->close();
-            delete panel.data();
         }
+        delete panel.data();
     }
-    PanelForms.clear();
 }
 
 void TMainForm::RefreshPanel1Click() {
@@ -243,9 +351,32 @@ bool TMainForm::event(QEvent* event) {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-    if (!closed_) {
-        closed_ = true;
-        ClosePanelForms();
-    }
+    FormClose();
     QMainWindow::closeEvent(event);
+}
+
+void TMainForm::FormClose() {
+    if (closed_) {
+        return;
+    }
+    closed_ = true;
+    if (UnitTableRequest) {
+        // A read still running is stopped and awaited before the request is freed, and the request
+        // leaves the dialogs' reach first.
+        UnitTableRequest->Active = 0;
+        ProcessEventsWhile([this] { return UnitTableRequest && UnitTableRequest->Busy != 0; });
+        MainWindow.UnitTableRequest = nullptr;
+        UnitTableRequest.reset();
+    }
+    ClosePanelForms();
+}
+
+void TMainForm::PublishParts() {
+    MainWindow.ST_StackMode = ST_StackMode;
+    MainWindow.ST_ModuleOID = ST_ModuleOID;
+    MainWindow.ST_STPVersion = ST_STPVersion;
+    MainWindow.UnitListView = UnitListView;
+    MainWindow.ObjectIdRequest = ObjectIdRequest.get();
+    MainWindow.StpVersionRequest = StpVersionRequest.get();
+    MainWindow.UnitTableRequest = UnitTableRequest.get();
 }

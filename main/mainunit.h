@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,8 @@
 class MainMenu;
 class QLabel;
 class QStatusBar;
+class ReportListView;
+class VkSNMPRequest2Edits;
 
 // The program's main window. Its construction starts the program for one switch: the SNMP session,
 // the message files, the configuration folder and the command line fill the session defaults. When it
@@ -33,6 +36,9 @@ public:
     void FormCreate();
     // Run on every activation; works the first time only.
     void FormActivate();
+
+    // Reads the stacking mode and the stack unit table; failures go to status panel 0.
+    void ReadUnitInformation();
 
     void UpdateUnitMenus();
     void UpdatePoeMenu();
@@ -58,6 +64,7 @@ public:
     QLabel* ST_StackMode = nullptr;
     QLabel* ST_ModuleOID = nullptr;
     QLabel* ST_STPVersion = nullptr;
+    ReportListView* UnitListView = nullptr;
     QStatusBar* StatusBar = nullptr;
     // Panel 0 of the status bar: the window's messages and the LED request's status lines.
     QLabel* StatusPanel = nullptr;
@@ -65,6 +72,11 @@ public:
     uint8_t Activated = 0;
     std::vector<QPointer<TFrontPanelForm>> PanelForms;
     QPointer<TFrontPanelForm> CurrentPanel;
+
+    std::unique_ptr<VkSNMPRequest2Edits> StpVersionRequest;
+    std::unique_ptr<VkSNMPRequest2Edits> ObjectIdRequest;
+    std::unique_ptr<VkSNMPRequest2Edits> UnitTableRequest;
+    std::unique_ptr<VkSNMPRequest2Edits> StackModeRequest;
 
     // The help file, in the directory of the executable.
     static constexpr const char* kHelpFileName = "KMR-6400Series_R2-20_On-lineHelp_draft04_20120308_Pelk.hlp";
@@ -80,10 +92,14 @@ private:
     // Applies the visibility rules for that state, to the named items only.
     void ApplyMenuRules(const MenuState& state, std::initializer_list<std::string_view> items);
     void SetStatusText(const std::string& text);
+    void FormClose();
+    // The requests' links for the dialogs, or none.
+    void PublishParts();
     // Sizes the window so that its client area below the menu bar has that size.
     void SetClientSize(int width, int height);
 
     StartupTexts texts_;
     bool terminationRequested_ = false;
     bool closed_ = false;
+    bool refreshing_ = false;
 };

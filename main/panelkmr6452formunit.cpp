@@ -2,6 +2,7 @@
 
 #include "platform/ledshape.h"
 
+#include <QCloseEvent>
 #include <QPolygon>
 
 TPanelKMR6452Form::TPanelKMR6452Form(QWidget* owner, QLabel* statusPanel)
@@ -24,4 +25,9 @@ void TPanelKMR6452Form::ShapePortLeds() {
 void TPanelKMR6452Form::showEvent(QShowEvent* event) {
     ShapePortLeds();
     TFrontPanelForm::showEvent(event);
+}
+
+void TPanelKMR6452Form::closeEvent(QCloseEvent* event) {
+    ReleaseLedRequest(true);
+    TFrontPanelForm::closeEvent(event);
 }

@@ -13,4 +13,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Stops polling, lets a read in flight end and frees the LED request.
+    void closeEvent(QCloseEvent* event) override;
 };

@@ -7,6 +7,7 @@ std::string ModelObjectId;
 std::string ModelName;
 std::string StackingMode;
 double UiScale = 1.0;
+MainWindowParts MainWindow;
 
 SwitchModel ModelOfObjectId(std::string_view objectId) {
     if (EqualsNoCase(objectId, kModel28ObjectId)) {
@@ -36,4 +37,5 @@ void ResetSessionContext() {
     ModelName.clear();
     StackingMode.clear();
     UiScale = 1.0;
+    MainWindow = MainWindowParts();
 }
