@@ -1,6 +1,7 @@
 // Start-up: the command line, the per-device configuration file read again before each parameter, the
 // registry's configuration folder and the message files.
 
+#include "main/scopedsnmpversion.h"
 #include "main/startup.h"
 #include "platform/appexception.h"
 #include "platform/registry.h"
@@ -287,4 +288,28 @@ TEST(Startup, LoadsTheMessageFilesOfTheWorkingDirectory) {
     EXPECT_FALSE(LibraryMessages.IsFromFile());
     EXPECT_FALSE(CommonMessages.IsFromFile()) << "a missing file leaves the built-in texts";
     StatusTemplates.Reset();
+}
+
+TEST(ScopedSnmpVersion, RaisesVersionOneForItsScopeAndPutsItBackOnEveryPath) {
+    const struct {
+        uint8_t before;
+        uint8_t inside;
+    } cases[] = {{0, 1}, {1, 1}, {3, 3}};
+    const VkSNMPDefaults saved = SnmpDefaults;
+    for (const auto& c : cases) {
+        SnmpDefaults.Security.Version = c.before;
+        {
+            ScopedSnmpVersion raised;
+            EXPECT_EQ(SnmpDefaults.Security.Version, c.inside) << int(c.before);
+        }
+        EXPECT_EQ(SnmpDefaults.Security.Version, c.before);
+        // A command that fails while its dialog is open.
+        try {
+            ScopedSnmpVersion raised;
+            throw AppException("the dialog could not be made");
+        } catch (const AppException&) {
+        }
+        EXPECT_EQ(SnmpDefaults.Security.Version, c.before) << "after an exception";
+    }
+    SnmpDefaults = saved;
 }
