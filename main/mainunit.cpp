@@ -27,9 +27,11 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QStatusBar>
 
 namespace {
@@ -65,6 +67,9 @@ TMainForm::TMainForm(const std::vector<std::string>& parameters) {
     BuildWindow();
     UiScale = ScreenUiScale();
     SetClientSize(kInitialClientWidth, kInitialClientHeight);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
     Startup(parameters);
 }
 
@@ -78,6 +83,10 @@ void TMainForm::BuildWindow() {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
+    // The window's small font (11 pixels) lets the thirteen top-level menus share the window's width.
+    QFont small = font();
+    small.setPixelSize(11);
+    setFont(small);
     Menu = new MainMenu(menuBar());
 
     ScrollBox1 = new QWidget(this);
