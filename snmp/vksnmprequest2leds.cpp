@@ -7,6 +7,8 @@ VkSNMPRequest2Leds::VkSNMPRequest2Leds(QWidget* owner) : VkSNMPRequest2Controls(
 }
 
 VkSNMPRequest2Leds::~VkSNMPRequest2Leds() {
+    // No completion may reach the LEDs once their destruction has begun.
+    BeginClose();
     pollTimer_.stop();
     board_.StopBlinkTimer();
     stopped_ = true;
