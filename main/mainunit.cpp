@@ -252,6 +252,19 @@ void TMainForm::ReadUnitInformation() {
     }
 }
 
+void TMainForm::ReadStpVersion() {
+    if (!StpVersionRequest) {
+        return;
+    }
+    try {
+        if (!StpVersionRequest->Get()) {
+            SetStatusText(StpVersionRequest->LastFailure().Message);
+        }
+    } catch (const AppException& e) {
+        SetStatusText(e.Message);
+    }
+}
+
 void TMainForm::UpdateUnitMenus() {
     const std::string mode = FromWidgetText(ST_StackMode->text());
     ApplyMenuRules({.stackingMode = mode}, {"Unitinformation1", "UnitTable1"});

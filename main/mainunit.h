@@ -39,6 +39,9 @@ public:
 
     // Reads the stacking mode and the stack unit table; failures go to status panel 0.
     void ReadUnitInformation();
+    // Reads the switch's spanning-tree version into ST_STPVersion, as the spanning-tree commands do
+    // before they open their dialogs; a failure's message goes to status panel 0.
+    void ReadStpVersion();
 
     void UpdateUnitMenus();
     void UpdatePoeMenu();

@@ -151,6 +151,11 @@ TEST_F(MainWindowTest, IdentifiesTheModelAndShowsItsFront) {
         EXPECT_EQ(Visible("FanTable1"), c.fanTable);
         EXPECT_TRUE(Visible("FileSystem1"));
         EXPECT_FALSE(Visible("MultipleConfigManagement1"));
+        // The spanning-tree version is read when a command asks for it.
+        EXPECT_EQ(form_->ST_STPVersion->text(), "");
+        form_->ReadStpVersion();
+        EXPECT_EQ(form_->ST_STPVersion->text(), "rstp");
+        EXPECT_EQ(MainWindow.ST_STPVersion->text(), "rstp");
         // A per-model table is read from the switch's own subtree.
         const MibArrayInfo* perModel = FindMibArray("1.3.6.1.4.1.77413.11.114.1.{1|3}.2.1.1.4");
         ASSERT_NE(PickModelArray(*perModel, ModelObjectId), nullptr);
