@@ -2,7 +2,7 @@
 // main window uses with its live front panel (a 60 ms blink timer and a poll every five seconds)
 // compared with the same window without a panel.
 //
-// Usage: bench_mainwindow [--model 28|52] [--runs N] [--idle-seconds S]
+// Usage: mainwindow_bench [--model 28|52] [--runs N] [--idle-seconds S]
 // Starts a simulated switch of the model on a loopback port for the run and stops it afterwards.
 
 #include "main/mainunit.h"
