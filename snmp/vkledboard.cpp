@@ -17,6 +17,7 @@ VkLedBoard::~VkLedBoard() = default;
 
 void VkLedBoard::AddLed(int32_t varIndex, int32_t position, const VkSNMPLedColorMapList& map,
                         LedShape* shape) {
+    steady_ = false;
     leds_.push_back({varIndex, position, &map, shape, false, map.OffColor});
     PaintLed(leds_.back(), map.OffColor);
 }
@@ -38,6 +39,7 @@ void VkLedBoard::SetOctetMode(int32_t mode, int32_t count) {
 }
 
 void VkLedBoard::ResetLeds() {
+    steady_ = false;
     for (Led& led : leds_) {
         led.Blink = false;
         led.Color = led.Map->OffColor;
@@ -46,6 +48,7 @@ void VkLedBoard::ResetLeds() {
 }
 
 void VkLedBoard::DecodeAll(const VkSNMPVarList& vars) {
+    steady_ = false;
     // Every LED of a panel usually reads the same variable: its octets are converted once.
     int32_t convertedIndex = -1;
     std::string octets;
@@ -64,14 +67,22 @@ void VkLedBoard::DecodeAll(const VkSNMPVarList& vars) {
 }
 
 void VkLedBoard::Paint() {
-    bool anyBlinks = false;
+    if (steady_) {
+        // Every LED shows its steady colour: a pass would change nothing but the count.
+        clock_.Ticks += anyBlinks_ ? 1 : 0;
+        return;
+    }
+    const int32_t ticks = clock_.Ticks;
+    anyBlinks_ = false;
     for (Led& led : leds_) {
         PaintLed(led, clock_.NextColor({led.Color, led.Blink}, led.Shape->Color(), led.Map->OffColor));
-        anyBlinks = anyBlinks || led.Blink;
+        anyBlinks_ = anyBlinks_ || led.Blink;
     }
-    if (anyBlinks) {
+    if (anyBlinks_) {
         ++clock_.Ticks;
     }
+    // From a pass past the blink steps on, every pass paints each LED in its own colour.
+    steady_ = !anyBlinks_ || ticks > clock_.MaxTicks;
 }
 
 void VkLedBoard::PaintLed(Led& led, int32_t color) {

@@ -56,7 +56,10 @@ public:
     // map has no no-data colour.
     void DecodeAll(const VkSNMPVarList& vars);
     // A read arrived: the blink count starts again.
-    void RestartBlinking() { clock_.Ticks = 0; }
+    void RestartBlinking() {
+        clock_.Ticks = 0;
+        steady_ = false;
+    }
     // One blink step over every LED; counts a tick when some LED blinks.
     void Paint();
 
@@ -74,5 +77,8 @@ private:
     std::vector<Led> leds_;
     VkLedOctetLayout layout_;
     VkLedBlinkClock clock_;
+    // Set once a pass has left every LED in its steady colour; a decode or a reset clears it.
+    bool steady_ = false;
+    bool anyBlinks_ = false;
     QTimer blinkTimer_;
 };
