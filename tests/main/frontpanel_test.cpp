@@ -9,6 +9,7 @@
 #include "snmp/vksnmprequest2edits.h"
 #include "snmp/vksnmprequest2leds.h"
 #include "tests/common/simswitch.h"
+#include "tests/common/waitfor.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -26,18 +27,6 @@ namespace {
 constexpr const char* kLed28 = "1.3.6.1.4.1.77413.11.114.1.1.2.1.1.4.0";
 const std::string kSeed28 = "000002020002000380038003000300030000000000000000000000000000000000000000"
                             "000000000000000000000000000000000000000002030101020301010203010102030101";
-
-bool WaitFor(const std::function<bool()>& condition, int milliseconds) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > milliseconds) {
-            return false;
-        }
-        QTest::qWait(5);
-    }
-    return true;
-}
 
 // The LEDs bound in an indicator panel, with the octet position of each.
 std::vector<int> PositionsIn(const TFrontPanelForm& form, const char* panel) {

@@ -13,6 +13,7 @@
 #include "snmp/vksnmprequest2leds.h"
 #include "tests/common/scriptedprompt.h"
 #include "tests/common/simswitch.h"
+#include "tests/common/waitfor.h"
 
 #include <array>
 #include <fstream>
@@ -40,18 +41,6 @@ const QColor Black(0, 0, 0);
 const QColor Red(255, 0, 0);
 const QColor Green(53, 177, 5);        // a port body of value 3
 const QColor LightGreen(89, 247, 124); // a port strip of value 3
-
-bool WaitFor(const std::function<bool()>& condition, int milliseconds) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > milliseconds) {
-            return false;
-        }
-        QTest::qWait(10);
-    }
-    return true;
-}
 
 // A program start against the simulated switch of a model: registry, configuration file and command
 // line as the management system would give them.

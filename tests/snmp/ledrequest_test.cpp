@@ -6,6 +6,7 @@
 #include "snmp/vksnmpledcolormaplist.h"
 #include "snmp/vksnmprequest2leds.h"
 #include "tests/common/simswitch.h"
+#include "tests/common/waitfor.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -26,18 +27,6 @@ const LedColorPair kPairs[] = {{0, Off}, {2, Lime}, {3, Lime}, {5, 0x0000FF}, {0
 const VkSNMPLedColorMapList kMap(kPairs, 0x07, 0x80, Off, Off);
 const MibVarDef kLedStatus[] = {
     {"1.3.6.1.4.1.77413.11.114.1.1.2.1.1.4", "Led Status", VkSyntax::octetstr, VkAccess::readonly}, {}};
-
-bool WaitFor(const std::function<bool()>& condition, int milliseconds) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > milliseconds) {
-            return false;
-        }
-        QTest::qWait(5);
-    }
-    return true;
-}
 
 // Counts the reads that reached the LEDs.
 class CountingLeds : public VkSNMPRequest2Leds {
