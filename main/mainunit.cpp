@@ -189,6 +189,10 @@ void TMainForm::FormCreate() {
         Activated = 0;
         setWindowTitle(ToWidgetText(DeviceAddress));
         PanelForms.clear();
+        if (terminationRequested_) {
+            // The program ends as its event loop starts: no switch is asked anything.
+            return;
+        }
         StpVersionRequest = MakeRequest(this, kStpVersionArray, SVT_SV, 0, true);
         StpVersionRequest->BindStaticText(0, ST_STPVersion);
         PublishParts();

@@ -3,6 +3,7 @@
 
 #include "main/mainmenu.h"
 #include "main/mainunit.h"
+#include "snmp/vksnmprequest2edits.h"
 #include "platform/appexception.h"
 #include "snmp/sessioncontext.h"
 #include "snmp/snmpsession.h"
@@ -84,6 +85,10 @@ TEST_F(MainWindowStartup, WithoutParametersItSaysSoAndEnds) {
     EXPECT_FALSE(form.Menu->NamedAction("VACM1")->isEnabled());
     EXPECT_EQ(SnmpDefaults.Device.Address, "127.0.0.1") << "the session keeps its start values";
     EXPECT_EQ(SnmpDefaults.Security.Version, 0);
+    form.FormCreate();
+    EXPECT_EQ(form.ObjectIdRequest, nullptr) << "nothing is read from the default agent";
+    form.FormActivate();
+    EXPECT_EQ(form.Activated, 0);
 }
 
 TEST_F(MainWindowStartup, ASettingThatIsNoNumberStopsTheStart) {
