@@ -8,6 +8,7 @@
 #include "snmp/vksnmpledcolormaplist.h"
 #include "snmp/vksnmprequest2edits.h"
 #include "snmp/vksnmprequest2leds.h"
+#include "tests/common/scriptedprompt.h"
 #include "tests/common/simswitch.h"
 #include "tests/common/waitfor.h"
 
@@ -154,10 +155,12 @@ TEST_F(FrontPanelTest, EveryIndicatorIsBoundOnce) {
 TEST_F(FrontPanelTest, ASwitchThatDoesNotAnswerLeavesEveryLedDark) {
     AimAt(52, 1000); // nothing answers there
     SnmpDefaults.Timeout = 20;
+    TestPrompt().shown.clear();
     TPanelKMR6452Form form(&host_, &status_);
     form.SetupLeds();
     ASSERT_NE(form.LedRequest, nullptr);
     EXPECT_EQ(form.portspeedled->text(), "portspeedled") << "the label keeps its design caption";
+    EXPECT_TRUE(TestPrompt().shown.empty()) << "the failed media read shows no box";
     for (const char* combo : {"Port51LedPanel", "Port51LedPanelF", "Port52LedPanel", "Port52LedPanelF"}) {
         EXPECT_TRUE(form.Panel(combo)->isHidden()) << combo;
         EXPECT_TRUE(PositionsIn(form, combo).empty()) << combo;

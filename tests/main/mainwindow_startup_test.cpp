@@ -128,3 +128,12 @@ TEST_F(MainWindowStartup, ViewerHelpAboutAndRefreshItemsAreServed) {
     EXPECT_EQ(TestPrompt().shown[0].text, "Refresh panel may take a long time. Are you sure?");
     EXPECT_EQ(TestPrompt().shown[0].buttons, PromptButtons::OkCancel);
 }
+
+TEST_F(MainWindowStartup, TakesTheScreenScaleForItsDialogs) {
+    for (const char* scale : {"1.25", "1.0"}) {
+        setenv("KMR6400_UI_SCALE", scale, 1);
+        TMainForm form({"/I10.1.1.1"});
+        EXPECT_EQ(UiScale, std::string(scale) == "1.0" ? 1.0 : 1.25) << scale;
+    }
+    unsetenv("KMR6400_UI_SCALE");
+}
