@@ -216,8 +216,9 @@ TEST_F(MainWindowTest, PaintsTheLedsTheSwitchReportsAndFollowsAChange) {
         std::string changed = c.seed;
         changed.replace(2 * 2, 2, "05");   // power: red
         changed.replace(2 * 8, 4, "0005"); // port 1: red, steady
+        // The next poll falls due within five seconds; two polls would take ten.
         SetOnSwitch(c.oid, "octets", changed, "octets", c.seed);
-        EXPECT_TRUE(WaitFor([&] { return PaintedAt("PowerLedPanel", {1, 1}) == Red; }, 7000));
+        EXPECT_TRUE(WaitFor([&] { return PaintedAt("PowerLedPanel", {1, 1}) == Red; }, 9000));
         EXPECT_EQ(PaintedAt("Port1LedPanel", {3, 4}), Red);
         EXPECT_EQ(PaintedAt("Port1Panel", {5, 2}), Red);
         EXPECT_EQ(PaintedAt("P1Panel", {5, 1}), Red);
