@@ -17,6 +17,7 @@
 #include "platform/promptservice.h"
 #include "platform/reportlistview.h"
 #include "platform/widgettext.h"
+#include "snmp/sessioncontext.h"
 #include "snmp/vksnmprequest2edits.h"
 
 #include <algorithm>
@@ -41,11 +42,6 @@
 namespace {
 
 constexpr const char* kSelectEntry = "Please select a entry ";
-
-// TODO(framework): the session context's DeviceAddress once it is on main.
-std::string DeviceAddressText() {
-    return {};
-}
 
 void EnableRowButtons(TCtrlBtnPanel* buttons, bool enabled) {
     buttons->EditButton->setEnabled(enabled);
@@ -256,8 +252,7 @@ QString TSNMPListViewPanel::DialogCaption(const char* suffix) const {
     if (parent != nullptr && parent->isWindow()) {
         caption = parent->windowTitle();
     } else if (tabs != nullptr && tabs->indexOf(parent) >= 0) {
-        caption =
-            tabs->tabText(tabs->indexOf(parent)) + QStringLiteral(": ") + ToWidgetText(DeviceAddressText());
+        caption = tabs->tabText(tabs->indexOf(parent)) + QStringLiteral(": ") + ToWidgetText(DeviceAddress);
     } else if (!HostForm.isNull()) {
         caption = HostForm->windowTitle();
     }

@@ -12,6 +12,7 @@
 #include "framework/snmplistviewpanel.h"
 #include "framework/widgetflags.h"
 #include "platform/reportlistview.h"
+#include "snmp/sessioncontext.h"
 #include "snmp/vksnmprequest2edits.h"
 #include "tests/common/scriptedprompt.h"
 #include "tests/framework/dialogdriver.h"
@@ -283,4 +284,23 @@ TEST_F(ConfigFormSwitchTest, RowsOfAnFmvTableStayEnabledForAddAfterARead) {
     Click(panel->Buttons->AddButton);
     EXPECT_TRUE(opened);
     EXPECT_TRUE(NewSets().empty()) << "closing the dialog writes nothing";
+}
+
+TEST_F(ConfigFormSwitchTest, RowDialogsOfAPageAreCaptionedWithThePageAndTheSwitchAddress) {
+    const std::string savedAddress = DeviceAddress;
+    DeviceAddress = "192.0.2.14";
+    Dialog d;
+    d.form->setWindowTitle("Access Profiles: 192.0.2.14");
+    d.form->SetPages();
+    d.form->AddEditorPage("Time", d.Request(arrays::kTimeServers, SVT_SV));
+    TSNMPListViewPanel* panel = d.form->AddListViewPage("Profiles", d.Request(arrays::kProfiles, MVT_UMV), 2,
+                                                        "createAndGo", 2, "destroy");
+    d.form->PageControl->setCurrentIndex(1);
+    d.form->show();
+    ASSERT_TRUE(WaitRead(panel));
+    QString caption;
+    WhenModalShown([&](QDialog* dialog) { caption = dialog->windowTitle(); });
+    Click(panel->Buttons->AddButton);
+    DeviceAddress = savedAddress;
+    EXPECT_EQ(caption, "Profiles: 192.0.2.14 (Add)");
 }
