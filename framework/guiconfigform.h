@@ -23,7 +23,8 @@ inline constexpr QEvent::Type WM_CONFIGFORM_REFRESH = static_cast<QEvent::Type>(
 // list of table rows, or tabbed pages each holding an editor or a list, each over a request the caller
 // gives it (the form does not own the requests). The first read runs once the dialog is on the screen,
 // inside its modal loop, so that every setting the caller applied to the returned panels is in force; a
-// page change reads that page's request; closing stops every request and waits until none is busy.
+// page change reads that page's request; closing stops every request and waits until none is busy. The
+// requests must outlive the form until it has closed (or been deleted, which closes it).
 class TConfigForm : public QDialog {
     Q_OBJECT
 public:

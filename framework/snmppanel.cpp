@@ -6,7 +6,6 @@
 #include "framework/msgpanel.h"
 #include "platform/appexception.h"
 #include "platform/promptservice.h"
-#include "platform/widgettext.h"
 #include "snmp/vksnmprequest2edits.h"
 
 #include <algorithm>
