@@ -18,7 +18,6 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {

@@ -24,8 +24,6 @@
 #include <QDialog>
 #include <QLayout>
 #include <QLineEdit>
-#include <QStatusBar>
-#include <QTabWidget>
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
