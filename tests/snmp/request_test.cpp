@@ -23,24 +23,49 @@ protected:
 };
 
 TEST_F(RequestEngine, ScalarGetSendsOnlyReadableVariablesAtInstanceZero) {
-    for (bool blocking : {true, false}) {
-        SCOPED_TRACE(blocking ? "blocking" : "asynchronous");
-        VkSNMPRequest request;
-        request.VarList = VkSNMPVarList(testtables::kSystem, SVT_SV, 0);
-        request.VarList.Item(1).access |= VkAccess::invalid;
-        request.VarList.Item(1).value = "kept";
+    struct Case {
+        const char* name;
+        int version;
+        const char* user;
+        int level;
+        int auth;
+        int priv;
+    };
+    const std::vector<Case> cases = {
+        {"v1", 0, "", 1, 1, 1},
+        {"v2c", 1, "", 1, 1, 1},
+        {"v3 MD5", 3, "md5user", 2, 2, 1},
+        {"v3 SHA and DES", 3, "shadesuser", 3, 3, 2},
+    };
+    for (const Case& c : cases) {
+        for (bool blocking : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (blocking ? ", blocking" : ", asynchronous"));
+            AimDefaults(switch_.Port(), c.version);
+            SnmpDefaults.Security.SecurityModel = c.version == 3 ? 3 : 1;
+            SnmpDefaults.Security.SecurityName = c.user;
+            SnmpDefaults.Security.SecurityLevel = c.level;
+            SnmpDefaults.Security.AuthProtocol = c.auth;
+            SnmpDefaults.Security.PrivProtocol = c.priv;
+            SnmpDefaults.Security.AuthPassword = "authpass123";
+            SnmpDefaults.Security.PrivPassword = "privpass123";
+            VkSNMPRequest request;
+            request.VarList = VkSNMPVarList(testtables::kSystem, SVT_SV, 0);
+            request.VarList.Item(1).access |= VkAccess::invalid;
+            request.VarList.Item(1).value = "kept";
 
-        const snmpa::Pdu pdu = request.BuildPdu(0);
-        ASSERT_EQ(pdu.Vbs.size(), 2u);
-        EXPECT_EQ(pdu.Vbs[0].GetOid().ToString(), "1.3.6.1.2.1.1.1.0");
-        EXPECT_EQ(pdu.Vbs[1].GetOid().ToString(), "1.3.6.1.2.1.1.4.0");
+            const snmpa::Pdu pdu = request.BuildPdu(0);
+            ASSERT_EQ(pdu.Vbs.size(), 2u);
+            EXPECT_EQ(pdu.Vbs[0].GetOid().ToString(), "1.3.6.1.2.1.1.1.0");
+            EXPECT_EQ(pdu.Vbs[1].GetOid().ToString(), "1.3.6.1.2.1.1.4.0");
+            EXPECT_EQ(pdu.SecurityLevel, c.level);
 
-        const Walk walk = RunWalk(request, blocking);
-        EXPECT_TRUE(walk.ok);
-        ASSERT_EQ(walk.rows.size(), 1u);
-        EXPECT_EQ(walk.rows[0][0], "KMR-6400-28 Managed Gigabit Ethernet Switch");
-        EXPECT_EQ(walk.rows[0][1], "kept");
-        EXPECT_EQ(request.VarList.Item(0).lastOid, "1.3.6.1.2.1.1.1.0");
+            const Walk walk = RunWalk(request, blocking);
+            EXPECT_TRUE(walk.ok) << walk.last.Message;
+            ASSERT_EQ(walk.rows.size(), 1u);
+            EXPECT_EQ(walk.rows[0][0], "KMR-6400-28 Managed Gigabit Ethernet Switch");
+            EXPECT_EQ(walk.rows[0][1], "kept");
+            EXPECT_EQ(request.VarList.Item(0).lastOid, "1.3.6.1.2.1.1.1.0");
+        }
     }
 }
 
