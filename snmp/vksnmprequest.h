@@ -139,7 +139,8 @@ private:
     void OnAsyncResponse(const snmpa::Outcome& outcome, CompletionContext& context);
 
     snmpa::PduType ReadType() const;
-    bool IsKnownKind() const;
+    // For a list of an unknown kind: counts and reports -515, clears ok and returns true.
+    bool RefuseUnknownKind(bool& ok);
     // The readable variables in list order: the k-th binding of a read belongs to the k-th of them.
     std::vector<int> ReadableVariables() const;
     // True for an SNMPv1 walk step that an agent refused with noSuchName for the OIDs that were sent:
