@@ -136,6 +136,15 @@ TEST_F(RequestEngine, FirstStepAsksEveryReadableColumnAndLaterStepsGoOnFromTheLa
     VkSNMPRequest scalars;
     scalars.VarList = VkSNMPVarList(testtables::kSystem, SVT_SV, 0);
     EXPECT_EQ(RaisedCode([&] { scalars.BuildPdu(1); }), -510);
+
+    // Given instances read by GET-NEXT: the OIDs as they are, answered by their successors.
+    VkSNMPRequest instances;
+    instances.VarList = VkSNMPVarList(testtables::kSystem, MVT_SV, 0);
+    instances.UseGetNext = 1;
+    const Walk walk = RunWalk(instances, false);
+    EXPECT_TRUE(walk.ok);
+    EXPECT_EQ(instances.VarList.Item(0).lastOid, "1.3.6.1.2.1.1.1.0");
+    EXPECT_EQ(instances.VarList.Item(1).value, "1.3.6.1.4.1.77413.10.114.1.1");
 }
 
 TEST_F(RequestEngine, SetOfARowWritesItsWritableColumnsAndLeavesTheListAsItWas) {
@@ -183,6 +192,32 @@ TEST_F(RequestEngine, SetOfARowWritesItsWritableColumnsAndLeavesTheListAsItWas) 
             EXPECT_EQ(request.VarList.Item(i).lastOid, before.Item(i).lastOid);
         }
     }
+    RestoreThreeTable();
+}
+
+TEST_F(RequestEngine, ASetLimitedToPositionsWritesOnlyThoseWithTheValuesGiven) {
+    VkSNMPRequest request;
+    request.VarList = VkSNMPVarList(testtables::kThree, MVT_UMV, 1);
+    request.VarList.Item(0).value = "3";
+    request.VarList.Item(1).value = "not written";
+    request.VarList.Item(2).value = "30";
+    const std::vector<std::string> source = {"33"};
+    const std::size_t mark = switch_.SetCount();
+    bool ok = false;
+    VkSNMPError record;
+    request.Set(ok, &record, false, "2", &source);
+    EXPECT_TRUE(ok) << record.Message;
+    const auto sets = switch_.SetsSince(mark);
+    ASSERT_EQ(sets.size(), 1u);
+    ASSERT_EQ(sets[0].varbinds.size(), 1u);
+    EXPECT_EQ(sets[0].varbinds[0].oid, "1.3.6.1.3.9990.1.1.3.3");
+    EXPECT_EQ(sets[0].varbinds[0].value, "33");
+    EXPECT_EQ(request.VarList.Item(2).value, "30");
+    EXPECT_EQ(request.VarList.Item(1).access, VkAccess::readwrite);
+    request.VarList.Item(2).value = "30";
+    request.Set(ok, &record, false, "2");
+    EXPECT_TRUE(ok) << record.Message;
+    RestoreThreeTable();
 }
 
 TEST_F(RequestEngine, AFailedSetIsAFailureEvenOnATableList) {
