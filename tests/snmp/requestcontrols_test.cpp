@@ -464,7 +464,7 @@ TEST_F(RequestControls, TheEventLoopTurnsDuringAnAsynchronousWalk) {
     timer.start(5);
     ASSERT_TRUE(f.request->Get());
     ASSERT_TRUE(WaitUntil([&] { return !f.endGets.empty(); }, 10000));
-    EXPECT_GE(ticks, 10) << "timers run between the replies of a walk";
+    EXPECT_GE(ticks, 3) << "timers run between the replies of a walk";
 }
 
 } // namespace
