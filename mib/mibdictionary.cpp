@@ -1,5 +1,7 @@
 #include "mib/mibdictionary.h"
 
+#include "snmp/sessioncontext.h"
+
 #include <string_view>
 
 const MibArrayInfo* FindMibArray(std::string_view key) {
@@ -30,11 +32,13 @@ const char* MibOptionListName(const VkOptionList* list) {
 }
 
 int ModelArcOf(std::string_view sysObjectId) {
-    if (sysObjectId == "1.3.6.1.4.1.77413.10.114.1.1") {
+    switch (ModelOfObjectId(sysObjectId)) {
+    case SwitchModel::Kmr6428:
         return 1;
-    }
-    if (sysObjectId == "1.3.6.1.4.1.77413.10.114.1.3") {
+    case SwitchModel::Kmr6452:
         return 3;
+    case SwitchModel::Other:
+        break;
     }
     return 0;
 }

@@ -48,9 +48,9 @@ const MibArrayInfo* FindMibArray(std::string_view key);
 const VkOptionList* FindMibOptionList(std::string_view name);
 const char* MibOptionListName(const VkOptionList* list);
 
-// The model arc of the per-model tables for a switch's sysObjectID: 1 for the KMR-6400-28
-// (1.3.6.1.4.1.77413.10.114.1.1), 3 for the KMR-6400-52 (1.3.6.1.4.1.77413.10.114.1.3), 0 for any
-// other device.
+// The model arc of the per-model tables for a switch's sysObjectID, compared without regard to letter
+// case: 1 for the KMR-6400-28 (1.3.6.1.4.1.77413.10.114.1.1), 3 for the KMR-6400-52
+// (1.3.6.1.4.1.77413.10.114.1.3), 0 for any other device.
 int ModelArcOf(std::string_view sysObjectId);
 
 // The array a dialog reads on the switch with that sysObjectID: of a per-model pair the array of the

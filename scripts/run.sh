@@ -28,10 +28,21 @@ trap '"$root/tools/simswitch" --stop --dir "$rundir/switch"' EXIT
 
 exec_dir="$rundir/work"
 mkdir -p "$exec_dir/conf"
+# Every key of the file, as the network-management system writes it (security level and protocols count
+# from 0 here): the program refuses a file whose numeric keys are missing.
 cat > "$exec_dir/conf/127.0.0.1.cfg" <<CFG
 [Program Information]
 AgentPort=$port
 Version=1
+ContextName=
+ContextEngineID=
+SecurityModel=1
+SecurityLevel=0
+SecurityName=
+AuthProtocol=0
+PrivProtocol=0
+AuthPassword=
+PrivPassword=
 CFG
 cat > "$exec_dir/registry.ini" <<REG
 [SOFTWARE\\Vornak\\Tarnis5.1\\MibFile]

@@ -1,0 +1,408 @@
+#include "main/mainunit.h"
+
+#include "main/aboutform.h"
+#include "main/commandcatalogue.h"
+#include "main/eventwait.h"
+#include "main/mainmenu.h"
+#include "main/mibtool.h"
+#include "main/panelkmr6428formunit.h"
+#include "main/panelkmr6452formunit.h"
+#include "main/startup.h"
+#include "mib/mibdictionary.h"
+#include "platform/appexception.h"
+#include "platform/guardedcall.h"
+#include "platform/helpengine.h"
+#include "platform/paths.h"
+#include "platform/promptservice.h"
+#include "platform/registry.h"
+#include "platform/reportlistview.h"
+#include "platform/uiscale.h"
+#include "platform/widgettext.h"
+#include "snmp/sessioncontext.h"
+#include "snmp/snmpsession.h"
+#include "snmp/vksnmprequest2edits.h"
+#include "snmp/vksnmprequest2leds.h"
+
+#include <algorithm>
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QStatusBar>
+
+namespace {
+
+// The client area of the window's form resource, below the menu bar; the constructor sets the width.
+constexpr int kInitialClientWidth = 800;
+constexpr int kInitialClientHeight = 148;
+
+// The descriptor arrays of the main window's requests.
+constexpr const char* kStpVersionArray = "1.3.6.1.4.1.77413.12.15.1.2 [Version, 1 vars]";
+constexpr const char* kObjectIdArray = "1.3.6.1.2.1.1.2";
+constexpr const char* kUnitTableArray = "1.3.6.1.4.1.77413.12.11.1.9.4.1 [ID, 9 vars]";
+constexpr const char* kStackModeArray = "1.3.6.1.4.1.77413.12.11.1.2";
+// The position of "Module Name" in the unit table's array.
+constexpr int kModuleNameVar = 7;
+
+// A request of the main window over one array of the dictionary.
+std::unique_ptr<VkSNMPRequest2Edits> MakeRequest(QWidget* owner, const char* arrayKey, uint8_t kind,
+                                                 int indexCount, bool blocking) {
+    const MibArrayInfo* info = FindMibArray(arrayKey);
+    if (info == nullptr) {
+        throw AppException(std::string("No descriptor array ") + arrayKey);
+    }
+    auto request = std::make_unique<VkSNMPRequest2Edits>(owner);
+    request->VarList = VkSNMPVarList(info->defs, kind, indexCount);
+    request->Asynchronous = blocking ? 0 : 1;
+    return request;
+}
+
+} // namespace
+
+TMainForm::TMainForm(const std::vector<std::string>& parameters) {
+    BuildWindow();
+    UiScale = ScreenUiScale();
+    SetClientSize(kInitialClientWidth, kInitialClientHeight);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+    Startup(parameters);
+}
+
+TMainForm::~TMainForm() {
+    FormClose();
+    MainWindow = MainWindowParts();
+}
+
+void TMainForm::BuildWindow() {
+    setObjectName("MainForm");
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    // The window's small font (11 pixels) lets the thirteen top-level menus share the window's width.
+    QFont small = font();
+    small.setPixelSize(11);
+    setFont(small);
+    Menu = new MainMenu(menuBar());
+
+    ScrollBox1 = new QWidget(this);
+    ScrollBox1->setObjectName("ScrollBox1");
+    setCentralWidget(ScrollBox1);
+
+    // Hidden controls that hold the values other dialogs read.
+    ST_StackMode = new QLabel(QStringLiteral("disabled"), ScrollBox1);
+    ST_StackMode->setObjectName("ST_StackMode");
+    ST_ModuleOID = new QLabel(ScrollBox1);
+    ST_ModuleOID->setObjectName("ST_ModuleOID");
+    ST_STPVersion = new QLabel(ScrollBox1);
+    ST_STPVersion->setObjectName("ST_STPVersion");
+    UnitListView = new ReportListView(ScrollBox1);
+    UnitListView->setObjectName("UnitListView");
+    for (QWidget* hidden :
+         std::initializer_list<QWidget*>{ST_StackMode, ST_ModuleOID, ST_STPVersion, UnitListView}) {
+        hidden->hide();
+    }
+
+    StatusBar = new QStatusBar(this);
+    StatusBar->setObjectName("StatusBar");
+    StatusBar->setSizeGripEnabled(false);
+    StatusPanel = new QLabel(StatusBar);
+    StatusPanel->setObjectName("StatusPanel0");
+    StatusPanel->setMinimumWidth(50);
+    StatusBar->addWidget(StatusPanel, 1);
+    setStatusBar(StatusBar);
+
+    WireMenuCommands();
+}
+
+void TMainForm::WireMenuCommands() {
+    // The commands this window serves itself; the views and feature dialogs are wired by the catalogue.
+    for (const CommandRow& row : CommandCatalogue()) {
+        switch (row.kind) {
+        case CommandKind::MibViewer: {
+            const std::string view = row.viewSwitch;
+            Menu->Wire(row.handler, [this, view] { LaunchMibTool(view); });
+            break;
+        }
+        case CommandKind::Help:
+            Menu->Wire(row.handler, [this] { Help2Click(); });
+            break;
+        case CommandKind::About:
+            Menu->Wire(row.handler, [this] { About1Click(); });
+            break;
+        case CommandKind::Refresh:
+            Menu->Wire(row.handler, [this] { RefreshPanel1Click(); });
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void TMainForm::Startup(const std::vector<std::string>& parameters) {
+    InitSnmpSession("");
+    SnmpDefaults.Security.Version = 0;
+
+    Registry registry;
+    const std::string configurationDirectory = ConfigurationDirectory(registry);
+    LoadStartupMessageFiles();
+
+    if (parameters.empty()) {
+        ShowInformation(QString::fromLatin1(kNoParameterInput), this);
+        terminationRequested_ = true;
+        // Ends the program as soon as its event loop starts.
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
+                                  Qt::QueuedConnection);
+    } else {
+        ApplyCommandLine(parameters, configurationDirectory, SnmpDefaults, texts_, DeviceAddress);
+    }
+    ApplyMenuRules({.snmpVersion = SnmpDefaults.Security.Version}, {"VACM1"});
+}
+
+void TMainForm::ApplyMenuRules(const MenuState& state, std::initializer_list<std::string_view> items) {
+    std::vector<MenuChange> selected;
+    for (const MenuChange& change : MenuChangesFor(state)) {
+        for (std::string_view item : items) {
+            if (item == change.item) {
+                selected.push_back(change);
+            }
+        }
+    }
+    Menu->Apply(selected);
+}
+
+void TMainForm::SetStatusText(const std::string& text) {
+    StatusPanel->setText(ToWidgetText(text));
+}
+
+void TMainForm::SetClientSize(int width, int height) {
+    const int menuHeight = menuBar()->heightForWidth(width);
+    setFixedSize(width, height + (menuHeight > 0 ? menuHeight : menuBar()->sizeHint().height()));
+}
+
+void TMainForm::FormCreate() {
+    try {
+        Activated = 0;
+        setWindowTitle(ToWidgetText(DeviceAddress));
+        PanelForms.clear();
+        if (terminationRequested_) {
+            // The program ends as its event loop starts: no switch is asked anything.
+            return;
+        }
+        StpVersionRequest = MakeRequest(this, kStpVersionArray, SVT_SV, 0, true);
+        StpVersionRequest->BindStaticText(0, ST_STPVersion);
+        PublishParts();
+
+        ObjectIdRequest = MakeRequest(this, kObjectIdArray, SVT_SV, 0, true);
+        ObjectIdRequest->BindLabel(0, ST_ModuleOID);
+        PublishParts();
+        if (!ObjectIdRequest->Get()) {
+            // Without a model the window shows no front panel; the user learns why.
+            SetStatusText(ObjectIdRequest->LastFailure().Message);
+        }
+        ModelObjectId = FromWidgetText(ST_ModuleOID->text());
+        ModelName = std::string(ModelNameOf(ModelObjectId));
+    } catch (const AppException& e) {
+        SetStatusText(e.Message);
+    }
+}
+
+void TMainForm::FormActivate() {
+    if (Activated != 0 || terminationRequested_ || closed_) {
+        return;
+    }
+    Activated = 1;
+    CreateFrontPanel();
+    ReadUnitInformation();
+    UpdateUnitMenus();
+    UpdateMenusByModel();
+}
+
+void TMainForm::ReadUnitInformation() {
+    try {
+        if (!UnitTableRequest) {
+            UnitTableRequest = MakeRequest(this, kUnitTableArray, MVT_FMV, 1, false);
+            UnitTableRequest->SetStatusPanel(StatusPanel);
+            UnitTableRequest->BindListView(UnitListView, true);
+            PublishParts();
+        }
+    } catch (const std::exception&) {
+        SetStatusText("Initial  Unit Information Failed");
+        return;
+    }
+    try {
+        if (!StackModeRequest) {
+            StackModeRequest = MakeRequest(this, kStackModeArray, SVT_SV, 0, true);
+            StackModeRequest->SetStatusPanel(StatusPanel);
+            StackModeRequest->BindLabel(0, ST_StackMode);
+        }
+    } catch (const std::exception&) {
+        SetStatusText("Initial Stack Information Failed");
+        return;
+    }
+    try {
+        StackModeRequest->Get();
+        StackingMode = FromWidgetText(ST_StackMode->text());
+        UnitTableRequest->Get();
+        // The window may close meanwhile: its closing stops the read and frees the request, which ends
+        // this wait.
+        ProcessEventsWhile([this] { return UnitTableRequest && UnitTableRequest->Busy != 0; });
+    } catch (const std::exception&) {
+        SetStatusText("Get Unit Information Failed");
+    }
+}
+
+void TMainForm::ReadStpVersion() {
+    if (!StpVersionRequest) {
+        return;
+    }
+    try {
+        if (!StpVersionRequest->Get()) {
+            SetStatusText(StpVersionRequest->LastFailure().Message);
+        }
+    } catch (const AppException& e) {
+        SetStatusText(e.Message);
+    }
+}
+
+void TMainForm::UpdateUnitMenus() {
+    const std::string mode = FromWidgetText(ST_StackMode->text());
+    ApplyMenuRules({.stackingMode = mode}, {"Unitinformation1", "UnitTable1"});
+}
+
+void TMainForm::UpdateMenusByModel() {
+    ApplyMenuRules({.modelName = ModelNameOf(ModelObjectId)},
+                   {"FileSystem1", "Multipleimagemanagement1", "MultipleConfigManagement1",
+                    "AgentSupportedConfigFiles1", "FanTable1"});
+}
+
+void TMainForm::UpdatePoeMenu() {
+    std::vector<std::string> moduleNames;
+    if (UnitTableRequest) {
+        const std::vector<int>& columns = UnitTableRequest->ColumnVariables();
+        const auto column = std::find(columns.begin(), columns.end(), kModuleNameVar);
+        if (column != columns.end()) {
+            const int c = static_cast<int>(column - columns.begin());
+            for (int row = 0; row < UnitListView->ItemCount(); ++row) {
+                moduleNames.push_back(FromWidgetText(UnitListView->ItemText(row, c)));
+            }
+        }
+    }
+    ApplyMenuRules({.stackingMode = StackingMode, .poe = PoeUnitsOf(moduleNames)}, {"POE1"});
+}
+
+void TMainForm::CreateFrontPanel() {
+    TFrontPanelForm* panel = nullptr;
+    switch (ModelOfObjectId(ModelObjectId)) {
+    case SwitchModel::Kmr6428:
+        panel = new TPanelKMR6428Form(this, StatusPanel);
+        break;
+    case SwitchModel::Kmr6452:
+        panel = new TPanelKMR6452Form(this, StatusPanel);
+        break;
+    case SwitchModel::Other:
+        return;
+    }
+    const int panelWidth = panel->width();
+    const int panelHeight = panel->height();
+    panel->SetupLeds();
+    if (panel->LedRequest) {
+        try {
+            panel->LedRequest->StartPolling(500);
+        } catch (const AppException& e) {
+            panel->LedRequest->ShowStatus(e.Message);
+        }
+    }
+
+    panel->setParent(ScrollBox1);
+    panel->move(0, 0);
+    CurrentPanel = panel;
+    SetClientSize(std::max(panelWidth + 3, kInitialClientWidth),
+                  panelHeight + StatusBar->sizeHint().height() + 3);
+    panel->show();
+    PanelForms.push_back(panel);
+}
+
+void TMainForm::ClosePanelForms() {
+    // Closing a panel may wait for its last read while window messages run; the list is taken first so
+    // that nothing that runs meanwhile closes the same panels again.
+    std::vector<QPointer<TFrontPanelForm>> panels;
+    panels.swap(PanelForms);
+    for (const QPointer<TFrontPanelForm>& panel : panels) {
+        if (panel) {
+            panel->close();
+        }
+        delete panel.data();
+    }
+}
+
+void TMainForm::RefreshPanel1Click() {
+    if (AskOkCancel(QStringLiteral("Refresh panel may take a long time. Are you sure?"), this) !=
+        PromptResult::Ok) {
+        return;
+    }
+    ClosePanelForms();
+    CurrentPanel = nullptr;
+    CreateFrontPanel();
+    UpdatePoeMenu();
+}
+
+void TMainForm::Help2Click() {
+    OpenHelpFile(ExecutableDirectory() + "/" + kHelpFileName, this);
+}
+
+void TMainForm::About1Click() {
+    ShowAboutBox(this);
+}
+
+void TMainForm::LaunchMibTool(std::string_view view) {
+    ::LaunchMibTool(view, texts_, DeviceAddress, this);
+}
+
+std::string TMainForm::BuildMibToolCommandLine(std::string_view view) const {
+    return ::BuildMibToolCommandLine(view, texts_, DeviceAddress);
+}
+
+bool TMainForm::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::Show) {
+        // Activation work runs from the event loop, never inside the window system's activation.
+        QMetaObject::invokeMethod(
+            this, [this] { RunGuarded([this] { FormActivate(); }, this); }, Qt::QueuedConnection);
+    }
+    return QMainWindow::event(event);
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    FormClose();
+    QMainWindow::closeEvent(event);
+}
+
+void TMainForm::FormClose() {
+    if (closed_) {
+        return;
+    }
+    closed_ = true;
+    if (UnitTableRequest) {
+        // A read still running is stopped and awaited before the request is freed, and the request
+        // leaves the dialogs' reach first.
+        UnitTableRequest->Active = 0;
+        ProcessEventsWhile([this] { return UnitTableRequest && UnitTableRequest->Busy != 0; });
+        MainWindow.UnitTableRequest = nullptr;
+        UnitTableRequest.reset();
+    }
+    ClosePanelForms();
+}
+
+void TMainForm::PublishParts() {
+    MainWindow.ST_StackMode = ST_StackMode;
+    MainWindow.ST_ModuleOID = ST_ModuleOID;
+    MainWindow.ST_STPVersion = ST_STPVersion;
+    MainWindow.UnitListView = UnitListView;
+    MainWindow.ObjectIdRequest = ObjectIdRequest.get();
+    MainWindow.StpVersionRequest = StpVersionRequest.get();
+    MainWindow.UnitTableRequest = UnitTableRequest.get();
+}

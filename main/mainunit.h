@@ -1,0 +1,108 @@
+#pragma once
+
+#include "main/frontpanelform.h"
+#include "main/menuvisibility.h"
+#include "main/startuptexts.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <QMainWindow>
+#include <QPointer>
+
+class MainMenu;
+class QLabel;
+class QStatusBar;
+class ReportListView;
+class VkSNMPRequest2Edits;
+
+// The program's main window. Its construction starts the program for one switch: the SNMP session,
+// the message files, the configuration folder and the command line fill the session defaults. When it
+// is created it identifies the switch model; when it is first activated it shows the model's front
+// panel with live LEDs, reads the stack units and the stacking mode and shows or hides menu items
+// accordingly. Closing it ends the program.
+class TMainForm : public QMainWindow {
+public:
+    // Runs start-up with the command-line parameters (without the program name). A setting that is no
+    // valid number, or a session that cannot be opened, raises the application exception.
+    explicit TMainForm(const std::vector<std::string>& parameters);
+    ~TMainForm() override;
+
+    // Run once after construction: caption, model identification.
+    void FormCreate();
+    // Run on every activation; works the first time only.
+    void FormActivate();
+
+    // Reads the stacking mode and the stack unit table; failures go to status panel 0.
+    void ReadUnitInformation();
+    // Reads the switch's spanning-tree version into ST_STPVersion, as the spanning-tree commands do
+    // before they open their dialogs; a failure's message goes to status panel 0.
+    void ReadStpVersion();
+
+    void UpdateUnitMenus();
+    void UpdatePoeMenu();
+    void UpdateMenusByModel();
+
+    void CreateFrontPanel();
+    void ClosePanelForms();
+
+    // Menu commands.
+    void RefreshPanel1Click();
+    void Help2Click();
+    void About1Click();
+    void LaunchMibTool(std::string_view view);
+    std::string BuildMibToolCommandLine(std::string_view view) const;
+
+    // The texts of the settings that start-up found, for the MIB viewers.
+    const StartupTexts& Texts() const { return texts_; }
+    // True when start-up found no parameter: the program ends as soon as its event loop starts.
+    bool TerminationRequested() const { return terminationRequested_; }
+
+    MainMenu* Menu = nullptr;
+    QWidget* ScrollBox1 = nullptr;
+    QLabel* ST_StackMode = nullptr;
+    QLabel* ST_ModuleOID = nullptr;
+    QLabel* ST_STPVersion = nullptr;
+    ReportListView* UnitListView = nullptr;
+    QStatusBar* StatusBar = nullptr;
+    // Panel 0 of the status bar: the window's messages and the LED request's status lines.
+    QLabel* StatusPanel = nullptr;
+
+    uint8_t Activated = 0;
+    std::vector<QPointer<TFrontPanelForm>> PanelForms;
+    QPointer<TFrontPanelForm> CurrentPanel;
+
+    std::unique_ptr<VkSNMPRequest2Edits> StpVersionRequest;
+    std::unique_ptr<VkSNMPRequest2Edits> ObjectIdRequest;
+    std::unique_ptr<VkSNMPRequest2Edits> UnitTableRequest;
+    std::unique_ptr<VkSNMPRequest2Edits> StackModeRequest;
+
+    // The help file, in the directory of the executable.
+    static constexpr const char* kHelpFileName = "KMR-6400Series_R2-20_On-lineHelp_draft04_20120308_Pelk.hlp";
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildWindow();
+    void WireMenuCommands();
+    void Startup(const std::vector<std::string>& parameters);
+    // Applies the visibility rules for that state, to the named items only.
+    void ApplyMenuRules(const MenuState& state, std::initializer_list<std::string_view> items);
+    void SetStatusText(const std::string& text);
+    void FormClose();
+    // The requests' links for the dialogs, or none.
+    void PublishParts();
+    // Sizes the window so that its client area below the menu bar has that size.
+    void SetClientSize(int width, int height);
+
+    StartupTexts texts_;
+    bool terminationRequested_ = false;
+    bool closed_ = false;
+    bool refreshing_ = false;
+};

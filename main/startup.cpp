@@ -1,0 +1,200 @@
+#include "main/startup.h"
+
+#include "platform/appexception.h"
+#include "platform/paths.h"
+#include "platform/registry.h"
+#include "snmp/messagetables.h"
+#include "snmp/vkini.h"
+#include "snmp/vknumbertext.h"
+
+#include <limits>
+
+namespace {
+
+constexpr int64_t kInt32Min = std::numeric_limits<int32_t>::min();
+constexpr int64_t kInt32Max = std::numeric_limits<int32_t>::max();
+
+uint16_t PortNumber(std::string_view text) {
+    return static_cast<uint16_t>(WholeNumber(text, 0, 65535));
+}
+
+uint8_t VersionNumber(std::string_view text) {
+    return static_cast<uint8_t>(WholeNumber(text, 0, 255));
+}
+
+int32_t Int32Number(std::string_view text) {
+    return static_cast<int32_t>(WholeNumber(text, kInt32Min, kInt32Max));
+}
+
+// Security level and the two protocols: the file counts them from 0, the requests from 1.
+int32_t ShiftedNumber(std::string_view text) {
+    return static_cast<int32_t>(WholeNumber(text, kInt32Min, kInt32Max - 1) + 1);
+}
+
+bool VersionThreeInForce(const VkSNMPDefaults& defaults, const StartupTexts& texts) {
+    return texts.VersionText == "3" || defaults.Security.Version == 3;
+}
+
+// Applies the switch a parameter starts with; false when it starts with none that is in force.
+bool ApplySwitch(std::string_view flag, const std::string& value, VkSNMPDefaults& defaults,
+                 StartupTexts& texts) {
+    VkSNMPSecurity& security = defaults.Security;
+    if (flag == "/R") {
+        security.ReadCommunity = value;
+        texts.ReadCommunityText = value;
+    } else if (flag == "/W") {
+        security.WriteCommunity = value;
+        texts.WriteCommunityText = value;
+    } else if (flag == "/v") {
+        security.Version = VersionNumber(value);
+    } else if (!VersionThreeInForce(defaults, texts)) {
+        return false;
+    } else if (flag == "/t") {
+        defaults.Device.Port = PortNumber(value);
+        texts.AgentPortText = std::to_string(defaults.Device.Port);
+    } else if (flag == "/c") {
+        defaults.Scope.ContextName = value;
+        if (!value.empty()) {
+            texts.ContextNameText = value;
+        }
+    } else if (flag == "/d") {
+        defaults.Scope.ContextEngineID = value;
+        texts.ContextEngineIdText = value;
+    } else if (flag == "/m") {
+        security.SecurityModel = Int32Number(value);
+        texts.SecurityModelText = std::to_string(security.SecurityModel);
+    } else if (flag == "/l") {
+        security.SecurityLevel = Int32Number(value);
+        if (security.SecurityLevel != 0) {
+            texts.SecurityLevelText = std::to_string(security.SecurityLevel);
+        }
+    } else if (flag == "/n") {
+        security.SecurityName = value;
+        texts.SecurityNameText = value;
+    } else if (flag == "/A") {
+        security.AuthPassword = value;
+        if (!value.empty()) {
+            texts.AuthPasswordText = value;
+        }
+    } else if (flag == "/P") {
+        security.PrivPassword = value;
+        if (!value.empty()) {
+            texts.PrivPasswordText = value;
+        }
+    } else if (flag == "/a") {
+        security.AuthProtocol = Int32Number(value);
+        if (texts.AuthProtocolText != "0") {
+            texts.AuthProtocolText = std::to_string(security.AuthProtocol);
+        }
+    } else if (flag == "/p") {
+        security.PrivProtocol = Int32Number(value);
+        if (texts.PrivProtocolText != "0") {
+            texts.PrivProtocolText = std::to_string(security.PrivProtocol);
+        }
+    } else {
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::string ConfigurationDirectory(Registry& registry) {
+    if (registry.OpenKey("\\SOFTWARE\\Vornak\\Modules\\HelpPath", true)) {
+        registry.CloseKey();
+    }
+    std::string directory;
+    if (registry.OpenKey("\\SOFTWARE\\Vornak\\Tarnis5.1\\ExePath", false)) {
+        directory = registry.ReadString("Path").value_or("") + "..\\Conf\\MBF\\";
+        registry.CloseKey();
+    }
+    if (registry.OpenKey("\\SOFTWARE\\Vornak\\Tarnis5.1\\MibFile", false)) {
+        directory = registry.ReadString("Path").value_or("");
+        registry.CloseKey();
+    }
+    return directory;
+}
+
+std::string ConfigurationFileName(const std::string& directory, const std::string& deviceAddress) {
+    return NativePath(directory + deviceAddress + ".cfg");
+}
+
+void LoadStartupMessageFiles() {
+    for (const MessageFileEntry& file : MessageFiles()) {
+        LoadMessageFile(*file.table, file.path);
+    }
+}
+
+int64_t WholeNumber(std::string_view text, int64_t min, int64_t max) {
+    const std::optional<int64_t> number = ParseInteger(text, min, max);
+    if (!number) {
+        throw AppException("'" + std::string(text) + "' is not a valid integer value");
+    }
+    return *number;
+}
+
+void ReadDeviceConfiguration(const std::string& fileName, VkSNMPDefaults& defaults, StartupTexts& texts) {
+    const VkIni file(fileName);
+    const auto read = [&file](const char* key) { return file.ReadString(kConfigurationSection, key, ""); };
+    VkSNMPSecurity& security = defaults.Security;
+
+    defaults.Device.Port = PortNumber(read("AgentPort"));
+    texts.AgentPortText = std::to_string(defaults.Device.Port);
+
+    texts.VersionText = read("Version");
+    security.Version = VersionNumber(texts.VersionText);
+
+    if (std::string name = read("ContextName"); !name.empty()) {
+        defaults.Scope.ContextName = name;
+        texts.ContextNameText = name;
+    }
+    defaults.Scope.ContextEngineID = read("ContextEngineID");
+    texts.ContextEngineIdText = defaults.Scope.ContextEngineID;
+
+    security.SecurityModel = Int32Number(read("SecurityModel"));
+    texts.SecurityModelText = std::to_string(security.SecurityModel);
+
+    if (std::string level = read("SecurityLevel"); level != "0") {
+        security.SecurityLevel = ShiftedNumber(level);
+        texts.SecurityLevelText = std::to_string(security.SecurityLevel);
+    }
+    security.SecurityName = read("SecurityName");
+    texts.SecurityNameText = security.SecurityName;
+
+    if (std::string protocol = read("AuthProtocol"); protocol != "0") {
+        security.AuthProtocol = ShiftedNumber(protocol);
+        texts.AuthProtocolText = std::to_string(security.AuthProtocol);
+    }
+    if (std::string protocol = read("PrivProtocol"); protocol != "0") {
+        security.PrivProtocol = ShiftedNumber(protocol);
+        texts.PrivProtocolText = std::to_string(security.PrivProtocol);
+    }
+    if (std::string password = read("AuthPassword"); !password.empty()) {
+        security.AuthPassword = password;
+        texts.AuthPasswordText = password;
+    }
+    if (std::string password = read("PrivPassword"); !password.empty()) {
+        security.PrivPassword = password;
+        texts.PrivPasswordText = password;
+    }
+}
+
+void ApplyCommandLine(std::span<const std::string> parameters, const std::string& configurationDirectory,
+                      VkSNMPDefaults& defaults, StartupTexts& texts, std::string& deviceAddress) {
+    for (const std::string& parameter : parameters) {
+        // A switch counts only at the start of its parameter: a value that holds "/R" or "/I" somewhere
+        // inside (a community "x/Ry") is the value of its own switch and nothing else.
+        const std::string_view flag = std::string_view(parameter).substr(0, 2);
+        const std::string value = parameter.size() > 2 ? parameter.substr(2) : std::string();
+        if (flag == "/I") {
+            deviceAddress = value;
+            defaults.Device.Address = value;
+            continue;
+        }
+        const std::string fileName = ConfigurationFileName(configurationDirectory, deviceAddress);
+        if (FileExists(fileName)) {
+            ReadDeviceConfiguration(fileName, defaults, texts);
+        }
+        ApplySwitch(flag, value, defaults, texts);
+    }
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "main/startuptexts.h"
+#include "snmp/snmpsettings.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+class Registry;
+
+// Start-up of the program for one switch: the network-management system passes the switch's address
+// and SNMP settings on the command line and keeps further settings in a per-device configuration file
+// whose folder the registry names. These turn into the session defaults that every request copies, and
+// into the text copy of every setting that the MIB viewers get.
+
+// The message box text when the command line holds no parameter.
+inline constexpr const char* kNoParameterInput = "No parameter input";
+inline constexpr const char* kConfigurationSection = "Program Information";
+
+// Opens (and creates when missing) the modules' help key, then builds the configuration folder: the
+// ExePath key's Path followed by "..\Conf\MBF\", replaced by the MibFile key's Path when that key
+// exists; empty when neither key exists (configuration files are then looked up in the working
+// directory).
+std::string ConfigurationDirectory(Registry& registry);
+
+// The per-device configuration file: the folder, immediately followed by the address and ".cfg".
+std::string ConfigurationFileName(const std::string& directory, const std::string& deviceAddress);
+
+// Loads the seven message files, relative to the working directory, into the message tables; a missing
+// or empty file leaves the built-in texts of its table.
+void LoadStartupMessageFiles();
+
+// A whole number of a setting, in decimal with an optional sign. A text that is not one, or a number
+// outside [min, max], raises the application exception "'<text>' is not a valid integer value".
+int64_t WholeNumber(std::string_view text, int64_t min, int64_t max);
+
+// Reads every key of the configuration file, in the file's key order, into the defaults and the texts.
+// The file must exist; a key that is missing reads as empty, which fails the conversion of a numeric
+// key.
+void ReadDeviceConfiguration(const std::string& fileName, VkSNMPDefaults& defaults, StartupTexts& texts);
+
+// Handles the command-line parameters from the first to the last. Each parameter is a two-character
+// switch at its start, glued to its value: "/I" sets the address (the given string and the default
+// agent address); before every other parameter the switch's configuration file is read again when it
+// exists, then "/R", "/W", "/v" and, when version 3 is in force, "/t", "/c", "/d", "/m", "/l", "/n",
+// "/A", "/P", "/a", "/p" take effect. A parameter that starts with none of them changes nothing beyond
+// the file read.
+void ApplyCommandLine(std::span<const std::string> parameters, const std::string& configurationDirectory,
+                      VkSNMPDefaults& defaults, StartupTexts& texts, std::string& deviceAddress);

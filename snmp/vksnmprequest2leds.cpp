@@ -1,0 +1,86 @@
+#include "snmp/vksnmprequest2leds.h"
+
+#include "platform/appexception.h"
+
+VkSNMPRequest2Leds::VkSNMPRequest2Leds(QWidget* owner) : VkSNMPRequest2Controls(owner) {
+    QObject::connect(&pollTimer_, &QTimer::timeout, [this] { PollTick(); });
+}
+
+VkSNMPRequest2Leds::~VkSNMPRequest2Leds() {
+    // No completion may reach the LEDs once their destruction has begun.
+    BeginClose();
+    pollTimer_.stop();
+    board_.StopBlinkTimer();
+    stopped_ = true;
+}
+
+void VkSNMPRequest2Leds::AddLed(int32_t varIndex, int32_t position, const VkSNMPLedColorMapList& map,
+                                LedShape* shape) {
+    board_.AddLed(varIndex, position, map, shape);
+}
+
+void VkSNMPRequest2Leds::AddLeds(int32_t varIndex, std::string_view positions,
+                                 const VkSNMPLedColorMapList& map, QWidget* panel, int x0, int gap, int width,
+                                 int height) {
+    board_.AddLeds(varIndex, positions, map, panel, x0, gap, width, height);
+}
+
+void VkSNMPRequest2Leds::SetOctetMode(int32_t mode, int32_t count) {
+    board_.SetOctetMode(mode, count);
+}
+
+void VkSNMPRequest2Leds::ResetLeds() {
+    board_.ResetLeds();
+}
+
+void VkSNMPRequest2Leds::StartPolling(int n) {
+    stopped_ = false;
+    pollTimer_.setInterval(n * 10);
+    pollTimer_.start();
+    PollNow();
+}
+
+void VkSNMPRequest2Leds::PollNow() {
+    if (Busy != 0) {
+        return;
+    }
+    try {
+        Get();
+    } catch (const AppException&) {
+        ResetLeds();
+        throw;
+    }
+}
+
+void VkSNMPRequest2Leds::StopPolling() {
+    stopped_ = true;
+    pollTimer_.stop();
+    board_.StopBlinkTimer();
+    ResetLeds();
+}
+
+void VkSNMPRequest2Leds::PollTick() {
+    try {
+        PollNow();
+    } catch (const AppException& e) {
+        ResetLeds();
+        ShowStatus(e.Message);
+    }
+}
+
+void VkSNMPRequest2Leds::OnRow() {
+    if (stopped_) {
+        return;
+    }
+    board_.RestartBlinking();
+    board_.DecodeAll(VarList);
+    board_.Paint();
+}
+
+void VkSNMPRequest2Leds::OnGetError(VkSNMPError& error) {
+    if (stopped_) {
+        return;
+    }
+    ResetLeds();
+    ShowStatus(error.Message);
+}

@@ -1,0 +1,301 @@
+// The main window against simulated switches of both models: model identification, the front panel
+// and its live LEDs, the unit table and stacking mode with the menus they decide, Refresh, and closing
+// the window while the unit table is being read.
+
+#include "main/mainmenu.h"
+#include "main/mainunit.h"
+#include "main/panelkmr6428formunit.h"
+#include "main/panelkmr6452formunit.h"
+#include "mib/mibdictionary.h"
+#include "platform/reportlistview.h"
+#include "snmp/sessioncontext.h"
+#include "snmp/vksnmprequest2edits.h"
+#include "snmp/vksnmprequest2leds.h"
+#include "tests/common/scriptedprompt.h"
+#include "tests/common/simswitch.h"
+#include "tests/common/waitfor.h"
+
+#include <array>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+constexpr const char* kSysObjectId = "1.3.6.1.2.1.1.2.0";
+constexpr const char* kEquipmentMode = "1.3.6.1.4.1.77413.12.11.1.2.0";
+constexpr const char* kUnit1ModuleName = "1.3.6.1.4.1.77413.12.11.1.9.4.1.9.1";
+
+const QColor Lime(0, 255, 0);
+const QColor Black(0, 0, 0);
+const QColor Red(255, 0, 0);
+const QColor Green(53, 177, 5);        // a port body of value 3
+const QColor LightGreen(89, 247, 124); // a port strip of value 3
+
+// A program start against the simulated switch of a model: registry, configuration file and command
+// line as the management system would give them.
+class MainWindowTest : public ::testing::Test {
+protected:
+    void StartOn(int model) {
+        sim_ = SimSwitch::Get(model);
+        ASSERT_TRUE(sim_.Available()) << "no simulated switch " << model;
+        ASSERT_TRUE(dir_.isValid());
+        const std::string folder = dir_.path().toStdString() + "/";
+        std::ofstream(folder + "registry.ini")
+            << "[SOFTWARE\\Vornak\\Tarnis5.1\\MibFile]\nPath=" << folder << "\n";
+        std::ofstream(folder + "127.0.0.1.cfg")
+            << "[Program Information]\nAgentPort=" << sim_.Port()
+            << "\nVersion=1\nSecurityModel=1\nSecurityLevel=0\nAuthProtocol=0\nPrivProtocol=0\n";
+        setenv("KMR6400_REGISTRY", (folder + "registry.ini").c_str(), 1);
+        TestPrompt().shown.clear();
+        ResetSessionContext();
+        form_ = std::make_unique<TMainForm>(
+            std::vector<std::string>{"/I127.0.0.1", "/Rpublic", "/Wprivate", "/v1"});
+        form_->FormCreate();
+    }
+
+    // The first activation, and the first LED read painted.
+    void Activate() {
+        form_->show();
+        form_->FormActivate();
+        if (form_->CurrentPanel && form_->CurrentPanel->LedRequest) {
+            VkSNMPRequest2Leds* leds = form_->CurrentPanel->LedRequest.get();
+            ASSERT_TRUE(WaitFor([leds] { return leds->Busy == 0 && leds->RowCount > 0; }, 8000));
+        }
+    }
+
+    // Sets an object of the switch for this test; TearDown puts the seed's value back.
+    void SetOnSwitch(const std::string& oid, const std::string& type, const std::string& value,
+                     const std::string& restoreType, const std::string& restoreValue) {
+        ASSERT_EQ(sim_.Control({"--set", oid, type, value}), 0);
+        restore_.push_back({oid, restoreType, restoreValue});
+    }
+
+    void TearDown() override {
+        form_.reset();
+        for (const auto& r : restore_) {
+            sim_.Control({"--set", r[0], r[1], r[2]});
+        }
+        if (delayed_) {
+            sim_.Control({"--delay", "0"});
+        }
+        unsetenv("KMR6400_REGISTRY");
+        ResetSessionContext();
+    }
+
+    // The colour painted at a point of an indicator panel.
+    QColor PaintedAt(const char* panel, QPoint offset) {
+        TFrontPanelForm* front = form_->CurrentPanel;
+        QWidget* p = front->Panel(panel);
+        return front->grab().toImage().pixelColor(p->geometry().topLeft() + offset);
+    }
+
+    bool Visible(const char* item) { return form_->Menu->NamedAction(item)->isVisible(); }
+
+    SimSwitch sim_;
+    QTemporaryDir dir_;
+    std::unique_ptr<TMainForm> form_;
+    std::vector<std::array<std::string, 3>> restore_;
+    bool delayed_ = false;
+};
+
+} // namespace
+
+TEST_F(MainWindowTest, IdentifiesTheModelAndShowsItsFront) {
+    const struct {
+        int model;
+        const char* objectId;
+        const char* name;
+        const char* panelClass;
+        bool fanTable;
+    } cases[] = {
+        {28, "1.3.6.1.4.1.77413.10.114.1.1", "KMR-6400-28", "PanelKMR6428Form", false},
+        {52, "1.3.6.1.4.1.77413.10.114.1.3", "KMR-6400-52", "PanelKMR6452Form", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartOn(c.model);
+        EXPECT_EQ(form_->windowTitle(), "127.0.0.1");
+        EXPECT_EQ(ModelObjectId, c.objectId);
+        EXPECT_EQ(ModelName, c.name);
+        Activate();
+        ASSERT_NE(form_->CurrentPanel, nullptr);
+        EXPECT_EQ(form_->CurrentPanel->objectName(), c.panelClass);
+        EXPECT_EQ(form_->CurrentPanel->parentWidget(), form_->ScrollBox1);
+        EXPECT_EQ(form_->CurrentPanel->pos(), QPoint(0, 0));
+        EXPECT_EQ(form_->PanelForms.size(), 1u);
+        EXPECT_EQ(form_->centralWidget()->width(), 803) << "the panel's width and 3";
+        EXPECT_EQ(form_->centralWidget()->height() + form_->StatusBar->height(),
+                  111 + form_->StatusBar->sizeHint().height() + 3);
+        EXPECT_EQ(Visible("FanTable1"), c.fanTable);
+        EXPECT_TRUE(Visible("FileSystem1"));
+        EXPECT_FALSE(Visible("MultipleConfigManagement1"));
+        // The spanning-tree version is read when a command asks for it.
+        EXPECT_EQ(form_->ST_STPVersion->text(), "");
+        form_->ReadStpVersion();
+        EXPECT_EQ(form_->ST_STPVersion->text(), "rstp");
+        EXPECT_EQ(MainWindow.ST_STPVersion->text(), "rstp");
+        // A per-model table is read from the switch's own subtree.
+        const MibArrayInfo* perModel = FindMibArray("1.3.6.1.4.1.77413.11.114.1.{1|3}.2.1.1.4");
+        ASSERT_NE(PickModelArray(*perModel, ModelObjectId), nullptr);
+        // Each LED read reports in status panel 0.
+        VkSNMPRequest2Leds* leds = form_->CurrentPanel->LedRequest.get();
+        leds->PollNow();
+        ASSERT_TRUE(WaitFor([leds] { return leds->Busy == 0; }, 8000));
+        EXPECT_TRUE(form_->StatusPanel->text().startsWith("Get: Ok! Request: LED Status. Receive at "))
+            << "status: " << form_->StatusPanel->text().toStdString();
+        TearDown();
+        restore_.clear();
+    }
+}
+
+TEST_F(MainWindowTest, AnotherDeviceGetsNoPanelAndNoPerModelTables) {
+    sim_ = SimSwitch::Get(28);
+    SetOnSwitch(kSysObjectId, "oid", "1.3.6.1.4.1.8072.3.2.10", "oid", "1.3.6.1.4.1.77413.10.114.1.1");
+    StartOn(28);
+    const QSize before = form_->size();
+    Activate();
+    EXPECT_EQ(ModelObjectId, "1.3.6.1.4.1.8072.3.2.10");
+    EXPECT_EQ(ModelName, "");
+    EXPECT_EQ(form_->CurrentPanel, nullptr);
+    EXPECT_TRUE(form_->PanelForms.empty());
+    EXPECT_EQ(form_->size(), before) << "the window keeps its own size";
+    EXPECT_EQ(form_->width(), 800);
+    const MibArrayInfo* perModel = FindMibArray("1.3.6.1.4.1.77413.11.114.1.{1|3}.2.1.1.4");
+    EXPECT_EQ(PickModelArray(*perModel, ModelObjectId), nullptr);
+    EXPECT_TRUE(Visible("FanTable1"));
+}
+
+TEST_F(MainWindowTest, PaintsTheLedsTheSwitchReportsAndFollowsAChange) {
+    // Positions of the status string: 2 power (single); the pair of port n at 2n + 6: status, value.
+    const struct {
+        int model;
+        const char* oid;
+        std::string seed;
+    } cases[] = {
+        {28, "1.3.6.1.4.1.77413.11.114.1.1.2.1.1.4.0",
+         "000002020002000380038003000300030000000000000000000000000000000000000000000000000000000000000000"
+         "000000000000000002030101020301010203010102030101"},
+        {52, "1.3.6.1.4.1.77413.11.114.1.3.2.1.1.4.0",
+         "000002000002020080038003000300030000000000000000000000000000000000000000000000000000000000000000"
+         "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+         "0000000000000000000000000203010102030101"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.model);
+        StartOn(c.model);
+        Activate();
+        ASSERT_NE(form_->CurrentPanel, nullptr);
+        QTest::qWait(600); // blinking LEDs settle on their colour after seven blink steps
+
+        // Power lime, RPS dark; port 1 (status 0x80, value 3): LED lime, body green, strip light green;
+        // port 5 (no value) dark.
+        EXPECT_EQ(PaintedAt("PowerLedPanel", {1, 1}), Lime);
+        EXPECT_EQ(PaintedAt("RPSPanel", {1, 1}), Black);
+        EXPECT_EQ(PaintedAt("Port1LedPanel", {3, 4}), Lime);
+        EXPECT_EQ(PaintedAt("Port1Panel", {5, 2}), Green);
+        EXPECT_EQ(PaintedAt("P1Panel", {5, 1}), LightGreen);
+        EXPECT_EQ(PaintedAt("Port5Panel", {5, 2}), Black);
+        if (c.model == 52) {
+            // The 52-port LEDs are triangles: a corner of an apex-up LED shows the front beneath.
+            EXPECT_NE(PaintedAt("Port1LedPanel", {0, 0}), Lime);
+            EXPECT_EQ(PaintedAt("Port2LedPanel", {3, 1}), Lime) << "apex down";
+        }
+
+        // The switch reports power red and port 1 red: the next poll paints it.
+        std::string changed = c.seed;
+        changed.replace(2 * 2, 2, "05");   // power: red
+        changed.replace(2 * 8, 4, "0005"); // port 1: red, steady
+        // The next poll falls due within five seconds; two polls would take ten.
+        SetOnSwitch(c.oid, "octets", changed, "octets", c.seed);
+        EXPECT_TRUE(WaitFor([&] { return PaintedAt("PowerLedPanel", {1, 1}) == Red; }, 9000));
+        EXPECT_EQ(PaintedAt("Port1LedPanel", {3, 4}), Red);
+        EXPECT_EQ(PaintedAt("Port1Panel", {5, 2}), Red);
+        EXPECT_EQ(PaintedAt("P1Panel", {5, 1}), Red);
+        TearDown();
+        restore_.clear();
+    }
+}
+
+TEST_F(MainWindowTest, StackingModeAndUnitsDecideTheUnitAndPoeMenus) {
+    const struct {
+        const char* mode;
+        const char* text;
+        const char* moduleName;
+        bool unitItems;
+        bool poe;
+    } cases[] = {
+        {"1", "enabled", "KMR-6400-28DC", true, true},
+        {"1", "enabled", "KMR-6400-28", true, false},
+        {"2", "disabled", "KMR-6400-28DC", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " " + c.moduleName);
+        sim_ = SimSwitch::Get(28);
+        SetOnSwitch(kEquipmentMode, "integer", c.mode, "integer", "2");
+        SetOnSwitch(kUnit1ModuleName, "string", c.moduleName, "string", "KMR-6400-28");
+        StartOn(28);
+        EXPECT_FALSE(Visible("POE1")) << "hidden until Refresh";
+        Activate();
+        EXPECT_EQ(StackingMode, c.text);
+        EXPECT_EQ(form_->ST_StackMode->text(), c.text);
+        ASSERT_EQ(form_->UnitListView->ItemCount(), 1);
+        EXPECT_EQ(form_->UnitListView->ItemText(0, 0), "1");
+        EXPECT_EQ(Visible("Unitinformation1"), c.unitItems);
+        EXPECT_EQ(Visible("UnitTable1"), c.unitItems);
+        EXPECT_FALSE(Visible("POE1"));
+
+        // A second activation changes nothing.
+        form_->Menu->SetVisible("UnitTable1", !c.unitItems);
+        form_->FormActivate();
+        EXPECT_EQ(Visible("UnitTable1"), !c.unitItems);
+        form_->Menu->SetVisible("UnitTable1", c.unitItems);
+
+        // Refresh builds a new front and decides the PoE menu.
+        QPointer<TFrontPanelForm> old = form_->CurrentPanel.data();
+        TestPrompt().answers.push_back(PromptResult::Ok);
+        form_->Menu->HandlerActions("RefreshPanel1Click").back()->trigger();
+        EXPECT_TRUE(old.isNull()) << "the old front is closed and freed";
+        ASSERT_NE(form_->CurrentPanel, nullptr);
+        EXPECT_EQ(form_->PanelForms.size(), 1u);
+        EXPECT_EQ(Visible("POE1"), c.poe);
+        TearDown();
+        restore_.clear();
+    }
+}
+
+TEST_F(MainWindowTest, ClosingDuringTheUnitReadStopsAndAwaitsItFirst) {
+    StartOn(28);
+    // Every answer of the switch now takes 400 ms: the unit table's walk is still running when the
+    // window closes.
+    ASSERT_EQ(sim_.Control({"--delay", "400"}), 0);
+    delayed_ = true;
+    bool closedWhileBusy = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (form_->UnitTableRequest && form_->UnitTableRequest->Busy != 0) {
+            closedWhileBusy = true;
+            watch.stop();
+            form_->close();
+        }
+    });
+    watch.start(5);
+    form_->show();
+    form_->FormActivate(); // returns once the read has ended: here, by the closing
+    EXPECT_TRUE(closedWhileBusy);
+    EXPECT_EQ(form_->UnitTableRequest, nullptr);
+    EXPECT_EQ(MainWindow.UnitTableRequest, nullptr) << "dialogs no longer reach it";
+    EXPECT_TRUE(form_->PanelForms.empty());
+    QTest::qWait(1000); // late replies of the switch find nothing to deliver to
+    form_.reset();
+}

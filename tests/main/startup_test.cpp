@@ -1,0 +1,315 @@
+// Start-up: the command line, the per-device configuration file read again before each parameter, the
+// registry's configuration folder and the message files.
+
+#include "main/scopedsnmpversion.h"
+#include "main/startup.h"
+#include "platform/appexception.h"
+#include "platform/registry.h"
+#include "snmp/messagetables.h"
+#include "snmp/snmpsession.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace {
+
+void WriteFile(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::trunc) << text;
+}
+
+std::string Config(const std::string& keys) {
+    return "[Program Information]\n" + keys;
+}
+
+// A full version-3 file as the management system writes it (levels and protocols counted from 0).
+const char* const kV3File = "AgentPort=16100\nVersion=3\nContextName=ctx\nContextEngineID=8000\n"
+                            "SecurityModel=3\nSecurityLevel=2\nSecurityName=shadesuser\nAuthProtocol=2\n"
+                            "PrivProtocol=1\nAuthPassword=authpass123\nPrivPassword=privpass123\n";
+const char* const kV1File = "AgentPort=16101\nVersion=0\nContextEngineID=\nSecurityModel=1\nSecurityLevel=0\n"
+                            "SecurityName=\nAuthProtocol=0\nPrivProtocol=0\n";
+
+// A file with every numeric key, levels and protocols left to the defaults ("0").
+std::string Minimal(int port, int version, int model) {
+    return Config("AgentPort=" + std::to_string(port) + "\nVersion=" + std::to_string(version) +
+                  "\nSecurityModel=" + std::to_string(model) +
+                  "\nSecurityLevel=0\nAuthProtocol=0\nPrivProtocol=0\n");
+}
+
+struct Outcome {
+    std::string address;
+    VkSNMPDefaults defaults;
+    StartupTexts texts;
+    std::optional<std::string> error;
+};
+
+// Runs the command line over the start defaults with the files of a fresh folder.
+Outcome StartWith(const std::vector<std::pair<std::string, std::string>>& files,
+                  const std::vector<std::string>& params) {
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString() + "/";
+    for (const auto& [name, text] : files) {
+        WriteFile(folder + name, text);
+    }
+    Outcome out;
+    out.defaults = StartDefaults();
+    try {
+        ApplyCommandLine(params, folder, out.defaults, out.texts, out.address);
+    } catch (const AppException& e) {
+        out.error = e.Message;
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(Startup, SwitchesTakeEffectAfterTheFileIsReadAgain) {
+    const std::string file = "10.90.90.90.cfg";
+    {
+        SCOPED_TRACE("the file is read before /R, which then sets the read community");
+        const Outcome o = StartWith({{file, Config(kV1File)}}, {"/I10.90.90.90", "/Rabc"});
+        ASSERT_FALSE(o.error);
+        EXPECT_EQ(o.address, "10.90.90.90");
+        EXPECT_EQ(o.defaults.Device.Address, "10.90.90.90");
+        EXPECT_EQ(o.defaults.Device.Port, 16101);
+        EXPECT_EQ(o.defaults.Security.ReadCommunity, "abc");
+        EXPECT_EQ(o.texts.ReadCommunityText, "abc");
+        EXPECT_EQ(o.texts.VersionText, "0");
+        EXPECT_EQ(o.defaults.Security.WriteCommunity, "qesmark") << "no switch, no file key";
+    }
+    {
+        SCOPED_TRACE("parameters before /I read the file named by the empty address");
+        const Outcome o =
+            StartWith({{".cfg", Minimal(1000, 1, 1)}, {file, Config(kV1File)}}, {"/Rxyz", "/I10.90.90.90"});
+        ASSERT_FALSE(o.error);
+        EXPECT_EQ(o.defaults.Device.Port, 1000);
+        EXPECT_EQ(o.defaults.Security.Version, 1);
+        EXPECT_EQ(o.address, "10.90.90.90");
+    }
+    {
+        SCOPED_TRACE("/v3 is undone by the next parameter's file read");
+        const Outcome o = StartWith({{file, Minimal(161, 1, 1)}}, {"/I10.90.90.90", "/v3", "/Rpub"});
+        ASSERT_FALSE(o.error);
+        EXPECT_EQ(o.defaults.Security.Version, 1);
+        EXPECT_EQ(o.defaults.Security.ReadCommunity, "pub");
+    }
+    {
+        SCOPED_TRACE("a missing file: the switches alone apply");
+        const Outcome o = StartWith({}, {"/I10.1.1.1", "/v1", "/Wwrite"});
+        ASSERT_FALSE(o.error);
+        EXPECT_EQ(o.defaults.Security.Version, 1);
+        EXPECT_EQ(o.defaults.Security.WriteCommunity, "write");
+        EXPECT_EQ(o.defaults.Device.Port, 161);
+        EXPECT_EQ(o.texts.VersionText, "") << "/v sets only the version byte";
+    }
+}
+
+TEST(Startup, VersionThreeSwitchesNeedVersionThreeInForce) {
+    const std::string file = "10.90.90.90.cfg";
+    const std::string v0 = Minimal(161, 0, 1);
+    const std::string v3 = Minimal(161, 3, 3);
+    const struct {
+        const char* what;
+        std::string fileText;
+        std::vector<std::string> params;
+        int port;
+        const char* portText;
+    } cases[] = {
+        {"/t with file Version 0 is ignored", v0, {"/I10.90.90.90", "/t162"}, 161, "161"},
+        {"/t with file Version 3 sets the port", v3, {"/I10.90.90.90", "/t162"}, 162, "162"},
+        {"/v3 in force without a file", "", {"/I10.90.90.90", "/v3", "/t162"}, 162, "162"},
+        {"a port above 32767 keeps its unsigned text", v3, {"/I10.90.90.90", "/t40000"}, 40000, "40000"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::pair<std::string, std::string>> files;
+        if (!c.fileText.empty()) {
+            files.push_back({file, c.fileText});
+        }
+        const Outcome o = StartWith(files, c.params);
+        ASSERT_FALSE(o.error) << c.what << ": " << *o.error;
+        EXPECT_EQ(o.defaults.Device.Port, c.port) << c.what;
+        EXPECT_EQ(o.texts.AgentPortText, c.portText) << c.what;
+    }
+
+    // Every version-3 switch with a version-3 file; the file is read before each one, so only values the
+    // file skips keep what a switch set.
+    const Outcome o =
+        StartWith({{"h.cfg", Config(kV3File)}}, {"/Ih", "/cswitchctx", "/d77", "/m9", "/l1", "/nuser",
+                                                 "/Aa-pass", "/Pp-pass", "/a7", "/p8"});
+    ASSERT_FALSE(o.error) << *o.error;
+    const VkSNMPSecurity& s = o.defaults.Security;
+    EXPECT_EQ(o.defaults.Scope.ContextName, "ctx") << "the file's ContextName is read again";
+    EXPECT_EQ(o.defaults.Scope.ContextEngineID, "8000");
+    EXPECT_EQ(s.SecurityModel, 3);
+    EXPECT_EQ(s.SecurityLevel, 3) << "the file's 2 counts from 0";
+    EXPECT_EQ(s.SecurityName, "shadesuser");
+    EXPECT_EQ(s.AuthPassword, "authpass123");
+    EXPECT_EQ(s.AuthProtocol, 3);
+    EXPECT_EQ(s.PrivProtocol, 8) << "the last parameter's switch stays";
+    EXPECT_EQ(o.texts.PrivProtocolText, "8");
+    EXPECT_EQ(o.texts.SecurityLevelText, "3");
+    EXPECT_EQ(o.texts.VersionText, "3");
+
+    // With a file that skips them, the switches' values stay.
+    const Outcome kept = StartWith({{"h.cfg", Minimal(161, 3, 3)}},
+                                   {"/Ih", "/cc1", "/Aap", "/Ppp", "/l3", "/a2", "/p2", "/c"});
+    ASSERT_FALSE(kept.error) << *kept.error;
+    EXPECT_EQ(kept.defaults.Scope.ContextName, "") << "/c with no value empties the context name";
+    EXPECT_EQ(kept.texts.ContextNameText, "c1") << "but keeps the text";
+    EXPECT_EQ(kept.defaults.Security.AuthPassword, "ap");
+    EXPECT_EQ(kept.defaults.Security.PrivPassword, "pp");
+    EXPECT_EQ(kept.defaults.Security.SecurityLevel, 3);
+    EXPECT_EQ(kept.defaults.Security.AuthProtocol, 2);
+    EXPECT_EQ(kept.texts.AuthProtocolText, "2");
+    EXPECT_EQ(kept.defaults.Security.PrivProtocol, 2);
+}
+
+TEST(Startup, ASwitchCountsOnlyAtTheStartOfItsParameter) {
+    const struct {
+        const char* param;
+        const char* address;
+        const char* read;
+        int version;
+    } cases[] = {
+        {"/iabc", "1.1.1.1", "tivorn", 0},      // switches are case-sensitive
+        {"x/I2.2.2.2", "1.1.1.1", "tivorn", 0}, // text before a switch: no switch
+        {"/Rab/Icd", "1.1.1.1", "ab/Icd", 0},   // the value keeps what follows, "/I" included
+        {"/Rx/Ry", "1.1.1.1", "x/Ry", 0},       // a community holding "/R"
+        {"/Wx/v3", "1.1.1.1", "tivorn", 0},     // "/v" inside a community is no version switch
+        {"/v3/Rabc", "1.1.1.1", "tivorn", -1},  // "/v" with a value that is not a number: an error
+        {"/R", "1.1.1.1", "", 0},               // a switch with an empty value
+    };
+    for (const auto& c : cases) {
+        const Outcome o = StartWith({}, {"/I1.1.1.1", c.param});
+        EXPECT_EQ(o.address, c.address) << c.param;
+        EXPECT_EQ(o.defaults.Security.ReadCommunity, c.read) << c.param;
+        if (c.version < 0) {
+            EXPECT_TRUE(o.error.has_value()) << c.param;
+        } else {
+            EXPECT_FALSE(o.error.has_value()) << c.param;
+            EXPECT_EQ(o.defaults.Security.Version, c.version) << c.param;
+        }
+    }
+}
+
+TEST(Startup, NumbersThatAreNotWholeNumbersStopTheStart) {
+    const struct {
+        const char* what;
+        std::string fileText;
+        std::vector<std::string> params;
+        const char* message;
+    } cases[] = {
+        {"AgentPort missing from an existing file",
+         Config("Version=1\n"),
+         {"/Ih", "/Rx"},
+         "'' is not a valid integer value"},
+        {"a Version that is no number",
+         Config("AgentPort=161\nVersion=v2\n"),
+         {"/Ih", "/Rx"},
+         "'v2' is not a valid integer value"},
+        {"an empty SecurityLevel",
+         Config("AgentPort=161\nVersion=1\nSecurityModel=1\n"),
+         {"/Ih", "/Rx"},
+         "'' is not a valid integer value"},
+        {"/v with letters", "", {"/Ih", "/vthree"}, "'three' is not a valid integer value"},
+        {"/t beyond a port number",
+         Minimal(161, 3, 3),
+         {"/Ih", "/t70000"},
+         "'70000' is not a valid integer value"},
+        {"AgentPort beyond a port number",
+         Config("AgentPort=65536\n"),
+         {"/Ih", "/Rx"},
+         "'65536' is not a valid integer value"},
+        {"/v beyond a version byte", "", {"/Ih", "/v259"}, "'259' is not a valid integer value"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::pair<std::string, std::string>> files;
+        if (!c.fileText.empty()) {
+            files.push_back({"h.cfg", c.fileText});
+        }
+        const Outcome o = StartWith(files, c.params);
+        ASSERT_TRUE(o.error.has_value()) << c.what;
+        EXPECT_EQ(*o.error, c.message) << c.what;
+    }
+    // "0" skips the level and both protocols; any other text is counted from 0.
+    const Outcome o = StartWith({{"h.cfg", Minimal(161, 3, 3)}}, {"/Ih", "/Rx"});
+    ASSERT_FALSE(o.error);
+    EXPECT_EQ(o.defaults.Security.SecurityLevel, 1) << "the start value stays";
+    EXPECT_EQ(o.texts.SecurityLevelText, "");
+}
+
+TEST(Startup, RegistryNamesTheConfigurationFolder) {
+    const struct {
+        const char* what;
+        const char* registry;
+        const char* folder;
+    } cases[] = {
+        {"neither key", "", ""},
+        {"ExePath", "[SOFTWARE\\Vornak\\Tarnis5.1\\ExePath]\nPath=/opt/nms/bin/\n",
+         "/opt/nms/bin/..\\Conf\\MBF\\"},
+        {"MibFile replaces ExePath",
+         "[SOFTWARE\\Vornak\\Tarnis5.1\\ExePath]\nPath=/opt/nms/bin/"
+         "\n[SOFTWARE\\Vornak\\Tarnis5.1\\MibFile]\n"
+         "Path=/srv/conf/\n",
+         "/srv/conf/"},
+        {"a key without its value", "[SOFTWARE\\Vornak\\Tarnis5.1\\ExePath]\n", "..\\Conf\\MBF\\"},
+    };
+    QTemporaryDir dir;
+    for (const auto& c : cases) {
+        const std::string path = dir.path().toStdString() + "/registry.ini";
+        WriteFile(path, c.registry);
+        Registry registry(path);
+        EXPECT_EQ(ConfigurationDirectory(registry), c.folder) << c.what;
+        // The modules' help key is created when it is missing.
+        Registry again(path);
+        EXPECT_TRUE(again.OpenKey("\\SOFTWARE\\Vornak\\Modules\\HelpPath", false)) << c.what;
+    }
+    EXPECT_EQ(ConfigurationFileName("/srv/conf\\", "10.0.0.1"), "/srv/conf/10.0.0.1.cfg");
+    EXPECT_EQ(ConfigurationFileName("", "10.0.0.1"), "10.0.0.1.cfg");
+}
+
+TEST(Startup, LoadsTheMessageFilesOfTheWorkingDirectory) {
+    QTemporaryDir dir;
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    QDir(dir.path()).mkdir("errmsg");
+    WriteFile("errmsg/snmp.msg", "Read: [ERROR] ([VARLIST]) at [TIME]\n\nWrite: [ERROR]\n");
+    WriteFile("errmsg/vksnmp.err", "\n\n"); // empty: the built-in texts stay
+    LoadStartupMessageFiles();
+    QDir::setCurrent(previous);
+
+    EXPECT_EQ(StatusTemplates.Line(0), "Read: [ERROR] ([VARLIST]) at [TIME]");
+    EXPECT_EQ(StatusTemplates.Line(1), "Write: [ERROR]");
+    EXPECT_FALSE(LibraryMessages.IsFromFile());
+    EXPECT_FALSE(CommonMessages.IsFromFile()) << "a missing file leaves the built-in texts";
+    StatusTemplates.Reset();
+}
+
+TEST(ScopedSnmpVersion, RaisesVersionOneForItsScopeAndPutsItBackOnEveryPath) {
+    const struct {
+        uint8_t before;
+        uint8_t inside;
+    } cases[] = {{0, 1}, {1, 1}, {3, 3}};
+    const VkSNMPDefaults saved = SnmpDefaults;
+    for (const auto& c : cases) {
+        SnmpDefaults.Security.Version = c.before;
+        {
+            ScopedSnmpVersion raised;
+            EXPECT_EQ(SnmpDefaults.Security.Version, c.inside) << int(c.before);
+        }
+        EXPECT_EQ(SnmpDefaults.Security.Version, c.before);
+        // A command that fails while its dialog is open.
+        try {
+            ScopedSnmpVersion raised;
+            throw AppException("the dialog could not be made");
+        } catch (const AppException&) {
+        }
+        EXPECT_EQ(SnmpDefaults.Security.Version, c.before) << "after an exception";
+    }
+    SnmpDefaults = saved;
+}

@@ -1,0 +1,163 @@
+// The LED request against the simulated switch: it paints what the switch reports, darkens every LED on
+// a failed read, never lets two polls overlap, and drops a reply that arrives after polling stopped.
+
+#include "platform/ledshape.h"
+#include "snmp/snmpsession.h"
+#include "snmp/vksnmpledcolormaplist.h"
+#include "snmp/vksnmprequest2leds.h"
+#include "tests/common/simswitch.h"
+#include "tests/common/waitfor.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+namespace {
+
+constexpr int32_t Off = 0x000000;
+constexpr int32_t Lime = 0x00FF00;
+const LedColorPair kPairs[] = {{0, Off}, {2, Lime}, {3, Lime}, {5, 0x0000FF}, {0, -1}};
+const VkSNMPLedColorMapList kMap(kPairs, 0x07, 0x80, Off, Off);
+const MibVarDef kLedStatus[] = {
+    {"1.3.6.1.4.1.77413.11.114.1.1.2.1.1.4", "Led Status", VkSyntax::octetstr, VkAccess::readonly}, {}};
+
+// Counts the reads that reached the LEDs.
+class CountingLeds : public VkSNMPRequest2Leds {
+public:
+    using VkSNMPRequest2Leds::VkSNMPRequest2Leds;
+    void OnRow() override {
+        ++rows;
+        VkSNMPRequest2Leds::OnRow();
+    }
+    int rows = 0;
+};
+
+class LedRequestTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        workDir_ = new QTemporaryDir;
+        InitSnmpSession(workDir_->path().toStdString());
+    }
+    static void TearDownTestSuite() { delete workDir_; }
+
+    void SetUp() override {
+        sim_ = SimSwitch::Get(28);
+        ASSERT_TRUE(sim_.Available());
+        SnmpDefaults = StartDefaults();
+        SnmpDefaults.Device.Address = "127.0.0.1";
+        SnmpDefaults.Device.Port = sim_.Port();
+        SnmpDefaults.Security.Version = 1;
+        SnmpDefaults.Security.ReadCommunity = "public";
+        status_ = new QLabel(&owner_);
+    }
+    void TearDown() override {
+        if (delayed_) {
+            sim_.Control({"--delay", "0"});
+        }
+    }
+
+    // A request over the LED status with three LEDs: power (single octet 2), port 1 (pair 8/9), and a
+    // position past the end of the string.
+    std::unique_ptr<CountingLeds> MakeLeds() {
+        auto leds = std::make_unique<CountingLeds>(&owner_);
+        leds->VarList = VkSNMPVarList(kLedStatus, SVT_SV, 0);
+        leds->SetOctetMode(2, 6);
+        leds->AddLeds(0, "2,8,200", kMap, &owner_, 0, 2, 4, 4);
+        leds->SetStatusPanel(status_);
+        return leds;
+    }
+
+    void Delay(int milliseconds) {
+        ASSERT_EQ(sim_.Control({"--delay", std::to_string(milliseconds)}), 0);
+        delayed_ = true;
+    }
+
+    static std::vector<int32_t> Colors(const VkSNMPRequest2Leds& leds) {
+        std::vector<int32_t> colors;
+        for (const VkLedBoard::Led& led : leds.Board().Leds()) {
+            colors.push_back(led.Shape->Color());
+        }
+        return colors;
+    }
+
+    SimSwitch sim_;
+    QWidget owner_;
+    QLabel* status_ = nullptr;
+    bool delayed_ = false;
+    static QTemporaryDir* workDir_;
+};
+
+QTemporaryDir* LedRequestTest::workDir_ = nullptr;
+
+} // namespace
+
+TEST_F(LedRequestTest, PaintsTheReadAndDarkensOnAFailure) {
+    auto leds = MakeLeds();
+    leds->StartPolling(500);
+    EXPECT_TRUE(leds->IsPolling());
+    EXPECT_EQ(leds->PollInterval(), 5000);
+    ASSERT_TRUE(WaitFor([&] { return leds->rows == 1 && leds->Busy == 0; }, 5000));
+    QTest::qWait(500); // past the blinking of port 1
+    EXPECT_EQ(Colors(*leds), (std::vector<int32_t>{Lime, Lime, Off}));
+    EXPECT_TRUE(status_->text().startsWith("Get: Ok!")) << status_->text().toStdString();
+
+    // A switch that does not answer: every LED dark, the time-out as status line, polling goes on.
+    leds->Device.Port = static_cast<uint16_t>(sim_.Port() + 1000);
+    leds->Timeout = 20;
+    leds->Retries = 0;
+    leds->PollNow();
+    ASSERT_TRUE(WaitFor([&] { return leds->Busy == 0; }, 5000));
+    EXPECT_EQ(Colors(*leds), (std::vector<int32_t>{Off, Off, Off}));
+    EXPECT_FALSE(status_->text().startsWith("Get: Ok!")) << status_->text().toStdString();
+    EXPECT_TRUE(leds->IsPolling());
+
+    leds->StopPolling();
+    EXPECT_FALSE(leds->IsPolling());
+    EXPECT_FALSE(leds->Board().BlinkTimerActive());
+}
+
+TEST_F(LedRequestTest, PollsNeverOverlap) {
+    Delay(600);
+    auto leds = MakeLeds();
+    leds->StartPolling(20); // a poll falls due every 200 ms, a read takes 600 ms
+    QElapsedTimer clock;
+    clock.start();
+    int busyPolls = 0;
+    while (clock.elapsed() < 3000) {
+        QTest::qWait(50);
+        busyPolls += leds->Busy != 0 ? 1 : 0;
+    }
+    leds->StopPolling();
+    EXPECT_GT(busyPolls, 0);
+    // Back to back, 3 s hold at most five reads of 600 ms; queued polls would have delivered more.
+    EXPECT_GE(leds->rows, 2);
+    EXPECT_LE(leds->rows, 5);
+    ASSERT_TRUE(WaitFor([&] { return leds->Busy == 0; }, 3000));
+    EXPECT_LE(leds->rows, 6) << "no queue of polls drains after the stop";
+}
+
+TEST_F(LedRequestTest, AReplyAfterTheStopPaintsNothing) {
+    Delay(500);
+    auto leds = MakeLeds();
+    leds->StartPolling(500);
+    ASSERT_EQ(leds->Busy, 1);
+    leds->StopPolling(); // the panel closes while its read is in flight
+    leds->Active = 0;
+    QTest::qWait(1200);
+    EXPECT_EQ(Colors(*leds), (std::vector<int32_t>{Off, Off, Off}));
+    EXPECT_EQ(leds->Busy, 0);
+
+    // Freed with a read in flight: the late reply reaches nothing (ASan would tell).
+    leds = MakeLeds();
+    leds->StartPolling(500);
+    ASSERT_EQ(leds->Busy, 1);
+    leds.reset();
+    QTest::qWait(1000);
+}
