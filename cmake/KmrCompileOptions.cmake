@@ -4,7 +4,9 @@ add_library(kmr_compile_options INTERFACE)
 target_compile_options(kmr_compile_options INTERFACE -Wall -Wextra -Wpedantic
     -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    target_compile_options(kmr_compile_options INTERFACE -Wshadow=local)
+    # -Wrestrict: GCC 12 reports impossible overlaps inside std::string's assignment of a literal when it
+    # inlines at -O2/-O3 (a false positive of that release), which would fail optimised builds.
+    target_compile_options(kmr_compile_options INTERFACE -Wshadow=local -Wno-restrict)
 endif()
 if(KMR_WERROR)
     target_compile_options(kmr_compile_options INTERFACE -Werror)

@@ -8,15 +8,15 @@ std::string Registry::DefaultFilePath() {
     if (const char* explicitPath = std::getenv("KMR6400_REGISTRY"); explicitPath && *explicitPath) {
         return explicitPath;
     }
-    std::string base;
+    std::filesystem::path base;
     if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) {
         base = xdg;
     } else if (const char* home = std::getenv("HOME"); home && *home) {
-        base = std::string(home) + "/.config";
+        base = std::filesystem::path(home) / ".config";
     } else {
-        base = ".";
+        base = std::filesystem::current_path();
     }
-    return base + "/kmr6400/registry.ini";
+    return (base / "kmr6400" / "registry.ini").string();
 }
 
 std::string RegistrySectionName(std::string_view keyPath) {

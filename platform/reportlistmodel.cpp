@@ -2,7 +2,6 @@
 
 ReportListModel::ReportListModel(QObject* parent) : QAbstractTableModel(parent), batch_(new QTimer(this)) {
     batch_->setSingleShot(true);
-    batch_->setInterval(kBatchMilliseconds);
     connect(batch_, &QTimer::timeout, this, &ReportListModel::Flush);
 }
 
@@ -30,7 +29,7 @@ QStringList ReportListModel::Fitted(QStringList cells) const {
 void ReportListModel::AppendRow(QStringList cells) {
     rows_.push_back(Fitted(std::move(cells)));
     if (!batch_->isActive()) {
-        batch_->start();
+        batch_->start(shown_ == 0 ? kFirstBatchMilliseconds : kBatchMilliseconds);
     }
 }
 

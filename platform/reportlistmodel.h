@@ -9,9 +9,10 @@
 
 // The rows of a report list: one row per table row, one text per column, never sized or sorted here.
 // Rows that arrive one by one (a walk adds one per reply) are collected and handed to the views in
-// batches, one insertion at most every kBatchMilliseconds, so that a view lays out and paints a few
-// times a second instead of once per row. The model's own accessors (ItemCount, Cell, Row) see every
-// row at once; Flush hands the collected rows to the views immediately.
+// batches: the first rows after kFirstBatchMilliseconds, later ones at most every kBatchMilliseconds, so
+// that a view lays out and paints a few times a second instead of once per row. The model's own
+// accessors (ItemCount, Cell, Row) see every row at once; Flush hands the collected rows to the views
+// immediately.
 class ReportListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -20,7 +21,8 @@ public:
         bool Hidden = false;
     };
 
-    static constexpr int kBatchMilliseconds = 50;
+    static constexpr int kFirstBatchMilliseconds = 50;
+    static constexpr int kBatchMilliseconds = 250;
 
     explicit ReportListModel(QObject* parent = nullptr);
 

@@ -64,6 +64,15 @@ std::string DottedText(const std::vector<uint32_t>& ids) {
     return Oid(ids).ToString();
 }
 
+std::vector<Oid> OidsOf(const Pdu& pdu) {
+    std::vector<Oid> oids;
+    oids.reserve(pdu.Vbs.size());
+    for (const Vb& vb : pdu.Vbs) {
+        oids.push_back(vb.GetOid());
+    }
+    return oids;
+}
+
 VkSNMPError MappedRecord(int statusCode) {
     VkSNMPError record;
     int code = 0;
@@ -324,8 +333,16 @@ PduType VkSNMPRequest::ReadType() const {
     return PduType::Get;
 }
 
-bool VkSNMPRequest::IsKnownKind() const {
-    return VarList.Kind <= MVT_UMV;
+bool VkSNMPRequest::RefuseUnknownKind(bool& ok) {
+    if (VarList.Kind <= MVT_UMV) {
+        return false;
+    }
+    VkSNMPError record;
+    record.Code = kBadItemType;
+    record.Message = LibraryMessage(kBadItemType);
+    Report(record);
+    ok = false;
+    return true;
 }
 
 std::vector<int> VkSNMPRequest::ReadableVariables() const {
@@ -458,22 +475,13 @@ bool VkSNMPRequest::Get(bool& ok, bool first) {
     }
     const snmpa::Target target = BuildTarget();
     Pdu pdu = BuildPdu(first ? 0 : 1);
-    if (!IsKnownKind()) {
-        VkSNMPError record;
-        record.Code = kBadItemType;
-        record.Message = LibraryMessage(kBadItemType);
-        Report(record);
-        ok = false;
+    if (RefuseUnknownKind(ok)) {
         return false;
     }
     if (first) {
         lastRow_.clear();
     }
-    std::vector<Oid> sent;
-    sent.reserve(pdu.Vbs.size());
-    for (const Vb& vb : pdu.Vbs) {
-        sent.push_back(vb.GetOid());
-    }
+    const std::vector<Oid> sent = OidsOf(pdu);
     const PduType type = ReadType();
     const int result = RequireSession().Send(type, target, pdu);
     VkSNMPError record = MappedRecord(result);
@@ -504,12 +512,7 @@ void VkSNMPRequest::GetAsync(bool& ok, Completion completion, void* data, bool f
     }
     const snmpa::Target target = BuildTarget();
     Pdu pdu = BuildPdu(first ? 0 : 1);
-    if (!IsKnownKind()) {
-        VkSNMPError record;
-        record.Code = kBadItemType;
-        record.Message = LibraryMessage(kBadItemType);
-        Report(record);
-        ok = false;
+    if (RefuseUnknownKind(ok)) {
         return;
     }
     if (first) {
@@ -526,10 +529,7 @@ void VkSNMPRequest::SendAsync(bool& ok, const snmpa::Target& target, PduType typ
     context->UserData = data;
     context->IsRead = isRead;
     context->Type = type;
-    context->Sent.reserve(pdu.Vbs.size());
-    for (const Vb& vb : pdu.Vbs) {
-        context->Sent.push_back(vb.GetOid());
-    }
+    context->Sent = OidsOf(pdu);
     snmpa::RequestId id = 0;
     const int sent = RequireSession().SendAsync(
         type, target, pdu,
@@ -633,11 +633,7 @@ bool VkSNMPRequest::Set(bool& ok, VkSNMPError* record, bool parseReply, std::str
     }
     const snmpa::Target target = BuildTarget();
     Pdu pdu = BuildPdu(2);
-    std::vector<Oid> sent;
-    sent.reserve(pdu.Vbs.size());
-    for (const Vb& vb : pdu.Vbs) {
-        sent.push_back(vb.GetOid());
-    }
+    const std::vector<Oid> sent = OidsOf(pdu);
     const int result = RequireSession().Send(PduType::Set, target, pdu);
     restore.Restore();
     const VkSNMPError outcome = MappedRecord(result);

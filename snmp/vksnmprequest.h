@@ -116,6 +116,14 @@ public:
     // The dotted row index built from the index variables' values.
     std::string RowIndexText();
 
+    // How a reply went: the read ended (a scalar result, or a walk step in which no column advanced
+    // inside its subtree), a walk row is ready, or the reply does not match its request and nothing was
+    // stored.
+    enum class StepResult { Ended, Row, Mismatch };
+    // Checks a reply against the OIDs that a request of the type sent, and reads it into the list.
+    // Conversion failures are raised (-511, -514, -518).
+    StepResult ReadReply(const snmpa::Pdu& reply, const std::vector<snmpa::Oid>& sent, snmpa::PduType type);
+
 protected:
     // Refuses new sends from here on and waits for the completions still outstanding, processing window
     // messages and the session's events, at most kDestructorWaitMilliseconds. A second call returns at
@@ -126,16 +134,15 @@ protected:
 
 private:
     struct CompletionContext;
-    enum class StepResult { Ended, Row, Mismatch };
 
     static void SnmpCallbackTrampoline(const snmpa::Outcome& outcome, CompletionContext& context);
     void OnAsyncResponse(const snmpa::Outcome& outcome, CompletionContext& context);
 
     snmpa::PduType ReadType() const;
-    bool IsKnownKind() const;
+    // For a list of an unknown kind: counts and reports -515, clears ok and returns true.
+    bool RefuseUnknownKind(bool& ok);
     // The readable variables in list order: the k-th binding of a read belongs to the k-th of them.
     std::vector<int> ReadableVariables() const;
-    StepResult ReadReply(const snmpa::Pdu& reply, const std::vector<snmpa::Oid>& sent, snmpa::PduType type);
     // True for an SNMPv1 walk step that an agent refused with noSuchName for the OIDs that were sent:
     // the end of the agent's MIB view.
     bool IsEndOfView(int code, const snmpa::Pdu& reply, const std::vector<snmpa::Oid>& sent,

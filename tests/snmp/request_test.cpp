@@ -23,24 +23,49 @@ protected:
 };
 
 TEST_F(RequestEngine, ScalarGetSendsOnlyReadableVariablesAtInstanceZero) {
-    for (bool blocking : {true, false}) {
-        SCOPED_TRACE(blocking ? "blocking" : "asynchronous");
-        VkSNMPRequest request;
-        request.VarList = VkSNMPVarList(testtables::kSystem, SVT_SV, 0);
-        request.VarList.Item(1).access |= VkAccess::invalid;
-        request.VarList.Item(1).value = "kept";
+    struct Case {
+        const char* name;
+        int version;
+        const char* user;
+        int level;
+        int auth;
+        int priv;
+    };
+    const std::vector<Case> cases = {
+        {"v1", 0, "", 1, 1, 1},
+        {"v2c", 1, "", 1, 1, 1},
+        {"v3 MD5", 3, "md5user", 2, 2, 1},
+        {"v3 SHA and DES", 3, "shadesuser", 3, 3, 2},
+    };
+    for (const Case& c : cases) {
+        for (bool blocking : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (blocking ? ", blocking" : ", asynchronous"));
+            AimDefaults(switch_.Port(), c.version);
+            SnmpDefaults.Security.SecurityModel = c.version == 3 ? 3 : 1;
+            SnmpDefaults.Security.SecurityName = c.user;
+            SnmpDefaults.Security.SecurityLevel = c.level;
+            SnmpDefaults.Security.AuthProtocol = c.auth;
+            SnmpDefaults.Security.PrivProtocol = c.priv;
+            SnmpDefaults.Security.AuthPassword = "authpass123";
+            SnmpDefaults.Security.PrivPassword = "privpass123";
+            VkSNMPRequest request;
+            request.VarList = VkSNMPVarList(testtables::kSystem, SVT_SV, 0);
+            request.VarList.Item(1).access |= VkAccess::invalid;
+            request.VarList.Item(1).value = "kept";
 
-        const snmpa::Pdu pdu = request.BuildPdu(0);
-        ASSERT_EQ(pdu.Vbs.size(), 2u);
-        EXPECT_EQ(pdu.Vbs[0].GetOid().ToString(), "1.3.6.1.2.1.1.1.0");
-        EXPECT_EQ(pdu.Vbs[1].GetOid().ToString(), "1.3.6.1.2.1.1.4.0");
+            const snmpa::Pdu pdu = request.BuildPdu(0);
+            ASSERT_EQ(pdu.Vbs.size(), 2u);
+            EXPECT_EQ(pdu.Vbs[0].GetOid().ToString(), "1.3.6.1.2.1.1.1.0");
+            EXPECT_EQ(pdu.Vbs[1].GetOid().ToString(), "1.3.6.1.2.1.1.4.0");
+            EXPECT_EQ(pdu.SecurityLevel, c.level);
 
-        const Walk walk = RunWalk(request, blocking);
-        EXPECT_TRUE(walk.ok);
-        ASSERT_EQ(walk.rows.size(), 1u);
-        EXPECT_EQ(walk.rows[0][0], "KMR-6400-28 Managed Gigabit Ethernet Switch");
-        EXPECT_EQ(walk.rows[0][1], "kept");
-        EXPECT_EQ(request.VarList.Item(0).lastOid, "1.3.6.1.2.1.1.1.0");
+            const Walk walk = RunWalk(request, blocking);
+            EXPECT_TRUE(walk.ok) << walk.last.Message;
+            ASSERT_EQ(walk.rows.size(), 1u);
+            EXPECT_EQ(walk.rows[0][0], "KMR-6400-28 Managed Gigabit Ethernet Switch");
+            EXPECT_EQ(walk.rows[0][1], "kept");
+            EXPECT_EQ(request.VarList.Item(0).lastOid, "1.3.6.1.2.1.1.1.0");
+        }
     }
 }
 
@@ -111,6 +136,15 @@ TEST_F(RequestEngine, FirstStepAsksEveryReadableColumnAndLaterStepsGoOnFromTheLa
     VkSNMPRequest scalars;
     scalars.VarList = VkSNMPVarList(testtables::kSystem, SVT_SV, 0);
     EXPECT_EQ(RaisedCode([&] { scalars.BuildPdu(1); }), -510);
+
+    // Given instances read by GET-NEXT: the OIDs as they are, answered by their successors.
+    VkSNMPRequest instances;
+    instances.VarList = VkSNMPVarList(testtables::kSystem, MVT_SV, 0);
+    instances.UseGetNext = 1;
+    const Walk walk = RunWalk(instances, false);
+    EXPECT_TRUE(walk.ok);
+    EXPECT_EQ(instances.VarList.Item(0).lastOid, "1.3.6.1.2.1.1.1.0");
+    EXPECT_EQ(instances.VarList.Item(1).value, "1.3.6.1.4.1.77413.10.114.1.1");
 }
 
 TEST_F(RequestEngine, SetOfARowWritesItsWritableColumnsAndLeavesTheListAsItWas) {
@@ -158,6 +192,32 @@ TEST_F(RequestEngine, SetOfARowWritesItsWritableColumnsAndLeavesTheListAsItWas) 
             EXPECT_EQ(request.VarList.Item(i).lastOid, before.Item(i).lastOid);
         }
     }
+    RestoreThreeTable();
+}
+
+TEST_F(RequestEngine, ASetLimitedToPositionsWritesOnlyThoseWithTheValuesGiven) {
+    VkSNMPRequest request;
+    request.VarList = VkSNMPVarList(testtables::kThree, MVT_UMV, 1);
+    request.VarList.Item(0).value = "3";
+    request.VarList.Item(1).value = "not written";
+    request.VarList.Item(2).value = "30";
+    const std::vector<std::string> source = {"33"};
+    const std::size_t mark = switch_.SetCount();
+    bool ok = false;
+    VkSNMPError record;
+    request.Set(ok, &record, false, "2", &source);
+    EXPECT_TRUE(ok) << record.Message;
+    const auto sets = switch_.SetsSince(mark);
+    ASSERT_EQ(sets.size(), 1u);
+    ASSERT_EQ(sets[0].varbinds.size(), 1u);
+    EXPECT_EQ(sets[0].varbinds[0].oid, "1.3.6.1.3.9990.1.1.3.3");
+    EXPECT_EQ(sets[0].varbinds[0].value, "33");
+    EXPECT_EQ(request.VarList.Item(2).value, "30");
+    EXPECT_EQ(request.VarList.Item(1).access, VkAccess::readwrite);
+    request.VarList.Item(2).value = "30";
+    request.Set(ok, &record, false, "2");
+    EXPECT_TRUE(ok) << record.Message;
+    RestoreThreeTable();
 }
 
 TEST_F(RequestEngine, AFailedSetIsAFailureEvenOnATableList) {

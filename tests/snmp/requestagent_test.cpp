@@ -1,11 +1,20 @@
+#include "platform/reportlistview.h"
 #include "snmp/vksnmprequest.h"
+#include "snmp/vksnmprequest2edits.h"
 #include "tests/snmp/requestfixture.h"
 #include "tests/snmp/scriptedagent.h"
+#include "tests/snmp/udprelay.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
+
+#include <QTimer>
+#include <QWidget>
 
 // Walks against an agent of the test's own that answers what no honest agent answers. However the reply
 // goes wrong, a walk ends (never loops), files no value under a wrong column or row, and a reply that
@@ -186,6 +195,66 @@ TEST_F(RequestAgent, ADatagramThatIsNoReplyEndsTheReadAsAFailure) {
         EXPECT_EQ(walk.last.Code, -411) << "not a time-out: " << walk.last.Message;
         EXPECT_EQ(walk.rows, (Rows{{"1", "a", "10"}}));
     }
+}
+
+} // namespace
+
+namespace {
+
+// While a blocking walk lets window messages run between its rows, the dialog's own handlers run: they
+// may ask for another read (it waits its turn) and try to close the window (it stays open), and no other
+// request's completion runs until the walk is over.
+TEST_F(RequestAgent, ABlockingWalkKeepsItsDialogOpenAndOtherCompletionsWaiting) {
+    agent::ScriptedAgent slow(agent::HonestAgent(ThreeRows(), [](const Request&, int, Reply&) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    }));
+    agent::ScriptedAgent fast(agent::HonestAgent(ThreeRows()));
+    AimDefaults(slow.Port(), 1);
+
+    QWidget window;
+    window.show();
+    ReportListView list(&window);
+    VkSNMPRequest2Edits walker(&window);
+    walker.VarList = VkSNMPVarList(kTable, MVT_UMV, 1);
+    walker.BindListView(&list, false);
+    walker.Asynchronous = 0;
+
+    VkSNMPRequest2Controls other(&window);
+    other.VarList = VkSNMPVarList(kTable, MVT_UMV, 1);
+    other.Device.Port = fast.Port();
+    std::vector<int> walkerBusyAtOtherEnd;
+    other.OnEndGet = [&](VkSNMPRequest2Controls*, VkSNMPError*) {
+        walkerBusyAtOtherEnd.push_back(walker.Busy);
+    };
+
+    int handlersRun = 0;
+    std::optional<bool> queuedRead;
+    QTimer handlers;
+    QObject::connect(&handlers, &QTimer::timeout, [&] {
+        if (walker.Busy == 0) {
+            return;
+        }
+        ++handlersRun;
+        window.close();
+        if (!queuedRead) {
+            queuedRead = walker.Get();
+        }
+    });
+    handlers.start(20);
+    ASSERT_TRUE(other.Get());
+    ASSERT_TRUE(walker.Get());
+    handlers.stop();
+
+    EXPECT_GT(handlersRun, 0) << "window messages run between the rows";
+    EXPECT_TRUE(window.isVisible()) << "the window stays open under the walk";
+    EXPECT_EQ(queuedRead, std::optional<bool>(false))
+        << "a read asked for inside the walk cannot wait; it is queued";
+    EXPECT_EQ(list.ItemCount(), 3);
+    ASSERT_TRUE(WaitUntil([&] { return !walkerBusyAtOtherEnd.empty(); }, 5000));
+    EXPECT_EQ(walkerBusyAtOtherEnd, std::vector<int>{0});
+    // The queued reads ran after the walk, one after another.
+    EXPECT_GE(slow.Requests(), 8);
+    EXPECT_EQ(walker.Busy, 0);
 }
 
 } // namespace

@@ -148,6 +148,9 @@ TEST_F(RequestEdits, WritingSendsExactlyTheSelectedRowsWritableColumns) {
         ASSERT_EQ(dialog.list->ItemCount(), 2);
         EXPECT_EQ(RowTexts(*dialog.list, 0)[2], "1-4[F0000000]");
     }
+    // The row as the seed has it, for the other tests.
+    EXPECT_EQ(switch_.Control({"--set", "1.3.6.1.3.9990.3.1.2.1", "string", "uplinks"}), 0);
+    EXPECT_EQ(switch_.Control({"--set", "1.3.6.1.3.9990.3.1.3.1", "octets", "E1000000"}), 0);
 }
 
 TEST_F(RequestEdits, RowStatusCreatesAndDestroysARowWithoutSendingAnEmptyPortList) {

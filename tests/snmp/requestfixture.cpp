@@ -99,6 +99,17 @@ void RequestSessionTest::SetUp() {
     TestPrompt().answers.clear();
 }
 
+void RequestSessionTest::RestoreThreeTable() const {
+    const char* names[] = {"one", "two", "three"};
+    for (int row = 1; row <= 3; ++row) {
+        const std::string suffix = "." + std::to_string(row);
+        EXPECT_EQ(switch_.Control({"--set", "1.3.6.1.3.9990.1.1.2" + suffix, "string", names[row - 1]}), 0);
+        EXPECT_EQ(
+            switch_.Control({"--set", "1.3.6.1.3.9990.1.1.3" + suffix, "integer", std::to_string(row * 10)}),
+            0);
+    }
+}
+
 std::vector<std::string> Values(const VkSNMPVarList& list) {
     std::vector<std::string> values;
     for (int i = 0; i < list.Count(); ++i) {

@@ -42,6 +42,8 @@ protected:
 
     // The session defaults aimed at an agent on 127.0.0.1.
     static void AimDefaults(uint16_t port, int version);
+    // Puts the three rows of testtables::kThree back as the seed has them, for tests that write them.
+    void RestoreThreeTable() const;
 
     SimSwitch switch_;
 

@@ -5,6 +5,7 @@
 #include "snmp/netsnmp/snmpstatus.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <poll.h>
 #include <sys/socket.h>
 
@@ -93,24 +94,30 @@ void Channel::ReadAvailable() {
     if (descriptor < 0) {
         return;
     }
-    for (int i = 0; i < kMaxDatagramsPerRead && IsReadable(descriptor, 0); ++i) {
+    peekBuffer_.resize(65536);
+    for (int i = 0; i < kMaxDatagramsPerRead; ++i) {
+        // Looking at the next datagram without taking it tells whether one is there, and lets it be
+        // checked before net-snmp takes it.
+        const ssize_t size =
+            recv(descriptor, peekBuffer_.data(), peekBuffer_.size(), MSG_PEEK | MSG_DONTWAIT);
+        if (size < 0) {
+            if (errno == EAGAIN || errno == EWOULDBLOCK) {
+                break;
+            }
+            continue; // a pending socket error (an ICMP report), taken by the look
+        }
+        if (key_.Version != 3 && IsUndecodable(static_cast<std::size_t>(size))) {
+            ++undecodable_;
+        }
         netsnmp_large_fd_set readable;
         netsnmp_large_fd_set_init(&readable, descriptor + 1);
         NETSNMP_LARGE_FD_SET(descriptor, &readable);
-        if (key_.Version != 3 && NextDatagramIsUndecodable(descriptor)) {
-            ++undecodable_;
-        }
         snmp_sess_read2(session_, &readable);
         netsnmp_large_fd_set_cleanup(&readable);
     }
 }
 
-bool Channel::NextDatagramIsUndecodable(int descriptor) {
-    peekBuffer_.resize(65536);
-    const ssize_t size = recv(descriptor, peekBuffer_.data(), peekBuffer_.size(), MSG_PEEK | MSG_DONTWAIT);
-    if (size <= 0) {
-        return false;
-    }
+bool Channel::IsUndecodable(std::size_t size) {
     netsnmp_session settings;
     snmp_sess_init(&settings);
     settings.version = SNMP_DEFAULT_VERSION;
@@ -118,8 +125,7 @@ bool Channel::NextDatagramIsUndecodable(int descriptor) {
     if (pdu == nullptr) {
         return false;
     }
-    const int parsed =
-        snmp_parse(nullptr, &settings, pdu, peekBuffer_.data(), static_cast<std::size_t>(size));
+    const int parsed = snmp_parse(nullptr, &settings, pdu, peekBuffer_.data(), size);
     snmp_free_pdu(pdu);
     return parsed != SNMPERR_SUCCESS;
 }

@@ -78,9 +78,10 @@ private:
     static int OnNetSnmpEvent(int operation, netsnmp_session* session, int requestId, netsnmp_pdu* pdu,
                               void* magic);
     void Record(int operation, netsnmp_session* session, int requestId, netsnmp_pdu* pdu);
-    // True when net-snmp's parser refuses the datagram waiting on the socket (looked at without taking
-    // it). Only for SNMP v1 and v2c: an SNMPv3 message cannot be parsed without the user's keys.
-    bool NextDatagramIsUndecodable(int descriptor);
+    // True when net-snmp's parser refuses the datagram of `size` octets in peekBuffer_ (looked at
+    // without taking it). Only for SNMP v1 and v2c: an SNMPv3 message cannot be parsed without the
+    // user's keys.
+    bool IsUndecodable(std::size_t size);
 
     ChannelKey key_;
     std::deque<NetEvent>* events_;
