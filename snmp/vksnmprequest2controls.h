@@ -11,7 +11,11 @@
 #include <string_view>
 #include <vector>
 
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QStatusBar>
+#include <QWidget>
 
 class QLabel;
 class QPlainTextEdit;
