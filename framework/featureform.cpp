@@ -36,6 +36,7 @@ TFeatureForm::~TFeatureForm() {
         request->DetachDialog();
     }
     StopRequests();
+    requests_.clear();
 }
 
 QPushButton* TFeatureForm::AddButton(const char* name, const QString& caption) {
@@ -95,7 +96,6 @@ void TFeatureForm::StopRequests() {
     for (const std::unique_ptr<FeatureRequest>& request : requests_) {
         StopAndWait(*request, this);
     }
-    requests_.clear();
 }
 
 void TFeatureForm::ShutDown() {

@@ -25,8 +25,8 @@ struct MibVarDef;
 //   its place, centred on the main window;
 // - its layout: a body at the left, a column of buttons at the right, a status bar at the bottom whose
 //   panel 0 (or single text) is the status target of the dialog's requests and of its failure messages;
-// - its requests, which it owns: closing stops every one (a walk ends at its next reply), waits until none
-//   is busy and frees them, so that no reply reaches a closed dialog;
+// - its requests, which it owns: closing stops every one (a walk ends at its next reply) and waits until
+//   none is busy, so that no reply reaches a closed dialog; they are freed with the dialog;
 // - the data-complete gate that may refuse closing while the first read runs;
 // - handlers run guarded, so that no failure escapes the event loop, and a row counter that follows a list
 //   as the rows of a walk arrive.
@@ -62,7 +62,7 @@ public:
     // The counter shows the list's row count whenever it changes.
     void BindRowCounter(ReportListView* list, QLabel* counter);
 
-    // Stops and frees the requests; runs once, on the first close or at destruction.
+    // Stops the requests and waits until none is busy; runs once, on the first close or at destruction.
     void ShutDown();
 
     void done(int result) override;

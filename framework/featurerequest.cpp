@@ -123,6 +123,12 @@ void FeatureRequest::PrepareSet() {
     }
     if (IndexFromSelectedRow && rowSelected) {
         RetakeSelectedIndex();
+    } else {
+        for (const auto& [i, value] : NewRowIndex) {
+            if (i < VarList.Count() && VarList.Item(i).value.empty()) {
+                VarList.Item(i).value = value;
+            }
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,9 @@ public:
 
     // Whether a write takes the index values from the selected row of the list view.
     bool IndexFromSelectedRow = true;
+    // Values that a new row's index columns take when no control gives them one (an index column the
+    // dialog has no control for, such as a receive port that is always 0 for a new entry).
+    std::map<int, std::string> NewRowIndex;
 
     // Applies the input rule of each bound edit whose variable the next write sends (index edits
     // included) and that the user can change. The first breach is shown with the rule's message (or by

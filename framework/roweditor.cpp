@@ -24,6 +24,7 @@ RowEditor::RowEditor(QObject* parent, Spec spec)
             self->FollowSelection();
         }
     };
+    viewport_ = list_->viewport();
     list_->viewport()->installEventFilter(this);
 }
 
@@ -79,7 +80,9 @@ void RowEditor::FollowSelection() {
 }
 
 bool RowEditor::eventFilter(QObject* watched, QEvent* event) {
-    if (list_ && watched == list_->viewport() && event->type() == QEvent::MouseButtonPress) {
+    // Only the identity of the watched object is compared: the viewport sends events while it is being
+    // destroyed, when the list around it is no list any more.
+    if (event->type() == QEvent::MouseButtonPress && watched == viewport_ && list_) {
         const auto* press = static_cast<QMouseEvent*>(event);
         if (list_->RowAt(press->position().toPoint()) < 0) {
             if (list_->SelectedRow() >= 0) {

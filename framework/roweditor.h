@@ -51,5 +51,6 @@ private:
 
     Spec spec_;
     QPointer<ReportListView> list_;
+    const QObject* viewport_ = nullptr;
     bool editMode_ = false;
 };
