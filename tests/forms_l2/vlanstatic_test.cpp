@@ -73,6 +73,24 @@ TEST_F(VlanStaticDialog, AddCreatesTheRowThenWritesItsForbiddenPorts) {
     Remove(100);
 }
 
+TEST_F(VlanStaticDialog, TheReadAfterAWriteStartsOnceTheSwitchHasAnswered) {
+    WithForm<TVlanStaticForm>(kHandler, [&](TVlanStaticForm& form) {
+        ASSERT_TRUE(WaitComplete(form));
+        ASSERT_TRUE(ClickRowOf(form.LV_dot1qVlanStaticEntry, "20"));
+        switch_.Control({"--delay", "300"});
+        Press(form.SetBtn);
+        // The SET has been answered; the table's read is under way and holds the gate until it ends.
+        EXPECT_EQ(NewSets().size(), 1u);
+        EXPECT_EQ(form.StaticTableRequest->Busy, 1);
+        EXPECT_FALSE(form.GetComplete.Complete());
+        form.AddBtnClick();
+        EXPECT_EQ(TakePrompts(), std::vector<std::string>{"Get data not complete"});
+        ASSERT_TRUE(WaitComplete(form));
+        EXPECT_EQ(NewSets().size(), 1u);
+        EXPECT_GE(form.LV_dot1qVlanStaticEntry->ItemCount(), 4);
+    });
+}
+
 TEST_F(VlanStaticDialog, ARefusedCreateSendsNothingMore) {
     WithForm<TVlanStaticForm>(kHandler, [&](TVlanStaticForm& form) {
         ASSERT_TRUE(WaitComplete(form));
