@@ -32,6 +32,20 @@ bool IsTickBox(const QWidget* control) {
            qobject_cast<const QRadioButton*>(control) != nullptr;
 }
 
+// An edit read-only (or writable again), a combo box disabled (or enabled again); both without (or with)
+// their tab stop, in the button-face (or window) colour.
+void SwitchReadOnly(QWidget* control, bool readOnly) {
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        edit->setReadOnly(readOnly);
+    } else if (qobject_cast<QComboBox*>(control) != nullptr) {
+        control->setEnabled(!readOnly);
+    } else {
+        return;
+    }
+    control->setFocusPolicy(readOnly ? Qt::NoFocus : Qt::StrongFocus);
+    PaintControl(control, readOnly ? ControlColour::ButtonFace : ControlColour::Window);
+}
+
 } // namespace
 
 TBasicForm::TBasicForm(QWidget* owner, int designWidth, int designHeight)
@@ -75,15 +89,7 @@ void TBasicForm::EnableControls(const std::vector<QWidget*>& controls) {
 }
 
 void TBasicForm::MakeReadOnly(QWidget* control) {
-    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-        edit->setReadOnly(true);
-    } else if (qobject_cast<QComboBox*>(control) != nullptr) {
-        control->setEnabled(false);
-    } else {
-        return;
-    }
-    control->setFocusPolicy(Qt::NoFocus);
-    PaintControl(control, ControlColour::ButtonFace);
+    SwitchReadOnly(control, true);
 }
 
 void TBasicForm::MakeReadOnlyControls(const std::vector<QWidget*>& controls) {
@@ -93,15 +99,7 @@ void TBasicForm::MakeReadOnlyControls(const std::vector<QWidget*>& controls) {
 }
 
 void TBasicForm::UnsetReadOnly(QWidget* control) {
-    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-        edit->setReadOnly(false);
-    } else if (qobject_cast<QComboBox*>(control) != nullptr) {
-        control->setEnabled(true);
-    } else {
-        return;
-    }
-    control->setFocusPolicy(Qt::StrongFocus);
-    PaintControl(control, ControlColour::Window);
+    SwitchReadOnly(control, false);
 }
 
 void TBasicForm::UnsetReadOnlyControls(const std::vector<QWidget*>& controls) {

@@ -2,25 +2,16 @@
 
 #include "platform/promptservice.h"
 #include "platform/widgettext.h"
+#include "snmp/vkhexform.h"
 
 namespace {
 
 bool IsHexDigit(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    return HexDigitValue(c) >= 0;
 }
 
 bool IsDecimalDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-unsigned HexValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return static_cast<unsigned>(c - '0');
-    }
-    if (c >= 'a' && c <= 'f') {
-        return static_cast<unsigned>(c - 'a' + 10);
-    }
-    return static_cast<unsigned>(c - 'A' + 10);
 }
 
 // A part of value 0 passes only without "00"; any other value from 1 to 255 passes.
@@ -98,7 +89,7 @@ bool CheckIPv4Text(std::string_view text, QWidget* parent) {
 int32_t HexTextToInt(std::string_view text) {
     uint32_t value = 0;
     for (std::size_t k = 0; k < text.size() && k < 8 && IsHexDigit(text[k]); ++k) {
-        value = value * 16u + HexValue(text[k]);
+        value = value * 16u + static_cast<unsigned>(HexDigitValue(text[k]));
     }
     return static_cast<int32_t>(value);
 }

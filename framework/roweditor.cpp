@@ -28,43 +28,31 @@ RowEditor::RowEditor(QObject* parent, Spec spec)
     list_->viewport()->installEventFilter(this);
 }
 
-void RowEditor::LockIndex(bool locked) {
-    for (QWidget* control : spec_.IndexControls) {
-        if (spec_.LockStyle == Lock::Disable) {
-            control->setEnabled(!locked);
-        } else if (locked) {
-            TBasicForm::MakeReadOnly(control);
-        } else {
-            TBasicForm::UnsetReadOnly(control);
-        }
-    }
-}
-
 void RowEditor::EnterAddMode(bool clear) {
     if (clear && spec_.ClearEditor) {
         spec_.ClearEditor();
     }
-    editMode_ = false;
-    LockIndex(false);
-    for (QWidget* button : spec_.AddModeButtons) {
-        button->setEnabled(true);
-    }
-    for (QWidget* button : spec_.EditModeButtons) {
-        button->setEnabled(false);
-    }
-    if (spec_.AfterModeChange) {
-        spec_.AfterModeChange();
-    }
+    SetMode(false);
 }
 
 void RowEditor::EnterEditMode() {
-    editMode_ = true;
-    LockIndex(true);
+    SetMode(true);
+}
+
+void RowEditor::SetMode(bool edit) {
+    editMode_ = edit;
+    for (QWidget* control : spec_.IndexControls) {
+        if (spec_.LockStyle == Lock::ReadOnly) {
+            edit ? TBasicForm::MakeReadOnly(control) : TBasicForm::UnsetReadOnly(control);
+        } else {
+            control->setEnabled(!edit);
+        }
+    }
     for (QWidget* button : spec_.AddModeButtons) {
-        button->setEnabled(false);
+        button->setEnabled(!edit);
     }
     for (QWidget* button : spec_.EditModeButtons) {
-        button->setEnabled(true);
+        button->setEnabled(edit);
     }
     if (spec_.AfterModeChange) {
         spec_.AfterModeChange();

@@ -47,7 +47,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void LockIndex(bool locked);
+    // Edit mode (true) or Add mode: the index controls, the buttons, then the dialog's own step.
+    void SetMode(bool edit);
 
     Spec spec_;
     QPointer<ReportListView> list_;

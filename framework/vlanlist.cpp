@@ -1,5 +1,7 @@
 #include "framework/vlanlist.h"
 
+#include "snmp/vkhexform.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -62,19 +64,6 @@ bool ParseElement(std::string_view element) {
     return true;
 }
 
-int HexDigitValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    return 0;
-}
-
 } // namespace
 
 bool ParseVlanList(std::string_view text) {
@@ -109,15 +98,12 @@ bool VlanListToHexBitmap(std::string& text) {
     if (!ParseVlanList(text)) {
         return false;
     }
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    std::string hex;
-    hex.reserve(kVlanBlockBits / 4);
+    std::string octets;
     for (std::size_t octet = 0; octet < kVlanBlockBits / 8; ++octet) {
-        const uint8_t value = PackBitFlags(std::span<const int, 8>(VlanBlockFlags.data() + octet * 8, 8));
-        hex += kDigits[value >> 4];
-        hex += kDigits[value & 0x0F];
+        octets +=
+            static_cast<char>(PackBitFlags(std::span<const int, 8>(VlanBlockFlags.data() + octet * 8, 8)));
     }
-    text = std::move(hex);
+    text = OctetsToHex(octets);
     return true;
 }
 
@@ -139,7 +125,7 @@ std::string HexBitmapToVlanList(std::string_view hex, int block) {
         runStart = -1;
     };
     for (std::size_t d = 0; d < digits; ++d) {
-        const int nibble = HexDigitValue(hex[d]);
+        const int nibble = std::max(HexDigitValue(hex[d]), 0);
         for (int b = 0; b < 4; ++b) {
             const long bit = static_cast<long>(d) * 4 + b;
             if ((nibble & (0x8 >> b)) == 0) {

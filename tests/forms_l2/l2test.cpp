@@ -107,15 +107,6 @@ int ShownBoxes(const TStackingPortUitForm* selector) {
     return shown;
 }
 
-std::vector<std::string> TakePrompts() {
-    std::vector<std::string> texts;
-    for (const ScriptedPrompt::Shown& shown : TestPrompt().shown) {
-        texts.push_back(shown.text.toStdString());
-    }
-    TestPrompt().shown.clear();
-    return texts;
-}
-
 std::vector<std::vector<std::string>> SetsOf(const std::vector<SimSet>& sets) {
     std::vector<std::vector<std::string>> out;
     for (const SimSet& set : sets) {

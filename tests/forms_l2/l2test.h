@@ -50,9 +50,6 @@ void TickPorts(TStackingPortUitForm* selector, const std::vector<int>& ports);
 std::vector<int> TickedPorts(const TStackingPortUitForm* selector);
 int ShownBoxes(const TStackingPortUitForm* selector);
 
-// The texts of the prompts shown since the last call.
-std::vector<std::string> TakePrompts();
-
 // Varbinds of logged SETs: one "oid=value" list per SET.
 std::vector<std::vector<std::string>> SetsOf(const std::vector<SimSet>& sets);
 

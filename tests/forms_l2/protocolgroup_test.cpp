@@ -5,6 +5,7 @@
 #include "framework/featurerequest.h"
 #include "platform/reportlistview.h"
 #include "snmp/snmpsession.h"
+#include "tests/common/scriptedprompt.h"
 #include "tests/forms_l2/l2test.h"
 
 #include <gtest/gtest.h>
@@ -55,14 +56,14 @@ TEST_F(ProtocolGroupDialog, AddChecksEachFieldInOrder) {
         TypeText(form.IDEdit, "3");
         form.RowComboBox->setCurrentIndex(form.RowComboBox->findText("active"));
         Press(form.AddButton);
-        EXPECT_EQ(TakePrompts(),
+        EXPECT_EQ(TakePromptTexts(),
                   (std::vector<std::string>{"Template Frame Type must be set.",
                                             "Template Protocol Value must be set.", "Group ID must be set.",
                                             "Group Row Status must be createAndGo."}));
         TypeText(form.IDEdit, "17"); // outside 1 to 16, never left
         form.RowComboBox->setCurrentIndex(form.RowComboBox->findText("createAndGo"));
         form.AddButtonClick();
-        EXPECT_EQ(TakePrompts().size(), 1u);
+        EXPECT_EQ(TakePromptTexts().size(), 1u);
         EXPECT_EQ(form.IDEdit->text(), "17");
         EXPECT_TRUE(NewSets().empty());
     });

@@ -8,6 +8,7 @@
 #include "framework/stackingportuitform.h"
 #include "platform/reportlistview.h"
 #include "snmp/sessioncontext.h"
+#include "snmp/vkhexform.h"
 #include "tests/forms_l2/l2test.h"
 
 #include <gtest/gtest.h>
@@ -27,13 +28,7 @@ std::string StackList(const std::vector<int>& ports) {
     for (int port : ports) {
         bits[static_cast<std::size_t>(port - 1)] = true;
     }
-    static const char* digits = "0123456789ABCDEF";
-    std::string hex;
-    for (unsigned char c : EncodePortBits("", bits)) {
-        hex += digits[c >> 4];
-        hex += digits[c & 15];
-    }
-    return hex;
+    return OctetsToHex(EncodePortBits("", bits));
 }
 
 class StackedSwitch : public L2DialogTest {

@@ -51,7 +51,7 @@ TEST_F(StaticFilterDialogs, UnicastAddWritesTheTypedEntry) {
             SelectStatus(form.StatusCombo, "permanent");
             Press(form.SetBtn);
             ASSERT_TRUE(WaitIdle(form.Request));
-            EXPECT_TRUE(TakePrompts().empty());
+            EXPECT_TRUE(TakePromptTexts().empty());
             EXPECT_TRUE(form.StatusPanel0->text().startsWith("Get: "))
                 << form.StatusPanel0->text().toStdString();
             EXPECT_EQ(SetsOf(NewSets()), (Sets{{At(kUnicastEntry, 3, kNewUnicast) + "=C000000000000000",
@@ -73,7 +73,7 @@ TEST_F(StaticFilterDialogs, UnicastChecksComeFirst) {
             Press(form.DeleteBtn); // disabled in Add mode: nothing happens
             form.VidEdit->clear();
             form.DeleteBtnClick();
-            EXPECT_EQ(TakePrompts(),
+            EXPECT_EQ(TakePromptTexts(),
                       (std::vector<std::string>{"Please input VLAN ID and MAC Address!",
                                                 "Status Should be permanent",
                                                 "Please select which entry you want to delete."}));
@@ -167,7 +167,7 @@ TEST_F(StaticFilterDialogs, ARefusedDeleteLeavesTheEditorAsItWas) {
             ASSERT_EQ(form.StatusCombo->currentText(), "permanent");
             form.btnDeleteClick();
             form.SetBtnClick();
-            EXPECT_EQ(TakePrompts(),
+            EXPECT_EQ(TakePromptTexts(),
                       (std::vector<std::string>{"Get data not complete", "Get data not complete"}));
             EXPECT_EQ(form.StatusCombo->currentText(), "permanent");
             ASSERT_TRUE(WaitIdle(form.Request));

@@ -5,6 +5,7 @@
 #include "framework/featurerequest.h"
 #include "framework/stackingportuitform.h"
 #include "platform/reportlistview.h"
+#include "tests/common/scriptedprompt.h"
 #include "tests/forms_l2/l2test.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +32,7 @@ TEST_F(VlanCurrentDialog, ShowsTheVlansInForceAndNeverWrites) {
         EXPECT_EQ(form.StaticText1->text(), "30");
         EXPECT_EQ(TickedPorts(form.EgressSelector), (std::vector<int>{1, 2, 3, 4, 32}));
         EXPECT_EQ(TickedPorts(form.UntaggedSelector), (std::vector<int>{1}));
-        EXPECT_TRUE(TakePrompts().empty());
+        EXPECT_TRUE(TakePromptTexts().empty());
 
         ClickEmptyPart(form.LV_dot1qVlanCurrentEntry);
         EXPECT_TRUE(TickedPorts(form.EgressSelector).empty());

@@ -75,7 +75,7 @@ TEST_F(VlanBridgeDialogs, PortSetWithoutAPortSendsNothing) {
         form.SetBtnClick();
         EXPECT_TRUE(form.PortVLanID->text().isEmpty());
         EXPECT_TRUE(NewSets().empty());
-        EXPECT_TRUE(TakePrompts().empty());
+        EXPECT_TRUE(TakePromptTexts().empty());
     });
 }
 
@@ -85,7 +85,8 @@ TEST_F(VlanBridgeDialogs, PortDialogRefusesWhileBusyAndClosesUnderAWalk) {
         ASSERT_EQ(form.PortVlanRequest->Busy, 1);
         Press(form.RefreshBtn);
         form.SetBtnClick();
-        EXPECT_EQ(TakePrompts(), (std::vector<std::string>{"Refresh Not Complete", "Refresh Not Complete"}));
+        EXPECT_EQ(TakePromptTexts(),
+                  (std::vector<std::string>{"Refresh Not Complete", "Refresh Not Complete"}));
         form.close(); // no gate: the walk stops and the dialog closes
         EXPECT_FALSE(form.isVisible());
     });

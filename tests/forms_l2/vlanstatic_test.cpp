@@ -8,6 +8,7 @@
 #include "platform/reportlistview.h"
 #include "snmp/sessioncontext.h"
 #include "snmp/snmpsession.h"
+#include "snmp/vkhexform.h"
 #include "tests/common/scriptedprompt.h"
 #include "tests/forms_l2/l2test.h"
 
@@ -33,13 +34,7 @@ std::string Column(int column, int vlan) {
 }
 
 std::string Hex(const std::string& text) {
-    static const char* digits = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        out += digits[c >> 4];
-        out += digits[c & 15];
-    }
-    return out;
+    return OctetsToHex(text);
 }
 
 using Sets = std::vector<std::vector<std::string>>;
@@ -84,7 +79,7 @@ TEST_F(VlanStaticDialog, TheReadAfterAWriteStartsOnceTheSwitchHasAnswered) {
         EXPECT_EQ(form.StaticTableRequest->Busy, 1);
         EXPECT_FALSE(form.GetComplete.Complete());
         form.AddBtnClick();
-        EXPECT_EQ(TakePrompts(), std::vector<std::string>{"Get data not complete"});
+        EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{"Get data not complete"});
         ASSERT_TRUE(WaitComplete(form));
         EXPECT_EQ(NewSets().size(), 1u);
         EXPECT_GE(form.LV_dot1qVlanStaticEntry->ItemCount(), 4);
@@ -101,7 +96,7 @@ TEST_F(VlanStaticDialog, ARefusedCreateSendsNothingMore) {
         const std::vector<SimSet> sets = NewSets();
         ASSERT_EQ(sets.size(), 1u);
         EXPECT_NE(sets[0].status, "noError");
-        EXPECT_EQ(TakePrompts().size(), 1u);                     // the refusal
+        EXPECT_EQ(TakePromptTexts().size(), 1u);                 // the refusal
         EXPECT_GT(form.LV_dot1qVlanStaticEntry->ItemCount(), 0); // read again all the same
     });
 }
@@ -112,14 +107,14 @@ TEST_F(VlanStaticDialog, InputRulesApplyBeforeAnySet) {
         TypeText(form.ED_VLANID, "5000");
         form.AddBtnClick(); // the text never left its edit
         EXPECT_TRUE(NewSets().empty());
-        const std::vector<std::string> prompts = TakePrompts();
+        const std::vector<std::string> prompts = TakePromptTexts();
         ASSERT_EQ(prompts.size(), 1u);
         EXPECT_NE(prompts[0].find("4094"), std::string::npos) << prompts[0];
         EXPECT_TRUE(form.GetComplete.Complete());
 
         form.ED_VLANID->clear();
         form.AddBtnClick();
-        EXPECT_EQ(TakePrompts(), std::vector<std::string>{"Please input VLAN ID."});
+        EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{"Please input VLAN ID."});
         EXPECT_TRUE(NewSets().empty());
     });
 }
@@ -161,7 +156,7 @@ TEST_F(VlanStaticDialog, DeleteWritesRowStatusDestroyAlone) {
         Press(form.DeleteBtn);
         ASSERT_TRUE(WaitComplete(form));
         EXPECT_EQ(SetsOf(NewSets()), (Sets{{Column(5, 77) + "=6"}}));
-        EXPECT_TRUE(TakePrompts().empty()); // no confirmation
+        EXPECT_TRUE(TakePromptTexts().empty()); // no confirmation
         EXPECT_FALSE(ClickRowOf(form.LV_dot1qVlanStaticEntry, "77"));
         EXPECT_TRUE(form.AddBtn->isEnabled());
         EXPECT_TRUE(form.ED_VLANID->isEnabled());
@@ -172,7 +167,7 @@ TEST_F(VlanStaticDialog, AShortPortListIsShownAndWrittenBackInFull) {
     WithForm<TVlanStaticForm>(kHandler, [&](TVlanStaticForm& form) {
         ASSERT_TRUE(WaitComplete(form));
         ASSERT_TRUE(ClickRowOf(form.LV_dot1qVlanStaticEntry, "30")); // four octets: F0000001
-        EXPECT_TRUE(TakePrompts().empty());
+        EXPECT_TRUE(TakePromptTexts().empty());
         EXPECT_EQ(TickedPorts(form.EgressSelector), (std::vector<int>{1, 2, 3, 4, 32}));
         EXPECT_EQ(TickedPorts(form.UntaggedSelector), (std::vector<int>{1}));
         Press(form.SetBtn);
@@ -196,7 +191,7 @@ TEST_F(VlanStaticDialog, NothingActsAndNothingClosesUntilTheReadEnds) {
         form.close();
         EXPECT_TRUE(form.isVisible());
         form.RefreshBtnClick(); // ignored silently
-        EXPECT_EQ(TakePrompts(),
+        EXPECT_EQ(TakePromptTexts(),
                   (std::vector<std::string>{"Get data not complete", "Get data not complete"}));
         Press(form.btnStop);
         ASSERT_TRUE(WaitComplete(form));
@@ -216,7 +211,7 @@ TEST_F(VlanStaticDialog, ClosesCleanlyWhileItsFirstWalkRuns) {
     ASSERT_EQ(form->StaticTableRequest->Busy, 1);
     delete form;
     QTest::qWait(900);
-    EXPECT_TRUE(TakePrompts().empty());
+    EXPECT_TRUE(TakePromptTexts().empty());
 }
 
 TEST_F(VlanStaticDialog, AFailedFirstReadIsShownAndLetsTheDialogClose) {
@@ -229,7 +224,7 @@ TEST_F(VlanStaticDialog, AFailedFirstReadIsShownAndLetsTheDialogClose) {
         form.close();
         EXPECT_FALSE(form.isVisible());
     });
-    EXPECT_TRUE(TakePrompts().empty());
+    EXPECT_TRUE(TakePromptTexts().empty());
 }
 
 TEST_F(VlanStaticDialog, PortTabsShowTheModelsPorts) {

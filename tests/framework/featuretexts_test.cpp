@@ -43,16 +43,6 @@ std::vector<int> FlaggedVlans() {
     return vlans;
 }
 
-// The texts of the prompts shown since the last call.
-std::vector<std::string> TakePrompts() {
-    std::vector<std::string> texts;
-    for (const ScriptedPrompt::Shown& shown : TestPrompt().shown) {
-        texts.push_back(shown.text.toStdString());
-    }
-    TestPrompt().shown.clear();
-    return texts;
-}
-
 class FeatureTexts : public ::testing::Test {
 protected:
     void SetUp() override { TestPrompt().shown.clear(); }
@@ -217,7 +207,7 @@ TEST_F(FeatureTexts, HexAddressChecksShowTheirMessageOnce) {
                 {" 0A1B2C3D4E5F", false}};
     for (const Case& c : macs) {
         EXPECT_EQ(CheckMacHexText(c.text), c.ok) << c.text;
-        EXPECT_EQ(TakePrompts(),
+        EXPECT_EQ(TakePromptTexts(),
                   c.ok ? std::vector<std::string>{} : std::vector<std::string>{"Invalid MAC address"})
             << c.text;
     }
@@ -232,7 +222,7 @@ TEST_F(FeatureTexts, HexAddressChecksShowTheirMessageOnce) {
                {"fe80:0000:0000:0000:0000:0000:0000:0001", kIpv6InvalidValueMessage, false}};
     for (const V6& c : v6s) {
         EXPECT_EQ(CheckIPv6HexText(c.text, c.message), c.ok) << c.text;
-        EXPECT_EQ(TakePrompts(), c.ok ? std::vector<std::string>{} : std::vector<std::string>{c.message});
+        EXPECT_EQ(TakePromptTexts(), c.ok ? std::vector<std::string>{} : std::vector<std::string>{c.message});
     }
 }
 
@@ -249,10 +239,10 @@ TEST_F(FeatureTexts, DottedIPv4Texts) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CheckIPv4Text(c.text), c.ok) << c.text;
-        EXPECT_EQ(TakePrompts().size(), c.ok ? 0u : 1u) << c.text;
+        EXPECT_EQ(TakePromptTexts().size(), c.ok ? 0u : 1u) << c.text;
     }
     CheckIPv4Text("1.2.3");
-    EXPECT_EQ(TakePrompts(), std::vector<std::string>{"Please input a valid IP"});
+    EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{"Please input a valid IP"});
 }
 
 TEST_F(FeatureTexts, MacAddressTextsOfTheRuleDialogs) {
@@ -278,13 +268,13 @@ TEST_F(FeatureTexts, MacAddressTextsOfTheRuleDialogs) {
     for (const Case& c : cases) {
         edit.setText(c.text);
         EXPECT_EQ(CheckMacAddressText(&edit), c.message == nullptr) << c.text;
-        EXPECT_EQ(TakePrompts(),
+        EXPECT_EQ(TakePromptTexts(),
                   c.message == nullptr ? std::vector<std::string>{} : std::vector<std::string>{c.message})
             << c.text;
     }
     edit.setText("00-11-22-33-44-55");
     EXPECT_FALSE(IsMacAddressText(&edit));
-    EXPECT_EQ(TakePrompts(), std::vector<std::string>{kMacAddressMessage});
+    EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{kMacAddressMessage});
     edit.setText("001122334455");
     EXPECT_TRUE(IsMacAddressText(&edit));
 }
@@ -304,7 +294,7 @@ TEST_F(FeatureTexts, IPv4AddressTextsOfTheRuleDialogsShowNothing) {
         edit.setText(c.text);
         EXPECT_EQ(CheckIPv4AddressText(&edit), c.ok) << c.text;
     }
-    EXPECT_TRUE(TakePrompts().empty());
+    EXPECT_TRUE(TakePromptTexts().empty());
 }
 
 } // namespace
