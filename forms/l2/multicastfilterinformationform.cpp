@@ -19,7 +19,8 @@ const TStaticFilterForm::Layout kLayout{.FormName = "MulticastFilterInformationF
                                         .StatusName = "Status",
                                         .PagesName = "PageControl1",
                                         .PortTab = "Egress Ports",
-                                        .StatusAt = TFeatureForm::StatusKind::SingleText};
+                                        .StatusAt = TFeatureForm::StatusKind::SingleText,
+                                        .RefreshClearsEditor = true};
 
 } // namespace
 

@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 
 TStaticFilterForm::TStaticFilterForm(QWidget* owner, const Layout& layout)
-    : TFeatureForm(owner, layout.Width, layout.Height) {
+    : TFeatureForm(owner, layout.Width, layout.Height), refreshClearsEditor_(layout.RefreshClearsEditor) {
     setObjectName(layout.FormName);
     List = new ReportListView(this);
     List->setObjectName(layout.ListName);
@@ -90,7 +90,9 @@ void TStaticFilterForm::Write(const WritePlan& plan) {
 void TStaticFilterForm::Refresh() {
     // One walk at a time: a Refresh while the request is busy starts none.
     StartRead(*Request, nullptr, StatusLine);
-    Rows->EnterAddMode(true);
+    if (refreshClearsEditor_) {
+        Rows->EnterAddMode(true);
+    }
 }
 
 void TStaticFilterForm::FormClose() {

@@ -44,6 +44,8 @@ public:
         const char* PagesName;
         const char* PortTab;
         StatusKind StatusAt;
+        // Whether Refresh also returns the editor to Add mode and empties it.
+        bool RefreshClearsEditor;
     };
 
     ~TStaticFilterForm() override;
@@ -77,5 +79,6 @@ protected:
     RowEditor* Rows = nullptr;
 
 private:
+    bool refreshClearsEditor_ = false;
     std::unique_ptr<BusyGate> busy_;
 };

@@ -19,7 +19,8 @@ const TStaticFilterForm::Layout kLayout{.FormName = "UnicastFilterInformationFor
                                         .StatusName = "UStatus",
                                         .PagesName = "pgc1",
                                         .PortTab = "Allow to go to ports",
-                                        .StatusAt = TFeatureForm::StatusKind::Panel};
+                                        .StatusAt = TFeatureForm::StatusKind::Panel,
+                                        .RefreshClearsEditor = false};
 
 } // namespace
 
