@@ -10,6 +10,7 @@
 #include "platform/appexception.h"
 #include "platform/reportlistview.h"
 #include "platform/uiscale.h"
+#include "platform/widgettext.h"
 #include "snmp/vkeditvalidators.h"
 
 #include <array>
@@ -43,7 +44,8 @@ TSNMPListViewPanel& ListPanel(TSNMPEditorPanel& panel, const char* adjustment) {
     return *list;
 }
 
-// Font character set 128 (Shift-JIS): the widget's font prefers a family that has the Japanese glyphs.
+// Character set 128 (Shift-JIS): the widget shows and takes its values as Shift_JIS text, in a font
+// that prefers a family with the Japanese glyphs.
 void UseJapaneseFont(QWidget* widget) {
     if (widget == nullptr) {
         return;
@@ -52,7 +54,7 @@ void UseJapaneseFont(QWidget* widget) {
     font.setFamilies({font.family(), QStringLiteral("Noto Sans CJK JP"), QStringLiteral("IPAGothic"),
                       QStringLiteral("MS Gothic")});
     widget->setFont(font);
-    widget->setProperty("kmrCharSet", 128);
+    SetShiftJisCharSet(widget);
 }
 
 void ApplyRowRule(const RowRule& rule, TSNMPEditorPanel& panel) {

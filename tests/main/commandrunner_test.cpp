@@ -2,6 +2,7 @@
 // is open and puts back on every path, the feature-dialog recipe (values set before construction, owner,
 // global name, caption, deletion), the DDM functions, and the OAM capability names.
 
+#include "framework/editspanel.h"
 #include "framework/guiconfigform.h"
 #include "framework/listviewpanel.h"
 #include "framework/snmplistviewpanel.h"
@@ -26,6 +27,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -357,4 +359,45 @@ TEST_F(CommandRunnerTest, OamTableShowsCapabilityNames) {
     request.VarList.Item(6).value = "0F";
     request.OnRow();
     EXPECT_EQ(request.VarList.Item(6).value, "0F");
+}
+
+// The JWAC page element list shows its texts in Shift_JIS, and a text typed into one of its rows goes to
+// the switch in Shift_JIS.
+TEST_F(CommandRunnerTest, PageElementsAreShiftJisText) {
+    const SimSwitch sim = SimSwitch::Get(28);
+    const std::string pageTitle = "1.3.6.1.4.1.77413.12.39.4.2.1.2.1";
+    ASSERT_EQ(sim.Control({"--set", pageTitle, "octets", "82A08341"}), 0); // hiragana a, katakana a
+    const std::size_t mark = sim.SetCount();
+    QString cell;
+    QString edit;
+    bool written = false;
+    WatchGenericDialog([] { RunCommand(*FindCommand("PageElementTable1Click"), CommandHost{}); },
+                       [&](TConfigForm* form) {
+                           auto* panel = form->findChild<TSNMPListViewPanel*>();
+                           ASSERT_NE(panel, nullptr);
+                           VkSNMPRequest2Edits* request = form->Requests[0];
+                           const std::vector<int>& columns = request->ColumnVariables();
+                           const int column =
+                               static_cast<int>(std::find(columns.begin(), columns.end(), 1) - columns.begin());
+                           ReportListView* view = panel->List->ListView;
+                           ASSERT_GT(view->ItemCount(), 0);
+                           cell = view->ItemText(0, column);
+                           view->SelectRow(0);
+                           auto* title = qobject_cast<QLineEdit*>(panel->Editor->Rows[1].control);
+                           ASSERT_NE(title, nullptr);
+                           edit = title->text();
+                           title->setText(QString::fromUtf8("\xe3\x81\x84")); // hiragana i
+                           request->Asynchronous = 0;
+                           written = request->Set(false, true, "1");
+                       });
+    const std::vector<SimSet> sets = sim.SetsSince(mark);
+    sim.Control({"--set", pageTitle, "octets", "50616765205469746C652031"});
+    const QString japanese = QString::fromUtf8("\xe3\x81\x82\xe3\x82\xa2");
+    EXPECT_EQ(cell, japanese);
+    EXPECT_EQ(edit, japanese);
+    EXPECT_TRUE(written);
+    ASSERT_EQ(sets.size(), 1u);
+    ASSERT_EQ(sets[0].varbinds.size(), 1u);
+    EXPECT_EQ(sets[0].varbinds[0].oid, pageTitle);
+    EXPECT_EQ(sets[0].varbinds[0].value, "82A2");
 }

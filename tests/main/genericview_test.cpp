@@ -14,6 +14,7 @@
 #include "main/newrequest2editsforoam.h"
 #include "platform/appexception.h"
 #include "platform/reportlistview.h"
+#include "platform/widgettext.h"
 #include "snmp/sessioncontext.h"
 #include "snmp/vksnmprequest2edits.h"
 #include "tests/common/scriptedprompt.h"
@@ -173,11 +174,11 @@ TEST_F(GenericViewTest, EachAdjustmentKindReachesItsPanel) {
          }},
         {"PageElementTable1Click", "character set 128 on the list and its five text rows",
          [](const GenericView& v) {
-             EXPECT_EQ(ListOf(v)->List->ListView->property("kmrCharSet").toInt(), 128);
+             EXPECT_TRUE(UsesShiftJisCharSet(ListOf(v)->List->ListView));
              for (int row = 1; row <= 5; ++row) {
-                 EXPECT_EQ(ControlOf(v, row)->property("kmrCharSet").toInt(), 128) << row;
+                 EXPECT_TRUE(UsesShiftJisCharSet(ControlOf(v, row))) << row;
              }
-             EXPECT_FALSE(ControlOf(v, 6)->property("kmrCharSet").isValid());
+             EXPECT_FALSE(UsesShiftJisCharSet(ControlOf(v, 6)));
          }},
         {"DHCPv6Relay1Click", "adjustments of a page reach that page only",
          [](const GenericView& v) {
