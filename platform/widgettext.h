@@ -12,9 +12,10 @@ class QObject;
 QString ToWidgetText(std::string_view bytes);
 std::string FromWidgetText(const QString& text);
 
-// Character set 128: a widget marked so shows byte strings as Shift_JIS text (Japanese). Bytes that do
-// not convert to Shift_JIS text and back unchanged are shown as Latin-1, so that what was read goes back
-// as it was; a text that Shift_JIS cannot hold is written as Latin-1.
+// Character set 128: a widget marked so shows byte strings as Shift_JIS text (Japanese). A value that is
+// no Shift_JIS text (it does not convert to text and back unchanged) shows its ASCII and stands for each
+// other byte by a character no text holds, so that what was read goes back as it was; a typed character
+// that Shift_JIS cannot hold is written as Latin-1.
 void SetShiftJisCharSet(QObject* widget);
 bool UsesShiftJisCharSet(const QObject* widget);
 
