@@ -97,7 +97,9 @@ ShownDialog::View AwaitRead(TConfigForm* form) {
 ShownDialog WatchGenericDialog(const std::function<void()>& command,
                                const std::function<void(TConfigForm*)>& inspect) {
     auto shown = std::make_shared<ShownDialog>();
-    auto* poll = new QTimer(qApp);
+    // Gone when the command returns or throws, so that it never closes a later dialog.
+    const auto owned = std::make_unique<QTimer>();
+    QTimer* poll = owned.get();
     poll->setInterval(5);
     auto clock = std::make_shared<QElapsedTimer>();
     QObject::connect(poll, &QTimer::timeout, poll, [poll, shown, inspect, clock] {
@@ -138,6 +140,5 @@ ShownDialog WatchGenericDialog(const std::function<void()>& command,
     });
     poll->start();
     command();
-    delete poll;
     return *shown;
 }
