@@ -377,8 +377,8 @@ TEST_F(CommandRunnerTest, PageElementsAreShiftJisText) {
                            ASSERT_NE(panel, nullptr);
                            VkSNMPRequest2Edits* request = form->Requests[0];
                            const std::vector<int>& columns = request->ColumnVariables();
-                           const int column =
-                               static_cast<int>(std::find(columns.begin(), columns.end(), 1) - columns.begin());
+                           const int column = static_cast<int>(std::find(columns.begin(), columns.end(), 1) -
+                                                               columns.begin());
                            ReportListView* view = panel->List->ListView;
                            ASSERT_GT(view->ItemCount(), 0);
                            cell = view->ItemText(0, column);
