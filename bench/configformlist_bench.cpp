@@ -5,6 +5,7 @@
 //
 //   configform_list_bench [--runs N]
 
+#include "bench/benchswitch.h"
 #include "framework/guiconfigform.h"
 #include "framework/listviewpanel.h"
 #include "framework/snmplistviewpanel.h"
@@ -13,14 +14,10 @@
 #include "snmp/vksnmprequest2edits.h"
 
 #include <algorithm>
-#include <arpa/inet.h>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <netinet/in.h>
 #include <string>
-#include <sys/socket.h>
-#include <unistd.h>
 #include <vector>
 
 #include <QApplication>
@@ -42,18 +39,6 @@ const MibVarDef kBigTable[] = {
 };
 
 constexpr int kRows = 10000;
-
-uint16_t FreeUdpPort() {
-    const int fd = socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    close(fd);
-    return ntohs(address.sin_port);
-}
 
 void Fail(const char* what) {
     std::fprintf(stderr, "%s\n", what);
@@ -152,26 +137,12 @@ int main(int argc, char** argv) {
     }
 
     QTemporaryDir work;
-    const uint16_t port = FreeUdpPort();
-    const QString simswitch = QStringLiteral(KMR_SOURCE_DIR "/tools/simswitch");
-    const QString dir = work.path() + "/switch";
-    if (QProcess::execute(
-            simswitch, {"--model", "28", "--port", QString::number(port), "--dir", dir, "--daemon", "--seed",
-                        QStringLiteral(KMR_SOURCE_DIR "/tests/simswitch/seeds/bigtable.json")}) != 0) {
+    const BenchSwitch sim(work.path() + "/switch", 28,
+                          {"--seed", QStringLiteral(KMR_SOURCE_DIR "/tests/simswitch/seeds/bigtable.json")});
+    if (!sim.Started()) {
         Fail("the simulated switch did not start");
     }
-    struct Stop {
-        QString simswitch;
-        QString dir;
-        ~Stop() { QProcess::execute(simswitch, {"--stop", "--dir", dir}); }
-    } stop{simswitch, dir};
-
-    InitSnmpSession(work.path().toStdString());
-    SnmpDefaults.Device.Address = "127.0.0.1";
-    SnmpDefaults.Device.Port = port;
-    SnmpDefaults.Security.Version = 1;
-    SnmpDefaults.Security.ReadCommunity = "public";
-    SnmpDefaults.Timeout = 300;
+    OpenBenchSession(work.path(), sim.Port());
 
     // One of each to warm the agent and the caches, then the measured runs, interleaved.
     WalkWithoutList();

@@ -5,6 +5,7 @@
 // Usage: mainwindow_bench [--model 28|52] [--runs N] [--idle-seconds S]
 // Starts a simulated switch of the model on a loopback port for the run and stops it afterwards.
 
+#include "bench/benchswitch.h"
 #include "main/mainunit.h"
 #include "platform/promptservice.h"
 #include "platform/safeapplication.h"
@@ -16,7 +17,6 @@
 #include <fstream>
 #include <memory>
 #include <string>
-#include <sys/resource.h>
 #include <vector>
 
 #include <QDir>
@@ -36,20 +36,6 @@ public:
     }
 };
 
-double CpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-bool RunSimSwitch(const QStringList& arguments) {
-    QProcess process;
-    process.start(QStringLiteral(KMR_SOURCE_DIR "/tools/simswitch"), arguments);
-    return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit &&
-           process.exitCode() == 0;
-}
-
 // Waits, processing events, until the front panel's first LED read has been painted.
 bool WaitForPaintedPanel(TMainForm& form, int limitMilliseconds) {
     QElapsedTimer clock;
@@ -67,9 +53,9 @@ bool WaitForPaintedPanel(TMainForm& form, int limitMilliseconds) {
 
 // CPU seconds the process uses while the event loop runs idle for that long.
 double IdleCpu(int seconds) {
-    const double before = CpuSeconds();
+    const double before = ProcessCpuSeconds();
     QTest::qWait(seconds * 1000);
-    return CpuSeconds() - before;
+    return ProcessCpuSeconds() - before;
 }
 
 } // namespace
@@ -95,13 +81,12 @@ int main(int argc, char** argv) {
 
     QTemporaryDir work;
     const std::string folder = work.path().toStdString() + "/";
-    const int port = 16900 + model;
-    const QString switchDir = work.path() + "/switch";
-    if (!RunSimSwitch({"--model", QString::number(model), "--port", QString::number(port), "--dir", switchDir,
-                       "--daemon"})) {
+    const BenchSwitch sim(work.path() + "/switch", model);
+    if (!sim.Started()) {
         std::fprintf(stderr, "the simulated switch did not start\n");
         return 1;
     }
+    const int port = sim.Port();
     std::ofstream(folder + "registry.ini")
         << "[SOFTWARE\\Vornak\\Tarnis5.1\\MibFile]\nPath=" << folder << "\n";
     std::ofstream(folder + "127.0.0.1.cfg") << "[Program Information]\nAgentPort=" << port
@@ -145,6 +130,5 @@ int main(int argc, char** argv) {
                     idleSeconds, withPanel, 100.0 * withPanel / idleSeconds, withoutPanel,
                     100.0 * withoutPanel / idleSeconds);
     }
-    RunSimSwitch({"--stop", "--dir", switchDir});
     return status;
 }

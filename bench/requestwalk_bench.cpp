@@ -5,21 +5,19 @@
 //
 //   request_walk_bench [--runs N]
 
+#include "bench/benchswitch.h"
 #include "platform/reportlistview.h"
 #include "snmp/snmpsession.h"
 #include "snmp/vkoptionlist.h"
 #include "snmp/vksnmprequest2edits.h"
 
 #include <algorithm>
-#include <arpa/inet.h>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
-#include <netinet/in.h>
 #include <spawn.h>
 #include <string>
 #include <sys/resource.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -56,18 +54,6 @@ double Seconds(const timeval& t) {
 
 double CpuOf(const rusage& usage) {
     return Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
-}
-
-uint16_t FreeUdpPort() {
-    const int fd = socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    close(fd);
-    return ntohs(address.sin_port);
 }
 
 // net-snmp's snmptable over the table, its output discarded; wall and CPU time of the child.
@@ -186,28 +172,14 @@ int main(int argc, char** argv) {
     }
 
     QTemporaryDir work;
-    const uint16_t port = FreeUdpPort();
-    const QString simswitch = QStringLiteral(KMR_SOURCE_DIR "/tools/simswitch");
-    const QString dir = work.path() + "/switch";
-    const int started = QProcess::execute(
-        simswitch, {"--model", "28", "--port", QString::number(port), "--dir", dir, "--daemon", "--seed",
-                    QStringLiteral(KMR_SOURCE_DIR "/tests/simswitch/seeds/bigtable.json")});
-    if (started != 0) {
+    const BenchSwitch sim(work.path() + "/switch", 28,
+                          {"--seed", QStringLiteral(KMR_SOURCE_DIR "/tests/simswitch/seeds/bigtable.json")});
+    if (!sim.Started()) {
         std::fprintf(stderr, "the simulated switch did not start\n");
         return 1;
     }
-    struct Stop {
-        QString simswitch;
-        QString dir;
-        ~Stop() { QProcess::execute(simswitch, {"--stop", "--dir", dir}); }
-    } stop{simswitch, dir};
-
-    InitSnmpSession(work.path().toStdString());
-    SnmpDefaults.Device.Address = "127.0.0.1";
-    SnmpDefaults.Device.Port = port;
-    SnmpDefaults.Security.Version = 1;
-    SnmpDefaults.Security.ReadCommunity = "public";
-    SnmpDefaults.Timeout = 300;
+    const uint16_t port = sim.Port();
+    OpenBenchSession(work.path(), port);
 
     // One walk each to warm the agent and the caches, then the measured runs, interleaved.
     RunSnmptable(port);

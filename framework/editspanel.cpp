@@ -267,7 +267,7 @@ void TEditsPanel::SetRowText(int row, const std::string& text) {
     }
     QWidget* control = RowAt(row).control;
     if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-        edit->setText(ToWidgetText(text));
+        edit->setText(ToWidgetText(text, edit));
     } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
         combo->setCurrentIndex(combo->findText(ToWidgetText(text), Qt::MatchExactly));
     }
@@ -280,7 +280,7 @@ std::string TEditsPanel::GetRowText(int row) const {
     }
     const QWidget* control = RowAt(row).control;
     if (const auto* edit = qobject_cast<const QLineEdit*>(control)) {
-        return FromWidgetText(edit->text());
+        return FromWidgetText(edit->text(), edit);
     }
     if (const auto* combo = qobject_cast<const QComboBox*>(control)) {
         return FromWidgetText(combo->currentText());

@@ -178,9 +178,9 @@ QString TSNMPListViewPanel::ListMouseMove(int x, int y) const {
     for (int visual = 0; visual < view->ColumnCount(); ++visual) {
         const int column = header->logicalIndex(visual);
         captions.push_back(FromWidgetText(view->ColumnCaption(column)));
-        texts.push_back(FromWidgetText(view->ItemText(row, column)));
+        texts.push_back(FromWidgetText(view->ItemText(row, column), view));
     }
-    return ToWidgetText(RowHintText(captions, texts));
+    return ToWidgetText(RowHintText(captions, texts), view);
 }
 
 bool TSNMPListViewPanel::eventFilter(QObject* watched, QEvent* event) {

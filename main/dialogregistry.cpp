@@ -2,6 +2,9 @@
 
 #include <map>
 
+#include <QDialog>
+#include <QPointer>
+
 namespace {
 
 template <typename Value>
@@ -17,14 +20,28 @@ Value Find(std::string_view name) {
     return it == registry.end() ? nullptr : it->second;
 }
 
+template <typename Value>
+void Register(std::string_view name, Value value) {
+    Registry<Value>()[std::string(name)] = value;
+}
+
+std::map<std::string, QPointer<QDialog>, std::less<>>& Globals() {
+    static std::map<std::string, QPointer<QDialog>, std::less<>> globals;
+    return globals;
+}
+
 } // namespace
 
 void RegisterFeatureDialog(std::string_view className, FeatureDialogFactory factory) {
-    Registry<FeatureDialogFactory>()[std::string(className)] = factory;
+    Register(className, factory);
 }
 
 void RegisterDdmDialog(std::string_view functionName, DdmDialogFunction function) {
-    Registry<DdmDialogFunction>()[std::string(functionName)] = function;
+    Register(functionName, function);
+}
+
+void RegisterPreset(std::string_view presetName, PresetSetter setter) {
+    Register(presetName, setter);
 }
 
 FeatureDialogFactory FindFeatureDialog(std::string_view className) {
@@ -35,13 +52,42 @@ DdmDialogFunction FindDdmDialog(std::string_view functionName) {
     return Find<DdmDialogFunction>(functionName);
 }
 
+PresetSetter FindPreset(std::string_view presetName) {
+    return Find<PresetSetter>(presetName);
+}
+
 bool IsWired(const CommandRow& row) {
     switch (row.kind) {
     case CommandKind::FeatureDialog:
-        return FindFeatureDialog(row.dialog.className) != nullptr;
+        return FindFeatureDialog(row.dialog.className) != nullptr &&
+               (row.dialog.presetName == nullptr || FindPreset(row.dialog.presetName) != nullptr);
     case CommandKind::DdmDialog:
         return FindDdmDialog(row.ddmFunction) != nullptr;
     default:
         return true;
+    }
+}
+
+QDialog* DialogGlobal(std::string_view name) {
+    const auto& globals = Globals();
+    const auto it = globals.find(name);
+    return it == globals.end() ? nullptr : it->second.data();
+}
+
+ScopedDialogGlobal::ScopedDialogGlobal(const char* name, bool clearAtEnd)
+    : name_(name), clearAtEnd_(clearAtEnd) {}
+
+void ScopedDialogGlobal::Keep(QDialog* dialog) {
+    if (name_ != nullptr) {
+        Globals()[name_] = dialog;
+    }
+}
+
+ScopedDialogGlobal::~ScopedDialogGlobal() {
+    if (name_ != nullptr && clearAtEnd_) {
+        auto& globals = Globals();
+        if (const auto it = globals.find(std::string_view(name_)); it != globals.end()) {
+            globals.erase(it);
+        }
     }
 }

@@ -1,7 +1,10 @@
 #include "main/mainunit.h"
 
+#include "framework/guiconfigform.h"
 #include "main/aboutform.h"
 #include "main/commandcatalogue.h"
+#include "main/commandrunner.h"
+#include "main/dialogregistry.h"
 #include "main/eventwait.h"
 #include "main/mainmenu.h"
 #include "main/mibtool.h"
@@ -120,26 +123,51 @@ void TMainForm::BuildWindow() {
 }
 
 void TMainForm::WireMenuCommands() {
-    // The commands this window serves itself; the views and feature dialogs are wired by the catalogue.
     for (const CommandRow& row : CommandCatalogue()) {
-        switch (row.kind) {
-        case CommandKind::MibViewer: {
-            const std::string view = row.viewSwitch;
-            Menu->Wire(row.handler, [this, view] { LaunchMibTool(view); });
-            break;
+        if (row.kind != CommandKind::NoAction && IsWired(row)) {
+            Menu->Wire(row.handler, [this, &row] { RunCatalogueCommand(row); });
         }
-        case CommandKind::Help:
-            Menu->Wire(row.handler, [this] { Help2Click(); });
-            break;
-        case CommandKind::About:
-            Menu->Wire(row.handler, [this] { About1Click(); });
-            break;
-        case CommandKind::Refresh:
-            Menu->Wire(row.handler, [this] { RefreshPanel1Click(); });
-            break;
-        default:
-            break;
-        }
+    }
+}
+
+void TMainForm::RunCommand(std::string_view handler) {
+    const CommandRow* row = FindCommand(handler);
+    if (row == nullptr) {
+        throw AppException("No command " + std::string(handler));
+    }
+    RunCatalogueCommand(*row);
+}
+
+void TMainForm::RunCatalogueCommand(const CommandRow& row) {
+    switch (row.kind) {
+    case CommandKind::MibViewer:
+        LaunchMibTool(row.viewSwitch);
+        break;
+    case CommandKind::Help:
+        Help2Click();
+        break;
+    case CommandKind::About:
+        About1Click();
+        break;
+    case CommandKind::Refresh:
+        RefreshPanel1Click();
+        break;
+    case CommandKind::NoAction:
+        break;
+    default: {
+        CommandHost host;
+        host.mainWindow = this;
+        host.readStpVersion = [this] { ReadStpVersion(); };
+        host.configFormClose = [this](TConfigForm* sender) { ConfigFormClose(sender); };
+        ::RunCommand(row, host);
+        break;
+    }
+    }
+}
+
+void TMainForm::ConfigFormClose(TConfigForm* sender) {
+    if (sender != nullptr) {
+        sender->FormClose();
     }
 }
 

@@ -16,6 +16,8 @@
 
 class MainMenu;
 class QLabel;
+class TConfigForm;
+struct CommandRow;
 class QStatusBar;
 class ReportListView;
 class VkSNMPRequest2Edits;
@@ -51,6 +53,15 @@ public:
     void ClosePanelForms();
 
     // Menu commands.
+    // Runs the catalogue's command of that handler, as a click on its item does (also for items that
+    // are hidden or not yet wired); an unknown handler raises the application exception.
+    void RunCommand(std::string_view handler);
+    // Wires every item whose command can run now: the generic views, MIB viewers, help, About and
+    // Refresh always, the feature and DDM dialogs once they are registered. Runs at construction; call
+    // it again after registering further dialogs.
+    void WireMenuCommands();
+    // The close handler that some commands give their generic dialog: closes it as its own does.
+    void ConfigFormClose(TConfigForm* sender);
     void RefreshPanel1Click();
     void Help2Click();
     void About1Click();
@@ -90,7 +101,7 @@ protected:
 
 private:
     void BuildWindow();
-    void WireMenuCommands();
+    void RunCatalogueCommand(const CommandRow& row);
     void Startup(const std::vector<std::string>& parameters);
     // Applies the visibility rules for that state, to the named items only.
     void ApplyMenuRules(const MenuState& state, std::initializer_list<std::string_view> items);

@@ -1,5 +1,57 @@
 #include "platform/widgettext.h"
 
+#include <QObject>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QVariant>
+
+namespace {
+
+constexpr const char* kCharSetProperty = "kmrCharSet";
+constexpr int kShiftJisCharSet = 128;
+constexpr const char* kShiftJis = "Shift_JIS";
+// Bytes 0x80 to 0xFF of a value that is no Shift_JIS text are shown as the lone surrogates U+DC80 to
+// U+DCFF.
+constexpr char16_t kEscapeBase = 0xDC00;
+
+QByteArray Bytes(std::string_view bytes) {
+    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+// The bytes of a text in a widget of character set 128, character by character: ASCII as it stands, the
+// characters that stand for single bytes as those bytes, every other character in Shift_JIS, or in
+// Latin-1 where Shift_JIS cannot hold it.
+std::string ShiftJisBytes(const QString& text) {
+    std::string bytes;
+    QStringEncoder encode(kShiftJis);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const char16_t code = c.unicode();
+        if (code < 0x80) {
+            bytes += static_cast<char>(code);
+            continue;
+        }
+        if (code >= kEscapeBase + 0x80 && code <= kEscapeBase + 0xFF) {
+            bytes += static_cast<char>(code - kEscapeBase);
+            continue;
+        }
+        // A surrogate pair is one character.
+        const qsizetype length = c.isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString character = text.mid(i, length);
+        i += length - 1;
+        const QByteArray encoded = encode(character);
+        if (encode.isValid() && !encode.hasError()) {
+            bytes.append(encoded.constData(), static_cast<std::size_t>(encoded.size()));
+        } else {
+            encode.resetState();
+            bytes += FromWidgetText(character);
+        }
+    }
+    return bytes;
+}
+
+} // namespace
+
 QString ToWidgetText(std::string_view bytes) {
     return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
@@ -7,4 +59,38 @@ QString ToWidgetText(std::string_view bytes) {
 std::string FromWidgetText(const QString& text) {
     QByteArray latin1 = text.toLatin1();
     return std::string(latin1.constData(), static_cast<std::size_t>(latin1.size()));
+}
+
+void SetShiftJisCharSet(QObject* widget) {
+    if (widget != nullptr) {
+        widget->setProperty(kCharSetProperty, kShiftJisCharSet);
+    }
+}
+
+bool UsesShiftJisCharSet(const QObject* widget) {
+    return widget != nullptr && widget->property(kCharSetProperty).toInt() == kShiftJisCharSet;
+}
+
+QString ToWidgetText(std::string_view bytes, const QObject* widget) {
+    if (!UsesShiftJisCharSet(widget)) {
+        return ToWidgetText(bytes);
+    }
+    QStringDecoder decode(kShiftJis);
+    const QString text = decode(Bytes(bytes));
+    if (decode.isValid() && !decode.hasError() && ShiftJisBytes(text) == bytes) {
+        return text;
+    }
+    // No Shift_JIS text: ASCII as it stands, every other byte as a character of its own that no text
+    // holds, so that the way back cannot take it for a typed character.
+    QString escaped;
+    escaped.reserve(static_cast<qsizetype>(bytes.size()));
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        escaped.append(byte < 0x80 ? QChar(byte) : QChar(static_cast<char16_t>(kEscapeBase + byte)));
+    }
+    return escaped;
+}
+
+std::string FromWidgetText(const QString& text, const QObject* widget) {
+    return UsesShiftJisCharSet(widget) ? ShiftJisBytes(text) : FromWidgetText(text);
 }

@@ -5,7 +5,20 @@
 
 #include <QString>
 
+class QObject;
+
 // Value texts are byte strings; widgets show QStrings. The conversion happens here and nowhere else:
 // Latin-1 both ways, so that every byte survives a round trip through a widget.
 QString ToWidgetText(std::string_view bytes);
 std::string FromWidgetText(const QString& text);
+
+// Character set 128: a widget marked so shows byte strings as Shift_JIS text (Japanese). A value that is
+// no Shift_JIS text (it does not convert to text and back unchanged) shows its ASCII and stands for each
+// other byte by a character no text holds, so that what was read goes back as it was; a typed character
+// that Shift_JIS cannot hold is written as Latin-1.
+void SetShiftJisCharSet(QObject* widget);
+bool UsesShiftJisCharSet(const QObject* widget);
+
+// The conversions for a given widget: Shift_JIS for a widget of character set 128, else Latin-1.
+QString ToWidgetText(std::string_view bytes, const QObject* widget);
+std::string FromWidgetText(const QString& text, const QObject* widget);

@@ -118,7 +118,7 @@ void VkEditConstraint::Detach(QLineEdit* edit) {
 
 void VkEditConstraint::RememberText(QLineEdit* edit) {
     if (Rule* rule = FindRule(edit)) {
-        rule->AcceptedText = FromWidgetText(edit->text());
+        rule->AcceptedText = FromWidgetText(edit->text(), edit);
     }
 }
 
@@ -157,7 +157,7 @@ void VkEditConstraint::OnEditChange(QLineEdit* edit) {
     if (rule == nullptr) {
         return;
     }
-    const std::string text = FromWidgetText(edit->text());
+    const std::string text = FromWidgetText(edit->text(), edit);
     if (text.empty() || IsPlaceholder(text)) {
         return;
     }
@@ -166,7 +166,7 @@ void VkEditConstraint::OnEditChange(QLineEdit* edit) {
         std::string rest = text;
         rest.erase(std::remove(rest.begin(), rest.end(), spec.ExitChar), rest.end());
         const bool typing = edit->hasFocus();
-        edit->setText(ToWidgetText(rest));
+        edit->setText(ToWidgetText(rest, edit));
         if (typing) {
             MoveFocusToNextControl(edit);
         }
@@ -180,7 +180,7 @@ void VkEditConstraint::OnEditChange(QLineEdit* edit) {
             ++first;
         }
         QApplication::beep();
-        edit->setText(ToWidgetText(kept));
+        edit->setText(ToWidgetText(kept, edit));
         edit->setCursorPosition(static_cast<int>(first));
         return;
     }
@@ -202,7 +202,7 @@ void VkEditConstraint::OnEditExit(QLineEdit* edit) {
     if (rule == nullptr) {
         return;
     }
-    const std::string text = FromWidgetText(edit->text());
+    const std::string text = FromWidgetText(edit->text(), edit);
     // Placeholders are not the user's input; an edit the user cannot change is not checked either, so
     // that a value the program put there never traps the focus.
     if (IsPlaceholder(text) || edit->isReadOnly() || !edit->isVisible()) {
@@ -238,12 +238,12 @@ void VkEditConstraint::OnEditExit(QLineEdit* edit) {
             return;
         }
         if (!accepted) {
-            edit->setText(ToWidgetText(rule->AcceptedText));
+            edit->setText(ToWidgetText(rule->AcceptedText, edit));
             return;
         }
     }
     if (TrackAccepted) {
-        rule->AcceptedText = FromWidgetText(edit->text());
+        rule->AcceptedText = FromWidgetText(edit->text(), edit);
     }
 }
 
@@ -256,7 +256,7 @@ void VkEditConstraint::FailExit(QLineEdit* edit, const std::string& message) {
     if (rule == nullptr) {
         return;
     }
-    edit->setText(ToWidgetText(rule->AcceptedText));
+    edit->setText(ToWidgetText(rule->AcceptedText, edit));
     ReturningFocus returning;
     edit->setFocus(Qt::OtherFocusReason);
 }

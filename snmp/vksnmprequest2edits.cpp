@@ -309,8 +309,8 @@ void VkSNMPRequest2Edits::AddRow() {
     QStringList cells;
     for (int i : ColumnVariables()) {
         const VkSNMPVar& var = VarList.Item(i);
-        cells.append(
-            ToWidgetText(var.syntax == VkSyntax::bitlist ? HexToPortList(var.value, true) : var.value));
+        cells.append(ToWidgetText(
+            var.syntax == VkSyntax::bitlist ? HexToPortList(var.value, true) : var.value, ListView));
     }
     ListView->AddItem(std::move(cells));
 }
@@ -326,7 +326,7 @@ void VkSNMPRequest2Edits::TakeSelectedRow() {
     int column = 0;
     for (int i : ColumnVariables()) {
         VkSNMPVar& var = VarList.Item(i);
-        const std::string cell = FromWidgetText(ListView->ItemText(row, column++));
+        const std::string cell = FromWidgetText(ListView->ItemText(row, column++), ListView);
         var.value = var.syntax == VkSyntax::bitlist ? BracketedText(cell) : cell;
         if (var.value != kNotDone) {
             MarkPrepared(i);
@@ -432,7 +432,7 @@ void VkSNMPRequest2Edits::ShowBinding(const EditBinding& binding) {
     } else if (auto* edit = qobject_cast<QLineEdit*>(first)) {
         if (binding.Controls.size() == 1) {
             edit->setText(
-                ToWidgetText(var.syntax == VkSyntax::bitlist ? HexToPortList(var.value, false) : text));
+                ToWidgetText(var.syntax == VkSyntax::bitlist ? HexToPortList(var.value, false) : text, edit));
             InputRules->RememberText(edit);
         } else {
             auto fields = ValueToEditFields(text, octets(), binding.Syntax, binding.Controls.size());
@@ -444,7 +444,7 @@ void VkSNMPRequest2Edits::ShowBinding(const EditBinding& binding) {
             }
         }
     } else if (auto* label = qobject_cast<QLabel*>(first)) {
-        label->setText(ToWidgetText(text));
+        label->setText(ToWidgetText(text, label));
     } else {
         RaiseLibraryError(kBadControlClass);
     }
@@ -532,7 +532,7 @@ void VkSNMPRequest2Edits::ReadControls(int index) {
                 partText = FromWidgetText(group->Items().at(group->ItemIndex()));
             } else if (auto* edit = qobject_cast<QLineEdit*>(first)) {
                 if (binding.Controls.size() == 1) {
-                    partText = FromWidgetText(edit->text());
+                    partText = FromWidgetText(edit->text(), edit);
                     if (var.syntax == VkSyntax::bitlist) {
                         auto hex = PortListToHex(partText, PortListLength(i, partText));
                         if (!hex) {
@@ -549,7 +549,7 @@ void VkSNMPRequest2Edits::ReadControls(int index) {
                     partText = EditFieldsToValue(fields, binding.Syntax);
                 }
             } else if (auto* label = qobject_cast<QLabel*>(first)) {
-                partText = FromWidgetText(label->text());
+                partText = FromWidgetText(label->text(), label);
             } else {
                 continue; // a control of another class contributes nothing
             }

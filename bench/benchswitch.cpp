@@ -1,0 +1,63 @@
+#include "bench/benchswitch.h"
+
+#include "snmp/snmpsession.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QProcess>
+
+QString SimSwitchCommand() {
+    return QStringLiteral(KMR_SOURCE_DIR "/tools/simswitch");
+}
+
+uint16_t FreeUdpPort() {
+    const int fd = socket(AF_INET, SOCK_DGRAM, 0);
+    if (fd < 0) {
+        return 0;
+    }
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    uint16_t port = 0;
+    if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
+        port = ntohs(address.sin_port);
+    }
+    close(fd);
+    return port;
+}
+
+double ProcessCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+BenchSwitch::BenchSwitch(const QString& folder, int model, const QStringList& extraArguments)
+    : folder_(folder), port_(FreeUdpPort()) {
+    QStringList arguments{
+        "--model", QString::number(model), "--port", QString::number(port_), "--dir", folder_, "--daemon"};
+    arguments << extraArguments;
+    started_ = port_ != 0 && QProcess::execute(SimSwitchCommand(), arguments) == 0;
+}
+
+BenchSwitch::~BenchSwitch() {
+    if (started_) {
+        QProcess::execute(SimSwitchCommand(), {"--stop", "--dir", folder_});
+    }
+}
+
+void OpenBenchSession(const QString& workFolder, uint16_t port) {
+    InitSnmpSession(workFolder.toStdString());
+    SnmpDefaults.Device.Address = "127.0.0.1";
+    SnmpDefaults.Device.Port = port;
+    SnmpDefaults.Security.Version = 1;
+    SnmpDefaults.Security.ReadCommunity = "public";
+    SnmpDefaults.Timeout = 300;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+
+#include <QString>
+#include <QStringList>
+
+// A simulated switch for one benchmark run: started in a folder of its own on a free loopback port,
+// stopped when the object goes.
+class BenchSwitch {
+public:
+    BenchSwitch(const QString& folder, int model, const QStringList& extraArguments = {});
+    ~BenchSwitch();
+    BenchSwitch(const BenchSwitch&) = delete;
+    BenchSwitch& operator=(const BenchSwitch&) = delete;
+
+    bool Started() const { return started_; }
+    uint16_t Port() const { return port_; }
+
+private:
+    QString folder_;
+    uint16_t port_ = 0;
+    bool started_ = false;
+};
+
+// A UDP port of 127.0.0.1 that nothing uses at this moment.
+uint16_t FreeUdpPort();
+
+// User plus system CPU seconds this process has used.
+double ProcessCpuSeconds();
+
+// Opens the program's SNMP session with its boot-counter file in `workFolder` and aims the session
+// defaults at the switch on that port: v2c, community "public", a three-second time-out.
+void OpenBenchSession(const QString& workFolder, uint16_t port);
+
+// The path of the simulated switch's command in the source tree.
+QString SimSwitchCommand();

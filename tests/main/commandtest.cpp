@@ -1,0 +1,144 @@
+#include "tests/main/commandtest.h"
+
+#include "framework/guiconfigform.h"
+#include "framework/msgpanel.h"
+#include "framework/snmppanel.h"
+#include "platform/widgettext.h"
+#include "snmp/sessioncontext.h"
+#include "snmp/snmpsession.h"
+#include "snmp/vksnmprequest2edits.h"
+#include "tests/common/waitfor.h"
+
+#include <cstdlib>
+#include <memory>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+uint16_t SimPort(const std::string& which) {
+    const char* port = std::getenv(("KMR_SIM_PORT_" + which).c_str());
+    return port != nullptr ? static_cast<uint16_t>(std::atoi(port)) : 0;
+}
+
+void AimSessionAt(uint16_t port, double uiScale) {
+    static QTemporaryDir* workDir = nullptr;
+    if (workDir == nullptr) {
+        workDir = new QTemporaryDir();
+        InitSnmpSession(workDir->path().toStdString());
+    }
+    SnmpDefaults = StartDefaults();
+    SnmpDefaults.Device.Address = "127.0.0.1";
+    SnmpDefaults.Device.Port = port;
+    SnmpDefaults.Security.Version = 0;
+    SnmpDefaults.Security.ReadCommunity = "public";
+    SnmpDefaults.Security.WriteCommunity = "private";
+    SnmpDefaults.Timeout = 200;
+    ResetSessionContext();
+    DeviceAddress = "127.0.0.1";
+    UiScale = uiScale;
+
+    VkSNMPRequest2Edits request(nullptr);
+    request.Asynchronous = 0;
+    static const MibVarDef kObjectId[] = {
+        {"1.3.6.1.2.1.1.2", "Object ID", VkSyntax::objectid, VkAccess::readonly},
+        {},
+    };
+    request.VarList = VkSNMPVarList(kObjectId, SVT_SV, 0);
+    if (request.Get()) {
+        ModelObjectId = request.VarList.Item(0).value;
+        ModelName = std::string(ModelNameOf(ModelObjectId));
+    }
+}
+
+namespace {
+
+QString StatusLine(const TSNMPPanel* panel) {
+    return panel->MsgPanel != nullptr ? panel->MsgPanel->MsgBar->currentMessage() : QString();
+}
+
+// The panel that shows a request.
+TSNMPPanel* PanelOf(TConfigForm* form, VkSNMPRequest2Edits* request) {
+    for (TSNMPPanel* panel : form->findChildren<TSNMPPanel*>()) {
+        if (panel->Request == request) {
+            return panel;
+        }
+    }
+    return nullptr;
+}
+
+ShownDialog::View AwaitRead(TConfigForm* form) {
+    ShownDialog::View view;
+    QPointer<TConfigForm> guard(form);
+    VkSNMPRequest2Edits* request = form->CurrentRequest;
+    TSNMPPanel* panel = request != nullptr ? PanelOf(form, request) : nullptr;
+    if (panel == nullptr) {
+        return view;
+    }
+    view.readEnded = WaitFor(
+        [&] { return guard.isNull() || (request->Busy == 0 && !StatusLine(panel).isEmpty()); }, 20000);
+    if (guard.isNull()) {
+        view.readEnded = false;
+        return view;
+    }
+    view.failures = request->FailureCount;
+    view.status = FromWidgetText(StatusLine(panel));
+    view.variables = request->VarList.Count();
+    view.columnOid = view.variables > 0 ? request->VarList.Item(view.variables - 1).oid : "";
+    return view;
+}
+
+} // namespace
+
+ShownDialog WatchGenericDialog(const std::function<void()>& command,
+                               const std::function<void(TConfigForm*)>& inspect) {
+    auto shown = std::make_shared<ShownDialog>();
+    // Gone when the command returns or throws, so that it never closes a later dialog.
+    const auto owned = std::make_unique<QTimer>();
+    QTimer* poll = owned.get();
+    poll->setInterval(5);
+    auto clock = std::make_shared<QElapsedTimer>();
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, shown, inspect, clock] {
+        auto* form = qobject_cast<TConfigForm*>(QApplication::activeModalWidget());
+        if (form == nullptr || !form->isVisible()) {
+            return;
+        }
+        if (!clock->isValid()) {
+            clock->start();
+        }
+        if (form->CurrentRequest == nullptr) {
+            if (clock->elapsed() > 5000) {
+                // A dialog that never starts its first read is closed as it is.
+                poll->stop();
+                shown->shown = true;
+                shown->caption = FromWidgetText(form->windowTitle());
+                form->reject();
+            }
+            return;
+        }
+        poll->stop();
+        shown->shown = true;
+        shown->caption = FromWidgetText(form->windowTitle());
+        QPointer<TConfigForm> guard(form);
+        shown->views.push_back(AwaitRead(form));
+        if (form->Type == cfPages) {
+            for (int page = 1; !guard.isNull() && page < form->PageControl->count(); ++page) {
+                form->PageControl->setCurrentIndex(page);
+                shown->views.push_back(AwaitRead(form));
+            }
+        }
+        if (!guard.isNull() && inspect) {
+            inspect(form);
+        }
+        if (!guard.isNull()) {
+            form->reject();
+        }
+    });
+    poll->start();
+    command();
+    return *shown;
+}
