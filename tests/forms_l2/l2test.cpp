@@ -5,41 +5,24 @@
 #include "framework/stackingportuitform.h"
 #include "main/commandcatalogue.h"
 #include "main/dialogregistry.h"
+#include "main/mainmenu.h"
 #include "platform/reportlistview.h"
 #include "snmp/sessioncontext.h"
 #include "tests/common/scriptedprompt.h"
 
+#include <fstream>
 #include <memory>
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTabWidget>
 #include <QTest>
-
-void WithDialog(const char* handler, const std::function<void(QDialog*)>& steps) {
-    const CommandRow* row = FindCommand(handler);
-    ASSERT_NE(row, nullptr) << handler;
-    ASSERT_EQ(row->kind, CommandKind::FeatureDialog) << handler;
-    const FeatureDialogFactory factory = FindFeatureDialog(row->dialog.className);
-    ASSERT_NE(factory, nullptr) << row->dialog.className;
-    std::unique_ptr<QDialog> dialog(factory(nullptr, row->dialog));
-    ASSERT_NE(dialog, nullptr);
-    dialog->setWindowTitle(QString::fromLatin1(row->title) + QStringLiteral(": ") +
-                           QString::fromStdString(DeviceAddress));
-    dialog->show();
-    steps(dialog.get());
-    // However the steps ended, the dialog goes the way a modal one does: closed (once its reads allow
-    // it), then deleted.
-    QPointer<QDialog> open(dialog.get());
-    for (int tries = 0; open && open->isVisible() && tries < 100; ++tries) {
-        open->close();
-        WaitUntil([&] { return !open || !open->isVisible(); }, 200);
-    }
-    dialog.reset();
-}
+#include <QTimer>
 
 bool WaitIdle(const FeatureRequest* request, int milliseconds) {
     return WaitUntil([&] { return request->Busy == 0; }, milliseconds);
@@ -140,13 +123,70 @@ void L2DialogTest::SetUpTestSuite() {
 
 void L2DialogTest::SetUp() {
     SwitchTest::SetUp();
+    ASSERT_TRUE(dir_.isValid());
+    const std::string folder = dir_.path().toStdString() + "/";
+    std::ofstream(folder + "registry.ini")
+        << "[SOFTWARE\\Vornak\\Tarnis5.1\\MibFile]\nPath=" << folder << "\n";
+    std::ofstream(folder + "127.0.0.1.cfg")
+        << "[Program Information]\nAgentPort=" << switch_.Port()
+        << "\nVersion=1\nSecurityModel=1\nSecurityLevel=0\nAuthProtocol=0\nPrivProtocol=0\n";
+    setenv("KMR6400_REGISTRY", (folder + "registry.ini").c_str(), 1);
     ResetSessionContext();
-    DeviceAddress = "127.0.0.1";
-    ModelName = std::string(kModel28Name);
-    StackingMode = "disabled";
+    main_ =
+        std::make_unique<TMainForm>(std::vector<std::string>{"/I127.0.0.1", "/Rpublic", "/Wprivate", "/v1"});
+    main_->FormCreate();
+    ASSERT_EQ(ModelName, std::string(kModel28Name));
+    SetStacking("disabled");
 }
 
 void L2DialogTest::TearDown() {
-    SwitchTest::TearDown();
+    main_.reset();
+    unsetenv("KMR6400_REGISTRY");
     ResetSessionContext();
+    SwitchTest::TearDown();
+}
+
+void L2DialogTest::SetStacking(const char* mode) {
+    StackingMode = mode;
+    if (MainWindow.ST_StackMode) {
+        MainWindow.ST_StackMode->setText(QString::fromLatin1(mode));
+    }
+}
+
+void L2DialogTest::WithDialog(const char* handler, const std::function<void(QDialog*)>& steps) {
+    const CommandRow* row = FindCommand(handler);
+    ASSERT_NE(row, nullptr) << handler;
+    const std::vector<QAction*> items = main_->Menu->HandlerActions(handler);
+    ASSERT_FALSE(items.empty()) << handler;
+    bool shown = false;
+    // Gone when the command returns, so that it never acts on a later dialog.
+    const auto watch = std::make_unique<QTimer>();
+    watch->setInterval(5);
+    QObject::connect(watch.get(), &QTimer::timeout, watch.get(), [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible()) {
+            return;
+        }
+        watch->stop();
+        shown = true;
+        EXPECT_EQ(dialog->windowTitle(), QString::fromLatin1(row->title) + QStringLiteral(": 127.0.0.1"));
+        QPointer<QDialog> open(dialog);
+        steps(dialog);
+        for (int tries = 0; open && open->isVisible() && tries < 100; ++tries) {
+            open->close();
+            WaitUntil([&] { return !open || !open->isVisible(); }, 200);
+        }
+    });
+    watch->start();
+    if (items.front()->isVisible()) {
+        ASSERT_TRUE(items.front()->isEnabled()) << handler << " is not wired";
+        items.front()->trigger();
+    } else {
+        main_->RunCommand(handler);
+    }
+    EXPECT_TRUE(shown) << handler << " showed no dialog";
+    const char* global = row->dialog.global;
+    if (global != nullptr) {
+        EXPECT_EQ(DialogGlobal(global), nullptr) << global;
+    }
 }

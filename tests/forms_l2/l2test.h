@@ -1,13 +1,16 @@
 #pragma once
 
+#include "main/mainunit.h"
 #include "tests/common/simswitch.h"
 #include "tests/framework/frameworktest.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <QString>
+#include <QTemporaryDir>
 
 class FeatureRequest;
 class QAbstractButton;
@@ -19,20 +22,6 @@ class TFeatureForm;
 class TStackingPortUitForm;
 
 // Driving the layer-2 dialogs against the simulated switch.
-
-// Opens the dialog of a menu command as the command does (the form registered for its catalogue row,
-// captioned with its title), shows it, runs the test's steps on it, then closes and deletes it. The steps
-// get the dialog as its own class.
-void WithDialog(const char* handler, const std::function<void(QDialog*)>& steps);
-
-template <typename Form>
-void WithForm(const char* handler, const std::function<void(Form&)>& steps) {
-    WithDialog(handler, [&](QDialog* dialog) {
-        auto* form = dynamic_cast<Form*>(dialog);
-        ASSERT_NE(form, nullptr) << handler;
-        steps(*form);
-    });
-}
 
 // Waits until the request has no read or write under way.
 bool WaitIdle(const FeatureRequest* request, int milliseconds = 20000);
@@ -62,11 +51,34 @@ struct RawVarbind {
 };
 bool RawSet(const std::vector<RawVarbind>& varbinds);
 
-// The dialogs' tests: the switch's session defaults, the dialogs registered, a 28-port switch that is not
-// stacked.
+// The dialogs' tests: the program's main window started on the switch with the layer-2 dialogs
+// registered (SNMP v2c), its session values as the main window set them (a 28-port switch that is not
+// stacked, unless a test says otherwise).
 class L2DialogTest : public SwitchTest {
 protected:
     static void SetUpTestSuite();
     void SetUp() override;
     void TearDown() override;
+
+    // Runs a menu command as the user does (its menu item, or its handler by name for an item hidden in
+    // the menu). While the command's modal dialog is shown, the test's steps run on it, then the dialog
+    // is closed (once its reads allow it); the command deletes it and returns.
+    void WithDialog(const char* handler, const std::function<void(QDialog*)>& steps);
+
+    template <typename Form>
+    void WithForm(const char* handler, const std::function<void(Form&)>& steps) {
+        WithDialog(handler, [&](QDialog* dialog) {
+            auto* form = dynamic_cast<Form*>(dialog);
+            ASSERT_NE(form, nullptr) << handler;
+            steps(*form);
+        });
+    }
+
+    // The stacking mode the dialogs see: the main window's label and the session value.
+    static void SetStacking(const char* mode);
+
+    std::unique_ptr<TMainForm> main_;
+
+private:
+    QTemporaryDir dir_;
 };

@@ -35,7 +35,9 @@ class StackedSwitch : public L2DialogTest {
 protected:
     void SetUp() override {
         L2DialogTest::SetUp();
-        StackingMode = "enabled";
+        // The main window reads the stacking mode when it is first activated.
+        main_->FormActivate();
+        ASSERT_EQ(StackingMode, "enabled");
     }
 };
 

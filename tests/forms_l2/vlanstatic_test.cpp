@@ -238,7 +238,7 @@ TEST_F(VlanStaticDialog, PortTabsShowTheModelsPorts) {
                  {"", "disabled", 0}};
     for (const Case& c : cases) {
         ModelName = c.model;
-        StackingMode = c.stacking;
+        SetStacking(c.stacking);
         WithForm<TVlanStaticForm>(kHandler, [&](TVlanStaticForm& form) {
             for (const TStackingPortUitForm* selector :
                  {form.EgressSelector, form.ForbiddenSelector, form.UntaggedSelector}) {
