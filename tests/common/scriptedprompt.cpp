@@ -27,6 +27,15 @@ void InstallScriptedPrompt() {
     SetPromptService(std::move(prompt));
 }
 
+std::vector<std::string> TakePromptTexts() {
+    std::vector<std::string> texts;
+    for (const ScriptedPrompt::Shown& shown : TestPrompt().shown) {
+        texts.push_back(shown.text.toStdString());
+    }
+    TestPrompt().shown.clear();
+    return texts;
+}
+
 ScriptedPrompt& TestPrompt() {
     if (g_prompt == nullptr) {
         InstallScriptedPrompt();

@@ -3,6 +3,7 @@
 #include "platform/promptservice.h"
 
 #include <deque>
+#include <string>
 #include <vector>
 
 // A prompt service for tests: records every prompt and answers from a queue of scripted results
@@ -25,4 +26,6 @@ public:
 
 // The test main installs one; tests reach it here, and reset it between cases.
 ScriptedPrompt& TestPrompt();
+// The texts of the prompts shown since the last call (or since the record was last cleared); clears it.
+std::vector<std::string> TakePromptTexts();
 void InstallScriptedPrompt();

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Runs the command catalogue's dump program and checks its output: valid JSON, one entry per click
-handler with every documented field, wired false exactly for the feature-dialog and DDM commands (no
-dialog is registered in the dump program), and a --help that describes the format."""
+handler with every documented field, wired false exactly for the feature-dialog and DDM commands whose
+dialog the program does not register yet, and a --help that describes the format."""
 
 import json
 import subprocess
@@ -14,6 +14,9 @@ PANEL_FIELDS = {"caption", "view", "array_key", "per_model", "list_kind", "index
                 "add_value", "delete_position", "delete_value", "add_delete_label", "timeout", "request",
                 "capability_column", "edit_width", "edit_hidden", "double_click_off", "add_delete_hidden",
                 "stop_shown", "char_set_128", "rows"}
+# The feature-dialog commands whose dialogs the program registers.
+WIRED_DIALOG_COMMANDS = {"BasicConfigureClick", "PortsInfo1Click", "StaticForm1Click", "CurrentForm1Click",
+                         "UnicastInformation1Click", "MulticastInformation1Click", "ProtocolVLANGroup1Click"}
 KINDS = {"editor", "list", "pages", "feature-dialog", "ddm-dialog", "mib-viewer", "help", "about", "refresh",
          "no-action"}
 
@@ -40,7 +43,8 @@ def main():
         expect(f"{h} fields", set(c), COMMAND_FIELDS)
         if c["kind"] not in KINDS:
             problems.append(f"{h}: kind {c['kind']!r}")
-        expect(f"{h} wired", c["wired"], c["kind"] not in ("feature-dialog", "ddm-dialog"))
+        expect(f"{h} wired", c["wired"],
+               c["kind"] not in ("feature-dialog", "ddm-dialog") or h in WIRED_DIALOG_COMMANDS)
         expect(f"{h} array keys", c["array_keys"], [p["array_key"] for p in c["panels"]])
         for p in c["panels"]:
             expect(f"{h} panel fields", set(p), PANEL_FIELDS)

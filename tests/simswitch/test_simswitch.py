@@ -355,15 +355,17 @@ class RowStatusTest(FixtureTestCase):
                                           f"{STATIC_UNICAST}.4.{row}", "i", "3")
         self.assertEqual(status, 0, text)
         self.assertEqual(len(self.switch.set_log()) - mark, 1)
-        status, values, _ = self.switch.walk(V2C, STATIC_UNICAST)
-        self.assertEqual(list(values), [f"{STATIC_UNICAST}.3.{row}", f"{STATIC_UNICAST}.4.{row}"])
-        self.assertEqual(values[f"{STATIC_UNICAST}.4.{row}"], ("INTEGER", "3"))
+        # The seed's own entries stay beside the test's row.
+        own = {oid: value for oid, value in self.switch.walk(V2C, STATIC_UNICAST)[1].items()
+               if oid.endswith(f".{row}")}
+        self.assertEqual(list(own), [f"{STATIC_UNICAST}.3.{row}", f"{STATIC_UNICAST}.4.{row}"])
+        self.assertEqual(own[f"{STATIC_UNICAST}.4.{row}"], ("INTEGER", "3"))
         self.assertIn("noCreation", self.switch.set(V2C_WRITE, f"{STATIC_UNICAST}.3.1.2.0.0.0.0.11.0",
                                                     "x", "80")[2])
         self.assertIn("inconsistentValue", self.switch.set(V2C_WRITE, f"{STATIC_UNICAST}.4.1.2.0.0.0.0.11.0",
                                                            "i", "1")[2])
         self.assertEqual(self.switch.set(V2C_WRITE, f"{STATIC_UNICAST}.4.{row}", "i", "2")[0], 0)
-        self.assertEqual(self.switch.walk(V2C, STATIC_UNICAST)[1], {})
+        self.assertEqual([oid for oid in self.switch.walk(V2C, STATIC_UNICAST)[1] if oid.endswith(f".{row}")], [])
 
 
 class ControlTest(FixtureTestCase):

@@ -1,6 +1,7 @@
 // Prints the command catalogue as JSON on standard output, for reviews and outside checks. The format
 // is described by --help and stays stable: fields may be added, never renamed or removed.
 
+#include "forms/l2/layer2dialogs.h"
 #include "main/commandcatalogue.h"
 #include "main/dialogregistry.h"
 #include "snmp/vknametables.h"
@@ -303,6 +304,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "dump-commands: unknown argument %s (try --help)\n", argv[i]);
         return 2;
     }
+    // The dialogs the program registers at start, so that "wired" tells what the program serves.
+    RegisterLayer2Dialogs();
     std::string out = "{\"format\": 1,\n \"commands\": [";
     const auto rows = CommandCatalogue();
     for (size_t i = 0; i < rows.size(); ++i) {

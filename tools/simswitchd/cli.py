@@ -70,8 +70,8 @@ Control of a running switch (no SNMP involved, nothing logged):
 
 Seeds: tools/simswitchd/seeds/dictionary.json and dictionary28.json or dictionary52.json (every object
 of the program's MIB dictionary, written by tools/gen-dictionary-seed), then base.json, then
-model28.json or model52.json, then every --seed file in order; each adds to and overrides the ones
-before. The format is described at the top of tools/simswitchd/seeds.py.
+model28.json or model52.json, then every layer file of seeds/layers/ in name order (the tables of one
+feature each), then every --seed file in order; each adds to and overrides the ones before. The format is described at the top of tools/simswitchd/seeds.py.
 """
 
 
@@ -271,8 +271,11 @@ class Instance:
         # The MIB dictionary's layers come first, so that the switch's own seeds override them.
         dictionary = [os.path.join(SEED_DIR, "dictionary.json"),
                       os.path.join(SEED_DIR, f"dictionary{self.args.model}.json")]
+        layer_dir = os.path.join(SEED_DIR, "layers")
+        layers = sorted(os.path.join(layer_dir, name) for name in os.listdir(layer_dir)
+                        if name.endswith(".json")) if os.path.isdir(layer_dir) else []
         return [*dictionary, os.path.join(SEED_DIR, "base.json"),
-                os.path.join(SEED_DIR, f"model{self.args.model}.json"), *self.args.seed]
+                os.path.join(SEED_DIR, f"model{self.args.model}.json"), *layers, *self.args.seed]
 
     def report(self, text: str, error: bool = False) -> None:
         print(text, file=sys.stderr if error else sys.stdout, flush=True)

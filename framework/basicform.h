@@ -1,0 +1,107 @@
+#pragma once
+
+#include "framework/featureform.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class FeatureRequest;
+class QAbstractButton;
+class QComboBox;
+class QLineEdit;
+class TStackingPortUitForm;
+class VkSNMPRequest2Edits;
+class VkSNMPVarList;
+
+// The base form of the rule and profile dialogs, which show one table row at a time in edits and combo
+// boxes, most of them with a check box that says whether the field takes part in the rule.
+//
+// Two parallel lists pair each variable of the dialog's request with its governing check box (or radio
+// button) and its control, in variable order; a dialog builds them from a table of fields (BindFields)
+// so that list position and variable index always agree. Variables whose box is not ticked and enabled
+// are left out of the next SET. The form also holds an embedded unit/port selector and the control
+// operations with their fixed colours.
+class TBasicForm : public TFeatureForm {
+    Q_OBJECT
+public:
+    // One field of a dialog: its variable, its control and the box that governs it (null for a field
+    // that is always sent), and the input rule of an edit. The control decides the binding: an edit is
+    // bound with the rule, a combo box by its option list, a label shows the value, the form's port
+    // selector binds its port boxes to a port-list variable, and no control means the variable is bound in
+    // another way.
+    struct Field {
+        int Var = 0;
+        QWidget* Control = nullptr;
+        QAbstractButton* Box = nullptr;
+        const char* Rule = nullptr;
+    };
+
+    TBasicForm(QWidget* owner, int designWidth, int designHeight);
+    ~TBasicForm() override;
+
+    // Entry i governs variable i (a check box, a radio button or null); entry i of GovernedControls is the
+    // control bound to variable i (or null).
+    std::vector<QWidget*> GoverningBoxes;
+    std::vector<QWidget*> GovernedControls;
+    int32_t VarCount = 0;
+    int32_t IndexCount = 0;
+    // The one variable that the skip marking never touches (the row status, for example).
+    int32_t KeptVarIndex = 0;
+    // The bit positions 0 to 63 that bind the selector's 64 port boxes.
+    std::string PortIndexList;
+    TStackingPortUitForm* PortSelector = nullptr;
+    FeatureRequest* Request = nullptr;
+
+    // Control operations; each acts on the controls given (null entries and controls of other classes
+    // are left alone).
+    // Edit: disabled, menu colour, emptied. Combo box: disabled, menu colour. Check box or radio button:
+    // unticked, then disabled.
+    static void DisableControl(QWidget* control);
+    static void DisableControls(const std::vector<QWidget*>& controls);
+    // Edit and combo box: enabled, window colour. Check box and radio button: enabled, tick unchanged.
+    static void EnableControl(QWidget* control);
+    static void EnableControls(const std::vector<QWidget*>& controls);
+    // Edit: read-only; combo box: disabled; both without tab stop, in the button-face colour.
+    static void MakeReadOnly(QWidget* control);
+    static void MakeReadOnlyControls(const std::vector<QWidget*>& controls);
+    // The reverse of MakeReadOnly: edit writable, combo box enabled, both with their tab stop again, in
+    // the window colour.
+    static void UnsetReadOnly(QWidget* control);
+    static void UnsetReadOnlyControls(const std::vector<QWidget*>& controls);
+    // Every combo box to item 0, every edit emptied.
+    static void ResetControls(const std::vector<QWidget*>& controls);
+    // Every check box unticked; every enabled check box ticked.
+    static void UncheckAll(const std::vector<QWidget*>& controls);
+    static void CheckAllEnabled(const std::vector<QWidget*>& controls);
+    // For every governing box: the box, and its paired control, when its Tag equals the tag.
+    void DisableControlsByTag(int tag);
+    void EnableControlsByTag(int tag);
+
+    // The request's bindings with the pairs appended.
+    void BindComboBox(VkSNMPRequest2Edits* request, int i, QComboBox* combo, QAbstractButton* box);
+    void BindEdit(VkSNMPRequest2Edits* request, int i, std::string_view format, QLineEdit* edit,
+                  QAbstractButton* box);
+    // Binds the fields in order (one per variable, variable 0 first), sets Request and VarCount, and
+    // takes IndexCount from the request. A table that skips or repeats a variable raises the framework's
+    // exception.
+    void BindFields(FeatureRequest* request, const std::vector<Field>& fields);
+
+    // The variables, from IndexCount up to VarCount - 1, other than KeptVarIndex, whose governing box is
+    // not both ticked and enabled.
+    std::vector<int> UncheckedVars() const;
+    // Flag 32 (invalid) on those variables; and off again on variables 0 to VarCount - 1.
+    void MarkUncheckedVarsSkipped(VkSNMPRequest2Edits* request) const;
+    void ClearSkippedVars(VkSNMPRequest2Edits* request) const;
+
+    // Creates the selector in the panel, filling it, with one unit page "Unit1" of 64 boxes in `columns`
+    // columns showing the model's ports. "Memory alloc problem!" and the form closes when it cannot be
+    // made.
+    void CreatePortSelector(QWidget* panel, int columns);
+    // At least one of the selector's first-unit boxes ticked; else "You must choose at least 1 port!".
+    bool CheckPortSelected();
+
+private:
+    void SwitchByTag(int tag, bool enable);
+};

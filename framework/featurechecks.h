@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+class QWidget;
+
+// Checks of address texts that the feature dialogs share, and the value of a hexadecimal text. A check
+// that fails shows its message once in a plain message box (one OK button) and returns false; the caller
+// decides what happens next. The texts are checked as they stand: nothing is trimmed.
+
+// The messages of CheckIPv6HexText; each dialog passes the one it shows.
+inline constexpr const char* kIpv6InvalidValueMessage = "Invalid Ipv6 Address value";
+inline constexpr const char* kIpv6PleaseInputMessage = "Please input a valid IPv6 address";
+inline constexpr const char* kIpv6InvalidDataMessage = "Invalid data!";
+
+inline constexpr const char* kInvalidMacMessage = "Invalid MAC address";
+inline constexpr const char* kInvalidIpMessage = "Please input a valid IP";
+
+// True when the text is exactly `count` hexadecimal digits of either case.
+bool IsHexDigitsText(std::string_view text, std::size_t count);
+// True for a dotted IPv4 text by the rules of CheckIPv4Text; shows nothing.
+bool IsDottedIPv4Text(std::string_view text);
+
+// A MAC address as exactly 12 hexadecimal digits; else "Invalid MAC address".
+bool CheckMacHexText(std::string_view text, QWidget* parent = nullptr);
+// An IPv6 address as exactly 32 hexadecimal digits; else the dialog's message.
+bool CheckIPv6HexText(std::string_view text, std::string_view message, QWidget* parent = nullptr);
+// A dotted IPv4 address: at most 15 characters, four parts of decimal digits joined by three dots; a part
+// before a dot has one to three digits and is at most 255, the last part is judged by its value (at most
+// 255); a part of value 0 must not hold "00" (leading zeros are allowed otherwise). Else "Please input a
+// valid IP".
+bool CheckIPv4Text(std::string_view text, QWidget* parent = nullptr);
+
+// The value of the hexadecimal digits at the start of the text, read until the first other character and
+// at most eight digits (32 bits); 0 when the text starts with none. Eight digits from 80000000 up give
+// the negative number of the same 32 bits.
+int32_t HexTextToInt(std::string_view text);

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <QWidget>
+
+class QCheckBox;
+class QScrollArea;
+class QTabWidget;
+
+// The unit/port selector: a borderless form that dialogs embed in a panel or tab sheet to let the user
+// tick ports. It holds one page per stack unit, each with 64 port check boxes captioned 1 to 64, of which
+// only as many are shown as the unit's model has front ports; the page tabs are never shown. Dialogs bind
+// a unit's boxes (PortBoxes, 64 per page in page order) to a port-list variable.
+class TStackingPortUitForm : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kPortsPerUnit = 64;
+    // The point size of the boxes' font, which the box geometry is measured in.
+    static constexpr int kFontPointSize = 8;
+
+    explicit TStackingPortUitForm(QWidget* owner);
+    ~TStackingPortUitForm() override;
+
+    QTabWidget* UnitPageControl = nullptr;
+    // The scroll box made last.
+    QScrollArea* ScrollBox = nullptr;
+    // Unit u's port p is entry (u - 1) x 64 + p - 1.
+    std::vector<QCheckBox*> PortBoxes;
+    // Entry u - 1 is unit u's page.
+    std::vector<QWidget*> UnitSheets;
+
+    // bare: hides the page control and puts one scroll box on the form, without boxes. Otherwise adds a
+    // page with the caption holding `count` invisible boxes captioned from 1 in `columns` columns; the
+    // first-port argument does not change the captions.
+    void AddUnitPage(const std::string& caption, int firstPort, int count, int columns, bool bare);
+    // Appends " " and the suffix to unit u's page caption and shows the page and its first `count` boxes.
+    // A unit text that is no number, a unit without a page or a count beyond the page's boxes ends the call
+    // there without a message. The first-port and columns arguments are not used.
+    void ShowUnitPorts(std::string_view unitText, std::string_view suffix, int firstPort, int count,
+                       int columns);
+
+    void UncheckAll();
+    void CheckAll();
+    void EnableAll();
+    void DisableAll();
+    // The number of ticked boxes among the first unit's boxes (at most 64; only boxes that exist).
+    int CountChecked() const;
+
+    // The caption of unit u's page (for display and tests), and whether the page is shown.
+    QString UnitCaption(int unit) const;
+    bool UnitShown(int unit) const;
+
+    // The geometry of box k (0-based) of a page with `columns` columns, in pixels, for a box of the given
+    // height: left, top and width as the layout places them.
+    static QRect PortBoxGeometry(int k, int columns, int boxHeight);
+};
+
+// The number of front ports of a model by name (letter case ignored) and the stacking mode of the main
+// window's stacking-mode label ("enabled" compared exactly; without a main window, StackingMode):
+// 26 for the 28-port models while stacking is enabled, else 28; 52 for the 52-port model; 0 otherwise.
+int32_t GetModelPortCount(std::string_view modelName);
+
+// "0,1,2,...,63": the bit positions that bind a unit page's 64 boxes.
+std::string MakePortIndexList();
+
+// Puts the selector into the sheet, filling it, with one unit page "Unit1" of 64 boxes in 12 columns (or
+// the columns given) of which GetModelPortCount(ModelName) are shown, captioned with the model name.
+void EmbedPortSelector(TStackingPortUitForm* selector, QWidget* sheet, int columns = 12);
+// Adds a tab sheet with the caption (and a visible tab) to the page control and embeds the selector in it.
+QWidget* AddPortSelectorPage(const QString& caption, TStackingPortUitForm* selector, QTabWidget* pageControl);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/promptservice.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+// One check of a dialog's ordered validation list: when `Fails` holds, `Message` is shown (a plain message
+// box of the given kind) and `Focus`, when it is enabled, becomes the focus.
+struct ValidationRule {
+    std::function<bool()> Fails;
+    std::string Message;
+    QWidget* Focus = nullptr;
+    PromptKind Kind = PromptKind::Information;
+};
+
+// Runs the checks in order; the first that fails is reported and ends the run with false.
+bool PassValidation(const std::vector<ValidationRule>& rules, QWidget* parent);
