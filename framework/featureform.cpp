@@ -78,7 +78,7 @@ QStatusBar* TFeatureForm::AddStatusBar(StatusKind kind) {
 FeatureRequest* TFeatureForm::AddRequest(const MibVarDef* defs, uint8_t kind, int32_t indexCount) {
     requests_.push_back(std::make_unique<FeatureRequest>(this, defs, kind, indexCount));
     FeatureRequest* request = requests_.back().get();
-    StatusLine.Attach(*request);
+    request->SetStatusTarget(StatusLine);
     return request;
 }
 

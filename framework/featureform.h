@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/statustarget.h"
+#include "platform/statustarget.h"
 
 #include <cstdint>
 #include <functional>

@@ -4,7 +4,7 @@
 #include "framework/datacompletegate.h"
 #include "framework/featurerequest.h"
 #include "framework/skipflagsguard.h"
-#include "framework/statustarget.h"
+#include "platform/statustarget.h"
 
 #include <exception>
 

@@ -139,25 +139,23 @@ VkSNMPRequest2Controls::~VkSNMPRequest2Controls() {
 // Status lines and message boxes
 
 void VkSNMPRequest2Controls::SetStatusMemo(QPlainTextEdit* memo) {
-    statusMemo_ = memo;
-    statusBar_ = nullptr;
-    statusPanel_ = nullptr;
+    status_.UseMemo(memo);
 }
 
 void VkSNMPRequest2Controls::SetStatusBar(QStatusBar* bar) {
-    statusMemo_ = nullptr;
-    statusBar_ = bar;
-    statusPanel_ = nullptr;
+    status_.UseBar(bar);
 }
 
 void VkSNMPRequest2Controls::SetStatusPanel(QLabel* panel) {
-    statusMemo_ = nullptr;
-    statusBar_ = nullptr;
-    statusPanel_ = panel;
+    status_.UsePanel(panel);
+}
+
+void VkSNMPRequest2Controls::SetStatusTarget(const StatusTarget& target) {
+    status_ = target;
 }
 
 bool VkSNMPRequest2Controls::HasStatusTarget() const {
-    return statusMemo_ || statusBar_ || statusPanel_;
+    return status_.IsSet();
 }
 
 void VkSNMPRequest2Controls::ShowStatus(std::string_view text) {
@@ -182,14 +180,7 @@ void VkSNMPRequest2Controls::ShowStatus(std::string_view text) {
     }
     line = ReplaceAllText(line, "[ERROR]", text);
     line = ReplaceAllText(line, "[TIME]", QTime::currentTime().toString("hh:mm:ss").toStdString());
-    const QString shown = ToWidgetText(line);
-    if (statusMemo_) {
-        statusMemo_->appendPlainText(shown);
-    } else if (statusBar_) {
-        statusBar_->showMessage(shown);
-    } else if (statusPanel_) {
-        statusPanel_->setText(shown);
-    }
+    status_.ShowText(line);
 }
 
 void VkSNMPRequest2Controls::ShowMessageBox(std::string_view text) {

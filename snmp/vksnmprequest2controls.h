@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/statustarget.h"
 #include "snmp/vksnmprequest.h"
 
 #include <cstdint>
@@ -70,6 +71,8 @@ public:
     void SetStatusMemo(QPlainTextEdit* memo);
     void SetStatusBar(QStatusBar* bar);
     void SetStatusPanel(QLabel* panel);
+    // Takes the dialog's status target as it stands.
+    void SetStatusTarget(const StatusTarget& target);
     bool HasStatusTarget() const;
 
     // Writes one status line from the template of MessageIndex: "[ERROR]" becomes the text, "[VARLIST]"
@@ -135,9 +138,7 @@ private:
                                           const std::vector<std::string>* source);
 
     QPointer<QWidget> owner_;
-    QPointer<QPlainTextEdit> statusMemo_;
-    QPointer<QStatusBar> statusBar_;
-    QPointer<QLabel> statusPanel_;
+    StatusTarget status_;
     std::deque<std::shared_ptr<Operation>> queue_;
     std::shared_ptr<bool> alive_;
     int blockingDepth_ = 0;

@@ -8,19 +8,18 @@
 class QLabel;
 class QPlainTextEdit;
 class QStatusBar;
-class VkSNMPRequest2Controls;
 
-// Where a dialog's status lines go: panel 0 of its status bar, the bar's single text, or a memo. The
-// dialog's requests show their read and write outcomes there, and the dialog writes the messages of the
-// failures it catches into the same place.
+// Where a dialog's status lines go: panel 0 of its status bar, the bar's single text, or a memo (at most
+// one of them; a widget that is destroyed is forgotten). The dialog's requests show their read and write
+// outcomes there, and the dialog writes the messages of the failures it catches into the same place.
 class StatusTarget {
 public:
     void UsePanel(QLabel* panel);
     void UseBar(QStatusBar* bar);
     void UseMemo(QPlainTextEdit* memo);
 
-    // Makes the target the request's status target.
-    void Attach(VkSNMPRequest2Controls& request) const;
+    // Whether there is a widget to show the lines in.
+    bool IsSet() const;
     // Shows a text as it stands (a memo gets it as a new line).
     void ShowText(std::string_view text) const;
     // The text shown last (the memo's last line).

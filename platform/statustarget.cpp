@@ -1,7 +1,6 @@
-#include "framework/statustarget.h"
+#include "platform/statustarget.h"
 
 #include "platform/widgettext.h"
-#include "snmp/vksnmprequest2controls.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -26,14 +25,8 @@ void StatusTarget::UseMemo(QPlainTextEdit* memo) {
     memo_ = memo;
 }
 
-void StatusTarget::Attach(VkSNMPRequest2Controls& request) const {
-    if (panel_) {
-        request.SetStatusPanel(panel_);
-    } else if (bar_) {
-        request.SetStatusBar(bar_);
-    } else if (memo_) {
-        request.SetStatusMemo(memo_);
-    }
+bool StatusTarget::IsSet() const {
+    return panel_ || bar_ || memo_;
 }
 
 void StatusTarget::ShowText(std::string_view text) const {
