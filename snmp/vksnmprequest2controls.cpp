@@ -445,22 +445,8 @@ bool VkSNMPRequest2Controls::RunGet() {
         }
         return ok;
     }
-    Busy = 1;
-    if (Active == 0) {
-        Busy = 0;
-        return true;
-    }
-    bool ok = true;
-    try {
-        GetAsync(ok, &VkSNMPRequest2Controls::GetCompletion, this, true);
-    } catch (...) {
-        Busy = 0;
-        throw;
-    }
-    if (!ok) {
-        Busy = 0;
-    }
-    return ok;
+    return StartAsync(true,
+                      [this](bool& ok) { GetAsync(ok, &VkSNMPRequest2Controls::GetCompletion, this, true); });
 }
 
 void VkSNMPRequest2Controls::GetCompletion(void* data, VkSNMPError* error, VkSNMPVarList*) {
@@ -590,16 +576,22 @@ bool VkSNMPRequest2Controls::RunSet(Operation& operation) {
         }
         return ok;
     }
+    // A stopped request writes nothing.
+    return StartAsync(false, [&](bool& ok) {
+        SkipGuard skips(VarList, operation.Skips);
+        SetAsync(ok, &VkSNMPRequest2Controls::SetCompletion, this, false, operation.Positions, source);
+    });
+}
+
+bool VkSNMPRequest2Controls::StartAsync(bool whenStopped, const std::function<void(bool&)>& send) {
     Busy = 1;
     if (Active == 0) {
-        // Nothing was written.
         Busy = 0;
-        return false;
+        return whenStopped;
     }
     bool ok = true;
     try {
-        SkipGuard skips(VarList, operation.Skips);
-        SetAsync(ok, &VkSNMPRequest2Controls::SetCompletion, this, false, operation.Positions, source);
+        send(ok);
     } catch (...) {
         Busy = 0;
         throw;

@@ -128,6 +128,9 @@ private:
     bool Run(Operation& operation);
     bool RunGet();
     bool RunSet(Operation& operation);
+    // Sends an asynchronous request while Busy is 1; Busy drops back when nothing is under way (stopped,
+    // refused or thrown). A stopped request returns whenStopped.
+    bool StartAsync(bool whenStopped, const std::function<void(bool&)>& send);
     void RowTest(const std::string& filter);
     void EndGet(VkSNMPError& record, bool stopped);
     void FailGet(VkSNMPError& record);
