@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-// Input-rule specifications and formats, and the checks of a rule on a typed text: the input is a
-// specification, optionally followed by a line feed and the text.
+// Input-rule texts and formats, and the checks of a rule on a typed text: the input is a
+// rule text, optionally followed by a line feed and the text.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const std::size_t cut = input.find('\n');

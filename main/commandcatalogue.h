@@ -35,8 +35,8 @@ enum class RequestClass : uint8_t {
 
 // A change to one editor row of a view, addressed by the variable's position in its array.
 enum class RowRuleKind : uint8_t {
-    Format,          // SetVarFormat with an input-rule specification
-    FormatWithCheck, // SetVarFormatWithCheck with a specification and a check function
+    Format,          // SetVarFormat with an input-rule text
+    FormatWithCheck, // SetVarFormatWithCheck with a rule text and a check function
     Tag99,           // the row may stay empty when the ticked rows are set
     Tag100,          // a RowStatus row that is written whenever ticked and shown by Add and Edit
     CharSet128,      // the row's edit control gets character set 128 (Shift-JIS)
@@ -46,7 +46,7 @@ struct RowRule {
     RowRuleKind kind = RowRuleKind::Format;
     int var = -1;                 // position of the variable in the descriptor array
     const char* label = nullptr;  // the variable's label, as the dictionary gives it
-    const char* format = nullptr; // input-rule specification (Format, FormatWithCheck)
+    const char* format = nullptr; // input-rule text (Format, FormatWithCheck)
     const char* check = nullptr;  // check-function name (FormatWithCheck)
 };
 

@@ -49,12 +49,12 @@ VkEditConstraint::~VkEditConstraint() {
     }
 }
 
-void VkEditConstraint::Attach(std::string_view specification, QLineEdit* edit) {
-    Install(ParseEditConstraintSpec(specification), edit, nullptr);
+void VkEditConstraint::Attach(std::string_view rule, QLineEdit* edit) {
+    Install(ParseEditConstraintSpec(rule), edit, nullptr);
 }
 
-void VkEditConstraint::AttachChecked(std::string_view specification, QLineEdit* edit, CheckFunction check) {
-    Install(ParseEditConstraintSpec(specification), edit, std::move(check));
+void VkEditConstraint::AttachChecked(std::string_view rule, QLineEdit* edit, CheckFunction check) {
+    Install(ParseEditConstraintSpec(rule), edit, std::move(check));
 }
 
 void VkEditConstraint::AttachList(std::string_view format, const std::vector<QLineEdit*>& edits) {

@@ -15,7 +15,7 @@
 
 class QWidget;
 
-// Input rules on edit controls: each attached edit gets a rule parsed from a specification (see
+// Input rules on edit controls: each attached edit gets a rule parsed from its rule text (see
 // VkEditConstraintSpec). Characters that the rule's type refuses are removed while the user types; when
 // the edit loses the focus its text is checked, and a text that fails is answered with a message,
 // replaced by the last accepted text, and the focus goes back to the edit.
@@ -47,11 +47,11 @@ public:
     explicit VkEditConstraint(QWidget* owner, bool trackAccepted = true);
     ~VkEditConstraint() override;
 
-    // Parses the specification and installs the rule; a bad specification raises CommonMessages line 2
+    // Parses the rule text and installs the rule; a bad rule text raises CommonMessages line 2
     // (code -2) and leaves the edit as it was. An edit attached before gets the new rule.
-    void Attach(std::string_view specification, QLineEdit* edit);
-    void AttachChecked(std::string_view specification, QLineEdit* edit, CheckFunction check);
-    // One specification of the format per edit, in order. A format that does not have one specification
+    void Attach(std::string_view rule, QLineEdit* edit);
+    void AttachChecked(std::string_view rule, QLineEdit* edit, CheckFunction check);
+    // One rule text of the format per edit, in order. A format that does not have one rule text
     // per edit raises CommonMessages line 12 (code -12) and attaches nothing.
     void AttachList(std::string_view format, const std::vector<QLineEdit*>& edits);
     void AttachListChecked(std::string_view format, const std::vector<QLineEdit*>& edits,

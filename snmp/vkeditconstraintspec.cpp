@@ -11,7 +11,7 @@
 
 namespace {
 
-[[noreturn]] void RaiseBadSpecification() {
+[[noreturn]] void RaiseBadRuleText() {
     RaiseCommonError(2);
 }
 
@@ -26,12 +26,12 @@ int32_t TakeDigits(std::string_view text, std::size_t& pos) {
     while (pos < text.size() && IsDigit(text[pos])) {
         value = value * 10 + (text[pos] - '0');
         if (value > INT32_MAX) {
-            RaiseBadSpecification();
+            RaiseBadRuleText();
         }
         ++pos;
     }
     if (pos == start) {
-        RaiseBadSpecification();
+        RaiseBadRuleText();
     }
     return static_cast<int32_t>(value);
 }
@@ -44,7 +44,7 @@ double TakeNumber(std::string_view text, std::size_t& pos) {
     }
     auto number = ParseReal(text.substr(start, pos - start));
     if (pos == start || !number) {
-        RaiseBadSpecification();
+        RaiseBadRuleText();
     }
     return *number;
 }
@@ -84,7 +84,7 @@ void ParseOptions(std::string_view options, VkEditConstraintSpec& spec) {
             break;
         case 'e':
             if (pos >= options.size()) {
-                RaiseBadSpecification();
+                RaiseBadRuleText();
             }
             spec.ExitChar = options[pos++];
             break;
@@ -114,7 +114,7 @@ void ParseOptions(std::string_view options, VkEditConstraintSpec& spec) {
             spec.Width = TakeDigits(options, pos);
             break;
         default:
-            RaiseBadSpecification();
+            RaiseBadRuleText();
         }
     }
 }
@@ -219,12 +219,12 @@ std::optional<std::string> AddressCheck(uint8_t kind, std::string_view text) {
 
 } // namespace
 
-VkEditConstraintSpec ParseEditConstraintSpec(std::string_view specification) {
-    if (specification.size() < 2 || specification[0] != '%') {
-        RaiseBadSpecification();
+VkEditConstraintSpec ParseEditConstraintSpec(std::string_view rule) {
+    if (rule.size() < 2 || rule[0] != '%') {
+        RaiseBadRuleText();
     }
     VkEditConstraintSpec spec;
-    spec.TypeLetter = specification[1];
+    spec.TypeLetter = rule[1];
     std::size_t pos = 2;
     switch (spec.TypeLetter) {
     case 'i':
@@ -236,10 +236,10 @@ VkEditConstraintSpec ParseEditConstraintSpec(std::string_view specification) {
         spec.MaxValue = 4294967295.0;
         break;
     case 'n':
-        if (pos >= specification.size()) {
-            RaiseBadSpecification();
+        if (pos >= rule.size()) {
+            RaiseBadRuleText();
         }
-        spec.Delimiter = specification[pos++];
+        spec.Delimiter = rule[pos++];
         [[fallthrough]];
     case 'f':
     case 'h':
@@ -248,14 +248,14 @@ VkEditConstraintSpec ParseEditConstraintSpec(std::string_view specification) {
         spec.MaxValue = std::numeric_limits<double>::max();
         break;
     default:
-        RaiseBadSpecification();
+        RaiseBadRuleText();
     }
-    const std::string_view rest = specification.substr(pos);
+    const std::string_view rest = rule.substr(pos);
     if (rest.empty()) {
         return spec;
     }
     if (rest.size() < 2 || rest.front() != '{' || rest.back() != '}') {
-        RaiseBadSpecification();
+        RaiseBadRuleText();
     }
     ParseOptions(rest.substr(1, rest.size() - 2), spec);
     return spec;

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-// An input-rule specification such as "%i{n1x4094l4}": "%", a type letter (f real number, h hex text,
+// An input-rule text such as "%i{n1x4094l4}": "%", a type letter (f real number, h hex text,
 // i signed whole number, s text, u unsigned whole number, or n and a delimiter for a number list), then
 // optionally options between "{" and "}". Options: I[6][m] IPv4/IPv6 (multicast) address, M[m|u] MAC
 // (multicast, unicast), Z the dialog's check function decides, e<char> exit character, l<digits>
@@ -39,10 +39,10 @@ struct VkEditConstraintSpec {
     int32_t Width = 0;
 };
 
-// Parses a specification. A bad one raises CommonMessages line 2 with code -2.
-VkEditConstraintSpec ParseEditConstraintSpec(std::string_view specification);
+// Parses a rule text. A bad one raises CommonMessages line 2 with code -2.
+VkEditConstraintSpec ParseEditConstraintSpec(std::string_view rule);
 
-// Cuts a format of several specifications before every "%" that is not its first character.
+// Cuts a format of several rule texts before every "%" that is not its first character.
 std::vector<std::string> SplitEditConstraintFormat(std::string_view format);
 
 // The message of a failed exit check of a non-empty text (placeholders filled), or nothing when the

@@ -61,7 +61,7 @@ public:
     void BindComboBox(int i, QComboBox* combo);
     void BindComboBoxEx(int i, int32_t offset, int32_t syntax, const VkOptionList* options, QComboBox* combo);
     // Every "%" of the format followed by one of s, h, i, u, f, n takes one edit: the first, then the
-    // further ones in order. The format is the edits' input-rule specification.
+    // further ones in order. The format is the edits' input-rule text.
     void BindFormat(int i, std::string_view format, QLineEdit* first,
                     const std::vector<QLineEdit*>& further = {});
     void BindFormatEx(int i, int32_t offset, int32_t syntax, const VkOptionList* options,

@@ -70,7 +70,7 @@ TEST(EditConstraintSpec, ReadsEveryTypeAndOption) {
     }
 }
 
-TEST(EditConstraintSpec, RefusesBadSpecifications) {
+TEST(EditConstraintSpec, RefusesBadRuleTexts) {
     for (const char* bad : {"",      "%",     "s{l4}",  "%x",    "%i{x5",    "%i{q}",           "%n",
                             "%i{e}", "%i{l}", "%i{la}", "%i{n}", "%i{x-}",   "%i{n1.2.3}",      "%i{w}",
                             "%i{",   "%i}",   "%i{}x",  "%i x",  "%i{l4n1}", "%s{l99999999999}"}) {
