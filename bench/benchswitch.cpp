@@ -2,8 +2,11 @@
 
 #include "snmp/snmpsession.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
+#include <cstdlib>
 #include <netinet/in.h>
+#include <string>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -60,4 +63,14 @@ void OpenBenchSession(const QString& workFolder, uint16_t port) {
     SnmpDefaults.Security.Version = 1;
     SnmpDefaults.Security.ReadCommunity = "public";
     SnmpDefaults.Timeout = 300;
+}
+
+int RunsOption(int argc, char** argv, int fallback) {
+    int runs = fallback;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::string(argv[i]) == "--runs") {
+            runs = std::max(1, std::atoi(argv[i + 1]));
+        }
+    }
+    return runs;
 }

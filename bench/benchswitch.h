@@ -33,5 +33,8 @@ double ProcessCpuSeconds();
 // defaults at the switch on that port: v2c, community "public", a three-second time-out.
 void OpenBenchSession(const QString& workFolder, uint16_t port);
 
+// The number after "--runs" on the command line (at least 1), or `fallback` without the option.
+int RunsOption(int argc, char** argv, int fallback = 3);
+
 // The path of the simulated switch's command in the source tree.
 QString SimSwitchCommand();
