@@ -261,7 +261,10 @@ int Session::SendAsync(PduType type, const Target& target, const Pdu& pdu, Compl
     return status::Success;
 }
 
-int Session::Send(PduType type, const Target& target, Pdu& pdu) {
+int Session::Send(PduType type, const Target& target, Pdu& pdu, bool* resent) {
+    if (resent != nullptr) {
+        *resent = false;
+    }
     auto clearValues = [&pdu] {
         for (Vb& vb : pdu.Vbs) {
             vb.SetNull();
@@ -284,6 +287,9 @@ int Session::Send(PduType type, const Target& target, Pdu& pdu) {
         return status;
     }
     const Outcome& outcome = exchange.Result;
+    if (resent != nullptr) {
+        *resent = outcome.Resent;
+    }
     if (outcome.Reason == status::Response && exchange.AnsweredByResponse &&
         (outcome.Reply.ErrorStatus == status::Success ||
          (outcome.Reply.ErrorStatus >= 1 && outcome.Reply.ErrorStatus <= 19))) {

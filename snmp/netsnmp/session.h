@@ -27,6 +27,9 @@ struct Outcome {
     // The replying agent; for a time-out, the agent the request went to.
     std::string AgentAddress;
     uint16_t AgentPort = 0;
+    // The request went out more than once: no reply had come within its time-out, so it was sent again,
+    // and the reply (or the lack of one) may belong to any copy. A SET may so have been applied twice.
+    bool Resent = false;
 };
 
 using Completion = std::function<void(const Outcome&)>;
@@ -64,8 +67,8 @@ public:
     // completion runs meanwhile. Returns 0, the agent's error status (1 .. 18, or 19 for one outside that
     // range), status::Timeout, or the status of the failure. `pdu` receives the reply's bindings, error
     // status and error index when a reply arrived; otherwise it keeps the bindings that were sent, without
-    // values.
-    int Send(PduType type, const Target& target, Pdu& pdu);
+    // values. `resent` (when given) tells whether the request went out more than once (see Outcome).
+    int Send(PduType type, const Target& target, Pdu& pdu, bool* resent = nullptr);
 
     // The completion of the request will not be called; a reply that arrives later is dropped. Returns
     // false when the request has already ended or was never sent.
