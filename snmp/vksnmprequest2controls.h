@@ -88,6 +88,11 @@ public:
     bool Set(bool reRead, bool readControls, std::string_view positions = {},
              const std::vector<std::string>* source = nullptr);
 
+    // Ends what the object is doing at once and without a word: the engine's sends still outstanding
+    // are cancelled (Active cleared), queued operations dropped, Busy 0. No end-of-operation handler
+    // runs. A window that closes calls it instead of waiting for a switch that may never answer.
+    void Abandon();
+
     // The second row condition of the current read: FilterText with the "#" markers filled from
     // FilterSource; empty without both.
     std::string ExpandFilter();
@@ -131,6 +136,9 @@ private:
     // Sends an asynchronous request while Busy is 1; Busy drops back when nothing is under way (stopped,
     // refused or thrown). A stopped request returns whenStopped.
     bool StartAsync(bool whenStopped, const std::function<void(bool&)>& send);
+    // Whether a SET with this outcome is followed by a read: a table when ReReadAfterSet asks for it, and
+    // any list after a SET whose outcome is unknown.
+    bool ReadsAgainAfterSet(const VkSNMPError& outcome) const;
     void RowTest(const std::string& filter);
     void EndGet(VkSNMPError& record, bool stopped);
     void FailGet(VkSNMPError& record);
