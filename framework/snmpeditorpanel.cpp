@@ -4,11 +4,11 @@
 #include "framework/blockingmodeguard.h"
 #include "framework/ctrlbtnpanel.h"
 #include "framework/editspanel.h"
-#include "framework/skipflagsguard.h"
 #include "framework/widgetflags.h"
 #include "framework/widgettag.h"
 #include "platform/appexception.h"
 #include "platform/promptservice.h"
+#include "snmp/skipflagsguard.h"
 #include "snmp/vksnmprequest2edits.h"
 
 #include <exception>

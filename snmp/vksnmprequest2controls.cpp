@@ -4,6 +4,7 @@
 #include "platform/promptservice.h"
 #include "platform/widgettext.h"
 #include "snmp/messagetables.h"
+#include "snmp/skipflagsguard.h"
 #include "snmp/snmpeventprocessor.h"
 #include "snmp/vkexpression.h"
 
@@ -50,35 +51,6 @@ protected:
 
 private:
     QPointer<QWidget> window_;
-};
-
-// Sets the invalid flag on variables for one SET and puts their access words back afterwards.
-class SkipGuard {
-public:
-    SkipGuard(VkSNMPVarList& list, const std::vector<int>& skips) : list_(list) {
-        for (int i : skips) {
-            if (i >= 0 && i < list.Count()) {
-                saved_.emplace_back(i, list.Item(i).access);
-                list.Item(i).access |= VkAccess::invalid;
-            }
-        }
-    }
-    ~SkipGuard() { Restore(); }
-    SkipGuard(const SkipGuard&) = delete;
-    SkipGuard& operator=(const SkipGuard&) = delete;
-
-    void Restore() {
-        for (const auto& [i, access] : saved_) {
-            if (i < list_.Count()) {
-                list_.Item(i).access = access;
-            }
-        }
-        saved_.clear();
-    }
-
-private:
-    VkSNMPVarList& list_;
-    std::vector<std::pair<int, int32_t>> saved_;
 };
 
 } // namespace
@@ -555,7 +527,7 @@ bool VkSNMPRequest2Controls::RunSet(Operation& operation) {
         VkSNMPError record;
         {
             BlockingScope scope(*this);
-            SkipGuard skips(VarList, operation.Skips);
+            SkipFlagsGuard skips(VarList, operation.Skips);
             VkSNMPRequest::Set(ok, &record, false, operation.Positions, source);
             skips.Restore();
             if (!ok && Active == 0) {
@@ -578,7 +550,7 @@ bool VkSNMPRequest2Controls::RunSet(Operation& operation) {
     }
     // A stopped request writes nothing.
     return StartAsync(false, [&](bool& ok) {
-        SkipGuard skips(VarList, operation.Skips);
+        SkipFlagsGuard skips(VarList, operation.Skips);
         SetAsync(ok, &VkSNMPRequest2Controls::SetCompletion, this, false, operation.Positions, source);
     });
 }
