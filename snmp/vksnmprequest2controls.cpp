@@ -228,21 +228,10 @@ bool VkSNMPRequest2Controls::Set(bool reRead, bool readControls, std::string_vie
     if (Busy != 0 || !queue_.empty()) {
         return StartOrQueue(CaptureSet(reRead, readControls, positions, source));
     }
-    auto operation = std::make_shared<Operation>();
-    operation->What = Operation::Kind::Set;
-    operation->Blocking = Asynchronous == 0;
-    operation->ReRead = reRead;
-    operation->Positions = std::string(positions);
-    if (source != nullptr) {
-        operation->Source = *source;
-    }
+    const std::shared_ptr<Operation> operation = NewSetOperation(reRead, positions, source);
     MessageIndex = 1;
     ReReadAfterSet = reRead ? 1 : 0;
-    BeforeSet();
-    if (readControls) {
-        PrepareSet();
-        operation->Skips = VariablesLeftUnprepared();
-    }
+    TakeValues(*operation, readControls);
     const std::shared_ptr<bool> alive = alive_;
     const bool result = Run(*operation);
     if (*alive) {
@@ -252,8 +241,8 @@ bool VkSNMPRequest2Controls::Set(bool reRead, bool readControls, std::string_vie
 }
 
 std::shared_ptr<VkSNMPRequest2Controls::Operation>
-VkSNMPRequest2Controls::CaptureSet(bool reRead, bool readControls, std::string_view positions,
-                                   const std::vector<std::string>* source) {
+VkSNMPRequest2Controls::NewSetOperation(bool reRead, std::string_view positions,
+                                        const std::vector<std::string>* source) const {
     auto operation = std::make_shared<Operation>();
     operation->What = Operation::Kind::Set;
     operation->Blocking = Asynchronous == 0;
@@ -262,15 +251,26 @@ VkSNMPRequest2Controls::CaptureSet(bool reRead, bool readControls, std::string_v
     if (source != nullptr) {
         operation->Source = *source;
     }
+    return operation;
+}
+
+void VkSNMPRequest2Controls::TakeValues(Operation& operation, bool readControls) {
+    BeforeSet();
+    if (readControls) {
+        PrepareSet();
+        operation.Skips = VariablesLeftUnprepared();
+    }
+}
+
+std::shared_ptr<VkSNMPRequest2Controls::Operation>
+VkSNMPRequest2Controls::CaptureSet(bool reRead, bool readControls, std::string_view positions,
+                                   const std::vector<std::string>* source) {
+    const std::shared_ptr<Operation> operation = NewSetOperation(reRead, positions, source);
     // The values are taken now, as the user asked for them; the list goes back to what the running
     // operation needs.
     VkSNMPVarList saved(VarList);
     try {
-        BeforeSet();
-        if (readControls) {
-            PrepareSet();
-            operation->Skips = VariablesLeftUnprepared();
-        }
+        TakeValues(*operation, readControls);
     } catch (...) {
         VarList = saved;
         throw;
