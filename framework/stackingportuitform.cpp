@@ -149,10 +149,14 @@ bool TStackingPortUitForm::UnitShown(int unit) const {
     return unit >= 1 && unit <= UnitPageControl->count() && UnitPageControl->isTabVisible(unit - 1);
 }
 
-int32_t GetModelPortCount(std::string_view modelName) {
+bool StackingEnabled() {
     const std::string mode =
         MainWindow.ST_StackMode ? FromWidgetText(MainWindow.ST_StackMode->text()) : StackingMode;
-    const bool stacked = mode == "enabled";
+    return mode == "enabled";
+}
+
+int32_t GetModelPortCount(std::string_view modelName) {
+    const bool stacked = StackingEnabled();
     if (EqualsNoCase(modelName, kModel28Name) || EqualsNoCase(modelName, "KMR-6400-28DC")) {
         return stacked ? 26 : 28;
     }
