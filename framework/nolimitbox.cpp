@@ -16,6 +16,7 @@ NoLimitBox::NoLimitBox(QCheckBox* box, QLineEdit* edit, std::string sentinel)
     if (box->isChecked()) {
         OnToggled(true);
     }
+    FollowBox();
 }
 
 bool NoLimitBox::IsTicked() const {
