@@ -9,6 +9,7 @@
 #include "snmp/vksnmprequest2edits.h"
 #include "tests/common/scriptedprompt.h"
 #include "tests/common/waitfor.h"
+#include "tests/snmp/udprelay.h"
 
 #include <arpa/inet.h>
 #include <cstdlib>
@@ -26,29 +27,6 @@
 #include <QTimer>
 
 namespace {
-
-// A UDP port on 127.0.0.1 where nothing ever answers: datagrams are taken and dropped.
-class SilentPort {
-public:
-    SilentPort() {
-        socket_ = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        socklen_t length = sizeof address;
-        getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length);
-        port_ = ntohs(address.sin_port);
-    }
-    ~SilentPort() { close(socket_); }
-    SilentPort(const SilentPort&) = delete;
-    SilentPort& operator=(const SilentPort&) = delete;
-    uint16_t Port() const { return port_; }
-
-private:
-    int socket_ = -1;
-    uint16_t port_ = 0;
-};
 
 TMainForm* ShownMainWindow() {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -179,7 +157,7 @@ TEST_F(MainWindowStartup, TakesTheScreenScaleForItsDialogs) {
 }
 
 TEST_F(MainWindowStartup, AWindowThatIdentifiesASilentSwitchShowsAtOnceAndClosesAtOnce) {
-    SilentPort silent;
+    UdpRelay silent; // an agent that never answers
     WriteConfig("127.0.0.1",
                 "AgentPort=" + std::to_string(silent.Port()) +
                     "\nVersion=1\nSecurityModel=1\nSecurityLevel=0\nAuthProtocol=0\nPrivProtocol=0\n");
@@ -218,7 +196,7 @@ TEST_F(MainWindowStartup, AWindowThatIdentifiesASilentSwitchShowsAtOnceAndCloses
 }
 
 TEST_F(MainWindowStartup, ASwitchThatCannotBeIdentifiedIsNamedWithWhatToCheckAndTheReasonStays) {
-    SilentPort silent;
+    UdpRelay silent; // an agent that never answers
     WriteConfig("127.0.0.1",
                 "AgentPort=" + std::to_string(silent.Port()) +
                     "\nVersion=1\nSecurityModel=1\nSecurityLevel=0\nAuthProtocol=0\nPrivProtocol=0\n");

@@ -7,6 +7,7 @@
 #include "platform/reportlistview.h"
 #include "snmp/vksnmprequest2edits.h"
 #include "tests/common/scriptedprompt.h"
+#include "tests/snmp/agenttable.h"
 #include "tests/snmp/requestfixture.h"
 #include "tests/snmp/scriptedagent.h"
 #include "tests/snmp/udprelay.h"
@@ -25,41 +26,16 @@ namespace {
 using agent::Reply;
 using agent::Request;
 
-const char* const kEntry = "1.3.6.1.4.1.99.1.1";
+using namespace agenttable;
+
 const char* const kName = "1.3.6.1.4.1.99.5.0";
 const char* const kCount = "1.3.6.1.4.1.99.6.0";
-
-const MibVarDef kTable[] = {
-    {" ", "Index", VkSyntax::integer, VkAccess::notaccess},
-    {"1.3.6.1.4.1.99.1.1.2", "Name", VkSyntax::displaystr, VkAccess::readonly},
-    {"1.3.6.1.4.1.99.1.1.3", "Count", VkSyntax::integer, VkAccess::readonly},
-    {},
-};
 
 const MibVarDef kScalars[] = {
     {"1.3.6.1.4.1.99.5", "Name", VkSyntax::displaystr, VkAccess::readwrite},
     {"1.3.6.1.4.1.99.6", "Count", VkSyntax::integer, VkAccess::readwrite},
     {},
 };
-
-agent::Oid Column(int column, int row) {
-    agent::Oid oid = agent::ParseOid(kEntry);
-    oid.push_back(static_cast<uint32_t>(column));
-    oid.push_back(static_cast<uint32_t>(row));
-    return oid;
-}
-
-agent::Values ThreeRows() {
-    agent::Values values;
-    const char* names[] = {"a", "b", "c"};
-    for (int row = 1; row <= 3; ++row) {
-        values[Column(2, row)] = agent::OctetsValue(Column(2, row), names[row - 1]);
-        values[Column(3, row)] = agent::IntegerValue(Column(3, row), row * 10);
-    }
-    return values;
-}
-
-using Twist = std::function<void(const Request&, int sequence, Reply&)>;
 
 // Changes the replies from the given walk step on (0 is the first).
 Twist FromStep(int step, std::function<void(const Request&, Reply&)> change) {
