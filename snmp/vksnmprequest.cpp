@@ -527,10 +527,11 @@ void VkSNMPRequest::NoteRowsKept(VkSNMPError& record) const {
     }
 }
 
-bool VkSNMPRequest::IsUnknownSetOutcome(int code, bool resent) {
-    // A reply that could not be read may be the agent's answer; any failure after the request went out
-    // again may follow a first copy that was applied.
-    return code == kTimedOut || code == kBrokenReply || resent;
+bool VkSNMPRequest::IsUnknownSetOutcome(int code, const snmpa::Delivery& delivery) {
+    // Nothing to doubt when the request never went out. A reply that could not be read may be the
+    // agent's answer; any failure after the request went out again may follow a first copy that was
+    // applied.
+    return code != 0 && delivery.Sent && (code == kTimedOut || code == kBrokenReply || delivery.Resent);
 }
 
 void VkSNMPRequest::NoteUnknownOutcome(VkSNMPError& record) {
@@ -671,8 +672,7 @@ void VkSNMPRequest::OnAsyncResponse(const snmpa::Outcome& outcome, CompletionCon
     if (record.Code != 0 && context.IsRead) {
         NoteRowsKept(record);
     }
-    if (record.Code != 0 && context.Type == PduType::Set &&
-        IsUnknownSetOutcome(record.Code, outcome.Resent)) {
+    if (context.Type == PduType::Set && IsUnknownSetOutcome(record.Code, outcome.Delivered)) {
         NoteUnknownOutcome(record);
     }
     // Last statement: the completion may destroy this request.
@@ -721,14 +721,14 @@ bool VkSNMPRequest::Set(bool& ok, VkSNMPError* record, bool parseReply, std::str
     const snmpa::Target target = BuildTarget();
     Pdu pdu = BuildPdu(2);
     const std::vector<Oid> sent = OidsOf(pdu);
-    bool resent = false;
-    const int result = RequireSession().Send(PduType::Set, target, pdu, &resent);
+    snmpa::Delivery delivery;
+    const int result = RequireSession().Send(PduType::Set, target, pdu, &delivery);
     restore.Restore();
     VkSNMPError outcome = OutcomeRecord(result, Device.Address, Device.Port);
     if (outcome.Code != 0) {
         ok = false;
         ++FailureCount;
-        if (IsUnknownSetOutcome(outcome.Code, resent)) {
+        if (IsUnknownSetOutcome(outcome.Code, delivery)) {
             NoteUnknownOutcome(outcome);
         }
         if (record != nullptr) {

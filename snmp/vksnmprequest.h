@@ -160,7 +160,7 @@ private:
     // A walk that fails after rows were read keeps them; its record counts them and says so.
     void NoteRowsKept(VkSNMPError& record) const;
     // Whether a SET that failed with this code may have been applied all the same.
-    static bool IsUnknownSetOutcome(int code, bool resent);
+    static bool IsUnknownSetOutcome(int code, const snmpa::Delivery& delivery);
     static void NoteUnknownOutcome(VkSNMPError& record);
     void ApplyPositions(std::string_view positions, const std::vector<std::string>* source);
     void SendAsync(bool& ok, const snmpa::Target& target, snmpa::PduType type, snmpa::Pdu pdu,

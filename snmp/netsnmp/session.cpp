@@ -89,6 +89,9 @@ struct Session::Impl {
             return status;
         }
         exchange.NetRequestId = netRequestId;
+        if (exchange.Step == Exchange::Stage::Request) {
+            exchange.Result.Delivered.Sent = true;
+        }
         exchange.PendingSecurityStatus = 0;
         exchange.TimeWindowRetried = false;
         exchange.Deadline = detail::StageDeadline(exchange);
@@ -261,9 +264,9 @@ int Session::SendAsync(PduType type, const Target& target, const Pdu& pdu, Compl
     return status::Success;
 }
 
-int Session::Send(PduType type, const Target& target, Pdu& pdu, bool* resent) {
-    if (resent != nullptr) {
-        *resent = false;
+int Session::Send(PduType type, const Target& target, Pdu& pdu, Delivery* delivery) {
+    if (delivery != nullptr) {
+        *delivery = Delivery();
     }
     auto clearValues = [&pdu] {
         for (Vb& vb : pdu.Vbs) {
@@ -287,8 +290,8 @@ int Session::Send(PduType type, const Target& target, Pdu& pdu, bool* resent) {
         return status;
     }
     const Outcome& outcome = exchange.Result;
-    if (resent != nullptr) {
-        *resent = outcome.Resent;
+    if (delivery != nullptr) {
+        *delivery = outcome.Delivered;
     }
     if (outcome.Reason == status::Response && exchange.AnsweredByResponse &&
         (outcome.Reply.ErrorStatus == status::Success ||

@@ -236,7 +236,7 @@ Next Apply(Exchange& exchange, const NetEvent& event, EngineIds& engines) {
     case NetEvent::Kind::Resent:
         if (exchange.Step == Exchange::Stage::Request) {
             // The agent may answer (and a SET may apply) either copy.
-            exchange.Result.Resent = true;
+            exchange.Result.Delivered.Resent = true;
         }
         return Next::Wait;
     case NetEvent::Kind::SecurityError:
