@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+class QLineEdit;
+class QWidget;
+
+// The user's hands: a mouse click in the middle of a widget (a button, a check box), and typing that
+// replaces an edit's text key by key, so that input rules and signals see what a user's input makes.
+void Click(QWidget* widget);
+void Type(QLineEdit* edit, const QString& text);

@@ -1,0 +1,21 @@
+// The table tests of the layer-2 forms library over every dialog it registers: none runs what another
+// window queued while it is being built, and each opens from its menu command on the main window.
+
+#include "tests/forms_l2/l2test.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Layer2Dialogs = L2DialogTest;
+
+TEST_F(Layer2Dialogs, NothingQueuedForAnotherWindowRunsWhileADialogIsBuilt) {
+    ExpectNothingQueuedRunsWhileDialogsAreBuilt();
+}
+
+TEST_F(Layer2Dialogs, EveryDialogOpensFromItsMenuCommand) {
+    session_.reset();
+    ExpectEveryDialogOpensFromItsMenu();
+}
+
+} // namespace
