@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/featureform.h"
-#include "framework/skipflagsguard.h"
+#include "snmp/skipflagsguard.h"
 
 #include <cstdint>
 #include <string>

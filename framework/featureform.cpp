@@ -6,6 +6,7 @@
 #include "framework/requestwait.h"
 #include "framework/roweditor.h"
 #include "framework/stackingportuitform.h"
+#include "mib/mibdictionary.h"
 #include "platform/guardedcall.h"
 #include "platform/promptservice.h"
 #include "platform/reportlistview.h"
@@ -133,7 +134,7 @@ const MibVarDef* TFeatureForm::PickDefs(const RequestSpec& spec) const {
         throw AppException(std::string("A request of ") + objectName().toStdString() + " names no array");
     }
     // On another device a per-model array is none: the request keeps an empty list.
-    return PickModelArray(*spec.Array, ModelObjectId);
+    return ConnectedModelArray(*spec.Array);
 }
 
 int TFeatureForm::IndexCountOf(const RequestSpec& spec) {

@@ -2,7 +2,7 @@
 
 #include "framework/roweditor.h"
 #include "framework/rowstatus.h"
-#include "mib/mibdictionary.h"
+#include "mib/mibarray.h"
 #include "snmp/vksnmpvarlist.h"
 
 #include <functional>
@@ -103,7 +103,7 @@ class FeatureRequest;
 // editor below the list. Buttons go into the dialog's button column in the order given. The request
 // is read when the dialog has been shown, and by Refresh, unless ReadOnShow is false.
 struct RequestSpec {
-    const MibArrayInfo* Array = nullptr;
+    const MibArray* Array = nullptr;
     uint8_t Kind = SVT_SV;
     int IndexCount = -1;
     bool Blocking = false;

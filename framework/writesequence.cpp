@@ -2,7 +2,7 @@
 
 #include "framework/blockingmodeguard.h"
 #include "framework/featurerequest.h"
-#include "framework/skipflagsguard.h"
+#include "snmp/skipflagsguard.h"
 
 #include <exception>
 

@@ -8,14 +8,14 @@ TMulticastFilterInformationForm::TMulticastFilterInformationForm(QWidget* owner)
                            .Width = 648,
                            .Height = 436,
                            .Status = StatusKind::SingleText}) {
-    RequestSpec table = StaticFilterTable({.ArrayKey = "1.3.6.1.2.1.17.7.1 [Index, 5 vars, .3.2.1.5]",
-                                           .List = "LV_dot1qStaticMulticastEntry",
-                                           .Vid = "ED_MulticastVID",
-                                           .Mac = "ED_MACAddress",
-                                           .MacCaption = "MAC Address",
-                                           .Status = "Status",
-                                           .PortTab = "Egress Ports",
-                                           .LockStatus = true});
+    RequestSpec table = StaticFilter::Table({.Array = &StaticFilter::Multicast::Array,
+                                             .List = "LV_dot1qStaticMulticastEntry",
+                                             .Vid = "ED_MulticastVID",
+                                             .Mac = "ED_MACAddress",
+                                             .MacCaption = "MAC Address",
+                                             .Status = "Status",
+                                             .PortTab = "Egress Ports",
+                                             .LockStatus = true});
     table.Buttons = {
         RefreshButton("RefreshBtn"),
         {.Name = "AddBtn", .Caption = "Add", .Run = [this] { AddBtnClick(); }, .Mode = ButtonMode::AddMode},

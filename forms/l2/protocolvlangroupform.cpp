@@ -1,32 +1,29 @@
 #include "forms/l2/protocolvlangroupform.h"
 
-#include "forms/l2/dictionaryarray.h"
 #include "framework/validationlist.h"
+#include "mib/oid_bridging.h"
 #include "platform/reportlistview.h"
 
-namespace {
-
-enum GroupVar { kFrameType = 0, kProtocolValue = 1, kGroupId = 2, kRowStatus = 3 };
-
-} // namespace
+namespace Group = QBridgeGroupIdTable;
 
 TProtocolVLANGroupForm::TProtocolVLANGroupForm(QWidget* owner)
     : TFeatureForm(owner, {.Name = "ProtocolVLANGroupForm", .Width = 635, .Height = 345}) {
     GroupRequest = AddRequest(
-        {.Array = DictionaryArray("1.3.6.1.2.1.17.7.1.5.1.1"),
+        {.Array = &Group::Array,
          .Kind = MVT_UMV,
          .Blocking = true,
-         .Fields = {{"Template Frame Type", "TypeComboBox", kFrameType, FieldKind::Combo},
-                    {"Template Protocol Value", "ValueEdit", kProtocolValue, FieldKind::Edit, "%s{l4}"},
+         .Fields = {{"Template Frame Type", "TypeComboBox", Group::TemplateFrameType, FieldKind::Combo},
+                    {"Template Protocol Value", "ValueEdit", Group::TemplateProtocolValue, FieldKind::Edit,
+                     "%s{l4}"},
                     {.Caption = "Group ID",
                      .Name = "IDEdit",
-                     .Var = kGroupId,
+                     .Var = Group::GroupId,
                      .Rule = "%i{n1x16l2}",
                      .Locked = true},
-                    {"Group Row Status", "RowComboBox", kRowStatus, FieldKind::Combo}},
+                    {"Group Row Status", "RowComboBox", Group::GroupRowStatus, FieldKind::Combo}},
          .List = "ListView1",
          .Counter = "Static",
-         .Rows = {.Status = kRowStatus, .ClearShowsCreate = true},
+         .Rows = {.Status = Group::GroupRowStatus, .ClearShowsCreate = true},
          .Buttons = {RefreshButton("GetButton"),
                      {.Name = "AddButton",
                       .Caption = "Add",
@@ -44,12 +41,13 @@ void TProtocolVLANGroupForm::AddButtonClick() {
         return [this, var] { return GroupRequest->ControlText(var).isEmpty(); };
     };
     if (!PassValidation(
-            {{empty(kFrameType), "Template Frame Type must be set.", GroupRequest->Control(kFrameType)},
-             {empty(kProtocolValue), "Template Protocol Value must be set.",
-              GroupRequest->Control(kProtocolValue)},
-             {empty(kGroupId), "Group ID must be set.", GroupRequest->Control(kGroupId)},
+            {{empty(Group::TemplateFrameType), "Template Frame Type must be set.",
+              GroupRequest->Control(Group::TemplateFrameType)},
+             {empty(Group::TemplateProtocolValue), "Template Protocol Value must be set.",
+              GroupRequest->Control(Group::TemplateProtocolValue)},
+             {empty(Group::GroupId), "Group ID must be set.", GroupRequest->Control(Group::GroupId)},
              {[this] { return !StatusShows(*GroupRequest, kRowStatusValues.Create); },
-              "Group Row Status must be createAndGo.", GroupRequest->Control(kRowStatus)}},
+              "Group Row Status must be createAndGo.", GroupRequest->Control(Group::GroupRowStatus)}},
             this)) {
         return;
     }

@@ -6,13 +6,13 @@
 TUnicastFilterInformationForm::TUnicastFilterInformationForm(QWidget* owner)
     : TFeatureForm(owner,
                    {.Name = "UnicastFilterInformationForm", .Width = 660, .Height = 432, .Pages = "pgc1"}) {
-    RequestSpec table = StaticFilterTable({.ArrayKey = "1.3.6.1.2.1.17.7.1 [Index, 5 vars, .3.1.1.4]",
-                                           .List = "LV_dot1qStaticUnicastEntry",
-                                           .Vid = "ED_UnicastVID",
-                                           .Mac = "UnicastAddress",
-                                           .MacCaption = "MAC  Address",
-                                           .Status = "UStatus",
-                                           .PortTab = "Allow to go to ports"});
+    RequestSpec table = StaticFilter::Table({.Array = &StaticFilter::Unicast::Array,
+                                             .List = "LV_dot1qStaticUnicastEntry",
+                                             .Vid = "ED_UnicastVID",
+                                             .Mac = "UnicastAddress",
+                                             .MacCaption = "MAC  Address",
+                                             .Status = "UStatus",
+                                             .PortTab = "Allow to go to ports"});
     table.Rows.Lock = RowLockStyle::ReadOnly;
     table.Rows.RefreshClearsEditor = false;
     table.Buttons = {
@@ -28,8 +28,8 @@ TUnicastFilterInformationForm::TUnicastFilterInformationForm(QWidget* owner)
 
 void TUnicastFilterInformationForm::SetBtnClick() {
     if (!PassValidation({{[this] {
-                              return Request->ControlText(kFilterVlanId).isEmpty() ||
-                                     Request->ControlText(kFilterMac).isEmpty();
+                              return Request->ControlText(StaticFilter::VlanId).isEmpty() ||
+                                     Request->ControlText(StaticFilter::Mac).isEmpty();
                           },
                           "Please input VLAN ID and MAC Address!"},
                          {[this] { return !StatusShows(*Request, kStaticStatusValues.Create); },
@@ -42,8 +42,8 @@ void TUnicastFilterInformationForm::SetBtnClick() {
 
 void TUnicastFilterInformationForm::DeleteBtnClick() {
     if (!PassValidation({{[this] {
-                              return Request->ControlText(kFilterVlanId).isEmpty() ||
-                                     Request->ControlText(kFilterMac).isEmpty();
+                              return Request->ControlText(StaticFilter::VlanId).isEmpty() ||
+                                     Request->ControlText(StaticFilter::Mac).isEmpty();
                           },
                           "Please select which entry you want to delete.", nullptr, PromptKind::Warning}},
                         this)) {

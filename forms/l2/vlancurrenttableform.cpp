@@ -1,24 +1,22 @@
 #include "forms/l2/vlancurrenttableform.h"
 
-#include "forms/l2/dictionaryarray.h"
+#include "mib/oid_bridging.h"
 
-namespace {
-
-enum CurrentVar { kVlanIndex = 1, kEgress = 3, kUntagged = 4 };
-
-} // namespace
+namespace Current = QBridgeFdbIdTable;
+namespace Deletes = QBridgeVlanNumDeletes;
 
 TVLanCurrentTableForm::TVLanCurrentTableForm(QWidget* owner)
     : TFeatureForm(owner, {.Name = "VLanCurrentTableForm", .Width = 664, .Height = 383}) {
-    CurrentTableRequest =
-        AddRequest({.Array = DictionaryArray("1.3.6.1.2.1.17.7.1.4.2.1"),
-                    .Kind = MVT_UMV,
-                    .Fields = {{"VLAN Index", "StaticText1", kVlanIndex, FieldKind::Text},
-                               {"Egress Ports", "EgressSelector", kEgress, FieldKind::Ports},
-                               {"Untagged Ports", "UntaggedSelector", kUntagged, FieldKind::Ports}},
-                    .List = "LV_dot1qVlanCurrentEntry",
-                    .Counter = "ST_Count2",
-                    .Buttons = {RefreshButton("RefreshBtn"), CloseButton("btn1")}});
-    DeletesRequest = AddRequest({.Array = DictionaryArray("1.3.6.1.2.1.17.7.1.4.1"),
-                                 .Fields = {{"VLAN Delete Numbers", "VlanNumDeletes", 0, FieldKind::Text}}});
+    CurrentTableRequest = AddRequest(
+        {.Array = &Current::Array,
+         .Kind = MVT_UMV,
+         .Fields = {{"VLAN Index", "StaticText1", Current::VlanIndex, FieldKind::Text},
+                    {"Egress Ports", "EgressSelector", Current::CurrentEgressPorts, FieldKind::Ports},
+                    {"Untagged Ports", "UntaggedSelector", Current::CurrentUntaggedPorts, FieldKind::Ports}},
+         .List = "LV_dot1qVlanCurrentEntry",
+         .Counter = "ST_Count2",
+         .Buttons = {RefreshButton("RefreshBtn"), CloseButton("btn1")}});
+    DeletesRequest = AddRequest(
+        {.Array = &Deletes::Array,
+         .Fields = {{"VLAN Delete Numbers", "VlanNumDeletes", Deletes::VlanNumDeletes, FieldKind::Text}}});
 }

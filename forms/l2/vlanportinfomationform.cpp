@@ -1,26 +1,23 @@
 #include "forms/l2/vlanportinfomationform.h"
 
-#include "forms/l2/dictionaryarray.h"
+#include "mib/oid_bridging.h"
 
-namespace {
-
-enum PortVar { kPvid = 1, kFrameTypes = 2, kIngressFiltering = 3, kGvrpStatus = 4 };
-
-} // namespace
+namespace Port = QBridgePortNumber;
 
 TVLanPortInfomationForm::TVLanPortInfomationForm(QWidget* owner)
     : TFeatureForm(
           owner,
           {.Name = "VLanPortInfomationForm", .Width = 593, .Height = 365, .Status = StatusKind::SingleText}) {
     PortVlanRequest = AddRequest(
-        {.Array = DictionaryArray("1.3.6.1.2.1.17 [Port Number, 7 vars]"),
+        {.Array = &Port::Array,
          .Kind = MVT_FMV,
          // The bridge port number, walked as a column of its own, is the row's index.
          .IndexCount = 1,
-         .Fields = {{"Port VLAN ID", "PortVLanID", kPvid, FieldKind::Edit, "%i{}"},
-                    {"Acceptable Frame Types", "AcceptableFrameTypes", kFrameTypes, FieldKind::Combo},
-                    {"Ingress Filtering", "IngressFiltering", kIngressFiltering, FieldKind::Combo},
-                    {"GVRP Status", "GvrpStatus", kGvrpStatus, FieldKind::Combo}},
+         .Fields = {{"Port VLAN ID", "PortVLanID", Port::PortVlanId, FieldKind::Edit, "%i{}"},
+                    {"Acceptable Frame Types", "AcceptableFrameTypes", Port::AcceptableFrameTypes,
+                     FieldKind::Combo},
+                    {"Ingress Filtering", "IngressFiltering", Port::IngressFiltering, FieldKind::Combo},
+                    {"GVRP Status", "GvrpStatus", Port::GvrpStatus, FieldKind::Combo}},
          .List = "LV_dot1qPortVlanEntry",
          .Counter = "ST_Count",
          .Gate = {.Refusal = "Refresh Not Complete", .RefusesRefresh = true},

@@ -1,49 +1,47 @@
 #include "forms/l2/vlanstaticform.h"
 
-#include "forms/l2/dictionaryarray.h"
+#include "mib/oid_bridging.h"
 #include "platform/promptservice.h"
 #include "platform/reportlistview.h"
 
-namespace {
-
-enum StaticVar { kVlanId = 0, kName = 1, kEgress = 2, kForbidden = 3, kUntagged = 4, kRowStatus = 5 };
-
-} // namespace
+namespace Static = QBridgeVlanNameTable;
+namespace NextFree = QBridgeNextFreeLocalVlanIndex;
 
 TVlanStaticForm::TVlanStaticForm(QWidget* owner)
     : TFeatureForm(owner, {.Name = "VlanStaticForm", .Width = 650, .Height = 455}) {
-    StaticTableRequest =
-        AddRequest({.Array = DictionaryArray("1.3.6.1.2.1.17.7.1.4.3.1"),
-                    .Kind = MVT_UMV,
-                    .Fields = {{"VLAN ID", "ED_VLANID", kVlanId, FieldKind::Edit, "%i{n2x4094l4}"},
-                               {"Status", "Status", kRowStatus, FieldKind::Combo},
-                               {"VLAN Name", "ED_VLANName", kName, FieldKind::Edit, "%s{l32}"},
-                               {"Egress Ports", "EgressSelector", kEgress, FieldKind::Ports},
-                               {"Forbidden Egress Ports", "ForbiddenSelector", kForbidden, FieldKind::Ports},
-                               {"Untagged Ports", "UntaggedSelector", kUntagged, FieldKind::Ports}},
-                    .List = "LV_dot1qVlanStaticEntry",
-                    .Counter = "ST_Count2",
-                    .Gate = {.Refusal = "Get data not complete", .RefusesClose = true},
-                    .Rows = {.Status = kRowStatus},
-                    .Buttons = {RefreshButton("RefreshBtn"),
-                                {.Name = "SetBtn",
-                                 .Caption = "Set",
-                                 .Run = [this] { SetBtnClick(); },
-                                 .Mode = ButtonMode::RowMode},
-                                {.Name = "AddBtn",
-                                 .Caption = "Add",
-                                 .Run = [this] { AddBtnClick(); },
-                                 .Mode = ButtonMode::AddMode},
-                                {.Name = "DeleteBtn",
-                                 .Caption = "Delete",
-                                 .Run = [this] { DeleteBtnClick(); },
-                                 .Mode = ButtonMode::RowMode},
-                                StopButton("btnStop"),
-                                CloseButton("btnClose")}});
-    NextFreeIndexRequest = AddRequest(
-        {.Array = DictionaryArray("1.3.6.1.2.1.17.7.1.4.4"),
-         .Blocking = true,
-         .Fields = {{"Next Free Local VLAN Index", "NextFreeLocalVlanIndex", 0, FieldKind::Text}}});
+    StaticTableRequest = AddRequest(
+        {.Array = &Static::Array,
+         .Kind = MVT_UMV,
+         .Fields = {{"VLAN ID", "ED_VLANID", Static::VlanId, FieldKind::Edit, "%i{n2x4094l4}"},
+                    {"Status", "Status", Static::RowStatus, FieldKind::Combo},
+                    {"VLAN Name", "ED_VLANName", Static::VlanName, FieldKind::Edit, "%s{l32}"},
+                    {"Egress Ports", "EgressSelector", Static::EgressPorts, FieldKind::Ports},
+                    {"Forbidden Egress Ports", "ForbiddenSelector", Static::ForbiddenEgressPorts,
+                     FieldKind::Ports},
+                    {"Untagged Ports", "UntaggedSelector", Static::UntaggedPorts, FieldKind::Ports}},
+         .List = "LV_dot1qVlanStaticEntry",
+         .Counter = "ST_Count2",
+         .Gate = {.Refusal = "Get data not complete", .RefusesClose = true},
+         .Rows = {.Status = Static::RowStatus},
+         .Buttons = {RefreshButton("RefreshBtn"),
+                     {.Name = "SetBtn",
+                      .Caption = "Set",
+                      .Run = [this] { SetBtnClick(); },
+                      .Mode = ButtonMode::RowMode},
+                     {.Name = "AddBtn",
+                      .Caption = "Add",
+                      .Run = [this] { AddBtnClick(); },
+                      .Mode = ButtonMode::AddMode},
+                     {.Name = "DeleteBtn",
+                      .Caption = "Delete",
+                      .Run = [this] { DeleteBtnClick(); },
+                      .Mode = ButtonMode::RowMode},
+                     StopButton("btnStop"),
+                     CloseButton("btnClose")}});
+    NextFreeIndexRequest = AddRequest({.Array = &NextFree::Array,
+                                       .Blocking = true,
+                                       .Fields = {{"Next Free Local VLAN Index", "NextFreeLocalVlanIndex",
+                                                   NextFree::NextFreeLocalVlanIndex, FieldKind::Text}}});
 }
 
 void TVlanStaticForm::SetBtnClick() {
@@ -58,18 +56,19 @@ void TVlanStaticForm::AddBtnClick() {
     if (!StaticTableRequest->MayAct(this)) {
         return;
     }
-    if (StaticTableRequest->ControlText(kVlanId).isEmpty()) {
+    if (StaticTableRequest->ControlText(Static::VlanId).isEmpty()) {
         ShowInformation(QStringLiteral("Please input VLAN ID."), this);
         return;
     }
     // The row is created with its name (unless empty), egress and untagged ports; the forbidden ports
     // follow in a SET of their own, only once the row exists.
-    std::vector<int> createLeavesOut{kForbidden};
-    if (StaticTableRequest->ControlText(kName).isEmpty()) {
-        createLeavesOut.push_back(kName);
+    std::vector<int> createLeavesOut{Static::ForbiddenEgressPorts};
+    if (StaticTableRequest->ControlText(Static::VlanName).isEmpty()) {
+        createLeavesOut.push_back(Static::VlanName);
     }
     StaticTableRequest->Write({.Steps = {CreateRowStep(*StaticTableRequest, createLeavesOut),
-                                         {.LeaveOut = {kName, kEgress, kUntagged, kRowStatus}}},
+                                         {.LeaveOut = {Static::VlanName, Static::EgressPorts,
+                                                       Static::UntaggedPorts, Static::RowStatus}}},
                                .ReRead = ReReadAfterWrite::Always});
 }
 

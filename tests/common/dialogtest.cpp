@@ -7,7 +7,8 @@
 #include "main/mainmenu.h"
 #include "main/mainunit.h"
 #include "mib/mibdictionary.h"
-#include "platform/appexception.h"
+#include "mib/oid_bridging.h"
+#include "mib/oid_system.h"
 #include "platform/reportlistview.h"
 #include "platform/widgettext.h"
 #include "snmp/sessioncontext.h"
@@ -30,20 +31,11 @@ namespace {
 
 constexpr const char* kAddress = "127.0.0.1";
 
-// The arrays of the main window's requests.
-constexpr const char* kObjectIdArray = "1.3.6.1.2.1.1.2";
-constexpr const char* kStackModeArray = "1.3.6.1.4.1.77413.12.11.1.2";
-constexpr const char* kUnitTableArray = "1.3.6.1.4.1.77413.12.11.1.9.4.1 [ID, 9 vars]";
-constexpr const char* kStpVersionArray = "1.3.6.1.4.1.77413.12.15.1.2 [Version, 1 vars]";
-
-std::unique_ptr<VkSNMPRequest2Edits> SessionRequest(QWidget* owner, const char* key, uint8_t kind,
-                                                    int indexCount, bool blocking) {
-    const MibArrayInfo* info = FindMibArray(key);
-    if (info == nullptr) {
-        throw AppException(std::string("No descriptor array ") + key);
-    }
+// A request of the session's over one array, as the main window makes it.
+std::unique_ptr<VkSNMPRequest2Edits> SessionRequest(QWidget* owner, const MibArray& array, uint8_t kind,
+                                                    bool blocking) {
     auto request = std::make_unique<VkSNMPRequest2Edits>(owner);
-    request->VarList = VkSNMPVarList(info->defs, kind, indexCount);
+    request->VarList = VkSNMPVarList(ConnectedModelArray(array), kind, array.indexCount);
     request->Asynchronous = blocking ? 0 : 1;
     return request;
 }
@@ -81,23 +73,30 @@ SessionStandIn::SessionStandIn() : window_(std::make_unique<QMainWindow>()) {
     auto* stpVersion = Hidden<QLabel>(window, "ST_STPVersion");
     auto* units = Hidden<ReportListView>(window, "UnitListView");
 
-    VkSNMPRequest2Edits* idRequest = requests_.emplace_back(SessionRequest(window, kObjectIdArray, SVT_SV, 0, true)).get();
+    VkSNMPRequest2Edits* idRequest =
+        requests_.emplace_back(SessionRequest(window, SystemSysObjectID::Array, SVT_SV, true)).get();
     idRequest->BindLabel(0, objectId);
     idRequest->Get();
     ModelObjectId = FromWidgetText(objectId->text());
     ModelName = std::string(ModelNameOf(ModelObjectId));
 
-    VkSNMPRequest2Edits* modeRequest = requests_.emplace_back(SessionRequest(window, kStackModeArray, SVT_SV, 0, true)).get();
+    VkSNMPRequest2Edits* modeRequest =
+        requests_.emplace_back(SessionRequest(window, EquipmentEquipmentMode::Array, SVT_SV, true)).get();
     modeRequest->BindLabel(0, stackMode);
     modeRequest->Get();
     StackingMode = FromWidgetText(stackMode->text());
 
-    VkSNMPRequest2Edits* unitRequest = requests_.emplace_back(SessionRequest(window, kUnitTableArray, MVT_FMV, 1, false)).get();
+    VkSNMPRequest2Edits* unitRequest =
+        requests_
+            .emplace_back(
+                SessionRequest(window, EquipmentMacAddressFrontPanelLedStatusTable::Array, MVT_FMV, false))
+            .get();
     unitRequest->BindListView(units, true);
     unitRequest->Get();
     WaitUntil([&] { return unitRequest->Busy == 0; });
 
-    VkSNMPRequest2Edits* stpRequest = requests_.emplace_back(SessionRequest(window, kStpVersionArray, SVT_SV, 0, true)).get();
+    VkSNMPRequest2Edits* stpRequest =
+        requests_.emplace_back(SessionRequest(window, StpVersion::Array, SVT_SV, true)).get();
     stpRequest->BindStaticText(0, stpVersion);
     stpRequest->Get();
 

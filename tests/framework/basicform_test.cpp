@@ -44,7 +44,7 @@ const MibVarDef kRuleTable[] = {
     {},
 };
 
-const MibArrayInfo kRuleArray{.key = "rule table", .defs = kRuleTable, .varCount = 7, .indexCount = 2};
+const MibArray kRuleArray{.key = "rule table", .defs = kRuleTable, .varCount = 7, .indexCount = 2};
 
 // A rule dialog described as the kit builds it: the index fields, three governed fields, the port list
 // on the form's own selector and the row status.

@@ -2,8 +2,8 @@
 
 #include "snmp/vksnmprequest2edits.h"
 
-const MibArrayInfo& Array(const char* key) {
-    const MibArrayInfo* info = FindMibArray(key);
+const MibArray& Array(const char* key) {
+    const MibArray* info = FindMibArray(key);
     if (info == nullptr) {
         throw std::runtime_error(std::string("no array ") + key);
     }
@@ -11,7 +11,7 @@ const MibArrayInfo& Array(const char* key) {
 }
 
 std::unique_ptr<VkSNMPRequest2Edits> MakeRequest(QWidget* owner, const char* key, uint8_t kind) {
-    const MibArrayInfo& info = Array(key);
+    const MibArray& info = Array(key);
     auto request = std::make_unique<VkSNMPRequest2Edits>(owner);
     request->VarList = VkSNMPVarList(info.defs, kind, info.indexCount);
     return request;

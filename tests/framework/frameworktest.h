@@ -32,7 +32,7 @@ inline constexpr const char* kSubnetVlans = "1.3.6.1.4.1.77413.12.75.3.2.1";
 inline constexpr const char* kPortVlans = "1.3.6.1.2.1.17 [Port Number, 7 vars]";
 } // namespace arrays
 
-const MibArrayInfo& Array(const char* key);
+const MibArray& Array(const char* key);
 
 // A request over a dictionary array, owned by the caller; its variable list is the array's.
 std::unique_ptr<VkSNMPRequest2Edits> MakeRequest(QWidget* owner, const char* key, uint8_t kind);
