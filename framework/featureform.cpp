@@ -1,11 +1,11 @@
 #include "framework/featureform.h"
 
 #include "framework/autorefresh.h"
+#include "framework/featurefields.h"
 #include "framework/featurerequest.h"
 #include "framework/formplacement.h"
 #include "framework/requestwait.h"
 #include "framework/roweditor.h"
-#include "framework/stackingportuitform.h"
 #include "mib/mibdictionary.h"
 #include "platform/guardedcall.h"
 #include "platform/promptservice.h"
@@ -15,12 +15,9 @@
 #include "snmp/sessioncontext.h"
 
 #include <QAbstractButton>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
@@ -31,14 +28,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QLabel* MakeStaticText(QWidget* parent) {
-    auto* text = new QLabel(parent);
-    text->setFrameShape(QFrame::Panel);
-    text->setFrameShadow(QFrame::Sunken);
-    text->setMinimumWidth(120);
-    return text;
-}
 
 // The fields locked while a row is selected: the index fields that take input, and those the
 // description locks.
@@ -169,8 +158,9 @@ void TFeatureForm::Wire(std::unique_ptr<FeatureRequest> owned, const RequestSpec
     if (spec.List != nullptr) {
         BuildTable(request, spec);
     }
+    const FieldHost host{.Owner = editor_, .Rows = formRows_, .Pages = [this] { return Pages(); }};
     for (const Field& field : spec.Fields) {
-        BuildField(request, field);
+        BuildField(request, field, host);
     }
     std::vector<QWidget*> addModeButtons;
     std::vector<QWidget*> rowModeButtons;
@@ -227,68 +217,6 @@ void TFeatureForm::BuildTable(FeatureRequest& request, const RequestSpec& spec) 
         connect(list, &ReportListView::ItemCountChanged, counter,
                 [counter](int count) { counter->setText(QString::number(count)); });
     }
-}
-
-void TFeatureForm::BuildField(FeatureRequest& request, const Field& field) {
-    const QString caption = ToWidgetText(field.Caption != nullptr ? field.Caption : "");
-    const bool bound = field.Var >= 0 && field.Var < request.VarList.Count();
-    QWidget* control = nullptr;
-    switch (field.Kind) {
-    case FieldKind::Edit: {
-        auto* edit = new QLineEdit(editor_);
-        control = edit;
-        if (bound) {
-            request.BindFormat(field.Var, field.Rule != nullptr ? field.Rule : "%s", edit);
-        }
-        break;
-    }
-    case FieldKind::Combo: {
-        auto* combo = new QComboBox(editor_);
-        control = combo;
-        if (bound) {
-            request.BindComboBox(field.Var, combo);
-        }
-        break;
-    }
-    case FieldKind::Text:
-        control = MakeStaticText(editor_);
-        if (bound) {
-            request.BindStaticText(field.Var, control);
-        }
-        break;
-    case FieldKind::Label:
-        control = new QLabel(editor_);
-        if (bound) {
-            request.BindLabel(field.Var, control);
-        }
-        break;
-    case FieldKind::Check:
-        control = new QCheckBox(caption, editor_);
-        break;
-    case FieldKind::Ports: {
-        auto* selector = new TStackingPortUitForm(this);
-        selector->setObjectName(QString::fromLatin1(field.Name));
-        AddPortSelectorPage(caption, selector, Pages());
-        if (bound) {
-            request.BindPortBoxes(field.Var, selector->PortBoxes);
-        }
-        request.AddField({.Var = field.Var, .Kind = field.Kind, .Control = selector, .Locked = field.Locked});
-        return;
-    }
-    }
-    control->setObjectName(QString::fromLatin1(field.Name));
-    QCheckBox* box = nullptr;
-    if (field.Box != nullptr) {
-        box = new QCheckBox(caption, editor_);
-        box->setObjectName(QString::fromLatin1(field.Box));
-        formRows_->addRow(box, control);
-    } else if (field.Kind == FieldKind::Check || field.Caption == nullptr) {
-        formRows_->addRow(control);
-    } else {
-        formRows_->addRow(caption, control);
-    }
-    request.AddField(
-        {.Var = field.Var, .Kind = field.Kind, .Control = control, .Box = box, .Locked = field.Locked});
 }
 
 // ----------------------------------------------------------------------------------------------------

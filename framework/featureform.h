@@ -108,7 +108,6 @@ private:
     const MibVarDef* PickDefs(const RequestSpec& spec) const;
     static int IndexCountOf(const RequestSpec& spec);
     void Wire(std::unique_ptr<FeatureRequest> owned, const RequestSpec& spec);
-    void BuildField(FeatureRequest& request, const Field& field);
     void BuildTable(FeatureRequest& request, const RequestSpec& spec);
     QTabWidget* Pages();
     void StartFirstReads();

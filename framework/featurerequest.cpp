@@ -150,10 +150,13 @@ std::vector<int> FeatureRequest::UncheckedVars() const {
     return unchecked;
 }
 
-void FeatureRequest::ClearFields() {
+void FeatureRequest::ClearFields(const QWidget* window) {
+    if (window == nullptr) {
+        window = Owner() != nullptr ? Owner()->window() : nullptr;
+    }
     for (const BoundField& field : fields_) {
         QWidget* control = field.Control;
-        if (control == nullptr) {
+        if (control == nullptr || control->window() != window) {
             continue;
         }
         if (auto* edit = qobject_cast<QLineEdit*>(control)) {
@@ -166,7 +169,8 @@ void FeatureRequest::ClearFields() {
             selector->UncheckAll();
         }
     }
-    if (rows_.ClearShowsCreate && rows_.Status >= 0) {
+    const QWidget* status = rows_.Status >= 0 ? Control(rows_.Status) : nullptr;
+    if (rows_.ClearShowsCreate && status != nullptr && status->window() == window) {
         SelectOption(rows_.Status, rows_.Values.Create);
     }
 }
@@ -351,6 +355,19 @@ void FeatureRequest::EndRead(const VkSNMPError& error) {
         const EndOfRead closure = endOfRead_;
         closure(error);
     }
+    std::vector<std::function<void()>> actions;
+    actions.swap(nextReadEnd_);
+    for (const std::function<void()>& action : actions) {
+        action();
+    }
+}
+
+void FeatureRequest::OnNextReadEnd(std::function<void()> action) {
+    if (Busy == 0 && !InBlockingCall()) {
+        action();
+        return;
+    }
+    nextReadEnd_.push_back(std::move(action));
 }
 
 void FeatureRequest::ReselectRow() {

@@ -85,9 +85,10 @@ public:
     QString ControlText(int var) const;
     // The variables whose governing box is not both ticked and enabled.
     std::vector<int> UncheckedVars() const;
-    // Empties the fields: edits and texts emptied, combo boxes without selection (the status combo on
-    // the create value where the rows say so), port boxes unticked.
-    void ClearFields();
+    // Empties the fields shown in that window (the dialog's own without one): edits and texts emptied,
+    // combo boxes without selection (the status combo on the create value where the rows say so), port
+    // boxes unticked. The fields of a sub-dialog keep what the user typed until it empties them itself.
+    void ClearFields(const QWidget* window = nullptr);
     // Selects in variable var's combo box the caption of that SNMP value of its option list; whether it
     // shows it.
     void SelectOption(int var, int32_t value);
@@ -117,6 +118,9 @@ public:
 
     // The dialog's own closure, run at the end of every read after the kit's.
     void SetEndOfRead(EndOfRead closure) { endOfRead_ = std::move(closure); }
+    // Runs once, when the next read that ends has ended (or at once when the request is idle and no
+    // read is to follow): the kit's pieces put back what they changed for a write and its read.
+    void OnNextReadEnd(std::function<void()> action);
     // Reads the list (Get). A blocking read that fails is shown in the status target, and the end of
     // read runs after it; an asynchronous read ends through OnEndGet. Exceptions reach the caller.
     bool Read();
@@ -162,6 +166,7 @@ private:
     std::vector<PortBinding> portBindings_;
     std::vector<BoundField> fields_;
     EndOfRead endOfRead_;
+    std::vector<std::function<void()>> nextReadEnd_;
     StatusTarget status_;
     std::string refusal_;
     bool refusesClose_ = false;
