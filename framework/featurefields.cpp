@@ -1,12 +1,15 @@
 #include "framework/featurefields.h"
 
 #include "framework/featurerequest.h"
+#include "framework/nolimitbox.h"
 #include "framework/stackingportuitform.h"
+#include "framework/unitportgrid.h"
 #include "platform/widgettext.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -54,9 +57,34 @@ QWidget* MakeRowControl(FeatureRequest& request, const Field& field, QWidget* pa
     }
     case FieldKind::Check:
     case FieldKind::Ports:
+    case FieldKind::NoLimit:
+    case FieldKind::PortGrid:
         break;
     }
     return new QCheckBox(caption, parent);
+}
+
+// An edit with its "No Limit" box in one row.
+void BuildNoLimitField(FeatureRequest& request, const Field& field, const FieldHost& host,
+                       const QString& caption, bool bound) {
+    auto* row = new QWidget(host.Owner);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* edit = new QLineEdit(row);
+    edit->setObjectName(QString::fromLatin1(field.Name));
+    auto* box = new QCheckBox(QStringLiteral("No Limit"), row);
+    box->setObjectName(QString::fromLatin1(field.NoLimitBox != nullptr ? field.NoLimitBox : "NoLimitBox"));
+    layout->addWidget(edit, 1);
+    layout->addWidget(box);
+    host.Rows->addRow(caption, row);
+    if (bound) {
+        BindNoLimit(request, field.Var, box, edit, field.Sentinel != nullptr ? field.Sentinel : "0");
+        if (field.Rule != nullptr) {
+            request.InputRules->Attach(field.Rule, edit);
+        }
+    }
+    request.AddField(
+        {.Var = field.Var, .Kind = field.Kind, .Control = edit, .Locked = field.Locked, .NoLimit = box});
 }
 
 } // namespace
@@ -64,6 +92,20 @@ QWidget* MakeRowControl(FeatureRequest& request, const Field& field, QWidget* pa
 void BuildField(FeatureRequest& request, const Field& field, const FieldHost& host) {
     const QString caption = ToWidgetText(field.Caption != nullptr ? field.Caption : "");
     const bool bound = field.Var >= 0 && field.Var < request.VarList.Count();
+    if (field.Kind == FieldKind::NoLimit) {
+        BuildNoLimitField(request, field, host, caption, bound);
+        return;
+    }
+    if (field.Kind == FieldKind::PortGrid) {
+        auto* grid = new UnitPortGrid(host.Owner);
+        grid->setObjectName(QString::fromLatin1(field.Name));
+        host.Pages()->addTab(grid, caption);
+        if (bound) {
+            BindUnitPortGrid(request, field.Var, grid);
+        }
+        request.AddField({.Var = field.Var, .Kind = field.Kind, .Control = grid, .Locked = field.Locked});
+        return;
+    }
     if (field.Kind == FieldKind::Ports) {
         auto* selector = new TStackingPortUitForm(host.Owner);
         selector->setObjectName(QString::fromLatin1(field.Name));

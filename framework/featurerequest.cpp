@@ -3,6 +3,7 @@
 #include "framework/portlistcodec.h"
 #include "framework/roweditor.h"
 #include "framework/stackingportuitform.h"
+#include "framework/unitportgrid.h"
 #include "platform/promptservice.h"
 #include "platform/widgettext.h"
 #include "snmp/messagetables.h"
@@ -167,6 +168,11 @@ void FeatureRequest::ClearFields(const QWidget* window) {
             label->clear();
         } else if (auto* selector = qobject_cast<TStackingPortUitForm*>(control)) {
             selector->UncheckAll();
+        } else if (auto* grid = qobject_cast<UnitPortGrid*>(control)) {
+            grid->UncheckAll();
+        }
+        if (field.NoLimit) {
+            field.NoLimit->setChecked(false);
         }
     }
     const QWidget* status = rows_.Status >= 0 ? Control(rows_.Status) : nullptr;
@@ -299,13 +305,26 @@ void FeatureRequest::RetakeSelectedIndex() {
     }
 }
 
-bool FeatureRequest::CheckInputRules() {
+std::vector<QLineEdit*> FeatureRequest::EditsOfNextWrite() {
+    std::vector<QLineEdit*> edits;
     for (const auto& binding : Bindings) {
-        if (binding->Controls.size() != 1 || !binding->BitPositions.empty() ||
-            !VarList.IsWritable(binding->VarIndex)) {
-            continue;
+        if (binding->Controls.size() == 1 && binding->BitPositions.empty() &&
+            VarList.IsWritable(binding->VarIndex)) {
+            edits.push_back(qobject_cast<QLineEdit*>(binding->Controls.front().data()));
         }
-        auto* edit = qobject_cast<QLineEdit*>(binding->Controls.front().data());
+    }
+    // The edit of a No Limit box is bound through its box.
+    for (const BoundField& field : fields_) {
+        if (field.Kind == FieldKind::NoLimit && field.Var >= 0 && field.Var < VarList.Count() &&
+            VarList.IsWritable(field.Var)) {
+            edits.push_back(qobject_cast<QLineEdit*>(field.Control.data()));
+        }
+    }
+    return edits;
+}
+
+bool FeatureRequest::CheckInputRules() {
+    for (QLineEdit* edit : EditsOfNextWrite()) {
         VkEditConstraint::Rule* rule = edit != nullptr ? InputRules->FindRule(edit) : nullptr;
         if (rule == nullptr || !IsOpenForInput(edit)) {
             continue;

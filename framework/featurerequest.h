@@ -16,6 +16,7 @@
 
 class QAbstractButton;
 class QCheckBox;
+class QLineEdit;
 class RowEditor;
 struct MibVarDef;
 
@@ -47,6 +48,8 @@ public:
         QPointer<QWidget> Control;
         QPointer<QAbstractButton> Box;
         bool Locked = false;
+        // Of a NoLimit field, its "No Limit" box.
+        QPointer<QAbstractButton> NoLimit;
     };
 
     FeatureRequest(QWidget* owner, const MibVarDef* defs, uint8_t kind, int32_t indexCount);
@@ -158,6 +161,8 @@ private:
     };
 
     void EnablePortBoxes(bool enabled);
+    // The edits whose variables the next write sends (an input rule checks them first).
+    std::vector<QLineEdit*> EditsOfNextWrite();
     void RetakeSelectedIndex();
     void ShowReadFailure(const VkSNMPError& error);
     void EndRead(const VkSNMPError& error);

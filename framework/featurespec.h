@@ -34,13 +34,18 @@ struct FormSpec {
 // - Label: a plain label that shows the value;
 // - Ports: a port selector on a tab of the page control (the caption is the tab's), its 64 boxes bound
 //   to a port-list variable;
-// - Check: a check box alone, bound to nothing (a field of the dialog's own logic).
-enum class FieldKind { Edit, Combo, Text, Label, Ports, Check };
+// - Check: a check box alone, bound to nothing (a field of the dialog's own logic);
+// - NoLimit: an edit with the "No Limit" box beside it (framework/nolimitbox.h): the box, named NoLimitBox,
+//   stands for the field's Sentinel value and disables the edit while ticked;
+// - PortGrid: the ports of every stack unit on a tab of the page control (framework/unitportgrid.h), for a
+//   port list that spans the stack.
+enum class FieldKind { Edit, Combo, Text, Label, Ports, Check, NoLimit, PortGrid };
 
 // One field: a row of the editor with its caption, the control's object name, the request's variable
 // it shows (-1: none), the kind of control, the input rule of an edit, and the name of the check box
 // that governs it (a box ticked takes part in writes; the box stands in the row in place of the
-// caption). Index fields are locked while a row is selected; Locked locks another one as well.
+// caption). Index fields are locked while a row is selected; Locked locks another one as well. A NoLimit
+// field names its box and the value the box stands for.
 struct Field {
     const char* Caption = nullptr;
     const char* Name = nullptr;
@@ -49,6 +54,8 @@ struct Field {
     const char* Rule = nullptr;
     const char* Box = nullptr;
     bool Locked = false;
+    const char* NoLimitBox = nullptr;
+    const char* Sentinel = nullptr;
 };
 
 // When a button is enabled: always, in Add mode only (no row selected), or with a row selected.

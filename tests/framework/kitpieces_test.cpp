@@ -6,6 +6,7 @@
 #include "framework/progressform.h"
 #include "framework/progressform2.h"
 #include "framework/progressformwrite.h"
+#include "framework/unitportgrid.h"
 #include "framework/writesequence.h"
 #include "platform/reportlistview.h"
 #include "snmp/vkhexform.h"
@@ -22,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -227,6 +229,30 @@ TEST_F(KitPieces, FixedRowsWriteTheSelectedRowAndKeepItSelected) {
     EXPECT_EQ(list->ItemText(list->SelectedRow(), 0), "3");
     EXPECT_EQ(pvid->text(), "30");
     RawSet({{kPortEntry + ".1.3", VkSyntax::guage, "1"}});
+}
+
+// A description builds the "No Limit" box beside its edit and the stack's port grid on a tab, and binds
+// them: the box stands for its sentinel, the grid shows a row's port list.
+TEST_F(KitPieces, NoLimitBoxAndPortGridFromTheDescription) {
+    const std::string interval = "1.3.6.1.4.1.77413.12.10.11.5.0";
+    std::unique_ptr<TKitBoxesForm> form = Shown<TKitBoxesForm>();
+    ASSERT_TRUE(WaitIdle(form->Interval));
+    ASSERT_TRUE(WaitIdle(form->Vlans));
+    auto* edit = form->Find<QLineEdit>("IntervalEdit");
+    auto* box = form->Find<QCheckBox>("IntervalNoLimit");
+    EXPECT_EQ(edit->text(), "1");
+    EXPECT_FALSE(box->isChecked());
+    Click(box);
+    EXPECT_FALSE(edit->isEnabled());
+    EXPECT_EQ(form->Interval->Write(OneSet()), WriteOutcome::Written);
+    EXPECT_EQ(Written(NewSets()), std::vector<std::string>{interval + "=0"});
+    RawSet({{interval, VkSyntax::integer, "1"}});
+
+    ASSERT_TRUE(ClickRowOf(form->Find<ReportListView>("VlanList"), "20"));
+    auto* grid = form->Find<UnitPortGrid>("EgressGrid");
+    for (int port = 1; port <= 10; ++port) {
+        EXPECT_EQ(grid->PortBox(1, port)->isChecked(), port >= 5 && port <= 8) << port;
+    }
 }
 
 } // namespace

@@ -4,12 +4,15 @@
 #include "mib/oid_bridging.h"
 #include "mib/oid_multicast.h"
 #include "mib/oid_permodel.h"
+#include "mib/oid_system.h"
 
 namespace {
 
 namespace Profile = McastFilterDescriptionTable1;
 namespace Algorithm = DeviceSpanningTreeAlgorithm;
 namespace Port = QBridgePortNumber;
+namespace Clock = ClockNetworkTimeState;
+namespace Vlan = QBridgeVlanNameTable;
 
 template <typename Form>
 QDialog* Make(QWidget* owner, const FeatureDialogSpec&) {
@@ -93,8 +96,25 @@ TKitPortForm::TKitPortForm(QWidget* owner)
                       }}}});
 }
 
+TKitBoxesForm::TKitBoxesForm(QWidget* owner)
+    : TFeatureForm(owner, {.Name = "KitBoxesForm", .Width = 500, .Height = 400}) {
+    Interval = AddRequest({.Array = &Clock::Array,
+                           .Fields = {{.Caption = "Poll Interval",
+                                       .Name = "IntervalEdit",
+                                       .Var = Clock::PollInterval,
+                                       .Kind = FieldKind::NoLimit,
+                                       .Rule = "%i{n30x99999}",
+                                       .NoLimitBox = "IntervalNoLimit",
+                                       .Sentinel = "0"}}});
+    Vlans = AddRequest({.Array = &Vlan::Array,
+                        .Kind = MVT_UMV,
+                        .Fields = {{"Egress Ports", "EgressGrid", Vlan::EgressPorts, FieldKind::PortGrid}},
+                        .List = "VlanList"});
+}
+
 void RegisterKitTestDialogs() {
     RegisterFeatureDialog("TKitTestForm", &Make<TKitTestForm>);
     RegisterFeatureDialog("TKitListForm", &Make<TKitListForm>);
     RegisterFeatureDialog("TKitPortForm", &Make<TKitPortForm>);
+    RegisterFeatureDialog("TKitBoxesForm", &Make<TKitBoxesForm>);
 }

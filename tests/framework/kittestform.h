@@ -57,5 +57,15 @@ public:
     CountingRequest* Ports = nullptr;
 };
 
-// Registers TKitTestForm, TKitListForm and TKitPortForm.
+// A scalar number behind a "No Limit" box, and the static VLANs' egress ports on the stack's port grid.
+class TKitBoxesForm : public TFeatureForm {
+    Q_OBJECT
+public:
+    explicit TKitBoxesForm(QWidget* owner);
+
+    FeatureRequest* Interval = nullptr;
+    FeatureRequest* Vlans = nullptr;
+};
+
+// Registers TKitTestForm, TKitListForm, TKitPortForm and TKitBoxesForm.
 void RegisterKitTestDialogs();
