@@ -1,6 +1,6 @@
 #include "tests/framework/kittestform.h"
 
-#include "main/dialogregistry.h"
+#include "main/dialogtable.h"
 #include "mib/oid_bridging.h"
 #include "mib/oid_multicast.h"
 #include "mib/oid_permodel.h"
@@ -13,11 +13,6 @@ namespace Algorithm = DeviceSpanningTreeAlgorithm;
 namespace Port = QBridgePortNumber;
 namespace Clock = ClockNetworkTimeState;
 namespace Vlan = QBridgeVlanNameTable;
-
-template <typename Form>
-QDialog* Make(QWidget* owner, const FeatureDialogSpec&) {
-    return new Form(owner);
-}
 
 } // namespace
 
@@ -113,8 +108,9 @@ TKitBoxesForm::TKitBoxesForm(QWidget* owner)
 }
 
 void RegisterKitTestDialogs() {
-    RegisterFeatureDialog("TKitTestForm", &Make<TKitTestForm>);
-    RegisterFeatureDialog("TKitListForm", &Make<TKitListForm>);
-    RegisterFeatureDialog("TKitPortForm", &Make<TKitPortForm>);
-    RegisterFeatureDialog("TKitBoxesForm", &Make<TKitBoxesForm>);
+    static constexpr DialogRegistration kDialogs[] = {{"TKitTestForm", &MakeDialog<TKitTestForm>},
+                                                      {"TKitListForm", &MakeDialog<TKitListForm>},
+                                                      {"TKitPortForm", &MakeDialog<TKitPortForm>},
+                                                      {"TKitBoxesForm", &MakeDialog<TKitBoxesForm>}};
+    RegisterDialogs(kDialogs);
 }
