@@ -1,5 +1,6 @@
 #include "framework/progressformwrite.h"
 
+#include "framework/blockingmodeguard.h"
 #include "framework/featurerequest.h"
 #include "framework/progressform.h"
 #include "framework/progressform2.h"
@@ -60,6 +61,39 @@ private:
     VkSNMPRequest2Controls::EndHandler saved_;
 };
 
+// The longer time-out of the write: the request's own is back when the last holder lets go (after the
+// read that follows the write, or at once when none follows).
+class RaisedTimeout {
+public:
+    RaisedTimeout(FeatureRequest& request, int32_t timeout) : request_(request), saved_(request.Timeout) {
+        if (timeout > 0) {
+            request_.Timeout = timeout;
+        }
+    }
+    ~RaisedTimeout() { request_.Timeout = saved_; }
+    RaisedTimeout(const RaisedTimeout&) = delete;
+    RaisedTimeout& operator=(const RaisedTimeout&) = delete;
+
+private:
+    FeatureRequest& request_;
+    int32_t saved_;
+};
+
+// The progress dialog's global while it is shown.
+class ShownProgress {
+public:
+    explicit ShownProgress(ProgressDialog* progress) {
+        ProgressForm = dynamic_cast<TProgressForm*>(progress);
+        ProgressForm2 = dynamic_cast<TProgressForm2*>(progress);
+    }
+    ~ShownProgress() {
+        ProgressForm = nullptr;
+        ProgressForm2 = nullptr;
+    }
+    ShownProgress(const ShownProgress&) = delete;
+    ShownProgress& operator=(const ShownProgress&) = delete;
+};
+
 } // namespace
 
 WriteOutcome WriteWithProgress(FeatureRequest& request, const WriteStep& step, ReReadAfterWrite reRead,
@@ -70,16 +104,12 @@ WriteOutcome WriteWithProgress(FeatureRequest& request, const WriteStep& step, R
     if (!request.CheckInputRules()) {
         return WriteOutcome::RuleBroken;
     }
-    const int32_t savedTimeout = request.Timeout;
-    if (spec.Timeout > 0) {
-        request.Timeout = spec.Timeout;
-    }
+    auto timeout = std::make_shared<RaisedTimeout>(request, spec.Timeout);
     std::unique_ptr<ProgressDialog> progress = MakeProgress(request.Owner(), spec);
-    ProgressForm = dynamic_cast<TProgressForm*>(progress.get());
-    ProgressForm2 = dynamic_cast<TProgressForm2*>(progress.get());
     WriteOutcome outcome = WriteOutcome::Raised;
     bool answered = false;
     {
+        ShownProgress shown(progress.get());
         EndOfSet end(request, [&](VkSNMPRequest2Controls* sender, VkSNMPError* error) {
             answered = true;
             outcome = OutcomeOf(*error);
@@ -97,11 +127,8 @@ WriteOutcome WriteWithProgress(FeatureRequest& request, const WriteStep& step, R
                 step.Prepare();
             }
             request.Active = 1;
-            const uint8_t mode = request.Asynchronous;
-            request.Asynchronous = 1;
-            const bool sent = request.Set(false, true);
-            request.Asynchronous = mode;
-            if (!sent) {
+            RequestModeGuard asynchronous(request, 1);
+            if (!request.Set(false, true)) {
                 outcome = WriteOutcome::Failed;
                 progress->Finish();
             }
@@ -120,13 +147,8 @@ WriteOutcome WriteWithProgress(FeatureRequest& request, const WriteStep& step, R
             slice.exec();
         }
     }
-    ProgressForm = nullptr;
-    ProgressForm2 = nullptr;
-    const auto restore = [&request, savedTimeout] { request.Timeout = savedTimeout; };
     if (ReReadsAfter(reRead, outcome) && request.StartRead()) {
-        request.OnNextReadEnd(restore);
-    } else {
-        restore();
+        request.OnNextReadEnd([timeout]() mutable { timeout.reset(); });
     }
     return outcome;
 }

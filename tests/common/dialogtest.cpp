@@ -14,6 +14,7 @@
 #include "snmp/sessioncontext.h"
 #include "snmp/vksnmprequest2edits.h"
 #include "tests/common/modalwatch.h"
+#include "tests/common/uidriver.h"
 #include "tests/common/waitfor.h"
 
 #include <cstdlib>
@@ -25,6 +26,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 namespace {
@@ -218,18 +220,23 @@ void ExpectNothingQueuedRunsWhileDialogsAreBuilt() {
     const std::vector<const CommandRow*> rows = RegisteredDialogCommands();
     ASSERT_FALSE(rows.empty());
     QMainWindow other;
+    auto* command = new QPushButton(QStringLiteral("Command"), &other);
+    other.setCentralWidget(command);
+    other.show();
     for (const CommandRow* row : rows) {
         if (row->dialog.presetName != nullptr) {
             FindPreset(row->dialog.presetName)(row->dialog.presetValue);
         }
-        bool ran = false;
-        // A click that another window has not handled yet, as a queued call does.
-        QMetaObject::invokeMethod(
-            &other, [&ran] { ran = true; }, Qt::QueuedConnection);
+        bool clicked = false;
+        const QMetaObject::Connection connection =
+            QObject::connect(command, &QPushButton::clicked, [&clicked] { clicked = true; });
+        QueueClick(command);
         QPointer<QDialog> dialog(FindFeatureDialog(row->dialog.className)(&other, row->dialog));
-        EXPECT_FALSE(ran) << row->dialog.className << " ran window messages while it was built";
+        EXPECT_FALSE(clicked) << row->dialog.className
+                              << " handled another window's click while it was built";
         delete dialog.data();
-        EXPECT_TRUE(WaitUntil([&] { return ran; }, 2000)) << "the queued call never ran";
+        EXPECT_TRUE(WaitUntil([&] { return clicked; }, 2000)) << "the queued click never ran";
+        QObject::disconnect(connection);
     }
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 using Layer2Dialogs = L2DialogTest;
 
-TEST_F(Layer2Dialogs, NothingQueuedForAnotherWindowRunsWhileADialogIsBuilt) {
+TEST_F(Layer2Dialogs, AClickQueuedForTheMainWindowDoesNotRunWhileADialogIsBuilt) {
     ExpectNothingQueuedRunsWhileDialogsAreBuilt();
 }
 

@@ -297,19 +297,20 @@ TEST_F(FeatureKit, APerModelArrayIsTheConnectedModels) {
     }
 }
 
-// Nothing of another window runs while the dialog is built, even with a blocking request: its reads
-// start once it is shown.
-TEST_F(FeatureKit, NothingQueuedRunsWhileTheDialogIsBuilt) {
-    QWidget other;
-    bool ran = false;
-    QMetaObject::invokeMethod(
-        &other, [&ran] { ran = true; }, Qt::QueuedConnection);
+// A click queued for another window does not run while the dialog is built, even with a blocking
+// request: its reads start once it is shown.
+TEST_F(FeatureKit, AClickQueuedForTheMainWindowDoesNotRunWhileTheDialogIsBuilt) {
+    QPushButton command(QStringLiteral("Command"));
+    command.show();
+    bool clicked = false;
+    QObject::connect(&command, &QPushButton::clicked, [&clicked] { clicked = true; });
+    QueueClick(&command);
     auto form = std::make_unique<TKitTestForm>(nullptr, KitTestOptions{.Blocking = true});
-    EXPECT_FALSE(ran);
+    EXPECT_FALSE(clicked);
     EXPECT_EQ(form->Profiles->Reads, 0);
     form->show();
     ASSERT_TRUE(WaitUntil([&] { return form->FirstReadsStarted(); }));
-    EXPECT_TRUE(ran);
+    EXPECT_TRUE(clicked);
     EXPECT_EQ(form->Profiles->Reads, 1);
 }
 
