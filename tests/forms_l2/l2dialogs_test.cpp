@@ -1,5 +1,6 @@
-// The table tests of the layer-2 forms library over every dialog it registers: none runs what another
-// window queued while it is being built, and each opens from its menu command on the main window.
+// The table tests of the layer-2 forms library over every dialog it registers: a click queued for the main
+// window does not run while a dialog is being built, and each dialog opens from its menu command on the
+// main window.
 
 #include "tests/forms_l2/l2test.h"
 

@@ -51,7 +51,7 @@ using ProtocolGroupDialog = L2DialogTest;
 TEST_F(ProtocolGroupDialog, AddWritesGroupAndRowStatusAtTheTemplatesRow) {
     WithForm<TProtocolVLANGroupForm>(kHandler, [&](TProtocolVLANGroupForm& form) {
         Controls c(form);
-        EXPECT_GT(c.list->ItemCount(), 0); // read before the dialog was shown
+        EXPECT_GT(c.list->ItemCount(), 0); // read as the dialog was shown
         EXPECT_FALSE(c.remove->isEnabled());
         EXPECT_EQ(c.status->currentText(), "createAndGo");
         c.type->setCurrentIndex(c.type->findText("ethernet"));
