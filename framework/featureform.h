@@ -11,7 +11,6 @@
 #include <vector>
 
 #include <QDialog>
-#include <QMetaObject>
 
 class AutoRefresh;
 class QAbstractButton;

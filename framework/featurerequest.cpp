@@ -462,8 +462,8 @@ WriteOutcome FeatureRequest::Write(const WritePlan& plan) {
         reselect_ = ListView->ItemText(ListView->SelectedRow(), 0);
     }
     const WriteOutcome outcome = RunWriteSequence(*this, plan);
-    if (Busy == 0 && !InBlockingCall()) {
-        // No read followed to select the row again.
+    if (Busy == 0) {
+        // No read is under way to select the row again.
         reselect_.clear();
     }
     switch (outcome) {
