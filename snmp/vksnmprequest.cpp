@@ -505,6 +505,20 @@ VkSNMPRequest::StepResult VkSNMPRequest::ReadReply(const Pdu& reply, const std::
     return StepResult::Row;
 }
 
+void VkSNMPRequest::CountSetFailure(const VkSNMPError& outcome, int32_t errorIndex, VkSNMPError* record) {
+    ++FailureCount;
+    lastFailure_ = outcome;
+    lastFailure_.ErrorIndex = errorIndex;
+    lastFailure_.FailureCount = FailureCount;
+    if (record != nullptr) {
+        record->Code = lastFailure_.Code;
+        record->Message = lastFailure_.Message;
+        record->ErrorIndex = lastFailure_.ErrorIndex;
+        record->FailureCount = lastFailure_.FailureCount;
+        record->OutcomeUnknown = lastFailure_.OutcomeUnknown;
+    }
+}
+
 void VkSNMPRequest::Report(VkSNMPError& record) {
     ++FailureCount;
     record.FailureCount = FailureCount;
@@ -727,17 +741,10 @@ bool VkSNMPRequest::Set(bool& ok, VkSNMPError* record, bool parseReply, std::str
     VkSNMPError outcome = OutcomeRecord(result, Device.Address, Device.Port);
     if (outcome.Code != 0) {
         ok = false;
-        ++FailureCount;
         if (IsUnknownSetOutcome(outcome.Code, delivery)) {
             NoteUnknownOutcome(outcome);
         }
-        if (record != nullptr) {
-            record->Code = outcome.Code;
-            record->Message = outcome.Message;
-            record->ErrorIndex = pdu.ErrorIndex;
-            record->FailureCount = FailureCount;
-            record->OutcomeUnknown = outcome.OutcomeUnknown;
-        }
+        CountSetFailure(outcome, pdu.ErrorIndex, record);
         return false;
     }
     if (!parseReply) {
@@ -748,13 +755,7 @@ bool VkSNMPRequest::Set(bool& ok, VkSNMPError* record, bool parseReply, std::str
     const StepResult step = ReadReply(pdu, sent, PduType::Get);
     if (step == StepResult::Mismatch) {
         ok = false;
-        ++FailureCount;
-        if (record != nullptr) {
-            const VkSNMPError mismatch = MismatchRecord(Device.Address, Device.Port);
-            record->Code = mismatch.Code;
-            record->Message = mismatch.Message;
-            record->FailureCount = FailureCount;
-        }
+        CountSetFailure(MismatchRecord(Device.Address, Device.Port), 0, record);
         return false;
     }
     return step == StepResult::Row;

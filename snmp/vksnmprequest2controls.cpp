@@ -566,7 +566,8 @@ bool VkSNMPRequest2Controls::RunSet(Operation& operation) {
 bool VkSNMPRequest2Controls::ReadsAgainAfterSet(const VkSNMPError& outcome) const {
     // A SET that the switch may or may not have applied is followed by a read of what it holds now, so
     // that the user sees the switch's state rather than the values sent.
-    return outcome.OutcomeUnknown != 0 || (IsWalkKind(VarList.Kind) && ReReadAfterSet != 0);
+    return (outcome.OutcomeUnknown != 0 && ReReadWhenUnknown != 0) ||
+           (IsWalkKind(VarList.Kind) && ReReadAfterSet != 0);
 }
 
 bool VkSNMPRequest2Controls::StartAsync(bool whenStopped, const std::function<void(bool&)>& send) {

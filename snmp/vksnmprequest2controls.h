@@ -60,6 +60,9 @@ public:
     int32_t MessageIndex = 0;
     // A table (MVT_FMV, MVT_UMV) is read again after a SET.
     uint8_t ReReadAfterSet = 1;
+    // 1: a SET whose outcome is unknown (the switch may have applied it) is followed by a read of the
+    // list, whatever its kind and ReReadAfterSet; 0 where the caller reads again itself.
+    uint8_t ReReadWhenUnknown = 1;
     // The request whose values fill the "#" markers of FilterText, the second row condition of a read.
     VkSNMPRequest* FilterSource = nullptr;
     std::string FilterText;
@@ -137,7 +140,7 @@ private:
     // refused or thrown). A stopped request returns whenStopped.
     bool StartAsync(bool whenStopped, const std::function<void(bool&)>& send);
     // Whether a SET with this outcome is followed by a read: a table when ReReadAfterSet asks for it, and
-    // any list after a SET whose outcome is unknown.
+    // any list after a SET whose outcome is unknown unless ReReadWhenUnknown is 0.
     bool ReadsAgainAfterSet(const VkSNMPError& outcome) const;
     void RowTest(const std::string& filter);
     void EndGet(VkSNMPError& record, bool stopped);

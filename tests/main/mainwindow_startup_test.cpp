@@ -214,7 +214,7 @@ TEST_F(MainWindowStartup, ASwitchThatCannotBeIdentifiedIsNamedWithWhatToCheckAnd
 
     // The first activation, which waited for the identification, reads the units: those reads fail as
     // well, and the reason stays in the status bar.
-    ASSERT_TRUE(WaitFor(
+    ASSERT_TRUE(WaitUntil(
         [&] {
             return form.StackModeRequest && form.StackModeRequest->Busy == 0 && form.UnitTableRequest &&
                    form.UnitTableRequest->Busy == 0;

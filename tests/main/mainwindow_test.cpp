@@ -73,7 +73,7 @@ protected:
         form_->FormActivate();
         if (form_->CurrentPanel && form_->CurrentPanel->LedRequest) {
             VkSNMPRequest2Leds* leds = form_->CurrentPanel->LedRequest.get();
-            ASSERT_TRUE(WaitFor([leds] { return leds->Busy == 0 && leds->RowCount > 0; }, 8000));
+            ASSERT_TRUE(WaitUntil([leds] { return leds->Busy == 0 && leds->RowCount > 0; }, 8000));
         }
     }
 
@@ -154,7 +154,7 @@ TEST_F(MainWindowTest, IdentifiesTheModelAndShowsItsFront) {
         // Each LED read reports in status panel 0.
         VkSNMPRequest2Leds* leds = form_->CurrentPanel->LedRequest.get();
         leds->PollNow();
-        ASSERT_TRUE(WaitFor([leds] { return leds->Busy == 0; }, 8000));
+        ASSERT_TRUE(WaitUntil([leds] { return leds->Busy == 0; }, 8000));
         EXPECT_TRUE(form_->StatusPanel->text().startsWith("Get: Ok! Request: LED Status. Receive at "))
             << "status: " << form_->StatusPanel->text().toStdString();
         TearDown();
@@ -172,7 +172,8 @@ TEST_F(MainWindowTest, AnotherDeviceGetsNoPanelAndNoPerModelTables) {
                                "KMR-6400-52. Check the address and the port.";
     EXPECT_EQ(form_->StatusPanel->text().toStdString(), reason);
     Activate();
-    ASSERT_TRUE(WaitFor([&] { return form_->UnitTableRequest && form_->UnitTableRequest->Busy == 0; }, 8000));
+    ASSERT_TRUE(
+        WaitUntil([&] { return form_->UnitTableRequest && form_->UnitTableRequest->Busy == 0; }, 8000));
     EXPECT_EQ(form_->StatusPanel->text().toStdString(), reason) << "the unit reads' lines do not replace it";
     EXPECT_EQ(ModelObjectId, "1.3.6.1.4.1.8072.3.2.10");
     EXPECT_EQ(ModelName, "");
@@ -227,7 +228,7 @@ TEST_F(MainWindowTest, PaintsTheLedsTheSwitchReportsAndFollowsAChange) {
         changed.replace(2 * 8, 4, "0005"); // port 1: red, steady
         // The next poll falls due within five seconds; two polls would take ten.
         SetOnSwitch(c.oid, "octets", changed, "octets", c.seed);
-        EXPECT_TRUE(WaitFor([&] { return PaintedAt("PowerLedPanel", {1, 1}) == Red; }, 9000));
+        EXPECT_TRUE(WaitUntil([&] { return PaintedAt("PowerLedPanel", {1, 1}) == Red; }, 9000));
         EXPECT_EQ(PaintedAt("Port1LedPanel", {3, 4}), Red);
         EXPECT_EQ(PaintedAt("Port1Panel", {5, 2}), Red);
         EXPECT_EQ(PaintedAt("P1Panel", {5, 1}), Red);

@@ -104,7 +104,7 @@ TEST_F(LedRequestTest, PaintsTheReadAndDarkensOnAFailure) {
     leds->StartPolling(500);
     EXPECT_TRUE(leds->IsPolling());
     EXPECT_EQ(leds->PollInterval(), 5000);
-    ASSERT_TRUE(WaitFor([&] { return leds->rows == 1 && leds->Busy == 0; }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return leds->rows == 1 && leds->Busy == 0; }, 5000));
     QTest::qWait(500); // past the blinking of port 1
     EXPECT_EQ(Colors(*leds), (std::vector<int32_t>{Lime, Lime, Off}));
     EXPECT_TRUE(status_->text().startsWith("Get: Ok!")) << status_->text().toStdString();
@@ -118,7 +118,7 @@ TEST_F(LedRequestTest, PaintsTheReadAndDarkensOnAFailure) {
     leds->Retries = 0;
     const QString since = QTime::currentTime().toString("hh:mm:ss");
     leds->PollNow();
-    ASSERT_TRUE(WaitFor([&] { return leds->Busy == 0; }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return leds->Busy == 0; }, 5000));
     EXPECT_EQ(Colors(*leds), (std::vector<int32_t>{Off, Off, Off}));
     const std::string unanswered =
         "127.0.0.1:" + std::to_string(leds->Device.Port) + " has not answered since ";
@@ -128,7 +128,7 @@ TEST_F(LedRequestTest, PaintsTheReadAndDarkensOnAFailure) {
     EXPECT_TRUE(leds->IsPolling());
     // A later poll that gets no answer either keeps the time of the first.
     leds->PollNow();
-    ASSERT_TRUE(WaitFor([&] { return leds->Busy == 0; }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return leds->Busy == 0; }, 5000));
     EXPECT_TRUE(
         status_->text().contains(QString::fromStdString(unanswered) + since) ||
         status_->text().contains(QString::fromStdString(unanswered) +
@@ -138,7 +138,7 @@ TEST_F(LedRequestTest, PaintsTheReadAndDarkensOnAFailure) {
     // It answers again: the LEDs come back by themselves.
     leds->Device.Port = port;
     leds->PollNow();
-    ASSERT_TRUE(WaitFor([&] { return leds->Busy == 0; }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return leds->Busy == 0; }, 5000));
     EXPECT_TRUE(status_->text().startsWith("Get: Ok!")) << status_->text().toStdString();
     EXPECT_EQ(Colors(*leds)[0], Lime);
 
@@ -154,7 +154,7 @@ TEST_F(LedRequestTest, AReplyWithoutTheLedStatusIsNoSuccess) {
     auto leds = MakeLeds();
     leds->VarList = VkSNMPVarList(missing, SVT_SV, 0);
     leds->PollNow();
-    ASSERT_TRUE(WaitFor([&] { return leds->Busy == 0 && !status_->text().isEmpty(); }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return leds->Busy == 0 && !status_->text().isEmpty(); }, 5000));
     const std::string expected = "Get: 127.0.0.1:" + std::to_string(sim_.Port()) +
                                  " answered without the LED status: (noSuchObject) for "
                                  "1.3.6.1.4.1.77413.11.114.1.1.2.1.1.99.0 Receive at ";
@@ -178,7 +178,7 @@ TEST_F(LedRequestTest, PollsNeverOverlap) {
     // Back to back, 3 s hold at most five reads of 600 ms; queued polls would have delivered more.
     EXPECT_GE(leds->rows, 2);
     EXPECT_LE(leds->rows, 5);
-    ASSERT_TRUE(WaitFor([&] { return leds->Busy == 0; }, 3000));
+    ASSERT_TRUE(WaitUntil([&] { return leds->Busy == 0; }, 3000));
     EXPECT_LE(leds->rows, 6) << "no queue of polls drains after the stop";
 }
 
