@@ -232,6 +232,9 @@ void TAclRuleDialog::ApplyRules() {
     for (QWidget* source : ruleSources_) {
         fieldRules_->Apply(source);
     }
+    if (AfterFieldRules) {
+        AfterFieldRules();
+    }
 }
 
 void TAclRuleDialog::AfterModeChange(bool editMode) {
