@@ -169,3 +169,38 @@ TEST_F(AclDialogTest, AFlowLabelIsExactlyEightHexDigits) {
                   passes ? std::vector<std::string>{} : std::vector<std::string>{"Invalid data!"});
     }
 }
+
+TEST_F(AclDialogTest, Ipv6RuleEditTurnsIntoADeleteOnlyWithTheStatusBoxTickedAndAfterAsking) {
+    const std::string rules = "1.3.6.1.4.1.77413.12.9.3.4.1";
+    ASSERT_TRUE(RawSet({{rules + ".12.1.50", VkSyntax::integer, "4"}}));
+    MarkSets();
+    WithForm<TIpv6RuleForm>("IPv6Rule1Click", [&](TIpv6RuleForm& form) {
+        ASSERT_TRUE(WaitIdle(form.RuleRequest));
+        ASSERT_TRUE(ClickRowOf(form.RuleRequest->ListView, QStringLiteral("1")));
+        form.RuleRequest->ListView->SelectRow(1);
+        ASSERT_EQ(form.RuleRequest->ListView->ItemText(1, 1), QStringLiteral("50"));
+        TickPorts(form.PortSelector, {1});
+        Choose(form.Find<QComboBox>("RowComboBox"), "destroy");
+        // Without the status box the Edit is an Edit: destroy is not written, the rule stays.
+        Click(form.Find<QPushButton>("EditButton"));
+        ASSERT_TRUE(WaitIdle(form.RuleRequest));
+        EXPECT_EQ(SetsOf(NewSets()), (Sets{{Varbind(rules, 11, "1.50", "8000000000000000")}}));
+        EXPECT_TRUE(TakePromptTexts().empty());
+        ASSERT_EQ(form.RuleRequest->ListView->ItemText(1, 1), QStringLiteral("50"));
+        MarkSets();
+        form.RuleRequest->ListView->SelectRow(1);
+        TickPorts(form.PortSelector, {1});
+        form.Find<QCheckBox>("cbxRow")->setChecked(true);
+        Choose(form.Find<QComboBox>("RowComboBox"), "destroy");
+        TestPrompt().answers = {PromptResult::Cancel};
+        Click(form.Find<QPushButton>("EditButton"));
+        EXPECT_EQ(
+            TakePromptTexts(),
+            std::vector<std::string>{"The Row Status destroy deletes this rule from the switch. Delete it?"});
+        EXPECT_TRUE(NewSets().empty());
+        TestPrompt().answers = {PromptResult::Ok};
+        Click(form.Find<QPushButton>("EditButton"));
+        ASSERT_TRUE(WaitIdle(form.RuleRequest));
+        EXPECT_EQ(SetsOf(NewSets()), (Sets{{Varbind(rules, 12, "1.50", "6")}}));
+    });
+}
