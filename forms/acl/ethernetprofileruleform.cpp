@@ -1,8 +1,8 @@
 #include "forms/acl/ethernetprofileruleform.h"
 
 #include "forms/acl/aclfields.h"
-#include "forms/acl/aclpermitgroup.h"
-#include "forms/acl/aclrulechecks.h"
+#include "framework/aclpermitgroup.h"
+#include "framework/aclrulechecks.h"
 #include "framework/basicformchecks.h"
 #include "framework/featurerequest.h"
 #include "mib/oid_aclqos.h"

@@ -1,8 +1,8 @@
 #include "forms/acl/ipv6ruleform.h"
 
 #include "forms/acl/aclfields.h"
-#include "forms/acl/aclpermitgroup.h"
-#include "forms/acl/aclrulechecks.h"
+#include "framework/aclpermitgroup.h"
+#include "framework/aclrulechecks.h"
 #include "framework/basicformchecks.h"
 #include "framework/featurechecks.h"
 #include "framework/featurerequest.h"
@@ -32,14 +32,6 @@ bool CheckIpv6Hex(std::string_view text, QWidget* parent) {
 }
 
 } // namespace
-
-bool CheckFlowLabelHexText(std::string_view text, QWidget* parent) {
-    if (IsHexDigitsText(text, 8)) {
-        return true;
-    }
-    ShowInformation(QString::fromLatin1(kIpv6InvalidDataMessage), parent);
-    return false;
-}
 
 TIpv6RuleForm::TIpv6RuleForm(QWidget* owner)
     : TAclRuleDialog(

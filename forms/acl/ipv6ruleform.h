@@ -2,8 +2,6 @@
 
 #include "framework/aclruledialog.h"
 
-#include <string_view>
-
 // The ingress ACL IPv6 rules: traffic class, flow label, addresses with masks, TCP or UDP ports with
 // masks, the action with the changes to a permitted packet, and the ports (or the VLAN) a rule applies to.
 class TIpv6RuleForm : public TAclRuleDialog {
@@ -11,6 +9,3 @@ class TIpv6RuleForm : public TAclRuleDialog {
 public:
     explicit TIpv6RuleForm(QWidget* owner);
 };
-
-// A flow label as exactly 8 hexadecimal digits; else "Invalid data!".
-bool CheckFlowLabelHexText(std::string_view text, QWidget* parent = nullptr);

@@ -159,17 +159,6 @@ TEST_F(AclDialogTest, Ipv6RuleChecksTheFlowLabelAndTheAddressesAsHexDigits) {
     });
 }
 
-TEST_F(AclDialogTest, AFlowLabelIsExactlyEightHexDigits) {
-    // The edit's input rule keeps a ninth digit out; the check refuses one all the same.
-    const std::pair<const char*, bool> cases[] = {
-        {"1234567", false}, {"0001abCD", true}, {"123456789", false}, {"1234567g", false}, {"", false}};
-    for (const auto& [text, passes] : cases) {
-        EXPECT_EQ(CheckFlowLabelHexText(text), passes) << text;
-        EXPECT_EQ(TakePromptTexts(),
-                  passes ? std::vector<std::string>{} : std::vector<std::string>{"Invalid data!"});
-    }
-}
-
 TEST_F(AclDialogTest, Ipv6RuleEditTurnsIntoADeleteOnlyWithTheStatusBoxTickedAndAfterAsking) {
     const std::string rules = "1.3.6.1.4.1.77413.12.9.3.4.1";
     ASSERT_TRUE(RawSet({{rules + ".12.1.50", VkSyntax::integer, "4"}}));

@@ -1,4 +1,4 @@
-#include "forms/acl/aclpermitgroup.h"
+#include "framework/aclpermitgroup.h"
 
 #include "framework/basicform.h"
 #include "framework/widgettag.h"
