@@ -163,4 +163,7 @@ void TAclProfileDialog::AfterModeChange(bool editMode) {
             fieldRules_->Apply(source);
         }
     }
+    if (AfterFieldRules) {
+        AfterFieldRules();
+    }
 }

@@ -6,6 +6,7 @@
 #include "framework/writesequence.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -70,6 +71,9 @@ public:
     // The dialog's field-group rules, and the sources applied (in order) after the editor was emptied
     // and after a row was selected.
     void SetFieldRules(std::vector<FieldGroupRule> rules, std::vector<QWidget*> sources);
+    // The dialog's own step after the field-group rules were applied (a rule that depends on more than
+    // one control's state).
+    std::function<void()> AfterFieldRules;
     // A check that fails while the table is being read or written, with the busy refusal.
     ValidationRule BusyRule() const;
 

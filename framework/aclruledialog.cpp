@@ -17,6 +17,7 @@
 namespace {
 
 constexpr int kActive = 1;
+constexpr int kCreateAndWait = 5;
 
 bool Contains(const std::vector<int>& vars, int var) {
     return std::find(vars.begin(), vars.end(), var) != vars.end();
@@ -97,13 +98,29 @@ std::vector<int> TAclRuleDialog::UncheckedWithAlternative() const {
     return leftOut;
 }
 
+bool TAclRuleDialog::StatusBoxTicked() const {
+    const auto* box =
+        spec_.StatusVar >= 0
+            ? qobject_cast<const QAbstractButton*>(GoverningBoxes[static_cast<std::size_t>(spec_.StatusVar)])
+            : nullptr;
+    return box != nullptr && box->isChecked();
+}
+
 WritePlan TAclRuleDialog::EditPlan() const {
     std::vector<int> first = UncheckedWithAlternative();
+    // A status that creates or removes a row is written only with its box ticked: an Edit never turns
+    // into an Add or a Delete unasked.
+    const RowStatusValues values = RuleRequest->Rows().Values;
+    if (spec_.StatusVar >= 0 && !StatusBoxTicked() &&
+        (StatusShows(*RuleRequest, values.Create) || StatusShows(*RuleRequest, kCreateAndWait) ||
+         StatusShows(*RuleRequest, values.Destroy))) {
+        first.push_back(spec_.StatusVar);
+    }
     if (spec_.EditStyle == AclRuleEditStyle::OneSet) {
         return {.Steps = {{.LeaveOut = first}}, .ReRead = ReReadAfterWrite::Always};
     }
     // An active row keeps its status: only another status is written back.
-    if (spec_.StatusVar >= 0 && StatusShows(*RuleRequest, kActive)) {
+    if (spec_.StatusVar >= 0 && StatusShows(*RuleRequest, kActive) && !Contains(first, spec_.StatusVar)) {
         first.push_back(spec_.StatusVar);
     }
     for (const AclFollowUpSet& followUp : spec_.FollowUps) {
@@ -171,12 +188,7 @@ void TAclRuleDialog::EditClick() {
     if (!RuleRequest->MayAct(this) || !PassValidation(Validation, this)) {
         return;
     }
-    const auto* statusBox =
-        spec_.StatusVar >= 0
-            ? qobject_cast<const QAbstractButton*>(GoverningBoxes[static_cast<std::size_t>(spec_.StatusVar)])
-            : nullptr;
-    if (statusBox != nullptr && statusBox->isChecked() &&
-        StatusShows(*RuleRequest, RuleRequest->Rows().Values.Destroy)) {
+    if (StatusBoxTicked() && StatusShows(*RuleRequest, RuleRequest->Rows().Values.Destroy)) {
         if (spec_.ConfirmDelete == nullptr ||
             AskOkCancel(QString::fromLatin1(spec_.ConfirmDelete), this) == PromptResult::Ok) {
             DeleteClick();
@@ -231,6 +243,9 @@ void TAclRuleDialog::ApplyRules() {
     }
     for (QWidget* source : ruleSources_) {
         fieldRules_->Apply(source);
+    }
+    if (AfterFieldRules) {
+        AfterFieldRules();
     }
 }
 

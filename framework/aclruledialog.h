@@ -6,6 +6,7 @@
 #include "framework/writesequence.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -76,7 +77,8 @@ struct AclRuleSpec {
 // - Add: the gate, the dialog's checks (Validation), the duplicate test of (profile ID, access ID), the
 //   "Permit" box; then one SET creating the rule with createAndGo.
 // - Edit: the gate, the checks; with the row status box ticked and destroy shown it deletes the rule
-//   (asking first where the description says so); otherwise the EditStyle's SETs.
+//   (asking first where the description says so); otherwise the EditStyle's SETs, in which a status
+//   that would create or remove a row is written only with its box ticked.
 // - Delete: the gate; one SET of the row status destroy.
 // - Every write leaves out the unticked fields and either the port list (VLAN-based VID ticked) or the
 //   VLAN-based ID; the input rules of what it sends are applied first; the table is read again once the
@@ -97,6 +99,9 @@ public:
     // The dialog's field-group rules, and the sources applied (in order) after the editor was emptied
     // and after a row was selected.
     void SetFieldRules(std::vector<FieldGroupRule> rules, std::vector<QWidget*> sources);
+    // The dialog's own step after the field-group rules were applied (a rule that depends on more than
+    // one control's state).
+    std::function<void()> AfterFieldRules;
 
     void AddClick();
     void EditClick();
@@ -115,6 +120,7 @@ public:
     static bool IsVlanBasedId(const QString& text);
 
 private:
+    bool StatusBoxTicked() const;
     bool RefuseDuplicate();
     bool RefuseUnpermitted();
     void AfterModeChange(bool editMode);

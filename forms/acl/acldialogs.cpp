@@ -2,6 +2,10 @@
 
 #include "forms/acl/ethernetprofileform.h"
 #include "forms/acl/ethernetprofileruleform.h"
+#include "forms/acl/ipprofileform.h"
+#include "forms/acl/ipprofileruleform.h"
+#include "forms/acl/ipv6profileform.h"
+#include "forms/acl/ipv6ruleform.h"
 #include "main/dialogtable.h"
 
 namespace {
@@ -9,6 +13,10 @@ namespace {
 constexpr DialogRegistration kDialogs[] = {
     {"TEthernetProfileForm", &MakeDialog<TEthernetProfileForm>},
     {"TEthernetProfileRuleForm", &MakeDialog<TEthernetProfileRuleForm>},
+    {"TIPProfileForm", &MakeDialog<TIPProfileForm>},
+    {"TIPProfileRuleForm", &MakeDialog<TIPProfileRuleForm>},
+    {"TIPv6ProfileForm", &MakeDialog<TIPv6ProfileForm>},
+    {"TIpv6RuleForm", &MakeDialog<TIpv6RuleForm>},
 };
 
 } // namespace

@@ -1,10 +1,10 @@
 #include "forms/acl/ethernetprofileruleform.h"
 
 #include "forms/acl/aclfields.h"
-#include "forms/acl/aclrulechecks.h"
+#include "framework/aclpermitgroup.h"
+#include "framework/aclrulechecks.h"
 #include "framework/basicformchecks.h"
 #include "framework/featurerequest.h"
-#include "framework/widgettag.h"
 #include "mib/oid_aclqos.h"
 
 #include <QCheckBox>
@@ -16,8 +16,6 @@ namespace Rule = AclRuleVlanIdTable;
 namespace {
 
 constexpr const char* kEmpty = "Some check field is empty!";
-// The "Permit" group: the changes a permitted frame undergoes, switched together by the action.
-constexpr int kPermitGroupTag = 1;
 
 } // namespace
 
@@ -91,11 +89,9 @@ TEthernetProfileRuleForm::TEthernetProfileRuleForm(QWidget* owner)
     auto box = [this](const char* name) { return Find<QCheckBox>(name); };
     auto edit = [this](const char* name) { return Find<QLineEdit>(name); };
     auto combo = [this](const char* name) { return Find<QComboBox>(name); };
-    for (int var : {Rule::EnablePriority, Rule::Priority, Rule::ReplacePriority, Rule::EnableReplaceDscp,
-                    Rule::ReplaceDscp, Rule::EnableReplaceTos, Rule::ReplaceTosValue}) {
-        SetTag(GoverningBoxes[static_cast<std::size_t>(var)], kPermitGroupTag);
-        SetTag(GovernedControls[static_cast<std::size_t>(var)], kPermitGroupTag);
-    }
+    TagPermitGroup(*this,
+                   {Rule::EnablePriority, Rule::Priority, Rule::ReplacePriority, Rule::EnableReplaceDscp,
+                    Rule::ReplaceDscp, Rule::EnableReplaceTos, Rule::ReplaceTosValue});
     QCheckBox* vlanGroup = box("RuleVLANcbx");
     std::vector<ValidationRule> checks{
         {.Fails = [e = edit("MaskIDEdit")] { return e->text().isEmpty(); },
@@ -147,33 +143,22 @@ TEthernetProfileRuleForm::TEthernetProfileRuleForm(QWidget* owner)
     Validation = std::move(checks);
 
     using A = FieldAction;
-    QComboBox* permit = combo("PermitComboBox");
-    QComboBox* enablePriority = combo("EnablePriorityComboBox");
-    QComboBox* replaceDscp = combo("EnableReplaceDSCPComboBox");
-    QComboBox* replaceTos = combo("RepTosStateComboBox");
-    const std::vector<QWidget*> priorityGroup{box("cbxPriority"), edit("PriorityEdit"),
-                                              box("cbxReplacePriority"), combo("ReplacePriorityComboBox")};
-    const std::vector<QWidget*> dscpValue{edit("DSCPEdit"), box("cbxEnableDSCPValue")};
-    const std::vector<QWidget*> tosState{box("cbxRepTosState"), replaceTos};
-    const std::vector<QWidget*> tosValue{edit("TosValueEdit"), box("cbxRepTosValue")};
-    const std::vector<QWidget*> dscpState{box("cbxEnableReplaceDSCP"), replaceDscp};
+    const PermitGroup permit{.Permit = combo("PermitComboBox"),
+                             .EnablePriority = combo("EnablePriorityComboBox"),
+                             .PriorityFields = {box("cbxPriority"), edit("PriorityEdit"),
+                                                box("cbxReplacePriority"), combo("ReplacePriorityComboBox")},
+                             .ReplaceDscp = combo("EnableReplaceDSCPComboBox"),
+                             .DscpValue = {edit("DSCPEdit"), box("cbxEnableDSCPValue")},
+                             .ReplaceTos = combo("RepTosStateComboBox"),
+                             .TosValue = {edit("TosValueEdit"), box("cbxRepTosValue")},
+                             .DscpState = {box("cbxEnableReplaceDSCP"), combo("EnableReplaceDSCPComboBox")},
+                             .TosState = {box("cbxRepTosState"), combo("RepTosStateComboBox")}};
     const std::vector<QWidget*> vlanFields{
         box("cbxVID"),       box("cbxVlanName"),       box("cbxVLANMask"),
         edit("RuleVIDEdit"), edit("RuleVLANNameEdit"), edit("VLANMaskEdit")};
-    SetFieldRules({{permit, {"deny", "mirror"}, {{.Action = A::DisableTag, .Tag = kPermitGroupTag}}},
-                   {permit,
-                    {},
-                    {{.Action = A::EnableTag, .Tag = kPermitGroupTag},
-                     {.Action = A::ApplySource, .Source = enablePriority},
-                     {.Action = A::ApplySource, .Source = replaceDscp},
-                     {.Action = A::ApplySource, .Source = replaceTos}}},
-                   {enablePriority, {"enabled"}, {{A::Enable, priorityGroup}}},
-                   {enablePriority, {}, {{A::Disable, priorityGroup}}},
-                   {replaceDscp, {"disabled"}, {{A::Disable, dscpValue}, {A::Enable, tosState}}},
-                   {replaceDscp, {"enabled"}, {{A::Enable, dscpValue}, {A::Disable, tosState}}},
-                   {replaceTos, {"disabled"}, {{A::Disable, tosValue}, {A::Enable, dscpState}}},
-                   {replaceTos, {"enabled"}, {{A::Enable, tosValue}, {A::Disable, dscpState}}},
-                   {vlanGroup, {"checked"}, {{A::SwitchOn, vlanFields}}},
-                   {vlanGroup, {}, {{A::SwitchOff, vlanFields}}}},
-                  {enablePriority, replaceDscp, replaceTos, vlanGroup, permit});
+    std::vector<FieldGroupRule> rules = PermitGroupRules(permit);
+    rules.push_back({vlanGroup, {"checked"}, {{A::SwitchOn, vlanFields}}});
+    rules.push_back({vlanGroup, {}, {{A::SwitchOff, vlanFields}}});
+    SetFieldRules(std::move(rules),
+                  {permit.EnablePriority, permit.ReplaceDscp, permit.ReplaceTos, vlanGroup, permit.Permit});
 }

@@ -4,6 +4,7 @@
 
 #include "framework/aclprofiledialog.h"
 #include "framework/aclruledialog.h"
+#include "framework/featurechecks.h"
 #include "framework/featurerequest.h"
 #include "framework/stackingportuitform.h"
 #include "snmp/sessioncontext.h"
@@ -221,4 +222,15 @@ TEST_F(AclModels, AnEmptiedRuleEditorShowsItsDefaultsAndNoTicks) {
     EXPECT_EQ(permit->currentText(), QStringLiteral("deny"));
     EXPECT_FALSE(form.Find<QCheckBox>("priorityBox")->isChecked());
     EXPECT_EQ(form.Find<QComboBox>("status")->currentText(), QStringLiteral("createAndGo"));
+}
+
+TEST_F(AclModels, AFlowLabelIsExactlyEightHexDigits) {
+    // The edit's input rule keeps a ninth digit out; the check refuses one all the same.
+    const std::pair<const char*, bool> cases[] = {
+        {"1234567", false}, {"0001abCD", true}, {"123456789", false}, {"1234567g", false}, {"", false}};
+    for (const auto& [text, passes] : cases) {
+        EXPECT_EQ(CheckFlowLabelHexText(text), passes) << text;
+        EXPECT_EQ(TakePromptTexts(),
+                  passes ? std::vector<std::string>{} : std::vector<std::string>{"Invalid data!"});
+    }
 }

@@ -1,4 +1,4 @@
-#include "forms/acl/aclrulechecks.h"
+#include "framework/aclrulechecks.h"
 
 #include "framework/basicformchecks.h"
 
