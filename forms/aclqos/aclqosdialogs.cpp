@@ -1,6 +1,7 @@
 #include "forms/aclqos/aclqosdialogs.h"
 
 #include "forms/aclqos/qosportmapform.h"
+#include "forms/aclqos/qosschedulegroupform.h"
 #include "main/dialogtable.h"
 
 namespace {
@@ -10,6 +11,7 @@ constexpr DialogRegistration kDialogs[] = {
     {"TQos8021pMapColorControlForm", &MakeDialog<TQos8021pMapColorControlForm>},
     {"TQos8021pUserProrityForm", &MakeDialog<TQos8021pUserProrityForm>},
     {"TDSCPMapColorControlForm", &MakeDialog<TDSCPMapColorControlForm>},
+    {"TQoSScheduleGroupForm", &MakeDialog<TQoSScheduleGroupForm>},
 };
 
 } // namespace
