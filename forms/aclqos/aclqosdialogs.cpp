@@ -1,5 +1,6 @@
 #include "forms/aclqos/aclqosdialogs.h"
 
+#include "forms/aclqos/cosbandwidthform.h"
 #include "forms/aclqos/qosportmapform.h"
 #include "forms/aclqos/qosschedulegroupform.h"
 #include "main/dialogtable.h"
@@ -12,6 +13,7 @@ constexpr DialogRegistration kDialogs[] = {
     {"TQos8021pUserProrityForm", &MakeDialog<TQos8021pUserProrityForm>},
     {"TDSCPMapColorControlForm", &MakeDialog<TDSCPMapColorControlForm>},
     {"TQoSScheduleGroupForm", &MakeDialog<TQoSScheduleGroupForm>},
+    {"TCoSBrandwidthctrlForm", &MakeDialog<TCoSBrandwidthctrlForm>},
 };
 
 } // namespace
