@@ -15,6 +15,16 @@ namespace Rule = AclRuleVlanIdTable;
 
 namespace {
 
+const PermitGroupVars kPermitGroup{.Permit = Rule::PermitRule,
+                                   .EnablePriority = Rule::EnablePriority,
+                                   .Priority = Rule::Priority,
+                                   .ReplacePriority = Rule::ReplacePriority,
+                                   .EnableReplaceDscp = Rule::EnableReplaceDscp,
+                                   .ReplaceDscp = Rule::ReplaceDscp,
+                                   .EnableReplaceTos = Rule::EnableReplaceTos,
+                                   .ReplaceTosValue = Rule::ReplaceTosValue};
+const PermitGroupNames kPermitNames{.TosRule = "%i{n0x7}"};
+
 constexpr const char* kEmpty = "Some check field is empty!";
 
 } // namespace
@@ -24,26 +34,12 @@ TEthernetProfileRuleForm::TEthernetProfileRuleForm(QWidget* owner)
           owner,
           {.Form = {.Name = "EthernetProfileRuleForm", .Width = 860, .Height = 760},
            .Array = &Rule::Array,
-           .Fields =
+           .Fields = WithPermitGroup(
                {{"Profile ID (1-1024)", "MaskIDEdit", Rule::ProfileId, FieldKind::Edit, "%i{n1x1024l4}"},
                 {"Access ID (0-1024) 0 = auto_assign", "AccessEdit", Rule::AccessId, FieldKind::Edit,
-                 "%i{n0x1024l4}"},
-                {"Permit", "PermitComboBox", Rule::PermitRule, FieldKind::Combo, nullptr, "cbxPermit"},
-                {"Enable Priority", "EnablePriorityComboBox", Rule::EnablePriority, FieldKind::Combo, nullptr,
-                 "cbxEnablePriority"},
-                {"Priority (0-7)", "PriorityEdit", Rule::Priority, FieldKind::Edit, "%i{n0x7l1}",
-                 "cbxPriority"},
-                {"Replace Priority", "ReplacePriorityComboBox", Rule::ReplacePriority, FieldKind::Combo,
-                 nullptr, "cbxReplacePriority"},
-                {"Replace DSCP", "EnableReplaceDSCPComboBox", Rule::EnableReplaceDscp, FieldKind::Combo,
-                 nullptr, "cbxEnableReplaceDSCP"},
-                {"DSCP Value (0-63)", "DSCPEdit", Rule::ReplaceDscp, FieldKind::Edit, "%i{n0x63l2}",
-                 "cbxEnableDSCPValue"},
-                {"Replace Tos State", "RepTosStateComboBox", Rule::EnableReplaceTos, FieldKind::Combo,
-                 nullptr, "cbxRepTosState"},
-                {"Tos Value (0-7)", "TosValueEdit", Rule::ReplaceTosValue, FieldKind::Edit, "%i{n0x7}",
-                 "cbxRepTosValue"},
-                {"VLAN", "RuleVLANcbx", -1, FieldKind::Check},
+                 "%i{n0x1024l4}"}},
+               kPermitGroup,
+               {{"VLAN", "RuleVLANcbx", -1, FieldKind::Check},
                 {"VLAN ID", "RuleVIDEdit", Rule::RuleVlanId, FieldKind::Edit, "%i{n1x4094l4}", "cbxVID"},
                 {"VLAN Name", "RuleVLANNameEdit", Rule::Vlan, FieldKind::Edit, "%s{l32}", "cbxVlanName"},
                 {"VLAN Mask(0-FFF)", "VLANMaskEdit", Rule::MaskVlan, FieldKind::Edit, "%h{l4}",
@@ -64,6 +60,7 @@ TEthernetProfileRuleForm::TEthernetProfileRuleForm(QWidget* owner)
                  "VLANBaseChkBox"},
                 {"Owner", "RuleOwnerComboBox", Rule::RuleOwner, FieldKind::Combo},
                 {"Row Status", "RowComboBox", Rule::RowStatus, FieldKind::Combo, nullptr, "cbxRow"}},
+               kPermitNames),
            .StatusVar = Rule::RowStatus,
            .PortsVar = Rule::RulePorts,
            .VlanBasedVar = Rule::VlanBasedId,
@@ -88,10 +85,7 @@ TEthernetProfileRuleForm::TEthernetProfileRuleForm(QWidget* owner)
     HideField(Rule::RowStatus);
     auto box = [this](const char* name) { return Find<QCheckBox>(name); };
     auto edit = [this](const char* name) { return Find<QLineEdit>(name); };
-    auto combo = [this](const char* name) { return Find<QComboBox>(name); };
-    TagPermitGroup(*this,
-                   {Rule::EnablePriority, Rule::Priority, Rule::ReplacePriority, Rule::EnableReplaceDscp,
-                    Rule::ReplaceDscp, Rule::EnableReplaceTos, Rule::ReplaceTosValue});
+    TagPermitGroup(*this, kPermitGroup);
     QCheckBox* vlanGroup = box("RuleVLANcbx");
     std::vector<ValidationRule> checks{
         {.Fails = [e = edit("MaskIDEdit")] { return e->text().isEmpty(); },
@@ -143,16 +137,7 @@ TEthernetProfileRuleForm::TEthernetProfileRuleForm(QWidget* owner)
     Validation = std::move(checks);
 
     using A = FieldAction;
-    const PermitGroup permit{.Permit = combo("PermitComboBox"),
-                             .EnablePriority = combo("EnablePriorityComboBox"),
-                             .PriorityFields = {box("cbxPriority"), edit("PriorityEdit"),
-                                                box("cbxReplacePriority"), combo("ReplacePriorityComboBox")},
-                             .ReplaceDscp = combo("EnableReplaceDSCPComboBox"),
-                             .DscpValue = {edit("DSCPEdit"), box("cbxEnableDSCPValue")},
-                             .ReplaceTos = combo("RepTosStateComboBox"),
-                             .TosValue = {edit("TosValueEdit"), box("cbxRepTosValue")},
-                             .DscpState = {box("cbxEnableReplaceDSCP"), combo("EnableReplaceDSCPComboBox")},
-                             .TosState = {box("cbxRepTosState"), combo("RepTosStateComboBox")}};
+    const PermitGroup permit = FindPermitGroup(*this, kPermitNames);
     const std::vector<QWidget*> vlanFields{
         box("cbxVID"),       box("cbxVlanName"),       box("cbxVLANMask"),
         edit("RuleVIDEdit"), edit("RuleVLANNameEdit"), edit("VLANMaskEdit")};

@@ -16,6 +16,16 @@ namespace Rule = AclVlanNameTable;
 
 namespace {
 
+const PermitGroupVars kPermitGroup{.Permit = Rule::Permit,
+                                   .EnablePriority = Rule::EnablePriority,
+                                   .Priority = Rule::Priority,
+                                   .ReplacePriority = Rule::ReplacePriority,
+                                   .EnableReplaceDscp = Rule::EnableReplaceDscp,
+                                   .ReplaceDscp = Rule::ReplaceDscp,
+                                   .EnableReplaceTos = Rule::EnableReplaceTos,
+                                   .ReplaceTosValue = Rule::ReplaceTosValue};
+const PermitGroupNames kPermitNames{.DscpEdit = "DSCPValueEdit", .DscpBox = "cbxDSCPValue"};
+
 constexpr const char* kEmpty = "Some check field is empty.";
 
 } // namespace
@@ -25,26 +35,12 @@ TIPProfileRuleForm::TIPProfileRuleForm(QWidget* owner)
           owner,
           {.Form = {.Name = "IPProfileRuleForm", .Width = 900, .Height = 800},
            .Array = &Rule::Array,
-           .Fields =
+           .Fields = WithPermitGroup(
                {{"Profile ID (1-1024)", "IPRuleEdit", Rule::ProfileId, FieldKind::Edit, "%i{n1x1024l4}"},
                 {"Access ID (0-1024) 0 = auto_assign", "AccessIDEdit", Rule::AccessId, FieldKind::Edit,
-                 "%i{n0x1024l4}"},
-                {"Permit", "PermitComboBox", Rule::Permit, FieldKind::Combo, nullptr, "cbxPermit"},
-                {"Enable Priority", "EnablePriorityComboBox", Rule::EnablePriority, FieldKind::Combo, nullptr,
-                 "cbxEnablePriority"},
-                {"Priority (0-7)", "PriorityEdit", Rule::Priority, FieldKind::Edit, "%i{n0x7l1}",
-                 "cbxPriority"},
-                {"Replace Priority", "ReplacePriorityComboBox", Rule::ReplacePriority, FieldKind::Combo,
-                 nullptr, "cbxReplacePriority"},
-                {"Replace DSCP", "EnableReplaceDSCPComboBox", Rule::EnableReplaceDscp, FieldKind::Combo,
-                 nullptr, "cbxEnableReplaceDSCP"},
-                {"DSCP Value (0-63)", "DSCPValueEdit", Rule::ReplaceDscp, FieldKind::Edit, "%i{n0x63l2}",
-                 "cbxDSCPValue"},
-                {"Replace Tos State", "RepTosStateComboBox", Rule::EnableReplaceTos, FieldKind::Combo,
-                 nullptr, "cbxRepTosState"},
-                {"Tos Value (0-7)", "TosValueEdit", Rule::ReplaceTosValue, FieldKind::Edit, "%i{n0x7l1}",
-                 "cbxRepTosValue"},
-                {" VLAN", "RuleVLANcbx", -1, FieldKind::Check},
+                 "%i{n0x1024l4}"}},
+               kPermitGroup,
+               {{" VLAN", "RuleVLANcbx", -1, FieldKind::Check},
                 {"VLAN Name", "RuleVLANNameEdit", Rule::VlanName, FieldKind::Edit, "%s{l32}", "cbxVlanName"},
                 {"VLAN ID", "RuleVIDEdit", Rule::RuleVlanId, FieldKind::Edit, "%i{n1x4094l4}", "cbxVID"},
                 {"VLAN Mask (0-FFF)", "VLANMaskEdit", Rule::MaskVlan, FieldKind::Edit, "%h{l4}",
@@ -78,6 +74,7 @@ TIPProfileRuleForm::TIPProfileRuleForm(QWidget* owner)
                  "VLANBaseChkBox"},
                 {"Owner", "RuleOwnerComboBox", Rule::Owner, FieldKind::Combo},
                 {"Row Status", "RowComboBox", Rule::RowStatus, FieldKind::Combo, nullptr, "cbxRow"}},
+               kPermitNames),
            .StatusVar = Rule::RowStatus,
            .PortsVar = Rule::Port,
            .VlanBasedVar = Rule::VlanBasedId,
@@ -99,9 +96,7 @@ TIPProfileRuleForm::TIPProfileRuleForm(QWidget* owner)
                         {Rule::Owner, kOwnerAcl}},
            .ReadOnlyVars = {Rule::Owner}}) {
     HideField(Rule::RowStatus);
-    TagPermitGroup(*this,
-                   {Rule::EnablePriority, Rule::Priority, Rule::ReplacePriority, Rule::EnableReplaceDscp,
-                    Rule::ReplaceDscp, Rule::EnableReplaceTos, Rule::ReplaceTosValue});
+    TagPermitGroup(*this, kPermitGroup);
     auto box = [this](const char* name) { return Find<QCheckBox>(name); };
     auto edit = [this](const char* name) { return Find<QLineEdit>(name); };
     auto combo = [this](const char* name) { return Find<QComboBox>(name); };
@@ -189,16 +184,7 @@ TIPProfileRuleForm::TIPProfileRuleForm(QWidget* owner)
     const std::vector<QWidget*> vlanFields{
         box("cbxVID"),       box("cbxVlanName"),       box("cbxVLANMask"),
         edit("RuleVIDEdit"), edit("RuleVLANNameEdit"), edit("VLANMaskEdit")};
-    const PermitGroup permit{.Permit = combo("PermitComboBox"),
-                             .EnablePriority = combo("EnablePriorityComboBox"),
-                             .PriorityFields = {box("cbxPriority"), edit("PriorityEdit"),
-                                                box("cbxReplacePriority"), combo("ReplacePriorityComboBox")},
-                             .ReplaceDscp = combo("EnableReplaceDSCPComboBox"),
-                             .DscpValue = {edit("DSCPValueEdit"), box("cbxDSCPValue")},
-                             .ReplaceTos = combo("RepTosStateComboBox"),
-                             .TosValue = {edit("TosValueEdit"), box("cbxRepTosValue")},
-                             .DscpState = {box("cbxEnableReplaceDSCP"), combo("EnableReplaceDSCPComboBox")},
-                             .TosState = {box("cbxRepTosState"), combo("RepTosStateComboBox")}};
+    const PermitGroup permit = FindPermitGroup(*this, kPermitNames);
     std::vector<FieldGroupRule> rules = PermitGroupRules(permit);
     const std::vector<FieldGroupRule> own{
         {protocol,

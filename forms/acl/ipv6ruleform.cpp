@@ -18,6 +18,16 @@ namespace Rule = AclClassFlowLabelTable;
 
 namespace {
 
+const PermitGroupVars kPermitGroup{.Permit = Rule::Permit,
+                                   .EnablePriority = Rule::EnablePriority,
+                                   .Priority = Rule::RulePriority,
+                                   .ReplacePriority = Rule::RuleReplacePriority,
+                                   .EnableReplaceDscp = Rule::EnableReplaceDscp,
+                                   .ReplaceDscp = Rule::ReplaceDscp,
+                                   .EnableReplaceTos = Rule::EnableReplaceTos,
+                                   .ReplaceTosValue = Rule::ReplaceTosValue};
+const PermitGroupNames kPermitNames{};
+
 constexpr const char* kEmpty = "Some checked field is empty";
 
 // Fails when the box is ticked and the edit is not `digits` hexadecimal digits; the check shows its
@@ -38,51 +48,38 @@ TIpv6RuleForm::TIpv6RuleForm(QWidget* owner)
           owner,
           {.Form = {.Name = "Ipv6RuleForm", .Width = 880, .Height = 780},
            .Array = &Rule::Array,
-           .Fields = {{"Profile ID (1-1024)", "edtRuleID", Rule::ProfileId, FieldKind::Edit, "%i{n1x1024l4}"},
-                      {"Access ID (0-1024) 0 = auto_assign", "edtRuleAccessID", Rule::AccessId,
-                       FieldKind::Edit, "%i{n0x1024l4}"},
-                      {"Permit", "PermitComboBox", Rule::Permit, FieldKind::Combo, nullptr, "cbxPermit"},
-                      {"Enable Priority", "EnablePriorityComboBox", Rule::EnablePriority, FieldKind::Combo,
-                       nullptr, "cbxEnablePriority"},
-                      {"Priority (0-7)", "PriorityEdit", Rule::RulePriority, FieldKind::Edit, "%i{n0x7l1}",
-                       "cbxPriority"},
-                      {"Replace Priority", "ReplacePriorityComboBox", Rule::RuleReplacePriority,
-                       FieldKind::Combo, nullptr, "cbxReplacePriority"},
-                      {"Replace DSCP", "EnableReplaceDSCPComboBox", Rule::EnableReplaceDscp, FieldKind::Combo,
-                       nullptr, "cbxEnableReplaceDSCP"},
-                      {"DSCP Value (0-63)", "DSCPEdit", Rule::ReplaceDscp, FieldKind::Edit, "%i{n0x63l2}",
-                       "cbxEnableDSCPValue"},
-                      {"Replace Tos State", "RepTosStateComboBox", Rule::EnableReplaceTos, FieldKind::Combo,
-                       nullptr, "cbxRepTosState"},
-                      {"Tos Value (0-7)", "TosValueEdit", Rule::ReplaceTosValue, FieldKind::Edit,
-                       "%i{n0x7l1}", "cbxRepTosValue"},
-                      {"Class (0-255)", "edtRuleClass", Rule::Class, FieldKind::Edit, "%i{n0x255l3}",
-                       "cbxRuleClass"},
-                      {"Flow Label", "edtRuleFlowlabel", Rule::FlowLabel, FieldKind::Edit, "%h{l8f}",
-                       "cbxRuleFlowlabel"},
-                      {"Source IPv6 Address", "edtRuleSrcIpv6addr", Rule::SourceIPv6Address, FieldKind::Edit,
-                       "%s{l32f}", "cbxRuleSrcIpv6addr"},
-                      {"Source IPv6 Address Mask", "edtRuleSrcIpv6addrMask", Rule::MaskSourceIPv6Address,
-                       FieldKind::Edit, "%s{l32f}", "cbxRuleSrcIpv6addrMask"},
-                      {"Destination IPv6 Address", "edtRuleDstIpv6addr", Rule::DestinationIPv6Address,
-                       FieldKind::Edit, "%s{l32f}", "cbxRuleDstIpv6addr"},
-                      {"Destination IPv6 Address Mask", "edtRuleDstIpv6addrMask",
-                       Rule::MaskDestinationIPv6Address, FieldKind::Edit, "%s{l32f}",
-                       "cbxRuleDstIpv6addrMask"},
-                      {"Rule Protocol", "RuleProtoCombox", Rule::RuleProtocol, FieldKind::Combo, nullptr,
-                       "RuleProtoChx"},
-                      {"Source Port", "SrcPortEdit", Rule::SourcePort, FieldKind::Edit, "%i{n0x65535l5}",
-                       "SrcPortChx"},
-                      {"Source Port Mask", "SrcPortMaskEdit", Rule::MaskSourcePort, FieldKind::Edit,
-                       "%h{l4f}", "SrcPortMaskChx"},
-                      {"Destination Port", "DesPortEdit", Rule::DestinationPort, FieldKind::Edit,
-                       "%i{n0x65535l5}", "DesPortChx"},
-                      {"Destination Port Mask", "DesPortMaskEdit", Rule::MaskDestinationPort, FieldKind::Edit,
-                       "%h{l4f}", "DesPorMasktChx"},
-                      {"VLAN-based VID", "VLANBasedVIDEdit", Rule::VlanBasedId, FieldKind::Edit,
-                       "%i{n1x4094l4}", "VLANBaseChkBox"},
-                      {"Owner", "RuleOwnerComboBox", Rule::Owner, FieldKind::Combo},
-                      {"Row Status", "RowComboBox", Rule::RowStatus, FieldKind::Combo, nullptr, "cbxRow"}},
+           .Fields = WithPermitGroup(
+               {{"Profile ID (1-1024)", "edtRuleID", Rule::ProfileId, FieldKind::Edit, "%i{n1x1024l4}"},
+                {"Access ID (0-1024) 0 = auto_assign", "edtRuleAccessID", Rule::AccessId, FieldKind::Edit,
+                 "%i{n0x1024l4}"}},
+               kPermitGroup,
+               {{"Class (0-255)", "edtRuleClass", Rule::Class, FieldKind::Edit, "%i{n0x255l3}",
+                 "cbxRuleClass"},
+                {"Flow Label", "edtRuleFlowlabel", Rule::FlowLabel, FieldKind::Edit, "%h{l8f}",
+                 "cbxRuleFlowlabel"},
+                {"Source IPv6 Address", "edtRuleSrcIpv6addr", Rule::SourceIPv6Address, FieldKind::Edit,
+                 "%s{l32f}", "cbxRuleSrcIpv6addr"},
+                {"Source IPv6 Address Mask", "edtRuleSrcIpv6addrMask", Rule::MaskSourceIPv6Address,
+                 FieldKind::Edit, "%s{l32f}", "cbxRuleSrcIpv6addrMask"},
+                {"Destination IPv6 Address", "edtRuleDstIpv6addr", Rule::DestinationIPv6Address,
+                 FieldKind::Edit, "%s{l32f}", "cbxRuleDstIpv6addr"},
+                {"Destination IPv6 Address Mask", "edtRuleDstIpv6addrMask", Rule::MaskDestinationIPv6Address,
+                 FieldKind::Edit, "%s{l32f}", "cbxRuleDstIpv6addrMask"},
+                {"Rule Protocol", "RuleProtoCombox", Rule::RuleProtocol, FieldKind::Combo, nullptr,
+                 "RuleProtoChx"},
+                {"Source Port", "SrcPortEdit", Rule::SourcePort, FieldKind::Edit, "%i{n0x65535l5}",
+                 "SrcPortChx"},
+                {"Source Port Mask", "SrcPortMaskEdit", Rule::MaskSourcePort, FieldKind::Edit, "%h{l4f}",
+                 "SrcPortMaskChx"},
+                {"Destination Port", "DesPortEdit", Rule::DestinationPort, FieldKind::Edit, "%i{n0x65535l5}",
+                 "DesPortChx"},
+                {"Destination Port Mask", "DesPortMaskEdit", Rule::MaskDestinationPort, FieldKind::Edit,
+                 "%h{l4f}", "DesPorMasktChx"},
+                {"VLAN-based VID", "VLANBasedVIDEdit", Rule::VlanBasedId, FieldKind::Edit, "%i{n1x4094l4}",
+                 "VLANBaseChkBox"},
+                {"Owner", "RuleOwnerComboBox", Rule::Owner, FieldKind::Combo},
+                {"Row Status", "RowComboBox", Rule::RowStatus, FieldKind::Combo, nullptr, "cbxRow"}},
+               kPermitNames),
            .StatusVar = Rule::RowStatus,
            .PortsVar = Rule::Port,
            .VlanBasedVar = Rule::VlanBasedId,
@@ -103,9 +100,7 @@ TIpv6RuleForm::TIpv6RuleForm(QWidget* owner)
                         {Rule::Owner, kOwnerAcl}},
            .ReadOnlyVars = {Rule::Owner}}) {
     HideField(Rule::RowStatus);
-    TagPermitGroup(*this, {Rule::EnablePriority, Rule::RulePriority, Rule::RuleReplacePriority,
-                           Rule::EnableReplaceDscp, Rule::ReplaceDscp, Rule::EnableReplaceTos,
-                           Rule::ReplaceTosValue});
+    TagPermitGroup(*this, kPermitGroup);
     auto box = [this](const char* name) { return Find<QCheckBox>(name); };
     auto edit = [this](const char* name) { return Find<QLineEdit>(name); };
     auto combo = [this](const char* name) { return Find<QComboBox>(name); };
@@ -162,16 +157,7 @@ TIpv6RuleForm::TIpv6RuleForm(QWidget* owner)
     }
     Validation = std::move(checks);
 
-    const PermitGroup permit{.Permit = combo("PermitComboBox"),
-                             .EnablePriority = combo("EnablePriorityComboBox"),
-                             .PriorityFields = {box("cbxPriority"), edit("PriorityEdit"),
-                                                box("cbxReplacePriority"), combo("ReplacePriorityComboBox")},
-                             .ReplaceDscp = combo("EnableReplaceDSCPComboBox"),
-                             .DscpValue = {edit("DSCPEdit"), box("cbxEnableDSCPValue")},
-                             .ReplaceTos = combo("RepTosStateComboBox"),
-                             .TosValue = {edit("TosValueEdit"), box("cbxRepTosValue")},
-                             .DscpState = {box("cbxEnableReplaceDSCP"), combo("EnableReplaceDSCPComboBox")},
-                             .TosState = {box("cbxRepTosState"), combo("RepTosStateComboBox")}};
+    const PermitGroup permit = FindPermitGroup(*this, kPermitNames);
     SetFieldRules(PermitGroupRules(permit),
                   {permit.EnablePriority, permit.ReplaceDscp, permit.ReplaceTos, permit.Permit});
 }

@@ -254,3 +254,19 @@ TEST_F(AclDialogTest, EthernetRuleDenyOrMirrorEmptiesAndDisablesThePermitGroup) 
         Destroy(kRules, 15, "3.30");
     }
 }
+
+TEST_F(AclDialogTest, EthernetRuleChecksInTheirOrder) {
+    WithForm<TEthernetProfileRuleForm>(kRuleHandler, [&](TEthernetProfileRuleForm& form) {
+        ASSERT_TRUE(WaitIdle(form.RuleRequest));
+        RunChecks(form, {{"MaskIDEdit", "1"}, {"AccessEdit", "40"}},
+                  {{"nothing ticked", {}, {}},
+                   {"ticked source MAC left empty", {{"cbxSource", ""}}, {"Some check field is empty!"}},
+                   {"source MAC of 12 digits", {{"cbxSource", "001122334455"}}, {}},
+                   {"source MAC too short", {{"cbxSource", "0011"}}, {"Please enter a valid MAC address!"}},
+                   {"mask checked after the addresses",
+                    {{"cbxSource", "0011"}, {"cbxMaskSource", "FF"}},
+                    {"Please enter a valid MAC address!"}},
+                   {"ticked empty mask", {{"cbxMaskDestination", ""}}, {"Please enter a valid MAC Address"}},
+                   {"VLAN-based VID empty", {{"VLANBaseChkBox", ""}}, {"Some check field is empty"}}});
+    });
+}

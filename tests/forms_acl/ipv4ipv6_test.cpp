@@ -12,7 +12,6 @@
 #include "snmp/mibvardef.h"
 #include "tests/forms_acl/acltest.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,43 +21,6 @@ namespace {
 const std::string kIpProfiles = "1.3.6.1.4.1.77413.12.9.2.2.1";
 const std::string kIpRules = "1.3.6.1.4.1.77413.12.9.3.2.1";
 const std::string kIpv6Profiles = "1.3.6.1.4.1.77413.12.9.2.4.1";
-
-// A check list case: the texts put into edits (ticking their boxes), and the prompts the list shows.
-struct CheckCase {
-    const char* what;
-    std::vector<std::pair<const char*, const char*>> boxAndText;
-    std::vector<std::string> prompts;
-};
-
-template <typename Form>
-void RunChecks(Form& form, const std::vector<std::pair<const char*, const char*>>& required,
-               const std::vector<CheckCase>& cases) {
-    for (const CheckCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        // The edit a failed check focused is left empty, so that leaving it breaks no input rule.
-        if (auto* focused = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
-            focused->clear();
-            focused->clearFocus();
-        }
-        form.ClearChecksClick();
-        for (const auto& [edit, text] : required) {
-            form.template Find<QLineEdit>(edit)->setText(QString::fromLatin1(text));
-        }
-        TickPorts(form.PortSelector, {1});
-        for (const auto& [box, text] : c.boxAndText) {
-            auto* tick = form.template Find<QCheckBox>(box);
-            tick->setChecked(true);
-            auto* edit = qobject_cast<QLineEdit*>(form.GovernedControls[static_cast<std::size_t>(
-                std::find(form.GoverningBoxes.begin(), form.GoverningBoxes.end(), tick) -
-                form.GoverningBoxes.begin())]);
-            ASSERT_NE(edit, nullptr) << box;
-            edit->setText(QString::fromLatin1(text));
-        }
-        TakePromptTexts();
-        EXPECT_EQ(PassValidation(form.Validation, &form), c.prompts.empty());
-        EXPECT_EQ(TakePromptTexts(), c.prompts);
-    }
-}
 
 } // namespace
 
