@@ -20,6 +20,10 @@ WIRED_DIALOG_COMMANDS = {"BasicConfigureClick", "PortsInfo1Click", "StaticForm1C
 # The ingress ACL profile and rule dialogs.
 WIRED_DIALOG_COMMANDS |= {"EthernetMask1Click", "RuleOfEthernetInformation1Click", "IPMaskInformation1Click",
                           "IPRule1Click", "IPv6MaskInformation1Click", "IPv6Rule1Click"}
+# The QoS maps, schedule groups and queue bandwidth dialogs.
+WIRED_DIALOG_COMMANDS |= {"SchedulingTable1Click", "N8021pUserPriorityTable1Click", "DSCPMapControlTable1Click",
+                          "N8021pMapColorControlTable1Click", "ScheduleGroupTable1Click",
+                          "CosBandwidthControlSettings1Click"}
 KINDS = {"editor", "list", "pages", "feature-dialog", "ddm-dialog", "mib-viewer", "help", "about", "refresh",
          "no-action"}
 
