@@ -7,6 +7,7 @@
 #include "framework/featurechecks.h"
 #include "framework/featurerequest.h"
 #include "framework/stackingportuitform.h"
+#include "platform/reportlistview.h"
 #include "snmp/sessioncontext.h"
 #include "snmp/vkoptionlist.h"
 #include "tests/common/scriptedprompt.h"
@@ -17,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -233,4 +235,71 @@ TEST_F(AclModels, AFlowLabelIsExactlyEightHexDigits) {
         EXPECT_EQ(TakePromptTexts(),
                   passes ? std::vector<std::string>{} : std::vector<std::string>{"Invalid data!"});
     }
+}
+
+namespace {
+
+// A profile table whose mask takes part in the new profile only while its box is ticked.
+class BoxedProfileForm : public TAclProfileDialog {
+public:
+    BoxedProfileForm()
+        : TAclProfileDialog(nullptr, {.Form = {.Name = "BoxedProfileForm"},
+                                      .Array = &kProfileArray,
+                                      .Fields = {{"Profile ID", "id", 0, FieldKind::Edit, "%i{n1x1024l4}"},
+                                                 {"Mask", "mask", 2, FieldKind::Edit, "%h{l8}", "maskBox"},
+                                                 {"Name", "name", 3, FieldKind::Edit, "%s"},
+                                                 {"Row Status", "status", 4, FieldKind::Combo}},
+                                      .IdVar = 0,
+                                      .NameVar = 3,
+                                      .StatusVar = 4}) {}
+};
+
+// A rule table of a dialog that blocks, has no Stop button and asks before it deletes.
+class AskingRuleForm : public TAclRuleDialog {
+public:
+    AskingRuleForm()
+        : TAclRuleDialog(
+              nullptr, {.Form = {.Name = "AskingRuleForm"},
+                        .Array = &kRuleArray,
+                        .Fields = {{"Profile ID", "profile", Profile, FieldKind::Edit, "%i{n1x6}"},
+                                   {"Access ID", "access", Access, FieldKind::Edit, "%i{n0x100l3}"},
+                                   {"Permit", "permit", Permit, FieldKind::Combo, nullptr, "permitBox"},
+                                   {"Row Status", "status", Status, FieldKind::Combo, nullptr, "statusBox"}},
+                        .StatusVar = Status,
+                        .PortsVar = Ports,
+                        .PermitVar = Permit,
+                        .StopButton = nullptr,
+                        .NotComplete = nullptr,
+                        .DeleteQuestion = "Are you sure to delete it?",
+                        .Blocking = true}) {}
+};
+
+} // namespace
+
+TEST_F(AclModels, AProfileFieldWhoseBoxIsNotTickedIsLeftOutOfTheCreate) {
+    BoxedProfileForm form;
+    auto* box = form.Find<QCheckBox>("maskBox");
+    form.Find<QLineEdit>("name")->setText("n");
+    EXPECT_EQ(form.LeftOutOfCreate(), std::vector<int>{2});
+    box->setChecked(true);
+    EXPECT_EQ(form.LeftOutOfCreate(), std::vector<int>{});
+    box->setEnabled(false); // ticked but disabled
+    EXPECT_EQ(form.LeftOutOfCreate(), std::vector<int>{2});
+}
+
+TEST_F(AclModels, ARuleDialogMayBlockGoWithoutStopAndGateAndAskBeforeItDeletes) {
+    AskingRuleForm form;
+    EXPECT_EQ(form.RuleRequest->Asynchronous, 0);
+    EXPECT_EQ(form.findChild<QPushButton*>(QStringLiteral("StopButton")), nullptr);
+    EXPECT_FALSE(form.RuleRequest->HasGate());
+    // A listed rule, selected: Delete asks, and Cancel writes nothing.
+    form.RuleRequest->VarList.Item(Profile).value = "1";
+    form.RuleRequest->VarList.Item(Access).value = "2";
+    form.RuleRequest->AddRow();
+    form.RuleRequest->ListView->SelectRow(0);
+    TestPrompt().answers.push_back(PromptResult::Cancel);
+    form.DeleteClick();
+    EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{"Are you sure to delete it?"});
+    EXPECT_EQ(form.RuleRequest->Busy, 0);
+    EXPECT_EQ(form.RuleRequest->ListView->SelectedRow(), 0); // the rule stays selected
 }
