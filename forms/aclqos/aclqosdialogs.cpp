@@ -1,6 +1,7 @@
 #include "forms/aclqos/aclqosdialogs.h"
 
 #include "forms/aclqos/cosbandwidthform.h"
+#include "forms/aclqos/cpufilterruleform.h"
 #include "forms/aclqos/qosportmapform.h"
 #include "forms/aclqos/qosschedulegroupform.h"
 #include "main/dialogtable.h"
@@ -8,6 +9,10 @@
 namespace {
 
 constexpr DialogRegistration kDialogs[] = {
+    {"TCPUFilterEthernetRuleForm", &MakeDialog<TCPUFilterEthernetRuleForm>},
+    {"TCPUFilterIPRuleForm", &MakeDialog<TCPUFilterIPRuleForm>},
+    {"TCPUFilterIPV6RuleForm", &MakeDialog<TCPUFilterIPV6RuleForm>},
+    {"TCPUFilterPktCntRuleForm", &MakeDialog<TCPUFilterPktCntRuleForm>},
     {"TQoSSchedulingMapColorControlForm", &MakeDialog<TQoSSchedulingMapColorControlForm>},
     {"TQos8021pMapColorControlForm", &MakeDialog<TQos8021pMapColorControlForm>},
     {"TQos8021pUserProrityForm", &MakeDialog<TQos8021pUserProrityForm>},

@@ -20,6 +20,9 @@ WIRED_DIALOG_COMMANDS = {"BasicConfigureClick", "PortsInfo1Click", "StaticForm1C
 # The ingress ACL profile and rule dialogs.
 WIRED_DIALOG_COMMANDS |= {"EthernetMask1Click", "RuleOfEthernetInformation1Click", "IPMaskInformation1Click",
                           "IPRule1Click", "IPv6MaskInformation1Click", "IPv6Rule1Click"}
+# The CPU interface filter rule dialogs.
+WIRED_DIALOG_COMMANDS |= {"EthernetRuleCPUFilter1Click", "IPRuleCPUFilter1Click", "IPv6RuleCPUFilter1Click",
+                          "PacketContentRuleCPUFilter1Click"}
 # The QoS maps, schedule groups and queue bandwidth dialogs.
 WIRED_DIALOG_COMMANDS |= {"SchedulingTable1Click", "N8021pUserPriorityTable1Click", "DSCPMapControlTable1Click",
                           "N8021pMapColorControlTable1Click", "ScheduleGroupTable1Click",
