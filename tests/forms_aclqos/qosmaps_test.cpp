@@ -121,24 +121,18 @@ TEST_F(AclQosDialogTest, QosMapSetTheSwitchRefusesIsShownAndTheTableReadAgain) {
         ReportListView* list = form.MapRequest->ListView;
         ASSERT_TRUE(WaitIdle(form.MapRequest));
         ASSERT_TRUE(ClickRowWith(list, {"6", "2"}));
-        // The switch drops the row after it was read (the port left the stack, say).
-        for (int column : {3, 4, 5}) {
-            switch_.Control({"--unset", kScheduling + "." + std::to_string(column) + ".6.2"});
-        }
-        Type(EditOf(form, "weightedit"), QStringLiteral("9"));
+        // The switch takes weights from 1.
+        Type(EditOf(form, "weightedit"), QStringLiteral("0"));
         ReadCounter reads(list);
         Click(form.Find<QPushButton>("SetButton"));
         ASSERT_TRUE(WaitIdle(form.MapRequest));
         const std::vector<SimSet> sets = NewSets();
         ASSERT_EQ(sets.size(), 1U);
-        EXPECT_EQ(sets[0].status, "noCreation");
+        EXPECT_EQ(sets[0].status, "wrongValue");
         EXPECT_EQ(TakePromptTexts().size(), 1U); // the switch's error, in a message box
         EXPECT_EQ(reads.Reads(), 1);
-        EXPECT_EQ(RowWith(list, {"6", "2"}), -1);
+        EXPECT_EQ(list->ItemText(RowWith(list, {"6", "2"}), 2), QStringLiteral("5"));
     });
-    for (const auto& [column, value] : {std::pair{3, "5"}, {4, "2"}, {5, "2"}}) {
-        switch_.Control({"--set", kScheduling + "." + std::to_string(column) + ".6.2", "integer", value});
-    }
 }
 
 TEST_F(AclQosDialogTest, QosMapRefusesSetAndRefreshUntilTheFirstReadHasEnded) {
