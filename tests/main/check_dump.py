@@ -23,6 +23,8 @@ WIRED_DIALOG_COMMANDS |= {"EthernetMask1Click", "RuleOfEthernetInformation1Click
 # The CPU interface filter rule dialogs.
 WIRED_DIALOG_COMMANDS |= {"EthernetRuleCPUFilter1Click", "IPRuleCPUFilter1Click", "IPv6RuleCPUFilter1Click",
                           "PacketContentRuleCPUFilter1Click"}
+# The packet content profile and rule dialogs.
+WIRED_DIALOG_COMMANDS |= {"PayloadMaskInformation1Click", "PayloadRule1Click"}
 # The QoS maps, schedule groups and queue bandwidth dialogs.
 WIRED_DIALOG_COMMANDS |= {"SchedulingTable1Click", "N8021pUserPriorityTable1Click", "DSCPMapControlTable1Click",
                           "N8021pMapColorControlTable1Click", "ScheduleGroupTable1Click",
