@@ -318,31 +318,40 @@ TEST_F(AclQosDialogTest, CpuFilterIPv6EditWritesTheStatusChosenWithTheFieldsInOn
     RawSet({{kIPv6 + ".3.2.2", VkSyntax::integer, "46"}, {kIPv6 + ".8.2.2", VkSyntax::integer, "1"}});
 }
 
-TEST_F(AclQosDialogTest, CpuFilterEditOnASlowSwitchIsReadOnceAfterTheAnswer) {
+TEST_F(AclQosDialogTest, CpuFilterAddAndEditOnASlowSwitchAreReadOnceAfterTheAnswer) {
     for (const char* handler : {kEthernetHandler, kContentHandler}) {
         SCOPED_TRACE(handler);
-        MarkSets();
         const std::string& entry = handler == kEthernetHandler ? kEthernet : kContent;
         WithForm<TCpuFilterRuleForm>(handler, [&](TCpuFilterRuleForm& form) {
             ReportListView* list = form.RuleRequest->ListView;
+            // The SET is answered late; the read that follows it need not be slow.
+            auto slowly = [&](const char* button) {
+                MarkSets();
+                switch_.Control({"--delay", "300"});
+                QTimer::singleShot(100, &form, [&] { switch_.Control({"--delay", "0"}); });
+                ReadCounter reads(list);
+                Click(form.Find<QPushButton>(button));
+                EXPECT_TRUE(WaitIdle(form.RuleRequest));
+                EXPECT_EQ(NewSets().size(), 1U);
+                EXPECT_EQ(reads.Reads(), 1);
+                EXPECT_TRUE(TakePromptTexts().empty());
+            };
             ASSERT_TRUE(WaitIdle(form.RuleRequest));
+            TypeInto(form, "ProfileIDEdit", "6");
+            TypeInto(form, "AccessEdit", "60");
+            Tick(form, "cbxPermit");
+            TickPorts(form.PortSelector, {9});
+            slowly("AddButton");
+            // The read came after the answer: it lists the new rule.
+            EXPECT_GE(RowWith(list, {"6", "60"}), 0);
             ASSERT_TRUE(ClickRowWith(list, {"1", "1"}));
             Tick(form, "cbxPermit");
             Choose(form.Find<QComboBox>("PermitComboBox"), "permit");
-            // The SET is answered late; the read that follows it need not be slow.
-            switch_.Control({"--delay", "300"});
-            QTimer::singleShot(100, &form, [&] { switch_.Control({"--delay", "0"}); });
-            ReadCounter reads(list);
-            Click(form.Find<QPushButton>("EditButton"));
-            ASSERT_TRUE(WaitIdle(form.RuleRequest));
-            const std::vector<std::string> written = Written(NewSets());
-            EXPECT_EQ(NewSets().size(), 1U);
-            EXPECT_TRUE(Mentions(written, entry + ".8.1.1=2"));
-            EXPECT_EQ(reads.Reads(), 1);
-            // The read came after the answer: it shows the rule as the switch now holds it.
+            slowly("EditButton");
+            EXPECT_TRUE(Mentions(Written(NewSets()), entry + ".8.1.1=2"));
+            // It shows the rule as the switch now holds it.
             EXPECT_EQ(list->ItemText(RowWith(list, {"1", "1"}), 7), QStringLiteral("permit"));
-            EXPECT_TRUE(TakePromptTexts().empty());
         });
-        RawSet({{entry + ".8.1.1", VkSyntax::integer, "1"}});
+        RawSet({{entry + ".8.1.1", VkSyntax::integer, "1"}, {entry + ".9.6.60", VkSyntax::integer, "6"}});
     }
 }

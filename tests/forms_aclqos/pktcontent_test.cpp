@@ -237,6 +237,19 @@ TEST_F(AclQosDialogTest, PacketContentRuleAddAndEditSendWhatTheyShould) {
             {kRules + ".4.1.1", VkSyntax::octetstr, "000000000000"}});
 }
 
+TEST_F(AclQosDialogTest, PacketContentRuleWhoseVlanIdTheSwitchLacksIsNoVlanBasedRule) {
+    switch_.Control({"--unset", kRules + ".16.2.2"});
+    WithForm<TPktContentOption3RuleForm>(kRuleHandler, [&](TPktContentOption3RuleForm& form) {
+        ASSERT_TRUE(WaitIdle(form.RuleRequest));
+        ASSERT_TRUE(ClickRowWith(form.RuleRequest->ListView, {"2", "2"}));
+        EXPECT_FALSE(form.VlanBasedBox->isChecked());
+        EXPECT_TRUE(form.PortSelector->isEnabled());
+        EXPECT_EQ(TickedPorts(form.PortSelector), (std::vector<int>{5, 6, 7, 8}));
+        EXPECT_TRUE(TakePromptTexts().empty());
+    });
+    switch_.Control({"--set", kRules + ".16.2.2", "integer", "0"});
+}
+
 TEST_F(AclQosDialogTest, PacketContentRuleRefusesAddUntilTheFirstReadHasEnded) {
     switch_.Control({"--delay", "300"});
     WithForm<TPktContentOption3RuleForm>(kRuleHandler, [&](TPktContentOption3RuleForm& form) {
