@@ -1,3 +1,25 @@
 #include "forms/security/securitydialogs.h"
 
-void RegisterSecurityDialogs() {}
+#include "forms/security/aaaserverforms.h"
+#include "forms/security/loginmethodlistform.h"
+#include "main/dialogtable.h"
+
+namespace {
+
+// The method list dialog takes its list kind (1 login, 0 enable) from the menu command.
+QDialog* MakeLoginMethodList(QWidget* owner, const FeatureDialogSpec& spec) {
+    return new TLoginMethodListForm(owner, spec.ctorArgument);
+}
+
+constexpr DialogRegistration kDialogs[] = {
+    {"TLoginMethodListForm", &MakeLoginMethodList},
+    {"TServerGroupForm", &MakeDialog<TServerGroupForm>},
+    {"TServerInformationForm", &MakeDialog<TServerInformationForm>},
+    {"TAAASrvCtrlForm", &MakeDialog<TAAASrvCtrlForm>},
+};
+
+} // namespace
+
+void RegisterSecurityDialogs() {
+    RegisterDialogs(kDialogs);
+}
