@@ -2,6 +2,7 @@
 
 #include "forms/security/aaaserverforms.h"
 #include "forms/security/loginmethodlistform.h"
+#include "forms/security/wardanesslforms.h"
 #include "main/dialogtable.h"
 
 namespace {
@@ -16,6 +17,8 @@ constexpr DialogRegistration kDialogs[] = {
     {"TServerGroupForm", &MakeDialog<TServerGroupForm>},
     {"TServerInformationForm", &MakeDialog<TServerInformationForm>},
     {"TAAASrvCtrlForm", &MakeDialog<TAAASrvCtrlForm>},
+    {"TWardaneCtrlForm", &MakeDialog<TWardaneCtrlForm>},
+    {"TSSLManagementForm", &MakeDialog<TSSLManagementForm>},
 };
 
 } // namespace
