@@ -1,6 +1,7 @@
 #include "forms/security/securitydialogs.h"
 
 #include "forms/security/aaaserverforms.h"
+#include "forms/security/bindingtableform.h"
 #include "forms/security/loginmethodlistform.h"
 #include "forms/security/wardanesslforms.h"
 #include "main/dialogtable.h"
@@ -19,6 +20,11 @@ constexpr DialogRegistration kDialogs[] = {
     {"TAAASrvCtrlForm", &MakeDialog<TAAASrvCtrlForm>},
     {"TWardaneCtrlForm", &MakeDialog<TWardaneCtrlForm>},
     {"TSSLManagementForm", &MakeDialog<TSSLManagementForm>},
+    {"TIPMACBindingForm", &MakeDialog<TIPMACBindingForm>},
+    {"TIPMACBindingIPv6Form", &MakeDialog<TIPMACBindingIPv6Form>},
+    {"TIpMacBindBlockedForm", &MakeDialog<TIpMacBindBlockedForm>},
+    {"TARPSpoofingPreventMgmtForm", &MakeDialog<TARPSpoofingPreventMgmtForm>},
+    {"TFilterDHCPPermitForm", &MakeDialog<TFilterDHCPPermitForm>},
 };
 
 } // namespace
