@@ -2,6 +2,7 @@
 
 #include "forms/security/aaaserverforms.h"
 #include "forms/security/bindingtableform.h"
+#include "forms/security/guestvlanforms.h"
 #include "forms/security/loginmethodlistform.h"
 #include "forms/security/wardanesslforms.h"
 #include "main/dialogtable.h"
@@ -23,6 +24,9 @@ constexpr DialogRegistration kDialogs[] = {
     {"TIPMACBindingForm", &MakeDialog<TIPMACBindingForm>},
     {"TIPMACBindingIPv6Form", &MakeDialog<TIPMACBindingIPv6Form>},
     {"TIpMacBindBlockedForm", &MakeDialog<TIpMacBindBlockedForm>},
+    {"TGuestVlanForm", &MakeDialog<TGuestVlanForm>},
+    {"TMultpAuthGuestVlanForm", &MakeDialog<TMultpAuthGuestVlanForm>},
+    {"TMBAControlForm", &MakeDialog<TMBAControlForm>},
     {"TARPSpoofingPreventMgmtForm", &MakeDialog<TARPSpoofingPreventMgmtForm>},
     {"TFilterDHCPPermitForm", &MakeDialog<TFilterDHCPPermitForm>},
 };
