@@ -4,6 +4,7 @@
 #include "forms/security/bindingtableform.h"
 #include "forms/security/guestvlanforms.h"
 #include "forms/security/loginmethodlistform.h"
+#include "forms/security/portsecurityforms.h"
 #include "forms/security/wardanesslforms.h"
 #include "main/dialogtable.h"
 
@@ -27,6 +28,10 @@ constexpr DialogRegistration kDialogs[] = {
     {"TGuestVlanForm", &MakeDialog<TGuestVlanForm>},
     {"TMultpAuthGuestVlanForm", &MakeDialog<TMultpAuthGuestVlanForm>},
     {"TMBAControlForm", &MakeDialog<TMBAControlForm>},
+    {"TPortSecurityGlobalSettingsForm", &MakeDialog<TPortSecurityGlobalSettingsForm>},
+    {"TPortSecurityVLANTableForm", &MakeDialog<TPortSecurityVLANTableForm>},
+    {"TPortSecurityVLANOnPortForm", &MakeDialog<TPortSecurityVLANOnPortForm>},
+    {"TTrafficSegmentationForm", &MakeDialog<TTrafficSegmentationForm>},
     {"TARPSpoofingPreventMgmtForm", &MakeDialog<TARPSpoofingPreventMgmtForm>},
     {"TFilterDHCPPermitForm", &MakeDialog<TFilterDHCPPermitForm>},
 };
