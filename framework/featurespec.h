@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+class QLineEdit;
+
 // The description of a feature dialog: what TFeatureForm builds, binds and wires from it. A field, a
 // button and a request are each named once, here; nothing depends on the order of calls. See
 // framework/README.md, "Writing a feature dialog".
@@ -49,7 +51,8 @@ enum class FieldKind { Edit, Combo, Text, Label, Ports, Check, NoLimit, PortGrid
 // caption). Index fields are locked while a row is selected; Locked locks another one as well. A NoLimit
 // field names its box and the value the box stands for. A Hidden field is built and bound but its row is
 // not shown: a value the dialog sets itself (a row status written as createAndGo, a type chosen with radio
-// buttons).
+// buttons). An edit's Check is the check function of its input rule (run on leaving the edit and before
+// every write that sends it; it shows its own message).
 struct Field {
     const char* Caption = nullptr;
     const char* Name = nullptr;
@@ -63,6 +66,7 @@ struct Field {
     bool Hidden = false;
     // Of a NoLimit field: the switch's other value for no limit, shown on the box and written back as read.
     const char* NoLimitAlso = nullptr;
+    bool (*Check)(QLineEdit* edit) = nullptr;
 };
 
 // When a button is enabled: always, in Add mode only (no row selected), or with a row selected.
@@ -106,9 +110,11 @@ struct GateSpec {
 // - ClearEditor: how the editor is emptied (after a write, by Refresh, by a click beside the rows): the
 //   dialog's own way, which may call FeatureRequest::ClearFields and then preset or keep a control;
 //   without it every field is emptied.
-// - AfterModeChange: runs after every change of mode, told whether a row is selected (Edit mode); of a
-//   fixed table, after every change of the selection. It does not run for the Add mode the table starts
-//   in (the dialog sets that state itself once it holds the request).
+// - AfterModeChange: the dialog's own step after every change of mode (true: a row is selected and shown
+//   in the controls; false: Add mode, after the editor was emptied where it was): defaults of an empty
+//   editor, the field-group rules applied to the values shown. Of a fixed table, after every change of the
+//   selection. It does not run for the Add mode the table starts in (the dialog sets that state itself
+//   once it holds the request).
 struct RowSpec {
     RowLockStyle Lock = RowLockStyle::Disable;
     int Status = -1;
@@ -118,7 +124,7 @@ struct RowSpec {
     bool Fixed = false;
     bool ClickBesideClears = true;
     std::function<void()> ClearEditor;
-    std::function<void(bool rowSelected)> AfterModeChange;
+    std::function<void(bool editMode)> AfterModeChange;
 };
 
 class FeatureRequest;
