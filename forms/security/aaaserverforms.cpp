@@ -1,5 +1,6 @@
 #include "forms/security/aaaserverforms.h"
 
+#include "forms/security/securityfields.h"
 #include "framework/rowdeletion.h"
 #include "framework/validationlist.h"
 #include "mib/oid_security.h"
@@ -53,11 +54,7 @@ std::vector<Field> ServerGroupFields() {
         fields.push_back({kIpCaptions[k], kIpNames[k], 2 * k + 1, FieldKind::Edit, "%s{l16}"});
         fields.push_back({kProtocolCaptions[k], kProtocolNames[k], 2 * k + 2, FieldKind::Combo});
     }
-    fields.push_back({.Caption = "Row Status",
-                      .Name = "cbxRowStatus",
-                      .Var = Group::RowStatus,
-                      .Kind = FieldKind::Combo,
-                      .Hidden = true});
+    fields.push_back(HiddenCombo("Row Status", "cbxRowStatus", Group::RowStatus));
     return fields;
 }
 
@@ -147,28 +144,12 @@ TServerInformationForm::TServerInformationForm(QWidget* owner)
                     {"Authentication Key", "KeyEdit", Server::AuthenticationKey, FieldKind::Edit, "%s{l254}"},
                     {"Timeout", "TimeoutEdit", Server::Timeout, FieldKind::Edit, "%i{n1x255l3}"},
                     {"Retry Count", "RetryCEdit", Server::RetryCount, FieldKind::Edit, "%i{n1x255l3}"},
-                    {.Caption = "Row Status",
-                     .Name = "RowComboBox",
-                     .Var = Server::RowStatus,
-                     .Kind = FieldKind::Combo,
-                     .Hidden = true}},
+                    HiddenCombo("Row Status", "RowComboBox", Server::RowStatus)},
          .List = "ListView1",
          .Counter = "Static",
          .Rows = {.Status = Server::RowStatus, .ClearEditor = [this] { ResetEditor(); }},
-         .Buttons = {RefreshButton("GetButton"),
-                     {.Name = "AddButton",
-                      .Caption = "Add",
-                      .Run = [this] { AddButtonClick(); },
-                      .Mode = ButtonMode::AddMode},
-                     {.Name = "EditButton",
-                      .Caption = "Edit",
-                      .Run = [this] { EditButtonClick(); },
-                      .Mode = ButtonMode::RowMode},
-                     {.Name = "DeleteButton",
-                      .Caption = "Delete",
-                      .Run = [this] { DeleteButtonClick(); },
-                      .Mode = ButtonMode::RowMode},
-                     CloseButton("btnClose")}});
+         .Buttons = AaaListButtons([this] { AddButtonClick(); }, [this] { EditButtonClick(); },
+                                   [this] { DeleteButtonClick(); })});
 }
 
 void TServerInformationForm::ResetEditor() {

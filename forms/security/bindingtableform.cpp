@@ -1,5 +1,6 @@
 #include "forms/security/bindingtableform.h"
 
+#include "forms/security/securityfields.h"
 #include "framework/featurechecks.h"
 #include "framework/rowdeletion.h"
 #include "framework/stackingportuitform.h"
@@ -183,11 +184,7 @@ TIpMacBindBlockedForm::TIpMacBindBlockedForm(QWidget* owner)
     BlockedRequest = AddRequest({.Array = &Blocked::Array,
                                  .Kind = MVT_UMV,
                                  .Blocking = true,
-                                 .Fields = {{.Caption = "Status",
-                                             .Name = "ComboType",
-                                             .Var = Blocked::Status,
-                                             .Kind = FieldKind::Combo,
-                                             .Hidden = true}},
+                                 .Fields = {HiddenCombo("Status", "ComboType", Blocked::Status)},
                                  .List = "lv1",
                                  .Counter = "txt1",
                                  .Rows = {.Status = Blocked::Status},

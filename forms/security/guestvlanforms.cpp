@@ -1,5 +1,6 @@
 #include "forms/security/guestvlanforms.h"
 
+#include "forms/security/securityfields.h"
 #include "forms/security/securitylogic.h"
 #include "mib/oid_security.h"
 #include "platform/promptservice.h"
@@ -63,13 +64,10 @@ TGuestVlanForm::TGuestVlanForm(QWidget* owner)
                      {.Name = "SetBtn", .Caption = "Set", .Run = [this] { SetBtnClick(); }},
                      {.Name = "DelBtn", .Caption = "Delete", .Run = [this] { DelBtnClick(); }},
                      CloseButton("BT_Close")}});
-    DeleteRequest = AddRequest({.Array = &Dot1xDelete::Array,
-                                .Blocking = true,
-                                .Fields = {{.Caption = "Guest VLAN Delete State",
-                                            .Name = "cbxDel",
-                                            .Var = Dot1xDelete::GuestVlanDeleteState,
-                                            .Kind = FieldKind::Combo,
-                                            .Hidden = true}}});
+    DeleteRequest = AddRequest(
+        {.Array = &Dot1xDelete::Array,
+         .Blocking = true,
+         .Fields = {HiddenCombo("Guest VLAN Delete State", "cbxDel", Dot1xDelete::GuestVlanDeleteState)}});
     UseTimeout({ConfiguredNameRequest, GuestVlanRequest, DeleteRequest});
 }
 
@@ -108,11 +106,7 @@ TMultpAuthGuestVlanForm::TMultpAuthGuestVlanForm(QWidget* owner)
          .Blocking = true,
          .Fields = {{"Guest VLAN ID", "VIDEdit", Compound::VlanId, FieldKind::Edit, "%i{n1x4094l4}"},
                     {"Guest VLAN Ports", "GuestVlanPorts", Compound::VlanPorts, FieldKind::Ports},
-                    {.Caption = "Row Status",
-                     .Name = "cbxDel",
-                     .Var = Compound::RowStatus,
-                     .Kind = FieldKind::Combo,
-                     .Hidden = true}},
+                    HiddenCombo("Row Status", "cbxDel", Compound::RowStatus)},
          .List = "ListView1",
          .Counter = "txt1",
          .Rows = {.Status = Compound::RowStatus},
@@ -192,11 +186,7 @@ TMBAControlForm::TMBAControlForm(QWidget* owner)
                     {"Guest VLAN Ports", "GuestVlanPorts", MacGuest::MemberPorts, FieldKind::Ports}}});
     DeleteRequest = AddRequest({.Array = &MacDelete::Array,
                                 .Blocking = true,
-                                .Fields = {{.Caption = "Delete State",
-                                            .Name = "cbxDel",
-                                            .Var = MacDelete::DeleteState,
-                                            .Kind = FieldKind::Combo,
-                                            .Hidden = true}}});
+                                .Fields = {HiddenCombo("Delete State", "cbxDel", MacDelete::DeleteState)}});
     UseTimeout({ConfiguredNameRequest, SettingsRequest, GuestVlanRequest, DeleteRequest});
 }
 

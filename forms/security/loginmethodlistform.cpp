@@ -1,5 +1,6 @@
 #include "forms/security/loginmethodlistform.h"
 
+#include "forms/security/securityfields.h"
 #include "framework/rowdeletion.h"
 #include "framework/validationlist.h"
 #include "mib/oid_security.h"
@@ -62,11 +63,7 @@ TLoginMethodListForm::TLoginMethodListForm(QWidget* owner, int listKind)
               {"Method 3 Server Group", "Server3Edit", Login::Method3ServerGroup, FieldKind::Edit, "%s{l15}"},
               {"Method 4 Type", "ComboBoxType4", Login::Method4Type, FieldKind::Combo},
               {"Method 4 Server Group", "Server4Edit", Login::Method4ServerGroup, FieldKind::Edit, "%s{l15}"},
-              {.Caption = "Row Status",
-               .Name = "RowComboBox",
-               .Var = Login::RowStatus,
-               .Kind = FieldKind::Combo,
-               .Hidden = true}},
+              HiddenCombo("Row Status", "RowComboBox", Login::RowStatus)},
          .List = "ListView1",
          .Counter = "StaticText1",
          .Rows = {.Status = Login::RowStatus,
@@ -80,20 +77,8 @@ TLoginMethodListForm::TLoginMethodListForm(QWidget* owner, int listKind)
                               ->setEnabled(rowSelected &&
                                            list->ItemText(list->SelectedRow(), 0) != "default");
                       }},
-         .Buttons = {RefreshButton("GetButton"),
-                     {.Name = "AddButton",
-                      .Caption = "Add",
-                      .Run = [this] { AddButtonClick(); },
-                      .Mode = ButtonMode::AddMode},
-                     {.Name = "EditButton",
-                      .Caption = "Edit",
-                      .Run = [this] { EditButtonClick(); },
-                      .Mode = ButtonMode::RowMode},
-                     {.Name = "DeleteButton",
-                      .Caption = "Delete",
-                      .Run = [this] { DeleteButtonClick(); },
-                      .Mode = ButtonMode::RowMode},
-                     CloseButton("btnClose")}});
+         .Buttons = AaaListButtons([this] { AddButtonClick(); }, [this] { EditButtonClick(); },
+                                   [this] { DeleteButtonClick(); })});
     for (int method = 1; method <= kMethods; ++method) {
         // Only the user's choice of a type empties the method's server group (a row shown leaves it).
         connect(MethodListRequest->ControlAs<QComboBox>(TypeVar(method)), &QComboBox::activated, this,

@@ -1,5 +1,6 @@
 #include "forms/security/portsecurityforms.h"
 
+#include "forms/security/securityfields.h"
 #include "forms/security/securitylogic.h"
 #include "framework/stackingportuitform.h"
 #include "framework/validationlist.h"
@@ -141,11 +142,7 @@ TPortSecurityVLANOnPortForm::TPortSecurityVLANOnPortForm(QWidget* owner)
                                {"VLAN ID", "VIDEdit", OnPort::VlanId, FieldKind::Edit, "%i{n1x4094l4}"},
                                MaxLearnField(OnPort::MaxLearnAddress, "MaxLearnAddressEdit",
                                              "Max Learn Address (0-16384)", "%i{n0x16384l5}", "-1"),
-                               {.Caption = "Add Control",
-                                .Name = "Addcbx",
-                                .Var = OnPort::AddControl,
-                                .Kind = FieldKind::Combo,
-                                .Hidden = true}},
+                               HiddenCombo("Add Control", "Addcbx", OnPort::AddControl)},
                     .List = "ListView1",
                     .Counter = "StaticText1",
                     .Buttons = {RefreshButton("RefreshButton"),

@@ -1,22 +1,11 @@
 #include "forms/security/securitylogic.h"
 
+#include "snmp/vkhexform.h"
+
 namespace {
 
 bool EndsList(int type, int localType) {
     return type == localType || type == kMethodNone;
-}
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    return -1;
 }
 
 } // namespace
@@ -64,7 +53,7 @@ std::optional<CipherSuites> DecodeCipherSuites(std::string_view text) {
     if (text.size() != 2) {
         return std::nullopt;
     }
-    const int digit = HexDigit(text[0]);
+    const int digit = HexDigitValue(text[0]);
     if (digit < 0) {
         return std::nullopt;
     }
