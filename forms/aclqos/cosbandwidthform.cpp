@@ -50,13 +50,7 @@ TCoSBrandwidthctrlForm::TCoSBrandwidthctrlForm(QWidget* owner)
          .List = "ListView1",
          .Counter = "StaticText1",
          .Gate = {.Refusal = "Get data not complete", .RefusesRefresh = true},
-         // Without a queue selected the rate cannot be changed.
-         .Rows = {.AfterModeChange =
-                      [this](bool editMode) {
-                          if (!editMode) {
-                              Find<QCheckBox>("CheckBox2")->setEnabled(false);
-                          }
-                      }},
+         .Rows = {.AfterModeChange = [this](bool editMode) { FollowRowMode(editMode); }},
          .Buttons = {RefreshButton("GetButton"),
                      {.Name = "EditButton",
                       .Caption = "Edit",
@@ -64,9 +58,17 @@ TCoSBrandwidthctrlForm::TCoSBrandwidthctrlForm(QWidget* owner)
                       .Mode = ButtonMode::RowMode},
                      StopButton("StopButton"),
                      CloseButton("CloseButton")}});
+    FollowRowMode(false);
     auto* maxEdit = Find<QLineEdit>("MaxEdit");
     if (auto* row = qobject_cast<QHBoxLayout*>(maxEdit->parentWidget()->layout())) {
         row->insertWidget(1, new QLabel(QStringLiteral("Kbit/sec"), maxEdit->parentWidget()));
+    }
+}
+
+void TCoSBrandwidthctrlForm::FollowRowMode(bool editMode) {
+    // Without a queue selected the rate cannot be changed (a selection enables the box again).
+    if (!editMode) {
+        Find<QCheckBox>("CheckBox2")->setEnabled(false);
     }
 }
 

@@ -31,4 +31,5 @@ public:
 
 private:
     void EditClick();
+    void FollowRowMode(bool editMode);
 };
