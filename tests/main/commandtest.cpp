@@ -71,7 +71,9 @@ TSNMPPanel* PanelOf(TConfigForm* form, VkSNMPRequest2Edits* request) {
     return nullptr;
 }
 
-ShownDialog::View AwaitRead(TConfigForm* form) {
+} // namespace
+
+ShownDialog::View AwaitViewRead(TConfigForm* form) {
     ShownDialog::View view;
     QPointer<TConfigForm> guard(form);
     VkSNMPRequest2Edits* request = form->CurrentRequest;
@@ -92,17 +94,16 @@ ShownDialog::View AwaitRead(TConfigForm* form) {
     return view;
 }
 
-} // namespace
-
 ShownDialog WatchGenericDialog(const std::function<void()>& command,
-                               const std::function<void(TConfigForm*)>& inspect) {
+                               const std::function<void(TConfigForm*)>& inspect,
+                               const std::function<void(TConfigForm*, int view)>& inspectView) {
     auto shown = std::make_shared<ShownDialog>();
     // Gone when the command returns or throws, so that it never closes a later dialog.
     const auto owned = std::make_unique<QTimer>();
     QTimer* poll = owned.get();
     poll->setInterval(5);
     auto clock = std::make_shared<QElapsedTimer>();
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, shown, inspect, clock] {
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, shown, inspect, inspectView, clock] {
         auto* form = qobject_cast<TConfigForm*>(QApplication::activeModalWidget());
         if (form == nullptr || !form->isVisible()) {
             return;
@@ -124,11 +125,17 @@ ShownDialog WatchGenericDialog(const std::function<void()>& command,
         shown->shown = true;
         shown->caption = FromWidgetText(form->windowTitle());
         QPointer<TConfigForm> guard(form);
-        shown->views.push_back(AwaitRead(form));
+        const auto awaitView = [&] {
+            shown->views.push_back(AwaitViewRead(form));
+            if (!guard.isNull() && inspectView) {
+                inspectView(form, static_cast<int>(shown->views.size()) - 1);
+            }
+        };
+        awaitView();
         if (form->Type == cfPages) {
             for (int page = 1; !guard.isNull() && page < form->PageControl->count(); ++page) {
                 form->PageControl->setCurrentIndex(page);
-                shown->views.push_back(AwaitRead(form));
+                awaitView();
             }
         }
         if (!guard.isNull() && inspect) {

@@ -1,0 +1,104 @@
+// The text-fit audit of every dialog the menu opens, against the simulated switch of the model this
+// process was started for (KMR_AUDIT_MODEL: 28 or 52) at the screen scale KMR6400_UI_SCALE (1.0 or
+// 1.25). CTest runs one process per model and scale. Every dialog whose texts are cut is listed with
+// each offender; the counts per kind end the output.
+//
+// KMR_TEXTFIT_SHOTS=<folder> with KMR_TEXTFIT_SHOTS_OF=<handler>[,<handler>...] also saves a picture of
+// each window the audit saw of those dialogs as <handler>-<model>-<scale>-<n>.png (n counting from 0 in
+// the audit's order), for looking at them under a real X server.
+
+#include "forms/l2/layer2dialogs.h"
+#include "platform/uiscale.h"
+#include "snmp/sessioncontext.h"
+#include "tests/common/scriptedprompt.h"
+#include "tests/main/commandtest.h"
+#include "tests/textfit/dialogaudit.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include <QDir>
+#include <QPixmap>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+namespace {
+
+std::string Env(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+// Saves pictures of the dialogs named in KMR_TEXTFIT_SHOTS_OF, when a folder is given.
+class Snapshots {
+public:
+    Snapshots(std::string model, double scale)
+        : folder_(QString::fromStdString(Env("KMR_TEXTFIT_SHOTS"))),
+          handlers_(QString::fromStdString(Env("KMR_TEXTFIT_SHOTS_OF")).split(u',', Qt::SkipEmptyParts)),
+          suffix_(QString::fromStdString(model) + u'-' + QString::number(scale)) {}
+
+    Snapshot For(const char* handler) const {
+        const QString name = QString::fromLatin1(handler);
+        if (folder_.isEmpty() || !handlers_.contains(name)) {
+            return {};
+        }
+        QDir().mkpath(folder_);
+        auto count = std::make_shared<int>(0);
+        return [this, name, count](const QWidget* window, const std::string&) {
+            const QString file =
+                QStringLiteral("%1/%2-%3-%4.png").arg(folder_, name, suffix_).arg((*count)++);
+            const_cast<QWidget*>(window)->grab().save(file);
+        };
+    }
+
+private:
+    QString folder_;
+    QStringList handlers_;
+    QString suffix_;
+};
+
+} // namespace
+
+TEST(DialogTextFit, NoTextOfAnyDialogIsCut) {
+    const std::string model = Env("KMR_AUDIT_MODEL");
+    const uint16_t port = SimPort(model);
+    ASSERT_NE(port, 0) << "the audit needs the simulated switch of the model in KMR_AUDIT_MODEL";
+    RegisterLayer2Dialogs();
+    const double scale = ScreenUiScale();
+    AimSessionAt(port, scale);
+    ASSERT_FALSE(ModelName.empty()) << ModelObjectId;
+
+    const Snapshots snapshots(model, scale);
+    std::map<std::string, int> perKind;
+    int audited = 0;
+    for (const AuditedDialog& dialog : CatalogueDialogs()) {
+        TestPrompt().shown.clear();
+        const DialogAudit audit = AuditDialog(dialog, snapshots.For(dialog.row->handler));
+        ++audited;
+        EXPECT_TRUE(audit.shown) << dialog.name << ": no dialog was shown";
+        EXPECT_TRUE(audit.readsEnded) << dialog.name << ": a first read did not end";
+        if (audit.findings.empty()) {
+            continue;
+        }
+        std::ostringstream list;
+        for (const PlacedFinding& placed : audit.findings) {
+            list << "\n  " << DescribePlacedFinding(placed);
+            ++perKind[placed.finding.kind];
+        }
+        ADD_FAILURE() << dialog.name << " at UiScale " << scale << " on the KMR-6400-" << model
+                      << " cuts texts:" << list.str();
+    }
+    std::cout << "Audited " << audited << " dialogs of the KMR-6400-" << model << " at UiScale " << scale
+              << ".";
+    for (const auto& [kind, count] : perKind) {
+        std::cout << " " << kind << ": " << count << ";";
+    }
+    std::cout << std::endl;
+    EXPECT_GT(audited, 500);
+}
