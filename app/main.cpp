@@ -1,4 +1,4 @@
-#include "forms/l2/layer2dialogs.h"
+#include "forms/featuredialogs.h"
 #include "main/mainunit.h"
 #include "platform/promptservice.h"
 #include "platform/safeapplication.h"
@@ -12,7 +12,7 @@
 // command line) and the event loop. A failure of start-up is shown and ends the program.
 int main(int argc, char** argv) {
     SafeApplication application(argc, argv);
-    RegisterLayer2Dialogs();
+    RegisterFeatureDialogs();
     const std::vector<std::string> parameters(argv + 1, argv + argc);
     std::unique_ptr<TMainForm> mainForm;
     try {

@@ -70,6 +70,37 @@ bool IsDottedIPv4Text(std::string_view text) {
     return PartValuePasses(text.substr(partStart)) && dots == 3;
 }
 
+bool ParseIPv4Text(std::string_view text, QWidget* parent, const char* dotMessage) {
+    if (text.empty()) {
+        return Refuse(kInvalidIpMessage, parent);
+    }
+    int dots = 0;
+    std::size_t partStart = 0;
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        const char c = text[k];
+        if (IsDecimalDigit(c)) {
+            continue;
+        }
+        if (c != '.') {
+            return Refuse(kInvalidIpMessage, parent);
+        }
+        if (k + 1 >= text.size() || !IsDecimalDigit(text[k + 1])) {
+            return Refuse(dotMessage, parent);
+        }
+        const std::string_view part = text.substr(partStart, k - partStart);
+        if (part.empty() || part.size() > 3 || !PartValuePasses(part)) {
+            return Refuse(kInvalidIpMessage, parent);
+        }
+        ++dots;
+        partStart = k + 1;
+    }
+    const std::string_view last = text.substr(partStart);
+    if (last.size() > 3 || !PartValuePasses(last) || dots != 3) {
+        return Refuse(kInvalidIpMessage, parent);
+    }
+    return true;
+}
+
 bool CheckMacHexText(std::string_view text, QWidget* parent) {
     return IsHexDigitsText(text, 12) || Refuse(kInvalidMacMessage, parent);
 }

@@ -16,6 +16,8 @@ inline constexpr const char* kIpv6InvalidDataMessage = "Invalid data!";
 
 inline constexpr const char* kInvalidMacMessage = "Invalid MAC address";
 inline constexpr const char* kInvalidIpMessage = "Please input a valid IP";
+// The message of the ARP spoofing prevention dialog for a dot that no digit follows.
+inline constexpr const char* kInvalidIpDotMessage = "Please input a valid   IP";
 
 // True when the text is exactly `count` hexadecimal digits of either case.
 bool IsHexDigitsText(std::string_view text, std::size_t count);
@@ -31,6 +33,14 @@ bool CheckIPv6HexText(std::string_view text, std::string_view message, QWidget* 
 // 255); a part of value 0 must not hold "00" (leading zeros are allowed otherwise). Else "Please input a
 // valid IP".
 bool CheckIPv4Text(std::string_view text, QWidget* parent = nullptr);
+
+// The dotted IPv4 check of the security and routing dialogs: four parts of one to three decimal digits
+// joined by three dots, each at most 255, a part of value 0 not written with "00"; leading zeros such as
+// "01" are allowed, and the text has no length limit of its own. Else a message: `dotMessage` when a dot
+// ends the text or is followed by something other than a digit, "Please input a valid IP" otherwise.
+// Produces no value and keeps no state.
+bool ParseIPv4Text(std::string_view text, QWidget* parent = nullptr,
+                   const char* dotMessage = kInvalidIpMessage);
 
 // The value of the hexadecimal digits at the start of the text, read until the first other character and
 // at most eight digits (32 bits); 0 when the text starts with none. Eight digits from 80000000 up give

@@ -245,6 +245,44 @@ TEST_F(FeatureTexts, DottedIPv4Texts) {
     EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{"Please input a valid IP"});
 }
 
+TEST_F(FeatureTexts, ParsedIPv4TextsAndTheirMessages) {
+    constexpr const char* kIp = "Please input a valid IP";
+    constexpr const char* kDot = "Please input a valid   IP";
+    struct Case {
+        const char* text;
+        const char* message; // null: accepted
+    } cases[] = {
+        {"192.168.1.1", nullptr},
+        {"10.0.0.01", nullptr},
+        {"0.0.0.0", nullptr},
+        {"007.1.1.255", nullptr},
+        {"256.1.1.1", kIp},
+        {"1.2.3.4567", kIp},
+        {"1.2.3.0004", kIp},
+        {"1.2.3.a", kDot},
+        {"00.1.2.3", kIp},
+        {"1.1.1.000", kIp},
+        {"", kIp},
+        {"1.2.3", kIp},
+        {"1.2.3.4.5", kIp},
+        {".1.2.3", kIp},
+        {"1..2.3", kDot},
+        {"1.2.3.", kDot},
+        {"1.x.2.3", kDot},
+        {"1.2.3.4 ", kIp},
+        {"1a.2.3.4", kIp},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ParseIPv4Text(c.text, nullptr, kDot), c.message == nullptr) << c.text;
+        const std::vector<std::string> expected =
+            c.message == nullptr ? std::vector<std::string>{} : std::vector<std::string>{c.message};
+        EXPECT_EQ(TakePromptTexts(), expected) << c.text;
+    }
+    // Without the dialog's own dot message every fault reads alike.
+    ParseIPv4Text("1.2.3.");
+    EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{kIp});
+}
+
 TEST_F(FeatureTexts, MacAddressTextsOfTheRuleDialogs) {
     struct Case {
         const char* text;

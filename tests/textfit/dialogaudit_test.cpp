@@ -7,7 +7,7 @@
 // each window the audit saw of those dialogs as <handler>-<model>-<scale>-<n>.png (n counting from 0 in
 // the audit's order), for looking at them under a real X server.
 
-#include "forms/l2/layer2dialogs.h"
+#include "forms/featuredialogs.h"
 #include "platform/uiscale.h"
 #include "snmp/sessioncontext.h"
 #include "tests/common/scriptedprompt.h"
@@ -69,7 +69,7 @@ TEST(DialogTextFit, NoTextOfAnyDialogIsCut) {
     const std::string model = Env("KMR_AUDIT_MODEL");
     const uint16_t port = SimPort(model);
     ASSERT_NE(port, 0) << "the audit needs the simulated switch of the model in KMR_AUDIT_MODEL";
-    RegisterLayer2Dialogs();
+    RegisterFeatureDialogs();
     const double scale = ScreenUiScale();
     AimSessionAt(port, scale);
     ASSERT_FALSE(ModelName.empty()) << ModelObjectId;

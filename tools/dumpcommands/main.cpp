@@ -1,7 +1,7 @@
 // Prints the command catalogue as JSON on standard output, for reviews and outside checks. The format
 // is described by --help and stays stable: fields may be added, never renamed or removed.
 
-#include "forms/l2/layer2dialogs.h"
+#include "forms/featuredialogs.h"
 #include "main/commandcatalogue.h"
 #include "main/dialogregistry.h"
 #include "snmp/vknametables.h"
@@ -305,7 +305,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     // The dialogs the program registers at start, so that "wired" tells what the program serves.
-    RegisterLayer2Dialogs();
+    RegisterFeatureDialogs();
     std::string out = "{\"format\": 1,\n \"commands\": [";
     const auto rows = CommandCatalogue();
     for (size_t i = 0; i < rows.size(); ++i) {

@@ -1,0 +1,3 @@
+#include "forms/acl/acldialogs.h"
+
+void RegisterAclDialogs() {}

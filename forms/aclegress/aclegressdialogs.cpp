@@ -1,0 +1,3 @@
+#include "forms/aclegress/aclegressdialogs.h"
+
+void RegisterAclEgressDialogs() {}

@@ -1,0 +1,3 @@
+#include "forms/aclqos/aclqosdialogs.h"
+
+void RegisterAclQosDialogs() {}

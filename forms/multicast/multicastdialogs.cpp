@@ -1,0 +1,3 @@
+#include "forms/multicast/multicastdialogs.h"
+
+void RegisterMulticastDialogs() {}

@@ -1,0 +1,3 @@
+#include "forms/ports/portsdialogs.h"
+
+void RegisterPortDialogs() {}

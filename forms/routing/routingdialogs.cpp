@@ -1,0 +1,3 @@
+#include "forms/routing/routingdialogs.h"
+
+void RegisterRoutingDialogs() {}

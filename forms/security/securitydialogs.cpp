@@ -1,0 +1,3 @@
+#include "forms/security/securitydialogs.h"
+
+void RegisterSecurityDialogs() {}

@@ -1,0 +1,3 @@
+#include "forms/switching/switchingdialogs.h"
+
+void RegisterSwitchingDialogs() {}
