@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -121,7 +122,7 @@ void TStackingPortUitForm::LayOutGrid(const UnitGrid& grid) const {
         }
     }
     // The design's margins: 20 pixels left of the first column and 8 below the last shown row.
-    grid.area->resize(design.left() + columns * pitch, bottom + 8);
+    grid.area->resize(design.left() + columns * pitch, bottom + kBottomMargin);
 }
 
 bool TStackingPortUitForm::eventFilter(QObject* watched, QEvent* event) {
@@ -153,13 +154,27 @@ int TStackingPortUitForm::ColumnsShown(int unit) const {
 }
 
 QSize TStackingPortUitForm::sizeHint() const {
-    QSize size = kDesignSize;
+    // The design's width, or the full columns where their captions need more; the height of the shown
+    // rows in those columns, so that a pane asks for no empty rows.
+    QSize size(kDesignSize.width(), 0);
+    const int frame = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
     for (const UnitGrid& grid : grids_) {
-        const int margin = PortBoxGeometry(0, grid.columns, 0).left();
-        size.setWidth(std::max(size.width(), margin + grid.columns * ColumnPitch(grid) +
-                                                 grid.scroll->verticalScrollBar()->sizeHint().width()));
+        const QRect design = PortBoxGeometry(0, grid.columns, 0);
+        std::size_t shown = 0;
+        int boxHeight = 0;
+        for (std::size_t k = 0; k < grid.count; ++k) {
+            const QCheckBox* box = PortBoxes[grid.first + k];
+            shown += box->isHidden() ? 0 : 1;
+            boxHeight = std::max(boxHeight, box->sizeHint().height());
+        }
+        const int rows = static_cast<int>((shown + static_cast<std::size_t>(grid.columns) - 1) /
+                                          static_cast<std::size_t>(grid.columns));
+        size.setWidth(std::max(size.width(), design.left() + grid.columns * ColumnPitch(grid) +
+                                                 grid.scroll->verticalScrollBar()->sizeHint().width() +
+                                                 frame));
+        size.setHeight(std::max(size.height(), design.top() + rows * boxHeight + kBottomMargin + frame));
     }
-    return size;
+    return grids_.empty() ? kDesignSize : size;
 }
 
 void TStackingPortUitForm::ShowUnitPorts(std::string_view unitText, std::string_view suffix,

@@ -66,7 +66,8 @@ public:
     // The number of columns unit u's page shows its boxes in now.
     int ColumnsShown(int unit) const;
 
-    // The design size, widened where the boxes' captions need more than the design gives them.
+    // The design width (widened where the boxes' captions need more than the design gives them) and the
+    // height of the shown rows of ports.
     QSize sizeHint() const override;
 
 protected:
@@ -88,6 +89,8 @@ private:
     int ColumnPitch(const UnitGrid& grid) const;
 
     std::vector<UnitGrid> grids_;
+
+    static constexpr int kBottomMargin = 8;
 };
 
 // Whether the switch runs stacked: the main window's stacking-mode label reads "enabled" (compared

@@ -20,7 +20,7 @@ namespace {
 QString ToolTipAt(ReportListView& view, int row, int column) {
     // A tool tip fades out after a while: let the last one go first.
     QToolTip::hideText();
-    EXPECT_TRUE(WaitFor([] { return !QToolTip::isVisible(); }, 5000));
+    EXPECT_TRUE(WaitUntil([] { return !QToolTip::isVisible(); }, 5000));
     const QRect cell = view.visualRect(view.Model()->index(row, column));
     QHelpEvent help(QEvent::ToolTip, cell.center(), view.viewport()->mapToGlobal(cell.center()));
     QApplication::sendEvent(view.viewport(), &help);

@@ -3,6 +3,7 @@
 #include "framework/bitmapbutton.h"
 #include "framework/ctrlbtnpanel.h"
 #include "framework/featureform.h"
+#include "framework/featuresubdialog.h"
 #include "framework/guiconfigform.h"
 #include "framework/listviewpanel.h"
 #include "framework/snmplistviewpanel.h"
@@ -11,19 +12,14 @@
 #include "main/commandrunner.h"
 #include "main/dialogregistry.h"
 #include "platform/reportlistview.h"
-#include "snmp/vksnmprequest2edits.h"
+#include "tests/common/modalwatch.h"
 #include "tests/common/waitfor.h"
 #include "tests/main/commandtest.h"
 
-#include <memory>
-
-#include <QApplication>
 #include <QDialog>
-#include <QLabel>
+#include <QElapsedTimer>
 #include <QPointer>
-#include <QStatusBar>
 #include <QTabWidget>
-#include <QTimer>
 
 namespace {
 
@@ -31,6 +27,12 @@ constexpr int kReadMilliseconds = 20000;
 
 bool OpensDialog(const CommandRow& row) {
     return row.kind == CommandKind::About || (RunsInRecipe(row.kind) && IsWired(row));
+}
+
+// A feature dialog is audited once its first reads have ended; any other dialog as it opens.
+bool FirstReadsEnded(QDialog* dialog) {
+    const auto* form = qobject_cast<const TFeatureForm*>(dialog);
+    return form == nullptr || form->FirstReadsEnded();
 }
 
 class DialogAuditor {
@@ -46,36 +48,9 @@ public:
         }
     }
 
-    // Runs the command; once it shows a modal dialog other than `except`, awaits the dialog's first read,
-    // audits it and closes it.
-    bool AuditModal(const std::function<void()>& command, const QWidget* except, const std::string& where) {
-        bool shown = false;
-        const auto poll = std::make_unique<QTimer>();
-        poll->setInterval(5);
-        QObject::connect(poll.get(), &QTimer::timeout, poll.get(), [&, timer = poll.get()] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (dialog == nullptr || dialog == except || !dialog->isVisible()) {
-                return;
-            }
-            timer->stop();
-            shown = true;
-            QPointer<QDialog> guard(dialog);
-            if (!AwaitFirstRead(dialog)) {
-                result_.readsEnded = false;
-            }
-            if (!guard.isNull()) {
-                Audit(dialog, where);
-                Close(dialog);
-            }
-        });
-        poll->start();
-        command();
-        return shown;
-    }
-
     // The generic dialog: each view once its read has ended, with the row dialogs of a list.
-    void AuditGeneric(const CommandRow& row) {
-        const ShownDialog shown = WatchGenericDialog([&] { RunCommand(row, CommandHost{}); }, {},
+    void AuditGeneric(const CommandRow& row, const CommandHost& host) {
+        const ShownDialog shown = WatchGenericDialog([&] { RunCommand(row, host); }, {},
                                                      [&](TConfigForm* form, int) { AuditView(form); });
         result_.shown = shown.shown;
         for (const ShownDialog::View& view : shown.views) {
@@ -83,37 +58,49 @@ public:
         }
     }
 
-private:
-    // The status line of a feature dialog: written when its first read ends.
-    static QString FeatureStatus(const TFeatureForm* form) {
-        if (form->StatusPanel0 != nullptr) {
-            return form->StatusPanel0->text();
-        }
-        return form->StatusBar1 != nullptr ? form->StatusBar1->currentMessage() : QString();
-    }
-
-    // Waits until the dialog's first read has ended (a dialog without requests has none).
-    static bool AwaitFirstRead(QDialog* dialog) {
-        QPointer<QDialog> guard(dialog);
-        if (auto* form = qobject_cast<TFeatureForm*>(dialog)) {
-            return WaitFor([&] { return guard.isNull() || !FeatureStatus(form).isEmpty(); },
-                           kReadMilliseconds) &&
-                   !guard.isNull();
-        }
-        return true;
-    }
-
-    // Closes the dialog; one that refuses while its data is incomplete is asked again until it closes.
-    static void Close(QDialog* dialog) {
-        QPointer<QDialog> guard(dialog);
-        WaitFor(
-            [&] {
-                if (!guard.isNull() && guard->isVisible()) {
-                    guard->reject();
+    // Runs the command; once it shows its dialog and the dialog's first reads have ended, audits it with
+    // its Add and Edit dialogs, and lets the watch close it. The reads are awaited from the watch's
+    // timer, never from inside them: a blocking read processes window messages while it waits.
+    void AuditShown(const std::function<void()>& command, const std::string& where) {
+        QElapsedTimer clock;
+        bool late = false;
+        const auto ready = [&](QDialog* dialog) {
+            if (!clock.isValid()) {
+                clock.start();
+            }
+            late = clock.elapsed() > kReadMilliseconds;
+            return FirstReadsEnded(dialog) || late;
+        };
+        ModalWatch watch(
+            [&](QDialog* dialog) {
+                if (late) {
+                    result_.readsEnded = false;
+                    return;
                 }
-                return guard.isNull() || !guard->isVisible();
+                AuditFeature(dialog, where);
             },
-            kReadMilliseconds);
+            ready);
+        command();
+        result_.shown = watch.Shown();
+    }
+
+private:
+    void AuditFeature(QDialog* dialog, const std::string& where) {
+        QPointer<QDialog> open(dialog);
+        Audit(dialog, where);
+        for (TFeatureSubDialog* sub : dialog->findChildren<TFeatureSubDialog*>()) {
+            AuditModal([sub] { sub->Open(true); }, dialog, sub->windowTitle().toStdString());
+            if (!open) {
+                return;
+            }
+        }
+    }
+
+    // Runs the command, which shows a modal dialog over `over`; audits that dialog as it opens.
+    void AuditModal(const std::function<void()>& command, const QDialog* over, const std::string& where) {
+        ModalWatch watch([&](QDialog* dialog) { Audit(dialog, where); },
+                         [over](QDialog* dialog) { return dialog != over; });
+        command();
     }
 
     static TSNMPListViewPanel* ShownListPanel(TConfigForm* form) {
@@ -140,14 +127,14 @@ private:
     // then the Add dialog where the list offers Add; each closes without writing. The list's read that
     // follows each is left to run: the dialog's close stops it and waits for its end.
     void AuditRowDialogs(TConfigForm* form, TSNMPListViewPanel& list, const std::string& where) {
-        QPointer<TConfigForm> guard(form);
+        QPointer<TConfigForm> open(form);
         TCtrlBtnPanel& buttons = *list.Buttons;
         const bool editReachable = !buttons.EditButton->isHidden() || static_cast<bool>(list.OnListDblClick);
         if (editReachable && list.List->ItemCount() > 0) {
             list.List->ListView->SelectRow(0);
             AuditModal([&] { list.EditClick(buttons.EditButton); }, form, where + "Edit dialog");
         }
-        if (!guard.isNull() && !buttons.AddButton->isHidden()) {
+        if (open && !buttons.AddButton->isHidden()) {
             AuditModal([&] { buttons.AddButton->RunClick(); }, form, where + "Add dialog");
         }
     }
@@ -169,7 +156,7 @@ std::vector<AuditedDialog> CatalogueDialogs() {
     return dialogs;
 }
 
-DialogAudit AuditDialog(const AuditedDialog& dialog, const Snapshot& snapshot) {
+DialogAudit AuditDialog(const AuditedDialog& dialog, const CommandHost& host, const Snapshot& snapshot) {
     DialogAudit result;
     DialogAuditor auditor(result, snapshot);
     const CommandRow& row = *dialog.row;
@@ -177,13 +164,13 @@ DialogAudit AuditDialog(const AuditedDialog& dialog, const Snapshot& snapshot) {
     case CommandKind::Editor:
     case CommandKind::List:
     case CommandKind::Pages:
-        auditor.AuditGeneric(row);
+        auditor.AuditGeneric(row, host);
         break;
     case CommandKind::About:
-        result.shown = auditor.AuditModal([] { ShowAboutBox(nullptr); }, nullptr, "");
+        auditor.AuditShown([&] { ShowAboutBox(host.mainWindow); }, "");
         break;
     default:
-        result.shown = auditor.AuditModal([&] { RunCommand(row, CommandHost{}); }, nullptr, "");
+        auditor.AuditShown([&] { RunCommand(row, host); }, "");
         break;
     }
     return result;

@@ -8,10 +8,11 @@
 // the audit's order), for looking at them under a real X server.
 
 #include "forms/featuredialogs.h"
+#include "main/commandrunner.h"
 #include "platform/uiscale.h"
 #include "snmp/sessioncontext.h"
+#include "tests/common/dialogtest.h"
 #include "tests/common/scriptedprompt.h"
-#include "tests/main/commandtest.h"
 #include "tests/textfit/dialogaudit.h"
 
 #include <cstdlib>
@@ -23,6 +24,7 @@
 #include <string>
 
 #include <QDir>
+#include <QMainWindow>
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
@@ -65,21 +67,27 @@ private:
 
 } // namespace
 
-TEST(DialogTextFit, NoTextOfAnyDialogIsCut) {
+class DialogTextFit : public DialogTest {
+protected:
+    static void SetUpTestSuite() { UseDialogs(&RegisterFeatureDialogs); }
+};
+
+TEST_F(DialogTextFit, NoTextOfAnyDialogIsCut) {
     const std::string model = Env("KMR_AUDIT_MODEL");
-    const uint16_t port = SimPort(model);
-    ASSERT_NE(port, 0) << "the audit needs the simulated switch of the model in KMR_AUDIT_MODEL";
-    RegisterFeatureDialogs();
-    const double scale = ScreenUiScale();
-    AimSessionAt(port, scale);
+    ASSERT_TRUE(model == "28" || model == "52") << "KMR_AUDIT_MODEL names the switch model: 28 or 52";
+    UseSwitch(std::stoi(model));
+    UiScale = ScreenUiScale();
     ASSERT_FALSE(ModelName.empty()) << ModelObjectId;
 
-    const Snapshots snapshots(model, scale);
+    CommandHost host;
+    host.mainWindow = session_->Window();
+    host.readStpVersion = [this] { session_->ReadStpVersion(); };
+    const Snapshots snapshots(model, UiScale);
     std::map<std::string, int> perKind;
     int audited = 0;
     for (const AuditedDialog& dialog : CatalogueDialogs()) {
         TestPrompt().shown.clear();
-        const DialogAudit audit = AuditDialog(dialog, snapshots.For(dialog.row->handler));
+        const DialogAudit audit = AuditDialog(dialog, host, snapshots.For(dialog.row->handler));
         ++audited;
         EXPECT_TRUE(audit.shown) << dialog.name << ": no dialog was shown";
         EXPECT_TRUE(audit.readsEnded) << dialog.name << ": a first read did not end";
@@ -91,10 +99,10 @@ TEST(DialogTextFit, NoTextOfAnyDialogIsCut) {
             list << "\n  " << DescribePlacedFinding(placed);
             ++perKind[placed.finding.kind];
         }
-        ADD_FAILURE() << dialog.name << " at UiScale " << scale << " on the KMR-6400-" << model
+        ADD_FAILURE() << dialog.name << " at UiScale " << UiScale << " on the KMR-6400-" << model
                       << " cuts texts:" << list.str();
     }
-    std::cout << "Audited " << audited << " dialogs of the KMR-6400-" << model << " at UiScale " << scale
+    std::cout << "Audited " << audited << " dialogs of the KMR-6400-" << model << " at UiScale " << UiScale
               << ".";
     for (const auto& [kind, count] : perKind) {
         std::cout << " " << kind << ": " << count << ";";
