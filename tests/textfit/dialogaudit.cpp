@@ -12,6 +12,7 @@
 #include "main/commandrunner.h"
 #include "main/dialogregistry.h"
 #include "platform/reportlistview.h"
+#include "snmp/vksnmprequest2edits.h"
 #include "tests/common/modalwatch.h"
 #include "tests/common/waitfor.h"
 #include "tests/main/commandtest.h"
@@ -29,10 +30,16 @@ bool OpensDialog(const CommandRow& row) {
     return row.kind == CommandKind::About || (RunsInRecipe(row.kind) && IsWired(row));
 }
 
-// A feature dialog is audited once its first reads have ended; any other dialog as it opens.
+// A feature dialog is audited once its first reads have ended, a generic dialog (one a DDM function
+// builds) once its first read has; any other dialog as it opens.
 bool FirstReadsEnded(QDialog* dialog) {
-    const auto* form = qobject_cast<const TFeatureForm*>(dialog);
-    return form == nullptr || form->FirstReadsEnded();
+    if (const auto* form = qobject_cast<const TFeatureForm*>(dialog)) {
+        return form->FirstReadsEnded();
+    }
+    if (const auto* form = qobject_cast<const TConfigForm*>(dialog)) {
+        return form->CurrentRequest != nullptr && form->CurrentRequest->Busy == 0;
+    }
+    return true;
 }
 
 class DialogAuditor {

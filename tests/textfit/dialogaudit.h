@@ -48,7 +48,7 @@ using Snapshot = std::function<void(const QWidget* window, const std::string& wh
 // - a generic dialog view by view, pages in turn, each once its first read has ended; a list's Edit
 //   dialog (on the first row) and Add dialog, as the user reaches them;
 // - a feature dialog once its first reads have ended, then each of its Add or Edit dialogs, opened for
-//   adding;
+//   adding; a generic dialog that a DDM function builds once its first read has ended;
 // - any other dialog as it opens.
 // Every dialog is closed without writing anything.
 DialogAudit AuditDialog(const AuditedDialog& dialog, const CommandHost& host, const Snapshot& snapshot = {});
