@@ -1,13 +1,16 @@
 // The text-fit audit of every dialog the menu opens, against the simulated switch of the model this
 // process was started for (KMR_AUDIT_MODEL: 28 or 52) at the screen scale KMR6400_UI_SCALE (1.0 or
-// 1.25). CTest runs one process per model and scale. Every dialog whose texts are cut is listed with
-// each offender; the counts per kind end the output.
+// 1.25). CTest runs one process per model and scale, and one on a stacked switch (KMR_AUDIT_STACKED=1)
+// for the feature and DDM dialogs alone. Every dialog whose texts are cut is listed with each offender;
+// the counts per kind end the output.
 //
 // KMR_TEXTFIT_SHOTS=<folder> with KMR_TEXTFIT_SHOTS_OF=<handler>[,<handler>...] also saves a picture of
 // each window the audit saw of those dialogs as <handler>-<model>-<scale>-<n>.png (n counting from 0 in
 // the audit's order), for looking at them under a real X server.
 
 #include "forms/featuredialogs.h"
+#include "framework/unitportgrid.h"
+#include "main/commandcatalogue.h"
 #include "main/commandrunner.h"
 #include "platform/uiscale.h"
 #include "snmp/sessioncontext.h"
@@ -78,6 +81,11 @@ TEST_F(DialogTextFit, NoTextOfAnyDialogIsCut) {
     UseSwitch(std::stoi(model));
     UiScale = ScreenUiScale();
     ASSERT_FALSE(ModelName.empty()) << ModelObjectId;
+    const bool stacked = Env("KMR_AUDIT_STACKED") == "1";
+    ASSERT_EQ(StackingMode, stacked ? "enabled" : "disabled");
+    if (stacked) {
+        ASSERT_EQ(SessionStackUnits().size(), 8u) << "the stacked switch has eight units";
+    }
 
     CommandHost host;
     host.mainWindow = session_->Window();
@@ -86,6 +94,10 @@ TEST_F(DialogTextFit, NoTextOfAnyDialogIsCut) {
     std::map<std::string, int> perKind;
     int audited = 0;
     for (const AuditedDialog& dialog : CatalogueDialogs()) {
+        if (stacked && dialog.row->kind != CommandKind::FeatureDialog &&
+            dialog.row->kind != CommandKind::DdmDialog) {
+            continue;
+        }
         TestPrompt().shown.clear();
         const DialogAudit audit = AuditDialog(dialog, host, snapshots.For(dialog.row->handler));
         ++audited;
@@ -102,11 +114,11 @@ TEST_F(DialogTextFit, NoTextOfAnyDialogIsCut) {
         ADD_FAILURE() << dialog.name << " at UiScale " << UiScale << " on the KMR-6400-" << model
                       << " cuts texts:" << list.str();
     }
-    std::cout << "Audited " << audited << " dialogs of the KMR-6400-" << model << " at UiScale " << UiScale
-              << ".";
+    std::cout << "Audited " << audited << " dialogs of the " << (stacked ? "stacked " : "") << "KMR-6400-"
+              << model << " at UiScale " << UiScale << ".";
     for (const auto& [kind, count] : perKind) {
         std::cout << " " << kind << ": " << count << ";";
     }
     std::cout << std::endl;
-    EXPECT_GT(audited, 500);
+    EXPECT_GT(audited, stacked ? 0 : 500);
 }
