@@ -29,7 +29,9 @@ QWidget* MakeRowControl(FeatureRequest& request, const Field& field, QWidget* pa
     switch (field.Kind) {
     case FieldKind::Edit: {
         auto* edit = new QLineEdit(parent);
-        if (bound) {
+        if (bound && field.Check != nullptr) {
+            request.BindChecked(field.Var, field.Rule != nullptr ? field.Rule : "%s", edit, field.Check);
+        } else if (bound) {
             request.BindFormat(field.Var, field.Rule != nullptr ? field.Rule : "%s", edit);
         }
         return edit;

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+class QLineEdit;
+
 // The description of a feature dialog: what TFeatureForm builds, binds and wires from it. A field, a
 // button and a request are each named once, here; nothing depends on the order of calls. See
 // framework/README.md, "Writing a feature dialog".
@@ -45,7 +47,8 @@ enum class FieldKind { Edit, Combo, Text, Label, Ports, Check, NoLimit, PortGrid
 // it shows (-1: none), the kind of control, the input rule of an edit, and the name of the check box
 // that governs it (a box ticked takes part in writes; the box stands in the row in place of the
 // caption). Index fields are locked while a row is selected; Locked locks another one as well. A NoLimit
-// field names its box and the value the box stands for.
+// field names its box and the value the box stands for. An edit's Check is the check function of its
+// input rule (run on leaving the edit and before every write that sends it; it shows its own message).
 struct Field {
     const char* Caption = nullptr;
     const char* Name = nullptr;
@@ -56,6 +59,7 @@ struct Field {
     bool Locked = false;
     const char* NoLimitBox = nullptr;
     const char* Sentinel = nullptr;
+    bool (*Check)(QLineEdit* edit) = nullptr;
 };
 
 // When a button is enabled: always, in Add mode only (no row selected), or with a row selected.
@@ -93,6 +97,9 @@ struct GateSpec {
 // - RefreshClearsEditor: Refresh also returns the editor to Add mode and empties it.
 // - Fixed: the switch creates the rows (one per port, ...): there is no Add mode; a write goes to the
 //   selected row and that row is selected again once the table has been read again.
+// - AfterModeChange: the dialog's own step after every change of mode (true: a row is selected and shown
+//   in the controls; false: Add mode, after the editor was emptied where it was): defaults of an empty
+//   editor, the field-group rules applied to the values shown.
 struct RowSpec {
     RowLockStyle Lock = RowLockStyle::Disable;
     int Status = -1;
@@ -100,6 +107,7 @@ struct RowSpec {
     bool ClearShowsCreate = false;
     bool RefreshClearsEditor = true;
     bool Fixed = false;
+    std::function<void(bool editMode)> AfterModeChange;
 };
 
 class FeatureRequest;
