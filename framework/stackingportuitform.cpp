@@ -239,8 +239,7 @@ bool TStackingPortUitForm::UnitShown(int unit) const {
 }
 
 bool StackingEnabled() {
-    const std::string mode =
-        MainWindow.ST_StackMode ? LabelBytes(MainWindow.ST_StackMode) : StackingMode;
+    const std::string mode = MainWindow.ST_StackMode ? LabelBytes(MainWindow.ST_StackMode) : StackingMode;
     return mode == "enabled";
 }
 

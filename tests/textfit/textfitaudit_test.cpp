@@ -43,6 +43,12 @@ void FixedWindow(QDialog& window, int width, int height) {
     window.setFixedSize(width, height);
 }
 
+// A control in a window of 400 x 60, as wide as its size hint, or cut to the given width.
+void PlaceControl(QDialog& window, QWidget* control, int cutWidth, bool cut) {
+    control->setGeometry(5, 5, cut ? cutWidth : control->sizeHint().width(), control->sizeHint().height());
+    FixedWindow(window, 400, 60);
+}
+
 const Case kCases[] = {
     {"label cut by its window", "label",
      [](QDialog& w, bool cut) {
@@ -52,11 +58,7 @@ const Case kCases[] = {
          FixedWindow(w, cut ? 200 : label->width() + 80, 60);
      }},
     {"label narrower than its text", "label",
-     [](QDialog& w, bool cut) {
-         auto* label = new QLabel(kLongText, &w);
-         label->setGeometry(5, 5, cut ? 60 : label->sizeHint().width(), label->sizeHint().height());
-         FixedWindow(w, 400, 60);
-     }},
+     [](QDialog& w, bool cut) { PlaceControl(w, new QLabel(kLongText, &w), 60, cut); }},
     {"label lower than its font", "label",
      [](QDialog& w, bool cut) {
          auto* label = new QLabel(QStringLiteral("Nway State"), &w);
@@ -65,21 +67,15 @@ const Case kCases[] = {
      }},
     {"button", "button",
      [](QDialog& w, bool cut) {
-         auto* button = new QPushButton(QStringLiteral("Clear All Checked Ports"), &w);
-         button->setGeometry(5, 5, cut ? 60 : button->sizeHint().width(), button->sizeHint().height());
-         FixedWindow(w, 400, 60);
+         PlaceControl(w, new QPushButton(QStringLiteral("Clear All Checked Ports"), &w), 60, cut);
      }},
     {"check box", "check box",
      [](QDialog& w, bool cut) {
-         auto* box = new QCheckBox(QStringLiteral("Enable the 802.1X guest VLAN"), &w);
-         box->setGeometry(5, 5, cut ? 80 : box->sizeHint().width(), box->sizeHint().height());
-         FixedWindow(w, 400, 60);
+         PlaceControl(w, new QCheckBox(QStringLiteral("Enable the 802.1X guest VLAN"), &w), 80, cut);
      }},
     {"radio button", "radio button",
      [](QDialog& w, bool cut) {
-         auto* radio = new QRadioButton(QStringLiteral("Shared VLAN learning"), &w);
-         radio->setGeometry(5, 5, cut ? 60 : radio->sizeHint().width(), radio->sizeHint().height());
-         FixedWindow(w, 400, 60);
+         PlaceControl(w, new QRadioButton(QStringLiteral("Shared VLAN learning"), &w), 60, cut);
      }},
     {"group title", "group title",
      [](QDialog& w, bool cut) {
