@@ -79,6 +79,12 @@ QSize ButtonSizeForText(const QPushButton* button, QSize designSize) {
     }
     const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
     const QSize bevel = designSize - contents.size();
-    const QSize text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+    QSize text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+    if (!button->icon().isNull()) {
+        // A picture beside (or, without a caption, in place of) the caption.
+        const QSize icon = button->iconSize();
+        text = QSize(text.width() + icon.width() + (button->text().isEmpty() ? 0 : 4),
+                     std::max(text.height(), icon.height()));
+    }
     return designSize.expandedTo(text + bevel);
 }

@@ -20,5 +20,6 @@ int EditContentWidth(const QLineEdit* edit, const QStringList& texts);
 int ContentWidth(const QWidget* control);
 // The design width, or the content's width where that is more.
 int WidthForContent(const QWidget* control, int designWidth);
-// A push button of a design size, grown where its caption needs more room inside the style's bevel.
+// A push button of a design size, grown where its caption (and its picture) needs more room inside the
+// style's bevel.
 QSize ButtonSizeForText(const QPushButton* button, QSize designSize);
