@@ -14,6 +14,8 @@
 #include "platform/widgettext.h"
 #include "snmp/sessioncontext.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -338,6 +340,12 @@ void TFeatureForm::showEvent(QShowEvent* event) {
             RunGuarded([this] { StartFirstReads(); }, this);
         }
     });
+}
+
+bool TFeatureForm::FirstReadsEnded() const {
+    return firstReadsStarted_ &&
+           std::none_of(requests_.begin(), requests_.end(),
+                        [](const std::unique_ptr<FeatureRequest>& request) { return request->Busy != 0; });
 }
 
 void TFeatureForm::StartFirstReads() {
