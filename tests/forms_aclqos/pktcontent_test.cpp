@@ -10,8 +10,10 @@
 #include "framework/featurerequest.h"
 #include "framework/stackingportuitform.h"
 #include "platform/reportlistview.h"
+#include "snmp/sessioncontext.h"
 #include "tests/common/modalwatch.h"
 #include "tests/forms_aclqos/aclqostest.h"
+#include "tests/textfit/textfitaudit.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -341,4 +343,37 @@ TEST_F(AclQosDialogTest, PacketContentDialogsCloseByEveryPathWhileASlowReadRuns)
         switch_.Control({"--delay", "0"});
     });
     EXPECT_TRUE(NewSets().empty());
+}
+
+// The user-defined byte dialogs open from a button, not from the menu: the text-fit audit of the menu's
+// dialogs does not reach them, so they are audited here, at both screen scales.
+TEST_F(AclQosDialogTest, PacketContentByteDialogsShowTheirTextsWhole) {
+    const auto audit = [](QDialog& dialog) {
+        for (const TextFitFinding& finding : AuditTextFit(&dialog)) {
+            ADD_FAILURE() << dialog.objectName().toStdString() << ": " << DescribeFinding(finding);
+        }
+    };
+    for (const double scale : {1.0, 1.25}) {
+        SCOPED_TRACE(scale);
+        UiScale = scale;
+        WithForm<TPktContentOption3ProfileForm>(kProfileHandler, [&](TPktContentOption3ProfileForm& form) {
+            ASSERT_TRUE(WaitIdle(form.ProfileRequest));
+            ASSERT_TRUE(ClickRowOf(form.ProfileRequest->ListView, "1"));
+            OnDependentDialog<TPktCntOption3OffsetForm>(form.OffsetButton,
+                                                        [&](TPktCntOption3OffsetForm& offsets) {
+                                                            ASSERT_TRUE(WaitIdle(offsets.OffsetRequest));
+                                                            audit(offsets);
+                                                        });
+        });
+        WithForm<TPktContentOption3RuleForm>(kRuleHandler, [&](TPktContentOption3RuleForm& form) {
+            ASSERT_TRUE(WaitIdle(form.RuleRequest));
+            ASSERT_TRUE(ClickRowWith(form.RuleRequest->ListView, {"1", "1"}));
+            OnDependentDialog<TPktCntOption3OffsetRuleForm>(form.OffsetButton,
+                                                            [&](TPktCntOption3OffsetRuleForm& offsets) {
+                                                                ASSERT_TRUE(WaitIdle(offsets.OffsetRequest));
+                                                                audit(offsets);
+                                                            });
+        });
+    }
+    UiScale = 1.0;
 }
