@@ -96,7 +96,8 @@ struct GateSpec {
 //   combo box by SNMP value. An emptied editor shows the create value when ClearShowsCreate is set.
 // - RefreshClearsEditor: Refresh also returns the editor to Add mode and empties it.
 // - Fixed: the switch creates the rows (one per port, ...): there is no Add mode; a write goes to the
-//   selected row and that row is selected again once the table has been read again.
+//   selected row and, unless ReselectAfterWrite is false, that row (the same index values) is selected
+//   again once the table has been read again.
 // - AfterModeChange: the dialog's own step after every change of mode (true: a row is selected and shown
 //   in the controls; false: Add mode, after the editor was emptied where it was): defaults of an empty
 //   editor, the field-group rules applied to the values shown.
@@ -107,6 +108,7 @@ struct RowSpec {
     bool ClearShowsCreate = false;
     bool RefreshClearsEditor = true;
     bool Fixed = false;
+    bool ReselectAfterWrite = true;
     std::function<void(bool editMode)> AfterModeChange;
 };
 
