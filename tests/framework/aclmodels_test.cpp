@@ -3,7 +3,9 @@
 // and the check function of an edit that the description names.
 
 #include "framework/aclprofiledialog.h"
+#include "framework/aclprofileoptions.h"
 #include "framework/aclruledialog.h"
+#include "framework/aclruleoptions.h"
 #include "framework/featurechecks.h"
 #include "framework/featurerequest.h"
 #include "framework/stackingportuitform.h"
@@ -11,6 +13,7 @@
 #include "snmp/vkoptionlist.h"
 #include "tests/common/scriptedprompt.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -233,4 +236,77 @@ TEST_F(AclModels, AFlowLabelIsExactlyEightHexDigits) {
         EXPECT_EQ(TakePromptTexts(),
                   passes ? std::vector<std::string>{} : std::vector<std::string>{"Invalid data!"});
     }
+}
+
+// The option groups of the profile dialogs on controls of their own: the IPv4 protocol enables its
+// options and the options their masks; the IPv6 protocol its option and the port masks; the mask checks
+// in the order asked for.
+TEST_F(AclModels, ProfileOptionGroupsFollowTheirCombos) {
+    TBasicForm form(nullptr, {.Name = "OptionsForm"});
+    auto combo = [&](std::initializer_list<const char*> items) {
+        auto* made = new QComboBox(&form);
+        for (const char* item : items) {
+            made->addItem(QString::fromLatin1(item));
+        }
+        return made;
+    };
+    auto edit = [&] { return new QLineEdit(&form); };
+    const Ipv4ProtocolControls v4{.Protocol = combo({"none", "icmp", "igmp", "tcp", "udp", "protocolId"}),
+                                  .Icmp = combo({"none", "type"}),
+                                  .Igmp = combo({"enabled", "disabled"}),
+                                  .Tcp = combo({"other", "dst-addr", "src-addr", "dst-src-addr"}),
+                                  .FlagBit = combo({"enabled", "disabled"}),
+                                  .Udp = combo({"other", "dst-addr", "src-addr", "dst-src-addr"}),
+                                  .ProtocolId = combo({"enabled", "disabled"}),
+                                  .FlagBitMask = edit(),
+                                  .ProtocolIdValue = edit(),
+                                  .ProtocolIdMask = edit(),
+                                  .SourcePortMask = edit(),
+                                  .DestinationPortMask = edit()};
+    FieldGroupRules rules(&form, Ipv4ProtocolRules(v4));
+    v4.Protocol->setCurrentText("tcp");
+    v4.Tcp->setCurrentText("src-addr");
+    ApplyIpv4ProtocolOptions(v4);
+    EXPECT_TRUE(v4.Tcp->isEnabled() && v4.FlagBit->isEnabled());
+    EXPECT_FALSE(v4.Udp->isEnabled() || v4.Icmp->isEnabled() || v4.ProtocolId->isEnabled());
+    EXPECT_TRUE(v4.SourcePortMask->isEnabled());
+    EXPECT_FALSE(v4.DestinationPortMask->isEnabled());
+    EXPECT_TRUE(v4.FlagBitMask->isEnabled()); // the flag bit option reads "enabled"
+    v4.Protocol->setCurrentText("protocolId");
+    ApplyIpv4ProtocolOptions(v4);
+    EXPECT_FALSE(v4.SourcePortMask->isEnabled() || v4.FlagBitMask->isEnabled());
+    EXPECT_TRUE(v4.ProtocolIdValue->isEnabled() && v4.ProtocolIdMask->isEnabled());
+
+    const Ipv6PortMaskControls v6{.Protocol = combo({"none", "tcp", "udp"}),
+                                  .Tcp = combo({"other", "dst-addr", "src-addr", "dst-src-addr"}),
+                                  .Udp = combo({"other", "dst-addr", "src-addr", "dst-src-addr"}),
+                                  .SourcePortMask = edit(),
+                                  .DestinationPortMask = edit()};
+    v6.Protocol->setCurrentText("udp");
+    v6.Udp->setCurrentText("dst-src-addr");
+    v6.Tcp->setCurrentText("src-addr");
+    UpdateIpv6PortMasks(v6);
+    EXPECT_FALSE(v6.Tcp->isEnabled());
+    EXPECT_TRUE(v6.SourcePortMask->isEnabled() && v6.DestinationPortMask->isEnabled());
+    v6.Protocol->setCurrentText("none");
+    UpdateIpv6PortMasks(v6);
+    EXPECT_FALSE(v6.Udp->isEnabled() || v6.SourcePortMask->isEnabled() ||
+                 v6.DestinationPortMask->isEnabled());
+
+    const MaskStateControls masks{.State = combo({"other", "dst", "src", "both"}),
+                                  .Source = edit(),
+                                  .Destination = edit(),
+                                  .DestinationOnly = "dst",
+                                  .SourceOnly = "src",
+                                  .Both = "both"};
+    masks.State->setCurrentText("both");
+    auto empty = [](QLineEdit* each) { return each->text().isEmpty(); };
+    for (const bool sourceFirst : {true, false}) {
+        EXPECT_FALSE(
+            PassValidation(MaskStateChecks(masks, empty, "source", "destination", sourceFirst), &form));
+        EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{sourceFirst ? "source" : "destination"});
+    }
+    masks.State->setCurrentText("dst");
+    masks.Destination->setText("FF");
+    EXPECT_TRUE(PassValidation(MaskStateChecks(masks, empty, "source", "destination", true), &form));
 }
