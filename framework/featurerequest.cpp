@@ -501,7 +501,7 @@ WriteOutcome FeatureRequest::Write(const WritePlan& plan) {
         if (editor_ != nullptr && !rows_.Fixed) {
             editor_->EnterAddMode(true);
         } else if (rows_.Fixed && !rows_.ReselectAfterWrite) {
-            ClearFields();
+            rows_.ClearEditor ? rows_.ClearEditor() : ClearFields();
         }
         break;
     }

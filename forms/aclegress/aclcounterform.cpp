@@ -5,9 +5,7 @@
 #include "platform/promptservice.h"
 #include "platform/reportlistview.h"
 
-#include <QItemSelectionModel>
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace {
 
@@ -18,29 +16,29 @@ constexpr int kAccessVar = 1;
 
 TAclCounterDialog::TAclCounterDialog(QWidget* owner, const AclCounterSpec& spec)
     : TFeatureForm(owner, {.Name = spec.Name, .Width = 640, .Height = 420}) {
-    Counters =
-        AddRequest({.Array = spec.Array,
-                    .Kind = MVT_UMV,
-                    .Fields = {{"Profile ID", "ProfileIDEdit", kProfileVar, FieldKind::Edit, "%i{n1x255l3}"},
-                               {"Access ID", "AccessIDEdit", kAccessVar, FieldKind::Edit, spec.AccessIdRule},
-                               {"Counter State", "StateCBX", spec.StateVar, FieldKind::Combo}},
-                    .List = "ListView1",
-                    .Counter = "StaticText1",
-                    .Gate = {.Refusal = spec.RefreshRefusal, .RefusesRefresh = true},
-                    // The switch makes a counter entry per rule; after a change the editor is emptied.
-                    .Rows = {.Fixed = true, .ReselectAfterWrite = false},
-                    .Buttons = {RefreshButton("RefreshButton"),
-                                {.Name = "SetButton", .Caption = "Set", .Run = [this] { SetButtonClick(); }},
-                                StopButton("StopButton"),
-                                CloseButton("CloseButton")}});
-    connect(Counters->ListView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this] { FollowSelection(); });
-    Counters->SetEndOfRead([this](const VkSNMPError&) { FollowSelection(); });
-    FollowSelection();
+    Counters = AddRequest(
+        {.Array = spec.Array,
+         .Kind = MVT_UMV,
+         .Fields = {{"Profile ID", "ProfileIDEdit", kProfileVar, FieldKind::Edit, "%i{n1x255l3}"},
+                    {"Access ID", "AccessIDEdit", kAccessVar, FieldKind::Edit, spec.AccessIdRule},
+                    {"Counter State", "StateCBX", spec.StateVar, FieldKind::Combo}},
+         .List = "ListView1",
+         .Counter = "StaticText1",
+         .Gate = {.Refusal = spec.RefreshRefusal, .RefusesRefresh = true},
+         // The switch makes a counter entry per rule; after a change the editor is emptied. Set acts on the
+         // selected rule, whose IDs the edits only show.
+         .Rows = {.Fixed = true, .ReselectAfterWrite = false, .AfterModeChange = [this](bool) { LockIds(); }},
+         .Buttons = {RefreshButton("RefreshButton"),
+                     {.Name = "SetButton",
+                      .Caption = "Set",
+                      .Run = [this] { SetButtonClick(); },
+                      .Mode = ButtonMode::RowMode},
+                     StopButton("StopButton"),
+                     CloseButton("CloseButton")}});
+    LockIds();
 }
 
-void TAclCounterDialog::FollowSelection() {
-    Find<QPushButton>("SetButton")->setEnabled(Counters->ListView->SelectedRow() >= 0);
+void TAclCounterDialog::LockIds() {
     for (int var : {kProfileVar, kAccessVar}) {
         Counters->Control(var)->setEnabled(false);
     }
@@ -56,7 +54,6 @@ void TAclCounterDialog::SetButtonClick() {
         return;
     }
     Counters->Write(OneSet(ReReadAfterWrite::Always));
-    FollowSelection();
 }
 
 TACLCounterForm::TACLCounterForm(QWidget* owner)

@@ -26,8 +26,8 @@ public:
     void SetButtonClick();
 
 private:
-    // The Set button follows the selection; the ID edits only show the selected rule.
-    void FollowSelection();
+    // The ID edits only show the selected rule.
+    void LockIds();
 };
 
 // ACL > Counter Table: the ingress rules' total, green, yellow and red counters.

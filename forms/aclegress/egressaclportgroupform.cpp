@@ -6,7 +6,6 @@
 #include "mib/oid_aclqos.h"
 #include "platform/promptservice.h"
 
-#include <QFormLayout>
 #include <QLineEdit>
 
 namespace Group = EgressAclPortGroupRowStatusTable;
@@ -18,7 +17,11 @@ TEgressACLPortGroupForm::TEgressACLPortGroupForm(QWidget* owner)
          .Kind = MVT_UMV,
          .Fields =
              {{"Prot Group ID", "ED_PortGroupID", Group::PortGroupId, FieldKind::Edit, "%i{n1x64l2}"},
-              {"Status", "CBoxStatus", Group::RowStatus, FieldKind::Combo},
+              {.Caption = "Status",
+               .Name = "CBoxStatus",
+               .Var = Group::RowStatus,
+               .Kind = FieldKind::Combo,
+               .Hidden = true},
               {.Caption = "Name", .Name = "NameEdit", .Var = Group::Name, .Rule = "%s{l16}", .Locked = true},
               {"Ports", "PortSelector", Group::Port, FieldKind::Ports}},
          .List = "ListView1",
@@ -39,8 +42,6 @@ TEgressACLPortGroupForm::TEgressACLPortGroupForm(QWidget* owner)
                       .Run = [this] { btnDeleteClick(); },
                       .Mode = ButtonMode::RowMode},
                      CloseButton("btnClose")}});
-    // The status is the dialog's to set: created, kept as read, or destroyed.
-    FormRows()->setRowVisible(Groups->Control(Group::RowStatus), false);
     PortSelector = Find<TStackingPortUitForm>("PortSelector");
 }
 

@@ -24,6 +24,13 @@ WIRED_DIALOG_COMMANDS |= {"EthernetMask1Click", "RuleOfEthernetInformation1Click
 WIRED_DIALOG_COMMANDS |= {"ACLCounterTable1Click", "CounterTable1Click", "PortGroup1Click", "EthernetProfile1Click",
                           "EthernetRule1Click", "IPv4Profile1Click", "IPv4Rule1Click", "IPv6Profile1Click",
                           "IPv6Rule2Click"}
+# The security dialogs.
+WIRED_DIALOG_COMMANDS |= {"LoginMethodControl1Click", "EnableMethodControl1Click", "ServerGroup1Click",
+                          "ServerInformation1Click", "ServerControl1Click", "SSLManagement1Click",
+                          "ProtectControl1Click", "TrafficSegmentationTable1Click", "GuestVLAN1Click",
+                          "BindingTable1Click", "BindingBlockedTable1Click", "ControlTable2Click",
+                          "GuestVLANTable1Click", "DHCPPermitTable1Click", "IPv6Table2Click", "GlobalSettings9Click",
+                          "VLANTable6Click", "VLANOnPort1Click", "ARPSpoofingPrevent1Click"}
 KINDS = {"editor", "list", "pages", "feature-dialog", "ddm-dialog", "mib-viewer", "help", "about", "refresh",
          "no-action"}
 
