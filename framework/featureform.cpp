@@ -14,6 +14,8 @@
 #include "platform/widgettext.h"
 #include "snmp/sessioncontext.h"
 
+#include <memory>
+
 #include <QAbstractButton>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -173,6 +175,9 @@ void TFeatureForm::Wire(std::unique_ptr<FeatureRequest> owned, const RequestSpec
         }
     }
     RowEditor* editor = nullptr;
+    // The dialog's own step follows the mode once the request is built (the dialog sets its first
+    // state itself).
+    auto built = std::make_shared<bool>(false);
     if (request.ListView && !spec.Rows.Fixed) {
         std::vector<QWidget*> locked;
         for (const FeatureRequest::BoundField& field : request.Fields()) {
@@ -187,13 +192,20 @@ void TFeatureForm::Wire(std::unique_ptr<FeatureRequest> owned, const RequestSpec
                                       .LockStyle = spec.Rows.Lock,
                                       .AddModeButtons = std::move(addModeButtons),
                                       .EditModeButtons = std::move(rowModeButtons),
-                                      .ClearEditor = [&request] { request.ClearFields(); }});
+                                      .ClearEditor = [&request] { request.ClearFields(); },
+                                      .AfterModeChange =
+                                          [built, step = spec.Rows.AfterModeChange] {
+                                              if (*built && step) {
+                                                  step();
+                                              }
+                                          }});
     }
     request.SetRows(spec.Rows, editor);
     if (editor != nullptr) {
         request.ClearFields();
         editor->EnterAddMode(false);
     }
+    *built = true;
     if (table_ == nullptr && request.ListView) {
         table_ = &request;
     }

@@ -100,6 +100,10 @@ struct RowSpec {
     bool ClearShowsCreate = false;
     bool RefreshClearsEditor = true;
     bool Fixed = false;
+    // The dialog's own step after the editor has changed its mode, and after every row newly selected
+    // (the row is shown in the fields by then): a table with an editor only. It does not run while the
+    // request is being made: the dialog sets its first state itself.
+    std::function<void()> AfterModeChange;
 };
 
 class FeatureRequest;

@@ -86,6 +86,28 @@ TEST_F(KitPieces, ConversionHooksRunOnEveryRowAndBeforeEveryWrite) {
     RawSet({{ProfileColumn(2, 3), VkSyntax::octetstr, OctetsToHex("Description 3")}});
 }
 
+// The dialog's own step after a change of the editor's mode sees the row selected already shown, runs
+// again for every other row selected, and once more when the editor returns to Add mode.
+TEST_F(KitPieces, TheDialogsStepFollowsTheEditorsMode) {
+    std::vector<std::string> seen;
+    TKitTestForm* made = nullptr;
+    KitTestOptions options{.AfterModeChange = [&] {
+        const bool edit = made->Profiles->Editor()->InEditMode();
+        seen.push_back((edit ? "edit " : "add ") + made->Profiles->ControlText(1).toStdString());
+    }};
+    auto form = std::make_unique<TKitTestForm>(nullptr, options);
+    made = form.get();
+    form->show();
+    ASSERT_TRUE(WaitUntil([&] { return form->FirstReadsStarted(); }));
+    ASSERT_TRUE(WaitIdle(form->Profiles));
+    seen.clear();
+    auto* list = form->Find<ReportListView>("ProfileList");
+    ASSERT_TRUE(ClickRowOf(list, "2"));
+    ASSERT_TRUE(ClickRowOf(list, "3"));
+    ClickEmptyPart(list);
+    EXPECT_EQ(seen, (std::vector<std::string>{"edit Description 2", "edit Description 3", "add "}));
+}
+
 // Each tick reads the request when it is idle and skips it while a read is still under way; the
 // refresh stops with the dialog.
 TEST_F(KitPieces, TimedRefreshSkipsBusyTicksAndStopsWithTheDialog) {

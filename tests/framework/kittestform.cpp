@@ -28,7 +28,7 @@ TKitTestForm::TKitTestForm(QWidget* owner, KitTestOptions options)
          .List = "ProfileList",
          .Counter = "Count",
          .Gate = {.Refusal = options.Gate ? "Get data not complete" : nullptr, .RefusesClose = true},
-         .Rows = {.Status = Profile::RowStatus},
+         .Rows = {.Status = Profile::RowStatus, .AfterModeChange = options.AfterModeChange},
          .Buttons = {RefreshButton("RefreshBtn"),
                      {.Name = "AddBtn",
                       .Caption = "Add",

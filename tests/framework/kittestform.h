@@ -25,6 +25,7 @@ struct KitTestOptions {
     bool Blocking = false;
     std::function<void(VkSNMPVarList& list)> OnRow;
     std::function<void(VkSNMPVarList& list)> BeforeWrite;
+    std::function<void()> AfterModeChange;
 };
 
 // A table of profiles (index, description, row status) with Add, Set and Delete through the row-status
