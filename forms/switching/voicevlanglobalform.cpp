@@ -130,9 +130,11 @@ void TVoiceVLANGlobalForm::ApplySettings() {
         VlanStateRequest->StartRead();
     }
     const std::optional<VoiceVlanState> stateRead = stateReadFailed_ ? std::nullopt : StateShown();
+    const bool settingsChanged = SettingsTexts() != settingsRead_;
     const std::vector<VoiceVlanWrite> plan = PlanVoiceVlanWrites(
         {stateRead, wanted,
-         AsksForNewVlanId(idText, FromWidgetText(VlanStateRequest->ControlText(State::VlanId)))});
+         AsksForNewVlanId(idText, FromWidgetText(VlanStateRequest->ControlText(State::VlanId))),
+         settingsChanged});
     const bool withSettings = PlanWritesSettings(plan);
     // Every value is checked before the first SET: nothing is written on the way to a refusal.
     if (withSettings && !SettingsRequest->CheckInputRules()) {
@@ -184,7 +186,7 @@ void TVoiceVLANGlobalForm::ApplySettings() {
     }
     if (withSettings) {
         SettingsRequest->Write(OneSet());
-    } else if (SettingsTexts() != settingsRead_) {
+    } else if (settingsChanged) {
         ShowInformation(
             QStringLiteral("Priority, Aging Time and Log State were not written: the switch takes "
                            "them only while the Voice VLAN is enabled."),

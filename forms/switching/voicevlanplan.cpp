@@ -21,8 +21,12 @@ std::vector<VoiceVlanWrite> PlanVoiceVlanWrites(const VoiceVlanChoice& choice) {
         if (!choice.NewVlanId) {
             return {VoiceVlanWrite::Settings};
         }
-        return {VoiceVlanWrite::Disable, VoiceVlanWrite::VlanId, VoiceVlanWrite::Enable,
-                VoiceVlanWrite::Settings};
+        std::vector<VoiceVlanWrite> plan{VoiceVlanWrite::Disable, VoiceVlanWrite::VlanId,
+                                         VoiceVlanWrite::Enable};
+        if (choice.SettingsChanged) {
+            plan.push_back(VoiceVlanWrite::Settings);
+        }
+        return plan;
     }
     // Disabled, or a state that could not be read: the ID first, then the state chosen.
     std::vector<VoiceVlanWrite> plan;
@@ -31,7 +35,7 @@ std::vector<VoiceVlanWrite> PlanVoiceVlanWrites(const VoiceVlanChoice& choice) {
     }
     if (choice.Wanted) {
         plan.push_back(VoiceVlanWrite::WantedState);
-        if (*choice.Wanted == VoiceVlanState::Enabled) {
+        if (*choice.Wanted == VoiceVlanState::Enabled && choice.SettingsChanged) {
             plan.push_back(VoiceVlanWrite::Settings);
         }
     }

@@ -7,7 +7,8 @@
 // What a Set of the voice VLAN dialog writes, decided from the state the switch reports just before it
 // and what the user chose. The switch takes a new voice VLAN ID only while the voice VLAN is disabled, so a
 // change of ID on an enabled voice VLAN disables it, writes the ID and enables it again. Priority, aging
-// time and log state are written whenever the voice VLAN ends enabled.
+// time and log state are written while the voice VLAN stays enabled with its ID, and after a change of
+// state or ID when the user changed them and the voice VLAN ends enabled.
 
 enum class VoiceVlanState { Enabled, Disabled };
 
@@ -33,11 +34,13 @@ struct VoiceVlanChoice {
     // Whether the ID typed asks for a change: it differs from the one read and is not "0", which leaves
     // the switch's voice VLAN ID alone.
     bool NewVlanId = false;
+    // Whether priority, aging time or log state differ from what was read.
+    bool SettingsChanged = false;
 };
 
 std::vector<VoiceVlanWrite> PlanVoiceVlanWrites(const VoiceVlanChoice& choice);
 
-// Whether the plan ends with the voice VLAN enabled, so that it writes the settings too.
+// Whether the plan writes the settings.
 bool PlanWritesSettings(const std::vector<VoiceVlanWrite>& plan);
 
 // Whether the text typed as the voice VLAN ID may be written: a number from 1 to 4094, or "0" for "keep

@@ -11,6 +11,7 @@ struct PlanCase {
     std::optional<S> read;
     std::optional<S> wanted;
     bool newId;
+    bool settingsChanged;
     std::vector<W> plan;
 };
 
@@ -18,25 +19,28 @@ class VoiceVlanPlan : public ::testing::TestWithParam<PlanCase> {};
 
 TEST_P(VoiceVlanPlan, WritesInOrder) {
     const PlanCase& c = GetParam();
-    EXPECT_EQ(PlanVoiceVlanWrites({c.read, c.wanted, c.newId}), c.plan);
+    EXPECT_EQ(PlanVoiceVlanWrites({c.read, c.wanted, c.newId, c.settingsChanged}), c.plan);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     StateAndChoice, VoiceVlanPlan,
     ::testing::Values(
-        // Enabled and staying so: the settings alone, or the ID changed through a disabled voice VLAN and
-        // then the settings, which the voice VLAN ends enabled with.
-        PlanCase{S::Enabled, S::Enabled, false, {W::Settings}},
-        PlanCase{S::Enabled, S::Enabled, true, {W::Disable, W::VlanId, W::Enable, W::Settings}},
-        // Switched off: the state alone, the ID and settings not written.
-        PlanCase{S::Enabled, S::Disabled, true, {W::Disable}}, PlanCase{S::Enabled, std::nullopt, true, {}},
-        // Disabled or unread: the ID (only when it changes), then the state chosen, then the settings when
-        // the voice VLAN ends enabled.
-        PlanCase{S::Disabled, S::Enabled, false, {W::WantedState, W::Settings}},
-        PlanCase{S::Disabled, S::Enabled, true, {W::VlanId, W::WantedState, W::Settings}},
-        PlanCase{S::Disabled, S::Disabled, true, {W::VlanId, W::WantedState}},
-        PlanCase{std::nullopt, S::Disabled, false, {W::WantedState}},
-        PlanCase{std::nullopt, std::nullopt, true, {W::VlanId}}));
+        // Enabled and staying so with its ID: the settings, as they stand.
+        PlanCase{S::Enabled, S::Enabled, false, false, {W::Settings}},
+        // A new ID goes through a disabled voice VLAN; settings changed follow once it is enabled again.
+        PlanCase{S::Enabled, S::Enabled, true, false, {W::Disable, W::VlanId, W::Enable}},
+        PlanCase{S::Enabled, S::Enabled, true, true, {W::Disable, W::VlanId, W::Enable, W::Settings}},
+        // Switched off: the state alone; the ID and settings are not written.
+        PlanCase{S::Enabled, S::Disabled, true, true, {W::Disable}},
+        PlanCase{S::Enabled, std::nullopt, true, true, {}},
+        // Disabled or unread: the ID (only when it changes), then the state chosen, then settings changed
+        // when the voice VLAN ends enabled.
+        PlanCase{S::Disabled, S::Enabled, false, false, {W::WantedState}},
+        PlanCase{S::Disabled, S::Enabled, false, true, {W::WantedState, W::Settings}},
+        PlanCase{S::Disabled, S::Enabled, true, false, {W::VlanId, W::WantedState}},
+        PlanCase{S::Disabled, S::Disabled, true, true, {W::VlanId, W::WantedState}},
+        PlanCase{std::nullopt, S::Disabled, false, false, {W::WantedState}},
+        PlanCase{std::nullopt, std::nullopt, true, true, {W::VlanId}}));
 
 TEST(VoiceVlanPlan, SettingsGoWithAnEnabledEnd) {
     EXPECT_TRUE(PlanWritesSettings({W::Disable, W::VlanId, W::Enable, W::Settings}));
