@@ -45,7 +45,10 @@ enum class FieldKind { Edit, Combo, Text, Label, Ports, Check, NoLimit, PortGrid
 // it shows (-1: none), the kind of control, the input rule of an edit, and the name of the check box
 // that governs it (a box ticked takes part in writes; the box stands in the row in place of the
 // caption). Index fields are locked while a row is selected; Locked locks another one as well. A NoLimit
-// field names its box and the value the box stands for.
+// field names its box and the value the box stands for. An Edit field with TakeAs shows the value text
+// as it stands (a row hook may have given it a text form) and gives a write what TakeAs makes of the
+// text typed, before the variable's syntax reads it: a VLAN list typed for a block that the switch takes
+// as a bitmap. An exception of TakeAs stops the write before anything is sent.
 struct Field {
     const char* Caption = nullptr;
     const char* Name = nullptr;
@@ -56,6 +59,7 @@ struct Field {
     bool Locked = false;
     const char* NoLimitBox = nullptr;
     const char* Sentinel = nullptr;
+    std::function<std::string(const std::string& typed)> TakeAs;
 };
 
 // When a button is enabled: always, in Add mode only (no row selected), or with a row selected.

@@ -8,6 +8,7 @@
 #include "framework/progressformwrite.h"
 #include "framework/unitportgrid.h"
 #include "framework/writesequence.h"
+#include "platform/appexception.h"
 #include "platform/reportlistview.h"
 #include "snmp/vkhexform.h"
 #include "tests/common/dialogtest.h"
@@ -83,6 +84,32 @@ TEST_F(KitPieces, ConversionHooksRunOnEveryRowAndBeforeEveryWrite) {
     Type(form->Find<QLineEdit>("DescriptionEdit"), "#33");
     EXPECT_EQ(form->Profiles->Write({.Steps = {ChangeRowStep(*form->Profiles)}}), WriteOutcome::Written);
     EXPECT_EQ(SetsOf(NewSets()), (Sets{{ProfileColumn(2, 3) + "=" + OctetsToHex("Description 33")}}));
+    RawSet({{ProfileColumn(2, 3), VkSyntax::octetstr, OctetsToHex("Description 3")}});
+}
+
+// A field's own conversion turns what the user typed into the value text a write takes, before the
+// variable's syntax reads it; one that fails stops the write before anything is sent.
+TEST_F(KitPieces, AFieldsConversionGivesTheWriteItsValue) {
+    KitTestOptions options{.DescriptionTakeAs = [](const std::string& typed) {
+        if (typed.rfind('#', 0) != 0) {
+            throw AppException("A description starts with #");
+        }
+        return "Description " + typed.substr(1);
+    }};
+    std::unique_ptr<TKitTestForm> form = Shown<TKitTestForm>(options);
+    ASSERT_TRUE(WaitIdle(form->Profiles));
+    ASSERT_TRUE(ClickRowOf(form->Find<ReportListView>("ProfileList"), "3"));
+    auto* description = form->Find<QLineEdit>("DescriptionEdit");
+    EXPECT_EQ(description->text(), "Description 3"); // shown as the value stands
+    Type(description, "#33");
+    EXPECT_EQ(form->Profiles->Write({.Steps = {ChangeRowStep(*form->Profiles)}}), WriteOutcome::Written);
+    EXPECT_EQ(SetsOf(NewSets()), (Sets{{ProfileColumn(2, 3) + "=" + OctetsToHex("Description 33")}}));
+    MarkSets();
+    ASSERT_TRUE(ClickRowOf(form->Find<ReportListView>("ProfileList"), "3"));
+    Type(description, "33");
+    EXPECT_EQ(form->Profiles->Write({.Steps = {ChangeRowStep(*form->Profiles)}}), WriteOutcome::Raised);
+    EXPECT_TRUE(NewSets().empty());
+    EXPECT_EQ(form->StatusPanel0->text(), "A description starts with #");
     RawSet({{ProfileColumn(2, 3), VkSyntax::octetstr, OctetsToHex("Description 3")}});
 }
 

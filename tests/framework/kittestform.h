@@ -26,6 +26,7 @@ struct KitTestOptions {
     std::function<void(VkSNMPVarList& list)> OnRow;
     std::function<void(VkSNMPVarList& list)> BeforeWrite;
     std::function<void()> AfterModeChange;
+    std::function<std::string(const std::string& typed)> DescriptionTakeAs;
 };
 
 // A table of profiles (index, description, row status) with Add, Set and Delete through the row-status
