@@ -1,6 +1,7 @@
 #include "forms/switching/switchingdialogs.h"
 
 #include "forms/switching/dot3tableform.h"
+#include "forms/switching/erpsvlanunitform.h"
 #include "forms/switching/garpform.h"
 #include "forms/switching/mstpportstateform.h"
 #include "forms/switching/pbridgeconfigform.h"
@@ -17,6 +18,7 @@ constexpr DialogRegistration kDialogs[] = {
     {"TVoiceVLANGlobalForm", &MakeDialog<TVoiceVLANGlobalForm>},
     {"TPrivateVLANForm", &MakeDialog<TPrivateVLANForm>},
     {"TSecondaryVlanForm", &MakeDialog<TSecondaryVlanForm>},
+    {"TERPSVLANUnitForm", &MakeDialog<TERPSVLANUnitForm>},
     {"TMSTPPortStateForm", &MakeDialog<TMSTPPortStateForm>},
     {"TSpanningTreeAlgorithmForm", &MakeDialog<TSpanningTreeAlgorithmForm>},
     {"TSTP_Info", &MakeDialog<TSTP_Info>},
