@@ -51,6 +51,8 @@ QWidget* MakeRowControl(FeatureRequest& request, const Field& field, QWidget* pa
         auto* edit = new QLineEdit(parent);
         if (bound && field.TakeAs) {
             BindTextForm(request, field, edit);
+        } else if (bound && field.Check != nullptr) {
+            request.BindChecked(field.Var, field.Rule != nullptr ? field.Rule : "%s", edit, field.Check);
         } else if (bound) {
             request.BindFormat(field.Var, field.Rule != nullptr ? field.Rule : "%s", edit);
         }

@@ -6,6 +6,7 @@
 #include "framework/formplacement.h"
 #include "framework/requestwait.h"
 #include "framework/roweditor.h"
+#include "framework/scopeexit.h"
 #include "mib/mibdictionary.h"
 #include "platform/guardedcall.h"
 #include "platform/promptservice.h"
@@ -13,8 +14,6 @@
 #include "platform/uiscale.h"
 #include "platform/widgettext.h"
 #include "snmp/sessioncontext.h"
-
-#include <memory>
 
 #include <QAbstractButton>
 #include <QFormLayout>
@@ -120,6 +119,19 @@ TFeatureForm::~TFeatureForm() {
 // ----------------------------------------------------------------------------------------------------
 // Building from the description
 
+std::function<void()> TFeatureForm::AfterModeChangeOf(FeatureRequest& request, const RowSpec& rows) {
+    if (!rows.AfterModeChange) {
+        return {};
+    }
+    // Told which mode the editor is in; not while the request is being made (the editor's first Add
+    // mode), when the dialog's members may not be set yet: the dialog sets its first state itself.
+    return [this, &request, hook = rows.AfterModeChange] {
+        if (!wiring_ && request.Editor() != nullptr) {
+            hook(request.Editor()->InEditMode());
+        }
+    };
+}
+
 const MibVarDef* TFeatureForm::PickDefs(const RequestSpec& spec) const {
     if (spec.Array == nullptr) {
         throw AppException(std::string("A request of ") + objectName().toStdString() + " names no array");
@@ -149,6 +161,8 @@ QTabWidget* TFeatureForm::Pages() {
 }
 
 void TFeatureForm::Wire(std::unique_ptr<FeatureRequest> owned, const RequestSpec& spec) {
+    wiring_ = true;
+    const ScopeExit wired([this] { wiring_ = false; });
     FeatureRequest& request = *owned;
     requests_.push_back(std::move(owned));
     request.UseStatusTarget(StatusLine);
@@ -175,9 +189,6 @@ void TFeatureForm::Wire(std::unique_ptr<FeatureRequest> owned, const RequestSpec
         }
     }
     RowEditor* editor = nullptr;
-    // The dialog's own step follows the mode once the request is built (the dialog sets its first
-    // state itself).
-    auto built = std::make_shared<bool>(false);
     if (request.ListView && !spec.Rows.Fixed) {
         std::vector<QWidget*> locked;
         for (const FeatureRequest::BoundField& field : request.Fields()) {
@@ -193,19 +204,13 @@ void TFeatureForm::Wire(std::unique_ptr<FeatureRequest> owned, const RequestSpec
                                       .AddModeButtons = std::move(addModeButtons),
                                       .EditModeButtons = std::move(rowModeButtons),
                                       .ClearEditor = [&request] { request.ClearFields(); },
-                                      .AfterModeChange =
-                                          [built, step = spec.Rows.AfterModeChange] {
-                                              if (*built && step) {
-                                                  step();
-                                              }
-                                          }});
+                                      .AfterModeChange = AfterModeChangeOf(request, spec.Rows)});
     }
     request.SetRows(spec.Rows, editor);
     if (editor != nullptr) {
         request.ClearFields();
         editor->EnterAddMode(false);
     }
-    *built = true;
     if (table_ == nullptr && request.ListView) {
         table_ = &request;
     }

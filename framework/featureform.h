@@ -107,6 +107,7 @@ private:
     const MibVarDef* PickDefs(const RequestSpec& spec) const;
     static int IndexCountOf(const RequestSpec& spec);
     void Wire(std::unique_ptr<FeatureRequest> owned, const RequestSpec& spec);
+    std::function<void()> AfterModeChangeOf(FeatureRequest& request, const RowSpec& rows);
     void BuildTable(FeatureRequest& request, const RequestSpec& spec);
     QTabWidget* Pages();
     void StartFirstReads();
@@ -134,4 +135,6 @@ private:
     // A close waits for a blocking call further up the stack.
     bool closing_ = false;
     bool destroying_ = false;
+    // A request is being made and wired.
+    bool wiring_ = false;
 };

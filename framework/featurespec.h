@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+class QLineEdit;
+
 // The description of a feature dialog: what TFeatureForm builds, binds and wires from it. A field, a
 // button and a request are each named once, here; nothing depends on the order of calls. See
 // framework/README.md, "Writing a feature dialog".
@@ -45,10 +47,12 @@ enum class FieldKind { Edit, Combo, Text, Label, Ports, Check, NoLimit, PortGrid
 // it shows (-1: none), the kind of control, the input rule of an edit, and the name of the check box
 // that governs it (a box ticked takes part in writes; the box stands in the row in place of the
 // caption). Index fields are locked while a row is selected; Locked locks another one as well. A NoLimit
-// field names its box and the value the box stands for. An Edit field with TakeAs shows the value text
-// as it stands (a row hook may have given it a text form) and gives a write what TakeAs makes of the
-// text typed, before the variable's syntax reads it: a VLAN list typed for a block that the switch takes
-// as a bitmap. An exception of TakeAs stops the write before anything is sent.
+// field names its box and the value the box stands for. An edit's Check is the check function of its
+// input rule (run on leaving the edit and before every write that sends it; it shows its own message).
+// An Edit field with TakeAs shows the value text as it stands (a row hook may have given it a text form)
+// and gives a write what TakeAs makes of the text typed, before the variable's syntax reads it: a VLAN
+// list typed for a block that the switch takes as a bitmap. An exception of TakeAs stops the write before
+// anything is sent.
 struct Field {
     const char* Caption = nullptr;
     const char* Name = nullptr;
@@ -59,6 +63,7 @@ struct Field {
     bool Locked = false;
     const char* NoLimitBox = nullptr;
     const char* Sentinel = nullptr;
+    bool (*Check)(QLineEdit* edit) = nullptr;
     std::function<std::string(const std::string& typed)> TakeAs;
 };
 
@@ -97,6 +102,10 @@ struct GateSpec {
 // - RefreshClearsEditor: Refresh also returns the editor to Add mode and empties it.
 // - Fixed: the switch creates the rows (one per port, ...): there is no Add mode; a write goes to the
 //   selected row and that row is selected again once the table has been read again.
+// - AfterModeChange: the dialog's own step after every change of mode (true: a row is selected and shown
+//   in the controls; false: Add mode, after the editor was emptied where it was): defaults of an empty
+//   editor, the field-group rules applied to the values shown. Not while the request is being made: the
+//   dialog sets its first state itself.
 struct RowSpec {
     RowLockStyle Lock = RowLockStyle::Disable;
     int Status = -1;
@@ -104,10 +113,7 @@ struct RowSpec {
     bool ClearShowsCreate = false;
     bool RefreshClearsEditor = true;
     bool Fixed = false;
-    // The dialog's own step after the editor has changed its mode, and after every row newly selected
-    // (the row is shown in the fields by then): a table with an editor only. It does not run while the
-    // request is being made: the dialog sets its first state itself.
-    std::function<void()> AfterModeChange;
+    std::function<void(bool editMode)> AfterModeChange;
 };
 
 class FeatureRequest;

@@ -5,6 +5,7 @@
 #include "platform/promptservice.h"
 #include "platform/reportlistview.h"
 #include "platform/widgettext.h"
+#include "snmp/vkvaluetext.h"
 
 #include <array>
 
@@ -33,8 +34,10 @@ std::vector<Field> PortFields(bool pause) {
             {"Admin Mode", "cbxAdminMode", Pause::AdministrationMode, FieldKind::Combo}};
 }
 
+// A counter the switch gave: not empty, and not an object or instance the switch lacks (no port
+// selected yet, or a port without the counter).
 bool HoldsValue(const std::string& text) {
-    return !text.empty() && text != "(NULL)";
+    return !text.empty() && text != "(NULL)" && !IsMissingObjectText(text);
 }
 
 } // namespace
@@ -57,7 +60,7 @@ TDot3TableForm::TDot3TableForm(QWidget* owner, const Dot3Variant& variant)
                                    .List = "ListView1",
                                    .Counter = variant.RowCounter,
                                    .Gate = {.Refusal = "Get data not complete"},
-                                   .Rows = {.AfterModeChange = [this] { SelectionChanged(); }},
+                                   .Rows = {.AfterModeChange = [this](bool) { SelectionChanged(); }},
                                    .Buttons = std::move(buttons)});
     PortTableRequest->SetEndOfRead([this](const VkSNMPError&) { MarkGetComplete(); });
     if (variant.Pause) {

@@ -148,7 +148,8 @@ TERPSVLANUnitForm::TERPSVLANUnitForm(QWidget* owner)
          .List = "ListView1",
          .Counter = "StaticText1",
          .Gate = {.Refusal = "Get data not complete"},
-         .Rows = {.Status = Ring::RowStatus, .AfterModeChange = [this] { ListView1Click(); }},
+         .Rows = {.Status = Ring::RowStatus,
+                  .AfterModeChange = [this](bool editMode) { ListView1Click(editMode); }},
          .Buttons = {RefreshButton("GetButton"),
                      {.Name = "EditButton",
                       .Caption = "Edit",
@@ -207,8 +208,8 @@ void TERPSVLANUnitForm::PrepareEditEditor() {
     }
 }
 
-void TERPSVLANUnitForm::ListView1Click() {
-    if (Request->Editor()->InEditMode()) {
+void TERPSVLANUnitForm::ListView1Click(bool rowSelected) {
+    if (rowSelected) {
         for (int k = 1; k <= kBlocks; ++k) {
             savedBlocks_[static_cast<std::size_t>(k - 1)] = BlockEdit(k)->text();
         }

@@ -36,7 +36,7 @@ public:
     bool CheckVlanBlock(int block);
 
 private:
-    void ListView1Click();
+    void ListView1Click(bool rowSelected);
     void PrepareAddEditor();
     void PrepareEditEditor();
     QLineEdit* BlockEdit(int block) const;

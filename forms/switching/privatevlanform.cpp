@@ -32,9 +32,9 @@ TPrivateVlanTableForm::TPrivateVlanTableForm(QWidget* owner, const PrivateVlanTa
                                .Gate = {.Refusal = "Get data not complete"},
                                .Rows = {.Status = table.Status,
                                         .AfterModeChange =
-                                            [this] {
+                                            [this](bool editMode) {
                                                 if (table_.PortsWithRowOnly) {
-                                                    EnablePortBoxes(TableRequest->Editor()->InEditMode());
+                                                    EnablePortBoxes(editMode);
                                                 }
                                             }},
                                .Buttons = {RefreshButton("btnRefresh"),

@@ -118,8 +118,7 @@ TEST_F(KitPieces, AFieldsConversionGivesTheWriteItsValue) {
 TEST_F(KitPieces, TheDialogsStepFollowsTheEditorsMode) {
     std::vector<std::string> seen;
     TKitTestForm* made = nullptr;
-    KitTestOptions options{.AfterModeChange = [&] {
-        const bool edit = made->Profiles->Editor()->InEditMode();
+    KitTestOptions options{.AfterModeChange = [&](bool edit) {
         seen.push_back((edit ? "edit " : "add ") + made->Profiles->ControlText(1).toStdString());
     }};
     auto form = std::make_unique<TKitTestForm>(nullptr, options);

@@ -25,7 +25,7 @@ struct KitTestOptions {
     bool Blocking = false;
     std::function<void(VkSNMPVarList& list)> OnRow;
     std::function<void(VkSNMPVarList& list)> BeforeWrite;
-    std::function<void()> AfterModeChange;
+    std::function<void(bool editMode)> AfterModeChange;
     std::function<std::string(const std::string& typed)> DescriptionTakeAs;
 };
 
