@@ -95,24 +95,31 @@ TEST_F(Dot3Dialog, CountersOfTheSelectedPortAreReadAndRefreshedOnTheirOwn) {
 }
 
 TEST_F(Dot3Dialog, TheWindowStaysResponsiveWhileACounterReadWaits) {
-    WithForm<Tdot3ControlForm>("dot3ControlTable1Click", [&](Tdot3ControlForm& form) {
+    WithForm<Tdot3PauseForm>("dot3PauseTable1Click", [&](Tdot3PauseForm& form) {
         ASSERT_TRUE(WaitComplete(form));
+        ASSERT_TRUE(ClickRowOf(form.Find<ReportListView>("ListView1"), "2"));
+        ASSERT_TRUE(WaitUntil([&] { return Value(form, 0) == "200"; }));
+        // The interval's tick starts a read that waits for a slow switch.
         switch_.Control({"--delay", "800"});
+        ChooseInterval(form, 1);
+        ASSERT_TRUE(WaitUntil([&] { return form.CounterRequest->Busy == 1; }));
         QElapsedTimer clock;
         clock.start();
-        ASSERT_TRUE(ClickRowOf(form.Find<ReportListView>("ListView1"), "2"));
-        // The click returned at once, and the event loop runs while the read waits for its answer.
-        EXPECT_LT(clock.elapsed(), 400);
-        EXPECT_EQ(form.CounterRequest->Busy, 1);
         bool fired = false;
         QTimer::singleShot(50, [&] { fired = true; });
         ASSERT_TRUE(WaitUntil([&] { return fired; }, 400));
-        EXPECT_EQ(form.CounterRequest->Busy, 1);
-        ASSERT_TRUE(WaitUntil([&] { return form.CounterRequest->Busy == 0; }));
-        EXPECT_EQ(form.ListView2->ItemText(0, 0), "Received Unknown Opcodes");
-        EXPECT_EQ(Value(form, 0), "20");
-        EXPECT_TRUE(form.Find<QCheckBox>("CheckBox1")->isChecked()); // pause is supported
+        EXPECT_LT(clock.elapsed(), 400);
+        EXPECT_EQ(form.CounterRequest->Busy, 1); // the read still waits; the window went on meanwhile
+        // Ticks that find it waiting are skipped; the next read starts once it has ended.
+        const int started = form.Timer1->Started();
+        ASSERT_TRUE(WaitUntil([&] { return form.Timer1->Skipped() >= 1; }));
+        EXPECT_EQ(form.Timer1->Started(), started);
+        switch_.Control({"--set", Instance(kPauseEntry, 3, "2"), "counter32", "555"});
+        switch_.Control({"--delay", "0"});
+        ASSERT_TRUE(WaitUntil([&] { return Value(form, 0) == "555"; }));
+        ChooseInterval(form, 0);
     });
+    switch_.Control({"--set", Instance(kPauseEntry, 3, "2"), "counter32", "200"});
 }
 
 TEST_F(Dot3Dialog, ARefreshWithoutAPortAnswersGetDataNotCompletedAndStops) {
@@ -131,6 +138,8 @@ TEST_F(Dot3Dialog, NoPortSelectedClearsTheCountersAndStopsTheRefresh) {
         ASSERT_TRUE(WaitComplete(form));
         ASSERT_TRUE(ClickRowOf(list, "1"));
         ASSERT_TRUE(WaitUntil([&] { return Value(form, 0) == "10"; }));
+        EXPECT_EQ(form.ListView2->ItemText(0, 0), "Received Unknown Opcodes");
+        EXPECT_TRUE(form.Find<QCheckBox>("CheckBox1")->isChecked()); // pause is supported
         form.cbxInterval->setCurrentIndex(2);
         form.cbxIntervalChange(2);
         // The selected row clicked with Ctrl: no row is selected any more.

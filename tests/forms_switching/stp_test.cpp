@@ -277,4 +277,13 @@ TEST_F(StpInfoDialog, AMaxHopsBeyondItsRangeIsNeverWritten) {
     EXPECT_TRUE(NewSets().empty());
 }
 
+// On the 52-port switch the algorithm's state is read from that model's own subtree.
+TEST_F(StpInfoDialog, TheFiftyTwoPortSwitchShowsItsOwnAlgorithmState) {
+    UseSwitch(52);
+    const std::string state52 = "1.3.6.1.4.1.77413.11.114.1.3.2.1.2.1.0";
+    ASSERT_TRUE(RawSet({{state52, VkSyntax::integer, "3"}}));
+    WithInfo([&](TSTP_Info& form) { EXPECT_EQ(form.Find<QLabel>("lbMSTPState")->text(), "enabled"); });
+    RawSet({{state52, VkSyntax::integer, "2"}});
+}
+
 } // namespace

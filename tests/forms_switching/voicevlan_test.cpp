@@ -61,11 +61,14 @@ TEST_F(VoiceVlanDialog, ShowsWhatTheSwitchHolds) {
             }
         }
     });
-    // A disabled voice VLAN has no ports to show.
+    // A disabled voice VLAN has no ports to show; a stacked 28-port unit shows 26 boxes.
     SetState("2");
+    SetStacking("enabled");
     WithForm<TVoiceVLANGlobalForm>("GlobalSettings3Click", [&](TVoiceVLANGlobalForm& form) {
         ASSERT_TRUE(WaitUntil([&] { return form.tempGlobalComboBox->currentText() == "disabled"; }));
-        EXPECT_TRUE(TickedPorts(form.Find<TStackingPortUitForm>("MemberSelector")).empty());
+        auto* member = form.Find<TStackingPortUitForm>("MemberSelector");
+        EXPECT_TRUE(TickedPorts(member).empty());
+        EXPECT_EQ(ShownBoxes(member), 26);
     });
 }
 
