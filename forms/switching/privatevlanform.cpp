@@ -75,9 +75,10 @@ void TPrivateVlanTableForm::btnSetClick() {
         return;
     }
     std::vector<ValidationRule> checks;
-    for (const auto& [var, message] : table_.Required) {
+    for (const std::pair<int, const char*>& required : table_.Required) {
+        const int var = required.first;
         checks.push_back({.Fails = [this, var] { return TableRequest->ControlText(var).isEmpty(); },
-                          .Message = message,
+                          .Message = required.second,
                           .Focus = TableRequest->Control(var)});
     }
     if (!PassValidation(checks, this)) {
