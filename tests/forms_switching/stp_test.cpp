@@ -8,6 +8,7 @@
 #include "forms/switching/stpinfoform.h"
 #include "framework/progressform.h"
 #include "platform/reportlistview.h"
+#include "snmp/sessioncontext.h"
 #include "tests/common/modalwatch.h"
 #include "tests/forms_switching/switchingtest.h"
 
@@ -284,6 +285,20 @@ TEST_F(StpInfoDialog, TheFiftyTwoPortSwitchShowsItsOwnAlgorithmState) {
     ASSERT_TRUE(RawSet({{state52, VkSyntax::integer, "3"}}));
     WithInfo([&](TSTP_Info& form) { EXPECT_EQ(form.Find<QLabel>("lbMSTPState")->text(), "enabled"); });
     RawSet({{state52, VkSyntax::integer, "2"}});
+}
+
+// On a screen that is not at 96 dots per inch the information dialog keeps its size; the others grow.
+TEST_F(StpInfoDialog, KeepsItsSizeOnEveryScreen) {
+    QSize atNinetySixDpi;
+    WithInfo([&](TSTP_Info& form) { atNinetySixDpi = form.size(); });
+    UiScale = 1.25;
+    WithInfo([&](TSTP_Info& form) { EXPECT_EQ(form.size(), atNinetySixDpi); });
+    EXPECT_LT(atNinetySixDpi.width(), 400);
+    WithForm<TSpanningTreeAlgorithmForm>(
+        "SpanningTreeAlgorithm1Click", [&](TSpanningTreeAlgorithmForm& form) {
+            EXPECT_EQ(form.size(), QSize(451, 143));
+            ASSERT_TRUE(WaitUntil([&] { return form.StateRequest->Busy == 0; }));
+        });
 }
 
 } // namespace
