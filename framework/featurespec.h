@@ -20,13 +20,15 @@ class QLineEdit;
 enum class StatusKind { Panel, SingleText, Memo };
 
 // The dialog itself: its object name, its designed size (scaled on a screen that is not at 96 dots per
-// inch), its status target, and the name of the page control that holds its port tabs.
+// inch, unless Scaled is false: then the designed size on any screen), its status target, and the name of
+// the page control that holds its port tabs.
 struct FormSpec {
     const char* Name = nullptr;
     int Width = 400;
     int Height = 300;
     StatusKind Status = StatusKind::Panel;
     const char* Pages = "PageControl1";
+    bool Scaled = true;
 };
 
 // The control a field is shown in, which decides its binding:
@@ -47,8 +49,10 @@ enum class FieldKind { Edit, Combo, Text, Label, Ports, Check, NoLimit, PortGrid
 // it shows (-1: none), the kind of control, the input rule of an edit, and the name of the check box
 // that governs it (a box ticked takes part in writes; the box stands in the row in place of the
 // caption). Index fields are locked while a row is selected; Locked locks another one as well. A NoLimit
-// field names its box and the value the box stands for. An edit's Check is the check function of its
-// input rule (run on leaving the edit and before every write that sends it; it shows its own message).
+// field names its box and the value the box stands for. A Hidden field is built and bound but its row is
+// not shown: a value the dialog sets itself (a row status written as createAndGo, a type chosen with radio
+// buttons). An edit's Check is the check function of its input rule (run on leaving the edit and before
+// every write that sends it; it shows its own message).
 // An Edit field with TakeAs shows the value text as it stands (a row hook may have given it a text form)
 // and gives a write what TakeAs makes of the text typed, before the variable's syntax reads it: a VLAN
 // list typed for a block that the switch takes as a bitmap. An exception of TakeAs stops the write before
@@ -63,6 +67,9 @@ struct Field {
     bool Locked = false;
     const char* NoLimitBox = nullptr;
     const char* Sentinel = nullptr;
+    bool Hidden = false;
+    // Of a NoLimit field: the switch's other value for no limit, shown on the box and written back as read.
+    const char* NoLimitAlso = nullptr;
     bool (*Check)(QLineEdit* edit) = nullptr;
     std::function<std::string(const std::string& typed)> TakeAs;
 };
@@ -101,11 +108,18 @@ struct GateSpec {
 //   combo box by SNMP value. An emptied editor shows the create value when ClearShowsCreate is set.
 // - RefreshClearsEditor: Refresh also returns the editor to Add mode and empties it.
 // - Fixed: the switch creates the rows (one per port, ...): there is no Add mode; a write goes to the
-//   selected row and that row is selected again once the table has been read again.
+//   selected row and that row is selected again once the table has been read again. Its RowMode buttons
+//   are enabled while a row is selected.
+// - ClickBesideClears: a click beside the rows returns to Add mode and empties the editor; false keeps
+//   what the editor shows (the user may add a copy of the row last selected).
+// - ClearEditor: how the editor is emptied (after a write, by Refresh, by a click beside the rows): the
+//   dialog's own way, which may call FeatureRequest::ClearFields and then preset or keep a control;
+//   without it every field is emptied.
 // - AfterModeChange: the dialog's own step after every change of mode (true: a row is selected and shown
 //   in the controls; false: Add mode, after the editor was emptied where it was): defaults of an empty
-//   editor, the field-group rules applied to the values shown. Not while the request is being made: the
-//   dialog sets its first state itself.
+//   editor, the field-group rules applied to the values shown. Of a fixed table, after every change of the
+//   selection. It does not run for the Add mode the table starts in (the dialog sets that state itself
+//   once it holds the request).
 struct RowSpec {
     RowLockStyle Lock = RowLockStyle::Disable;
     int Status = -1;
@@ -113,6 +127,8 @@ struct RowSpec {
     bool ClearShowsCreate = false;
     bool RefreshClearsEditor = true;
     bool Fixed = false;
+    bool ClickBesideClears = true;
+    std::function<void()> ClearEditor;
     std::function<void(bool editMode)> AfterModeChange;
 };
 

@@ -30,7 +30,7 @@ std::vector<Field> PortFields(bool pause) {
     if (!pause) {
         return {};
     }
-    return {{"Index", "edtIndex", Pause::Index, FieldKind::Edit, "%i"},
+    return {{.Caption = "Index", .Name = "edtIndex", .Var = Pause::Index, .Rule = "%i", .Hidden = true},
             {"Admin Mode", "cbxAdminMode", Pause::AdministrationMode, FieldKind::Combo}};
 }
 
@@ -64,7 +64,6 @@ TDot3TableForm::TDot3TableForm(QWidget* owner, const Dot3Variant& variant)
                                    .Buttons = std::move(buttons)});
     PortTableRequest->SetEndOfRead([this](const VkSNMPError&) { MarkGetComplete(); });
     if (variant.Pause) {
-        FormRows()->setRowVisible(Find<QLineEdit>("edtIndex"), false);
     } else {
         // The function bits 0 to 7; only the first, pause, is one a port can have.
         for (int bit = 0; bit < kFunctionBits; ++bit) {

@@ -105,7 +105,11 @@ std::vector<Field> RingFields() {
          "CbxRplPort"},
         {"RPL Owner Operational State", "CombxOwner", Ring::RplOwnerOperationalState, FieldKind::Combo,
          nullptr, "CbxOwner"},
-        {"Row Status", "RowComboBox", Ring::RowStatus, FieldKind::Combo},
+        {.Caption = "Row Status",
+         .Name = "RowComboBox",
+         .Var = Ring::RowStatus,
+         .Kind = FieldKind::Combo,
+         .Hidden = true},
     };
     fields.insert(fields.end(), rest.begin(), rest.end());
     return fields;
@@ -171,7 +175,6 @@ TERPSVLANUnitForm::TERPSVLANUnitForm(QWidget* owner)
          .OnRow = ShowVlanLists});
     BindFields(request);
     KeptVarIndex = Ring::RowStatus;
-    FormRows()->setRowVisible(request->Control(Ring::RowStatus), false);
     for (int k = 1; k <= kBlocks; ++k) {
         connect(BlockBox(k), &QCheckBox::clicked, this,
                 [this, k] { RunGuarded([this, k] { CheckVlanBlock(k); }, this); });

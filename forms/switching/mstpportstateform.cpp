@@ -91,10 +91,12 @@ bool TMSTPPortStateEditForm::VersionRead() {
 
 TMSTPPortStateForm::TMSTPPortStateForm(QWidget* owner)
     : TFeatureForm(owner, {.Name = "MSTPPortStateForm", .Width = 544, .Height = 375}) {
-    StpVersionRequest =
-        AddRequest({.Array = &Version::Array,
-                    .Fields = {{"STP Version", "lblSTPVersion", Version::StpVersion, FieldKind::Label}}});
-    FormRows()->setRowVisible(Find<QLabel>("lblSTPVersion"), false);
+    StpVersionRequest = AddRequest({.Array = &Version::Array,
+                                    .Fields = {{.Caption = "STP Version",
+                                                .Name = "lblSTPVersion",
+                                                .Var = Version::StpVersion,
+                                                .Kind = FieldKind::Label,
+                                                .Hidden = true}}});
     PortStateRequest = AddRequest({.Array = &Port::Array,
                                    .Kind = MVT_UMV,
                                    .List = "lvMSTPPortState",

@@ -52,7 +52,6 @@ TPrivateVlanTableForm::TPrivateVlanTableForm(QWidget* owner, const PrivateVlanTa
                                             .Mode = ButtonMode::RowMode},
                                            CloseButton("btnClose")}});
     // The row status is the dialog's to set, never the user's.
-    FormRows()->setRowVisible(TableRequest->Control(table.Status), false);
     auto* note = new QLabel(ToWidgetText(table.Note), this);
     note->setObjectName("lblNote");
     note->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
@@ -119,7 +118,11 @@ TPrivateVLANForm::TPrivateVLANForm(QWidget* owner)
            .Fields = {{"VLAN ID (2-4094)", "edtVID", Primary::VlanId, FieldKind::Edit, "%i{n2x4094l4}"},
                       {"VLAN Name (Max:32 characters)", "edtVLAN", Primary::VlanName, FieldKind::Edit,
                        "%s{l32}"},
-                      {"Row Status", "cbbRowState", Primary::RowStatus, FieldKind::Combo},
+                      {.Caption = "Row Status",
+                       .Name = "cbbRowState",
+                       .Var = Primary::RowStatus,
+                       .Kind = FieldKind::Combo,
+                       .Hidden = true},
                       {"Promiscuous Ports", "PromiscuousSelector", Primary::PromiscuousPorts,
                        FieldKind::Ports},
                       {"Trunk Ports", "TrunkSelector", Primary::TrunkPorts, FieldKind::Ports}},
@@ -132,20 +135,24 @@ TPrivateVLANForm::TPrivateVLANForm(QWidget* owner)
            .PortsWithRowOnly = true}) {}
 
 TSecondaryVlanForm::TSecondaryVlanForm(QWidget* owner)
-    : TPrivateVlanTableForm(
-          owner, {.Name = "SecondaryVlanForm",
-                  .Width = 650,
-                  .Height = 431,
-                  .Array = &Secondary::Array,
-                  .Fields = {{"Private VLAN ID (2-4094)", "edtPrivateVID", Secondary::PrivateVlanId,
-                              FieldKind::Edit, "%i{n2x4094l4}"},
-                             {"Secondary VLAN ID (1-4094)", "edtSecondVID", Secondary::SecondaryVlanId,
-                              FieldKind::Edit, "%i{n1x4094l4}"},
-                             {"VLAN Type", "cbbVLANType", Secondary::VlanType, FieldKind::Combo},
-                             {"Row Status", "cbbRowStates", Secondary::RowStatus, FieldKind::Combo},
-                             {"Ports", "PortSelector", Secondary::VlanPorts, FieldKind::Ports}},
-                  .Status = Secondary::RowStatus,
-                  .Note = "Note: Make sure that secondary VLAN is Static 1Q VLAN.",
-                  .Required = {{Secondary::PrivateVlanId, "Please input Private VLAN ID first."},
-                               {Secondary::SecondaryVlanId, "Please input Second VLAN ID."},
-                               {Secondary::VlanType, "Please selecct VLAN Type."}}}) {}
+    : TPrivateVlanTableForm(owner,
+                            {.Name = "SecondaryVlanForm",
+                             .Width = 650,
+                             .Height = 431,
+                             .Array = &Secondary::Array,
+                             .Fields = {{"Private VLAN ID (2-4094)", "edtPrivateVID",
+                                         Secondary::PrivateVlanId, FieldKind::Edit, "%i{n2x4094l4}"},
+                                        {"Secondary VLAN ID (1-4094)", "edtSecondVID",
+                                         Secondary::SecondaryVlanId, FieldKind::Edit, "%i{n1x4094l4}"},
+                                        {"VLAN Type", "cbbVLANType", Secondary::VlanType, FieldKind::Combo},
+                                        {.Caption = "Row Status",
+                                         .Name = "cbbRowStates",
+                                         .Var = Secondary::RowStatus,
+                                         .Kind = FieldKind::Combo,
+                                         .Hidden = true},
+                                        {"Ports", "PortSelector", Secondary::VlanPorts, FieldKind::Ports}},
+                             .Status = Secondary::RowStatus,
+                             .Note = "Note: Make sure that secondary VLAN is Static 1Q VLAN.",
+                             .Required = {{Secondary::PrivateVlanId, "Please input Private VLAN ID first."},
+                                          {Secondary::SecondaryVlanId, "Please input Second VLAN ID."},
+                                          {Secondary::VlanType, "Please selecct VLAN Type."}}}) {}

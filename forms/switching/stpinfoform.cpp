@@ -59,17 +59,21 @@ TSTP_Info::TSTP_Info(QWidget* owner)
                      {.Name = "BT_Set", .Caption = "Set", .Run = [this] { BT_SetClick(); }},
                      CloseButton("Button1")}});
     EditorRequest->Timeout = kBridgeTimeout;
-    VersionRequest =
-        AddRequest({.Array = &StpVersion::Array,
-                    .Blocking = true,
-                    .Fields = {{"STP Version", "lbstpversion", StpVersion::Version, FieldKind::Label}}});
+    VersionRequest = AddRequest({.Array = &StpVersion::Array,
+                                 .Blocking = true,
+                                 .Fields = {{.Caption = "STP Version",
+                                             .Name = "lbstpversion",
+                                             .Var = StpVersion::Version,
+                                             .Kind = FieldKind::Label,
+                                             .Hidden = true}}});
     // Of the connected model; another device has none, and its label stays empty.
     AlgorithmStateRequest = AddRequest({.Array = &Algorithm::Array,
                                         .Blocking = true,
-                                        .Fields = {{"Spanning Tree Algorithm", "lbMSTPState",
-                                                    Algorithm::SpanningTreeAlgorithm, FieldKind::Label}}});
-    FormRows()->setRowVisible(Find<QLabel>("lbstpversion"), false);
-    FormRows()->setRowVisible(Find<QLabel>("lbMSTPState"), false);
+                                        .Fields = {{.Caption = "Spanning Tree Algorithm",
+                                                    .Name = "lbMSTPState",
+                                                    .Var = Algorithm::SpanningTreeAlgorithm,
+                                                    .Kind = FieldKind::Label,
+                                                    .Hidden = true}}});
     FormRows()->addRow(RedNote(this, "lblNote1", "Notes : 2*(Forward Delay - 100) >= Max Age"));
     FormRows()->addRow(RedNote(this, "lblNote2", "Max Age >=  2*(Hello Time + 100)"));
 

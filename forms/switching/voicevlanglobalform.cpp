@@ -34,8 +34,16 @@ TVoiceVLANGlobalForm::TVoiceVLANGlobalForm(QWidget* owner)
                     .Blocking = true,
                     .Fields = {{"Voice VLAN ID", "tepVIDEdit"},
                                {"Global State", "tempGlobalComboBox", -1, FieldKind::Combo},
-                               {"VLAN ID", "VIDEdit", State::VlanId, FieldKind::Edit, "%i{n1x4094l4}"},
-                               {"Global State", "GlobalComboBox", State::GlobalState, FieldKind::Combo}},
+                               {.Caption = "VLAN ID",
+                                .Name = "VIDEdit",
+                                .Var = State::VlanId,
+                                .Rule = "%i{n1x4094l4}",
+                                .Hidden = true},
+                               {.Caption = "Global State",
+                                .Name = "GlobalComboBox",
+                                .Var = State::GlobalState,
+                                .Kind = FieldKind::Combo,
+                                .Hidden = true}},
                     .Buttons = {RefreshButton("btnGet"),
                                 {.Name = "btnSet", .Caption = "Set", .Run = [this] { btnSetClick(); }},
                                 CloseButton("btnClose")}});
@@ -57,8 +65,6 @@ TVoiceVLANGlobalForm::TVoiceVLANGlobalForm(QWidget* owner)
     tempGlobalComboBox = Find<QComboBox>("tempGlobalComboBox");
     tempGlobalComboBox->addItems({QStringLiteral("enabled"), QStringLiteral("disabled")});
     tempGlobalComboBox->setCurrentIndex(-1);
-    FormRows()->setRowVisible(Find<QLineEdit>("VIDEdit"), false);
-    FormRows()->setRowVisible(Find<QComboBox>("GlobalComboBox"), false);
     // The port lists are for display only.
     for (const char* name : {"MemberSelector", "DynamicSelector"}) {
         Find<TStackingPortUitForm>(name)->DisableAll();

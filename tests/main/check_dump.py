@@ -25,6 +25,13 @@ WIRED_DIALOG_COMMANDS |= {"GlobalSettings3Click", "mniPrivateVLANSettings1Click"
                           "VLANTable5Click", "SpanningTreeAlgorithm1Click", "Information2Click",
                           "PortStateInformation1Click", "BasicConfigure2Click", "GVRP1Click", "PortCapbility1Click",
                           "dot3ControlTable1Click", "dot3PauseTable1Click"}
+# The security dialogs.
+WIRED_DIALOG_COMMANDS |= {"LoginMethodControl1Click", "EnableMethodControl1Click", "ServerGroup1Click",
+                          "ServerInformation1Click", "ServerControl1Click", "SSLManagement1Click",
+                          "ProtectControl1Click", "TrafficSegmentationTable1Click", "GuestVLAN1Click",
+                          "BindingTable1Click", "BindingBlockedTable1Click", "ControlTable2Click",
+                          "GuestVLANTable1Click", "DHCPPermitTable1Click", "IPv6Table2Click", "GlobalSettings9Click",
+                          "VLANTable6Click", "VLANOnPort1Click", "ARPSpoofingPrevent1Click"}
 KINDS = {"editor", "list", "pages", "feature-dialog", "ddm-dialog", "mib-viewer", "help", "about", "refresh",
          "no-action"}
 
