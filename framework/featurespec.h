@@ -53,6 +53,10 @@ enum class FieldKind { Edit, Combo, Text, Label, Ports, Check, NoLimit, PortGrid
 // not shown: a value the dialog sets itself (a row status written as createAndGo, a type chosen with radio
 // buttons). An edit's Check is the check function of its input rule (run on leaving the edit and before
 // every write that sends it; it shows its own message).
+// An Edit field with TakeAs shows the value text as it stands (a row hook may have given it a text form)
+// and gives a write what TakeAs makes of the text typed, before the variable's syntax reads it: a VLAN
+// list typed for a block that the switch takes as a bitmap. An exception of TakeAs stops the write before
+// anything is sent.
 struct Field {
     const char* Caption = nullptr;
     const char* Name = nullptr;
@@ -67,6 +71,7 @@ struct Field {
     // Of a NoLimit field: the switch's other value for no limit, shown on the box and written back as read.
     const char* NoLimitAlso = nullptr;
     bool (*Check)(QLineEdit* edit) = nullptr;
+    std::function<std::string(const std::string& typed)> TakeAs;
 };
 
 // When a button is enabled: always, in Add mode only (no row selected), or with a row selected.
@@ -103,8 +108,8 @@ struct GateSpec {
 //   combo box by SNMP value. An emptied editor shows the create value when ClearShowsCreate is set.
 // - RefreshClearsEditor: Refresh also returns the editor to Add mode and empties it.
 // - Fixed: the switch creates the rows (one per port, ...): there is no Add mode; a write goes to the
-//   selected row and that row is selected again once the table has been read again. Its RowMode buttons
-//   are enabled while a row is selected.
+//   selected row and, unless ReselectAfterWrite is false, that row (the same index values) is selected
+//   again once the table has been read again. Its RowMode buttons are enabled while a row is selected.
 // - ClickBesideClears: a click beside the rows returns to Add mode and empties the editor; false keeps
 //   what the editor shows (the user may add a copy of the row last selected).
 // - ClearEditor: how the editor is emptied (after a write, by Refresh, by a click beside the rows): the
@@ -122,6 +127,7 @@ struct RowSpec {
     bool ClearShowsCreate = false;
     bool RefreshClearsEditor = true;
     bool Fixed = false;
+    bool ReselectAfterWrite = true;
     bool ClickBesideClears = true;
     std::function<void()> ClearEditor;
     std::function<void(bool editMode)> AfterModeChange;

@@ -8,6 +8,7 @@
 #include "framework/progressformwrite.h"
 #include "framework/unitportgrid.h"
 #include "framework/writesequence.h"
+#include "platform/appexception.h"
 #include "platform/reportlistview.h"
 #include "snmp/vkhexform.h"
 #include "tests/common/dialogtest.h"
@@ -24,6 +25,7 @@
 #include <vector>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -84,6 +86,53 @@ TEST_F(KitPieces, ConversionHooksRunOnEveryRowAndBeforeEveryWrite) {
     EXPECT_EQ(form->Profiles->Write({.Steps = {ChangeRowStep(*form->Profiles)}}), WriteOutcome::Written);
     EXPECT_EQ(SetsOf(NewSets()), (Sets{{ProfileColumn(2, 3) + "=" + OctetsToHex("Description 33")}}));
     RawSet({{ProfileColumn(2, 3), VkSyntax::octetstr, OctetsToHex("Description 3")}});
+}
+
+// A field's own conversion turns what the user typed into the value text a write takes, before the
+// variable's syntax reads it; one that fails stops the write before anything is sent.
+TEST_F(KitPieces, AFieldsConversionGivesTheWriteItsValue) {
+    KitTestOptions options{.DescriptionTakeAs = [](const std::string& typed) {
+        if (typed.rfind('#', 0) != 0) {
+            throw AppException("A description starts with #");
+        }
+        return "Description " + typed.substr(1);
+    }};
+    std::unique_ptr<TKitTestForm> form = Shown<TKitTestForm>(options);
+    ASSERT_TRUE(WaitIdle(form->Profiles));
+    ASSERT_TRUE(ClickRowOf(form->Find<ReportListView>("ProfileList"), "3"));
+    auto* description = form->Find<QLineEdit>("DescriptionEdit");
+    EXPECT_EQ(description->text(), "Description 3"); // shown as the value stands
+    Type(description, "#33");
+    EXPECT_EQ(form->Profiles->Write({.Steps = {ChangeRowStep(*form->Profiles)}}), WriteOutcome::Written);
+    EXPECT_EQ(SetsOf(NewSets()), (Sets{{ProfileColumn(2, 3) + "=" + OctetsToHex("Description 33")}}));
+    MarkSets();
+    ASSERT_TRUE(ClickRowOf(form->Find<ReportListView>("ProfileList"), "3"));
+    Type(description, "33");
+    EXPECT_EQ(form->Profiles->Write({.Steps = {ChangeRowStep(*form->Profiles)}}), WriteOutcome::Raised);
+    EXPECT_TRUE(NewSets().empty());
+    EXPECT_EQ(form->StatusPanel0->text(), "A description starts with #");
+    RawSet({{ProfileColumn(2, 3), VkSyntax::octetstr, OctetsToHex("Description 3")}});
+}
+
+// The dialog's own step after a change of the editor's mode sees the row selected already shown, runs
+// again for every other row selected, and once more when the editor returns to Add mode.
+TEST_F(KitPieces, TheDialogsStepFollowsTheEditorsMode) {
+    std::vector<std::string> seen;
+    TKitTestForm* made = nullptr;
+    KitTestOptions options{.AfterModeChange = [&](bool edit) {
+        seen.push_back((edit ? "edit " : "add ") + made->Profiles->ControlText(1).toStdString());
+    }};
+    auto form = std::make_unique<TKitTestForm>(nullptr, options);
+    made = form.get();
+    form->show();
+    ASSERT_TRUE(WaitUntil([&] { return form->FirstReadsStarted(); }));
+    ASSERT_TRUE(WaitIdle(form->Profiles));
+    seen.clear();
+    auto* list = form->Find<ReportListView>("ProfileList");
+    ASSERT_TRUE(ClickRowOf(list, "2"));
+    ASSERT_TRUE(ClickRowOf(list, "3"));
+    ClickEmptyPart(list);
+    EXPECT_EQ(seen, (std::vector<std::string>{"edit Description 2", "edit Description 3", "add "}));
 }
 
 // Each tick reads the request when it is idle and skips it while a read is still under way; the
@@ -229,6 +278,43 @@ TEST_F(KitPieces, FixedRowsWriteTheSelectedRowAndKeepItSelected) {
     EXPECT_EQ(list->ItemText(list->SelectedRow(), 0), "3");
     EXPECT_EQ(pvid->text(), "30");
     RawSet({{kPortEntry + ".1.3", VkSyntax::guage, "1"}});
+}
+
+// Rows of two index columns: the row written is the one selected again, not the first row that shares
+// its first index; a table that does not reselect empties its editor once the write was sent.
+TEST_F(KitPieces, FixedRowsOfTwoIndexColumnsReselectTheRowWrittenOrNone) {
+    const std::string state = "1.3.6.1.4.1.77413.12.9.3.8.1.3.2.7";
+    for (const bool reselect : {true, false}) {
+        SCOPED_TRACE(reselect ? "reselect" : "no reselect");
+        MarkSets();
+        std::unique_ptr<TKitCounterForm> form = Shown<TKitCounterForm>(reselect);
+        ASSERT_TRUE(WaitIdle(form->Counters));
+        auto* list = form->Find<ReportListView>("CounterList");
+        int row = -1;
+        for (int each = 0; each < list->ItemCount(); ++each) {
+            if (list->ItemText(each, 0) == "2" && list->ItemText(each, 1) == "7") {
+                row = each;
+            }
+        }
+        ASSERT_GT(row, 0);
+        ASSERT_EQ(list->ItemText(row - 1, 0), "2"); // rule 2.2 comes first
+        list->SelectRow(row);
+        auto* combo = form->Find<QComboBox>("StateCombo");
+        combo->setCurrentIndex(combo->findText("disabled"));
+        EXPECT_EQ(form->Counters->Write(OneSet(ReReadAfterWrite::Always)), WriteOutcome::Written);
+        EXPECT_EQ(combo->currentIndex(), reselect ? 1 : -1);
+        ASSERT_TRUE(WaitIdle(form->Counters));
+        EXPECT_EQ(Written(NewSets()), std::vector<std::string>{state + "=2"});
+        if (reselect) {
+            ASSERT_GE(list->SelectedRow(), 0);
+            EXPECT_EQ(list->ItemText(list->SelectedRow(), 1), "7");
+            EXPECT_EQ(combo->currentText(), "disabled");
+        } else {
+            EXPECT_EQ(list->SelectedRow(), -1);
+            EXPECT_EQ(combo->currentIndex(), -1);
+        }
+        RawSet({{state, VkSyntax::integer, "1"}});
+    }
 }
 
 // A description builds the "No Limit" box beside its edit and the stack's port grid on a tab, and binds

@@ -25,6 +25,8 @@ struct KitTestOptions {
     bool Blocking = false;
     std::function<void(VkSNMPVarList& list)> OnRow;
     std::function<void(VkSNMPVarList& list)> BeforeWrite;
+    std::function<void(bool editMode)> AfterModeChange;
+    std::function<std::string(const std::string& typed)> DescriptionTakeAs;
 };
 
 // A table of profiles (index, description, row status) with Add, Set and Delete through the row-status
@@ -65,6 +67,16 @@ public:
 
     FeatureRequest* Interval = nullptr;
     FeatureRequest* Vlans = nullptr;
+};
+
+// Per-rule counter states, one row per rule made by the switch, indexed by profile and access ID; the
+// row written is selected again after the read, or (reselect false) the editor is emptied instead.
+class TKitCounterForm : public TFeatureForm {
+    Q_OBJECT
+public:
+    explicit TKitCounterForm(QWidget* owner, bool reselect = true);
+
+    FeatureRequest* Counters = nullptr;
 };
 
 // Registers TKitTestForm, TKitListForm, TKitPortForm and TKitBoxesForm.
