@@ -507,3 +507,36 @@ TEST_F(AclModels, ARuleDialogMayBlockGoWithoutStopAndGateAndAskBeforeItDeletes) 
     EXPECT_EQ(form.RuleRequest->Busy, 0);
     EXPECT_EQ(form.RuleRequest->ListView->SelectedRow(), 0); // the rule stays selected
 }
+
+// A rule table without port masks (the CPU interface filter's IPv4 rules): the protocol switches the
+// other fields all the same.
+TEST_F(AclModels, TheIpv4ProtocolSwitchesItsFieldsWithoutPortMasks) {
+    TBasicForm form(nullptr, {.Name = "ProtocolForm"});
+    auto* protocol = new QComboBox(&form);
+    protocol->setObjectName(QStringLiteral("ProtocolComboBox"));
+    for (const char* item : {"none", "icmp", "igmp", "tcp", "udp", "protocolId"}) {
+        protocol->addItem(QString::fromLatin1(item));
+    }
+    auto pair = [&](const char* box, const char* edit) {
+        auto* madeBox = new QCheckBox(&form);
+        madeBox->setObjectName(QString::fromLatin1(box));
+        auto* madeEdit = new QLineEdit(&form);
+        madeEdit->setObjectName(QString::fromLatin1(edit));
+        return madeEdit;
+    };
+    QLineEdit* type = pair("cbxType", "TypeEdit");
+    pair("cbxCode", "CodeEdit");
+    QLineEdit* source = pair("cbxSourcePort", "SourcePortEdit");
+    pair("cbxDestPort", "DestPortEdit");
+    QLineEdit* flags = pair("cbxFBs", "FlagEdit");
+    QLineEdit* protocolId = pair("cbxProtocolID", "ProtocolIDEdit");
+    FieldGroupRules rules(&form, Ipv4RuleProtocolRules(form, {{"cbxProtocolID", "ProtocolIDEdit"}}, false));
+    type->setText("8");
+    protocol->setCurrentText("tcp");
+    EXPECT_TRUE(source->isEnabled() && flags->isEnabled());
+    EXPECT_FALSE(type->isEnabled() || protocolId->isEnabled());
+    EXPECT_TRUE(type->text().isEmpty());
+    protocol->setCurrentText("protocolId");
+    EXPECT_TRUE(protocolId->isEnabled());
+    EXPECT_FALSE(source->isEnabled() || flags->isEnabled());
+}
