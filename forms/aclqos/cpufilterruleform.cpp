@@ -1,6 +1,7 @@
 #include "forms/aclqos/cpufilterruleform.h"
 
 #include "framework/aclrulechecks.h"
+#include "framework/aclruleoptions.h"
 #include "framework/featurerequest.h"
 #include "mib/oid_aclqos.h"
 
@@ -46,11 +47,10 @@ AclRuleSpec RuleSpecOf(const CpuFilterFamily& family) {
 // The VLAN box opens and closes the VLAN ID and VLAN Name fields; their ticks and texts stay.
 void AddVlanGroupRules(TBasicForm& form, std::vector<FieldGroupRule>& rules, std::vector<QWidget*>& sources) {
     auto* group = form.Find<QCheckBox>("RuleVLANcbx");
-    const std::vector<QWidget*> fields{form.Find<QCheckBox>("cbxVID"), form.Find<QCheckBox>("cbxVlanName"),
-                                       form.Find<QLineEdit>("RuleVIDEdit"),
-                                       form.Find<QLineEdit>("RuleVLANNameEdit")};
-    rules.push_back({group, {"checked"}, {{FieldAction::SwitchOn, fields}}});
-    rules.push_back({group, {}, {{FieldAction::SwitchOff, fields}}});
+    const std::vector<FieldGroupRule> vlan =
+        SwitchedByBox(group, {form.Find<QCheckBox>("cbxVID"), form.Find<QCheckBox>("cbxVlanName"),
+                              form.Find<QLineEdit>("RuleVIDEdit"), form.Find<QLineEdit>("RuleVLANNameEdit")});
+    rules.insert(rules.end(), vlan.begin(), vlan.end());
     sources.push_back(group);
 }
 
@@ -58,44 +58,10 @@ void AddVlanGroupRules(TBasicForm& form, std::vector<FieldGroupRule>& rules, std
 // user mask) and empties and closes the others. The protocol itself is never written.
 void AddProtocolRules(TBasicForm& form, std::vector<FieldGroupRule>& rules, std::vector<QWidget*>& sources) {
     AddVlanGroupRules(form, rules, sources);
-    auto pair = [&form](const char* box, const char* edit) {
-        return std::vector<QWidget*>{form.Find<QCheckBox>(box), form.Find<QLineEdit>(edit)};
-    };
-    const auto type = pair("cbxType", "TypeEdit");
-    const auto code = pair("cbxCode", "CodeEdit");
-    const auto sourcePort = pair("cbxSourcePort", "SourcePortEdit");
-    const auto destinationPort = pair("cbxDestPort", "DestPortEdit");
-    const auto flags = pair("cbxFBs", "FlagEdit");
-    const auto protocolId = pair("cbxProtocolID", "ProtocolIDEdit");
-    const auto userMask = pair("cbxUserMask", "UserMaskEdit");
-    auto join = [](std::initializer_list<std::vector<QWidget*>> groups) {
-        std::vector<QWidget*> all;
-        for (const auto& group : groups) {
-            all.insert(all.end(), group.begin(), group.end());
-        }
-        return all;
-    };
-    using A = FieldAction;
-    auto* protocol = form.Find<QComboBox>("ProtocolComboBox");
-    const std::pair<const char*, std::vector<QWidget*>> opened[] = {
-        {"icmp", join({type, code})},
-        {"igmp", type},
-        {"tcp", join({sourcePort, destinationPort, flags})},
-        {"udp", join({sourcePort, destinationPort})},
-        {"protocolId", join({protocolId, userMask})}};
-    const std::vector<QWidget*> all =
-        join({type, code, sourcePort, destinationPort, flags, protocolId, userMask});
-    for (const auto& [name, open] : opened) {
-        std::vector<QWidget*> closed;
-        for (QWidget* control : all) {
-            if (std::find(open.begin(), open.end(), control) == open.end()) {
-                closed.push_back(control);
-            }
-        }
-        rules.push_back({protocol, {name}, {{A::Enable, open}, {A::Disable, closed}}});
-    }
-    rules.push_back({protocol, {}, {{A::Disable, all}}});
-    sources.push_back(protocol);
+    const std::vector<FieldGroupRule> protocol = Ipv4RuleProtocolRules(
+        form, {{"cbxProtocolID", "ProtocolIDEdit"}, {"cbxUserMask", "UserMaskEdit"}}, false);
+    rules.insert(rules.end(), protocol.begin(), protocol.end());
+    sources.push_back(form.Find<QComboBox>("ProtocolComboBox"));
 }
 
 } // namespace
