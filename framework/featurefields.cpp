@@ -128,6 +128,9 @@ void BuildField(FeatureRequest& request, const Field& field, const FieldHost& ho
     } else {
         host.Rows->addRow(caption, control);
     }
+    if (field.Hidden) {
+        host.Rows->setRowVisible(control, false);
+    }
     request.AddField(
         {.Var = field.Var, .Kind = field.Kind, .Control = control, .Box = box, .Locked = field.Locked});
 }

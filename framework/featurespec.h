@@ -45,7 +45,9 @@ enum class FieldKind { Edit, Combo, Text, Label, Ports, Check, NoLimit, PortGrid
 // it shows (-1: none), the kind of control, the input rule of an edit, and the name of the check box
 // that governs it (a box ticked takes part in writes; the box stands in the row in place of the
 // caption). Index fields are locked while a row is selected; Locked locks another one as well. A NoLimit
-// field names its box and the value the box stands for.
+// field names its box and the value the box stands for. A Hidden field is built and bound but its row is
+// not shown: a value the dialog sets itself (a row status written as createAndGo, a type chosen with radio
+// buttons).
 struct Field {
     const char* Caption = nullptr;
     const char* Name = nullptr;
@@ -56,6 +58,7 @@ struct Field {
     bool Locked = false;
     const char* NoLimitBox = nullptr;
     const char* Sentinel = nullptr;
+    bool Hidden = false;
 };
 
 // When a button is enabled: always, in Add mode only (no row selected), or with a row selected.

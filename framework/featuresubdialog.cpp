@@ -36,7 +36,7 @@ TFeatureSubDialog::TFeatureSubDialog(QWidget* listDialog, FeatureRequest& reques
     SetButton = new QPushButton(ToWidgetText(spec_.SetCaption), this);
     SetButton->setObjectName("SetButton");
     SetButton->setAutoDefault(false);
-    CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelButton = new QPushButton(ToWidgetText(spec_.CloseCaption), this);
     CancelButton->setObjectName("CancelButton");
     CancelButton->setAutoDefault(false);
     buttons->addWidget(SetButton);
@@ -76,6 +76,9 @@ bool TFeatureSubDialog::Open(bool adding) {
         }
     }
     LockIndexFields(!adding);
+    if (spec_.OnOpen) {
+        spec_.OnOpen(adding);
+    }
     CenterOnMainWindow(this);
     return exec() == QDialog::Accepted;
 }

@@ -22,8 +22,12 @@ struct SubDialogSpec {
     const char* Name = nullptr;
     const char* Caption = nullptr;
     std::vector<Field> Fields;
-    // The caption of the button that writes.
+    // The captions of the button that writes and of the one that closes without writing.
     const char* SetCaption = "Set";
+    const char* CloseCaption = "Cancel";
+    // Runs as the dialog opens, once its fields are emptied (adding) or show the selected row (editing):
+    // the values and enabled states a new entry starts with, the caption of the mode.
+    std::function<void(bool adding)> OnOpen;
     // The checks before the write, in order (framework/validationlist.h); a failed one stops it.
     std::function<bool()> Check;
     // The write of the Set button, made when it is pressed (so it may depend on Add or Edit mode).

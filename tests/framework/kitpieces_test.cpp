@@ -178,6 +178,10 @@ TEST_F(KitPieces, ASubDialogStaysOpenOnFailureWithWhatWasTyped) {
             ASSERT_EQ(editor, form->Editor);
             auto* index = editor->findChild<QLineEdit*>("IndexEdit");
             auto* description = editor->findChild<QLineEdit*>("DescriptionEdit");
+            EXPECT_EQ(editor->windowTitle(), "Profile (Add)");
+            EXPECT_EQ(form->Editor->CancelButton->text(), "Close");
+            // The row status is the dialog's to set: its row is not shown, yet the create value is written.
+            EXPECT_FALSE(editor->findChild<QWidget*>("StatusCombo")->isVisible());
             Type(index, "1"); // exists: the switch refuses to create it
             Type(description, "kept");
             Click(form->Editor->SetButton);
@@ -189,6 +193,7 @@ TEST_F(KitPieces, ASubDialogStaysOpenOnFailureWithWhatWasTyped) {
             Click(form->Editor->SetButton);
             EXPECT_EQ(form->Editor->LastOutcome(), WriteOutcome::Written);
             EXPECT_FALSE(editor->isVisible());
+            EXPECT_EQ(Written(NewSets()).back(), ProfileColumn(3, 8) + "=4");
             tried = true;
         });
         Click(form->Find<QPushButton>("AddBtn"));
@@ -200,6 +205,7 @@ TEST_F(KitPieces, ASubDialogStaysOpenOnFailureWithWhatWasTyped) {
 
         ModalWatch edit([&](QDialog* editor) {
             auto* index = editor->findChild<QLineEdit*>("IndexEdit");
+            EXPECT_EQ(editor->windowTitle(), "Profile (Edit)");
             EXPECT_EQ(index->text(), "8");
             EXPECT_TRUE(index->isReadOnly());
             EXPECT_EQ(editor->findChild<QLineEdit*>("DescriptionEdit")->text(), "kept");
