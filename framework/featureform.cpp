@@ -14,6 +14,8 @@
 #include "platform/widgettext.h"
 #include "snmp/sessioncontext.h"
 
+#include <string_view>
+
 #include <QAbstractButton>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -28,6 +30,10 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// What a dialog of a per-model table shows on a device that is neither model: it reads and writes nothing.
+constexpr std::string_view kNoModelTableText =
+    "This device is neither a KMR-6400-28 nor a KMR-6400-52: it has no such table.";
 
 // The fields locked while a row is selected: the index fields that take input, and those the
 // description locks.
@@ -155,6 +161,9 @@ void TFeatureForm::Wire(std::unique_ptr<FeatureRequest> owned, const RequestSpec
     request.NewRowIndex = spec.NewRowIndex;
     request.RowHook = spec.OnRow;
     request.WriteHook = spec.BeforeWrite;
+    if (request.VarList.Count() == 0 && spec.Array->IsPerModel()) {
+        request.ShowText(kNoModelTableText);
+    }
     if (spec.List != nullptr) {
         BuildTable(request, spec);
     }

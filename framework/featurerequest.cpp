@@ -428,7 +428,13 @@ bool FeatureRequest::StartRead(bool keepSelection) {
     if (!keepSelection) {
         reselect_.clear();
     }
-    if (closed_ || Busy != 0 || VarList.Count() == 0) {
+    if (VarList.Count() == 0) {
+        // Nothing to read (a per-model table on another device): the data is as complete as it gets,
+        // so that the gate never holds the dialog.
+        firstReadPending_ = false;
+        return false;
+    }
+    if (closed_ || Busy != 0) {
         return false;
     }
     firstReadPending_ = false;

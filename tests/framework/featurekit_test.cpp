@@ -297,6 +297,29 @@ TEST_F(FeatureKit, APerModelArrayIsTheConnectedModels) {
     }
 }
 
+// On a device that is neither model a per-model array is none: the dialog says so, reads nothing, and a
+// gate over such a request never holds the dialog (it can be closed at once).
+TEST_F(FeatureKit, APerModelArrayOnAnotherDeviceIsNoneAndHoldsNothing) {
+    const std::string model = ModelObjectId;
+    ModelObjectId = "1.3.6.1.4.1.77413.10.114.1.9";
+    {
+        TKitTestForm form(nullptr);
+        EXPECT_EQ(form.Algorithm->VarList.Count(), 0);
+        EXPECT_EQ(form.StatusLine.Text().toStdString(),
+                  "This device is neither a KMR-6400-28 nor a KMR-6400-52: it has no such table.");
+    }
+    ModelObjectId = model;
+
+    FeatureRequest empty(nullptr, nullptr, MVT_UMV, 1);
+    empty.SetGate({.Refusal = "Get data not complete", .RefusesClose = true});
+    empty.ExpectFirstRead();
+    EXPECT_FALSE(empty.DataComplete());
+    EXPECT_FALSE(empty.StartRead());
+    EXPECT_TRUE(empty.DataComplete());
+    EXPECT_FALSE(empty.RefusesCloseNow());
+    EXPECT_TRUE(TakePromptTexts().empty());
+}
+
 // A click queued for another window does not run while the dialog is built, even with a blocking
 // request: its reads start once it is shown.
 TEST_F(FeatureKit, AClickQueuedForTheMainWindowDoesNotRunWhileTheDialogIsBuilt) {
