@@ -1,3 +1,11 @@
 #include "forms/routing/routingdialogs.h"
 
-void RegisterRoutingDialogs() {}
+#include "forms/routing/ipstaticrouteform.h"
+#include "main/dialogtable.h"
+
+void RegisterRoutingDialogs() {
+    static constexpr DialogRegistration kDialogs[] = {
+        {"TIpStaticRouteForm", &MakeDialog<TIpStaticRouteForm>},
+    };
+    RegisterDialogs(kDialogs);
+}

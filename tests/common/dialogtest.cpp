@@ -151,8 +151,16 @@ void DialogTest::TearDown() {
 }
 
 void DialogTest::UseSwitch(int model) {
-    switch_ = SimSwitch::Get(model);
-    ASSERT_TRUE(switch_.Available()) << "the test needs its " << model << "-port switch";
+    UseSim(SimSwitch::Get(model), "its " + std::to_string(model) + "-port switch");
+}
+
+void DialogTest::UseOtherDevice() {
+    UseSim(SimSwitch::Other(), "its switch of another device");
+}
+
+void DialogTest::UseSim(const SimSwitch& sim, const std::string& what) {
+    switch_ = sim;
+    ASSERT_TRUE(switch_.Available()) << "the test needs " << what;
     AimAt(switch_);
     switch_.Control({"--delay", "0"});
     session_.reset();
