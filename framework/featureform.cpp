@@ -173,9 +173,14 @@ void TFeatureForm::Wire(std::unique_ptr<FeatureRequest> owned, const RequestSpec
     }
     std::vector<QWidget*> addModeButtons;
     std::vector<QWidget*> rowModeButtons;
+    // Without variables (a per-model table on another device) the dialog's own actions have nothing to
+    // act on: only the kit's Refresh, Stop and Close stay.
+    const bool nothingToActOn = request.VarList.Count() == 0;
     for (const Button& button : spec.Buttons) {
         QPushButton* made = AddButton(button);
-        if (button.Mode == ButtonMode::AddMode) {
+        if (nothingToActOn && button.Role == ButtonRole::Action) {
+            made->setEnabled(false);
+        } else if (button.Mode == ButtonMode::AddMode) {
             addModeButtons.push_back(made);
         } else if (button.Mode == ButtonMode::RowMode) {
             rowModeButtons.push_back(made);

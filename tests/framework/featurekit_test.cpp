@@ -305,6 +305,8 @@ TEST_F(FeatureKit, APerModelArrayOnAnotherDeviceIsNoneAndHoldsNothing) {
     {
         TKitTestForm form(nullptr);
         EXPECT_EQ(form.Algorithm->VarList.Count(), 0);
+        // The request's own actions are off; the kit's Close stays.
+        EXPECT_FALSE(form.Find<QPushButton>("AlgorithmSetBtn")->isEnabled());
         EXPECT_EQ(form.StatusLine.Text().toStdString(),
                   "This device is neither a KMR-6400-28 nor a KMR-6400-52: it has no such table.");
     }

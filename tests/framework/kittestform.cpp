@@ -46,9 +46,13 @@ TKitTestForm::TKitTestForm(QWidget* owner, KitTestOptions options)
                      CloseButton("CloseBtn")},
          .OnRow = options.OnRow,
          .BeforeWrite = options.BeforeWrite});
-    Algorithm = AddRequest({.Array = &Algorithm::Array,
-                            .Fields = {{"Spanning Tree Algorithm", "AlgorithmCombo",
-                                        Algorithm::SpanningTreeAlgorithm, FieldKind::Combo}}});
+    Algorithm =
+        AddRequest({.Array = &Algorithm::Array,
+                    .Fields = {{"Spanning Tree Algorithm", "AlgorithmCombo", Algorithm::SpanningTreeAlgorithm,
+                                FieldKind::Combo}},
+                    .Buttons = {{.Name = "AlgorithmSetBtn", .Caption = "Set Algorithm", .Run = [this] {
+                                     Algorithm->Write(OneSet());
+                                 }}}});
 }
 
 TKitListForm::TKitListForm(QWidget* owner)
