@@ -50,10 +50,7 @@ protected:
     static void InEditForm(TIpStaticRouteForm& form, const char* button,
                            const std::function<void(QDialog*)>& steps) {
         ASSERT_TRUE(WaitIdle(form.RouteRequest));
-        ModalWatch watch([&](QDialog* editor) { steps(editor); },
-                         [&](QDialog* dialog) { return dialog == form.EditForm; });
-        Click(form.Find<QPushButton>(button));
-        EXPECT_TRUE(watch.Shown());
+        InSubDialog(form.Find<QPushButton>(button), form.EditForm, steps);
         ASSERT_TRUE(WaitIdle(form.RouteRequest));
     }
 

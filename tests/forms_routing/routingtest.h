@@ -8,8 +8,12 @@
 #include "tests/common/uidriver.h"
 #include "tests/common/waitfor.h"
 
+#include <functional>
 #include <string>
 #include <vector>
+
+#include <QDialog>
+#include <QPushButton>
 
 // The routing and system-service dialogs' tests: the shared dialog fixture with these dialogs
 // registered.
@@ -19,3 +23,12 @@ protected:
 };
 
 using Sets = std::vector<std::vector<std::string>>;
+
+// Clicks the button and runs the steps inside the add or edit dialog it opens, from that dialog's own
+// loop; the dialog is closed afterwards unless the steps closed it.
+inline void InSubDialog(QPushButton* button, const QDialog* sub, const std::function<void(QDialog*)>& steps) {
+    ModalWatch watch([&](QDialog* dialog) { steps(dialog); },
+                     [sub](QDialog* dialog) { return dialog == sub; });
+    Click(button);
+    EXPECT_TRUE(watch.Shown());
+}
