@@ -19,18 +19,9 @@ namespace {
 
 constexpr const char* kHandler = "IPControlTable1Click";
 
-// The row index of an interface name: its length, then its octets.
-std::string NameIndex(const std::string& name) {
-    std::string index = std::to_string(name.size());
-    for (unsigned char c : name) {
-        index += "." + std::to_string(c);
-    }
-    return index;
-}
-
 std::string IpColumn(int model, int column, const std::string& name) {
     return std::string("1.3.6.1.4.1.77413.11.114.1.") + (model == 28 ? "1" : "3") + ".3.2.1.3.1." +
-           std::to_string(column) + "." + NameIndex(name);
+           std::to_string(column) + "." + TextIndex(name);
 }
 
 struct EditFields {

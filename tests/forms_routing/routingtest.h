@@ -32,3 +32,21 @@ inline void InSubDialog(QPushButton* button, const QDialog* sub, const std::func
     Click(button);
     EXPECT_TRUE(watch.Shown());
 }
+
+// Row-index texts: a text index (its length, then its octets), and an index of fixed length given as
+// hexadecimal digits (its octets alone).
+inline std::string TextIndex(const std::string& text) {
+    std::string index = std::to_string(text.size());
+    for (unsigned char c : text) {
+        index += "." + std::to_string(c);
+    }
+    return index;
+}
+
+inline std::string HexIndex(const std::string& hex) {
+    std::string index;
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
+        index += (index.empty() ? "" : ".") + std::to_string(std::stoi(hex.substr(i, 2), nullptr, 16));
+    }
+    return index;
+}
