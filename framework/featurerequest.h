@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -96,6 +97,8 @@ public:
     // shows it.
     void SelectOption(int var, int32_t value);
     bool ShowsOption(int var, int32_t value) const;
+    // The SNMP value of the item variable var's combo box shows; none without a selection.
+    std::optional<int32_t> ShownOption(int var) const;
 
     // The gate.
     void SetGate(const GateSpec& gate);

@@ -297,6 +297,20 @@ TEST_F(FeatureKit, APerModelArrayIsTheConnectedModels) {
     }
 }
 
+// A combo box's choice is read back as the SNMP value of its option list, whatever the item's position.
+TEST_F(FeatureKit, TheShownOptionIsItsSnmpValue) {
+    std::unique_ptr<TKitTestForm> form = Shown();
+    auto* combo = form->Find<QComboBox>("AlgorithmCombo");
+    EXPECT_EQ(form->Algorithm->ShownOption(0), 2); // disabled
+    form->Algorithm->SelectOption(0, 3);
+    EXPECT_EQ(combo->currentText(), "enabled");
+    EXPECT_EQ(form->Algorithm->ShownOption(0), 3);
+    EXPECT_TRUE(form->Algorithm->ShowsOption(0, 3));
+    combo->setCurrentIndex(-1);
+    EXPECT_EQ(form->Algorithm->ShownOption(0), std::nullopt);
+    EXPECT_EQ(form->Algorithm->ShownOption(5), std::nullopt); // no such field
+}
+
 // On a device that is neither model a per-model array is none: the dialog says so, reads nothing, and a
 // gate over such a request never holds the dialog (it can be closed at once).
 TEST_F(FeatureKit, APerModelArrayOnAnotherDeviceIsNoneAndHoldsNothing) {
