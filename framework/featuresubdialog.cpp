@@ -90,8 +90,12 @@ WriteOutcome TFeatureSubDialog::Write() {
     if (!adding_ && (!request_.ListView || request_.ListView->SelectedRow() < 0)) {
         return lastOutcome_ = WriteOutcome::NoRow;
     }
-    const WritePlan plan = spec_.Plan ? spec_.Plan(adding_) : OneSet(ReReadAfterWrite::OnSuccess);
-    lastOutcome_ = request_.Write(plan);
+    if (spec_.Run) {
+        lastOutcome_ = spec_.Run(adding_);
+    } else {
+        const WritePlan plan = spec_.Plan ? spec_.Plan(adding_) : OneSet(ReReadAfterWrite::OnSuccess);
+        lastOutcome_ = request_.Write(plan);
+    }
     if (lastOutcome_ == WriteOutcome::Written) {
         accept();
     }

@@ -32,6 +32,9 @@ struct SubDialogSpec {
     std::function<bool()> Check;
     // The write of the Set button, made when it is pressed (so it may depend on Add or Edit mode).
     std::function<WritePlan(bool adding)> Plan;
+    // Instead of a plan, a write of the dialog's own that a plan does not describe (a SET shown with a
+    // progress, framework/progressformwrite.h): it writes through the list's request and tells how it went.
+    std::function<WriteOutcome(bool adding)> Run;
 };
 
 class TFeatureSubDialog : public QDialog {

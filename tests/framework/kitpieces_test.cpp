@@ -216,6 +216,32 @@ TEST_F(KitPieces, ASubDialogStaysOpenOnFailureWithWhatWasTyped) {
     RemoveProfile(8);
 }
 
+// A sub-dialog whose write is its own (a SET with a progress): it closes when that write succeeded and
+// stays open otherwise, as with a plan.
+TEST_F(KitPieces, ASubDialogRunsAWriteOfItsOwn) {
+    WithDialogClass("TKitListForm", [&](QDialog* dialog) {
+        auto* form = static_cast<TKitListForm*>(dialog);
+        ASSERT_TRUE(WaitIdle(form->Profiles));
+        WriteOutcome next = WriteOutcome::Refused;
+        int runs = 0;
+        TFeatureSubDialog own(form, *form->Profiles, {.Name = "OwnWrite", .Run = [&](bool adding) {
+                                                          EXPECT_TRUE(adding);
+                                                          ++runs;
+                                                          return next;
+                                                      }});
+        ModalWatch watch([&](QDialog* editor) {
+            Click(own.SetButton);
+            EXPECT_TRUE(editor->isVisible());
+            next = WriteOutcome::Written;
+            Click(own.SetButton);
+            EXPECT_FALSE(editor->isVisible());
+        });
+        EXPECT_TRUE(own.Open(true));
+        EXPECT_EQ(runs, 2);
+        EXPECT_TRUE(NewSets().empty());
+    });
+}
+
 // Rows the switch made: Set writes the selected row, sends nothing without one, and the row is
 // selected again once the table has been read again.
 TEST_F(KitPieces, FixedRowsWriteTheSelectedRowAndKeepItSelected) {
