@@ -14,6 +14,7 @@
 #include "forms/routing/probebasicinformationform.h"
 #include "forms/routing/routeredistributform.h"
 #include "forms/routing/smtpcontrolform.h"
+#include "forms/routing/summertimeform.h"
 #include "forms/routing/systemloghostform.h"
 #include "forms/routing/tcpwebform.h"
 #include "forms/routing/timerangeform.h"
@@ -22,6 +23,7 @@
 void RegisterRoutingDialogs() {
     static constexpr DialogRegistration kDialogs[] = {
         {"TCurrentTimeForm", &MakeDialog<TCurrentTimeForm>},
+        {"TSummerTimeForm", &MakeDialog<TSummerTimeForm>},
         {"TTimeRangeForm", &MakeDialog<TTimeRangeForm>},
         {"TSystemLogHostForm", &MakeDialog<TSystemLogHostForm>},
         {"TLogSaveControlForm", &MakeDialog<TLogSaveControlForm>},
