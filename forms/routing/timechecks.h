@@ -37,16 +37,16 @@ struct RepeatPoint {
     int Month = 0;
     int Week = 0;
     int WeekDay = 0;
-    std::string_view Hour;
-    std::string_view Minute;
+    std::string Hour;
+    std::string Minute;
 };
 // An annual point: the day text, the chosen month (0: none), the hour and minute texts.
 struct AnnualPoint {
     bool Ticked = false;
-    std::string_view Day;
+    std::string Day;
     int Month = 0;
-    std::string_view Hour;
-    std::string_view Minute;
+    std::string Hour;
+    std::string Minute;
 };
 
 // Each ticked point needs its three choices and an hour of 0 to 23 and a minute of 0 to 59; both ticked

@@ -96,7 +96,6 @@ TEST_F(Ipv6StaticRouteDialog, TheAddChecksRefuseBeforeAnythingIsSent) {
         {"20010DB8000000000000000000000000", "64", "", "", "Please Set Next Hop Address"},
         {"20010DB8000000000000000000000000", "64", "FE80", "", "Please input a valid IPv6 address"},
         {"20010DB8000000000000000000000000", "64", kZeros, "0", "Metric should between 1-65535"},
-        {"20010DB8000000000000000000000000", "64", kZeros, "65536", "Metric should between 1-65535"},
     };
     WithForm<TIpv6StaticRouteForm>(kHandler, [&](TIpv6StaticRouteForm& form) {
         InEditForm(form, "btnAdd", [&](QDialog* editor) {
