@@ -136,10 +136,12 @@ bool TSystemLogHostForm::ValidateEdit() {
 }
 
 WritePlan TSystemLogHostForm::HostPlan(bool adding) {
-    // Fields left empty are the switch's to keep; so is an address of 0.0.0.0 in an edit.
+    // Fields left empty are the switch's to keep (a new server's address type among them, which a
+    // conversion of nothing would otherwise refuse); so is an address of 0.0.0.0 in an edit.
     std::vector<int> leaveOut;
     const std::vector<int> optional =
-        adding ? std::vector<int>{Host::Facility, Host::Severity, Host::UdpPort, Host::IpAddress, Host::State}
+        adding ? std::vector<int>{Host::Facility, Host::Severity,    Host::UdpPort,
+                                  Host::State,    Host::AddressType, Host::IpAddress}
                : std::vector<int>{Host::Facility, Host::Severity, Host::UdpPort, Host::AddressType,
                                   Host::IpAddress};
     for (int var : optional) {
