@@ -55,6 +55,19 @@ void TFeatureSubDialog::LockIndexFields(bool locked) {
     }
 }
 
+bool TFeatureSubDialog::ShowsIndex() const {
+    for (int i = 0; i < request_.VarList.IndexCount; ++i) {
+        bool shown = false;
+        for (const FeatureRequest::BoundField& field : request_.Fields()) {
+            shown = shown || (field.Var == i && field.Control && field.Control->window() == this);
+        }
+        if (!shown) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool TFeatureSubDialog::Open(bool adding) {
     adding_ = adding;
     lastOutcome_ = WriteOutcome::NotReady;
@@ -87,7 +100,7 @@ WriteOutcome TFeatureSubDialog::Write() {
     if (spec_.Check && !spec_.Check()) {
         return lastOutcome_ = WriteOutcome::NotReady;
     }
-    if (!adding_ && (!request_.ListView || request_.ListView->SelectedRow() < 0)) {
+    if (!adding_ && (!request_.ListView || request_.ListView->SelectedRow() < 0) && !ShowsIndex()) {
         return lastOutcome_ = WriteOutcome::NoRow;
     }
     if (spec_.Run) {

@@ -55,6 +55,9 @@ public:
 
 private:
     void LockIndexFields(bool locked);
+    // Whether every index variable has a field here: editing, those locked fields name the row, so a
+    // write still reaches it when a read after a failed write has dropped the list's selection.
+    bool ShowsIndex() const;
 
     FeatureRequest& request_;
     SubDialogSpec spec_;

@@ -209,6 +209,13 @@ TEST_F(KitPieces, ASubDialogStaysOpenOnFailureWithWhatWasTyped) {
             EXPECT_EQ(index->text(), "8");
             EXPECT_TRUE(index->isReadOnly());
             EXPECT_EQ(editor->findChild<QLineEdit*>("DescriptionEdit")->text(), "kept");
+            // A read that dropped the list's selection: the locked index field still names the row.
+            form->Profiles->ListView->SelectRow(-1);
+            MarkSets();
+            Type(editor->findChild<QLineEdit*>("DescriptionEdit"), "again");
+            Click(form->Editor->SetButton);
+            EXPECT_EQ(form->Editor->LastOutcome(), WriteOutcome::Written);
+            EXPECT_EQ(Written(NewSets()).front(), ProfileColumn(2, 8) + "=" + OctetsToHex("again"));
         });
         Click(form->Find<QPushButton>("EditBtn"));
         EXPECT_TRUE(edit.Shown());
