@@ -17,6 +17,23 @@ PANEL_FIELDS = {"caption", "view", "array_key", "per_model", "list_kind", "index
 # The feature-dialog commands whose dialogs the program registers.
 WIRED_DIALOG_COMMANDS = {"BasicConfigureClick", "PortsInfo1Click", "StaticForm1Click", "CurrentForm1Click",
                          "UnicastInformation1Click", "MulticastInformation1Click", "ProtocolVLANGroup1Click"}
+# The ingress ACL profile and rule dialogs.
+WIRED_DIALOG_COMMANDS |= {"EthernetMask1Click", "RuleOfEthernetInformation1Click", "IPMaskInformation1Click",
+                          "IPRule1Click", "IPv6MaskInformation1Click", "IPv6Rule1Click"}
+# The security dialogs.
+WIRED_DIALOG_COMMANDS |= {"LoginMethodControl1Click", "EnableMethodControl1Click", "ServerGroup1Click",
+                          "ServerInformation1Click", "ServerControl1Click", "SSLManagement1Click",
+                          "ProtectControl1Click", "TrafficSegmentationTable1Click", "GuestVLAN1Click",
+                          "BindingTable1Click", "BindingBlockedTable1Click", "ControlTable2Click",
+                          "GuestVLANTable1Click", "DHCPPermitTable1Click", "IPv6Table2Click", "GlobalSettings9Click",
+                          "VLANTable6Click", "VLANOnPort1Click", "ARPSpoofingPrevent1Click"}
+# The routing and system-service dialogs.
+WIRED_DIALOG_COMMANDS |= {"Time1Click", "SummerTime1Click", "TimeRange1Click", "SystemLogServerTable1Click",
+                          "SystemLogSaveControl1Click", "MultipleConfigControl1Click", "IPv6NeighborCache1Click",
+                          "IPControlTable1Click", "IPStaticRoutingTable1Click", "RouteRedistributionTable1Click",
+                          "IPv6StaticRoute1Click", "DNSControlTable1Click", "PolicyRoute1Click", "Test1Click",
+                          "ProbeBasicInformation1Click", "TelnetSettings1Click", "PIMInformationSettings1Click",
+                          "GlobalSettings10Click"}
 KINDS = {"editor", "list", "pages", "feature-dialog", "ddm-dialog", "mib-viewer", "help", "about", "refresh",
          "no-action"}
 
