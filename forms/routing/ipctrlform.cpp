@@ -9,7 +9,6 @@
 #include "snmp/vkeditvalidators.h"
 
 #include <QComboBox>
-#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -30,7 +29,12 @@ TIpCtrlForm::TIpCtrlForm(QWidget* owner)
          .List = "ListView1",
          .Counter = "StaticText1",
          .Gate = {.Refusal = "Get data not complete", .RefusesClose = true},
-         .Rows = {.Status = Ip::State},
+         // The system interface is never deleted: Delete stays off while it is selected.
+         .Rows = {.Status = Ip::State,
+                  .AfterModeChange =
+                      [this](bool rowSelected) {
+                          Find<QPushButton>("btnDel")->setEnabled(rowSelected && !SystemSelected());
+                      }},
          .Buttons = {
              RefreshButton("btnRefresh"),
              {.Name = "btnEdit",
@@ -85,11 +89,7 @@ TIpCtrlForm::TIpCtrlForm(QWidget* owner)
          .Plan = [this](bool adding) { return InterfacePlan(adding); }});
     EditForm->SetButton->setObjectName("btnSet");
     EditForm->CancelButton->setObjectName("btnClose");
-    // The system interface is never deleted: Delete stays off while it is selected.
     auto* list = Find<ReportListView>("ListView1");
-    connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        Find<QPushButton>("btnDel")->setEnabled(!SystemSelected() && IpRequest->ListView->SelectedRow() >= 0);
-    });
     connect(list, &ReportListView::doubleClicked, this, [this] { EditClick(); });
 }
 

@@ -5,7 +5,6 @@
 #include "platform/reportlistview.h"
 
 #include <QComboBox>
-#include <QItemSelectionModel>
 
 namespace Policy = PolicyRouteProfileIdTable;
 
@@ -32,7 +31,8 @@ TPolicyRouteForm::TPolicyRouteForm(QWidget* owner)
          .List = "ListView1",
          .Counter = "StaticText1",
          .Gate = {.Refusal = "Get data not complete"},
-         .Rows = {.Status = Policy::RowStatus},
+         .Rows = {.Status = Policy::RowStatus,
+                  .AfterModeChange = [this](bool rowSelected) { EnableRouteFields(rowSelected); }},
          .Buttons = {{.Name = "RefreshButton", .Caption = "Refresh", .Run = [this] { RefreshButtonClick(); }},
                      {.Name = "SetButton",
                       .Caption = "Set",
@@ -51,16 +51,13 @@ TPolicyRouteForm::TPolicyRouteForm(QWidget* owner)
     if (auto* state = RouteRequest->ControlAs<QComboBox>(Policy::RowStatus)) {
         connect(state, &QComboBox::activated, this, [this] { StateComboBoxChange(); });
     }
-    connect(Find<ReportListView>("ListView1")->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this] { FollowSelection(); });
-    FollowSelection();
+    EnableRouteFields(false);
 }
 
-void TPolicyRouteForm::FollowSelection() {
-    const bool selected = RouteRequest->ListView->SelectedRow() >= 0;
+void TPolicyRouteForm::EnableRouteFields(bool enabled) {
     for (int var : kRouteFields) {
         if (QWidget* control = RouteRequest->Control(var)) {
-            control->setEnabled(selected);
+            control->setEnabled(enabled);
         }
     }
 }

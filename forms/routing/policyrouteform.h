@@ -21,5 +21,5 @@ public:
 
 private:
     // The profile, access rule and next hop take input only for a selected route.
-    void FollowSelection();
+    void EnableRouteFields(bool enabled);
 };

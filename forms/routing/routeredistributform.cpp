@@ -14,7 +14,6 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -44,7 +43,8 @@ TRouteRedistributForm::TRouteRedistributForm(QWidget* owner)
                      .Hidden = true}},
          .List = "ListView1",
          .Counter = "StaticText1",
-         .Rows = {.Status = Redistribution::RowStatus},
+         .Rows = {.Status = Redistribution::RowStatus,
+                  .AfterModeChange = [this](bool rowSelected) { FollowSelection(rowSelected); }},
          .Buttons = {RefreshButton("RefreshBtn"),
                      {.Name = "EditBtn",
                       .Caption = "Set",
@@ -69,9 +69,6 @@ TRouteRedistributForm::TRouteRedistributForm(QWidget* owner)
             connect(combo, &QComboBox::activated, this, [this] { ProtocolChange(); });
         }
     }
-    auto* list = Find<ReportListView>("ListView1");
-    connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this] { FollowSelection(); });
 }
 
 void TRouteRedistributForm::BuildTypeButtons() {
@@ -124,11 +121,11 @@ void TRouteRedistributForm::UntickTypes() {
     types_->setExclusive(true);
 }
 
-void TRouteRedistributForm::FollowSelection() {
+void TRouteRedistributForm::FollowSelection(bool rowSelected) {
     const ReportListView* list = RedistributionRequest->ListView;
     const int row = list->SelectedRow();
     UntickTypes();
-    if (row < 0) {
+    if (!rowSelected || row < 0) {
         return;
     }
     // The row's type, as the list shows it, ticks its radio button.

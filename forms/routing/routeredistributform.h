@@ -28,7 +28,8 @@ public:
 
 private:
     void BuildTypeButtons();
-    void FollowSelection();
+    // The types of the selected row (its own ticked), or every type offered and none ticked.
+    void FollowSelection(bool rowSelected);
     void UntickTypes();
     // The checks of a write: two different protocols, a metric within the destination's bound.
     bool CheckWrite();

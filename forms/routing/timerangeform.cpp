@@ -10,7 +10,6 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -40,7 +39,7 @@ TTimeRangeForm::TTimeRangeForm(QWidget* owner)
          .List = "ListView1",
          .Counter = "StaticText1",
          .Gate = {.Refusal = "Get data not complete", .RefusesClose = true},
-         .Rows = {.Status = Range::Status},
+         .Rows = {.Status = Range::Status, .AfterModeChange = [this](bool) { ShowWeekDays(); }},
          .Buttons = {
              RefreshButton("btnGet"),
              {.Name = "btnSet",
@@ -56,8 +55,6 @@ TTimeRangeForm::TTimeRangeForm(QWidget* owner)
              CloseButton("btnClose")}});
     FormRows()->addRow(new QLabel(QStringLiteral("(Time hh:mm:ss )"), this));
     BuildDayBoxes();
-    connect(Find<ReportListView>("ListView1")->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this] { ShowWeekDays(); });
 }
 
 void TTimeRangeForm::BuildDayBoxes() {
