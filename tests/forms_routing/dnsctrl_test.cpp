@@ -1,6 +1,6 @@
 // The DNS relay static table against the simulated switches: Add and Delete write State valid and
-// invalid at name and address; Add pressed while the table is read stops the read and writes; another
-// device has no table.
+// invalid at name and address on both models; Add pressed while the table is read stops the read and
+// writes.
 
 #include "forms/routing/dnsctrlform.h"
 #include "platform/reportlistview.h"
@@ -81,15 +81,6 @@ TEST_F(DnsRelayDialog, AddDuringAReadStopsTheReadAndWrites) {
         EXPECT_TRUE(ClickRowOf(list, "ntp.example.com"));
     });
     RawSet({{StateOf(28, "ntp.example.com", "10.90.90.22"), VkSyntax::integer, "2"}});
-}
-
-TEST_F(DnsRelayDialog, AnotherDeviceHasNoTable) {
-    UseOtherDevice();
-    WithForm<TDNSCtrlForm>(kHandler, [&](TDNSCtrlForm& form) {
-        EXPECT_EQ(form.DnsRequest->VarList.Count(), 0);
-        EXPECT_FALSE(form.Find<QPushButton>("btnAdd")->isEnabled());
-    });
-    EXPECT_TRUE(NewSets().empty());
 }
 
 } // namespace

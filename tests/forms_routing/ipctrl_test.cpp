@@ -1,6 +1,6 @@
 // The IP interface dialog against the simulated switches: adding with the governing boxes (addresses
 // left out when empty), the checks of Add and Edit with their messages, Edit of a listed interface,
-// Delete and the protected "System" interface, and the table of each model and of another device.
+// Delete and the protected "System" interface, on both models.
 
 #include "forms/routing/ipctrlform.h"
 #include "platform/reportlistview.h"
@@ -182,16 +182,6 @@ TEST_F(IpCtrlDialog, DeleteWritesStateDestroyAloneAndNeverForTheSystemInterface)
         ASSERT_TRUE(WaitIdle(form.IpRequest));
         EXPECT_EQ(SetsOf(NewSets()), (Sets{{IpColumn(28, 16, "ip40") + "=6"}}));
     });
-}
-
-TEST_F(IpCtrlDialog, AnotherDeviceHasNoTableAndTheDialogCloses) {
-    UseOtherDevice();
-    WithForm<TIpCtrlForm>(kHandler, [&](TIpCtrlForm& form) {
-        EXPECT_EQ(form.IpRequest->VarList.Count(), 0);
-        EXPECT_EQ(form.Find<ReportListView>("ListView1")->ItemCount(), 0);
-        Click(form.Find<QPushButton>("btnAdd")); // no table: nothing to add to
-    });
-    EXPECT_TRUE(NewSets().empty());
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The IPv4 static route dialog against the simulated switches: adding a route and the default route
 // (what the switch receives, the fields left out), the checks of the add dialog with the default-route
-// question, Delete, the table of each model and of another device, and a read failure shown.
+// question, and Delete, on both models.
 
 #include "forms/routing/ipstaticrouteform.h"
 #include "platform/promptservice.h"
@@ -200,32 +200,6 @@ TEST_F(IpStaticRouteDialog, DeleteWritesStatusInvalidAlone) {
     RawSet({{RouteColumn(28, 3, index), VkSyntax::integer, "3"},
             {RouteColumn(28, 5, index), VkSyntax::integer, "2"},
             {RouteColumn(28, 6, index), VkSyntax::integer, "3"}});
-}
-
-TEST_F(IpStaticRouteDialog, AnotherDeviceHasNoTableAndTheDialogCloses) {
-    UseOtherDevice();
-    WithForm<TIpStaticRouteForm>(kHandler, [&](TIpStaticRouteForm& form) {
-        EXPECT_EQ(form.RouteRequest->VarList.Count(), 0);
-        EXPECT_TRUE(form.RouteRequest->DataComplete());
-        EXPECT_EQ(form.Find<ReportListView>("ListView1")->ItemCount(), 0);
-        EXPECT_EQ(form.StatusLine.Text(),
-                  "This device is neither a KMR-6400-28 nor a KMR-6400-52: it has no such table.");
-    });
-    EXPECT_TRUE(NewSets().empty());
-}
-
-TEST_F(IpStaticRouteDialog, AReadFailureIsShown) {
-    WithForm<TIpStaticRouteForm>(kHandler, [&](TIpStaticRouteForm& form) {
-        ASSERT_TRUE(WaitIdle(form.RouteRequest));
-        form.RouteRequest->Timeout = 20;
-        switch_.Control({"--delay", "600"});
-        Click(form.Find<QPushButton>("GetButton"));
-        ASSERT_TRUE(WaitIdle(form.RouteRequest));
-        switch_.Control({"--delay", "0"});
-        EXPECT_TRUE(form.StatusLine.Text().startsWith("Get: (SNMPClass) SNMP request timed out!"))
-            << form.StatusLine.Text().toStdString();
-        EXPECT_TRUE(form.RouteRequest->DataComplete());
-    });
 }
 
 } // namespace

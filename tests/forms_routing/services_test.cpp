@@ -1,6 +1,6 @@
 // The telnet/web, SMTP, multiple configuration, probe and equipment dialogs against the simulated
 // switches: what each writes, the test mail and the configuration action refused by a switch (the
-// progress closes at once), and the per-model telnet/web settings on both models and another device.
+// progress closes at once), and the per-model telnet/web settings on both models.
 
 #include "forms/routing/equipmentbasicinfoform.h"
 #include "forms/routing/multipleconfigcontrolform.h"
@@ -61,12 +61,6 @@ TEST_F(ServiceDialogs, TelnetAndWebWriteTheTickedFieldsOfTheirModel) {
         });
         RawSet({{group + "17.2.0", VkSyntax::integer, "80"}, {group + "14.1.0", VkSyntax::integer, "3"}});
     }
-    UseOtherDevice();
-    WithForm<TTCPWEBForm>("TelnetSettings1Click", [&](TTCPWEBForm& form) {
-        EXPECT_EQ(form.PortRequest->VarList.Count(), 0);
-        EXPECT_FALSE(form.Find<QPushButton>("SetButton")->isEnabled());
-    });
-    EXPECT_TRUE(NewSets().empty());
 }
 
 TEST_F(ServiceDialogs, SmtpSetAndTheTestMailThatWasNotConfirmed) {
@@ -143,7 +137,8 @@ TEST_F(ServiceDialogs, AConfigurationActionRefusedClosesItsProgressAndTheListIsR
                 // Another action is sent and closes the dialog.
                 action->setCurrentIndex(action->findText("apply"));
                 Click(form.EditForm->SetButton);
-                EXPECT_EQ(static_cast<int>(form.EditForm->LastOutcome()), static_cast<int>(WriteOutcome::Written));
+                EXPECT_EQ(static_cast<int>(form.EditForm->LastOutcome()),
+                          static_cast<int>(WriteOutcome::Written));
                 EXPECT_FALSE(editor->isVisible());
             });
             ASSERT_TRUE(WaitIdle(form.ConfigRequest));

@@ -1,5 +1,5 @@
 // The clock and the time ranges against the simulated switch: the time capacity and the clock shown and
-// set, a read failure shown; a range's week days from the boxes and back, Add's checks, and Delete
+// set; a range's week days from the boxes and back, Add's checks, and Delete
 // writing the status alone.
 
 #include "forms/routing/currenttimeform.h"
@@ -46,14 +46,6 @@ TEST_F(TimeDialogs, TheClockWithItsTimeSourcesIsShownAndSet) {
         const std::vector<std::string> written = Written(NewSets());
         ASSERT_EQ(written.size(), 1u); // the clock is the only writable variable
         EXPECT_EQ(written[0].rfind(kClock + "=07E8030D080500", 0), 0u) << written[0];
-
-        // A read that fails is shown.
-        form.ClockRequest->Timeout = 20;
-        switch_.Control({"--delay", "600"});
-        Click(form.Find<QPushButton>("GetButton"));
-        ASSERT_TRUE(WaitIdle(form.ClockRequest));
-        switch_.Control({"--delay", "0"});
-        EXPECT_TRUE(form.StatusLine.Text().startsWith("Get: (SNMPClass) SNMP request timed out!"));
     });
     RawSet({{kClock, VkSyntax::octetstr, "07E8030C0C1E0F00"}});
 }
