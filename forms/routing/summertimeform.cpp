@@ -125,18 +125,7 @@ void TSummerTimeForm::BuildRepeatCell(int row) {
         SummerRequest->BindComboBoxEx(row, lists[k].Offset, lists[k].Syntax, lists[k].Options, list);
         cell.Lists.push_back(list);
     }
-    for (int k = 0; k < 2; ++k) {
-        auto* edit = new QLineEdit(cell.Panel);
-        edit->setGeometry((3 + k) * width / 5 + 4, 0, width / 5 - 4, height);
-        edit->setToolTip(k == 0 ? QStringLiteral("Hour") : QStringLiteral("Minute"));
-        SummerRequest->BindFormatEx(row, 4 + k, VkSyntax::uint8, nullptr, "%i", edit);
-        cell.Edits.push_back(edit);
-    }
-    auto* colon = new QLabel(QStringLiteral(":"), cell.Panel);
-    QFont bold = colon->font();
-    bold.setBold(true);
-    colon->setFont(bold);
-    colon->move(4 * width / 5, 2);
+    AddClockEdits(cell, row, 4, 3 * width / 5, width / 5);
 }
 
 void TSummerTimeForm::BuildAnnualCell(int row) {
@@ -153,18 +142,23 @@ void TSummerTimeForm::BuildAnnualCell(int row) {
     SummerRequest->BindComboBoxEx(row, 1, VkSyntax::uint8, &MonthOptions, month);
     cell.Lists.push_back(month);
     cell.Edits.push_back(day);
+    AddClockEdits(cell, row, 2, 2 * width / 4, width / 4);
+}
+
+void TSummerTimeForm::AddClockEdits(Cell& cell, int row, int octet, int left, int width) {
+    const int height = cell.Panel->height();
     for (int k = 0; k < 2; ++k) {
         auto* edit = new QLineEdit(cell.Panel);
-        edit->setGeometry((2 + k) * width / 4 + 4, 0, width / 4 - 4, height);
+        edit->setGeometry(left + k * width + 4, 0, width - 4, height);
         edit->setToolTip(k == 0 ? QStringLiteral("Hour") : QStringLiteral("Minute"));
-        SummerRequest->BindFormatEx(row, 2 + k, VkSyntax::uint8, nullptr, "%i", edit);
+        SummerRequest->BindFormatEx(row, octet + k, VkSyntax::uint8, nullptr, "%i", edit);
         cell.Edits.push_back(edit);
     }
     auto* colon = new QLabel(QStringLiteral(":"), cell.Panel);
     QFont bold = colon->font();
     bold.setBold(true);
     colon->setFont(bold);
-    colon->move(3 * width / 4, 2);
+    colon->move(left + width, 2);
 }
 
 void TSummerTimeForm::ShowRowsForStatus() {

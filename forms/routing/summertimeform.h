@@ -48,6 +48,9 @@ protected:
 private:
     void BuildRepeatCell(int row);
     void BuildAnnualCell(int row);
+    // The hour and minute edits of a cell, bound to the octet and the one after it, from `left` on, each
+    // `width` wide, with a bold ":" at the right edge of the hour.
+    void AddClockEdits(Cell& cell, int row, int octet, int left, int width);
     // The row's edit replaced by an empty panel of its size and place.
     Cell& ReplaceRowEdit(int row);
     bool ValidateSettings();
