@@ -101,6 +101,41 @@ TEST_F(SyslogDialogs, ARefusedAddKeepsTheDialogOpen) {
     });
 }
 
+// An edit keeps the server's own address out of the uniqueness check, and an address of 0.0.0.0 out of
+// the SET.
+TEST_F(SyslogDialogs, EditWritesTheServerWithoutAnAddressOfZeros) {
+    WithForm<TSystemLogHostForm>("SystemLogServerTable1Click", [&](TSystemLogHostForm& form) {
+        ASSERT_TRUE(WaitIdle(form.HostRequest));
+        ASSERT_TRUE(ClickRowOf(form.Find<ReportListView>("ListView1"), "swSysLogServerIndex-2"));
+        InSubDialog(form.Find<QPushButton>("EditButton"), form.EditForm, [&](QDialog* editor) {
+            EXPECT_EQ(editor->windowTitle(), form.windowTitle() + " (Edit)");
+            auto* port = editor->findChild<QLineEdit*>("PortEdit");
+            EXPECT_EQ(editor->findChild<QLineEdit*>("IPAddrEdit")->text(), "10.90.90.11");
+            EXPECT_EQ(port->text(), "6000");
+            Type(port, "6001");
+            Click(form.EditForm->SetButton); // its own address, unchanged
+            EXPECT_FALSE(editor->isVisible());
+        });
+        ASSERT_TRUE(WaitIdle(form.HostRequest));
+        std::vector<std::string> written = Written(NewSets());
+        EXPECT_EQ(written.at(2), HostColumn(5, 2) + "=6001");
+        EXPECT_EQ(written.back(), HostColumn(9, 2) + "=0A5A5A0B");
+        MarkSets();
+        ASSERT_TRUE(ClickRowOf(form.Find<ReportListView>("ListView1"), "swSysLogServerIndex-2"));
+        InSubDialog(form.Find<QPushButton>("EditButton"), form.EditForm, [&](QDialog* editor) {
+            Type(editor->findChild<QLineEdit*>("IPAddrEdit"), "0.0.0.0");
+            Click(form.EditForm->SetButton);
+        });
+        ASSERT_TRUE(WaitIdle(form.HostRequest));
+        written = Written(NewSets());
+        ASSERT_FALSE(written.empty());
+        for (const std::string& varbind : written) {
+            EXPECT_EQ(varbind.rfind(HostColumn(9, 2), 0), std::string::npos) << varbind;
+        }
+    });
+    RawSet({{HostColumn(5, 2), VkSyntax::integer, "6000"}});
+}
+
 TEST_F(SyslogDialogs, DeleteWritesTheRowStatusAlone) {
     RawSet({{HostColumn(9, 4), VkSyntax::octetstr, "0A5A5A0F"}, {HostColumn(7, 4), VkSyntax::integer, "4"}});
     MarkSets();
