@@ -38,6 +38,8 @@ QWidget* MakeRowControl(FeatureRequest& request, const Field& field, QWidget* pa
     }
     case FieldKind::Combo: {
         auto* combo = new QComboBox(parent);
+        // Never narrower than its longest item, whenever its items change.
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         if (bound) {
             request.BindComboBox(field.Var, combo);
         }

@@ -14,6 +14,7 @@
 #include "platform/widgettext.h"
 #include "snmp/sessioncontext.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include <QAbstractButton>
@@ -352,6 +353,12 @@ void TFeatureForm::showEvent(QShowEvent* event) {
             RunGuarded([this] { StartFirstReads(); }, this);
         }
     });
+}
+
+bool TFeatureForm::FirstReadsEnded() const {
+    return firstReadsStarted_ &&
+           std::none_of(requests_.begin(), requests_.end(),
+                        [](const std::unique_ptr<FeatureRequest>& request) { return request->Busy != 0; });
 }
 
 void TFeatureForm::StartFirstReads() {

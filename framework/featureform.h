@@ -61,6 +61,8 @@ public:
     void Refresh();
     // Whether the first reads have been started (the dialog has been shown and its event loop runs).
     bool FirstReadsStarted() const { return firstReadsStarted_; }
+    // Whether they have ended: started, and none of the dialog's requests is reading or writing.
+    bool FirstReadsEnded() const;
     // Stop: the table's walk ends at its next reply.
     void Stop();
     // Reads again, on every tick, a request that is idle at that moment; stops with the dialog.
