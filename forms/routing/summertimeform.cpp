@@ -27,6 +27,7 @@ namespace Summer = ClockStatus;
 
 namespace {
 
+// The cell width of the design; wider where the lists' names need it.
 constexpr int kEditWidth = 240;
 constexpr int32_t kRepeating = 1;
 constexpr int32_t kAnnual = 2;
@@ -56,7 +57,7 @@ TSummerTimeForm::TSummerTimeForm(QWidget* owner)
     StatusTarget statusLine;
     statusLine.UseBar(Editor->MsgPanel->MsgBar);
     SummerRequest->UseStatusTarget(statusLine);
-    Editor->SetEditWidth(kEditWidth);
+    Editor->SetEditWidth(CellWidth());
     Editor->SetVarFormat(Summer::Offset, "%i{n30x120l3}");
     BuildRepeatCell(Summer::RepeatStart);
     BuildRepeatCell(Summer::RepeatEnd);
@@ -74,6 +75,19 @@ TSummerTimeForm::TSummerTimeForm(QWidget* owner)
     Editor->Editor->Arrange(true);
     Editor->ShowChild(Editor->Editor);
     Editor->FitHostForm(this);
+}
+
+int TSummerTimeForm::CellWidth() const {
+    // A repeating point's three lists take a fifth of the cell each: the cell is wide enough for the
+    // longest name of each list, in this dialog's font.
+    int part = 0;
+    for (const VkOptionList* options : {&MonthOptions, &WeekOfMonthOptions, &WeekDayOptions}) {
+        QComboBox probe;
+        probe.setFont(font());
+        options->FillComboBox(&probe);
+        part = std::max(part, probe.sizeHint().width());
+    }
+    return std::max(kEditWidth, 5 * part);
 }
 
 TSummerTimeForm::~TSummerTimeForm() {
@@ -179,6 +193,8 @@ void TSummerTimeForm::ShowRowsForStatus() {
 }
 
 void TSummerTimeForm::ReadSettings() {
+    // The request shown, as the generic dialog's own reads make it.
+    CurrentRequest = SummerRequest.get();
     VkSNMPVarList& vars = SummerRequest->VarList;
     const auto read = [this] {
         try {

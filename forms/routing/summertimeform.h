@@ -46,6 +46,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // The width of the editor's controls, and so of a point's cell.
+    int CellWidth() const;
     void BuildRepeatCell(int row);
     void BuildAnnualCell(int row);
     // The hour and minute edits of a cell, bound to the octet and the one after it, from `left` on, each
