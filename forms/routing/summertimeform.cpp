@@ -29,8 +29,6 @@ namespace {
 
 // The cell width of the design; wider where the lists' names need it.
 constexpr int kEditWidth = 240;
-constexpr int32_t kRepeating = 1;
-constexpr int32_t kAnnual = 2;
 constexpr int kPointRows[] = {Summer::RepeatStart, Summer::RepeatEnd, Summer::AnnualStart, Summer::AnnualEnd};
 
 int CellOf(int row) {
