@@ -18,6 +18,7 @@ sys.path.insert(0, os.path.join(SOURCE_DIR, "tools"))
 
 from simswitchd import agentx as ax  # noqa: E402
 from simswitchd import seeds, setops  # noqa: E402
+from simswitchd.cli import layer_of_model  # noqa: E402
 from simswitchd.setlog import SetLog  # noqa: E402
 from simswitchd.subagent import Subagent  # noqa: E402
 from simswitchd.values import Value, parse_oid  # noqa: E402
@@ -405,6 +406,13 @@ class SeedTest(unittest.TestCase):
         self.assertEqual(mib.get(host(2, 20)), Value("ipaddress", bytes([192, 0, 2, 2])))
         self.assertEqual(mib.objects[HOST + (3,)].default, Value("octets", b"other"))
         self.assertEqual(mib.get(host(4, 20)), Value("integer", 1))  # a seeded row is active
+
+    def test_layers_of_one_model(self):
+        cases = [("qbridge.json", True, True), ("ports.28.json", True, False), ("ports.52.json", False, True),
+                 ("v1.2.json", True, True), ("notes.txt", False, False)]
+        for name, on28, on52 in cases:
+            with self.subTest(name):
+                self.assertEqual((layer_of_model(name, 28), layer_of_model(name, 52)), (on28, on52))
 
     def test_a_layer_replaces_the_rows_of_a_table(self):
         with tempfile.TemporaryDirectory() as tmp:
