@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+// A port number as the switch carries it: 64 positions per stack unit, unit 1 first, so that port 65
+// is port 1 of unit 2. The trunk dialog's master port and the mirror dialog's target port are such
+// numbers; the user types the port of a unit.
+inline constexpr int32_t kPortsPerUnit = 64;
+
+struct UnitPort {
+    int32_t unit = 0;
+    int32_t port = 0;
+
+    friend bool operator==(const UnitPort&, const UnitPort&) = default;
+};
+
+// The unit and the port on it; {0, 0} for a number of 0 or below (no port).
+UnitPort SplitStackPort(int32_t number);
+
+// The number of a port of a unit (units and ports counted from 1).
+int32_t JoinStackPort(UnitPort unitPort);
