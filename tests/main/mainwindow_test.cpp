@@ -146,7 +146,7 @@ TEST_F(MainWindowTest, IdentifiesTheModelAndShowsItsFront) {
         EXPECT_EQ(form_->ST_STPVersion->text(), "rstp");
         EXPECT_EQ(MainWindow.ST_STPVersion->text(), "rstp");
         // A per-model table is read from the switch's own subtree.
-        const MibArrayInfo* perModel = FindMibArray("1.3.6.1.4.1.77413.11.114.1.{1|3}.2.1.1.4");
+        const MibArray* perModel = FindMibArray("1.3.6.1.4.1.77413.11.114.1.{1|3}.2.1.1.4");
         ASSERT_NE(PickModelArray(*perModel, ModelObjectId), nullptr);
         // Each LED read reports in status panel 0.
         VkSNMPRequest2Leds* leds = form_->CurrentPanel->LedRequest.get();
@@ -171,7 +171,7 @@ TEST_F(MainWindowTest, AnotherDeviceGetsNoPanelAndNoPerModelTables) {
     EXPECT_TRUE(form_->PanelForms.empty());
     EXPECT_EQ(form_->size(), before) << "the window keeps its own size";
     EXPECT_EQ(form_->width(), 800);
-    const MibArrayInfo* perModel = FindMibArray("1.3.6.1.4.1.77413.11.114.1.{1|3}.2.1.1.4");
+    const MibArray* perModel = FindMibArray("1.3.6.1.4.1.77413.11.114.1.{1|3}.2.1.1.4");
     EXPECT_EQ(PickModelArray(*perModel, ModelObjectId), nullptr);
     EXPECT_TRUE(Visible("FanTable1"));
 }
