@@ -13,6 +13,7 @@
 #include "framework/widgetflags.h"
 #include "platform/reportlistview.h"
 #include "snmp/sessioncontext.h"
+#include "snmp/vkhexform.h"
 #include "snmp/vksnmprequest2edits.h"
 #include "tests/common/scriptedprompt.h"
 #include "tests/framework/dialogdriver.h"
@@ -109,8 +110,9 @@ TEST_F(ConfigFormSwitchTest, ListAddsEditsAndDeletesARowStatusRow) {
         EXPECT_FALSE(dialog->isVisible()) << "a successful write closes the dialog";
     });
     Click(panel->Buttons->AddButton);
-    EXPECT_EQ(Written(NewSets()), (std::vector<std::string>{kProfileEntry + std::string(".2.7=") + Hex("lab"),
-                                                            kProfileEntry + std::string(".3.7=4")}));
+    EXPECT_EQ(Written(NewSets()),
+              (std::vector<std::string>{kProfileEntry + std::string(".2.7=") + OctetsToHex("lab"),
+                                        kProfileEntry + std::string(".3.7=4")}));
     ASSERT_TRUE(WaitRead(panel));
     int row = RowOf(panel, indexColumn, "7");
     ASSERT_GE(row, 0) << "the list was read again";
@@ -141,7 +143,7 @@ TEST_F(ConfigFormSwitchTest, ListAddsEditsAndDeletesARowStatusRow) {
     EXPECT_EQ(status->count(), statusItems) << "the options are back";
     EXPECT_EQ(status->itemText(3), "createAndGo");
     EXPECT_EQ(Written(NewSets()),
-              std::vector<std::string>{kProfileEntry + std::string(".2.7=") + Hex("lab two")});
+              std::vector<std::string>{kProfileEntry + std::string(".2.7=") + OctetsToHex("lab two")});
     ASSERT_TRUE(WaitRead(panel));
     row = RowOf(panel, indexColumn, "7");
     ASSERT_GE(row, 0);
