@@ -12,6 +12,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -31,6 +33,9 @@ QWidget* MakeRowControl(FeatureRequest& request, const Field& field, QWidget* pa
         auto* edit = new QLineEdit(parent);
         if (bound) {
             request.BindFormat(field.Var, field.Rule != nullptr ? field.Rule : "%s", edit);
+        } else if (field.Rule != nullptr) {
+            // An edit of the dialog's own still refuses what its rule refuses while the user types.
+            request.InputRules->Attach(field.Rule, edit);
         }
         return edit;
     }
@@ -59,6 +64,7 @@ QWidget* MakeRowControl(FeatureRequest& request, const Field& field, QWidget* pa
     case FieldKind::Ports:
     case FieldKind::NoLimit:
     case FieldKind::PortGrid:
+    case FieldKind::Bits:
         break;
     }
     return new QCheckBox(caption, parent);
@@ -87,6 +93,29 @@ void BuildNoLimitField(FeatureRequest& request, const Field& field, const FieldH
         {.Var = field.Var, .Kind = field.Kind, .Control = edit, .Locked = field.Locked, .NoLimit = box});
 }
 
+// A bit string's boxes on a tab of their own, box k bound to bit position k.
+void BuildBitsField(FeatureRequest& request, const Field& field, const FieldHost& host,
+                    const QString& caption, bool bound) {
+    auto* sheet = new QWidget(host.Owner);
+    sheet->setObjectName(QString::fromLatin1(field.Name));
+    auto* layout = new QVBoxLayout(sheet);
+    std::vector<QCheckBox*> boxes;
+    std::string positions;
+    for (const BitBox& bit : field.Bits) {
+        auto* box = new QCheckBox(ToWidgetText(bit.Caption != nullptr ? bit.Caption : ""), sheet);
+        box->setObjectName(QString::fromLatin1(bit.Name));
+        layout->addWidget(box, 0, Qt::AlignLeft);
+        positions += (boxes.empty() ? "" : ",") + std::to_string(boxes.size());
+        boxes.push_back(box);
+    }
+    layout->addStretch(1);
+    host.Pages()->addTab(sheet, caption);
+    if (bound && !boxes.empty()) {
+        request.BindCheckBoxes(field.Var, positions, boxes);
+    }
+    request.AddField({.Var = field.Var, .Kind = field.Kind, .Control = sheet, .Locked = field.Locked});
+}
+
 } // namespace
 
 void BuildField(FeatureRequest& request, const Field& field, const FieldHost& host) {
@@ -94,6 +123,10 @@ void BuildField(FeatureRequest& request, const Field& field, const FieldHost& ho
     const bool bound = field.Var >= 0 && field.Var < request.VarList.Count();
     if (field.Kind == FieldKind::NoLimit) {
         BuildNoLimitField(request, field, host, caption, bound);
+        return;
+    }
+    if (field.Kind == FieldKind::Bits) {
+        BuildBitsField(request, field, host, caption, bound);
         return;
     }
     if (field.Kind == FieldKind::PortGrid) {
@@ -119,7 +152,9 @@ void BuildField(FeatureRequest& request, const Field& field, const FieldHost& ho
     QWidget* control = MakeRowControl(request, field, host.Owner, caption, bound);
     control->setObjectName(QString::fromLatin1(field.Name));
     QCheckBox* box = nullptr;
-    if (field.Box != nullptr) {
+    if (field.Hidden) {
+        control->hide();
+    } else if (field.Box != nullptr) {
         box = new QCheckBox(caption, host.Owner);
         box->setObjectName(QString::fromLatin1(field.Box));
         host.Rows->addRow(box, control);

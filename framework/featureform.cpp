@@ -94,7 +94,8 @@ TFeatureForm::TFeatureForm(QWidget* owner, const FormSpec& spec) : QDialog(owner
             StatusLine.UseBar(StatusBar1);
         }
     }
-    resize(ScaledSize(spec.Width, UiScale), ScaledSize(spec.Height, UiScale));
+    const double scale = spec.Scaled ? UiScale : 1.0;
+    resize(ScaledSize(spec.Width, scale), ScaledSize(spec.Height, scale));
     CenterOnMainWindow(this);
 }
 
@@ -188,11 +189,29 @@ void TFeatureForm::Wire(std::unique_ptr<FeatureRequest> owned, const RequestSpec
                                       .AddModeButtons = std::move(addModeButtons),
                                       .EditModeButtons = std::move(rowModeButtons),
                                       .ClearEditor = [&request] { request.ClearFields(); }});
+    } else if (request.ListView && !rowModeButtons.empty()) {
+        // Rows the switch made: nothing to add, but the buttons that act on a row wait for one.
+        editor = new RowEditor(this, {.List = request.ListView,
+                                      .EditModeButtons = std::move(rowModeButtons),
+                                      .ClearEditor = [&request] { request.ClearFields(); }});
     }
     request.SetRows(spec.Rows, editor);
     if (editor != nullptr) {
         request.ClearFields();
         editor->EnterAddMode(false);
+    }
+    if (spec.OnSelect && request.ListView) {
+        // After the request's own hook and the row editor's: the row is shown and the mode changed.
+        ReportListView::SelectHandler inner = request.ListView->OnSelectItem;
+        request.ListView->OnSelectItem = [inner, onSelect = spec.OnSelect](ReportListView* sender, int row,
+                                                                           bool selected) {
+            if (inner) {
+                inner(sender, row, selected);
+            }
+            if (selected || sender->SelectedRow() < 0) {
+                onSelect(selected ? row : -1);
+            }
+        };
     }
     if (table_ == nullptr && request.ListView) {
         table_ = &request;

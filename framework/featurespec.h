@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,13 +19,15 @@
 enum class StatusKind { Panel, SingleText, Memo };
 
 // The dialog itself: its object name, its designed size (scaled on a screen that is not at 96 dots per
-// inch), its status target, and the name of the page control that holds its port tabs.
+// inch, unless Scaled is false), its status target, and the name of the page control that holds its
+// port tabs.
 struct FormSpec {
     const char* Name = nullptr;
     int Width = 400;
     int Height = 300;
     StatusKind Status = StatusKind::Panel;
     const char* Pages = "PageControl1";
+    bool Scaled = true;
 };
 
 // The control a field is shown in, which decides its binding:
@@ -38,14 +41,25 @@ struct FormSpec {
 // - NoLimit: an edit with the "No Limit" box beside it (framework/nolimitbox.h): the box, named NoLimitBox,
 //   stands for the field's Sentinel value and disables the edit while ticked;
 // - PortGrid: the ports of every stack unit on a tab of the page control (framework/unitportgrid.h), for a
-//   port list that spans the stack.
-enum class FieldKind { Edit, Combo, Text, Label, Ports, Check, NoLimit, PortGrid };
+//   port list that spans the stack;
+// - Bits: a bit string shown as one check box per named bit on a tab of the page control (the caption is
+//   the tab's, the field's name the tab's object name): box k, as the field's Bits list it, stands for
+//   bit position k (0 the most significant bit of the first octet).
+enum class FieldKind { Edit, Combo, Text, Label, Ports, Check, NoLimit, PortGrid, Bits };
+
+// One check box of a Bits field: its object name and caption.
+struct BitBox {
+    const char* Name = nullptr;
+    const char* Caption = nullptr;
+};
 
 // One field: a row of the editor with its caption, the control's object name, the request's variable
 // it shows (-1: none), the kind of control, the input rule of an edit, and the name of the check box
 // that governs it (a box ticked takes part in writes; the box stands in the row in place of the
 // caption). Index fields are locked while a row is selected; Locked locks another one as well. A NoLimit
-// field names its box and the value the box stands for.
+// field names its box and the value the box stands for. An edit that shows no variable still filters what
+// is typed by its rule. A Hidden field is built and bound but never shown: a value the dialog's own logic
+// reads or sets. A Bits field lists its boxes.
 struct Field {
     const char* Caption = nullptr;
     const char* Name = nullptr;
@@ -56,6 +70,8 @@ struct Field {
     bool Locked = false;
     const char* NoLimitBox = nullptr;
     const char* Sentinel = nullptr;
+    bool Hidden = false;
+    std::span<const BitBox> Bits{};
 };
 
 // When a button is enabled: always, in Add mode only (no row selected), or with a row selected.
@@ -92,7 +108,8 @@ struct GateSpec {
 //   combo box by SNMP value. An emptied editor shows the create value when ClearShowsCreate is set.
 // - RefreshClearsEditor: Refresh also returns the editor to Add mode and empties it.
 // - Fixed: the switch creates the rows (one per port, ...): there is no Add mode; a write goes to the
-//   selected row and that row is selected again once the table has been read again.
+//   selected row and that row is selected again once the table has been read again. Its RowMode buttons
+//   are enabled while a row is selected.
 struct RowSpec {
     RowLockStyle Lock = RowLockStyle::Disable;
     int Status = -1;
@@ -124,6 +141,9 @@ struct RequestSpec {
     // the values read from the controls, just before each SET.
     std::function<void(VkSNMPVarList& list)> OnRow;
     std::function<void(VkSNMPVarList& list)> BeforeWrite;
+    // Runs whenever the list's selection changes, once the kit has shown the selected row and changed the
+    // editor's mode: the selected row, or -1 when none is selected any more.
+    std::function<void(int row)> OnSelect;
     bool ReadOnShow = true;
     // Values a new row's index variables take when no control gives them one.
     std::map<int, std::string> NewRowIndex;
