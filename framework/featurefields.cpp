@@ -31,7 +31,21 @@ QWidget* MakeRowControl(FeatureRequest& request, const Field& field, QWidget* pa
     switch (field.Kind) {
     case FieldKind::Edit: {
         auto* edit = new QLineEdit(parent);
-        if (bound) {
+        if (bound && (field.Show || field.Take)) {
+            // The edit's own form of the value, converted both ways around the variable's.
+            request.BindValue(
+                field.Var, edit,
+                [edit, show = field.Show](const std::string& value) {
+                    edit->setText(ToWidgetText(show ? show(value) : value, edit));
+                },
+                [edit, take = field.Take] {
+                    const std::string text = FromWidgetText(edit->text(), edit);
+                    return take ? take(text) : text;
+                });
+            if (field.Rule != nullptr) {
+                request.InputRules->Attach(field.Rule, edit);
+            }
+        } else if (bound) {
             request.BindFormat(field.Var, field.Rule != nullptr ? field.Rule : "%s", edit);
         } else if (field.Rule != nullptr) {
             // An edit of the dialog's own still refuses what its rule refuses while the user types.

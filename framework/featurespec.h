@@ -59,7 +59,10 @@ struct BitBox {
 // caption). Index fields are locked while a row is selected; Locked locks another one as well. A NoLimit
 // field names its box and the value the box stands for. An edit that shows no variable still filters what
 // is typed by its rule. A Hidden field is built and bound but never shown: a value the dialog's own logic
-// reads or sets. A Bits field lists its boxes.
+// reads or sets. A Bits field lists its boxes. An edit may show its value in a form of its own: Show turns
+// the value text into the edit's text, Take the edit's text back into a value text before the SET's
+// conversion by syntax (names of a bit map shown for its octet); either may be left out (the text as it
+// stands).
 struct Field {
     const char* Caption = nullptr;
     const char* Name = nullptr;
@@ -72,6 +75,8 @@ struct Field {
     const char* Sentinel = nullptr;
     bool Hidden = false;
     std::span<const BitBox> Bits{};
+    std::function<std::string(const std::string& value)> Show;
+    std::function<std::string(const std::string& text)> Take;
 };
 
 // When a button is enabled: always, in Add mode only (no row selected), or with a row selected.

@@ -1,7 +1,8 @@
 // Further pieces of the description, on a dialog of their own over the 802.3ad port table (rows the
 // switch made, one per port): a bit string on named boxes, a field that is bound but never shown, an edit
 // of the dialog's own filtered by its rule, the selection hook, the row buttons of fixed rows, an unscaled
-// size, a paused timed refresh with its tick hook, and how far a failed write got.
+// size, an edit with its own form of the value, a paused timed refresh with its tick hook, and how far a
+// failed write got.
 
 #include "framework/autorefresh.h"
 #include "framework/featureform.h"
@@ -53,7 +54,12 @@ public:
                    .Kind = FieldKind::Bits,
                    .Bits = kStateBoxes},
                   {.Caption = "Key", .Name = "HiddenKey", .Var = Lag::ActorAdministrationKey, .Hidden = true},
-                  {.Caption = "Digits", .Name = "Digits", .Rule = "%u"}},
+                  {.Caption = "Digits", .Name = "Digits", .Rule = "%u"},
+                  {.Caption = "Partner Key",
+                   .Name = "PartnerKey",
+                   .Var = Lag::PartnerAdministrationKey,
+                   .Show = [](const std::string& value) { return "key " + value; },
+                   .Take = [](const std::string& text) { return text.substr(text.rfind(' ') + 1); }}},
              .List = "Ports",
              .Gate = {.Refusal = "Get data not complete"},
              .Rows = {.Fixed = true},
@@ -104,6 +110,10 @@ TEST_F(KitFields, BitsHiddenFieldsAndRowButtonsOfFixedRows) {
     EXPECT_EQ(Ticks(*form), (std::vector<bool>{true, false, true, false, false, false, false, false}));
     EXPECT_EQ(hidden->text(), "3");
     EXPECT_FALSE(hidden->isVisible());
+    // An edit with its own form of the value: shown converted, taken back before the SET.
+    auto* partnerKey = form->Find<QLineEdit>("PartnerKey");
+    EXPECT_EQ(partnerKey->text(), "key 0");
+    partnerKey->setText("key 9");
 
     auto* bit8 = form->Find<QCheckBox>("Bit8");
     EXPECT_TRUE(bit8->isEnabled());
@@ -118,12 +128,15 @@ TEST_F(KitFields, BitsHiddenFieldsAndRowButtonsOfFixedRows) {
     std::vector<std::string> varbinds = SetsOf(sets)[0];
     EXPECT_NE(std::find(varbinds.begin(), varbinds.end(), Cell(20, 3) + "=A1"), varbinds.end());
     EXPECT_NE(std::find(varbinds.begin(), varbinds.end(), Cell(4, 3) + "=7"), varbinds.end());
+    EXPECT_NE(std::find(varbinds.begin(), varbinds.end(), Cell(10, 3) + "=9"), varbinds.end());
     EXPECT_EQ(list->SelectedRow(), 2) << "the row is selected again after the read";
 
     list->SelectRow(-1);
     EXPECT_FALSE(edit->isEnabled());
     EXPECT_EQ(form->Selections.back(), -1);
-    RawSet({{Cell(20, 3), VkSyntax::octetstr, "A0"}, {Cell(4, 3), VkSyntax::integer, "3"}});
+    RawSet({{Cell(20, 3), VkSyntax::octetstr, "A0"},
+            {Cell(4, 3), VkSyntax::integer, "3"},
+            {Cell(10, 3), VkSyntax::integer, "0"}});
 }
 
 TEST_F(KitFields, AnEditOfTheDialogsOwnFiltersByItsRule) {
