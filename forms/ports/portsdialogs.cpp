@@ -1,6 +1,8 @@
 #include "forms/ports/portsdialogs.h"
 
 #include "forms/ports/aggregatorporttableform.h"
+#include "forms/ports/lldpconfigforms.h"
+#include "forms/ports/lldpdataforms.h"
 #include "forms/ports/portmirrorform.h"
 #include "forms/ports/porttrunkform.h"
 #include "forms/ports/rspanform.h"
@@ -13,6 +15,15 @@ constexpr DialogRegistration kDialogs[] = {
     {"TPortTrunkForm", &MakeDialog<TPortTrunkForm>},
     {"TPortMirrorForm", &MakeDialog<TPortMirrorForm>},
     {"TRSPANForm", &MakeDialog<TRSPANForm>},
+    {"TLLDPPortConfigForm", &MakeDialog<TLLDPPortConfigForm>},
+    {"TLLDP_Management_Address", &MakeDialog<TLLDP_Management_Address>},
+    {"TLLDPConfigVLANNameForm", &MakeDialog<TLLDPConfigVLANNameForm>},
+    {"TLLDPConfigProtocolVLANForm", &MakeDialog<TLLDPConfigProtocolVLANForm>},
+    {"TLLDPConfigProtocolForm", &MakeDialog<TLLDPConfigProtocolForm>},
+    {"TLLDPDot3PortConfigForm", &MakeDialog<TLLDPDot3PortConfigForm>},
+    {"TLLDPRemoteForm", &MakeDialog<TLLDPRemoteForm>},
+    {"TLLDPLocSysDataForm", &MakeDialog<TLLDPLocSysDataForm>},
+    {"TLLDPDot3LinkAggForm", &MakeDialog<TLLDPDot3LinkAggForm>},
 };
 
 } // namespace
