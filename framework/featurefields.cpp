@@ -45,6 +45,8 @@ QWidget* MakeRowControl(FeatureRequest& request, const Field& field, QWidget* pa
             if (field.Rule != nullptr) {
                 request.InputRules->Attach(field.Rule, edit);
             }
+        } else if (bound && field.Check != nullptr) {
+            request.BindChecked(field.Var, field.Rule != nullptr ? field.Rule : "%s", edit, field.Check);
         } else if (bound) {
             request.BindFormat(field.Var, field.Rule != nullptr ? field.Rule : "%s", edit);
         } else if (field.Rule != nullptr) {

@@ -29,6 +29,18 @@
 
 namespace {
 
+// The dialog's step after a change of mode, told which mode the editor is in.
+std::function<void()> AfterModeChangeOf(FeatureRequest& request, const RowSpec& rows) {
+    if (!rows.AfterModeChange) {
+        return {};
+    }
+    return [&request, hook = rows.AfterModeChange] {
+        if (request.Editor() != nullptr) {
+            hook(request.Editor()->InEditMode());
+        }
+    };
+}
+
 // The fields locked while a row is selected: the index fields that take input, and those the
 // description locks.
 bool LockedInRowMode(const FeatureRequest& request, const FeatureRequest::BoundField& field) {
@@ -188,12 +200,14 @@ void TFeatureForm::Wire(std::unique_ptr<FeatureRequest> owned, const RequestSpec
                                       .LockStyle = spec.Rows.Lock,
                                       .AddModeButtons = std::move(addModeButtons),
                                       .EditModeButtons = std::move(rowModeButtons),
-                                      .ClearEditor = [&request] { request.ClearFields(); }});
+                                      .ClearEditor = [&request] { request.ClearFields(); },
+                                      .AfterModeChange = AfterModeChangeOf(request, spec.Rows)});
     } else if (request.ListView && !rowModeButtons.empty()) {
         // Rows the switch made: nothing to add, but the buttons that act on a row wait for one.
         editor = new RowEditor(this, {.List = request.ListView,
                                       .EditModeButtons = std::move(rowModeButtons),
-                                      .ClearEditor = [&request] { request.ClearFields(); }});
+                                      .ClearEditor = [&request] { request.ClearFields(); },
+                                      .AfterModeChange = AfterModeChangeOf(request, spec.Rows)});
     }
     request.SetRows(spec.Rows, editor);
     if (editor != nullptr) {

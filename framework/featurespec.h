@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+class QLineEdit;
+
 // The description of a feature dialog: what TFeatureForm builds, binds and wires from it. A field, a
 // button and a request are each named once, here; nothing depends on the order of calls. See
 // framework/README.md, "Writing a feature dialog".
@@ -62,7 +64,8 @@ struct BitBox {
 // reads or sets. A Bits field lists its boxes. An edit may show its value in a form of its own: Show turns
 // the value text into the edit's text, Take the edit's text back into a value text before the SET's
 // conversion by syntax (names of a bit map shown for its octet); either may be left out (the text as it
-// stands).
+// stands). An edit's Check is the check function of its input rule (run on leaving the edit and
+// before every write that sends it; it shows its own message).
 struct Field {
     const char* Caption = nullptr;
     const char* Name = nullptr;
@@ -77,6 +80,7 @@ struct Field {
     std::span<const BitBox> Bits{};
     std::function<std::string(const std::string& value)> Show;
     std::function<std::string(const std::string& text)> Take;
+    bool (*Check)(QLineEdit* edit) = nullptr;
 };
 
 // When a button is enabled: always, in Add mode only (no row selected), or with a row selected.
@@ -115,6 +119,9 @@ struct GateSpec {
 // - Fixed: the switch creates the rows (one per port, ...): there is no Add mode; a write goes to the
 //   selected row and that row is selected again once the table has been read again. Its RowMode buttons
 //   are enabled while a row is selected.
+// - AfterModeChange: the dialog's own step after every change of mode (true: a row is selected and shown
+//   in the controls; false: Add mode, after the editor was emptied where it was): defaults of an empty
+//   editor, the field-group rules applied to the values shown.
 struct RowSpec {
     RowLockStyle Lock = RowLockStyle::Disable;
     int Status = -1;
@@ -122,6 +129,7 @@ struct RowSpec {
     bool ClearShowsCreate = false;
     bool RefreshClearsEditor = true;
     bool Fixed = false;
+    std::function<void(bool editMode)> AfterModeChange;
 };
 
 class FeatureRequest;

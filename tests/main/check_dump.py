@@ -17,6 +17,9 @@ PANEL_FIELDS = {"caption", "view", "array_key", "per_model", "list_kind", "index
 # The feature-dialog commands whose dialogs the program registers.
 WIRED_DIALOG_COMMANDS = {"BasicConfigureClick", "PortsInfo1Click", "StaticForm1Click", "CurrentForm1Click",
                          "UnicastInformation1Click", "MulticastInformation1Click", "ProtocolVLANGroup1Click"}
+# The ingress ACL profile and rule dialogs.
+WIRED_DIALOG_COMMANDS |= {"EthernetMask1Click", "RuleOfEthernetInformation1Click", "IPMaskInformation1Click",
+                          "IPRule1Click", "IPv6MaskInformation1Click", "IPv6Rule1Click"}
 KINDS = {"editor", "list", "pages", "feature-dialog", "ddm-dialog", "mib-viewer", "help", "about", "refresh",
          "no-action"}
 

@@ -425,6 +425,16 @@ class SeedTest(unittest.TestCase):
         for dropped in (10, 20, 30):
             self.assertEqual(mib.get(host(2, dropped)).type, "noSuchInstance")
 
+    def test_a_later_layer_lifts_an_enumeration(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            base = self.write(tmp, "base.json", TEST_SEED)
+            enum = self.write(tmp, "enum.json", {"tables": [{"entry": "1.3.6.1.3.1.3.1",
+                                                             "columns": [{"column": 4, "enum": [1, 2]}]}]})
+            lifted = self.write(tmp, "lifted.json", {"tables": [{"entry": "1.3.6.1.3.1.3.1",
+                                                                 "columns": [{"column": 4, "enum": None}]}]})
+            self.assertEqual(seeds.load([base, enum]).objects[HOST + (4,)].enum, frozenset({1, 2}))
+            self.assertIsNone(seeds.load([base, enum, lifted]).objects[HOST + (4,)].enum)
+
     def test_model_seeds(self):
         for model, ports, sys_id in ((28, 28, "1.3.6.1.4.1.77413.10.114.1.1"),
                                      (52, 52, "1.3.6.1.4.1.77413.10.114.1.3")):

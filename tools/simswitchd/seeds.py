@@ -29,7 +29,8 @@ Values: numbers as JSON numbers or decimal texts; octets as a text (its UTF-8 by
 {"dynamic": "uptime"} for a timeticks value that counts from the switch's start.
 
 Layering: a later file adds to and overrides an earlier one. Scalars merge by OID and tables by entry
-OID, field by field; columns merge by number; rows of the same index merge their values.
+OID, field by field; columns merge by number; rows of the same index merge their values. "enum": null
+lifts an enumeration an earlier file declared (a named value that only marks a special number).
 
 Generate blocks produce one row per n from "from" to "to"; every text in their "index" and "values"
 (and "from"/"to" themselves) is a template: {expr} or {expr:format}, where expr is integer arithmetic
@@ -236,7 +237,7 @@ def _object(decl: dict, oid: tuple, what: str) -> ObjectDef:
     obj = ObjectDef(oid=oid, name=name, type=type_name, access=access,
                     required=bool(decl.get("required", False)), range=_pair(decl, "range"),
                     size=_pair(decl, "size"))
-    if "enum" in decl:
+    if decl.get("enum") is not None:
         obj.enum = frozenset(int(v) for v in decl["enum"])
     if "default" in decl:
         obj.default = seed_value(type_name, decl["default"])
