@@ -1,11 +1,13 @@
 #include "forms/ports/portsdialogs.h"
 
 #include "forms/ports/aggregatorporttableform.h"
+#include "forms/ports/ddmdialogs.h"
 #include "forms/ports/lldpconfigforms.h"
 #include "forms/ports/lldpdataforms.h"
 #include "forms/ports/portmirrorform.h"
 #include "forms/ports/porttrunkform.h"
 #include "forms/ports/rspanform.h"
+#include "forms/ports/tpbridgeportinfoform.h"
 #include "main/dialogtable.h"
 
 namespace {
@@ -24,10 +26,12 @@ constexpr DialogRegistration kDialogs[] = {
     {"TLLDPRemoteForm", &MakeDialog<TLLDPRemoteForm>},
     {"TLLDPLocSysDataForm", &MakeDialog<TLLDPLocSysDataForm>},
     {"TLLDPDot3LinkAggForm", &MakeDialog<TLLDPDot3LinkAggForm>},
+    {"TTpBridgePortInfo_Table", &MakeDialog<TTpBridgePortInfo_Table>},
 };
 
 } // namespace
 
 void RegisterPortDialogs() {
     RegisterDialogs(kDialogs);
+    RegisterDdmDialogs();
 }
