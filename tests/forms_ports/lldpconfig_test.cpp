@@ -53,6 +53,8 @@ protected:
 };
 
 TEST_F(LldpConfigDialogs, TlvsAreShownAsNamesAndWrittenAsTheNamesFound) {
+    // An agent that sends the bits in two octets: read from the first.
+    ASSERT_EQ(switch_.Control({"--set", At(kPortConfig, 4, "3"), "octets", "C000"}), 0);
     WithForm<TLLDPPortConfigForm>("PortConfig1Click", [&](TLLDPPortConfigForm& form) {
         auto* list = form.Find<ReportListView>("ListView1");
         auto* tlvs = form.Find<QLineEdit>("TLVsEdit");
@@ -61,6 +63,7 @@ TEST_F(LldpConfigDialogs, TlvsAreShownAsNamesAndWrittenAsTheNamesFound) {
         EXPECT_EQ(list->ItemText(0, 3),
                   " Port Description,System Name,System Description,System Capabilities");
         EXPECT_EQ(list->ItemText(1, 3), " ");
+        EXPECT_EQ(list->ItemText(2, 3), " Port Description,System Name");
 
         // Port 2 sends none: tick System Capabilities alone in the TLV dialog, then Edit.
         ASSERT_TRUE(ClickRowOf(list, "2"));
@@ -89,7 +92,8 @@ TEST_F(LldpConfigDialogs, TlvsAreShownAsNamesAndWrittenAsTheNamesFound) {
         ASSERT_EQ(NewSets().size(), 1u);
         EXPECT_EQ(SetsOf(NewSets())[0].back(), At(kPortConfig, 4, "2") + "=C0");
     });
-    RawSet({{At(kPortConfig, 4, "2"), VkSyntax::octetstr, "00"}});
+    RawSet({{At(kPortConfig, 4, "2"), VkSyntax::octetstr, "00"},
+            {At(kPortConfig, 4, "3"), VkSyntax::octetstr, "70"}});
 }
 
 TEST_F(LldpConfigDialogs, TheHiddenPowerViaMdiBoxKeepsWhatTheTextGaveIt) {
