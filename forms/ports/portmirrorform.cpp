@@ -30,7 +30,7 @@ constexpr const char* kWrittenBefore[] = {
 } // namespace
 
 TPortMirrorForm::TPortMirrorForm(QWidget* owner)
-    : TFeatureForm(owner, {.Name = "PortMirrorForm", .Width = 600, .Height = 560}) {
+    : TFeatureForm(owner, {.Name = "PortMirrorForm", .Width = 680, .Height = 560}) {
     MirrorRequest = AddRequest(
         {.Array = &Mirror::Array,
          .Kind = SVT_SV,

@@ -30,7 +30,7 @@ constexpr const char* kNoEntry = "Get data not complete";
 } // namespace
 
 TPortTrunkForm::TPortTrunkForm(QWidget* owner)
-    : TFeatureForm(owner, {.Name = "PortTrunkForm", .Width = 620, .Height = 600}) {
+    : TFeatureForm(owner, {.Name = "PortTrunkForm", .Width = 680, .Height = 600}) {
     TrunkRequest =
         AddRequest({.Array = &Trunk::Array,
                     .Kind = MVT_UMV,

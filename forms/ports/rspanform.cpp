@@ -18,7 +18,7 @@ namespace Rspan = RspanSourceIngressTable;
 } // namespace
 
 TRSPANForm::TRSPANForm(QWidget* owner)
-    : TFeatureForm(owner, {.Name = "RSPANForm", .Width = 600, .Height = 560}) {
+    : TFeatureForm(owner, {.Name = "RSPANForm", .Width = 680, .Height = 560}) {
     RspanRequest =
         AddRequest({.Array = &Rspan::Array,
                     .Kind = MVT_UMV,

@@ -50,6 +50,10 @@ constexpr int kLongestHistory = 120;
 constexpr double kShadowDepth = 0.03;
 constexpr double kShadowShift = 0.3;
 
+// The value axis of a chart without traffic, and the most time labels along the bottom.
+constexpr double kEmptyTop = 10.0;
+constexpr std::size_t kAxisLabels = 4;
+
 // The time as the dialog shows it: " hh:mm:ss ".
 std::string Now() {
     return " " + QTime::currentTime().toString(QStringLiteral("hh:mm:ss")).toStdString() + " ";
@@ -343,7 +347,7 @@ void TTpBridgePortInfo_Table::Redraw() {
             highest = std::max(highest, point.value);
         }
     }
-    const double top = highest == 0 ? 1.0 : static_cast<double>(highest) * 1.1;
+    const double top = highest == 0 ? kEmptyTop : static_cast<double>(highest) * 1.1;
     const double depth = CK_U3D->isChecked() ? top * kShadowDepth : 0.0;
     for (std::size_t i = 0; i < PortCounterHistory::kCounters; ++i) {
         QList<QPointF> points;
@@ -359,21 +363,23 @@ void TTpBridgePortInfo_Table::Redraw() {
         shadows_[i]->replace(shadow);
         shadows_[i]->setVisible(CK_U3D->isChecked());
     }
-    // The points' labels (the times of their samples) along the bottom, oldest first.
+    // The points' labels (the times of their samples) along the bottom, oldest first; no more of them
+    // than fit, evenly spread.
     for (const QString& label : xAxis->categoriesLabels()) {
         xAxis->remove(label);
     }
     const std::deque<PortCounterHistory::Point>& first = history_.Line(0);
-    for (std::size_t k = 0; k < first.size(); ++k) {
-        // Category labels must differ: points without a time yet get a blank of their own width.
-        const QString label = first[k].label.empty() ? QString(static_cast<int>(k) + 1, QLatin1Char(' '))
-                                                     : ToWidgetText(first[k].label);
-        if (!xAxis->categoriesLabels().contains(label)) {
-            xAxis->append(label, static_cast<double>(k) + 0.5);
+    const std::size_t every = std::max<std::size_t>(1, (first.size() + kAxisLabels - 1) / kAxisLabels);
+    for (std::size_t k = every - 1; k < first.size(); k += every) {
+        const QString label = ToWidgetText(first[k].label);
+        // Category labels must differ; points without a time yet have none.
+        if (!label.isEmpty() && !xAxis->categoriesLabels().contains(label)) {
+            xAxis->append(label, static_cast<double>(k));
         }
     }
     xAxis->setRange(0, std::max<double>(static_cast<double>(first.size()) - 1, 1));
     yAxis->setRange(0, top);
+    yAxis->applyNiceNumbers();
 }
 
 // ----------------------------------------------------------------------------------------------------
