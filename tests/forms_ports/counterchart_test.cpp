@@ -14,6 +14,7 @@
 #include <vector>
 
 #include <QChart>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -137,6 +138,18 @@ TEST_F(CounterChart, PauseKeepsTheClockAndAHistoryChangeRestartsTheView) {
         Click(form.Find<QPushButton>("BT_Start"));
         Sample(form);
         EXPECT_EQ(form.History().SampleCount(), 3);
+
+        // The three-dimensional view: each line gets its shadow behind it.
+        const auto visibleLines = [&] {
+            int visible = 0;
+            for (const QAbstractSeries* series : form.Chart()->series()) {
+                visible += series->isVisible() ? 1 : 0;
+            }
+            return visible;
+        };
+        EXPECT_EQ(visibleLines(), 3);
+        Click(form.Find<QCheckBox>("CK_U3D"));
+        EXPECT_EQ(visibleLines(), 6);
 
         // A new history length: rows gone, 30 zero points, the next sample primes again.
         Choose(form.Find<QComboBox>("CB_HistoryCount"), "30");
