@@ -57,6 +57,8 @@ QWidget* MakeRowControl(FeatureRequest& request, const Field& field, QWidget* pa
     }
     case FieldKind::Combo: {
         auto* combo = new QComboBox(parent);
+        // Never narrower than its longest item, whenever its items change.
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         if (bound) {
             request.BindComboBox(field.Var, combo);
         }
@@ -100,7 +102,8 @@ void BuildNoLimitField(FeatureRequest& request, const Field& field, const FieldH
     layout->addWidget(box);
     host.Rows->addRow(caption, row);
     if (bound) {
-        BindNoLimit(request, field.Var, box, edit, field.Sentinel != nullptr ? field.Sentinel : "0");
+        BindNoLimit(request, field.Var, box, edit, field.Sentinel != nullptr ? field.Sentinel : "0",
+                    field.NoLimitAlso != nullptr ? field.NoLimitAlso : "");
         if (field.Rule != nullptr) {
             request.InputRules->Attach(field.Rule, edit);
         }
@@ -168,9 +171,7 @@ void BuildField(FeatureRequest& request, const Field& field, const FieldHost& ho
     QWidget* control = MakeRowControl(request, field, host.Owner, caption, bound);
     control->setObjectName(QString::fromLatin1(field.Name));
     QCheckBox* box = nullptr;
-    if (field.Hidden) {
-        control->hide();
-    } else if (field.Box != nullptr) {
+    if (field.Box != nullptr) {
         box = new QCheckBox(caption, host.Owner);
         box->setObjectName(QString::fromLatin1(field.Box));
         host.Rows->addRow(box, control);
@@ -178,6 +179,9 @@ void BuildField(FeatureRequest& request, const Field& field, const FieldHost& ho
         host.Rows->addRow(control);
     } else {
         host.Rows->addRow(caption, control);
+    }
+    if (field.Hidden) {
+        host.Rows->setRowVisible(control, false);
     }
     request.AddField(
         {.Var = field.Var, .Kind = field.Kind, .Control = control, .Box = box, .Locked = field.Locked});

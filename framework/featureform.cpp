@@ -14,6 +14,8 @@
 #include "platform/widgettext.h"
 #include "snmp/sessioncontext.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -29,24 +31,41 @@
 
 namespace {
 
-// The dialog's step after a change of mode, told which mode the editor is in.
-std::function<void()> AfterModeChangeOf(FeatureRequest& request, const RowSpec& rows) {
-    if (!rows.AfterModeChange) {
-        return {};
-    }
-    return [&request, hook = rows.AfterModeChange] {
-        if (request.Editor() != nullptr) {
-            hook(request.Editor()->InEditMode());
-        }
-    };
-}
-
 // The fields locked while a row is selected: the index fields that take input, and those the
 // description locks.
 bool LockedInRowMode(const FeatureRequest& request, const FeatureRequest::BoundField& field) {
     const bool input = field.Kind == FieldKind::Edit || field.Kind == FieldKind::Combo;
     return field.Control &&
            (field.Locked || (input && field.Var >= 0 && field.Var < request.VarList.IndexCount));
+}
+
+// A table of fixed rows has no Add mode: its RowMode buttons are enabled while a row is selected, and the
+// dialog's hook follows the selection. Runs after the request's own selection hook, so that the controls
+// show the selected row first.
+void FollowFixedSelection(ReportListView& list, const std::vector<QWidget*>& rowModeButtons,
+                          const std::function<void(bool rowSelected)>& hook) {
+    if (rowModeButtons.empty() && !hook) {
+        return;
+    }
+    std::vector<QPointer<QWidget>> buttons(rowModeButtons.begin(), rowModeButtons.end());
+    const auto follow = [buttons, hook](bool selected) {
+        for (const QPointer<QWidget>& button : buttons) {
+            if (button) {
+                button->setEnabled(selected);
+            }
+        }
+        if (hook) {
+            hook(selected);
+        }
+    };
+    ReportListView::SelectHandler inner = list.OnSelectItem;
+    list.OnSelectItem = [inner, follow](ReportListView* sender, int row, bool selected) {
+        if (inner) {
+            inner(sender, row, selected);
+        }
+        follow(sender->SelectedRow() >= 0);
+    };
+    follow(false);
 }
 
 } // namespace
@@ -185,6 +204,17 @@ void TFeatureForm::Wire(std::unique_ptr<FeatureRequest> owned, const RequestSpec
             rowModeButtons.push_back(made);
         }
     }
+    // The dialog's step after a change of mode runs from the first change after the request is made (the
+    // dialog does not hold the request before), not for the Add mode it starts in.
+    auto wired = std::make_shared<bool>(false);
+    std::function<void(bool)> hook;
+    if (spec.Rows.AfterModeChange) {
+        hook = [wired, step = spec.Rows.AfterModeChange](bool rowSelected) {
+            if (*wired) {
+                step(rowSelected);
+            }
+        };
+    }
     RowEditor* editor = nullptr;
     if (request.ListView && !spec.Rows.Fixed) {
         std::vector<QWidget*> locked;
@@ -193,6 +223,16 @@ void TFeatureForm::Wire(std::unique_ptr<FeatureRequest> owned, const RequestSpec
                 locked.push_back(field.Control);
             }
         }
+        std::function<void()> clear = spec.Rows.ClearEditor;
+        if (!clear) {
+            clear = [&request] { request.ClearFields(); };
+        }
+        std::function<void()> afterModeChange;
+        if (hook) {
+            afterModeChange = [&request, hook] {
+                hook(request.Editor() != nullptr && request.Editor()->InEditMode());
+            };
+        }
         // Made after the list was bound, so that the mode follows the selection once the request has
         // shown the selected row in the controls.
         editor = new RowEditor(this, {.List = request.ListView,
@@ -200,14 +240,11 @@ void TFeatureForm::Wire(std::unique_ptr<FeatureRequest> owned, const RequestSpec
                                       .LockStyle = spec.Rows.Lock,
                                       .AddModeButtons = std::move(addModeButtons),
                                       .EditModeButtons = std::move(rowModeButtons),
-                                      .ClearEditor = [&request] { request.ClearFields(); },
-                                      .AfterModeChange = AfterModeChangeOf(request, spec.Rows)});
-    } else if (request.ListView && !rowModeButtons.empty()) {
-        // Rows the switch made: nothing to add, but the buttons that act on a row wait for one.
-        editor = new RowEditor(this, {.List = request.ListView,
-                                      .EditModeButtons = std::move(rowModeButtons),
-                                      .ClearEditor = [&request] { request.ClearFields(); },
-                                      .AfterModeChange = AfterModeChangeOf(request, spec.Rows)});
+                                      .ClearEditor = std::move(clear),
+                                      .AfterModeChange = std::move(afterModeChange),
+                                      .ClickBesideClears = spec.Rows.ClickBesideClears});
+    } else if (request.ListView) {
+        FollowFixedSelection(*request.ListView, rowModeButtons, hook);
     }
     request.SetRows(spec.Rows, editor);
     if (editor != nullptr) {
@@ -237,6 +274,7 @@ void TFeatureForm::Wire(std::unique_ptr<FeatureRequest> owned, const RequestSpec
             request.StartRead();
         }
     }
+    *wired = true;
 }
 
 void TFeatureForm::BuildTable(FeatureRequest& request, const RequestSpec& spec) {
@@ -315,6 +353,12 @@ void TFeatureForm::showEvent(QShowEvent* event) {
             RunGuarded([this] { StartFirstReads(); }, this);
         }
     });
+}
+
+bool TFeatureForm::FirstReadsEnded() const {
+    return firstReadsStarted_ &&
+           std::none_of(requests_.begin(), requests_.end(),
+                        [](const std::unique_ptr<FeatureRequest>& request) { return request->Busy != 0; });
 }
 
 void TFeatureForm::StartFirstReads() {

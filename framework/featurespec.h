@@ -21,8 +21,8 @@ class QLineEdit;
 enum class StatusKind { Panel, SingleText, Memo };
 
 // The dialog itself: its object name, its designed size (scaled on a screen that is not at 96 dots per
-// inch, unless Scaled is false), its status target, and the name of the page control that holds its
-// port tabs.
+// inch, unless Scaled is false: then the designed size on any screen), its status target, and the name of
+// the page control that holds its port tabs.
 struct FormSpec {
     const char* Name = nullptr;
     int Width = 400;
@@ -59,13 +59,14 @@ struct BitBox {
 // it shows (-1: none), the kind of control, the input rule of an edit, and the name of the check box
 // that governs it (a box ticked takes part in writes; the box stands in the row in place of the
 // caption). Index fields are locked while a row is selected; Locked locks another one as well. A NoLimit
-// field names its box and the value the box stands for. An edit that shows no variable still filters what
-// is typed by its rule. A Hidden field is built and bound but never shown: a value the dialog's own logic
-// reads or sets. A Bits field lists its boxes. An edit may show its value in a form of its own: Show turns
-// the value text into the edit's text, Take the edit's text back into a value text before the SET's
-// conversion by syntax (names of a bit map shown for its octet); either may be left out (the text as it
-// stands). An edit's Check is the check function of its input rule (run on leaving the edit and
-// before every write that sends it; it shows its own message).
+// field names its box and the value the box stands for. A Hidden field is built and bound but its row is
+// not shown: a value the dialog sets itself (a row status written as createAndGo, a type chosen with radio
+// buttons). An edit that shows no variable still filters what is typed by its rule. A Bits field lists its
+// boxes. An edit may show its value in a form of its own: Show turns the value text into the edit's text,
+// Take the edit's text back into a value text before the SET's conversion by syntax (names of a bit map
+// shown for its octet); either may be left out (the text as it stands). An edit's Check is the check
+// function of its input rule (run on leaving the edit and before every write that sends it; it shows its
+// own message).
 struct Field {
     const char* Caption = nullptr;
     const char* Name = nullptr;
@@ -80,6 +81,8 @@ struct Field {
     std::span<const BitBox> Bits{};
     std::function<std::string(const std::string& value)> Show;
     std::function<std::string(const std::string& text)> Take;
+    // Of a NoLimit field: the switch's other value for no limit, shown on the box and written back as read.
+    const char* NoLimitAlso = nullptr;
     bool (*Check)(QLineEdit* edit) = nullptr;
 };
 
@@ -119,9 +122,16 @@ struct GateSpec {
 // - Fixed: the switch creates the rows (one per port, ...): there is no Add mode; a write goes to the
 //   selected row and that row is selected again once the table has been read again. Its RowMode buttons
 //   are enabled while a row is selected.
+// - ClickBesideClears: a click beside the rows returns to Add mode and empties the editor; false keeps
+//   what the editor shows (the user may add a copy of the row last selected).
+// - ClearEditor: how the editor is emptied (after a write, by Refresh, by a click beside the rows): the
+//   dialog's own way, which may call FeatureRequest::ClearFields and then preset or keep a control;
+//   without it every field is emptied.
 // - AfterModeChange: the dialog's own step after every change of mode (true: a row is selected and shown
 //   in the controls; false: Add mode, after the editor was emptied where it was): defaults of an empty
-//   editor, the field-group rules applied to the values shown.
+//   editor, the field-group rules applied to the values shown. Of a fixed table, after every change of the
+//   selection. It does not run for the Add mode the table starts in (the dialog sets that state itself
+//   once it holds the request).
 struct RowSpec {
     RowLockStyle Lock = RowLockStyle::Disable;
     int Status = -1;
@@ -129,6 +139,8 @@ struct RowSpec {
     bool ClearShowsCreate = false;
     bool RefreshClearsEditor = true;
     bool Fixed = false;
+    bool ClickBesideClears = true;
+    std::function<void()> ClearEditor;
     std::function<void(bool editMode)> AfterModeChange;
 };
 

@@ -26,6 +26,13 @@ WIRED_DIALOG_COMMANDS |= {"AggreatorPortTable1Click", "PortTrunk2Click", "PortCo
                           "ProtocolVLAN2Click", "Protocol1Click", "PortConfigTable1Click", "SystemData1Click",
                           "RemoteTable1Click", "LinkAggregationTable1Click", "ControlTable6Click", "StatusTable1Click",
                           "ThresholdManagementTable1Click", "ActionManagementTable1Click", "PortManagementTable3Click"}
+# The security dialogs.
+WIRED_DIALOG_COMMANDS |= {"LoginMethodControl1Click", "EnableMethodControl1Click", "ServerGroup1Click",
+                          "ServerInformation1Click", "ServerControl1Click", "SSLManagement1Click",
+                          "ProtectControl1Click", "TrafficSegmentationTable1Click", "GuestVLAN1Click",
+                          "BindingTable1Click", "BindingBlockedTable1Click", "ControlTable2Click",
+                          "GuestVLANTable1Click", "DHCPPermitTable1Click", "IPv6Table2Click", "GlobalSettings9Click",
+                          "VLANTable6Click", "VLANOnPort1Click", "ARPSpoofingPrevent1Click"}
 KINDS = {"editor", "list", "pages", "feature-dialog", "ddm-dialog", "mib-viewer", "help", "about", "refresh",
          "no-action"}
 
