@@ -49,8 +49,9 @@ TLLDPLocSysDataForm::TLLDPLocSysDataForm(QWidget* owner)
          .Kind = SVT_SV,
          .Fields = {{"Local Chassis ID Subtype", "subtypeText", Local::ChassisIdSubtype, FieldKind::Text},
                     {"Local Chassis ID", "IDText", Local::ChassisId, FieldKind::Text},
-                    {"Local System Name", "sysNameText", Local::SystemName, FieldKind::Text},
-                    {"Local System Description", "sysDescText", Local::SystemDescription, FieldKind::Text},
+                    // Names and descriptions of any length: read-only edits that scroll, never cut.
+                    {"Local System Name", "sysNameText", Local::SystemName, FieldKind::Edit},
+                    {"Local System Description", "sysDescText", Local::SystemDescription, FieldKind::Edit},
                     {"Local System Capabilities Supported", "CapSupportEdit",
                      Local::SystemCapabilitiesSupported},
                     {"Local System Capabilities Enabled", "capEnableEdit", Local::SystemCapabilitiesEnabled}},
@@ -59,15 +60,17 @@ TLLDPLocSysDataForm::TLLDPLocSysDataForm(QWidget* owner)
              ShowBitNames(list, Local::SystemCapabilitiesSupported, kLocalCapabilityNames);
              ShowBitNames(list, Local::SystemCapabilitiesEnabled, kLocalCapabilityNames);
          }});
+    Find<QLineEdit>("sysNameText")->setReadOnly(true);
+    Find<QLineEdit>("sysDescText")->setReadOnly(true);
     Find<QLineEdit>("CapSupportEdit")->setEnabled(false);
     Find<QLineEdit>("capEnableEdit")->setEnabled(false);
     LocalRequest->SetEndOfRead([this](const VkSNMPError&) { SetSystemNameHint(); });
 }
 
 void TLLDPLocSysDataForm::SetSystemNameHint() {
-    auto* name = Find<QLabel>("sysNameText");
+    auto* name = Find<QLineEdit>("sysNameText");
     name->setToolTip(ToWidgetText(SystemNameHint(FromWidgetText(name->text()))));
-    auto* description = Find<QLabel>("sysDescText");
+    auto* description = Find<QLineEdit>("sysDescText");
     description->setToolTip(description->text());
 }
 

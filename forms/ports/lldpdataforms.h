@@ -17,7 +17,8 @@ public:
     void GetButtonClick();
 };
 
-// The switch's own chassis, name, description and capabilities; the name's hint holds it in lines of 79
+// The switch's own chassis, name, description and capabilities; the name and the description stand in
+// read-only edits that scroll (they may be of any length), and the name's hint holds it in lines of 79
 // characters.
 class TLLDPLocSysDataForm : public TFeatureForm {
     Q_OBJECT

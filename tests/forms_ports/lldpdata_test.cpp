@@ -126,7 +126,7 @@ TEST_F(LldpDataDialogs, CapabilityAndLinkAggregationNames) {
 TEST_F(LldpDataDialogs, ALongSystemNameHasAHintOfLinesOf79Characters) {
     WithForm<TLLDPLocSysDataForm>("SystemData1Click", [&](TLLDPLocSysDataForm& form) {
         ASSERT_TRUE(WaitIdle(form.LocalRequest));
-        auto* name = form.Find<QLabel>("sysNameText");
+        auto* name = form.Find<QLineEdit>("sysNameText");
         ASSERT_EQ(name->text().size(), 200);
         const QStringList lines = name->toolTip().split('\n');
         ASSERT_EQ(lines.size(), 3);
