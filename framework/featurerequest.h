@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <QPointer>
+#include <QStringList>
 
 class QAbstractButton;
 class QCheckBox;
@@ -134,7 +135,8 @@ public:
     bool StartRead(bool keepSelection = false);
     // The dialog's write: refused (NotReady) while the gate refuses; for a table of fixed rows, nothing
     // without a selected row (NoRow); then the plan. Afterwards a table's editor is back in Add mode and
-    // emptied when something was sent; a fixed row is selected again after the re-read.
+    // emptied when something was sent; a fixed row is selected again after the re-read (or, where the
+    // rows say not to, the editor is emptied).
     WriteOutcome Write(const WritePlan& plan);
     // How far the last write got: the number of its steps whose SET the switch accepted (a step that
     // sent nothing counts as accepted), so that a dialog can say which part of a failed write took hold.
@@ -171,6 +173,8 @@ private:
     void ShowReadFailure(const VkSNMPError& error);
     void EndRead(const VkSNMPError& error);
     void ReselectRow();
+    // The texts of the row's index columns, in column order.
+    QStringList IndexTextsOf(int row);
 
     std::vector<PortBinding> portBindings_;
     std::vector<BoundField> fields_;
@@ -182,8 +186,8 @@ private:
     bool refusesRefresh_ = false;
     RowSpec rows_;
     RowEditor* editor_ = nullptr;
-    // The first column of the row to select again when the running read ends.
-    QString reselect_;
+    // The index values of the row to select again when the running read ends (empty: none).
+    QStringList reselect_;
     bool firstReadPending_ = false;
     bool closed_ = false;
     int writtenSteps_ = 0;

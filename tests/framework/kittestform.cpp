@@ -1,6 +1,7 @@
 #include "tests/framework/kittestform.h"
 
 #include "main/dialogtable.h"
+#include "mib/oid_aclqos.h"
 #include "mib/oid_bridging.h"
 #include "mib/oid_multicast.h"
 #include "mib/oid_permodel.h"
@@ -13,6 +14,7 @@ namespace Algorithm = DeviceSpanningTreeAlgorithm;
 namespace Port = QBridgePortNumber;
 namespace Clock = ClockNetworkTimeState;
 namespace Vlan = QBridgeVlanNameTable;
+namespace Counter = AclCounterStateTable;
 
 } // namespace
 
@@ -105,6 +107,16 @@ TKitBoxesForm::TKitBoxesForm(QWidget* owner)
                         .Kind = MVT_UMV,
                         .Fields = {{"Egress Ports", "EgressGrid", Vlan::EgressPorts, FieldKind::PortGrid}},
                         .List = "VlanList"});
+}
+
+TKitCounterForm::TKitCounterForm(QWidget* owner, bool reselect)
+    : TFeatureForm(owner, {.Name = "KitCounterForm", .Width = 500, .Height = 300}) {
+    Counters =
+        AddRequest({.Array = &Counter::Array,
+                    .Kind = MVT_UMV,
+                    .Fields = {{"Counter State", "StateCombo", Counter::CounterState, FieldKind::Combo}},
+                    .List = "CounterList",
+                    .Rows = {.Fixed = true, .ReselectAfterWrite = reselect}});
 }
 
 void RegisterKitTestDialogs() {

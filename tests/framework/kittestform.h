@@ -67,5 +67,15 @@ public:
     FeatureRequest* Vlans = nullptr;
 };
 
+// Per-rule counter states, one row per rule made by the switch, indexed by profile and access ID; the
+// row written is selected again after the read, or (reselect false) the editor is emptied instead.
+class TKitCounterForm : public TFeatureForm {
+    Q_OBJECT
+public:
+    explicit TKitCounterForm(QWidget* owner, bool reselect = true);
+
+    FeatureRequest* Counters = nullptr;
+};
+
 // Registers TKitTestForm, TKitListForm, TKitPortForm and TKitBoxesForm.
 void RegisterKitTestDialogs();

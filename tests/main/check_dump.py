@@ -26,6 +26,10 @@ WIRED_DIALOG_COMMANDS |= {"AggreatorPortTable1Click", "PortTrunk2Click", "PortCo
                           "ProtocolVLAN2Click", "Protocol1Click", "PortConfigTable1Click", "SystemData1Click",
                           "RemoteTable1Click", "LinkAggregationTable1Click", "ControlTable6Click", "StatusTable1Click",
                           "ThresholdManagementTable1Click", "ActionManagementTable1Click", "PortManagementTable3Click"}
+# The egress ACL profile, rule and port group dialogs, and the ingress and egress rule counters.
+WIRED_DIALOG_COMMANDS |= {"ACLCounterTable1Click", "CounterTable1Click", "PortGroup1Click", "EthernetProfile1Click",
+                          "EthernetRule1Click", "IPv4Profile1Click", "IPv4Rule1Click", "IPv6Profile1Click",
+                          "IPv6Rule2Click"}
 # The security dialogs.
 WIRED_DIALOG_COMMANDS |= {"LoginMethodControl1Click", "EnableMethodControl1Click", "ServerGroup1Click",
                           "ServerInformation1Click", "ServerControl1Click", "SSLManagement1Click",
