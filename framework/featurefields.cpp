@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTabWidget>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -24,19 +26,24 @@ QLabel* MakeStaticText(QWidget* parent) {
     return text;
 }
 
-// An edit that shows the value text as it stands and gives a write the field's conversion of what was
-// typed; its input rule acts as on any edit.
+// An edit with a form of its own: the field's Show turns the value text into the edit's text, its Take
+// turns what was typed back into a value text for a write (either as it stands when left out); its input
+// rule acts as on any edit.
 void BindTextForm(FeatureRequest& request, const Field& field, QLineEdit* edit) {
     QPointer<QLineEdit> guard(edit);
     request.BindValue(
         field.Var, edit,
-        [guard](const std::string& text) {
+        [guard, show = field.Show](const std::string& value) {
             if (guard) {
-                guard->setText(ToWidgetText(text, guard.data()));
+                guard->setText(ToWidgetText(show ? show(value) : value, guard.data()));
             }
         },
-        [guard, takeAs = field.TakeAs] {
-            return guard ? takeAs(FromWidgetText(guard->text(), guard.data())) : std::string();
+        [guard, take = field.Take] {
+            if (!guard) {
+                return std::string();
+            }
+            const std::string text = FromWidgetText(guard->text(), guard.data());
+            return take ? take(text) : text;
         });
     if (field.Rule != nullptr) {
         request.InputRules->Attach(field.Rule, edit);
@@ -49,12 +56,15 @@ QWidget* MakeRowControl(FeatureRequest& request, const Field& field, QWidget* pa
     switch (field.Kind) {
     case FieldKind::Edit: {
         auto* edit = new QLineEdit(parent);
-        if (bound && field.TakeAs) {
+        if (bound && (field.Show || field.Take)) {
             BindTextForm(request, field, edit);
         } else if (bound && field.Check != nullptr) {
             request.BindChecked(field.Var, field.Rule != nullptr ? field.Rule : "%s", edit, field.Check);
         } else if (bound) {
             request.BindFormat(field.Var, field.Rule != nullptr ? field.Rule : "%s", edit);
+        } else if (field.Rule != nullptr) {
+            // An edit of the dialog's own still refuses what its rule refuses while the user types.
+            request.InputRules->Attach(field.Rule, edit);
         }
         return edit;
     }
@@ -85,6 +95,7 @@ QWidget* MakeRowControl(FeatureRequest& request, const Field& field, QWidget* pa
     case FieldKind::Ports:
     case FieldKind::NoLimit:
     case FieldKind::PortGrid:
+    case FieldKind::Bits:
         break;
     }
     return new QCheckBox(caption, parent);
@@ -114,6 +125,29 @@ void BuildNoLimitField(FeatureRequest& request, const Field& field, const FieldH
         {.Var = field.Var, .Kind = field.Kind, .Control = edit, .Locked = field.Locked, .NoLimit = box});
 }
 
+// A bit string's boxes on a tab of their own, box k bound to bit position k.
+void BuildBitsField(FeatureRequest& request, const Field& field, const FieldHost& host,
+                    const QString& caption, bool bound) {
+    auto* sheet = new QWidget(host.Owner);
+    sheet->setObjectName(QString::fromLatin1(field.Name));
+    auto* layout = new QVBoxLayout(sheet);
+    std::vector<QCheckBox*> boxes;
+    std::string positions;
+    for (const BitBox& bit : field.Bits) {
+        auto* box = new QCheckBox(ToWidgetText(bit.Caption != nullptr ? bit.Caption : ""), sheet);
+        box->setObjectName(QString::fromLatin1(bit.Name));
+        layout->addWidget(box, 0, Qt::AlignLeft);
+        positions += (boxes.empty() ? "" : ",") + std::to_string(boxes.size());
+        boxes.push_back(box);
+    }
+    layout->addStretch(1);
+    host.Pages()->addTab(sheet, caption);
+    if (bound && !boxes.empty()) {
+        request.BindCheckBoxes(field.Var, positions, boxes);
+    }
+    request.AddField({.Var = field.Var, .Kind = field.Kind, .Control = sheet, .Locked = field.Locked});
+}
+
 } // namespace
 
 void BuildField(FeatureRequest& request, const Field& field, const FieldHost& host) {
@@ -121,6 +155,10 @@ void BuildField(FeatureRequest& request, const Field& field, const FieldHost& ho
     const bool bound = field.Var >= 0 && field.Var < request.VarList.Count();
     if (field.Kind == FieldKind::NoLimit) {
         BuildNoLimitField(request, field, host, caption, bound);
+        return;
+    }
+    if (field.Kind == FieldKind::Bits) {
+        BuildBitsField(request, field, host, caption, bound);
         return;
     }
     if (field.Kind == FieldKind::PortGrid) {

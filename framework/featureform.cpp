@@ -264,6 +264,19 @@ void TFeatureForm::Wire(std::unique_ptr<FeatureRequest> owned, const RequestSpec
         request.ClearFields();
         editor->EnterAddMode(false);
     }
+    if (spec.OnSelect && request.ListView) {
+        // After the request's own hook and the row editor's: the row is shown and the mode changed.
+        ReportListView::SelectHandler inner = request.ListView->OnSelectItem;
+        request.ListView->OnSelectItem = [inner, onSelect = spec.OnSelect](ReportListView* sender, int row,
+                                                                           bool selected) {
+            if (inner) {
+                inner(sender, row, selected);
+            }
+            if (selected || sender->SelectedRow() < 0) {
+                onSelect(selected ? row : -1);
+            }
+        };
+    }
     if (table_ == nullptr && request.ListView) {
         table_ = &request;
     }

@@ -142,6 +142,10 @@ public:
     // emptied when something was sent; a fixed row is selected again after the re-read (or, where the
     // rows say not to, the editor is emptied).
     WriteOutcome Write(const WritePlan& plan);
+    // How far the last write got: the number of its steps whose SET the switch accepted (a step that
+    // sent nothing counts as accepted), so that a dialog can say which part of a failed write took hold.
+    int WrittenSteps() const { return writtenSteps_; }
+    void SetWrittenSteps(int steps) { writtenSteps_ = steps; }
 
     // The dialog is closing: no read or write starts any more.
     void Close() { closed_ = true; }
@@ -190,4 +194,5 @@ private:
     QStringList reselect_;
     bool firstReadPending_ = false;
     bool closed_ = false;
+    int writtenSteps_ = 0;
 };

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -42,8 +43,17 @@ struct FormSpec {
 // - NoLimit: an edit with the "No Limit" box beside it (framework/nolimitbox.h): the box, named NoLimitBox,
 //   stands for the field's Sentinel value and disables the edit while ticked;
 // - PortGrid: the ports of every stack unit on a tab of the page control (framework/unitportgrid.h), for a
-//   port list that spans the stack.
-enum class FieldKind { Edit, Combo, Text, Label, Ports, Check, NoLimit, PortGrid };
+//   port list that spans the stack;
+// - Bits: a bit string shown as one check box per named bit on a tab of the page control (the caption is
+//   the tab's, the field's name the tab's object name): box k, as the field's Bits list it, stands for
+//   bit position k (0 the most significant bit of the first octet).
+enum class FieldKind { Edit, Combo, Text, Label, Ports, Check, NoLimit, PortGrid, Bits };
+
+// One check box of a Bits field: its object name and caption.
+struct BitBox {
+    const char* Name = nullptr;
+    const char* Caption = nullptr;
+};
 
 // One field: a row of the editor with its caption, the control's object name, the request's variable
 // it shows (-1: none), the kind of control, the input rule of an edit, and the name of the check box
@@ -51,12 +61,13 @@ enum class FieldKind { Edit, Combo, Text, Label, Ports, Check, NoLimit, PortGrid
 // caption). Index fields are locked while a row is selected; Locked locks another one as well. A NoLimit
 // field names its box and the value the box stands for. A Hidden field is built and bound but its row is
 // not shown: a value the dialog sets itself (a row status written as createAndGo, a type chosen with radio
-// buttons). An edit's Check is the check function of its input rule (run on leaving the edit and before
-// every write that sends it; it shows its own message).
-// An Edit field with TakeAs shows the value text as it stands (a row hook may have given it a text form)
-// and gives a write what TakeAs makes of the text typed, before the variable's syntax reads it: a VLAN
-// list typed for a block that the switch takes as a bitmap. An exception of TakeAs stops the write before
-// anything is sent.
+// buttons). An edit that shows no variable still filters what is typed by its rule. A Bits field lists its
+// boxes. An edit may show its value in a form of its own: Show turns the value text into the edit's text,
+// Take the edit's text back into a value text before the SET's conversion by syntax (names of a bit map
+// shown for its octet); either may be left out (the text as it stands). An edit's Check is the check
+// function of its input rule (run on leaving the edit and before every write that sends it; it shows its
+// own message). An exception of Take stops the write before anything is sent: a VLAN list typed for a block
+// the switch takes as a bitmap can be refused there.
 struct Field {
     const char* Caption = nullptr;
     const char* Name = nullptr;
@@ -68,10 +79,12 @@ struct Field {
     const char* NoLimitBox = nullptr;
     const char* Sentinel = nullptr;
     bool Hidden = false;
+    std::span<const BitBox> Bits{};
+    std::function<std::string(const std::string& value)> Show;
+    std::function<std::string(const std::string& text)> Take;
     // Of a NoLimit field: the switch's other value for no limit, shown on the box and written back as read.
     const char* NoLimitAlso = nullptr;
     bool (*Check)(QLineEdit* edit) = nullptr;
-    std::function<std::string(const std::string& typed)> TakeAs;
 };
 
 // When a button is enabled: always, in Add mode only (no row selected), or with a row selected.
@@ -155,6 +168,9 @@ struct RequestSpec {
     // the values read from the controls, just before each SET.
     std::function<void(VkSNMPVarList& list)> OnRow;
     std::function<void(VkSNMPVarList& list)> BeforeWrite;
+    // Runs whenever the list's selection changes, once the kit has shown the selected row and changed the
+    // editor's mode: the selected row, or -1 when none is selected any more.
+    std::function<void(int row)> OnSelect;
     bool ReadOnShow = true;
     // Values a new row's index variables take when no control gives them one.
     std::map<int, std::string> NewRowIndex;

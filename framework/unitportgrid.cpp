@@ -105,6 +105,10 @@ UnitPortGrid::UnitPortGrid(QWidget* parent, const std::vector<StackUnit>& units,
     layout->setContentsMargins(0, 0, 0, 0);
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName("UnitTabs");
+    // Every unit's tab shows its whole caption: the grid is as wide as its tabs need (a stack of eight
+    // units widens its dialog), never scrolled through them or elided.
+    tabs_->setUsesScrollButtons(false);
+    tabs_->setElideMode(Qt::ElideNone);
     layout->addWidget(tabs_);
     Build(units);
 }

@@ -91,7 +91,7 @@ std::vector<Field> RingFields() {
                           .Var = BlockVar(k),
                           .Rule = "%s",
                           .Box = boxes[at].c_str(),
-                          .TakeAs = [k](const std::string& typed) { return StoreVlanList(k, typed); }});
+                          .Take = [k](const std::string& typed) { return StoreVlanList(k, typed); }});
     }
     std::vector<Field> rest = {
         {"Ring Admin State", "CombxRingAdmin", Ring::RingAdminState, FieldKind::Combo, nullptr,

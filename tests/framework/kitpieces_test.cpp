@@ -91,7 +91,7 @@ TEST_F(KitPieces, ConversionHooksRunOnEveryRowAndBeforeEveryWrite) {
 // A field's own conversion turns what the user typed into the value text a write takes, before the
 // variable's syntax reads it; one that fails stops the write before anything is sent.
 TEST_F(KitPieces, AFieldsConversionGivesTheWriteItsValue) {
-    KitTestOptions options{.DescriptionTakeAs = [](const std::string& typed) {
+    KitTestOptions options{.DescriptionTake = [](const std::string& typed) {
         if (typed.rfind('#', 0) != 0) {
             throw AppException("A description starts with #");
         }

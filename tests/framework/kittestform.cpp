@@ -28,7 +28,7 @@ TKitTestForm::TKitTestForm(QWidget* owner, KitTestOptions options)
                     {.Caption = "Description",
                      .Name = "DescriptionEdit",
                      .Var = Profile::Description,
-                     .TakeAs = options.DescriptionTakeAs},
+                     .Take = options.DescriptionTake},
                     {"Row Status", "StatusCombo", Profile::RowStatus, FieldKind::Combo}},
          .List = "ProfileList",
          .Counter = "Count",

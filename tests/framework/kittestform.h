@@ -26,7 +26,7 @@ struct KitTestOptions {
     std::function<void(VkSNMPVarList& list)> OnRow;
     std::function<void(VkSNMPVarList& list)> BeforeWrite;
     std::function<void(bool editMode)> AfterModeChange;
-    std::function<std::string(const std::string& typed)> DescriptionTakeAs;
+    std::function<std::string(const std::string& typed)> DescriptionTake;
 };
 
 // A table of profiles (index, description, row status) with Add, Set and Delete through the row-status

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <QCheckBox>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace {
@@ -71,6 +72,21 @@ TEST(UnitPortGrid, TakesTheExistingUnitsOfAStack) {
     EXPECT_EQ(grid.PortBox(2, 1), nullptr) << "no-exist";
     EXPECT_NE(grid.PortBox(3, 52), nullptr);
     EXPECT_EQ(grid.PortBox(3, 53), nullptr);
+}
+
+TEST(UnitPortGrid, EveryTabOfAStackOfEightShowsItsWholeCaption) {
+    std::vector<StackUnit> units;
+    for (int n = 1; n <= 8; ++n) {
+        units.push_back({n, n % 2 != 0 ? "KMR-6400-28" : "KMR-6400-52", n % 2 != 0 ? 28 : 52});
+    }
+    UnitPortGrid grid(nullptr, units, true);
+    const QTabBar* bar = grid.UnitTabs()->tabBar();
+    EXPECT_FALSE(bar->usesScrollButtons());
+    int captions = 0;
+    for (int i = 0; i < bar->count(); ++i) {
+        captions += bar->fontMetrics().horizontalAdvance(bar->tabText(i));
+    }
+    EXPECT_GE(grid.minimumSizeHint().width(), captions) << "the grid is as wide as its tabs";
 }
 
 TEST(UnitPortGrid, OneSwitchIsUnitOneOfItsModel) {

@@ -29,6 +29,12 @@ WIRED_DIALOG_COMMANDS |= {"PayloadMaskInformation1Click", "PayloadRule1Click"}
 WIRED_DIALOG_COMMANDS |= {"SchedulingTable1Click", "N8021pUserPriorityTable1Click", "DSCPMapControlTable1Click",
                           "N8021pMapColorControlTable1Click", "ScheduleGroupTable1Click",
                           "CosBandwidthControlSettings1Click"}
+# The port dialogs: link aggregation, mirroring, LLDP, the port counter chart and the DDM dialogs.
+WIRED_DIALOG_COMMANDS |= {"AggreatorPortTable1Click", "PortTrunk2Click", "PortCounters1Click", "PortMirrorTable1Click",
+                          "RSPANTable1Click", "PortConfig1Click", "AddressConfig1Click", "VLANName1Click",
+                          "ProtocolVLAN2Click", "Protocol1Click", "PortConfigTable1Click", "SystemData1Click",
+                          "RemoteTable1Click", "LinkAggregationTable1Click", "ControlTable6Click", "StatusTable1Click",
+                          "ThresholdManagementTable1Click", "ActionManagementTable1Click", "PortManagementTable3Click"}
 # The egress ACL profile, rule and port group dialogs, and the ingress and egress rule counters.
 WIRED_DIALOG_COMMANDS |= {"ACLCounterTable1Click", "CounterTable1Click", "PortGroup1Click", "EthernetProfile1Click",
                           "EthernetRule1Click", "IPv4Profile1Click", "IPv4Rule1Click", "IPv6Profile1Click",
