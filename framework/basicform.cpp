@@ -48,8 +48,8 @@ void SwitchReadOnly(QWidget* control, bool readOnly) {
 
 } // namespace
 
-TBasicForm::TBasicForm(QWidget* owner, int designWidth, int designHeight)
-    : TFeatureForm(owner, designWidth, designHeight), PortIndexList(MakePortIndexList()) {}
+TBasicForm::TBasicForm(QWidget* owner, const FormSpec& spec)
+    : TFeatureForm(owner, spec), PortIndexList(MakePortIndexList()) {}
 
 TBasicForm::~TBasicForm() = default;
 
@@ -157,47 +157,20 @@ void TBasicForm::EnableControlsByTag(int tag) {
     SwitchByTag(tag, true);
 }
 
-void TBasicForm::BindComboBox(VkSNMPRequest2Edits* request, int i, QComboBox* combo, QAbstractButton* box) {
-    request->BindComboBox(i, combo);
-    GoverningBoxes.push_back(box);
-    GovernedControls.push_back(combo);
-}
-
-void TBasicForm::BindEdit(VkSNMPRequest2Edits* request, int i, std::string_view format, QLineEdit* edit,
-                          QAbstractButton* box) {
-    request->BindFormat(i, format, edit);
-    GoverningBoxes.push_back(box);
-    GovernedControls.push_back(edit);
-}
-
-void TBasicForm::BindFields(FeatureRequest* request, const std::vector<Field>& fields) {
+void TBasicForm::BindFields(FeatureRequest* request) {
     Request = request;
-    GoverningBoxes.clear();
-    GovernedControls.clear();
-    for (std::size_t k = 0; k < fields.size(); ++k) {
-        const Field& field = fields[k];
-        if (field.Var != static_cast<int>(k)) {
-            throw AppException("TBasicForm::BindFields - fields out of variable order");
-        }
-        if (auto* edit = qobject_cast<QLineEdit*>(field.Control)) {
-            BindEdit(request, field.Var, field.Rule != nullptr ? field.Rule : "%s", edit, field.Box);
-        } else if (auto* combo = qobject_cast<QComboBox*>(field.Control)) {
-            BindComboBox(request, field.Var, combo, field.Box);
-        } else if (auto* selector = qobject_cast<TStackingPortUitForm*>(field.Control)) {
-            request->BindPortBoxes(field.Var, selector->PortBoxes);
-            GoverningBoxes.push_back(nullptr);
-            GovernedControls.push_back(nullptr);
-        } else if (auto* label = qobject_cast<QLabel*>(field.Control)) {
-            request->BindLabel(field.Var, label);
-            GoverningBoxes.push_back(field.Box);
-            GovernedControls.push_back(label);
-        } else {
-            GoverningBoxes.push_back(field.Box);
-            GovernedControls.push_back(nullptr);
-        }
-    }
-    VarCount = static_cast<int32_t>(fields.size());
+    VarCount = request->VarList.Count();
     IndexCount = request->VarList.IndexCount;
+    GoverningBoxes.assign(static_cast<std::size_t>(VarCount), nullptr);
+    GovernedControls.assign(static_cast<std::size_t>(VarCount), nullptr);
+    for (const FeatureRequest::BoundField& field : request->Fields()) {
+        if (field.Var < 0 || field.Var >= VarCount || field.Kind == FieldKind::Ports) {
+            continue;
+        }
+        const auto at = static_cast<std::size_t>(field.Var);
+        GoverningBoxes[at] = field.Box;
+        GovernedControls[at] = field.Control;
+    }
 }
 
 std::vector<int> TBasicForm::UncheckedVars() const {
@@ -213,18 +186,6 @@ std::vector<int> TBasicForm::UncheckedVars() const {
         }
     }
     return unchecked;
-}
-
-void TBasicForm::MarkUncheckedVarsSkipped(VkSNMPRequest2Edits* request) const {
-    for (int i : UncheckedVars()) {
-        request->VarList.Item(i).access |= VkAccess::invalid;
-    }
-}
-
-void TBasicForm::ClearSkippedVars(VkSNMPRequest2Edits* request) const {
-    for (int i = 0; i < VarCount && i < request->VarList.Count(); ++i) {
-        request->VarList.Item(i).access &= ~VkAccess::invalid;
-    }
 }
 
 void TBasicForm::CreatePortSelector(QWidget* panel, int columns) {
@@ -244,4 +205,11 @@ bool TBasicForm::CheckPortSelected() {
     }
     ShowInformation(QStringLiteral("You must choose at least 1 port!"), this);
     return false;
+}
+
+UncheckedVarsSkipped::UncheckedVarsSkipped(const TBasicForm& form, VkSNMPRequest2Edits& request)
+    : skips_(request.VarList) {
+    for (int i : form.UncheckedVars()) {
+        skips_.Skip(i);
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/featureform.h"
+#include "snmp/skipflagsguard.h"
 
 #include <cstdint>
 #include <string>
@@ -13,32 +14,20 @@ class QComboBox;
 class QLineEdit;
 class TStackingPortUitForm;
 class VkSNMPRequest2Edits;
-class VkSNMPVarList;
 
 // The base form of the rule and profile dialogs, which show one table row at a time in edits and combo
 // boxes, most of them with a check box that says whether the field takes part in the rule.
 //
-// Two parallel lists pair each variable of the dialog's request with its governing check box (or radio
-// button) and its control, in variable order; a dialog builds them from a table of fields (BindFields)
-// so that list position and variable index always agree. Variables whose box is not ticked and enabled
-// are left out of the next SET. The form also holds an embedded unit/port selector and the control
-// operations with their fixed colours.
+// The dialog describes its fields (framework/featurespec.h; a governed field names its box) and
+// BindFields pairs each variable of the request with its governing check box (or radio button) and its
+// control in two parallel lists, in variable order, so that list position and variable index always
+// agree. Variables whose box is not ticked and enabled are left out of the next SET (a write step's
+// LeaveOutUnchecked, or UncheckedVarsSkipped around a SET of the dialog's own). The form also holds an
+// embedded unit/port selector and the control operations with their fixed colours.
 class TBasicForm : public TFeatureForm {
     Q_OBJECT
 public:
-    // One field of a dialog: its variable, its control and the box that governs it (null for a field
-    // that is always sent), and the input rule of an edit. The control decides the binding: an edit is
-    // bound with the rule, a combo box by its option list, a label shows the value, the form's port
-    // selector binds its port boxes to a port-list variable, and no control means the variable is bound in
-    // another way.
-    struct Field {
-        int Var = 0;
-        QWidget* Control = nullptr;
-        QAbstractButton* Box = nullptr;
-        const char* Rule = nullptr;
-    };
-
-    TBasicForm(QWidget* owner, int designWidth, int designHeight);
+    TBasicForm(QWidget* owner, const FormSpec& spec);
     ~TBasicForm() override;
 
     // Entry i governs variable i (a check box, a radio button or null); entry i of GovernedControls is the
@@ -79,22 +68,13 @@ public:
     void DisableControlsByTag(int tag);
     void EnableControlsByTag(int tag);
 
-    // The request's bindings with the pairs appended.
-    void BindComboBox(VkSNMPRequest2Edits* request, int i, QComboBox* combo, QAbstractButton* box);
-    void BindEdit(VkSNMPRequest2Edits* request, int i, std::string_view format, QLineEdit* edit,
-                  QAbstractButton* box);
-    // Binds the fields in order (one per variable, variable 0 first), sets Request and VarCount, and
-    // takes IndexCount from the request. A table that skips or repeats a variable raises the framework's
-    // exception.
-    void BindFields(FeatureRequest* request, const std::vector<Field>& fields);
+    // Pairs every variable of the request with the governing box and the control of its field (null
+    // where the description gives none), sets Request and VarCount, and takes IndexCount from the request.
+    void BindFields(FeatureRequest* request);
 
     // The variables, from IndexCount up to VarCount - 1, other than KeptVarIndex, whose governing box is
     // not both ticked and enabled.
     std::vector<int> UncheckedVars() const;
-    // Flag 32 (invalid) on those variables; and off again on variables 0 to VarCount - 1.
-    void MarkUncheckedVarsSkipped(VkSNMPRequest2Edits* request) const;
-    void ClearSkippedVars(VkSNMPRequest2Edits* request) const;
-
     // Creates the selector in the panel, filling it, with one unit page "Unit1" of 64 boxes in `columns`
     // columns showing the model's ports. "Memory alloc problem!" and the form closes when it cannot be
     // made.
@@ -104,4 +84,14 @@ public:
 
 private:
     void SwitchByTag(int tag, bool enable);
+};
+
+// Leaves the form's unchecked variables (UncheckedVars) out of the request's SETs while it lives, and
+// gives every variable back exactly the skip mark it had before, however the scope is left.
+class UncheckedVarsSkipped {
+public:
+    UncheckedVarsSkipped(const TBasicForm& form, VkSNMPRequest2Edits& request);
+
+private:
+    SkipFlagsGuard skips_;
 };

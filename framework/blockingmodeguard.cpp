@@ -2,11 +2,11 @@
 
 #include "snmp/vksnmprequest2edits.h" // vksnmprequest2controls.h alone lacks <QWidget>
 
-BlockingModeGuard::BlockingModeGuard(VkSNMPRequest2Controls& request)
+RequestModeGuard::RequestModeGuard(VkSNMPRequest2Controls& request, uint8_t asynchronous)
     : request_(request), saved_(request.Asynchronous) {
-    request_.Asynchronous = 0;
+    request_.Asynchronous = asynchronous;
 }
 
-BlockingModeGuard::~BlockingModeGuard() {
+RequestModeGuard::~RequestModeGuard() {
     request_.Asynchronous = saved_;
 }

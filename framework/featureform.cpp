@@ -1,22 +1,58 @@
 #include "framework/featureform.h"
 
-#include "framework/datacompletegate.h"
+#include "framework/autorefresh.h"
+#include "framework/featurefields.h"
 #include "framework/featurerequest.h"
 #include "framework/formplacement.h"
 #include "framework/requestwait.h"
+#include "framework/roweditor.h"
+#include "mib/mibdictionary.h"
 #include "platform/guardedcall.h"
+#include "platform/promptservice.h"
 #include "platform/reportlistview.h"
 #include "platform/uiscale.h"
+#include "platform/widgettext.h"
 #include "snmp/sessioncontext.h"
 
 #include <QAbstractButton>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShowEvent>
+#include <QSplitter>
 #include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
-TFeatureForm::TFeatureForm(QWidget* owner, int designWidth, int designHeight) : QDialog(owner) {
+namespace {
+
+// The fields locked while a row is selected: the index fields that take input, and those the
+// description locks.
+bool LockedInRowMode(const FeatureRequest& request, const FeatureRequest::BoundField& field) {
+    const bool input = field.Kind == FieldKind::Edit || field.Kind == FieldKind::Combo;
+    return field.Control &&
+           (field.Locked || (input && field.Var >= 0 && field.Var < request.VarList.IndexCount));
+}
+
+} // namespace
+
+Button RefreshButton(const char* name, const char* caption) {
+    return {.Name = name, .Caption = caption, .Role = ButtonRole::Refresh};
+}
+
+Button StopButton(const char* name) {
+    return {.Name = name, .Caption = "Stop", .Role = ButtonRole::Stop};
+}
+
+Button CloseButton(const char* name) {
+    return {.Name = name, .Caption = "Close", .Role = ButtonRole::Close};
+}
+
+TFeatureForm::TFeatureForm(QWidget* owner, const FormSpec& spec) : QDialog(owner), pagesName_(spec.Pages) {
+    setObjectName(QString::fromLatin1(spec.Name));
     outer_ = new QVBoxLayout(this);
     outer_->setContentsMargins(6, 6, 6, 0);
     auto* row = new QHBoxLayout;
@@ -26,25 +62,188 @@ TFeatureForm::TFeatureForm(QWidget* owner, int designWidth, int designHeight) : 
     row->addLayout(body_, 1);
     row->addLayout(buttons_);
     outer_->addLayout(row, 1);
-    resize(ScaledSize(designWidth, UiScale), ScaledSize(designHeight, UiScale));
+
+    split_ = new QSplitter(Qt::Vertical, this);
+    split_->setChildrenCollapsible(false);
+    body_->addWidget(split_, 1);
+    editor_ = new QWidget(split_);
+    editorLayout_ = new QVBoxLayout(editor_);
+    editorLayout_->setContentsMargins(0, 0, 0, 0);
+    formRows_ = new QFormLayout;
+    editorLayout_->addLayout(formRows_);
+
+    // The status target exists before any request is made: every request shows its lines there.
+    if (spec.Status == StatusKind::Memo) {
+        Memo1 = new QPlainTextEdit(this);
+        Memo1->setObjectName("Memo1");
+        Memo1->setReadOnly(true);
+        Memo1->setMaximumHeight(80);
+        outer_->addWidget(Memo1);
+        StatusLine.UseMemo(Memo1);
+    } else {
+        StatusBar1 = new QStatusBar(this);
+        StatusBar1->setObjectName("StatusBar1");
+        StatusBar1->setSizeGripEnabled(false);
+        outer_->addWidget(StatusBar1);
+        if (spec.Status == StatusKind::Panel) {
+            StatusPanel0 = new QLabel(StatusBar1);
+            StatusPanel0->setObjectName("StatusPanel0");
+            StatusBar1->addWidget(StatusPanel0, 1);
+            StatusLine.UsePanel(StatusPanel0);
+        } else {
+            StatusLine.UseBar(StatusBar1);
+        }
+    }
+    resize(ScaledSize(spec.Width, UiScale), ScaledSize(spec.Height, UiScale));
     CenterOnMainWindow(this);
 }
 
 TFeatureForm::~TFeatureForm() {
-    // The dialog's own parts are gone already: nothing of them may run while the requests end.
+    // The dialog's own parts are gone already: nothing of theirs may run while the requests end. The
+    // requests are freed without a wait of this form's: each drops the replies still outstanding.
+    destroying_ = true;
+    shutDown_ = true;
+    for (AutoRefresh* refresh : autoRefreshes_) {
+        refresh->Stop();
+    }
+    setEnabled(false);
     for (const std::unique_ptr<FeatureRequest>& request : requests_) {
         request->DetachDialog();
+        request->Close();
+        request->Active = 0;
     }
-    StopRequests();
     requests_.clear();
 }
 
-QPushButton* TFeatureForm::AddButton(const char* name, const QString& caption) {
-    auto* button = new QPushButton(caption, this);
-    button->setObjectName(name);
+// ----------------------------------------------------------------------------------------------------
+// Building from the description
+
+const MibVarDef* TFeatureForm::PickDefs(const RequestSpec& spec) const {
+    if (spec.Array == nullptr) {
+        throw AppException(std::string("A request of ") + objectName().toStdString() + " names no array");
+    }
+    // On another device a per-model array is none: the request keeps an empty list.
+    return ConnectedModelArray(*spec.Array);
+}
+
+int TFeatureForm::IndexCountOf(const RequestSpec& spec) {
+    if (spec.IndexCount >= 0) {
+        return spec.IndexCount;
+    }
+    return spec.Array != nullptr ? spec.Array->indexCount : 0;
+}
+
+QFormLayout* TFeatureForm::FormRows() {
+    return formRows_;
+}
+
+QTabWidget* TFeatureForm::Pages() {
+    if (pages_ == nullptr) {
+        pages_ = new QTabWidget(editor_);
+        pages_->setObjectName(QString::fromLatin1(pagesName_ != nullptr ? pagesName_ : "PageControl1"));
+        editorLayout_->addWidget(pages_, 1);
+    }
+    return pages_;
+}
+
+void TFeatureForm::Wire(std::unique_ptr<FeatureRequest> owned, const RequestSpec& spec) {
+    FeatureRequest& request = *owned;
+    requests_.push_back(std::move(owned));
+    request.UseStatusTarget(StatusLine);
+    request.Asynchronous = spec.Blocking ? 0 : 1;
+    request.SetGate(spec.Gate);
+    request.NewRowIndex = spec.NewRowIndex;
+    request.RowHook = spec.OnRow;
+    request.WriteHook = spec.BeforeWrite;
+    if (spec.List != nullptr) {
+        BuildTable(request, spec);
+    }
+    const FieldHost host{.Owner = editor_, .Rows = formRows_, .Pages = [this] { return Pages(); }};
+    for (const Field& field : spec.Fields) {
+        BuildField(request, field, host);
+    }
+    std::vector<QWidget*> addModeButtons;
+    std::vector<QWidget*> rowModeButtons;
+    for (const Button& button : spec.Buttons) {
+        QPushButton* made = AddButton(button);
+        if (button.Mode == ButtonMode::AddMode) {
+            addModeButtons.push_back(made);
+        } else if (button.Mode == ButtonMode::RowMode) {
+            rowModeButtons.push_back(made);
+        }
+    }
+    RowEditor* editor = nullptr;
+    if (request.ListView && !spec.Rows.Fixed) {
+        std::vector<QWidget*> locked;
+        for (const FeatureRequest::BoundField& field : request.Fields()) {
+            if (LockedInRowMode(request, field)) {
+                locked.push_back(field.Control);
+            }
+        }
+        // Made after the list was bound, so that the mode follows the selection once the request has
+        // shown the selected row in the controls.
+        editor = new RowEditor(this, {.List = request.ListView,
+                                      .IndexControls = std::move(locked),
+                                      .LockStyle = spec.Rows.Lock,
+                                      .AddModeButtons = std::move(addModeButtons),
+                                      .EditModeButtons = std::move(rowModeButtons),
+                                      .ClearEditor = [&request] { request.ClearFields(); }});
+    }
+    request.SetRows(spec.Rows, editor);
+    if (editor != nullptr) {
+        request.ClearFields();
+        editor->EnterAddMode(false);
+    }
+    if (table_ == nullptr && request.ListView) {
+        table_ = &request;
+    }
+    if (spec.ReadOnShow) {
+        request.ExpectFirstRead();
+        readOnShow_.push_back(&request);
+        if (shown_) {
+            request.StartRead();
+        }
+    }
+}
+
+void TFeatureForm::BuildTable(FeatureRequest& request, const RequestSpec& spec) {
+    auto* list = new ReportListView(split_);
+    list->setObjectName(QString::fromLatin1(spec.List));
+    split_->insertWidget(0, list);
+    split_->setStretchFactor(0, 1);
+    request.BindListView(list, true);
+    if (spec.Counter != nullptr) {
+        QLabel* counter = AddCounter(spec.Counter);
+        connect(list, &ReportListView::ItemCountChanged, counter,
+                [counter](int count) { counter->setText(QString::number(count)); });
+    }
+}
+
+// ----------------------------------------------------------------------------------------------------
+// The button column
+
+QPushButton* TFeatureForm::AddButton(const Button& spec) {
+    auto* button = new QPushButton(ToWidgetText(spec.Caption != nullptr ? spec.Caption : ""), this);
+    button->setObjectName(QString::fromLatin1(spec.Name));
     button->setAutoDefault(false);
     button->setMinimumWidth(96);
     buttons_->addWidget(button);
+    switch (spec.Role) {
+    case ButtonRole::Refresh:
+        OnClick(button, [this] { Refresh(); });
+        break;
+    case ButtonRole::Stop:
+        OnClick(button, [this] { Stop(); });
+        break;
+    case ButtonRole::Close:
+        OnClick(button, [this] { close(); });
+        break;
+    case ButtonRole::Action:
+        if (spec.Run) {
+            OnClick(button, spec.Run);
+        }
+        break;
+    }
     return button;
 }
 
@@ -59,37 +258,83 @@ QLabel* TFeatureForm::AddCounter(const char* name) {
     return counter;
 }
 
-QStatusBar* TFeatureForm::AddStatusBar(StatusKind kind) {
-    StatusBar1 = new QStatusBar(this);
-    StatusBar1->setObjectName("StatusBar1");
-    StatusBar1->setSizeGripEnabled(false);
-    outer_->addWidget(StatusBar1);
-    if (kind == StatusKind::Panel) {
-        StatusPanel0 = new QLabel(StatusBar1);
-        StatusPanel0->setObjectName("StatusPanel0");
-        StatusBar1->addWidget(StatusPanel0, 1);
-        StatusLine.UsePanel(StatusPanel0);
-    } else {
-        StatusLine.UseBar(StatusBar1);
-    }
-    return StatusBar1;
-}
-
-FeatureRequest* TFeatureForm::AddRequest(const MibVarDef* defs, uint8_t kind, int32_t indexCount) {
-    requests_.push_back(std::make_unique<FeatureRequest>(this, defs, kind, indexCount));
-    FeatureRequest* request = requests_.back().get();
-    request->SetStatusTarget(StatusLine);
-    return request;
-}
-
 void TFeatureForm::OnClick(QAbstractButton* button, std::function<void()> handler) {
-    connect(button, &QAbstractButton::clicked, this,
-            [this, handler = std::move(handler)] { RunGuarded(handler, this); });
+    connect(button, &QAbstractButton::clicked, this, [this, handler = std::move(handler)] {
+        if (!destroying_ && !shutDown_) {
+            RunGuarded(handler, this);
+        }
+    });
 }
 
-void TFeatureForm::BindRowCounter(ReportListView* list, QLabel* counter) {
-    connect(list, &ReportListView::ItemCountChanged, counter,
-            [counter](int count) { counter->setText(QString::number(count)); });
+// ----------------------------------------------------------------------------------------------------
+// Reading
+
+void TFeatureForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (shown_) {
+        return;
+    }
+    shown_ = true;
+    // Once the dialog is on the screen (and, shown modally, blocks every other window): a read that
+    // processes window messages then meets no input meant for another window.
+    QTimer::singleShot(0, this, [this] {
+        if (!destroying_ && !shutDown_) {
+            RunGuarded([this] { StartFirstReads(); }, this);
+        }
+    });
+}
+
+void TFeatureForm::StartFirstReads() {
+    for (FeatureRequest* request : readOnShow_) {
+        if (shutDown_) {
+            break;
+        }
+        request->StartRead();
+    }
+    firstReadsStarted_ = true;
+}
+
+void TFeatureForm::Refresh() {
+    for (const std::unique_ptr<FeatureRequest>& request : requests_) {
+        if (request->HasGate() && !request->DataComplete()) {
+            if (request->RefusesRefresh()) {
+                request->MayAct(this);
+            }
+            return;
+        }
+    }
+    for (FeatureRequest* request : readOnShow_) {
+        request->StartRead();
+    }
+    for (const std::unique_ptr<FeatureRequest>& request : requests_) {
+        if (request->Editor() != nullptr && request->Rows().RefreshClearsEditor) {
+            request->Editor()->EnterAddMode(true);
+        }
+    }
+}
+
+void TFeatureForm::Stop() {
+    if (table_ != nullptr) {
+        table_->Active = 0;
+    }
+}
+
+AutoRefresh* TFeatureForm::AddAutoRefresh(FeatureRequest* request, int milliseconds) {
+    auto* refresh = new AutoRefresh(this, request, milliseconds);
+    autoRefreshes_.push_back(refresh);
+    return refresh;
+}
+
+// ----------------------------------------------------------------------------------------------------
+// Closing
+
+bool TFeatureForm::BlockingCallUnderWay() const {
+    for (const std::unique_ptr<FeatureRequest>& request : requests_) {
+        if (request->InBlockingCall()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void TFeatureForm::StopRequests() {
@@ -104,11 +349,40 @@ void TFeatureForm::ShutDown() {
     }
     shutDown_ = true;
     FormClose();
+    for (AutoRefresh* refresh : autoRefreshes_) {
+        refresh->Stop();
+    }
+    for (const std::unique_ptr<FeatureRequest>& request : requests_) {
+        request->Close();
+        if (request->ListView) {
+            request->ListView->SelectRow(-1);
+        }
+    }
     StopRequests();
 }
 
 void TFeatureForm::done(int result) {
-    if (!shutDown_ && closeGate_ != nullptr && !closeGate_->AllowsClose(this)) {
+    if (!shutDown_ && !closing_) {
+        for (const std::unique_ptr<FeatureRequest>& request : requests_) {
+            if (request->RefusesCloseNow()) {
+                request->MayAct(this);
+                return;
+            }
+        }
+    }
+    if (!shutDown_ && BlockingCallUnderWay()) {
+        // A blocking read or write runs further up the call stack: it is stopped, nothing new starts,
+        // and the dialog closes once the call has returned.
+        closing_ = true;
+        for (const std::unique_ptr<FeatureRequest>& request : requests_) {
+            request->Close();
+            request->Active = 0;
+        }
+        QTimer::singleShot(0, this, [this, result] {
+            if (!destroying_) {
+                done(result);
+            }
+        });
         return;
     }
     ShutDown();

@@ -1,66 +1,96 @@
 #pragma once
 
+#include "framework/featurerequest.h"
+#include "framework/featurespec.h"
+#include "platform/appexception.h"
 #include "platform/statustarget.h"
 
-#include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <QDialog>
 
-class DataCompleteGate;
-class FeatureRequest;
+class AutoRefresh;
 class QAbstractButton;
-class QHBoxLayout;
+class QFormLayout;
 class QLabel;
+class QPlainTextEdit;
 class QPushButton;
+class QSplitter;
 class QStatusBar;
+class QTabWidget;
 class QVBoxLayout;
+class QWidget;
 class ReportListView;
 struct MibVarDef;
 
-// The frame every purpose-built dialog stands on:
-// - its size: the layout's size, times 1.25 (truncated) on a screen that is not at 96 dots per inch, and
-//   its place, centred on the main window;
-// - its layout: a body at the left, a column of buttons at the right, a status bar at the bottom whose
-//   panel 0 (or single text) is the status target of the dialog's requests and of its failure messages;
-// - its requests, which it owns: closing stops every one (a walk ends at its next reply) and waits until
-//   none is busy, so that no reply reaches a closed dialog; they are freed with the dialog;
-// - the data-complete gate that may refuse closing while the first read runs;
-// - handlers run guarded, so that no failure escapes the event loop, and a row counter that follows a list
-//   as the rows of a walk arrive.
+// The frame every purpose-built dialog stands on, built from the dialog's description (see
+// framework/featurespec.h and framework/README.md):
+// - its size: the designed size, times 1.25 (truncated) on a screen that is not at 96 dots per inch,
+//   centred on the main window;
+// - its layout: a body at the left (a table's list above the editor of form rows and port tabs), a
+//   column of buttons at the right, and the status target chosen in the description at the bottom;
+// - its requests, which it owns and wires (AddRequest): fields built and bound, list, row counter, row
+//   editor, gate and buttons in one call. Their first reads start once the dialog is shown, so nothing
+//   of another window runs while the dialog is being built;
+// - closing: refused while a request's gate refuses it; otherwise every list is deselected, every read
+//   stopped (a walk ends at its next reply) and waited for, so that no reply reaches a closed dialog;
+// - handlers run guarded, so that no failure escapes the event loop.
 class TFeatureForm : public QDialog {
     Q_OBJECT
 public:
-    enum class StatusKind { Panel, SingleText };
-
-    TFeatureForm(QWidget* owner, int designWidth, int designHeight);
+    TFeatureForm(QWidget* owner, const FormSpec& spec);
     ~TFeatureForm() override;
 
-    // The layout of the body, left of the button column.
+    // A request over the description's array, with its fields, list, counter, rows, gate and buttons.
+    FeatureRequest* AddRequest(const RequestSpec& spec) { return AddRequestOf<FeatureRequest>(spec); }
+    // The same with a request class of the dialog's own (a FeatureRequest that overrides its hooks).
+    template <typename Request>
+    Request* AddRequestOf(const RequestSpec& spec) {
+        const MibVarDef* defs = PickDefs(spec);
+        auto request = std::make_unique<Request>(this, defs, spec.Kind, IndexCountOf(spec));
+        Request* kept = request.get();
+        Wire(std::move(request), spec);
+        return kept;
+    }
+
+    // Refresh: every request read again (a request whose gate refuses answers its refusal, or is left
+    // alone), then each table's editor back to Add mode.
+    void Refresh();
+    // Whether the first reads have been started (the dialog has been shown and its event loop runs).
+    bool FirstReadsStarted() const { return firstReadsStarted_; }
+    // Stop: the table's walk ends at its next reply.
+    void Stop();
+    // Reads again, on every tick, a request that is idle at that moment; stops with the dialog.
+    AutoRefresh* AddAutoRefresh(FeatureRequest* request, int milliseconds);
+
+    // The layout of the body, left of the button column, and the editor's form rows.
     QVBoxLayout* Body() const { return body_; }
+    QFormLayout* FormRows();
     // A button at the end of the button column.
-    QPushButton* AddButton(const char* name, const QString& caption);
+    QPushButton* AddButton(const Button& button);
     // The sample count over the label "Samples" in the button column.
     QLabel* AddCounter(const char* name);
-    // The status bar; its panel 0 or its single text becomes the status target.
-    QStatusBar* AddStatusBar(StatusKind kind);
+
+    // The child with that object name; the framework's exception when there is none.
+    template <typename Child>
+    Child* Find(const char* name) const {
+        auto* child = findChild<Child*>(QString::fromLatin1(name));
+        if (child == nullptr) {
+            throw AppException(std::string("No control ") + name);
+        }
+        return child;
+    }
 
     StatusTarget StatusLine;
     QStatusBar* StatusBar1 = nullptr;
     QLabel* StatusPanel0 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
 
-    // A request over a descriptor array, owned by the dialog, with the dialog's status target.
-    FeatureRequest* AddRequest(const MibVarDef* defs, uint8_t kind, int32_t indexCount);
-
-    // While the gate's data is not complete and it refuses closing, a close answers its refusal.
-    void SetCloseGate(const DataCompleteGate* gate) { closeGate_ = gate; }
-
-    // Runs the handler on every click, guarded.
+    // Runs the handler on every click, guarded; never once the dialog is closing.
     void OnClick(QAbstractButton* button, std::function<void()> handler);
-    // The counter shows the list's row count whenever it changes.
-    void BindRowCounter(ReportListView* list, QLabel* counter);
 
     // Stops the requests and waits until none is busy; runs once, on the first close or at destruction.
     void ShutDown();
@@ -68,16 +98,40 @@ public:
     void done(int result) override;
 
 protected:
-    // What the dialog does as it closes, before its requests are stopped (deselect its lists, ...).
+    // What the dialog does as it closes, before its requests are stopped.
     virtual void FormClose() {}
 
+    void showEvent(QShowEvent* event) override;
+
 private:
+    const MibVarDef* PickDefs(const RequestSpec& spec) const;
+    static int IndexCountOf(const RequestSpec& spec);
+    void Wire(std::unique_ptr<FeatureRequest> owned, const RequestSpec& spec);
+    void BuildTable(FeatureRequest& request, const RequestSpec& spec);
+    QTabWidget* Pages();
+    void StartFirstReads();
+    bool BlockingCallUnderWay() const;
     void StopRequests();
 
+    QVBoxLayout* outer_ = nullptr;
     QVBoxLayout* body_ = nullptr;
     QVBoxLayout* buttons_ = nullptr;
-    QVBoxLayout* outer_ = nullptr;
+    QSplitter* split_ = nullptr;
+    QWidget* editor_ = nullptr;
+    QVBoxLayout* editorLayout_ = nullptr;
+    QFormLayout* formRows_ = nullptr;
+    QTabWidget* pages_ = nullptr;
+    const char* pagesName_ = nullptr;
     std::vector<std::unique_ptr<FeatureRequest>> requests_;
-    const DataCompleteGate* closeGate_ = nullptr;
+    // The requests read once the dialog is shown, and by Refresh, in the order they were made.
+    std::vector<FeatureRequest*> readOnShow_;
+    std::vector<AutoRefresh*> autoRefreshes_;
+    // The request of the table that Refresh clears and Stop stops: the first one with a list.
+    FeatureRequest* table_ = nullptr;
+    bool shown_ = false;
+    bool firstReadsStarted_ = false;
     bool shutDown_ = false;
+    // A close waits for a blocking call further up the stack.
+    bool closing_ = false;
+    bool destroying_ = false;
 };

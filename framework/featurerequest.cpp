@@ -1,12 +1,19 @@
 #include "framework/featurerequest.h"
 
 #include "framework/portlistcodec.h"
+#include "framework/roweditor.h"
+#include "framework/stackingportuitform.h"
+#include "framework/unitportgrid.h"
 #include "platform/promptservice.h"
 #include "platform/widgettext.h"
 #include "snmp/messagetables.h"
 #include "snmp/vkoctetform.h"
+#include "snmp/vkoptionlist.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace {
@@ -33,12 +40,28 @@ bool IsOpenForInput(const QLineEdit* edit) {
            (edit->isWindow() || edit->isVisibleTo(edit->window()));
 }
 
+bool IsTable(uint8_t kind) {
+    return kind == MVT_FMV || kind == MVT_UMV;
+}
+
 } // namespace
 
 FeatureRequest::FeatureRequest(QWidget* owner, const MibVarDef* defs, uint8_t kind, int32_t indexCount)
     : VkSNMPRequest2Edits(owner) {
-    VarList = VkSNMPVarList(defs, kind, indexCount);
+    if (defs != nullptr) {
+        VarList = VkSNMPVarList(defs, kind, indexCount);
+    }
+    // The kit's own end of every asynchronous read: never replaced by a dialog.
+    OnEndGet = [this](VkSNMPRequest2Controls*, VkSNMPError* error) { EndRead(*error); };
 }
+
+FeatureRequest::~FeatureRequest() {
+    // No completion may reach the members of this class while they go.
+    BeginClose();
+}
+
+// ----------------------------------------------------------------------------------------------------
+// Port boxes
 
 void FeatureRequest::BindPortBoxes(int i, const std::vector<QCheckBox*>& boxes) {
     (void)VarList.Item(i);
@@ -76,7 +99,140 @@ void FeatureRequest::EnablePortBoxes(bool enabled) {
     }
 }
 
+// ----------------------------------------------------------------------------------------------------
+// Fields
+
+void FeatureRequest::UseStatusTarget(const StatusTarget& target) {
+    status_ = target;
+    SetStatusTarget(target);
+}
+
+void FeatureRequest::ShowText(std::string_view text) const {
+    status_.ShowText(text);
+}
+
+void FeatureRequest::AddField(BoundField field) {
+    fields_.push_back(std::move(field));
+}
+
+QWidget* FeatureRequest::Control(int var) const {
+    for (const BoundField& field : fields_) {
+        if (field.Var == var && field.Control) {
+            return field.Control;
+        }
+    }
+    return nullptr;
+}
+
+QString FeatureRequest::ControlText(int var) const {
+    const QWidget* control = Control(var);
+    if (const auto* edit = qobject_cast<const QLineEdit*>(control)) {
+        return edit->text();
+    }
+    if (const auto* combo = qobject_cast<const QComboBox*>(control)) {
+        return combo->currentText();
+    }
+    if (const auto* label = qobject_cast<const QLabel*>(control)) {
+        return label->text();
+    }
+    return QString();
+}
+
+std::vector<int> FeatureRequest::UncheckedVars() const {
+    std::vector<int> unchecked;
+    for (const BoundField& field : fields_) {
+        if (field.Var < 0 || !field.Box) {
+            continue;
+        }
+        if (!field.Box->isChecked() || !field.Box->isEnabledTo(field.Box->window())) {
+            unchecked.push_back(field.Var);
+        }
+    }
+    return unchecked;
+}
+
+void FeatureRequest::ClearFields(const QWidget* window) {
+    if (window == nullptr) {
+        window = Owner() != nullptr ? Owner()->window() : nullptr;
+    }
+    for (const BoundField& field : fields_) {
+        QWidget* control = field.Control;
+        if (control == nullptr || control->window() != window) {
+            continue;
+        }
+        if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+            edit->clear();
+        } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+            combo->setCurrentIndex(-1);
+        } else if (auto* label = qobject_cast<QLabel*>(control)) {
+            label->clear();
+        } else if (auto* selector = qobject_cast<TStackingPortUitForm*>(control)) {
+            selector->UncheckAll();
+        } else if (auto* grid = qobject_cast<UnitPortGrid*>(control)) {
+            grid->UncheckAll();
+        }
+        if (field.NoLimit) {
+            field.NoLimit->setChecked(false);
+        }
+    }
+    const QWidget* status = rows_.Status >= 0 ? Control(rows_.Status) : nullptr;
+    if (rows_.ClearShowsCreate && status != nullptr && status->window() == window) {
+        SelectOption(rows_.Status, rows_.Values.Create);
+    }
+}
+
+void FeatureRequest::SelectOption(int var, int32_t value) {
+    auto* combo = ControlAs<QComboBox>(var);
+    const VkOptionList* options = var < VarList.Count() ? VarList.Item(var).options : nullptr;
+    if (combo == nullptr || options == nullptr) {
+        return;
+    }
+    const std::string label = options->ValueToLabel(std::to_string(value));
+    combo->setCurrentIndex(combo->findText(ToWidgetText(label)));
+}
+
+bool FeatureRequest::ShowsOption(int var, int32_t value) const {
+    const auto* combo = ControlAs<QComboBox>(var);
+    const VkOptionList* options = var < VarList.Count() ? VarList.Item(var).options : nullptr;
+    if (combo == nullptr || options == nullptr || combo->currentIndex() < 0) {
+        return false;
+    }
+    return options->LabelToValue(FromWidgetText(combo->currentText())) == std::to_string(value);
+}
+
+// ----------------------------------------------------------------------------------------------------
+// Gate and rows
+
+void FeatureRequest::SetGate(const GateSpec& gate) {
+    refusal_ = gate.Refusal != nullptr ? gate.Refusal : "";
+    refusesClose_ = gate.RefusesClose;
+    refusesRefresh_ = gate.RefusesRefresh;
+}
+
+bool FeatureRequest::DataComplete() const {
+    return !firstReadPending_ && Busy == 0;
+}
+
+bool FeatureRequest::MayAct(QWidget* parent) const {
+    if (!HasGate() || DataComplete()) {
+        return true;
+    }
+    ShowInformation(ToWidgetText(refusal_), parent);
+    return false;
+}
+
+void FeatureRequest::SetRows(const RowSpec& rows, RowEditor* editor) {
+    rows_ = rows;
+    editor_ = editor;
+}
+
+// ----------------------------------------------------------------------------------------------------
+// Hooks of the front door
+
 void FeatureRequest::OnRow() {
+    if (RowHook) {
+        RowHook(VarList);
+    }
     if (ListView) {
         // A blocking walk may process window messages after the row: nothing may follow.
         VkSNMPRequest2Edits::OnRow();
@@ -130,11 +286,13 @@ void FeatureRequest::PrepareSet() {
             }
         }
     }
+    if (WriteHook) {
+        WriteHook(VarList);
+    }
 }
 
 void FeatureRequest::RetakeSelectedIndex() {
-    const bool table = VarList.Kind == MVT_FMV || VarList.Kind == MVT_UMV;
-    if (!table) {
+    if (!IsTable(VarList.Kind)) {
         return;
     }
     const int row = ListView->SelectedRow();
@@ -147,13 +305,26 @@ void FeatureRequest::RetakeSelectedIndex() {
     }
 }
 
-bool FeatureRequest::CheckInputRules() {
+std::vector<QLineEdit*> FeatureRequest::EditsOfNextWrite() {
+    std::vector<QLineEdit*> edits;
     for (const auto& binding : Bindings) {
-        if (binding->Controls.size() != 1 || !binding->BitPositions.empty() ||
-            !VarList.IsWritable(binding->VarIndex)) {
-            continue;
+        if (binding->Controls.size() == 1 && binding->BitPositions.empty() &&
+            VarList.IsWritable(binding->VarIndex)) {
+            edits.push_back(qobject_cast<QLineEdit*>(binding->Controls.front().data()));
         }
-        auto* edit = qobject_cast<QLineEdit*>(binding->Controls.front().data());
+    }
+    // The edit of a No Limit box is bound through its box.
+    for (const BoundField& field : fields_) {
+        if (field.Kind == FieldKind::NoLimit && field.Var >= 0 && field.Var < VarList.Count() &&
+            VarList.IsWritable(field.Var)) {
+            edits.push_back(qobject_cast<QLineEdit*>(field.Control.data()));
+        }
+    }
+    return edits;
+}
+
+bool FeatureRequest::CheckInputRules() {
+    for (QLineEdit* edit : EditsOfNextWrite()) {
         VkEditConstraint::Rule* rule = edit != nullptr ? InputRules->FindRule(edit) : nullptr;
         if (rule == nullptr || !IsOpenForInput(edit)) {
             continue;
@@ -186,22 +357,54 @@ bool FeatureRequest::CheckInputRules() {
     return true;
 }
 
+// ----------------------------------------------------------------------------------------------------
+// Reads and writes
+
 void FeatureRequest::ShowReadFailure(const VkSNMPError& error) {
     MessageIndex = 0;
     ShowStatus(error.Message);
 }
 
-void FeatureRequest::SetEndOfRead(EndOfRead closure) {
-    endOfRead_ = std::move(closure);
-    OnEndGet = [this](VkSNMPRequest2Controls*, VkSNMPError* error) {
-        if (error->Code != 0) {
-            ShowReadFailure(*error);
+void FeatureRequest::EndRead(const VkSNMPError& error) {
+    if (error.Code != 0) {
+        ShowReadFailure(error);
+    }
+    ReselectRow();
+    if (endOfRead_) {
+        const EndOfRead closure = endOfRead_;
+        closure(error);
+    }
+    std::vector<std::function<void()>> actions;
+    actions.swap(nextReadEnd_);
+    for (const std::function<void()>& action : actions) {
+        action();
+    }
+}
+
+void FeatureRequest::OnNextReadEnd(std::function<void()> action) {
+    if (Busy == 0 && !InBlockingCall()) {
+        action();
+        return;
+    }
+    nextReadEnd_.push_back(std::move(action));
+}
+
+void FeatureRequest::ReselectRow() {
+    if (reselect_.isEmpty() || !ListView) {
+        reselect_.clear();
+        return;
+    }
+    const QString key = reselect_;
+    reselect_.clear();
+    for (int row = 0; row < ListView->ItemCount(); ++row) {
+        if (ListView->ItemText(row, 0) == key) {
+            ListView->SelectRow(row);
+            return;
         }
-        if (endOfRead_) {
-            const EndOfRead closureCopy = endOfRead_;
-            closureCopy(*error);
-        }
-    };
+    }
+    if (ListView->ItemCount() > 0) {
+        ClearFields();
+    }
 }
 
 bool FeatureRequest::Read() {
@@ -213,19 +416,83 @@ bool FeatureRequest::Read() {
     VkSNMPError outcome;
     if (!ok && FailureCount != failuresBefore) {
         outcome = LastFailure();
-        ShowReadFailure(outcome);
     }
-    if (endOfRead_) {
-        const EndOfRead closureCopy = endOfRead_;
-        closureCopy(outcome);
+    // A blocking read that had to wait in a queue has not run yet: it ends through the queue.
+    if (ok || FailureCount != failuresBefore) {
+        EndRead(outcome);
     }
     return ok;
+}
+
+bool FeatureRequest::StartRead(bool keepSelection) {
+    if (!keepSelection) {
+        reselect_.clear();
+    }
+    if (closed_ || Busy != 0 || VarList.Count() == 0) {
+        return false;
+    }
+    firstReadPending_ = false;
+    Active = 1;
+    try {
+        Read();
+    } catch (const std::exception& e) {
+        reselect_.clear();
+        ShowText(e.what());
+        return false;
+    }
+    return true;
+}
+
+WriteOutcome FeatureRequest::Write(const WritePlan& plan) {
+    if (closed_) {
+        return WriteOutcome::NotReady;
+    }
+    if (!MayAct(Owner())) {
+        return WriteOutcome::NotReady;
+    }
+    const bool rowSelected = ListView && ListView->SelectedRow() >= 0;
+    if (rows_.Fixed) {
+        if (!rowSelected) {
+            // No row to write to: nothing is sent.
+            if (ListView && ListView->ItemCount() > 0) {
+                ClearFields();
+            }
+            return WriteOutcome::NoRow;
+        }
+        reselect_ = ListView->ItemText(ListView->SelectedRow(), 0);
+    }
+    const WriteOutcome outcome = RunWriteSequence(*this, plan);
+    if (Busy == 0) {
+        // No read is under way to select the row again.
+        reselect_.clear();
+    }
+    switch (outcome) {
+    case WriteOutcome::RuleBroken:
+    case WriteOutcome::NotReady:
+    case WriteOutcome::NoRow:
+    case WriteOutcome::Raised:
+        // Nothing was sent: the editor keeps what the user typed.
+        break;
+    case WriteOutcome::Written:
+    case WriteOutcome::Refused:
+    case WriteOutcome::TimedOut:
+    case WriteOutcome::Failed:
+    case WriteOutcome::Queued:
+        if (editor_ != nullptr && !rows_.Fixed) {
+            editor_->EnterAddMode(true);
+        }
+        break;
+    }
+    return outcome;
 }
 
 void FeatureRequest::DetachDialog() {
     endOfRead_ = nullptr;
     OnEndGet = nullptr;
     OnEndSet = nullptr;
+    RowHook = nullptr;
+    WriteHook = nullptr;
+    editor_ = nullptr;
     if (ListView) {
         ListView->OnSelectItem = nullptr;
         SavedOnSelectItem = nullptr;

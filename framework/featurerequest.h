@@ -1,16 +1,23 @@
 #pragma once
 
+#include "framework/featurespec.h"
+#include "framework/writesequence.h"
+#include "platform/statustarget.h"
 #include "snmp/vksnmprequest2edits.h"
 
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <QPointer>
 
+class QAbstractButton;
 class QCheckBox;
+class QLineEdit;
+class RowEditor;
 struct MibVarDef;
 
 // The request object of the feature dialogs: VkSNMPRequest2Edits with what every such dialog needs.
@@ -22,13 +29,31 @@ struct MibVarDef;
 //   hold; only without a selected row (a new row) do the index values come from the controls.
 // - Input rules: CheckInputRules applies the rule of every bound edit that takes part in the next write,
 //   so that a value the user never left its edit with is refused as it would be on leaving.
-// - Read failures: the end-of-read closure of a dialog runs after every read, blocking ones included, and
-//   a failed read is shown in the status target before the closure runs.
+// - Its fields: the controls the dialog's description bound to it, found by variable.
+// - Its data-complete gate, which it keeps itself: the data is complete when the request is idle and
+//   its first read (where it has one) has started; no closure of the dialog is needed to end it.
+// - Conversion hooks: RowHook runs on every row or scalar result as it arrives, before it is shown;
+//   WriteHook on the values read from the controls just before every SET.
+// - Read failures are shown in the status target; the end-of-read closure runs after every read,
+//   blocking ones included.
 class FeatureRequest : public VkSNMPRequest2Edits {
 public:
+    using Hook = std::function<void(VkSNMPVarList& list)>;
     using EndOfRead = std::function<void(const VkSNMPError& error)>;
 
+    // A control of the description, bound to variable Var (or to none, -1), with its governing box.
+    struct BoundField {
+        int Var = -1;
+        FieldKind Kind = FieldKind::Edit;
+        QPointer<QWidget> Control;
+        QPointer<QAbstractButton> Box;
+        bool Locked = false;
+        // Of a NoLimit field, its "No Limit" box.
+        QPointer<QAbstractButton> NoLimit;
+    };
+
     FeatureRequest(QWidget* owner, const MibVarDef* defs, uint8_t kind, int32_t indexCount);
+    ~FeatureRequest() override;
 
     // Variable i's bits on the boxes: box k shows bit k (the most significant bit of the first octet is
     // box 0).
@@ -41,19 +66,85 @@ public:
     // Values that a new row's index columns take when no control gives them one (an index column the
     // dialog has no control for, such as a receive port that is always 0 for a new entry).
     std::map<int, std::string> NewRowIndex;
+    Hook RowHook;
+    Hook WriteHook;
+
+    // The dialog's status target, for the request's status lines and for the texts of failures.
+    void UseStatusTarget(const StatusTarget& target);
+    // Shows a text in the status target as it stands.
+    void ShowText(std::string_view text) const;
+
+    // The fields: their controls are bound to the variables by the caller; here they are kept for the
+    // kit's operations on them.
+    void AddField(BoundField field);
+    const std::vector<BoundField>& Fields() const { return fields_; }
+    // The control of variable var (the first field that shows it), or null.
+    QWidget* Control(int var) const;
+    template <typename Control>
+    Control* ControlAs(int var) const {
+        return qobject_cast<Control*>(this->Control(var));
+    }
+    // The text variable var's control shows (an edit's, a combo box's current item, a label's).
+    QString ControlText(int var) const;
+    // The variables whose governing box is not both ticked and enabled.
+    std::vector<int> UncheckedVars() const;
+    // Empties the fields shown in that window (the dialog's own without one): edits and texts emptied,
+    // combo boxes without selection (the status combo on the create value where the rows say so), port
+    // boxes unticked. The fields of a sub-dialog keep what the user typed until it empties them itself.
+    void ClearFields(const QWidget* window = nullptr);
+    // Selects in variable var's combo box the caption of that SNMP value of its option list; whether it
+    // shows it.
+    void SelectOption(int var, int32_t value);
+    bool ShowsOption(int var, int32_t value) const;
+
+    // The gate.
+    void SetGate(const GateSpec& gate);
+    // The request is read once the dialog is shown: its data is not complete before.
+    void ExpectFirstRead() { firstReadPending_ = true; }
+    bool DataComplete() const;
+    // True when the data is complete or the request has no gate; otherwise shows the refusal.
+    bool MayAct(QWidget* parent) const;
+    bool HasGate() const { return !refusal_.empty(); }
+    bool RefusesCloseNow() const { return refusesClose_ && HasGate() && !DataComplete(); }
+    bool RefusesRefresh() const { return refusesRefresh_ && HasGate(); }
+    const std::string& Refusal() const { return refusal_; }
+
+    // How its rows are edited, and the editor that follows the list's selection (null without one).
+    void SetRows(const RowSpec& rows, RowEditor* editor);
+    const RowSpec& Rows() const { return rows_; }
+    RowEditor* Editor() const { return editor_; }
 
     // Applies the input rule of each bound edit whose variable the next write sends (index edits
     // included) and that the user can change. The first breach is shown with the rule's message (or by
     // the rule's check function), the edit gets the focus, and the result is false.
     bool CheckInputRules();
 
-    // The dialog's closure, run at the end of every read; a failed read is first shown as a status line.
-    void SetEndOfRead(EndOfRead closure);
-    // Reads the list (Get). A blocking read that fails is shown in the status target, and the end-of-read
-    // closure runs after it; an asynchronous read ends through OnEndGet. Exceptions reach the caller.
+    // The dialog's own closure, run at the end of every read after the kit's.
+    void SetEndOfRead(EndOfRead closure) { endOfRead_ = std::move(closure); }
+    // Runs once, when the next read that ends has ended (or at once when the request is idle and no
+    // read is to follow): the kit's pieces put back what they changed for a write and its read.
+    void OnNextReadEnd(std::function<void()> action);
+    // Reads the list (Get). A blocking read that fails is shown in the status target, and the end of
+    // read runs after it; an asynchronous read ends through OnEndGet. Exceptions reach the caller.
     bool Read();
-    // Drops every closure and handler of the dialog (its end-of-read and end-of-write closures, its list's
-    // selection handlers): a dialog being destroyed calls it before its requests end.
+    // Starts a read for the dialog: nothing when the request is busy, closed or has no variables (one
+    // read at a time); otherwise Active set and the read started. A failure raised before sending is
+    // shown in the status target. keepSelection: the row a write went to is selected again once the
+    // read has ended. Returns whether a read started.
+    bool StartRead(bool keepSelection = false);
+    // The dialog's write: refused (NotReady) while the gate refuses; for a table of fixed rows, nothing
+    // without a selected row (NoRow); then the plan. Afterwards a table's editor is back in Add mode and
+    // emptied when something was sent; a fixed row is selected again after the re-read.
+    WriteOutcome Write(const WritePlan& plan);
+
+    // The dialog is closing: no read or write starts any more.
+    void Close() { closed_ = true; }
+    bool Closed() const { return closed_; }
+    // True while an operation that blocks is running further up the call stack (the window processes
+    // messages inside it).
+    bool InBlockingCall() const { return Busy != 0 && Asynchronous == 0; }
+    // Drops every closure and handler of the dialog (its end-of-read closure, its list's selection
+    // handlers): a dialog being destroyed calls it before its requests end.
     void DetachDialog();
 
     void OnRow() override;
@@ -70,9 +161,25 @@ private:
     };
 
     void EnablePortBoxes(bool enabled);
+    // The edits whose variables the next write sends (an input rule checks them first).
+    std::vector<QLineEdit*> EditsOfNextWrite();
     void RetakeSelectedIndex();
     void ShowReadFailure(const VkSNMPError& error);
+    void EndRead(const VkSNMPError& error);
+    void ReselectRow();
 
     std::vector<PortBinding> portBindings_;
+    std::vector<BoundField> fields_;
     EndOfRead endOfRead_;
+    std::vector<std::function<void()>> nextReadEnd_;
+    StatusTarget status_;
+    std::string refusal_;
+    bool refusesClose_ = false;
+    bool refusesRefresh_ = false;
+    RowSpec rows_;
+    RowEditor* editor_ = nullptr;
+    // The first column of the row to select again when the running read ends.
+    QString reselect_;
+    bool firstReadPending_ = false;
+    bool closed_ = false;
 };

@@ -1,9 +1,9 @@
 #include "framework/rowdeletion.h"
 
 #include "framework/blockingmodeguard.h"
-#include "framework/skipflagsguard.h"
 #include "framework/varvaluesguard.h"
 #include "platform/promptservice.h"
+#include "snmp/skipflagsguard.h"
 #include "snmp/vksnmprequest2edits.h"
 
 #include <exception>

@@ -9,6 +9,9 @@
 class QWidget;
 class ReportListView;
 
+// How the locked controls of a list's editor are locked while a row is selected.
+enum class RowLockStyle { Disable, ReadOnly };
+
 // The two modes of a list with an editor below it. Add mode (no row selected): the index controls take
 // input, the buttons that add are enabled and those that act on a row are disabled. Edit mode (a row
 // selected): the index controls are locked, so that the row a write addresses is the selected one, and
@@ -18,7 +21,7 @@ class ReportListView;
 class RowEditor : public QObject {
     Q_OBJECT
 public:
-    enum class Lock { Disable, ReadOnly };
+    using Lock = RowLockStyle;
 
     struct Spec {
         ReportListView* List = nullptr;

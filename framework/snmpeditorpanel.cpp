@@ -4,14 +4,16 @@
 #include "framework/blockingmodeguard.h"
 #include "framework/ctrlbtnpanel.h"
 #include "framework/editspanel.h"
-#include "framework/skipflagsguard.h"
 #include "framework/widgetflags.h"
 #include "framework/widgettag.h"
 #include "platform/appexception.h"
 #include "platform/promptservice.h"
+#include "platform/widgettext.h"
+#include "snmp/skipflagsguard.h"
 #include "snmp/vksnmprequest2edits.h"
 
 #include <exception>
+#include <optional>
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -63,10 +65,38 @@ void TSNMPEditorPanel::SetVarFormatWithCheck(int row, const std::string& format,
     Request->BindChecked(row, format, edit, std::move(check));
 }
 
-void TSNMPEditorPanel::SetCheckedClick(QObject* sender) {
+bool TSNMPEditorPanel::TickedRowsKeepTheirRules() {
+    for (int i = 0; i < Editor->RowCount(); ++i) {
+        const _sSetComponentsProperties& row = Editor->Rows[static_cast<size_t>(i)];
+        auto* edit = qobject_cast<QLineEdit*>(row.control);
+        // Only what the user can type is checked: a value the program put into a locked edit is not
+        // the user's to mend.
+        if (!row.box->isChecked() || edit == nullptr || edit->isReadOnly() || !edit->isEnabledTo(window()) ||
+            !edit->isVisibleTo(window())) {
+            continue;
+        }
+        if (const std::optional<std::string> breach = Request->InputRules->RuleBreach(edit)) {
+            if (!breach->empty()) {
+                ShowWarning(ToWidgetText(*breach), window());
+            }
+            edit->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    }
+    return true;
+}
+
+SetCheckedOutcome TSNMPEditorPanel::SetCheckedClick(QObject* sender) {
     VkSNMPVarList& vars = Request->VarList;
+    bool anyTicked = false;
+    for (int i = vars.IndexCount; i < vars.Count() && i < Editor->RowCount(); ++i) {
+        anyTicked = anyTicked || Editor->Rows[static_cast<size_t>(i)].box->isChecked();
+    }
+    if (!anyTicked) {
+        return SetCheckedOutcome::NothingChecked; // the index rows alone are no write
+    }
     bool emptyItem = false;
-    bool written = false;
+    SetCheckedOutcome outcome = SetCheckedOutcome::Refused;
     {
         // The request blocks and the unticked rows are left out for this one write only, also when the
         // preparation or the write fails.
@@ -89,9 +119,14 @@ void TSNMPEditorPanel::SetCheckedClick(QObject* sender) {
         Request->PrepareSet();
         if (emptyItem) {
             ShowWarning(QStringLiteral("Some items are empty!"), window());
+            outcome = SetCheckedOutcome::ItemsEmpty;
+        } else if (!TickedRowsKeepTheirRules()) {
+            outcome = SetCheckedOutcome::RuleBroken;
         } else {
             try {
-                written = Request->Set(false, false, "", nullptr);
+                if (Request->Set(false, false, "", nullptr)) {
+                    outcome = SetCheckedOutcome::Written;
+                }
             } catch (const std::exception& e) {
                 Request->ShowStatus(e.what());
                 if (Tag(sender) == kCloseAfterWriteTag) {
@@ -101,12 +136,13 @@ void TSNMPEditorPanel::SetCheckedClick(QObject* sender) {
             }
         }
     }
-    if (written && Tag(sender) == kCloseAfterWriteTag) {
+    if (outcome == SetCheckedOutcome::Written && Tag(sender) == kCloseAfterWriteTag) {
         auto* button = qobject_cast<QWidget*>(sender);
         if (TSNMPPanel* panel = HostPanel(button); panel != nullptr && !panel->HostForm.isNull()) {
             panel->HostForm->close();
         }
     }
+    return outcome;
 }
 
 void TSNMPEditorPanel::CheckAllClick(QObject*) {

@@ -7,6 +7,15 @@
 
 class TEditsPanel;
 
+// What "Set Checked" came to.
+enum class SetCheckedOutcome {
+    Written,        // the switch took the SET
+    Refused,        // the SET failed: refused by the switch, timed out, or raised (the status line says)
+    RuleBroken,     // a ticked row's edit breaks its input rule: its message was shown, nothing sent
+    ItemsEmpty,     // a ticked row is empty: "Some items are empty!", nothing sent
+    NothingChecked, // no row is ticked: nothing sent
+};
+
 // The request panel of an editor: one row per variable (TEditsPanel) in the client area, and the write
 // buttons "Set Checked" (captioned "Set" when only one row can be written), "Check All" and "Clear
 // Checks". A write sends the ticked rows in one blocking SET.
@@ -22,7 +31,10 @@ public:
     void SetVarFormat(int row, const std::string& format);
     void SetVarFormatWithCheck(int row, const std::string& format, VkEditConstraint::CheckFunction check);
 
-    void SetCheckedClick(QObject* sender);
+    // Writes the ticked rows (and the index rows) in one blocking SET, after the input rules of the
+    // ticked rows' edits hold; a dialog that reacts to the write (closes, reads again, moves on) asks
+    // the outcome instead of guessing it from the status line.
+    SetCheckedOutcome SetCheckedClick(QObject* sender);
     void CheckAllClick(QObject* sender);
     void ClearChecksClick(QObject* sender);
 
@@ -35,4 +47,7 @@ public:
 
 private:
     void CheckRowTakesFormat(int row) const;
+    // Whether the edits of the ticked rows keep their input rules; the first breach is shown (by the
+    // rule's message, or by its own check) and its edit gets the focus.
+    bool TickedRowsKeepTheirRules();
 };

@@ -9,7 +9,6 @@
 #include "framework/optionoutofcombo.h"
 #include "framework/requestwait.h"
 #include "framework/scopeexit.h"
-#include "framework/skipflagsguard.h"
 #include "framework/varvaluesguard.h"
 #include "framework/widgettag.h"
 #include "platform/appexception.h"
@@ -18,6 +17,7 @@
 #include "platform/reportlistview.h"
 #include "platform/widgettext.h"
 #include "snmp/sessioncontext.h"
+#include "snmp/skipflagsguard.h"
 #include "snmp/vksnmprequest2edits.h"
 
 #include <algorithm>

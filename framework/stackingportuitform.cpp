@@ -1,6 +1,7 @@
 #include "framework/stackingportuitform.h"
 
 #include "framework/formcontrols.h"
+#include "platform/asciitext.h"
 #include "platform/widgettext.h"
 #include "snmp/sessioncontext.h"
 
@@ -33,13 +34,6 @@ std::optional<int> UnitNumber(std::string_view text) {
         return std::nullopt;
     }
     return value;
-}
-
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
 }
 
 } // namespace
@@ -155,14 +149,18 @@ bool TStackingPortUitForm::UnitShown(int unit) const {
     return unit >= 1 && unit <= UnitPageControl->count() && UnitPageControl->isTabVisible(unit - 1);
 }
 
-int32_t GetModelPortCount(std::string_view modelName) {
+bool StackingEnabled() {
     const std::string mode =
         MainWindow.ST_StackMode ? FromWidgetText(MainWindow.ST_StackMode->text()) : StackingMode;
-    const bool stacked = mode == "enabled";
-    if (EqualIgnoringCase(modelName, kModel28Name) || EqualIgnoringCase(modelName, "KMR-6400-28DC")) {
+    return mode == "enabled";
+}
+
+int32_t GetModelPortCount(std::string_view modelName) {
+    const bool stacked = StackingEnabled();
+    if (EqualsNoCase(modelName, kModel28Name) || EqualsNoCase(modelName, "KMR-6400-28DC")) {
         return stacked ? 26 : 28;
     }
-    if (EqualIgnoringCase(modelName, kModel52Name)) {
+    if (EqualsNoCase(modelName, kModel52Name)) {
         return 52;
     }
     return 0;

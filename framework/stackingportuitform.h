@@ -59,6 +59,10 @@ public:
     static QRect PortBoxGeometry(int k, int columns, int boxHeight);
 };
 
+// Whether the switch runs stacked: the main window's stacking-mode label reads "enabled" (compared
+// exactly; without a main window, StackingMode).
+bool StackingEnabled();
+
 // The number of front ports of a model by name (letter case ignored) and the stacking mode of the main
 // window's stacking-mode label ("enabled" compared exactly; without a main window, StackingMode):
 // 26 for the 28-port models while stacking is enabled, else 28; 52 for the 52-port model; 0 otherwise.

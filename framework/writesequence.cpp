@@ -1,80 +1,123 @@
 #include "framework/writesequence.h"
 
 #include "framework/blockingmodeguard.h"
-#include "framework/datacompletegate.h"
 #include "framework/featurerequest.h"
-#include "framework/skipflagsguard.h"
-#include "platform/statustarget.h"
+#include "snmp/skipflagsguard.h"
 
 #include <exception>
 
 namespace {
 
-// Sends the steps; the skip marks of each step are undone when the step ends, however it ends.
+// Agent error statuses and the time-out, in the library's numbering (snmp/vksnmperror.h).
+constexpr int kFirstAgentError = -118;
+constexpr int kLastAgentError = -101;
+constexpr int kTimeout = -405;
+
+// Whether anything of the list would be sent: a writable variable that is not an index column.
+bool SendsAnything(const VkSNMPVarList& list) {
+    const bool table = list.Kind == MVT_FMV || list.Kind == MVT_UMV;
+    for (int i = table ? list.IndexCount : 0; i < list.Count(); ++i) {
+        if (list.IsWritable(i)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// What a blocking SET that returned false means: the agent's refusal, no answer, another failure, or
+// (no failure counted and the request still active) a SET that waits in the request's queue.
+WriteOutcome FailedSetOutcome(const FeatureRequest& request, uint64_t failuresBefore) {
+    if (request.FailureCount == failuresBefore) {
+        return request.Active != 0 ? WriteOutcome::Queued : WriteOutcome::Failed;
+    }
+    const int code = request.LastFailure().Code;
+    if (code == kTimeout) {
+        return WriteOutcome::TimedOut;
+    }
+    if (code >= kFirstAgentError && code <= kLastAgentError) {
+        return WriteOutcome::Refused;
+    }
+    return WriteOutcome::Failed;
+}
+
+// Sends the steps; the skip marks of each step are undone when the step ends, however it ends. Once a
+// SET had to be queued, the later ones queue behind it in order.
 WriteOutcome SendSteps(FeatureRequest& request, const WritePlan& plan) {
     BlockingModeGuard blocking(request);
-    SkipFlagsGuard allSteps(request.VarList);
+    WriteOutcome outcome = WriteOutcome::Written;
     for (const WriteStep& step : plan.Steps) {
         SkipFlagsGuard thisStep(request.VarList);
         for (int i : step.LeaveOut) {
             thisStep.Skip(i);
         }
+        if (step.LeaveOutUnchecked) {
+            for (int i : request.UncheckedVars()) {
+                thisStep.Skip(i);
+            }
+        }
+        if (!SendsAnything(request.VarList)) {
+            continue;
+        }
         if (step.Prepare) {
             step.Prepare();
         }
         request.Active = 1;
+        const uint64_t failuresBefore = request.FailureCount;
         if (!request.Set(false, true)) {
-            return WriteOutcome::Refused;
+            const WriteOutcome failed = FailedSetOutcome(request, failuresBefore);
+            if (failed != WriteOutcome::Queued) {
+                return failed;
+            }
+            outcome = WriteOutcome::Queued;
         }
     }
-    return WriteOutcome::Written;
+    return outcome;
 }
 
 } // namespace
 
-bool StartRead(FeatureRequest& request, DataCompleteGate* gate, const StatusTarget& status) {
-    if (request.Busy != 0) {
+bool ReReadsAfter(ReReadAfterWrite policy, WriteOutcome outcome) {
+    switch (outcome) {
+    case WriteOutcome::Written:
+        return policy != ReReadAfterWrite::Never;
+    case WriteOutcome::Refused:
+    case WriteOutcome::TimedOut:
+    case WriteOutcome::Failed:
+        return policy == ReReadAfterWrite::Always;
+    case WriteOutcome::Queued:
+        // What the queued SETs will meet is not known yet: the read queues behind them.
+        return policy != ReReadAfterWrite::Never;
+    case WriteOutcome::Raised:
+    case WriteOutcome::RuleBroken:
+    case WriteOutcome::NotReady:
+    case WriteOutcome::NoRow:
         return false;
     }
-    request.Active = 1;
-    if (gate != nullptr) {
-        gate->Begin();
-    }
-    try {
-        request.Read();
-        if (request.Asynchronous == 0 && gate != nullptr) {
-            // A blocking read has ended when Read returns.
-            gate->End();
-        }
-    } catch (const std::exception& e) {
-        status.ShowText(e.what());
-        if (gate != nullptr) {
-            gate->End();
-        }
-        return false;
-    }
-    return true;
+    return false;
 }
 
-WriteOutcome RunWriteSequence(FeatureRequest& request, const WritePlan& plan, const StatusTarget& status) {
+WriteOutcome RunWriteSequence(FeatureRequest& request, const WritePlan& plan) {
     if (!request.CheckInputRules()) {
         return WriteOutcome::RuleBroken;
-    }
-    if (plan.Gate != nullptr) {
-        plan.Gate->Begin();
     }
     WriteOutcome outcome = WriteOutcome::Raised;
     try {
         outcome = SendSteps(request, plan);
     } catch (const std::exception& e) {
-        status.ShowText(e.what());
+        request.ShowText(e.what());
     }
-    const bool reRead = (plan.ReRead == ReReadAfterWrite::Always && outcome != WriteOutcome::Raised) ||
-                        (plan.ReRead == ReReadAfterWrite::OnSuccess && outcome == WriteOutcome::Written);
-    if (!reRead || !StartRead(request, plan.Gate, status)) {
-        if (plan.Gate != nullptr) {
-            plan.Gate->End();
+    if (!ReReadsAfter(plan.ReRead, outcome)) {
+        return outcome;
+    }
+    if (outcome == WriteOutcome::Queued) {
+        // A read asked for now queues behind the SETs (a blocking one cannot wait here either).
+        try {
+            request.Get();
+        } catch (const std::exception& e) {
+            request.ShowText(e.what());
         }
+        return outcome;
     }
+    request.StartRead(true);
     return outcome;
 }

@@ -3,15 +3,15 @@
 #include <functional>
 #include <vector>
 
-class DataCompleteGate;
 class FeatureRequest;
-class StatusTarget;
 
-// One SET of a write: the variables it leaves out, and what the dialog changes on the screen just before
-// it (a status combo set to the value to write).
+// One SET of a write: the variables it leaves out, whether it also leaves out every variable whose
+// governing check box is not ticked (or is disabled), and what the dialog changes on the screen just
+// before it (a status combo set to the value to write).
 struct WriteStep {
     std::vector<int> LeaveOut;
     std::function<void()> Prepare;
+    bool LeaveOutUnchecked = false;
 };
 
 // When the table is read again after a write.
@@ -23,27 +23,47 @@ enum class ReReadAfterWrite {
     OnSuccess,
 };
 
-// How a write went: every SET succeeded; a SET was refused (the request showed why, later SETs were not
-// sent); an input rule refused a value (nothing was sent); or a failure before sending, whose message is
-// in the status target.
-enum class WriteOutcome { Written, Refused, RuleBroken, Raised };
+// How a write went. A value added here must be given its re-read in ReReadsAfter (the build refuses a
+// switch that forgets it).
+enum class WriteOutcome {
+    // Every SET that was sent was accepted (a plan whose every step left everything out sent nothing).
+    Written,
+    // The agent answered a SET with an error status; the request showed it and later SETs were not sent.
+    Refused,
+    // A SET got no answer in time (the switch may or may not have applied it).
+    TimedOut,
+    // A SET could not be sent, or its answer could not be used.
+    Failed,
+    // A failure before sending (an exception); its message is in the status target.
+    Raised,
+    // An input rule refused a value; nothing was sent.
+    RuleBroken,
+    // The request was busy with an operation it could not wait for: the SETs (and the re-read) wait in
+    // its queue and are sent once that operation has ended.
+    Queued,
+    // The request's data-complete gate refused: its refusal was shown and nothing was sent.
+    NotReady,
+    // A write to the selected row of a table of fixed rows found no row selected; nothing was sent.
+    NoRow,
+};
 
 struct WritePlan {
     std::vector<WriteStep> Steps;
     ReReadAfterWrite ReRead = ReReadAfterWrite::Never;
-    // The dialog's data-complete flag: false from the first SET until the re-read has ended (or at once
-    // when no re-read follows).
-    DataCompleteGate* Gate = nullptr;
 };
 
-// Writes the steps in order on one request: the input rules of the controls first, then one SET per step,
-// each waited for before the next is sent (the window keeps processing messages meanwhile), stopping at
-// the first refusal. Every variable left out is put back however the steps end, and only then does the
-// re-read start, so that it reads what the switch now holds and is never in flight beside a SET. Failures
-// raised before sending are shown in the status target.
-WriteOutcome RunWriteSequence(FeatureRequest& request, const WritePlan& plan, const StatusTarget& status);
+// The plan of one SET of everything the controls give.
+inline WritePlan OneSet(ReReadAfterWrite reRead = ReReadAfterWrite::Never) {
+    return {.Steps = {WriteStep{}}, .ReRead = reRead};
+}
 
-// Starts a read of the request for the dialog: nothing when the request is busy (one read at a time);
-// otherwise Active set, the gate's flag cleared until the read ends, and the read started. A failure raised
-// before sending is shown in the status target and ends the gate's wait. Returns whether a read started.
-bool StartRead(FeatureRequest& request, DataCompleteGate* gate, const StatusTarget& status);
+// Whether a write that ended so is followed by a read of the table under the plan's policy.
+bool ReReadsAfter(ReReadAfterWrite policy, WriteOutcome outcome);
+
+// Writes the steps in order on one request: the input rules of the controls first, then one SET per
+// step, each answered before the next is sent, stopping at the first SET that fails. A step whose
+// every writable variable is left out is not sent. Every variable left out is put back however the
+// steps end, and only then does the re-read start, so that it reads what the switch now holds and is
+// never in flight beside a SET. Failures raised before sending are shown in the request's status target.
+// The request's gate is not consulted (FeatureRequest::Write does that).
+WriteOutcome RunWriteSequence(FeatureRequest& request, const WritePlan& plan);

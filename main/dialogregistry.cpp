@@ -1,5 +1,7 @@
 #include "main/dialogregistry.h"
 
+#include "platform/appexception.h"
+
 #include <map>
 
 #include <QDialog>
@@ -20,9 +22,16 @@ Value Find(std::string_view name) {
     return it == registry.end() ? nullptr : it->second;
 }
 
+// Registers the value under the name. Registering the same value again changes nothing (a library's
+// table may be registered more than once); another value under a name already taken is a programming
+// error that would otherwise let one dialog silently replace another.
 template <typename Value>
-void Register(std::string_view name, Value value) {
-    Registry<Value>()[std::string(name)] = value;
+void Register(std::string_view what, std::string_view name, Value value) {
+    const auto [it, inserted] = Registry<Value>().try_emplace(std::string(name), value);
+    if (!inserted && it->second != value) {
+        throw AppException(std::string(what) + " \"" + std::string(name) +
+                           "\" is registered twice, with different functions");
+    }
 }
 
 std::map<std::string, QPointer<QDialog>, std::less<>>& Globals() {
@@ -33,15 +42,15 @@ std::map<std::string, QPointer<QDialog>, std::less<>>& Globals() {
 } // namespace
 
 void RegisterFeatureDialog(std::string_view className, FeatureDialogFactory factory) {
-    Register(className, factory);
+    Register("Feature dialog", className, factory);
 }
 
 void RegisterDdmDialog(std::string_view functionName, DdmDialogFunction function) {
-    Register(functionName, function);
+    Register("DDM dialog", functionName, function);
 }
 
 void RegisterPreset(std::string_view presetName, PresetSetter setter) {
-    Register(presetName, setter);
+    Register("Preset", presetName, setter);
 }
 
 FeatureDialogFactory FindFeatureDialog(std::string_view className) {

@@ -20,6 +20,8 @@ using DdmDialogFunction = void (*)(const std::string& deviceAddress, double uiSc
 // Sets a process-wide value that a dialog reads when it is constructed (such as ProxyGroupFamily).
 using PresetSetter = void (*)(int value);
 
+// A name registered again with the same function is left as it is; with another function the
+// registration raises AppException, since one dialog would silently replace another.
 void RegisterFeatureDialog(std::string_view className, FeatureDialogFactory factory);
 void RegisterDdmDialog(std::string_view functionName, DdmDialogFunction function);
 void RegisterPreset(std::string_view presetName, PresetSetter setter);

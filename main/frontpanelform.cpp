@@ -3,7 +3,7 @@
 #include "main/eventwait.h"
 #include "main/frontpicture.h"
 #include "mib/centraldictionary.h"
-#include "mib/mibdictionary.h"
+#include "mib/oid_permodel.h"
 #include "platform/widgettext.h"
 #include "snmp/vksnmprequest2edits.h"
 #include "snmp/vksnmprequest2leds.h"
@@ -13,8 +13,6 @@
 
 namespace {
 
-// The descriptor array of the LED status string, one per model.
-constexpr const char* kLedStatusArray = "1.3.6.1.4.1.77413.11.114.1.{1|3}.2.1.1.4";
 // The LED request reads every five seconds (in units of 10 ms), and the 28-port form waits as long
 // for a reply.
 constexpr int kPollUnits = 500;
@@ -86,8 +84,9 @@ QWidget* TFrontPanelForm::Panel(std::string_view name) const {
 
 void TFrontPanelForm::SetupLeds() {
     try {
-        const MibArrayInfo* info = FindMibArray(kLedStatusArray);
-        const MibVarDef* defs = layout_.model == FrontModel::Kmr6428 ? info->defs : info->defs52;
+        // The LED status string of the panel's own model.
+        const MibArray& leds = DeviceManagementFrontPanelLedStatus::Array;
+        const MibVarDef* defs = layout_.model == FrontModel::Kmr6428 ? leds.defs : leds.defs52;
 
         // The media read: the status string once, as hexadecimal text into the hidden label.
         MediaRequest = std::make_unique<VkSNMPRequest2Edits>(this);

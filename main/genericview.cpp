@@ -48,8 +48,8 @@ GenericView::~GenericView() {
 }
 
 VkSNMPRequest2Edits* GenericView::NewRequest(const PanelSpec& spec) {
-    const MibArrayInfo* info = FindMibArray(spec.arrayKey);
-    if (info == nullptr) {
+    const MibArray* array = FindMibArray(spec.arrayKey);
+    if (array == nullptr) {
         throw AppException(std::string("No descriptor array ") + spec.arrayKey);
     }
     std::unique_ptr<VkSNMPRequest2Edits> request;
@@ -64,7 +64,7 @@ VkSNMPRequest2Edits* GenericView::NewRequest(const PanelSpec& spec) {
         request->Timeout = spec.timeout;
     }
     // On another device a per-model command finds no array: the request keeps its empty list.
-    if (const MibVarDef* defs = PickModelArray(*info, ModelObjectId)) {
+    if (const MibVarDef* defs = ConnectedModelArray(*array)) {
         request->VarList = VkSNMPVarList(defs, spec.listKind, spec.indexCount);
     }
     requests_.push_back(std::move(request));

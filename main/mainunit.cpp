@@ -12,6 +12,8 @@
 #include "main/panelkmr6452formunit.h"
 #include "main/startup.h"
 #include "mib/mibdictionary.h"
+#include "mib/oid_bridging.h"
+#include "mib/oid_system.h"
 #include "platform/appexception.h"
 #include "platform/guardedcall.h"
 #include "platform/helpengine.h"
@@ -39,27 +41,18 @@
 
 namespace {
 
+// The stack unit table.
+namespace UnitTable = EquipmentMacAddressFrontPanelLedStatusTable;
+
 // The client area of the window's form resource, below the menu bar; the constructor sets the width.
 constexpr int kInitialClientWidth = 800;
 constexpr int kInitialClientHeight = 148;
 
-// The descriptor arrays of the main window's requests.
-constexpr const char* kStpVersionArray = "1.3.6.1.4.1.77413.12.15.1.2 [Version, 1 vars]";
-constexpr const char* kObjectIdArray = "1.3.6.1.2.1.1.2";
-constexpr const char* kUnitTableArray = "1.3.6.1.4.1.77413.12.11.1.9.4.1 [ID, 9 vars]";
-constexpr const char* kStackModeArray = "1.3.6.1.4.1.77413.12.11.1.2";
-// The position of "Module Name" in the unit table's array.
-constexpr int kModuleNameVar = 7;
-
 // A request of the main window over one array of the dictionary.
-std::unique_ptr<VkSNMPRequest2Edits> MakeRequest(QWidget* owner, const char* arrayKey, uint8_t kind,
-                                                 int indexCount, bool blocking) {
-    const MibArrayInfo* info = FindMibArray(arrayKey);
-    if (info == nullptr) {
-        throw AppException(std::string("No descriptor array ") + arrayKey);
-    }
+std::unique_ptr<VkSNMPRequest2Edits> MakeRequest(QWidget* owner, const MibArray& array, uint8_t kind,
+                                                 bool blocking) {
     auto request = std::make_unique<VkSNMPRequest2Edits>(owner);
-    request->VarList = VkSNMPVarList(info->defs, kind, indexCount);
+    request->VarList = VkSNMPVarList(ConnectedModelArray(array), kind, array.indexCount);
     request->Asynchronous = blocking ? 0 : 1;
     return request;
 }
@@ -221,11 +214,11 @@ void TMainForm::FormCreate() {
             // The program ends as its event loop starts: no switch is asked anything.
             return;
         }
-        StpVersionRequest = MakeRequest(this, kStpVersionArray, SVT_SV, 0, true);
+        StpVersionRequest = MakeRequest(this, StpVersion::Array, SVT_SV, true);
         StpVersionRequest->BindStaticText(0, ST_STPVersion);
         PublishParts();
 
-        ObjectIdRequest = MakeRequest(this, kObjectIdArray, SVT_SV, 0, true);
+        ObjectIdRequest = MakeRequest(this, SystemSysObjectID::Array, SVT_SV, true);
         ObjectIdRequest->BindLabel(0, ST_ModuleOID);
         PublishParts();
         if (!ObjectIdRequest->Get()) {
@@ -253,7 +246,7 @@ void TMainForm::FormActivate() {
 void TMainForm::ReadUnitInformation() {
     try {
         if (!UnitTableRequest) {
-            UnitTableRequest = MakeRequest(this, kUnitTableArray, MVT_FMV, 1, false);
+            UnitTableRequest = MakeRequest(this, UnitTable::Array, MVT_FMV, false);
             UnitTableRequest->SetStatusPanel(StatusPanel);
             UnitTableRequest->BindListView(UnitListView, true);
             PublishParts();
@@ -264,7 +257,7 @@ void TMainForm::ReadUnitInformation() {
     }
     try {
         if (!StackModeRequest) {
-            StackModeRequest = MakeRequest(this, kStackModeArray, SVT_SV, 0, true);
+            StackModeRequest = MakeRequest(this, EquipmentEquipmentMode::Array, SVT_SV, true);
             StackModeRequest->SetStatusPanel(StatusPanel);
             StackModeRequest->BindLabel(0, ST_StackMode);
         }
@@ -312,7 +305,7 @@ void TMainForm::UpdatePoeMenu() {
     std::vector<std::string> moduleNames;
     if (UnitTableRequest) {
         const std::vector<int>& columns = UnitTableRequest->ColumnVariables();
-        const auto column = std::find(columns.begin(), columns.end(), kModuleNameVar);
+        const auto column = std::find(columns.begin(), columns.end(), UnitTable::ModuleName);
         if (column != columns.end()) {
             const int c = static_cast<int>(column - columns.begin());
             for (int row = 0; row < UnitListView->ItemCount(); ++row) {

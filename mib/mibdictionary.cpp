@@ -4,10 +4,10 @@
 
 #include <string_view>
 
-const MibArrayInfo* FindMibArray(std::string_view key) {
-    for (const MibArrayInfo& info : MibArrays()) {
-        if (key == info.key) {
-            return &info;
+const MibArray* FindMibArray(std::string_view key) {
+    for (const MibArray* array : MibArrays()) {
+        if (key == array->key) {
+            return array;
         }
     }
     return nullptr;
@@ -43,16 +43,20 @@ int ModelArcOf(std::string_view sysObjectId) {
     return 0;
 }
 
-const MibVarDef* PickModelArray(const MibArrayInfo& info, std::string_view sysObjectId) {
-    if (!info.IsPerModel()) {
-        return info.defs;
+const MibVarDef* PickModelArray(const MibArray& array, std::string_view sysObjectId) {
+    if (!array.IsPerModel()) {
+        return array.defs;
     }
     switch (ModelArcOf(sysObjectId)) {
     case 1:
-        return info.defs;
+        return array.defs;
     case 3:
-        return info.defs52;
+        return array.defs52;
     default:
         return nullptr;
     }
+}
+
+const MibVarDef* ConnectedModelArray(const MibArray& array) {
+    return PickModelArray(array, ModelObjectId);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "snmp/mibvardef.h"
+#include "mib/mibarray.h"
 
 #include <span>
 #include <string_view>
@@ -8,23 +8,8 @@
 class VkOptionList;
 class VkSNMPLedColorMapList;
 
-// One descriptor array of the dictionary, as the menu commands and dialogs name it. A per-model pair
-// (the maker's tables that exist once per model) is one entry holding both arrays.
-struct MibArrayInfo {
-    // The array's key: its base OID; "base [First label, N vars]" or "base [First label, N vars, .rel]"
-    // where arrays share a base OID; per-model pairs write the model arc as {1|3}.
-    const char* key = nullptr;
-    // The feature group whose module holds the array.
-    const char* module = nullptr;
-    // The array; of a per-model pair, the KMR-6400-28 array (model arc 1).
-    const MibVarDef* defs = nullptr;
-    // Of a per-model pair, the KMR-6400-52 array (model arc 3); null for every other array.
-    const MibVarDef* defs52 = nullptr;
-    int varCount = 0;
-    int indexCount = 0;
-
-    bool IsPerModel() const { return defs52 != nullptr; }
-};
+// The catalogue's former name of an array entry, kept while the dialogs that name it move to MibArray.
+using MibArrayInfo = MibArray;
 
 struct MibOptionListInfo {
     const char* name = nullptr;
@@ -37,12 +22,12 @@ struct MibLedColorMapInfo {
 };
 
 // Every array, option list and LED colour map of the dictionary, in table order.
-std::span<const MibArrayInfo> MibArrays();
+std::span<const MibArray* const> MibArrays();
 std::span<const MibOptionListInfo> MibOptionLists();
 std::span<const MibLedColorMapInfo> MibLedColorMaps();
 
 // The array with exactly this key, or null.
-const MibArrayInfo* FindMibArray(std::string_view key);
+const MibArray* FindMibArray(std::string_view key);
 // The option list of that name, or null; the name of a list object, or null for a list that is not
 // part of the dictionary.
 const VkOptionList* FindMibOptionList(std::string_view name);
@@ -53,6 +38,12 @@ const char* MibOptionListName(const VkOptionList* list);
 // (1.3.6.1.4.1.77413.10.114.1.3), 0 for any other device.
 int ModelArcOf(std::string_view sysObjectId);
 
-// The array a dialog reads on the switch with that sysObjectID: of a per-model pair the array of the
-// switch's model, or null on another device; any other array whatever the device.
-const MibVarDef* PickModelArray(const MibArrayInfo& info, std::string_view sysObjectId);
+// The descriptors a request reads on the switch with that sysObjectID: of a per-model pair the array
+// of the switch's model, or null on another device; any other array whatever the device.
+const MibVarDef* PickModelArray(const MibArray& array, std::string_view sysObjectId);
+
+// The descriptors a request reads on the connected switch (the session's ModelObjectId): what
+// PickModelArray gives for it. Generic views and feature dialogs read every array through this, so
+// that a per-model table is read from the subtree of the switch's own model; null (a request with no
+// variables, a dialog that opens empty) for a per-model array on another device.
+const MibVarDef* ConnectedModelArray(const MibArray& array);

@@ -132,21 +132,35 @@ const DictionaryModule dictionaryModule(InitAclQosModule, FreeAclQosModule);
 } // namespace
 
 // 1.3.6.1.4.1.77413.12.9.1
-const MibVarDef AclUsedRuleEntries[] = {
+namespace AclUsedRuleEntries {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.9.1.2", "Used Rule Entries", VkSyntax::integer, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.12.9.1.3", "Unused Rule Entries", VkSyntax::integer, VkAccess::readonly},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.9.1", "acl_qos", Defs, nullptr, 2, 0};
+
+} // namespace AclUsedRuleEntries
+
 // 1.3.6.1.4.1.77413.12.9.1.1
-const MibVarDef AclFilteringState[] = {
+namespace AclFilteringState {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.9.1.1", "Filtering State", VkSyntax::integer, VkAccess::readwrite,
      &EnabledDisabledOptions},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.9.1.1", "acl_qos", Defs, nullptr, 1, 0};
+
+} // namespace AclFilteringState
+
 // 1.3.6.1.4.1.77413.12.9.2.1.1
-const MibVarDef AclVLANMACAddressMaskStateTable[] = {
+namespace AclVlanMacAddressMaskStateTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.9.2.1.1.1", "Profile ID ", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.9.2.1.1.2", "VLAN", VkSyntax::integer, VkAccess::readwrite,
      &EnabledDisabledOptions},
@@ -168,8 +182,14 @@ const MibVarDef AclVLANMACAddressMaskStateTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.9.2.1.1", "acl_qos", Defs, nullptr, 12, 1};
+
+} // namespace AclVlanMacAddressMaskStateTable
+
 // 1.3.6.1.4.1.77413.12.9.2.2.1
-const MibVarDef AclVLANAddressMaskStateTable[] = {
+namespace AclVlanAddressMaskStateTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.9.2.2.1.1", "Profile ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.9.2.2.1.2", "VLAN", VkSyntax::integer, VkAccess::readwrite,
      &EnabledDisabledOptions},
@@ -211,8 +231,14 @@ const MibVarDef AclVLANAddressMaskStateTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.9.2.2.1", "acl_qos", Defs, nullptr, 24, 1};
+
+} // namespace AclVlanAddressMaskStateTable
+
 // 1.3.6.1.4.1.77413.12.9.2.4.1
-const MibVarDef AclMaskClassTable[] = {
+namespace AclMaskClassTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.9.2.4.1.1", "Profile ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.9.2.4.1.2", "Mask Class", VkSyntax::integer, VkAccess::readwrite,
      &EnableDisableOptions},
@@ -238,15 +264,27 @@ const MibVarDef AclMaskClassTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.9.2.4.1", "acl_qos", Defs, nullptr, 15, 1};
+
+} // namespace AclMaskClassTable
+
 // 1.3.6.1.4.1.77413.12.9.2.5
-const MibVarDef AclDeleteAllState1[] = {
+namespace AclDeleteAllState1 {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.9.2.5", "Delete All State", VkSyntax::integer, VkAccess::readwrite,
      &NoneStartOptions},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.9.2.5", "acl_qos", Defs, nullptr, 1, 0};
+
+} // namespace AclDeleteAllState1
+
 // 1.3.6.1.4.1.77413.12.9.2.11.1.1
-const MibVarDef AclSourceMACUnusedRuleEntriesTable[] = {
+namespace AclSourceMacUnusedRuleEntriesTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.9.2.11.1.1.1", "Profile ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.9.2.11.1.1.2", "Source MAC", VkSyntax::macaddress, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.9.2.11.1.1.3", "Destination MAC", VkSyntax::macaddress, VkAccess::readwrite},
@@ -259,8 +297,14 @@ const MibVarDef AclSourceMACUnusedRuleEntriesTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.9.2.11.1.1", "acl_qos", Defs, nullptr, 8, 1};
+
+} // namespace AclSourceMacUnusedRuleEntriesTable
+
 // 1.3.6.1.4.1.77413.12.9.2.11.2.1
-const MibVarDef AclReferenceTable[] = {
+namespace AclReferenceTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.9.2.11.2.1.1", "ProfileID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.9.2.11.2.1.2", "Offset Number", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.9.2.11.2.1.3", "Reference", VkSyntax::integer, VkAccess::readwrite,
@@ -272,8 +316,14 @@ const MibVarDef AclReferenceTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.9.2.11.2.1", "acl_qos", Defs, nullptr, 6, 2};
+
+} // namespace AclReferenceTable
+
 // 1.3.6.1.4.1.77413.12.9.3.1.1
-const MibVarDef AclRuleVLANIDTable[] = {
+namespace AclRuleVlanIdTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.9.3.1.1.1", "Profile ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.9.3.1.1.2", "Access ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.9.3.1.1.21", "Rule VLAN ID", VkSyntax::integer, VkAccess::readwrite},
@@ -308,8 +358,14 @@ const MibVarDef AclRuleVLANIDTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.9.3.1.1", "acl_qos", Defs, nullptr, 23, 2};
+
+} // namespace AclRuleVlanIdTable
+
 // 1.3.6.1.4.1.77413.12.9.3.2.1
-const MibVarDef AclVLANNameTable[] = {
+namespace AclVlanNameTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.9.3.2.1.1", "Profile ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.9.3.2.1.2", "Access ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.9.3.2.1.3", "VLAN Name", VkSyntax::displaystr, VkAccess::readwrite},
@@ -353,8 +409,14 @@ const MibVarDef AclVLANNameTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.9.3.2.1", "acl_qos", Defs, nullptr, 32, 2};
+
+} // namespace AclVlanNameTable
+
 // 1.3.6.1.4.1.77413.12.9.3.4.1
-const MibVarDef AclClassFlowLabelTable[] = {
+namespace AclClassFlowLabelTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.9.3.4.1.1", "Profile ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.9.3.4.1.2", "Access ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.9.3.4.1.3", "Class", VkSyntax::integer, VkAccess::readwrite},
@@ -393,8 +455,14 @@ const MibVarDef AclClassFlowLabelTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.9.3.4.1", "acl_qos", Defs, nullptr, 25, 2};
+
+} // namespace AclClassFlowLabelTable
+
 // 1.3.6.1.4.1.77413.12.9.3.8.1
-const MibVarDef AclCounterStateTable[] = {
+namespace AclCounterStateTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.9.3.8.1.1", "Profile ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.9.3.8.1.2", "Access ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.9.3.8.1.3", "Counter State", VkSyntax::integer, VkAccess::readwrite,
@@ -406,8 +474,14 @@ const MibVarDef AclCounterStateTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.9.3.8.1", "acl_qos", Defs, nullptr, 7, 2};
+
+} // namespace AclCounterStateTable
+
 // 1.3.6.1.4.1.77413.12.9.3.11.1.1
-const MibVarDef AclSourceMACEnablePriorityTable[] = {
+namespace AclSourceMacEnablePriorityTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.9.3.11.1.1.1", "Profile ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.9.3.11.1.1.2", "Access ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.9.3.11.1.1.3", "Source MAC", VkSyntax::macaddress, VkAccess::readwrite},
@@ -438,8 +512,14 @@ const MibVarDef AclSourceMACEnablePriorityTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.9.3.11.1.1", "acl_qos", Defs, nullptr, 20, 2};
+
+} // namespace AclSourceMacEnablePriorityTable
+
 // 1.3.6.1.4.1.77413.12.9.3.11.2.1
-const MibVarDef AclDataTable[] = {
+namespace AclDataTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.9.3.11.2.1.1", "Profile ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.9.3.11.2.1.2", "Access ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.9.3.11.2.1.3", "Offset Number", VkSyntax::integer, VkAccess::notaccess},
@@ -450,8 +530,14 @@ const MibVarDef AclDataTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.9.3.11.2.1", "acl_qos", Defs, nullptr, 6, 3};
+
+} // namespace AclDataTable
+
 // 1.3.6.1.4.1.77413.12.9.4.1.1
-const MibVarDef AclUseVLANMACAddressMaskStateTable[] = {
+namespace AclUseVlanMacAddressMaskStateTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.9.4.1.1.1", "Profile ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.9.4.1.1.2", "Use VLAN", VkSyntax::integer, VkAccess::readwrite,
      &EnabledDisabledOptions},
@@ -469,8 +555,14 @@ const MibVarDef AclUseVLANMACAddressMaskStateTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.9.4.1.1", "acl_qos", Defs, nullptr, 8, 1};
+
+} // namespace AclUseVlanMacAddressMaskStateTable
+
 // 1.3.6.1.4.1.77413.12.9.4.2.1
-const MibVarDef AclUseVLANIPAddressMaskStateTable[] = {
+namespace AclUseVlanIpAddressMaskStateTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.9.4.2.1.1", "Profile ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.9.4.2.1.2", "Use VLAN", VkSyntax::integer, VkAccess::readwrite,
      &EnabledDisabledOptions},
@@ -507,8 +599,14 @@ const MibVarDef AclUseVLANIPAddressMaskStateTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.9.4.2.1", "acl_qos", Defs, nullptr, 19, 1};
+
+} // namespace AclUseVlanIpAddressMaskStateTable
+
 // 1.3.6.1.4.1.77413.12.9.4.3.1
-const MibVarDef AclOffsetMaskTable[] = {
+namespace AclOffsetMaskTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.9.4.3.1.1", "Profile ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.9.4.3.1.2", "Offset Mask (0-15)", VkSyntax::octetstr, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.9.4.3.1.3", "Offset Mask (16-31)", VkSyntax::octetstr, VkAccess::readwrite},
@@ -520,8 +618,14 @@ const MibVarDef AclOffsetMaskTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.9.4.3.1", "acl_qos", Defs, nullptr, 7, 1};
+
+} // namespace AclOffsetMaskTable
+
 // 1.3.6.1.4.1.77413.12.9.4.4.1
-const MibVarDef AclClassMaskStateTable[] = {
+namespace AclClassMaskStateTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.9.4.4.1.1", "Profile ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.9.4.4.1.2", "Class", VkSyntax::integer, VkAccess::readwrite,
      &EnabledDisabledOptions},
@@ -536,15 +640,27 @@ const MibVarDef AclClassMaskStateTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.9.4.4.1", "acl_qos", Defs, nullptr, 7, 1};
+
+} // namespace AclClassMaskStateTable
+
 // 1.3.6.1.4.1.77413.12.9.4.5
-const MibVarDef AclDeleteAllState2[] = {
+namespace AclDeleteAllState2 {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.9.4.5", "Delete All State", VkSyntax::integer, VkAccess::readwrite,
      &NoneStartOptions},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.9.4.5", "acl_qos", Defs, nullptr, 1, 0};
+
+} // namespace AclDeleteAllState2
+
 // 1.3.6.1.4.1.77413.12.9.5.1.1
-const MibVarDef AclVLANRuleSourceMACAddressTable[] = {
+namespace AclVlanRuleSourceMacAddressTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.9.5.1.1.1", "Profile ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.9.5.1.1.2", "Access ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.9.5.1.1.3", "VLAN", VkSyntax::displaystr, VkAccess::readwrite},
@@ -561,8 +677,14 @@ const MibVarDef AclVLANRuleSourceMACAddressTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.9.5.1.1", "acl_qos", Defs, nullptr, 11, 2};
+
+} // namespace AclVlanRuleSourceMacAddressTable
+
 // 1.3.6.1.4.1.77413.12.9.5.2.1
-const MibVarDef AclVLANSourceIPAddressTable[] = {
+namespace AclVlanSourceIpAddressTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.9.5.2.1.1", "Profile ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.9.5.2.1.2", "Access ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.9.5.2.1.3", "VLAN", VkSyntax::displaystr, VkAccess::readwrite},
@@ -586,8 +708,14 @@ const MibVarDef AclVLANSourceIPAddressTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.9.5.2.1", "acl_qos", Defs, nullptr, 18, 2};
+
+} // namespace AclVlanSourceIpAddressTable
+
 // 1.3.6.1.4.1.77413.12.9.5.3.1
-const MibVarDef AclPayloadOffsetTable[] = {
+namespace AclPayloadOffsetTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.9.5.3.1.1", "Profile ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.9.5.3.1.2", "Access ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.9.5.3.1.3", "Payload Offset (1-15)", VkSyntax::octetstr, VkAccess::readwrite},
@@ -602,8 +730,14 @@ const MibVarDef AclPayloadOffsetTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.9.5.3.1", "acl_qos", Defs, nullptr, 10, 2};
+
+} // namespace AclPayloadOffsetTable
+
 // 1.3.6.1.4.1.77413.12.9.5.4.1
-const MibVarDef AclClassTable[] = {
+namespace AclClassTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.9.5.4.1.1", "Profile ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.9.5.4.1.2", "Access ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.9.5.4.1.3", "Class", VkSyntax::integer, VkAccess::readwrite},
@@ -618,8 +752,14 @@ const MibVarDef AclClassTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.9.5.4.1", "acl_qos", Defs, nullptr, 9, 2};
+
+} // namespace AclClassTable
+
 // 1.3.6.1.4.1.77413.12.9.6.1.1
-const MibVarDef AclModeTable[] = {
+namespace AclModeTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.9.6.1.1.1", "Profile ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.9.6.1.1.2", "Access ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.9.6.1.1.7", "Mode", VkSyntax::integer, VkAccess::readwrite, &MeterModeOptions},
@@ -667,14 +807,26 @@ const MibVarDef AclModeTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.9.6.1.1", "acl_qos", Defs, nullptr, 27, 2};
+
+} // namespace AclModeTable
+
 // 1.3.6.1.4.1.77413.12.9.6.2
-const MibVarDef AclNumOfEntryInUse[] = {
+namespace AclNumOfEntryInUse {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.9.6.2", "Num Of Entry In Use", VkSyntax::integer, VkAccess::readonly},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.9.6.2", "acl_qos", Defs, nullptr, 1, 0};
+
+} // namespace AclNumOfEntryInUse
+
 // 1.3.6.1.4.1.77413.12.9.6.3.1
-const MibVarDef AclRateTable[] = {
+namespace AclRateTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.9.6.3.1.1", "Profile ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.9.6.3.1.2", "Access ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.9.6.3.1.3", "Rate", VkSyntax::integer, VkAccess::readwrite},
@@ -687,23 +839,41 @@ const MibVarDef AclRateTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.9.6.3.1", "acl_qos", Defs, nullptr, 7, 2};
+
+} // namespace AclRateTable
+
 // 1.3.6.1.4.1.77413.12.51.1.1
-const MibVarDef SredGlobalState[] = {
+namespace SredGlobalState {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.51.1.1", "Global State", VkSyntax::integer, VkAccess::readwrite,
      &EnabledDisabledOptions},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.51.1.1", "acl_qos", Defs, nullptr, 1, 0};
+
+} // namespace SredGlobalState
+
 // 1.3.6.1.4.1.77413.12.51.2.1.1
-const MibVarDef SredLowDropCounterTable[] = {
+namespace SredLowDropCounterTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.51.2.1.1.1", "Port Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.51.2.1.1.2", "Low Drop Counter", VkSyntax::counter, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.12.51.2.1.1.3", "High Drop Counter", VkSyntax::counter, VkAccess::readonly},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.51.2.1.1", "acl_qos", Defs, nullptr, 3, 1};
+
+} // namespace SredLowDropCounterTable
+
 // 1.3.6.1.4.1.77413.12.51.3.1.1
-const MibVarDef SredThresholdLowTable[] = {
+namespace SredThresholdLowTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.51.3.1.1.1", "Port Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.51.3.1.1.2", "Class Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.51.3.1.1.3", "Threshold Low", VkSyntax::integer, VkAccess::readwrite},
@@ -715,8 +885,14 @@ const MibVarDef SredThresholdLowTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.51.3.1.1", "acl_qos", Defs, nullptr, 7, 2};
+
+} // namespace SredThresholdLowTable
+
 // 1.3.6.1.4.1.77413.12.51.3.2.1
-const MibVarDef SredColorTable[] = {
+namespace SredColorTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.51.3.2.1.1", "Port Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.51.3.2.1.2", "Priority Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.51.3.2.1.3", "Color", VkSyntax::integer, VkAccess::readwrite,
@@ -724,8 +900,14 @@ const MibVarDef SredColorTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.51.3.2.1", "acl_qos", Defs, nullptr, 3, 2};
+
+} // namespace SredColorTable
+
 // 1.3.6.1.4.1.77413.12.61.3.1.1
-const MibVarDef QosRXRateTable[] = {
+namespace QosRxRateTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.61.3.1.1.1", "Port", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.61.3.1.1.2", "RX Rate", VkSyntax::integer, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.61.3.1.1.3", "TX Rate", VkSyntax::integer, VkAccess::readwrite},
@@ -734,8 +916,14 @@ const MibVarDef QosRXRateTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.61.3.1.1", "acl_qos", Defs, nullptr, 5, 1};
+
+} // namespace QosRxRateTable
+
 // 1.3.6.1.4.1.77413.12.61.3.2.1
-const MibVarDef QosWeightTable[] = {
+namespace QosWeightTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.61.3.2.1.1", "Port", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.61.3.2.1.2", "Class ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.61.3.2.1.3", "Weight", VkSyntax::integer, VkAccess::readwrite},
@@ -746,22 +934,40 @@ const MibVarDef QosWeightTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.61.3.2.1", "acl_qos", Defs, nullptr, 5, 2};
+
+} // namespace QosWeightTable
+
 // 1.3.6.1.4.1.77413.12.61.3.3.1.1
-const MibVarDef QosPriorityTable[] = {
+namespace QosPriorityTable {
+
+const MibVarDef Defs[] = {
     {" ", "Base Port", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.61.3.3.1.1", "Priority", VkSyntax::integer, VkAccess::readonly},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.61.3.3.1.1", "acl_qos", Defs, nullptr, 2, 1};
+
+} // namespace QosPriorityTable
+
 // 1.3.6.1.4.1.77413.12.61.3.4.6
-const MibVarDef QosState[] = {
+namespace QosState {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.61.3.4.6", "State", VkSyntax::integer, VkAccess::readwrite,
      &EnabledDisabledOptions},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.61.3.4.6", "acl_qos", Defs, nullptr, 1, 0};
+
+} // namespace QosState
+
 // 1.3.6.1.4.1.77413.12.61.3.6.1.1
-const MibVarDef QosColorTable1[] = {
+namespace QosColorTable1 {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.61.3.6.1.1.1", "Port Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.61.3.6.1.1.2", "Priority Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.61.3.6.1.1.3", "Color", VkSyntax::integer, VkAccess::readwrite,
@@ -769,24 +975,42 @@ const MibVarDef QosColorTable1[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.61.3.6.1.1", "acl_qos", Defs, nullptr, 3, 2};
+
+} // namespace QosColorTable1
+
 // 1.3.6.1.4.1.77413.12.61.3.6.2.1
-const MibVarDef QosColorTable2[] = {
+namespace QosColorTable2 {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.61.3.6.2.1.1", "Priority Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.61.3.6.2.1.2", "Color", VkSyntax::integer, VkAccess::readwrite,
      &GreenRedYellowOptions},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.61.3.6.2.1", "acl_qos", Defs, nullptr, 2, 1};
+
+} // namespace QosColorTable2
+
 // 1.3.6.1.4.1.77413.12.61.3.7.1.1
-const MibVarDef QosControlStateTable[] = {
+namespace QosControlStateTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.61.3.7.1.1.1", "Port Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.61.3.7.1.1.2", "Control State", VkSyntax::integer, VkAccess::readwrite,
      &EnabledDisabledOptions},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.61.3.7.1.1", "acl_qos", Defs, nullptr, 2, 1};
+
+} // namespace QosControlStateTable
+
 // 1.3.6.1.4.1.77413.12.61.3.8.1.1
-const MibVarDef Qos8021pPriorityTable1[] = {
+namespace Qos8021pPriorityTable1 {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.61.3.8.1.1.1", "Port Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.61.3.8.1.1.2", "DSCP Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.61.3.8.1.1.3", "802.1p Priority", VkSyntax::integer, VkAccess::readwrite},
@@ -794,32 +1018,56 @@ const MibVarDef Qos8021pPriorityTable1[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.61.3.8.1.1", "acl_qos", Defs, nullptr, 4, 2};
+
+} // namespace Qos8021pPriorityTable1
+
 // 1.3.6.1.4.1.77413.12.61.3.8.2.1
-const MibVarDef Qos8021pPriorityTable2[] = {
+namespace Qos8021pPriorityTable2 {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.61.3.8.2.1.1", "DSCP Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.61.3.8.2.1.2", "802.1p Priority", VkSyntax::integer, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.61.3.8.2.1.3", "New DSCP", VkSyntax::integer, VkAccess::readwrite},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.61.3.8.2.1", "acl_qos", Defs, nullptr, 3, 1};
+
+} // namespace Qos8021pPriorityTable2
+
 // 1.3.6.1.4.1.77413.12.61.3.9.1
-const MibVarDef QosMaximumRateTable[] = {
+namespace QosMaximumRateTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.61.3.9.1.1", "Port", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.61.3.9.1.2", "Queue ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.61.3.9.1.4", "Maximum Rate", VkSyntax::integer, VkAccess::readwrite},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.61.3.9.1", "acl_qos", Defs, nullptr, 3, 2};
+
+} // namespace QosMaximumRateTable
+
 // 1.3.6.1.4.1.77413.12.61.3.10.1 [Port, 3 vars]
-const MibVarDef QosClassIDTable[] = {
+namespace QosClassIdTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.61.3.10.1.1", "Port", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.61.3.10.1.2", "Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.61.3.10.1.3", "Class ID", VkSyntax::integer, VkAccess::readwrite},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.61.3.10.1 [Port, 3 vars]", "acl_qos", Defs, nullptr, 3, 2};
+
+} // namespace QosClassIdTable
+
 // 1.3.6.1.4.1.77413.12.61.3.10.1 [Profile ID, 4 vars]
-const MibVarDef QosMechanismTable[] = {
+namespace QosMechanismTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.61.3.10.1.1", "Profile ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.61.3.10.1.2", "Queue ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.61.3.10.1.3", "Mechanism", VkSyntax::integer, VkAccess::readwrite,
@@ -828,15 +1076,28 @@ const MibVarDef QosMechanismTable[] = {
     {},
 };
 
+const MibArray Array = {
+    "1.3.6.1.4.1.77413.12.61.3.10.1 [Profile ID, 4 vars]", "acl_qos", Defs, nullptr, 4, 2};
+
+} // namespace QosMechanismTable
+
 // 1.3.6.1.4.1.77413.12.61.3.11.1.1
-const MibVarDef QosMemberPortsTable[] = {
+namespace QosMemberPortsTable {
+
+const MibVarDef Defs[] = {
     {" ", "Profile ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.61.3.11.1.1", "Member Ports", VkSyntax::bitlist, VkAccess::readwrite},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.61.3.11.1.1", "acl_qos", Defs, nullptr, 2, 1};
+
+} // namespace QosMemberPortsTable
+
 // 1.3.6.1.4.1.77413.12.88.1.1.1
-const MibVarDef EgressAclPortGroupRowStatusTable[] = {
+namespace EgressAclPortGroupRowStatusTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.88.1.1.1.1", "Port Group ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.88.1.1.1.2", "Row Status", VkSyntax::integer, VkAccess::readwrite,
      &RowStatusOptions},
@@ -845,15 +1106,27 @@ const MibVarDef EgressAclPortGroupRowStatusTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.88.1.1.1", "acl_qos", Defs, nullptr, 4, 1};
+
+} // namespace EgressAclPortGroupRowStatusTable
+
 // 1.3.6.1.4.1.77413.12.89.1
-const MibVarDef EgressAclUsedRuleEntries[] = {
+namespace EgressAclUsedRuleEntries {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.89.1.1", "Used Rule Entries", VkSyntax::integer, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.12.89.1.2", "Unused Rule Entries", VkSyntax::integer, VkAccess::readonly},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.89.1", "acl_qos", Defs, nullptr, 2, 0};
+
+} // namespace EgressAclUsedRuleEntries
+
 // 1.3.6.1.4.1.77413.12.89.2.1.1
-const MibVarDef EgressAclRowStatusEthernetTypeTable[] = {
+namespace EgressAclRowStatusEthernetTypeTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.89.2.1.1.1", "Profile ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.89.2.1.1.2", "Row Status", VkSyntax::integer, VkAccess::readwrite,
      &RowStatusOptions},
@@ -874,8 +1147,14 @@ const MibVarDef EgressAclRowStatusEthernetTypeTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.89.2.1.1", "acl_qos", Defs, nullptr, 11, 1};
+
+} // namespace EgressAclRowStatusEthernetTypeTable
+
 // 1.3.6.1.4.1.77413.12.89.2.2.1
-const MibVarDef EgressAclRowStatusAddressMaskStateTable[] = {
+namespace EgressAclRowStatusAddressMaskStateTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.89.2.2.1.1", "Profile ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.89.2.2.1.2", "Row Status", VkSyntax::integer, VkAccess::readwrite,
      &RowStatusOptions},
@@ -914,8 +1193,14 @@ const MibVarDef EgressAclRowStatusAddressMaskStateTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.89.2.2.1", "acl_qos", Defs, nullptr, 22, 1};
+
+} // namespace EgressAclRowStatusAddressMaskStateTable
+
 // 1.3.6.1.4.1.77413.12.89.2.3.1
-const MibVarDef EgressAclRowStatusIPv6AddressMaskStateTable[] = {
+namespace EgressAclRowStatusIPv6AddressMaskStateTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.89.2.3.1.1", "Profile ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.89.2.3.1.2", "Row Status", VkSyntax::integer, VkAccess::readwrite,
      &RowStatusOptions},
@@ -937,15 +1222,27 @@ const MibVarDef EgressAclRowStatusIPv6AddressMaskStateTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.89.2.3.1", "acl_qos", Defs, nullptr, 12, 1};
+
+} // namespace EgressAclRowStatusIPv6AddressMaskStateTable
+
 // 1.3.6.1.4.1.77413.12.89.2.4
-const MibVarDef EgressAclDeleteAllState[] = {
+namespace EgressAclDeleteAllState {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.89.2.4", "Delete All State", VkSyntax::integer, VkAccess::readwrite,
      &NoneStartOptions},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.89.2.4", "acl_qos", Defs, nullptr, 1, 0};
+
+} // namespace EgressAclDeleteAllState
+
 // 1.3.6.1.4.1.77413.12.89.3.1.1
-const MibVarDef EgressAclRowStatusSourceMACAddressTable[] = {
+namespace EgressAclRowStatusSourceMacAddressTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.89.3.1.1.1", "Profile ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.89.3.1.1.2", "Access ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.89.3.1.1.3", "Row Status", VkSyntax::integer, VkAccess::readwrite,
@@ -973,8 +1270,14 @@ const MibVarDef EgressAclRowStatusSourceMACAddressTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.89.3.1.1", "acl_qos", Defs, nullptr, 19, 2};
+
+} // namespace EgressAclRowStatusSourceMacAddressTable
+
 // 1.3.6.1.4.1.77413.12.89.3.2.1
-const MibVarDef EgressAclRowStatusSourceIPAddressTable[] = {
+namespace EgressAclRowStatusSourceIpAddressTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.89.3.2.1.1", "Profile ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.89.3.2.1.2", "Access ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.89.3.2.1.3", "Row Status", VkSyntax::integer, VkAccess::readwrite,
@@ -1013,8 +1316,14 @@ const MibVarDef EgressAclRowStatusSourceIPAddressTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.89.3.2.1", "acl_qos", Defs, nullptr, 29, 2};
+
+} // namespace EgressAclRowStatusSourceIpAddressTable
+
 // 1.3.6.1.4.1.77413.12.89.3.3.1
-const MibVarDef EgressAclRowStatusSourceIPv6AddressTable[] = {
+namespace EgressAclRowStatusSourceIPv6AddressTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.89.3.3.1.1", "Profile ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.89.3.3.1.2", "Access ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.89.3.3.1.3", "Row Status", VkSyntax::integer, VkAccess::readwrite,
@@ -1046,8 +1355,14 @@ const MibVarDef EgressAclRowStatusSourceIPv6AddressTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.89.3.3.1", "acl_qos", Defs, nullptr, 20, 2};
+
+} // namespace EgressAclRowStatusSourceIPv6AddressTable
+
 // 1.3.6.1.4.1.77413.12.89.3.4.1
-const MibVarDef EgressAclStateTable[] = {
+namespace EgressAclStateTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.89.3.4.1.1", "Profile ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.89.3.4.1.2", "Access ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.89.3.4.1.3", "State", VkSyntax::integer, VkAccess::readwrite,
@@ -1056,8 +1371,14 @@ const MibVarDef EgressAclStateTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.89.3.4.1", "acl_qos", Defs, nullptr, 4, 2};
+
+} // namespace EgressAclStateTable
+
 // 1.3.6.1.4.1.77413.12.89.4.1.1
-const MibVarDef EgressAclRowStatusModeTable[] = {
+namespace EgressAclRowStatusModeTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.89.4.1.1.1", "Profile ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.89.4.1.1.2", "Access ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.89.4.1.1.3", "Row Status", VkSyntax::integer, VkAccess::readwrite,
@@ -1112,8 +1433,14 @@ const MibVarDef EgressAclRowStatusModeTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.89.4.1.1", "acl_qos", Defs, nullptr, 31, 2};
+
+} // namespace EgressAclRowStatusModeTable
+
 // 1.3.6.1.4.1.77413.12.89.4.2.1
-const MibVarDef EgressAclRowStatusRateTable[] = {
+namespace EgressAclRowStatusRateTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.89.4.2.1.1", "Profile ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.89.4.2.1.2", "Access ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.89.4.2.1.3", "Row Status", VkSyntax::integer, VkAccess::readwrite,
@@ -1124,3 +1451,7 @@ const MibVarDef EgressAclRowStatusRateTable[] = {
      &OtherDropPacketOptions},
     {},
 };
+
+const MibArray Array = {"1.3.6.1.4.1.77413.12.89.4.2.1", "acl_qos", Defs, nullptr, 6, 2};
+
+} // namespace EgressAclRowStatusRateTable

@@ -206,7 +206,9 @@ const DictionaryModule dictionaryModule(InitBridgingModule, FreeBridgingModule);
 } // namespace
 
 // 1.3.6.1.2.1.17 [Bridge Address, 4 vars]
-const MibVarDef BridgeBridgeAddress[] = {
+namespace BridgeBridgeAddress {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.17.1.1", "Bridge Address", VkSyntax::macaddress, VkAccess::readonly},
     {"1.3.6.1.2.1.17.1.2", "Number of Ports", VkSyntax::integer, VkAccess::readonly},
     {"1.3.6.1.2.1.17.1.3", "Bridge Type", VkSyntax::integer, VkAccess::readonly, &BridgeTypeOptions},
@@ -214,47 +216,87 @@ const MibVarDef BridgeBridgeAddress[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.17 [Bridge Address, 4 vars]", "bridging_vlan_stp", Defs, nullptr, 4, 0};
+
+} // namespace BridgeBridgeAddress
+
 // 1.3.6.1.2.1.17 [Port Number, 2 vars]
-const MibVarDef PBridgeCapabilitiesTable[] = {
+namespace PBridgeCapabilitiesTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.17.1.4.1.1", "Port Number", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.2.1.17.6.1.1.4.1.1", "Capabilities", VkSyntax::displaystr, VkAccess::readonly},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.17 [Port Number, 2 vars]", "bridging_vlan_stp", Defs, nullptr, 2, 1};
+
+} // namespace PBridgeCapabilitiesTable
+
 // 1.3.6.1.2.1.17 [Port Number, 3 vars, .6.1.2.1.1.2]
-const MibVarDef PBridgeDefaultUserPriorityTable[] = {
+namespace PBridgeDefaultUserPriorityTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.17.1.4.1.1", "Port Number", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.2.1.17.6.1.2.1.1.1", "Default User Priority", VkSyntax::integer, VkAccess::readwrite},
     {"1.3.6.1.2.1.17.6.1.2.1.1.2", "Port Num Traffic Classes", VkSyntax::integer, VkAccess::readonly},
     {},
 };
 
+const MibArray Array = {
+    "1.3.6.1.2.1.17 [Port Number, 3 vars, .6.1.2.1.1.2]", "bridging_vlan_stp", Defs, nullptr, 3, 1};
+
+} // namespace PBridgeDefaultUserPriorityTable
+
 // 1.3.6.1.2.1.17 [Port Number, 3 vars, .6.1.2.2.1.2]
-const MibVarDef PBridgeRegeneratedUserPriorityTable[] = {
+namespace PBridgeRegeneratedUserPriorityTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.17.1.4.1.1", "Port Number", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.2.1.17.6.1.2.2.1.1", "User Priority", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.2.1.17.6.1.2.2.1.2", "Regenerated User Priority", VkSyntax::integer, VkAccess::readwrite},
     {},
 };
 
+const MibArray Array = {
+    "1.3.6.1.2.1.17 [Port Number, 3 vars, .6.1.2.2.1.2]", "bridging_vlan_stp", Defs, nullptr, 3, 2};
+
+} // namespace PBridgeRegeneratedUserPriorityTable
+
 // 1.3.6.1.2.1.17 [Port Number, 3 vars, .6.1.2.3.1.2]
-const MibVarDef PBridgeMappedTrafficClassTable[] = {
+namespace PBridgeMappedTrafficClassTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.17.1.4.1.1", "Port Number", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.2.1.17.6.1.2.3.1.1", "Traffic Class Priority", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.2.1.17.6.1.2.3.1.2", "Mapped Traffic Class", VkSyntax::integer, VkAccess::readwrite},
     {},
 };
 
+const MibArray Array = {
+    "1.3.6.1.2.1.17 [Port Number, 3 vars, .6.1.2.3.1.2]", "bridging_vlan_stp", Defs, nullptr, 3, 2};
+
+} // namespace PBridgeMappedTrafficClassTable
+
 // 1.3.6.1.2.1.17 [Port Number, 3 vars, .6.1.2.4.1.1]
-const MibVarDef PBridgePortOutboundAccessPriorityTable[] = {
+namespace PBridgePortOutboundAccessPriorityTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.17.1.4.1.1", "Port Number", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.2.1.17.6.1.2.2.1.2", "Regenerated User Priority", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.2.1.17.6.1.2.4.1.1", "Port Outbound Access Priority", VkSyntax::integer, VkAccess::readonly},
     {},
 };
 
+const MibArray Array = {
+    "1.3.6.1.2.1.17 [Port Number, 3 vars, .6.1.2.4.1.1]", "bridging_vlan_stp", Defs, nullptr, 3, 2};
+
+} // namespace PBridgePortOutboundAccessPriorityTable
+
 // 1.3.6.1.2.1.17 [Port Number, 7 vars]
-const MibVarDef QBridgePortNumber[] = {
+namespace QBridgePortNumber {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.17.1.4.1.1", "Port Number", VkSyntax::integer, VkAccess::readonly},
     {"1.3.6.1.2.1.17.7.1.4.5.1.1", "Port VLAN ID", VkSyntax::guage, VkAccess::readwrite},
     {"1.3.6.1.2.1.17.7.1.4.5.1.2", "Acceptable Frame Types", VkSyntax::integer, VkAccess::readwrite,
@@ -268,8 +310,14 @@ const MibVarDef QBridgePortNumber[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.17 [Port Number, 7 vars]", "bridging_vlan_stp", Defs, nullptr, 7, 0};
+
+} // namespace QBridgePortNumber
+
 // 1.3.6.1.2.1.17.1.4.1
-const MibVarDef BridgePort[] = {
+namespace BridgePort {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.17.1.4.1.1", "Port", VkSyntax::integer, VkAccess::readonly},
     {"1.3.6.1.2.1.17.1.4.1.2", "Interface Index", VkSyntax::integer, VkAccess::readonly},
     {"1.3.6.1.2.1.17.1.4.1.3", "Circuit", VkSyntax::objectid, VkAccess::readonly},
@@ -278,8 +326,14 @@ const MibVarDef BridgePort[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.17.1.4.1", "bridging_vlan_stp", Defs, nullptr, 5, 0};
+
+} // namespace BridgePort
+
 // 1.3.6.1.2.1.17.2
-const MibVarDef Dot1dStpSTPVersion[] = {
+namespace Dot1dStpStpVersion {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.17.2.1", "STP Version", VkSyntax::integer, VkAccess::readonly,
      &StpProtocolSpecificationOptions},
     {"1.3.6.1.2.1.17.2.2", "Priority", VkSyntax::integer, VkAccess::readwrite},
@@ -298,8 +352,14 @@ const MibVarDef Dot1dStpSTPVersion[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.17.2", "bridging_vlan_stp", Defs, nullptr, 14, 0};
+
+} // namespace Dot1dStpStpVersion
+
 // 1.3.6.1.2.1.17.2.15.1
-const MibVarDef Dot1dStpPriorityTable[] = {
+namespace Dot1dStpPriorityTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.17.2.15.1.1", "Port", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.2.1.17.2.15.1.2", "Priority", VkSyntax::integer, VkAccess::readwrite},
     {"1.3.6.1.2.1.17.2.15.1.3", "Status        ", VkSyntax::integer, VkAccess::readonly,
@@ -314,8 +374,14 @@ const MibVarDef Dot1dStpPriorityTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.17.2.15.1", "bridging_vlan_stp", Defs, nullptr, 10, 1};
+
+} // namespace Dot1dStpPriorityTable
+
 // 1.3.6.1.2.1.17.4 [ Port Index, 4 vars, .5.1.3]
-const MibVarDef BridgeTpPortIndexHCPortInFrames[] = {
+namespace BridgeTpPortIndexHcPortInFrames {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.17.4.4.1.1", " Port Index", VkSyntax::integer, VkAccess::readonly},
     {"1.3.6.1.2.1.17.4.5.1.1", "HC Port In Frames", VkSyntax::integer, VkAccess::readonly},
     {"1.3.6.1.2.1.17.4.5.1.2", "HC Port Out Frames", VkSyntax::integer, VkAccess::readonly},
@@ -323,8 +389,15 @@ const MibVarDef BridgeTpPortIndexHCPortInFrames[] = {
     {},
 };
 
+const MibArray Array = {
+    "1.3.6.1.2.1.17.4 [ Port Index, 4 vars, .5.1.3]", "bridging_vlan_stp", Defs, nullptr, 4, 0};
+
+} // namespace BridgeTpPortIndexHcPortInFrames
+
 // 1.3.6.1.2.1.17.4 [ Port Index, 4 vars, .6.1.3]
-const MibVarDef BridgeTpPortIndexInOverflowFrames[] = {
+namespace BridgeTpPortIndexInOverflowFrames {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.17.4.4.1.1", " Port Index", VkSyntax::integer, VkAccess::readonly},
     {"1.3.6.1.2.1.17.4.6.1.1", "In Overflow Frames", VkSyntax::counter, VkAccess::readonly},
     {"1.3.6.1.2.1.17.4.6.1.2", "Out Overflow Frames", VkSyntax::counter, VkAccess::readonly},
@@ -332,16 +405,29 @@ const MibVarDef BridgeTpPortIndexInOverflowFrames[] = {
     {},
 };
 
+const MibArray Array = {
+    "1.3.6.1.2.1.17.4 [ Port Index, 4 vars, .6.1.3]", "bridging_vlan_stp", Defs, nullptr, 4, 0};
+
+} // namespace BridgeTpPortIndexInOverflowFrames
+
 // 1.3.6.1.2.1.17.4.3.1
-const MibVarDef BridgeTpMACAddress[] = {
+namespace BridgeTpMacAddress {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.17.4.3.1.1", "MAC Address", VkSyntax::macaddress, VkAccess::readonly},
     {"1.3.6.1.2.1.17.4.3.1.2", "Port", VkSyntax::integer, VkAccess::readonly},
     {"1.3.6.1.2.1.17.4.3.1.3", "State", VkSyntax::integer, VkAccess::readonly, &FdbStatusOptions},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.17.4.3.1", "bridging_vlan_stp", Defs, nullptr, 3, 0};
+
+} // namespace BridgeTpMacAddress
+
 // 1.3.6.1.2.1.17.4.4.1 [, 5 vars]
-const MibVarDef BridgeTpInputFrames[] = {
+namespace BridgeTpInputFrames {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.17.4.4.1.1", "", VkSyntax::integer, VkAccess::readonly},
     {"1.3.6.1.2.1.17.4.4.1.2", "", VkSyntax::integer, VkAccess::readonly},
     {"1.3.6.1.2.1.17.4.4.1.3", "          Input Frames", VkSyntax::counter, VkAccess::readonly},
@@ -350,28 +436,53 @@ const MibVarDef BridgeTpInputFrames[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.17.4.4.1 [, 5 vars]", "bridging_vlan_stp", Defs, nullptr, 5, 0};
+
+} // namespace BridgeTpInputFrames
+
 // 1.3.6.1.2.1.17.4.4.1 [Port Number, 2 vars]
-const MibVarDef BridgeTpPortNumber[] = {
+namespace BridgeTpPortNumber {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.17.4.4.1.1", "Port Number", VkSyntax::integer, VkAccess::readonly},
     {"1.3.6.1.2.1.17.4.4.1.2", "Max. Information", VkSyntax::integer, VkAccess::readonly},
     {},
 };
 
+const MibArray Array = {
+    "1.3.6.1.2.1.17.4.4.1 [Port Number, 2 vars]", "bridging_vlan_stp", Defs, nullptr, 2, 0};
+
+} // namespace BridgeTpPortNumber
+
 // 1.3.6.1.2.1.17.6.1.1.1
-const MibVarDef PBridgeDeviceCapabilities[] = {
+namespace PBridgeDeviceCapabilities {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.17.6.1.1.1", "Device Capabilities", VkSyntax::bitstr, VkAccess::readonly},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.17.6.1.1.1", "bridging_vlan_stp", Defs, nullptr, 1, 0};
+
+} // namespace PBridgeDeviceCapabilities
+
 // 1.3.6.1.2.1.17.6.1.1.2
-const MibVarDef PBridgeTrafficClassesEnabled[] = {
+namespace PBridgeTrafficClassesEnabled {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.17.6.1.1.2", "Traffic Classes Enabled", VkSyntax::integer, VkAccess::readonly,
      &TruthValueOptions},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.17.6.1.1.2", "bridging_vlan_stp", Defs, nullptr, 1, 0};
+
+} // namespace PBridgeTrafficClassesEnabled
+
 // 1.3.6.1.2.1.17.6.1.3.1.1
-const MibVarDef PBridgeJoinTimeTable[] = {
+namespace PBridgeJoinTimeTable {
+
+const MibVarDef Defs[] = {
     {" ", "Port Number", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.2.1.17.6.1.3.1.1.1", "Join Time", VkSyntax::integer, VkAccess::readwrite},
     {"1.3.6.1.2.1.17.6.1.3.1.1.2", "Leave Time", VkSyntax::integer, VkAccess::readwrite},
@@ -379,8 +490,14 @@ const MibVarDef PBridgeJoinTimeTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.17.6.1.3.1.1", "bridging_vlan_stp", Defs, nullptr, 4, 1};
+
+} // namespace PBridgeJoinTimeTable
+
 // 1.3.6.1.2.1.17.7.1 [Index, 5 vars, .3.1.1.4]
-const MibVarDef QBridgePortsUnicastAllowedToGoToTable[] = {
+namespace QBridgePortsUnicastAllowedToGoToTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.17.7.1.2.1.1.1", "Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.2.1.17.7.1.3.1.1.1", "Unicast Address", VkSyntax::macaddress, VkAccess::notaccess},
     {"1.3.6.1.2.1.17.7.1.3.1.1.2", "ReceivePort", VkSyntax::integer, VkAccess::notaccess},
@@ -390,8 +507,15 @@ const MibVarDef QBridgePortsUnicastAllowedToGoToTable[] = {
     {},
 };
 
+const MibArray Array = {
+    "1.3.6.1.2.1.17.7.1 [Index, 5 vars, .3.1.1.4]", "bridging_vlan_stp", Defs, nullptr, 5, 3};
+
+} // namespace QBridgePortsUnicastAllowedToGoToTable
+
 // 1.3.6.1.2.1.17.7.1 [Index, 5 vars, .3.2.1.5]
-const MibVarDef QBridgeEgressPortsStatusTable[] = {
+namespace QBridgeEgressPortsStatusTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.17.7.1.2.1.1.1", "Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.2.1.17.7.1.3.2.1.1", "MAC Address", VkSyntax::macaddress, VkAccess::notaccess},
     {"1.3.6.1.2.1.17.7.1.3.2.1.2", "Receive Port", VkSyntax::integer, VkAccess::notaccess},
@@ -401,8 +525,15 @@ const MibVarDef QBridgeEgressPortsStatusTable[] = {
     {},
 };
 
+const MibArray Array = {
+    "1.3.6.1.2.1.17.7.1 [Index, 5 vars, .3.2.1.5]", "bridging_vlan_stp", Defs, nullptr, 5, 3};
+
+} // namespace QBridgeEgressPortsStatusTable
+
 // 1.3.6.1.2.1.17.7.1 [VLAN ID, 4 vars, .2.3.1.3]
-const MibVarDef QBridgeEgressPortsGMRPLearntPortsTable[] = {
+namespace QBridgeEgressPortsGmrpLearntPortsTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.17.7.1.4.2.1.2", "VLAN ID", VkSyntax::guage, VkAccess::notaccess},
     {"1.3.6.1.2.1.17.7.1.2.3.1.1", "Group Address", VkSyntax::macaddress, VkAccess::notaccess},
     {"1.3.6.1.2.1.17.7.1.2.3.1.2", "Egress Ports", VkSyntax::octetstr, VkAccess::readonly},
@@ -410,8 +541,15 @@ const MibVarDef QBridgeEgressPortsGMRPLearntPortsTable[] = {
     {},
 };
 
+const MibArray Array = {
+    "1.3.6.1.2.1.17.7.1 [VLAN ID, 4 vars, .2.3.1.3]", "bridging_vlan_stp", Defs, nullptr, 4, 2};
+
+} // namespace QBridgeEgressPortsGmrpLearntPortsTable
+
 // 1.3.6.1.2.1.17.7.1 [VLAN ID, 4 vars, .2.4.1.3]
-const MibVarDef QBridgeAllPortsTable[] = {
+namespace QBridgeAllPortsTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.17.7.1.4.2.1.2", "VLAN ID", VkSyntax::guage, VkAccess::notaccess},
     {"1.3.6.1.2.1.17.7.1.2.4.1.1", "All Ports", VkSyntax::bitstr, VkAccess::readonly},
     {"1.3.6.1.2.1.17.7.1.2.4.1.2", "Static Ports", VkSyntax::bitstr, VkAccess::readwrite},
@@ -419,8 +557,15 @@ const MibVarDef QBridgeAllPortsTable[] = {
     {},
 };
 
+const MibArray Array = {
+    "1.3.6.1.2.1.17.7.1 [VLAN ID, 4 vars, .2.4.1.3]", "bridging_vlan_stp", Defs, nullptr, 4, 1};
+
+} // namespace QBridgeAllPortsTable
+
 // 1.3.6.1.2.1.17.7.1 [VLAN ID, 4 vars, .2.5.1.3]
-const MibVarDef QBridgeUnregisteredPortsTable[] = {
+namespace QBridgeUnregisteredPortsTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.17.7.1.4.2.1.2", "VLAN ID", VkSyntax::guage, VkAccess::notaccess},
     {"1.3.6.1.2.1.17.7.1.2.5.1.1", "Unregistered Ports", VkSyntax::octetstr, VkAccess::readonly},
     {"1.3.6.1.2.1.17.7.1.2.5.1.2", "Unregistered Static Ports", VkSyntax::octetstr, VkAccess::readwrite},
@@ -428,8 +573,15 @@ const MibVarDef QBridgeUnregisteredPortsTable[] = {
     {},
 };
 
+const MibArray Array = {
+    "1.3.6.1.2.1.17.7.1 [VLAN ID, 4 vars, .2.5.1.3]", "bridging_vlan_stp", Defs, nullptr, 4, 1};
+
+} // namespace QBridgeUnregisteredPortsTable
+
 // 1.3.6.1.2.1.17.7.1.1
-const MibVarDef QBridgeVLANVersionNumber[] = {
+namespace QBridgeVlanVersionNumber {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.17.7.1.1.1", "VLAN Version Number", VkSyntax::integer, VkAccess::readonly},
     {"1.3.6.1.2.1.17.7.1.1.2", "Max VLAN ID", VkSyntax::integer, VkAccess::readonly},
     {"1.3.6.1.2.1.17.7.1.1.3", "Max Supported VLANs", VkSyntax::guage, VkAccess::readonly},
@@ -439,8 +591,14 @@ const MibVarDef QBridgeVLANVersionNumber[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.17.7.1.1", "bridging_vlan_stp", Defs, nullptr, 5, 0};
+
+} // namespace QBridgeVlanVersionNumber
+
 // 1.3.6.1.2.1.17.7.1.2
-const MibVarDef QBridgePortNumberTable[] = {
+namespace QBridgePortNumberTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.17.7.1.2.1.1.1", "FDB ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.2.1.17.7.1.2.2.1.1", "FDB MAC Address", VkSyntax::macaddress, VkAccess::notaccess},
     {"1.3.6.1.2.1.17.7.1.2.2.1.2", "Port Number", VkSyntax::integer, VkAccess::readonly},
@@ -448,21 +606,39 @@ const MibVarDef QBridgePortNumberTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.17.7.1.2", "bridging_vlan_stp", Defs, nullptr, 4, 2};
+
+} // namespace QBridgePortNumberTable
+
 // 1.3.6.1.2.1.17.7.1.2.1.1
-const MibVarDef QBridgeFDBDynamicCountTable[] = {
+namespace QBridgeFdbDynamicCountTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.17.7.1.2.1.1.1", "VLAN ID", VkSyntax::guage, VkAccess::notaccess},
     {"1.3.6.1.2.1.17.7.1.2.1.1.2", "FDB Dynamic Count", VkSyntax::counter, VkAccess::readonly},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.17.7.1.2.1.1", "bridging_vlan_stp", Defs, nullptr, 2, 1};
+
+} // namespace QBridgeFdbDynamicCountTable
+
 // 1.3.6.1.2.1.17.7.1.4.1
-const MibVarDef QBridgeVLANNumDeletes[] = {
+namespace QBridgeVlanNumDeletes {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.17.7.1.4.1", "VLAN Num Deletes", VkSyntax::counter, VkAccess::readonly},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.17.7.1.4.1", "bridging_vlan_stp", Defs, nullptr, 1, 0};
+
+} // namespace QBridgeVlanNumDeletes
+
 // 1.3.6.1.2.1.17.7.1.4.2.1
-const MibVarDef QBridgeFDBIDTable[] = {
+namespace QBridgeFdbIdTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.17.7.1.4.2.1.1", "VLAN Time Mark", VkSyntax::timeticks, VkAccess::notaccess},
     {"1.3.6.1.2.1.17.7.1.4.2.1.2", "VLAN Index", VkSyntax::guage, VkAccess::notaccess},
     {"1.3.6.1.2.1.17.7.1.4.2.1.3", "FDB ID", VkSyntax::guage, VkAccess::readonly},
@@ -474,8 +650,14 @@ const MibVarDef QBridgeFDBIDTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.17.7.1.4.2.1", "bridging_vlan_stp", Defs, nullptr, 7, 2};
+
+} // namespace QBridgeFdbIdTable
+
 // 1.3.6.1.2.1.17.7.1.4.3.1
-const MibVarDef QBridgeVLANNameTable[] = {
+namespace QBridgeVlanNameTable {
+
+const MibVarDef Defs[] = {
     {"", "VLAN ID", VkSyntax::guage, VkAccess::notaccess},
     {"1.3.6.1.2.1.17.7.1.4.3.1.1", "VLAN Name", VkSyntax::displaystr, VkAccess::readwrite},
     {"1.3.6.1.2.1.17.7.1.4.3.1.2", "Egress Ports", VkSyntax::bitlist, VkAccess::readwrite},
@@ -486,15 +668,27 @@ const MibVarDef QBridgeVLANNameTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.17.7.1.4.3.1", "bridging_vlan_stp", Defs, nullptr, 6, 1};
+
+} // namespace QBridgeVlanNameTable
+
 // 1.3.6.1.2.1.17.7.1.4.4
-const MibVarDef QBridgeNextFreeLocalVLANIndex[] = {
+namespace QBridgeNextFreeLocalVlanIndex {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.17.7.1.4.4", "Next Free Local VLAN Index", VkSyntax::integer, VkAccess::readonly,
      &IndependentSharedOptions},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.17.7.1.4.4", "bridging_vlan_stp", Defs, nullptr, 1, 0};
+
+} // namespace QBridgeNextFreeLocalVlanIndex
+
 // 1.3.6.1.2.1.17.7.1.5.1.1
-const MibVarDef QBridgeGroupIDTable[] = {
+namespace QBridgeGroupIdTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.17.7.1.5.1.1.1", "Template Frame Type", VkSyntax::integer, VkAccess::notaccess,
      &EthernetRfc1042LlcOtherOptions},
     {"1.3.6.1.2.1.17.7.1.5.1.1.2", "Template Protocol Value", VkSyntax::octetstr, VkAccess::notaccess},
@@ -504,8 +698,14 @@ const MibVarDef QBridgeGroupIDTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.17.7.1.5.1.1", "bridging_vlan_stp", Defs, nullptr, 4, 2};
+
+} // namespace QBridgeGroupIdTable
+
 // 1.3.6.1.2.1.17.7.1.5.2.1
-const MibVarDef QBridgeGroupVLANIDTable[] = {
+namespace QBridgeGroupVlanIdTable {
+
+const MibVarDef Defs[] = {
     {" ", "Port", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.2.1.17.7.1.5.2.1.1", "Group ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.2.1.17.7.1.5.2.1.2", "Group VLAN ID", VkSyntax::integer, VkAccess::readwrite},
@@ -514,8 +714,14 @@ const MibVarDef QBridgeGroupVLANIDTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.17.7.1.5.2.1", "bridging_vlan_stp", Defs, nullptr, 4, 2};
+
+} // namespace QBridgeGroupVlanIdTable
+
 // 1.3.6.1.4.1.77413.12.15.1 [Version, 7 vars]
-const MibVarDef StpVersionForwardBPDU[] = {
+namespace StpVersionForwardBpdu {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.15.1.2", "Version", VkSyntax::integer, VkAccess::readwrite, &StpRstpMstpOptions},
     {"1.3.6.1.4.1.77413.12.15.1.3", "Max Age", VkSyntax::integer, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.15.1.5", "Forward Delay", VkSyntax::integer, VkAccess::readwrite},
@@ -528,8 +734,15 @@ const MibVarDef StpVersionForwardBPDU[] = {
     {},
 };
 
+const MibArray Array = {
+    "1.3.6.1.4.1.77413.12.15.1 [Version, 7 vars]", "bridging_vlan_stp", Defs, nullptr, 7, 0};
+
+} // namespace StpVersionForwardBpdu
+
 // 1.3.6.1.4.1.77413.12.15.1 [Version, 8 vars]
-const MibVarDef StpVersionHelloTime[] = {
+namespace StpVersionHelloTime {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.15.1.2", "Version", VkSyntax::integer, VkAccess::readwrite, &StpRstpMstpOptions},
     {"1.3.6.1.4.1.77413.12.15.1.3", "Max Age[600-4000]", VkSyntax::integer, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.15.1.4", "Hello Time[100-200]", VkSyntax::integer, VkAccess::readwrite},
@@ -543,35 +756,68 @@ const MibVarDef StpVersionHelloTime[] = {
     {},
 };
 
+const MibArray Array = {
+    "1.3.6.1.4.1.77413.12.15.1 [Version, 8 vars]", "bridging_vlan_stp", Defs, nullptr, 8, 0};
+
+} // namespace StpVersionHelloTime
+
 // 1.3.6.1.4.1.77413.12.15.1.1
-const MibVarDef StpState[] = {
+namespace StpState {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.15.1.1", "State", VkSyntax::integer, VkAccess::readwrite,
      &OtherDisabledEnabledOptions},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.15.1.1", "bridging_vlan_stp", Defs, nullptr, 1, 0};
+
+} // namespace StpState
+
 // 1.3.6.1.4.1.77413.12.15.1.2 [STP Version, 1 vars]
-const MibVarDef StpSTPVersion[] = {
+namespace StpStpVersion {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.15.1.2", "STP Version", VkSyntax::integer, VkAccess::readwrite,
      &StpRstpMstpOptions},
     {},
 };
 
+const MibArray Array = {
+    "1.3.6.1.4.1.77413.12.15.1.2 [STP Version, 1 vars]", "bridging_vlan_stp", Defs, nullptr, 1, 0};
+
+} // namespace StpStpVersion
+
 // 1.3.6.1.4.1.77413.12.15.1.2 [Version, 1 vars]
-const MibVarDef StpVersion[] = {
+namespace StpVersion {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.15.1.2", "Version", VkSyntax::integer, VkAccess::readwrite, &StpRstpMstpOptions},
     {},
 };
 
+const MibArray Array = {
+    "1.3.6.1.4.1.77413.12.15.1.2 [Version, 1 vars]", "bridging_vlan_stp", Defs, nullptr, 1, 0};
+
+} // namespace StpVersion
+
 // 1.3.6.1.4.1.77413.12.15.2
-const MibVarDef StpName[] = {
+namespace StpName {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.15.2.1", "Name", VkSyntax::displaystr, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.15.2.2", "Revision Level", VkSyntax::integer, VkAccess::readwrite},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.15.2", "bridging_vlan_stp", Defs, nullptr, 2, 0};
+
+} // namespace StpName
+
 // 1.3.6.1.4.1.77413.12.15.2.3.1
-const MibVarDef StpVLANRangeTable[] = {
+namespace StpVlanRangeTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.15.2.3.1.1", "Instance ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.15.2.3.1.2", "VLAN Range (1-64)", VkSyntax::octetstr, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.15.2.3.1.3", "VLAN Range (65-128)", VkSyntax::octetstr, VkAccess::readwrite},
@@ -601,8 +847,14 @@ const MibVarDef StpVLANRangeTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.15.2.3.1", "bridging_vlan_stp", Defs, nullptr, 24, 1};
+
+} // namespace StpVlanRangeTable
+
 // 1.3.6.1.4.1.77413.12.15.2.4.1
-const MibVarDef StpOperationHelloTimeTable[] = {
+namespace StpOperationHelloTimeTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.15.2.4.1.1", "Port", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.15.2.4.1.3", "Operation HelloTime", VkSyntax::integer, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.12.15.2.4.1.2", "Administration HelloTime", VkSyntax::integer, VkAccess::readwrite},
@@ -628,8 +880,14 @@ const MibVarDef StpOperationHelloTimeTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.15.2.4.1", "bridging_vlan_stp", Defs, nullptr, 13, 1};
+
+} // namespace StpOperationHelloTimeTable
+
 // 1.3.6.1.4.1.77413.12.15.2.5.1
-const MibVarDef StpDesignatedBridgeTable[] = {
+namespace StpDesignatedBridgeTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.15.2.5.1.1", "Port", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.15.2.5.1.2", "Instance ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.15.2.5.1.3", "Designated Bridge", VkSyntax::octetstr, VkAccess::readonly},
@@ -641,30 +899,54 @@ const MibVarDef StpDesignatedBridgeTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.15.2.5.1", "bridging_vlan_stp", Defs, nullptr, 7, 2};
+
+} // namespace StpDesignatedBridgeTable
+
 // 1.3.6.1.4.1.77413.12.16.1.2.1.1
-const MibVarDef ProtocolVlanPriorityTable[] = {
+namespace ProtocolVlanPriorityTable {
+
+const MibVarDef Defs[] = {
     {" ", "Port", VkSyntax::integer, VkAccess::notaccess},
     {" ", "Group ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.16.1.2.1.1", "Priority", VkSyntax::integer, VkAccess::readwrite},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.16.1.2.1.1", "bridging_vlan_stp", Defs, nullptr, 3, 2};
+
+} // namespace ProtocolVlanPriorityTable
+
 // 1.3.6.1.4.1.77413.12.24.1
-const MibVarDef PoePowerLimit[] = {
+namespace PoePowerLimit {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.24.1.1", "Power Limit", VkSyntax::integer, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.24.1.2", "Power Disconnect Method", VkSyntax::integer, VkAccess::readwrite,
      &PowerDisconnectMethodOptions},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.24.1", "bridging_vlan_stp", Defs, nullptr, 2, 0};
+
+} // namespace PoePowerLimit
+
 // 1.3.6.1.4.1.77413.12.24.1.4
-const MibVarDef PoePoEMode[] = {
+namespace PoePoEMode {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.24.1.4", "PoE Mode", VkSyntax::integer, VkAccess::readwrite, &NormalPoeOptions},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.24.1.4", "bridging_vlan_stp", Defs, nullptr, 1, 0};
+
+} // namespace PoePoEMode
+
 // 1.3.6.1.4.1.77413.12.24.1.11.1
-const MibVarDef PoePowerLimitTable[] = {
+namespace PoePowerLimitTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.24.1.11.1.1", "Unit ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.24.1.11.1.2", "Power Limit", VkSyntax::integer, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.24.1.11.1.3", "Power Disconnect Method", VkSyntax::integer, VkAccess::readwrite,
@@ -674,8 +956,14 @@ const MibVarDef PoePowerLimitTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.24.1.11.1", "bridging_vlan_stp", Defs, nullptr, 4, 1};
+
+} // namespace PoePowerLimitTable
+
 // 1.3.6.1.4.1.77413.12.24.2.1.1
-const MibVarDef PoeConsumptionTable[] = {
+namespace PoeConsumptionTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.24.2.1.1.1", "Box ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.24.2.1.1.2", "Consumption", VkSyntax::integer, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.12.24.2.1.1.3", "Remained", VkSyntax::integer, VkAccess::readonly},
@@ -685,8 +973,14 @@ const MibVarDef PoeConsumptionTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.24.2.1.1", "bridging_vlan_stp", Defs, nullptr, 5, 1};
+
+} // namespace PoeConsumptionTable
+
 // 1.3.6.1.4.1.77413.12.24.3.1.1
-const MibVarDef PoeStateTable[] = {
+namespace PoeStateTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.24.3.1.1.1", "Port Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.24.3.1.1.2", "State", VkSyntax::integer, VkAccess::readwrite,
      &OtherEnabledDisabledOptions},
@@ -699,8 +993,14 @@ const MibVarDef PoeStateTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.24.3.1.1", "bridging_vlan_stp", Defs, nullptr, 6, 1};
+
+} // namespace PoeStateTable
+
 // 1.3.6.1.4.1.77413.12.24.4.1.1
-const MibVarDef PoeClassTable[] = {
+namespace PoeClassTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.24.4.1.1.1", "Port Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.24.4.1.1.2", "Class", VkSyntax::integer, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.12.24.4.1.1.3", "Power", VkSyntax::integer, VkAccess::readonly},
@@ -712,15 +1012,27 @@ const MibVarDef PoeClassTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.24.4.1.1", "bridging_vlan_stp", Defs, nullptr, 7, 1};
+
+} // namespace PoeClassTable
+
 // 1.3.6.1.4.1.77413.12.25.1.2
-const MibVarDef StormCtrlTrapControl[] = {
+namespace StormCtrlTrapControl {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.25.1.2", "Trap Control", VkSyntax::integer, VkAccess::readwrite,
      &StormTrapControlOptions},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.25.1.2", "bridging_vlan_stp", Defs, nullptr, 1, 0};
+
+} // namespace StormCtrlTrapControl
+
 // 1.3.6.1.4.1.77413.12.25.3.1.1
-const MibVarDef StormCtrlThresholdTable[] = {
+namespace StormCtrlThresholdTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.25.3.1.1.1", "Port Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.25.3.1.1.2", "Threshold", VkSyntax::integer, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.25.3.1.1.3", "Broadcast Status", VkSyntax::integer, VkAccess::readwrite,
@@ -738,8 +1050,14 @@ const MibVarDef StormCtrlThresholdTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.25.3.1.1", "bridging_vlan_stp", Defs, nullptr, 9, 1};
+
+} // namespace StormCtrlThresholdTable
+
 // 1.3.6.1.4.1.77413.12.56.3.2.1
-const MibVarDef MacVlanTypeTable[] = {
+namespace MacVlanTypeTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.56.3.2.1.1", "MAC Address", VkSyntax::macaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.56.3.2.1.2", "VLAN ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.56.3.2.1.3", "Type", VkSyntax::integer, VkAccess::readonly,
@@ -748,14 +1066,26 @@ const MibVarDef MacVlanTypeTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.56.3.2.1", "bridging_vlan_stp", Defs, nullptr, 4, 2};
+
+} // namespace MacVlanTypeTable
+
 // 1.3.6.1.4.1.77413.12.57.1.1
-const MibVarDef QinQState[] = {
+namespace QinQState {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.57.1.1", "State", VkSyntax::integer, VkAccess::readwrite, &EnabledDisabledOptions},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.57.1.1", "bridging_vlan_stp", Defs, nullptr, 1, 0};
+
+} // namespace QinQState
+
 // 1.3.6.1.4.1.77413.12.57.3.1.1
-const MibVarDef QinQRoleTable[] = {
+namespace QinQRoleTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.57.3.1.1.1", "Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.57.3.1.1.2", "Role", VkSyntax::integer, VkAccess::readwrite, &NniUniOptions},
     {"1.3.6.1.4.1.77413.12.57.3.1.1.3", "Miss Drop", VkSyntax::integer, VkAccess::readwrite,
@@ -765,8 +1095,14 @@ const MibVarDef QinQRoleTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.57.3.1.1", "bridging_vlan_stp", Defs, nullptr, 5, 1};
+
+} // namespace QinQRoleTable
+
 // 1.3.6.1.4.1.77413.12.57.3.2.1
-const MibVarDef QinQRowStatusTable1[] = {
+namespace QinQRowStatusTable1 {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.57.3.2.1.1", "Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.57.3.2.1.2", "Profile ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.57.3.2.1.3", "Row Status", VkSyntax::integer, VkAccess::readwrite,
@@ -774,8 +1110,14 @@ const MibVarDef QinQRowStatusTable1[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.57.3.2.1", "bridging_vlan_stp", Defs, nullptr, 3, 2};
+
+} // namespace QinQRowStatusTable1
+
 // 1.3.6.1.4.1.77413.12.57.3.3.1
-const MibVarDef QinQSVIDTable[] = {
+namespace QinQSvidTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.57.3.3.1.1", "Port Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.57.3.3.1.2", "CVID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.57.3.3.1.3", "SVID", VkSyntax::integer, VkAccess::readwrite},
@@ -787,8 +1129,14 @@ const MibVarDef QinQSVIDTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.57.3.3.1", "bridging_vlan_stp", Defs, nullptr, 6, 2};
+
+} // namespace QinQSvidTable
+
 // 1.3.6.1.4.1.77413.12.57.3.4.1
-const MibVarDef QinQOperationTable[] = {
+namespace QinQOperationTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.57.3.4.1.1", "Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.57.3.4.1.2", "SVID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.57.3.4.1.3", "CVID", VkSyntax::integer, VkAccess::notaccess},
@@ -800,16 +1148,28 @@ const MibVarDef QinQOperationTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.57.3.4.1", "bridging_vlan_stp", Defs, nullptr, 7, 3};
+
+} // namespace QinQOperationTable
+
 // 1.3.6.1.4.1.77413.12.57.4.1.1
-const MibVarDef QinQRowStatusTable2[] = {
+namespace QinQRowStatusTable2 {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.57.4.1.1.1", "Profile ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.57.4.1.1.2", "Row Status", VkSyntax::integer, VkAccess::readwrite,
      &RowStatusOptions},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.57.4.1.1", "bridging_vlan_stp", Defs, nullptr, 2, 1};
+
+} // namespace QinQRowStatusTable2
+
 // 1.3.6.1.4.1.77413.12.57.4.2.1
-const MibVarDef QinQClassifySourceMACAddressTable[] = {
+namespace QinQClassifySourceMacAddressTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.57.4.2.1.1", "Profile ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.57.4.2.1.2", "Access ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.57.4.2.1.3", "Classify Source MAC Address", VkSyntax::macaddress,
@@ -840,21 +1200,39 @@ const MibVarDef QinQClassifySourceMACAddressTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.57.4.2.1", "bridging_vlan_stp", Defs, nullptr, 20, 2};
+
+} // namespace QinQClassifySourceMacAddressTable
+
 // 1.3.6.1.4.1.77413.12.60.1.1
-const MibVarDef BpduTunnelState[] = {
+namespace BpduTunnelState {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.60.1.1", "State", VkSyntax::integer, VkAccess::readwrite, &EnabledDisabledOptions},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.60.1.1", "bridging_vlan_stp", Defs, nullptr, 1, 0};
+
+} // namespace BpduTunnelState
+
 // 1.3.6.1.4.1.77413.12.60.2
-const MibVarDef BpduTunnelSTPMulticastAddress[] = {
+namespace BpduTunnelStpMulticastAddress {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.60.2.1", "STP Multicast Address", VkSyntax::macaddress, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.12.60.2.2", "GVRP Multicast Address", VkSyntax::macaddress, VkAccess::readonly},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.60.2", "bridging_vlan_stp", Defs, nullptr, 2, 0};
+
+} // namespace BpduTunnelStpMulticastAddress
+
 // 1.3.6.1.4.1.77413.12.60.3.1.1
-const MibVarDef BpduTunnelPortTypeTable[] = {
+namespace BpduTunnelPortTypeTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.60.3.1.1.1", "Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.60.3.1.1.2", "Port Type", VkSyntax::integer, VkAccess::readwrite,
      &NoneTunnelUplinkOptions},
@@ -865,8 +1243,14 @@ const MibVarDef BpduTunnelPortTypeTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.60.3.1.1", "bridging_vlan_stp", Defs, nullptr, 4, 1};
+
+} // namespace BpduTunnelPortTypeTable
+
 // 1.3.6.1.4.1.77413.12.65.3.1.1
-const MibVarDef VlanCounterTotalStatsTable[] = {
+namespace VlanCounterTotalStatsTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.65.3.1.1.1", "VLAN ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.65.3.1.1.2", "Port", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.65.3.1.1.3", "Packet Type", VkSyntax::integer, VkAccess::notaccess,
@@ -879,8 +1263,14 @@ const MibVarDef VlanCounterTotalStatsTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.65.3.1.1", "bridging_vlan_stp", Defs, nullptr, 7, 4};
+
+} // namespace VlanCounterTotalStatsTable
+
 // 1.3.6.1.4.1.77413.12.69.3.1.1
-const MibVarDef PrivateVlanVLANNameTable[] = {
+namespace PrivateVlanVlanNameTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.69.3.1.1.1", "VLAN ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.69.3.1.1.2", "VLAN Name", VkSyntax::displaystr, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.69.3.1.1.3", "Promiscuous Ports", VkSyntax::bitstr, VkAccess::readwrite},
@@ -890,8 +1280,14 @@ const MibVarDef PrivateVlanVLANNameTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.69.3.1.1", "bridging_vlan_stp", Defs, nullptr, 5, 1};
+
+} // namespace PrivateVlanVlanNameTable
+
 // 1.3.6.1.4.1.77413.12.69.3.2.1
-const MibVarDef PrivateVlanVLANTypeTable[] = {
+namespace PrivateVlanVlanTypeTable {
+
+const MibVarDef Defs[] = {
     {" ", "Private VLAN ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.69.3.2.1.1", "Secondary VLAN ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.69.3.2.1.2", "VLAN Type", VkSyntax::integer, VkAccess::readwrite,
@@ -902,8 +1298,14 @@ const MibVarDef PrivateVlanVLANTypeTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.69.3.2.1", "bridging_vlan_stp", Defs, nullptr, 5, 2};
+
+} // namespace PrivateVlanVlanTypeTable
+
 // 1.3.6.1.4.1.77413.12.74.1 [Priority, 3 vars]
-const MibVarDef VoiceVlanPriority[] = {
+namespace VoiceVlanPriority {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.74.1.3", "Priority", VkSyntax::integer, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.74.1.4", "Aging Time", VkSyntax::integer, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.74.1.5", "Log State", VkSyntax::integer, VkAccess::readwrite,
@@ -911,23 +1313,43 @@ const MibVarDef VoiceVlanPriority[] = {
     {},
 };
 
+const MibArray Array = {
+    "1.3.6.1.4.1.77413.12.74.1 [Priority, 3 vars]", "bridging_vlan_stp", Defs, nullptr, 3, 0};
+
+} // namespace VoiceVlanPriority
+
 // 1.3.6.1.4.1.77413.12.74.1 [VLAN ID, 2 vars]
-const MibVarDef VoiceVlanVLANID[] = {
+namespace VoiceVlanVlanId {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.74.1.1", "VLAN ID", VkSyntax::integer, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.74.1.2", "Global State", VkSyntax::integer, VkAccess::readwrite,
      &EnabledDisabledOptions},
     {},
 };
 
+const MibArray Array = {
+    "1.3.6.1.4.1.77413.12.74.1 [VLAN ID, 2 vars]", "bridging_vlan_stp", Defs, nullptr, 2, 0};
+
+} // namespace VoiceVlanVlanId
+
 // 1.3.6.1.4.1.77413.12.74.2
-const MibVarDef VoiceVlanMemberPortlist[] = {
+namespace VoiceVlanMemberPortlist {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.74.2.1", "MemberPortlist", VkSyntax::bitstr, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.12.74.2.2", "DynamicPortlist", VkSyntax::bitstr, VkAccess::readonly},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.74.2", "bridging_vlan_stp", Defs, nullptr, 2, 0};
+
+} // namespace VoiceVlanMemberPortlist
+
 // 1.3.6.1.4.1.77413.12.74.2.3.1
-const MibVarDef VoiceVlanStartTimeTable[] = {
+namespace VoiceVlanStartTimeTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.74.2.3.1.1", "Port", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.74.2.3.1.2", "Address", VkSyntax::macaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.74.2.3.1.3", "Start Time", VkSyntax::datetime, VkAccess::readonly},
@@ -935,8 +1357,14 @@ const MibVarDef VoiceVlanStartTimeTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.74.2.3.1", "bridging_vlan_stp", Defs, nullptr, 4, 2};
+
+} // namespace VoiceVlanStartTimeTable
+
 // 1.3.6.1.4.1.77413.12.74.3.1.1
-const MibVarDef VoiceVlanMaskTable[] = {
+namespace VoiceVlanMaskTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.74.3.1.1.1", "Address", VkSyntax::macaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.74.3.1.1.2", "Mask", VkSyntax::macaddress, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.74.3.1.1.3", "Description ", VkSyntax::displaystr, VkAccess::readwrite},
@@ -945,8 +1373,14 @@ const MibVarDef VoiceVlanMaskTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.74.3.1.1", "bridging_vlan_stp", Defs, nullptr, 4, 1};
+
+} // namespace VoiceVlanMaskTable
+
 // 1.3.6.1.4.1.77413.12.74.3.2.1
-const MibVarDef VoiceVlanStateTable[] = {
+namespace VoiceVlanStateTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.74.3.2.1.1", "Number", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.74.3.2.1.2", "State", VkSyntax::integer, VkAccess::readwrite,
      &EnabledDisabledOptions},
@@ -954,16 +1388,28 @@ const MibVarDef VoiceVlanStateTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.74.3.2.1", "bridging_vlan_stp", Defs, nullptr, 3, 1};
+
+} // namespace VoiceVlanStateTable
+
 // 1.3.6.1.4.1.77413.12.75.3.1.1
-const MibVarDef SubnetVlanClassificationTable[] = {
+namespace SubnetVlanClassificationTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.75.3.1.1.1", "Port Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.75.3.1.1.2", "Classification", VkSyntax::integer, VkAccess::readwrite,
      &MacBasedSubnetBasedOptions},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.75.3.1.1", "bridging_vlan_stp", Defs, nullptr, 2, 1};
+
+} // namespace SubnetVlanClassificationTable
+
 // 1.3.6.1.4.1.77413.12.75.3.2.1
-const MibVarDef SubnetVlanVLANIDTable1[] = {
+namespace SubnetVlanVlanIdTable1 {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.75.3.2.1.1", "IP Address", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.75.3.2.1.2", "IP Mask", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.75.3.2.1.3", "VLAN ID", VkSyntax::integer, VkAccess::readwrite},
@@ -973,8 +1419,14 @@ const MibVarDef SubnetVlanVLANIDTable1[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.75.3.2.1", "bridging_vlan_stp", Defs, nullptr, 5, 2};
+
+} // namespace SubnetVlanVlanIdTable1
+
 // 1.3.6.1.4.1.77413.12.75.3.3.1
-const MibVarDef SubnetVlanVLANIDTable2[] = {
+namespace SubnetVlanVlanIdTable2 {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.75.3.3.1.1", "Address", VkSyntax::ipv6address, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.75.3.3.1.2", "Prefix Length", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.75.3.3.1.3", "VLAN ID", VkSyntax::integer, VkAccess::readwrite},
@@ -984,8 +1436,14 @@ const MibVarDef SubnetVlanVLANIDTable2[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.75.3.3.1", "bridging_vlan_stp", Defs, nullptr, 5, 2};
+
+} // namespace SubnetVlanVlanIdTable2
+
 // 1.3.6.1.4.1.77413.12.78.1
-const MibVarDef ErpsAdminState[] = {
+namespace ErpsAdminState {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.78.1.1", "Admin State", VkSyntax::integer, VkAccess::readwrite,
      &EnabledDisabledOptions},
     {"1.3.6.1.4.1.77413.12.78.1.2", "Log State", VkSyntax::integer, VkAccess::readwrite,
@@ -995,8 +1453,14 @@ const MibVarDef ErpsAdminState[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.78.1", "bridging_vlan_stp", Defs, nullptr, 3, 0};
+
+} // namespace ErpsAdminState
+
 // 1.3.6.1.4.1.77413.12.78.3.1.1
-const MibVarDef ErpsWestPortTable[] = {
+namespace ErpsWestPortTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.78.3.1.1.1", "VLAN ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.78.3.1.1.2", "West Port", VkSyntax::integer, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.78.3.1.1.3", "West Port State", VkSyntax::integer, VkAccess::readonly,
@@ -1039,8 +1503,14 @@ const MibVarDef ErpsWestPortTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.78.3.1.1", "bridging_vlan_stp", Defs, nullptr, 28, 1};
+
+} // namespace ErpsWestPortTable
+
 // 1.3.6.1.4.1.77413.12.78.3.2.1
-const MibVarDef ErpsTCPropagationStateTable[] = {
+namespace ErpsTcPropagationStateTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.78.3.2.1.1", "RAPS VLAN ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.78.3.2.1.2", "Sub-Ring RAPS VLAN ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.78.3.2.1.3", "TC Propagation State", VkSyntax::integer, VkAccess::readwrite,
@@ -1050,14 +1520,26 @@ const MibVarDef ErpsTCPropagationStateTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.78.3.2.1", "bridging_vlan_stp", Defs, nullptr, 4, 2};
+
+} // namespace ErpsTcPropagationStateTable
+
 // 1.3.6.1.4.1.77413.12.93.1.1
-const MibVarDef L2ptState[] = {
+namespace L2ptState {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.93.1.1", "State", VkSyntax::integer, VkAccess::readwrite, &EnabledDisabledOptions},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.93.1.1", "bridging_vlan_stp", Defs, nullptr, 1, 0};
+
+} // namespace L2ptState
+
 // 1.3.6.1.4.1.77413.12.93.1.2.1
-const MibVarDef L2ptPortTypeTable[] = {
+namespace L2ptPortTypeTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.93.1.2.1.1", "Port Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.93.1.2.1.2", "Port Type", VkSyntax::integer, VkAccess::readwrite,
      &NoneUniNniOptions},
@@ -1065,11 +1547,21 @@ const MibVarDef L2ptPortTypeTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.93.1.2.1", "bridging_vlan_stp", Defs, nullptr, 3, 1};
+
+} // namespace L2ptPortTypeTable
+
 // 1.3.6.1.4.1.77413.12.93.1.3.1
-const MibVarDef L2ptDropThresholdTable[] = {
+namespace L2ptDropThresholdTable {
+
+const MibVarDef Defs[] = {
     {" ", "Port Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.93.1.3.1.1", "Protocol Index", VkSyntax::integer, VkAccess::notaccess,
      &ProtocolIndexOptions},
     {"1.3.6.1.4.1.77413.12.93.1.3.1.2", "Drop Threshold", VkSyntax::integer, VkAccess::readwrite},
     {},
 };
+
+const MibArray Array = {"1.3.6.1.4.1.77413.12.93.1.3.1", "bridging_vlan_stp", Defs, nullptr, 3, 2};
+
+} // namespace L2ptDropThresholdTable

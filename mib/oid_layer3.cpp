@@ -166,7 +166,9 @@ const DictionaryModule dictionaryModule(InitLayer3Module, FreeLayer3Module);
 } // namespace
 
 // 1.3.6.1.2.1 [IF Index, 14 vars]
-const MibVarDef VrrpBecomeMasterTimeTable[] = {
+namespace VrrpBecomeMasterTimeTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.2.2.1.1", "IF Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.2.1.68.1.3.1.1", "VRID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.2.1.68.2.4.1.1", "Become Master Time", VkSyntax::counter, VkAccess::readonly},
@@ -184,8 +186,14 @@ const MibVarDef VrrpBecomeMasterTimeTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1 [IF Index, 14 vars]", "layer3_network_apps", Defs, nullptr, 14, 2};
+
+} // namespace VrrpBecomeMasterTimeTable
+
 // 1.3.6.1.2.1 [IF Index, 4 vars]
-const MibVarDef VrrpRowStatusTable[] = {
+namespace VrrpRowStatusTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.2.2.1.1", "IF Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.2.1.68.1.3.1.1", "VRID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.2.1.68.1.4.1.1", "IP Address", VkSyntax::ipaddress, VkAccess::notaccess},
@@ -193,15 +201,27 @@ const MibVarDef VrrpRowStatusTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1 [IF Index, 4 vars]", "layer3_network_apps", Defs, nullptr, 4, 3};
+
+} // namespace VrrpRowStatusTable
+
 // 1.3.6.1.2.1.4.24
-const MibVarDef IpForwardRouteNumber[] = {
+namespace IpForwardRouteNumber {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.4.24.6", "Route Number", VkSyntax::guage, VkAccess::readonly},
     {"1.3.6.1.2.1.4.24.8", "Route Discards", VkSyntax::counter, VkAccess::readonly},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.4.24", "layer3_network_apps", Defs, nullptr, 2, 0};
+
+} // namespace IpForwardRouteNumber
+
 // 1.3.6.1.2.1.4.24.7.1
-const MibVarDef IpForwardInterfaceIndexTable[] = {
+namespace IpForwardInterfaceIndexTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.4.24.7.1.1", "Destination Type", VkSyntax::integer, VkAccess::notaccess,
      &InetAddressTypeOptions},
     {"1.3.6.1.2.1.4.24.7.1.2", "Destination Address", VkSyntax::inetaddress, VkAccess::notaccess},
@@ -218,8 +238,14 @@ const MibVarDef IpForwardInterfaceIndexTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.4.24.7.1", "layer3_network_apps", Defs, nullptr, 11, 6};
+
+} // namespace IpForwardInterfaceIndexTable
+
 // 1.3.6.1.2.1.10.131.1.1.1.1
-const MibVarDef TunnelLocalAddressTable[] = {
+namespace TunnelLocalAddressTable {
+
+const MibVarDef Defs[] = {
     {"  ", "IF Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.2.1.10.131.1.1.1.1.1", "Local Address", VkSyntax::ipaddress, VkAccess::readonly},
     {"1.3.6.1.2.1.10.131.1.1.1.1.2", "Remote Address", VkSyntax::ipaddress, VkAccess::readonly},
@@ -232,8 +258,14 @@ const MibVarDef TunnelLocalAddressTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.10.131.1.1.1.1", "layer3_network_apps", Defs, nullptr, 7, 1};
+
+} // namespace TunnelLocalAddressTable
+
 // 1.3.6.1.2.1.10.131.1.1.3.1
-const MibVarDef TunnelIFIndexTable[] = {
+namespace TunnelIfIndexTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.10.131.1.1.3.1.1", "Address Type", VkSyntax::integer, VkAccess::notaccess,
      &AddressTypeV4V6Options},
     {"1.3.6.1.2.1.10.131.1.1.3.1.2", "Local Address", VkSyntax::inetaddress, VkAccess::notaccess},
@@ -246,8 +278,14 @@ const MibVarDef TunnelIFIndexTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.10.131.1.1.3.1", "layer3_network_apps", Defs, nullptr, 7, 5};
+
+} // namespace TunnelIfIndexTable
+
 // 1.3.6.1.2.1.14.1
-const MibVarDef OspfRouterID[] = {
+namespace OspfRouterId {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.14.1.1", "Router ID", VkSyntax::ipaddress, VkAccess::readwrite},
     {"1.3.6.1.2.1.14.1.2", "Admin State", VkSyntax::integer, VkAccess::readwrite, &EnabledDisabledOptions},
     {"1.3.6.1.2.1.14.1.3", "Version Number", VkSyntax::integer, VkAccess::readonly},
@@ -267,8 +305,14 @@ const MibVarDef OspfRouterID[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.14.1", "layer3_network_apps", Defs, nullptr, 14, 0};
+
+} // namespace OspfRouterId
+
 // 1.3.6.1.2.1.14.3.1
-const MibVarDef OspfMetricTable[] = {
+namespace OspfMetricTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.14.3.1.1", "Area ID", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.2.1.14.3.1.2", "ToS", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.2.1.14.3.1.3", "Metric", VkSyntax::integer, VkAccess::readwrite},
@@ -277,8 +321,14 @@ const MibVarDef OspfMetricTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.14.3.1", "layer3_network_apps", Defs, nullptr, 5, 2};
+
+} // namespace OspfMetricTable
+
 // 1.3.6.1.2.1.14.10.1
-const MibVarDef OspfIPAddress[] = {
+namespace OspfIpAddress {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.14.10.1.1", "IP Address", VkSyntax::ipaddress, VkAccess::readonly},
     {"1.3.6.1.2.1.14.10.1.2", "Address Less Index", VkSyntax::integer, VkAccess::readonly},
     {"1.3.6.1.2.1.14.10.1.3", "Neighbor Router ID", VkSyntax::ipaddress, VkAccess::readonly},
@@ -295,8 +345,14 @@ const MibVarDef OspfIPAddress[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.14.10.1", "layer3_network_apps", Defs, nullptr, 11, 0};
+
+} // namespace OspfIpAddress
+
 // 1.3.6.1.2.1.14.11.1
-const MibVarDef OspfTransitAreaID[] = {
+namespace OspfTransitAreaId {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.14.11.1.1", "Transit Area ID", VkSyntax::ipaddress, VkAccess::readonly},
     {"1.3.6.1.2.1.14.11.1.2", "Neighbor Router ID", VkSyntax::ipaddress, VkAccess::readonly},
     {"1.3.6.1.2.1.14.11.1.3", "Virtual Neighbor IP Address", VkSyntax::ipaddress, VkAccess::readonly},
@@ -308,8 +364,14 @@ const MibVarDef OspfTransitAreaID[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.14.11.1", "layer3_network_apps", Defs, nullptr, 8, 0};
+
+} // namespace OspfTransitAreaId
+
 // 1.3.6.1.2.1.14.14.1
-const MibVarDef OspfMaskTable[] = {
+namespace OspfMaskTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.14.14.1.1", "Area ID", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.2.1.14.14.1.2", "LSDB Type", VkSyntax::integer, VkAccess::notaccess, &SummaryLsaTypeOptions},
     {"1.3.6.1.2.1.14.14.1.3", "Net", VkSyntax::ipaddress, VkAccess::notaccess},
@@ -319,15 +381,27 @@ const MibVarDef OspfMaskTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.14.14.1", "layer3_network_apps", Defs, nullptr, 6, 3};
+
+} // namespace OspfMaskTable
+
 // 1.3.6.1.2.1.23.1
-const MibVarDef RipRouteChanges[] = {
+namespace RipRouteChanges {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.23.1.1", "Route Changes", VkSyntax::counter, VkAccess::readonly},
     {"1.3.6.1.2.1.23.1.2", "Queries", VkSyntax::counter, VkAccess::readonly},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.23.1", "layer3_network_apps", Defs, nullptr, 2, 0};
+
+} // namespace RipRouteChanges
+
 // 1.3.6.1.2.1.23.2.1
-const MibVarDef RipIPAddress[] = {
+namespace RipIpAddress {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.23.2.1.1", "IP Address", VkSyntax::ipaddress, VkAccess::readonly},
     {"1.3.6.1.2.1.23.2.1.2", "Received Bad Packets", VkSyntax::counter, VkAccess::readonly},
     {"1.3.6.1.2.1.23.2.1.3", "Received Bad Routes", VkSyntax::counter, VkAccess::readonly},
@@ -336,8 +410,14 @@ const MibVarDef RipIPAddress[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.23.2.1", "layer3_network_apps", Defs, nullptr, 5, 0};
+
+} // namespace RipIpAddress
+
 // 1.3.6.1.2.1.23.3.1
-const MibVarDef RipAuthenticationTypeTable[] = {
+namespace RipAuthenticationTypeTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.23.3.1.1", "IP Address", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.2.1.23.3.1.3", "Authentication Type", VkSyntax::integer, VkAccess::readwrite,
      &RipAuthenticationTypeOptions},
@@ -352,8 +432,14 @@ const MibVarDef RipAuthenticationTypeTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.23.3.1", "layer3_network_apps", Defs, nullptr, 8, 1};
+
+} // namespace RipAuthenticationTypeTable
+
 // 1.3.6.1.2.1.23.4.1
-const MibVarDef RipSourceIPAddress[] = {
+namespace RipSourceIpAddress {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.23.4.1.1", "Source IP Address", VkSyntax::ipaddress, VkAccess::readonly},
     {"1.3.6.1.2.1.23.4.1.2", "Peer Domain", VkSyntax::octetstr, VkAccess::readonly},
     {"1.3.6.1.2.1.23.4.1.3", "System Up Time of Last Update", VkSyntax::timeticks, VkAccess::readonly},
@@ -363,24 +449,42 @@ const MibVarDef RipSourceIPAddress[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.23.4.1", "layer3_network_apps", Defs, nullptr, 6, 0};
+
+} // namespace RipSourceIpAddress
+
 // 1.3.6.1.2.1.68.1
-const MibVarDef VrrpNodeVersion[] = {
+namespace VrrpNodeVersion {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.68.1.1", "Node Version", VkSyntax::integer, VkAccess::readonly},
     {"1.3.6.1.2.1.68.1.2", "Notification State", VkSyntax::integer, VkAccess::readwrite,
      &EnabledDisabledOptions},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.68.1", "layer3_network_apps", Defs, nullptr, 2, 0};
+
+} // namespace VrrpNodeVersion
+
 // 1.3.6.1.2.1.68.2
-const MibVarDef VrrpChecksumErrors[] = {
+namespace VrrpChecksumErrors {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.68.2.1", "Checksum Errors", VkSyntax::counter, VkAccess::readonly},
     {"1.3.6.1.2.1.68.2.2", "Version Errors", VkSyntax::counter, VkAccess::readonly},
     {"1.3.6.1.2.1.68.2.3", "VRID Errors", VkSyntax::counter, VkAccess::readonly},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.68.2", "layer3_network_apps", Defs, nullptr, 3, 0};
+
+} // namespace VrrpChecksumErrors
+
 // 1.3.6.1.4.1.77413.12.26.3.1.1
-const MibVarDef Ipv6RouteNextHopTable[] = {
+namespace Ipv6RouteNextHopTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.26.3.1.1.1", "Destination", VkSyntax::ipv6address, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.26.3.1.1.2", "Prefix Length", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.26.3.1.1.3", "Interface Name", VkSyntax::displaystr, VkAccess::notaccess},
@@ -393,8 +497,14 @@ const MibVarDef Ipv6RouteNextHopTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.26.3.1.1", "layer3_network_apps", Defs, nullptr, 8, 3};
+
+} // namespace Ipv6RouteNextHopTable
+
 // 1.3.6.1.4.1.77413.12.26.3.2.1
-const MibVarDef Ipv6RouteRowStatusTable[] = {
+namespace Ipv6RouteRowStatusTable {
+
+const MibVarDef Defs[] = {
     {" ", "Destination", VkSyntax::ipv6address, VkAccess::notaccess},
     {" ", "Prefix Length", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.26.3.2.1.1", "Interface Name", VkSyntax::displaystr, VkAccess::notaccess},
@@ -403,8 +513,14 @@ const MibVarDef Ipv6RouteRowStatusTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.26.3.2.1", "layer3_network_apps", Defs, nullptr, 4, 3};
+
+} // namespace Ipv6RouteRowStatusTable
+
 // 1.3.6.1.4.1.77413.12.26.4.1.1
-const MibVarDef Ipv6RouteInterfaceNameTable[] = {
+namespace Ipv6RouteInterfaceNameTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.26.4.1.1.1", "IPv6 Address", VkSyntax::ipv6address, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.26.4.1.1.2", "MAC Address", VkSyntax::macaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.26.4.1.1.3", "Interface Name", VkSyntax::displaystr, VkAccess::readonly},
@@ -415,15 +531,27 @@ const MibVarDef Ipv6RouteInterfaceNameTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.26.4.1.1", "layer3_network_apps", Defs, nullptr, 5, 2};
+
+} // namespace Ipv6RouteInterfaceNameTable
+
 // 1.3.6.1.4.1.77413.12.26.4.2
-const MibVarDef Ipv6RouteIPv6NeighborCacheDeleteAction[] = {
+namespace Ipv6RouteIPv6NeighborCacheDeleteAction {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.26.4.2", "IPv6 Neighbor Cache Delete Action", VkSyntax::integer,
      VkAccess::readwrite, &NeighborCacheDeleteActionOptions},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.26.4.2", "layer3_network_apps", Defs, nullptr, 1, 0};
+
+} // namespace Ipv6RouteIPv6NeighborCacheDeleteAction
+
 // 1.3.6.1.4.1.77413.12.29
-const MibVarDef SmtpStatus[] = {
+namespace SmtpStatus {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.29.1.1", "Status", VkSyntax::integer, VkAccess::readwrite,
      &DisabledEnabledFrom2Options},
     {"1.3.6.1.4.1.77413.12.29.1.2", "Server Address", VkSyntax::ipaddress, VkAccess::readwrite},
@@ -438,8 +566,14 @@ const MibVarDef SmtpStatus[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.29", "layer3_network_apps", Defs, nullptr, 8, 0};
+
+} // namespace SmtpStatus
+
 // 1.3.6.1.4.1.77413.12.29.3.1.1
-const MibVarDef SmtpAddressTable[] = {
+namespace SmtpAddressTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.29.3.1.1.1", "Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.29.3.1.1.2", "Address", VkSyntax::displaystr, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.29.3.1.1.3", "State", VkSyntax::integer, VkAccess::readwrite,
@@ -447,8 +581,14 @@ const MibVarDef SmtpAddressTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.29.3.1.1", "layer3_network_apps", Defs, nullptr, 3, 1};
+
+} // namespace SmtpAddressTable
+
 // 1.3.6.1.4.1.77413.12.32.3.1.1
-const MibVarDef PolicyRouteProfileIDTable[] = {
+namespace PolicyRouteProfileIdTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.32.3.1.1.1", "Name", VkSyntax::displaystr, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.32.3.1.1.2", "Profile ID", VkSyntax::integer, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.32.3.1.1.3", "Access ID", VkSyntax::integer, VkAccess::readwrite},
@@ -458,8 +598,14 @@ const MibVarDef PolicyRouteProfileIDTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.32.3.1.1", "layer3_network_apps", Defs, nullptr, 5, 1};
+
+} // namespace PolicyRouteProfileIdTable
+
 // 1.3.6.1.4.1.77413.12.38
-const MibVarDef DhcpServerState[] = {
+namespace DhcpServerState {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.38.1.1", "State", VkSyntax::integer, VkAccess::readwrite, &EnabledDisabledOptions},
     {"1.3.6.1.4.1.77413.12.38.1.2", "Ping Packet Number", VkSyntax::integer, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.38.1.3", "Ping Time Out", VkSyntax::integer, VkAccess::readwrite},
@@ -468,8 +614,14 @@ const MibVarDef DhcpServerState[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.38", "layer3_network_apps", Defs, nullptr, 4, 0};
+
+} // namespace DhcpServerState
+
 // 1.3.6.1.4.1.77413.12.38.3.1.1
-const MibVarDef DhcpServerRowStatusTable[] = {
+namespace DhcpServerRowStatusTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.38.3.1.1.1", "Begin", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.38.3.1.1.2", "End", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.38.3.1.1.3", "Row Status", VkSyntax::integer, VkAccess::readwrite,
@@ -477,8 +629,14 @@ const MibVarDef DhcpServerRowStatusTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.38.3.1.1", "layer3_network_apps", Defs, nullptr, 3, 2};
+
+} // namespace DhcpServerRowStatusTable
+
 // 1.3.6.1.4.1.77413.12.38.3.2.1.1
-const MibVarDef DhcpServerNetworkAddressTable[] = {
+namespace DhcpServerNetworkAddressTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.38.3.2.1.1.1", "Name", VkSyntax::displaystr, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.38.3.2.1.1.2", "Network Address", VkSyntax::ipaddress, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.38.3.2.1.1.3", "Network Address Mask", VkSyntax::ipaddress, VkAccess::readwrite},
@@ -497,8 +655,14 @@ const MibVarDef DhcpServerNetworkAddressTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.38.3.2.1.1", "layer3_network_apps", Defs, nullptr, 12, 1};
+
+} // namespace DhcpServerNetworkAddressTable
+
 // 1.3.6.1.4.1.77413.12.38.3.2.2.1
-const MibVarDef DhcpServerIPAddressTable[] = {
+namespace DhcpServerIpAddressTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.38.3.2.2.1.1", "Pool Name", VkSyntax::displaystr, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.38.3.2.2.1.2", "Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.38.3.2.2.1.3", "IP Address", VkSyntax::ipaddress, VkAccess::readwrite},
@@ -507,8 +671,14 @@ const MibVarDef DhcpServerIPAddressTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.38.3.2.2.1", "layer3_network_apps", Defs, nullptr, 4, 2};
+
+} // namespace DhcpServerIpAddressTable
+
 // 1.3.6.1.4.1.77413.12.38.3.2.3.1
-const MibVarDef DhcpServerServerTable[] = {
+namespace DhcpServerServerTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.38.3.2.3.1.1", "Pool Name", VkSyntax::displaystr, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.38.3.2.3.1.2", "Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.38.3.2.3.1.3", "Server", VkSyntax::ipaddress, VkAccess::readwrite},
@@ -517,8 +687,14 @@ const MibVarDef DhcpServerServerTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.38.3.2.3.1", "layer3_network_apps", Defs, nullptr, 4, 2};
+
+} // namespace DhcpServerServerTable
+
 // 1.3.6.1.4.1.77413.12.38.3.2.4.1
-const MibVarDef DhcpServerDefaultRouterTable[] = {
+namespace DhcpServerDefaultRouterTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.38.3.2.4.1.1", "Pool Name", VkSyntax::displaystr, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.38.3.2.4.1.2", "Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.38.3.2.4.1.3", "Default Router", VkSyntax::ipaddress, VkAccess::readwrite},
@@ -527,8 +703,14 @@ const MibVarDef DhcpServerDefaultRouterTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.38.3.2.4.1", "layer3_network_apps", Defs, nullptr, 4, 2};
+
+} // namespace DhcpServerDefaultRouterTable
+
 // 1.3.6.1.4.1.77413.12.38.3.2.5.1
-const MibVarDef DhcpServerAddressBeginTable[] = {
+namespace DhcpServerAddressBeginTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.38.3.2.5.1.1", "Pool Name", VkSyntax::displaystr, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.38.3.2.5.1.2", "Class Name", VkSyntax::displaystr, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.38.3.2.5.1.3", "Address Begin", VkSyntax::ipaddress, VkAccess::readwrite},
@@ -538,8 +720,14 @@ const MibVarDef DhcpServerAddressBeginTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.38.3.2.5.1", "layer3_network_apps", Defs, nullptr, 5, 2};
+
+} // namespace DhcpServerAddressBeginTable
+
 // 1.3.6.1.4.1.77413.12.38.3.3.1
-const MibVarDef DhcpServerHardwareAddressTable[] = {
+namespace DhcpServerHardwareAddressTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.38.3.3.1.1", "Pool Name", VkSyntax::displaystr, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.38.3.3.1.2", "IP Address", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.38.3.3.1.3", "Hardware Address", VkSyntax::macaddress, VkAccess::readwrite},
@@ -549,8 +737,14 @@ const MibVarDef DhcpServerHardwareAddressTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.38.3.3.1", "layer3_network_apps", Defs, nullptr, 5, 2};
+
+} // namespace DhcpServerHardwareAddressTable
+
 // 1.3.6.1.4.1.77413.12.38.3.4.1
-const MibVarDef DhcpServerHardwareAddressLifeTimeTable[] = {
+namespace DhcpServerHardwareAddressLifeTimeTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.38.3.4.1.1", "Pool Name", VkSyntax::displaystr, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.38.3.4.1.2", "IP Address", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.38.3.4.1.3", "Hardware Address", VkSyntax::macaddress, VkAccess::readonly},
@@ -564,8 +758,14 @@ const MibVarDef DhcpServerHardwareAddressLifeTimeTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.38.3.4.1", "layer3_network_apps", Defs, nullptr, 7, 2};
+
+} // namespace DhcpServerHardwareAddressLifeTimeTable
+
 // 1.3.6.1.4.1.77413.12.38.3.5.1
-const MibVarDef DhcpServerDetectionMethodTable[] = {
+namespace DhcpServerDetectionMethodTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.38.3.5.1.1", "IP Address", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.38.3.5.1.2", "Detection Method", VkSyntax::integer, VkAccess::readonly,
      &PingGratuitousArpOptions},
@@ -575,8 +775,14 @@ const MibVarDef DhcpServerDetectionMethodTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.38.3.5.1", "layer3_network_apps", Defs, nullptr, 4, 1};
+
+} // namespace DhcpServerDetectionMethodTable
+
 // 1.3.6.1.4.1.77413.12.38.3.6.2.1
-const MibVarDef DhcpServerOptionTypeTable[] = {
+namespace DhcpServerOptionTypeTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.38.3.6.2.1.1", "Name", VkSyntax::displaystr, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.38.3.6.2.1.2", "Option", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.38.3.6.2.1.3", "Option Type", VkSyntax::integer, VkAccess::readwrite,
@@ -587,16 +793,28 @@ const MibVarDef DhcpServerOptionTypeTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.38.3.6.2.1", "layer3_network_apps", Defs, nullptr, 5, 2};
+
+} // namespace DhcpServerOptionTypeTable
+
 // 1.3.6.1.4.1.77413.12.42.1
-const MibVarDef DhcpRelayStateHopCount[] = {
+namespace DhcpRelayStateHopCount {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.42.1.1", "State", VkSyntax::integer, VkAccess::readwrite, &EnabledDisabledOptions},
     {"1.3.6.1.4.1.77413.12.42.1.2", "Hop Count", VkSyntax::integer, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.42.1.3", "Time Threshold", VkSyntax::integer, VkAccess::readwrite},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.42.1", "layer3_network_apps", Defs, nullptr, 3, 0};
+
+} // namespace DhcpRelayStateHopCount
+
 // 1.3.6.1.4.1.77413.12.42.3.1.1
-const MibVarDef DhcpRelayRowStatusTable1[] = {
+namespace DhcpRelayRowStatusTable1 {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.42.3.1.1.1", "Interface Name", VkSyntax::displaystr, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.42.3.1.1.2", "Control Server", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.42.3.1.1.3", "Row Status", VkSyntax::integer, VkAccess::readwrite,
@@ -604,8 +822,14 @@ const MibVarDef DhcpRelayRowStatusTable1[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.42.3.1.1", "layer3_network_apps", Defs, nullptr, 3, 2};
+
+} // namespace DhcpRelayRowStatusTable1
+
 // 1.3.6.1.4.1.77413.12.42.3.2
-const MibVarDef DhcpRelayStateCheckState[] = {
+namespace DhcpRelayStateCheckState {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.42.3.2.1", "State", VkSyntax::integer, VkAccess::readwrite,
      &EnabledDisabledOptions},
     {"1.3.6.1.4.1.77413.12.42.3.2.2", "Check State", VkSyntax::integer, VkAccess::readwrite,
@@ -618,8 +842,14 @@ const MibVarDef DhcpRelayStateCheckState[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.42.3.2", "layer3_network_apps", Defs, nullptr, 5, 0};
+
+} // namespace DhcpRelayStateCheckState
+
 // 1.3.6.1.4.1.77413.12.42.3.3
-const MibVarDef DhcpRelayState[] = {
+namespace DhcpRelayState {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.42.3.3.1", "State", VkSyntax::integer, VkAccess::readwrite,
      &EnabledDisabledOptions},
     {"1.3.6.1.4.1.77413.12.42.3.3.2", "Default Mode", VkSyntax::integer, VkAccess::readwrite,
@@ -627,16 +857,28 @@ const MibVarDef DhcpRelayState[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.42.3.3", "layer3_network_apps", Defs, nullptr, 2, 0};
+
+} // namespace DhcpRelayState
+
 // 1.3.6.1.4.1.77413.12.42.3.3.3.1
-const MibVarDef DhcpRelayRowStatusTable2[] = {
+namespace DhcpRelayRowStatusTable2 {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.42.3.3.3.1.1", "Relay IP", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.42.3.3.3.1.2", "Row Status", VkSyntax::integer, VkAccess::readwrite,
      &RowStatusOptions},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.42.3.3.3.1", "layer3_network_apps", Defs, nullptr, 2, 1};
+
+} // namespace DhcpRelayRowStatusTable2
+
 // 1.3.6.1.4.1.77413.12.42.3.3.4.1
-const MibVarDef DhcpRelayMatchTypeTable[] = {
+namespace DhcpRelayMatchTypeTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.42.3.3.4.1.1", "String", VkSyntax::displaystr, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.42.3.3.4.1.2", "Relay IP", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.42.3.3.4.1.3", "Match Type", VkSyntax::integer, VkAccess::readwrite,
@@ -646,8 +888,14 @@ const MibVarDef DhcpRelayMatchTypeTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.42.3.3.4.1", "layer3_network_apps", Defs, nullptr, 4, 2};
+
+} // namespace DhcpRelayMatchTypeTable
+
 // 1.3.6.1.4.1.77413.12.42.3.4
-const MibVarDef DhcpRelayStateDefaultRelayIP[] = {
+namespace DhcpRelayStateDefaultRelayIp {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.42.3.4.1", "State", VkSyntax::integer, VkAccess::readwrite,
      &EnabledDisabledOptions},
     {"1.3.6.1.4.1.77413.12.42.3.4.2", "Default Mode", VkSyntax::integer, VkAccess::readwrite,
@@ -656,8 +904,14 @@ const MibVarDef DhcpRelayStateDefaultRelayIP[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.42.3.4", "layer3_network_apps", Defs, nullptr, 3, 0};
+
+} // namespace DhcpRelayStateDefaultRelayIp
+
 // 1.3.6.1.4.1.77413.12.42.3.4.4.1
-const MibVarDef DhcpRelayModeTable[] = {
+namespace DhcpRelayModeTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.42.3.4.4.1.1", "Client Type", VkSyntax::integer, VkAccess::notaccess,
      &MacStringOptions},
     {"1.3.6.1.4.1.77413.12.42.3.4.4.1.2", "Client ID", VkSyntax::displaystr, VkAccess::notaccess},
@@ -668,14 +922,26 @@ const MibVarDef DhcpRelayModeTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.42.3.4.4.1", "layer3_network_apps", Defs, nullptr, 5, 2};
+
+} // namespace DhcpRelayModeTable
+
 // 1.3.6.1.4.1.77413.12.79.1.1
-const MibVarDef PppoeState[] = {
+namespace PppoeState {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.79.1.1", "State", VkSyntax::integer, VkAccess::readwrite, &EnabledDisabledOptions},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.79.1.1", "layer3_network_apps", Defs, nullptr, 1, 0};
+
+} // namespace PppoeState
+
 // 1.3.6.1.4.1.77413.12.83
-const MibVarDef RipngGlobalState[] = {
+namespace RipngGlobalState {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.83.1", "Global State", VkSyntax::integer, VkAccess::readwrite,
      &EnabledDisabledOptions},
     {"1.3.6.1.4.1.77413.12.83.2", "Method", VkSyntax::integer, VkAccess::readwrite,
@@ -686,8 +952,14 @@ const MibVarDef RipngGlobalState[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.83", "layer3_network_apps", Defs, nullptr, 5, 0};
+
+} // namespace RipngGlobalState
+
 // 1.3.6.1.4.1.77413.12.83.6.1
-const MibVarDef RipngStateTable[] = {
+namespace RipngStateTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.83.6.1.1", "Name", VkSyntax::displaystr, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.83.6.1.2", "State     ", VkSyntax::integer, VkAccess::readwrite,
      &EnabledDisabledOptions},
@@ -695,24 +967,42 @@ const MibVarDef RipngStateTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.83.6.1", "layer3_network_apps", Defs, nullptr, 3, 1};
+
+} // namespace RipngStateTable
+
 // 1.3.6.1.4.1.77413.12.84.1
-const MibVarDef Dhcpv6RelayHopCount[] = {
+namespace Dhcpv6RelayHopCount {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.84.1.1", "Hop Count", VkSyntax::integer, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.84.1.2", "Global State", VkSyntax::integer, VkAccess::readwrite,
      &EnabledDisabledOptions},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.84.1", "layer3_network_apps", Defs, nullptr, 2, 0};
+
+} // namespace Dhcpv6RelayHopCount
+
 // 1.3.6.1.4.1.77413.12.84.1.3.1
-const MibVarDef Dhcpv6RelayControlStateTable[] = {
+namespace Dhcpv6RelayControlStateTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.84.1.3.1.1", "Interface Name", VkSyntax::displaystr, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.84.1.3.1.2", "Control State", VkSyntax::integer, VkAccess::readwrite,
      &EnabledDisabledOptions},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.84.1.3.1", "layer3_network_apps", Defs, nullptr, 2, 1};
+
+} // namespace Dhcpv6RelayControlStateTable
+
 // 1.3.6.1.4.1.77413.12.84.1.4.1
-const MibVarDef Dhcpv6RelayRowStatusTable[] = {
+namespace Dhcpv6RelayRowStatusTable {
+
+const MibVarDef Defs[] = {
     {" ", "Interface Name", VkSyntax::displaystr, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.84.1.4.1.1", "Address Type", VkSyntax::integer, VkAccess::notaccess,
      &Ipv6Ipv6zOptions},
@@ -721,3 +1011,7 @@ const MibVarDef Dhcpv6RelayRowStatusTable[] = {
      &RowStatusOptions},
     {},
 };
+
+const MibArray Array = {"1.3.6.1.4.1.77413.12.84.1.4.1", "layer3_network_apps", Defs, nullptr, 4, 3};
+
+} // namespace Dhcpv6RelayRowStatusTable

@@ -149,7 +149,9 @@ const DictionaryModule dictionaryModule(InitLldpLagModule, FreeLldpLagModule);
 } // namespace
 
 // 1.0.8802.1.1.2.1.1
-const MibVarDef LldpMessageTXInterval[] = {
+namespace LldpMessageTxInterval {
+
+const MibVarDef Defs[] = {
     {"1.0.8802.1.1.2.1.1.1", "Message TX Interval", VkSyntax::integer, VkAccess::readwrite},
     {"1.0.8802.1.1.2.1.1.2", "Message TX Hold Multiplier", VkSyntax::integer, VkAccess::readwrite},
     {"1.0.8802.1.1.2.1.1.3", "Re-Initialization Delay", VkSyntax::integer, VkAccess::readwrite},
@@ -158,8 +160,14 @@ const MibVarDef LldpMessageTXInterval[] = {
     {},
 };
 
+const MibArray Array = {"1.0.8802.1.1.2.1.1", "lldp_link_aggregation", Defs, nullptr, 5, 0};
+
+} // namespace LldpMessageTxInterval
+
 // 1.0.8802.1.1.2.1.1.6.1
-const MibVarDef LldpAdministrationStatusTable[] = {
+namespace LldpAdministrationStatusTable {
+
+const MibVarDef Defs[] = {
     {"1.0.8802.1.1.2.1.1.6.1.1", "Port Number", VkSyntax::integer, VkAccess::notaccess},
     {"1.0.8802.1.1.2.1.1.6.1.2", "Administration Status", VkSyntax::integer, VkAccess::readwrite,
      &LldpAdminStatusOptions},
@@ -169,8 +177,14 @@ const MibVarDef LldpAdministrationStatusTable[] = {
     {},
 };
 
+const MibArray Array = {"1.0.8802.1.1.2.1.1.6.1", "lldp_link_aggregation", Defs, nullptr, 4, 1};
+
+} // namespace LldpAdministrationStatusTable
+
 // 1.0.8802.1.1.2.1.1.7.1.1
-const MibVarDef LldpConfigurationManagementAddressPortsTXEnableTable[] = {
+namespace LldpConfigurationManagementAddressPortsTxEnableTable {
+
+const MibVarDef Defs[] = {
     {" ", "Management Address Subtype", VkSyntax::integer, VkAccess::notaccess},
     {" ", "Management Address", VkSyntax::inetaddress, VkAccess::notaccess},
     {"1.0.8802.1.1.2.1.1.7.1.1", "Configuration Management Address Ports TX Enable", VkSyntax::octetstr,
@@ -178,8 +192,14 @@ const MibVarDef LldpConfigurationManagementAddressPortsTXEnableTable[] = {
     {},
 };
 
+const MibArray Array = {"1.0.8802.1.1.2.1.1.7.1.1", "lldp_link_aggregation", Defs, nullptr, 3, 2};
+
+} // namespace LldpConfigurationManagementAddressPortsTxEnableTable
+
 // 1.0.8802.1.1.2.1.2
-const MibVarDef LldpLastChangeTime[] = {
+namespace LldpLastChangeTime {
+
+const MibVarDef Defs[] = {
     {"1.0.8802.1.1.2.1.2.1", "Last Change Time", VkSyntax::timeticks, VkAccess::readonly},
     {"1.0.8802.1.1.2.1.2.2", "Inserts", VkSyntax::guage, VkAccess::readonly},
     {"1.0.8802.1.1.2.1.2.3", "Deletes", VkSyntax::guage, VkAccess::readonly},
@@ -188,15 +208,27 @@ const MibVarDef LldpLastChangeTime[] = {
     {},
 };
 
+const MibArray Array = {"1.0.8802.1.1.2.1.2", "lldp_link_aggregation", Defs, nullptr, 5, 0};
+
+} // namespace LldpLastChangeTime
+
 // 1.0.8802.1.1.2.1.2.6.1
-const MibVarDef LldpTotalFramesTable[] = {
+namespace LldpTotalFramesTable {
+
+const MibVarDef Defs[] = {
     {"1.0.8802.1.1.2.1.2.6.1.1", "Port Number", VkSyntax::integer, VkAccess::notaccess},
     {"1.0.8802.1.1.2.1.2.6.1.2", "Total Frames", VkSyntax::counter, VkAccess::readonly},
     {},
 };
 
+const MibArray Array = {"1.0.8802.1.1.2.1.2.6.1", "lldp_link_aggregation", Defs, nullptr, 2, 1};
+
+} // namespace LldpTotalFramesTable
+
 // 1.0.8802.1.1.2.1.2.7.1
-const MibVarDef LldpFramesDiscardedTotalTable[] = {
+namespace LldpFramesDiscardedTotalTable {
+
+const MibVarDef Defs[] = {
     {"1.0.8802.1.1.2.1.2.7.1.1", "Number", VkSyntax::integer, VkAccess::notaccess},
     {"1.0.8802.1.1.2.1.2.7.1.2", "Frames Discarded Total", VkSyntax::counter, VkAccess::readonly},
     {"1.0.8802.1.1.2.1.2.7.1.3", "Frames Errors", VkSyntax::counter, VkAccess::readonly},
@@ -207,8 +239,14 @@ const MibVarDef LldpFramesDiscardedTotalTable[] = {
     {},
 };
 
+const MibArray Array = {"1.0.8802.1.1.2.1.2.7.1", "lldp_link_aggregation", Defs, nullptr, 7, 1};
+
+} // namespace LldpFramesDiscardedTotalTable
+
 // 1.0.8802.1.1.2.1.3
-const MibVarDef LldpChassisIDSubtype[] = {
+namespace LldpChassisIdSubtype {
+
+const MibVarDef Defs[] = {
     {"1.0.8802.1.1.2.1.3.1", "Chassis ID Subtype", VkSyntax::integer, VkAccess::readonly,
      &LldpChassisIdSubtypeOptions},
     {"1.0.8802.1.1.2.1.3.2", "Chassis ID", VkSyntax::macaddress, VkAccess::readonly},
@@ -219,8 +257,14 @@ const MibVarDef LldpChassisIDSubtype[] = {
     {},
 };
 
+const MibArray Array = {"1.0.8802.1.1.2.1.3", "lldp_link_aggregation", Defs, nullptr, 6, 0};
+
+} // namespace LldpChassisIdSubtype
+
 // 1.0.8802.1.1.2.1.3.7.1
-const MibVarDef LldpIDSubtypeTable[] = {
+namespace LldpIdSubtypeTable {
+
+const MibVarDef Defs[] = {
     {"1.0.8802.1.1.2.1.3.7.1.1", "Number", VkSyntax::integer, VkAccess::notaccess},
     {"1.0.8802.1.1.2.1.3.7.1.2", "ID Subtype", VkSyntax::integer, VkAccess::readonly,
      &LldpPortIdSubtypeOptions},
@@ -229,8 +273,14 @@ const MibVarDef LldpIDSubtypeTable[] = {
     {},
 };
 
+const MibArray Array = {"1.0.8802.1.1.2.1.3.7.1", "lldp_link_aggregation", Defs, nullptr, 4, 1};
+
+} // namespace LldpIdSubtypeTable
+
 // 1.0.8802.1.1.2.1.3.8.1
-const MibVarDef LldpLengthTable[] = {
+namespace LldpLengthTable {
+
+const MibVarDef Defs[] = {
     {"1.0.8802.1.1.2.1.3.8.1.1", "Subtype", VkSyntax::integer, VkAccess::notaccess,
      &LldpLocalAddressFamilyOptions},
     {"1.0.8802.1.1.2.1.3.8.1.2", "Address", VkSyntax::octetstr, VkAccess::notaccess},
@@ -241,8 +291,14 @@ const MibVarDef LldpLengthTable[] = {
     {},
 };
 
+const MibArray Array = {"1.0.8802.1.1.2.1.3.8.1", "lldp_link_aggregation", Defs, nullptr, 6, 2};
+
+} // namespace LldpLengthTable
+
 // 1.0.8802.1.1.2.1.4.1.1
-const MibVarDef LldpChassisIDSubtypeTable[] = {
+namespace LldpChassisIdSubtypeTable {
+
+const MibVarDef Defs[] = {
     {"1.0.8802.1.1.2.1.4.1.1.1", "Time Mark", VkSyntax::timeticks, VkAccess::notaccess},
     {"1.0.8802.1.1.2.1.4.1.1.2", "Local Port Number", VkSyntax::integer, VkAccess::notaccess},
     {"1.0.8802.1.1.2.1.4.1.1.3", "Index", VkSyntax::integer, VkAccess::notaccess},
@@ -260,8 +316,14 @@ const MibVarDef LldpChassisIDSubtypeTable[] = {
     {},
 };
 
+const MibArray Array = {"1.0.8802.1.1.2.1.4.1.1", "lldp_link_aggregation", Defs, nullptr, 12, 3};
+
+} // namespace LldpChassisIdSubtypeTable
+
 // 1.0.8802.1.1.2.1.4.2.1
-const MibVarDef LldpIfSubtypeTable[] = {
+namespace LldpIfSubtypeTable {
+
+const MibVarDef Defs[] = {
     {" ", "Time Mark", VkSyntax::timeticks, VkAccess::notaccess},
     {" ", "Local Port Number", VkSyntax::integer, VkAccess::notaccess},
     {" ", "Index", VkSyntax::integer, VkAccess::notaccess},
@@ -274,8 +336,14 @@ const MibVarDef LldpIfSubtypeTable[] = {
     {},
 };
 
+const MibArray Array = {"1.0.8802.1.1.2.1.4.2.1", "lldp_link_aggregation", Defs, nullptr, 8, 5};
+
+} // namespace LldpIfSubtypeTable
+
 // 1.0.8802.1.1.2.1.4.3.1
-const MibVarDef LldpInformationTable1[] = {
+namespace LldpInformationTable1 {
+
+const MibVarDef Defs[] = {
     {" ", "Time Mark", VkSyntax::timeticks, VkAccess::notaccess},
     {" ", "Local Port Number", VkSyntax::integer, VkAccess::notaccess},
     {" ", "Index", VkSyntax::integer, VkAccess::notaccess},
@@ -284,8 +352,14 @@ const MibVarDef LldpInformationTable1[] = {
     {},
 };
 
+const MibArray Array = {"1.0.8802.1.1.2.1.4.3.1", "lldp_link_aggregation", Defs, nullptr, 5, 4};
+
+} // namespace LldpInformationTable1
+
 // 1.0.8802.1.1.2.1.4.4.1
-const MibVarDef LldpInformationTable2[] = {
+namespace LldpInformationTable2 {
+
+const MibVarDef Defs[] = {
     {" ", "Time Mark", VkSyntax::timeticks, VkAccess::notaccess},
     {" ", "Local Port Number", VkSyntax::integer, VkAccess::notaccess},
     {" ", "Index", VkSyntax::integer, VkAccess::notaccess},
@@ -296,15 +370,27 @@ const MibVarDef LldpInformationTable2[] = {
     {},
 };
 
+const MibArray Array = {"1.0.8802.1.1.2.1.4.4.1", "lldp_link_aggregation", Defs, nullptr, 7, 6};
+
+} // namespace LldpInformationTable2
+
 // 1.0.8802.1.1.2.1.5.4623.1.1.1.1.1
-const MibVarDef LldpDot3TLVsTXEnableTable[] = {
+namespace LldpDot3TLVsTxEnableTable {
+
+const MibVarDef Defs[] = {
     {" ", "Port Number", VkSyntax::integer, VkAccess::notaccess},
     {"1.0.8802.1.1.2.1.5.4623.1.1.1.1.1", "TLVs TX Enable", VkSyntax::octetstr, VkAccess::readwrite},
     {},
 };
 
+const MibArray Array = {"1.0.8802.1.1.2.1.5.4623.1.1.1.1.1", "lldp_link_aggregation", Defs, nullptr, 2, 1};
+
+} // namespace LldpDot3TLVsTxEnableTable
+
 // 1.0.8802.1.1.2.1.5.4623.1.2.1.1
-const MibVarDef LldpDot3PortAutoNegotiationSupportedTable1[] = {
+namespace LldpDot3PortAutoNegotiationSupportedTable1 {
+
+const MibVarDef Defs[] = {
     {" ", "Local Port Number", VkSyntax::integer, VkAccess::notaccess},
     {"1.0.8802.1.1.2.1.5.4623.1.2.1.1.1", "Port Auto-negotiation Supported", VkSyntax::integer,
      VkAccess::readonly, &TruthValueOptions},
@@ -316,8 +402,14 @@ const MibVarDef LldpDot3PortAutoNegotiationSupportedTable1[] = {
     {},
 };
 
+const MibArray Array = {"1.0.8802.1.1.2.1.5.4623.1.2.1.1", "lldp_link_aggregation", Defs, nullptr, 5, 1};
+
+} // namespace LldpDot3PortAutoNegotiationSupportedTable1
+
 // 1.0.8802.1.1.2.1.5.4623.1.2.2.1
-const MibVarDef LldpDot3PowerPortClassTable1[] = {
+namespace LldpDot3PowerPortClassTable1 {
+
+const MibVarDef Defs[] = {
     {" ", "Local Port Number", VkSyntax::integer, VkAccess::notaccess},
     {"1.0.8802.1.1.2.1.5.4623.1.2.2.1.1", "Power Port Class", VkSyntax::integer, VkAccess::readonly,
      &PClassPsePClassPdOptions},
@@ -332,23 +424,41 @@ const MibVarDef LldpDot3PowerPortClassTable1[] = {
     {},
 };
 
+const MibArray Array = {"1.0.8802.1.1.2.1.5.4623.1.2.2.1", "lldp_link_aggregation", Defs, nullptr, 7, 1};
+
+} // namespace LldpDot3PowerPortClassTable1
+
 // 1.0.8802.1.1.2.1.5.4623.1.2.3.1
-const MibVarDef LldpDot3LinkAggregationStatusTable1[] = {
+namespace LldpDot3LinkAggregationStatusTable1 {
+
+const MibVarDef Defs[] = {
     {" ", "Local Port Number", VkSyntax::integer, VkAccess::notaccess},
     {"1.0.8802.1.1.2.1.5.4623.1.2.3.1.1", "Link Aggregation Status", VkSyntax::octetstr, VkAccess::readonly},
     {"1.0.8802.1.1.2.1.5.4623.1.2.3.1.2", "Link Aggregation Port ID", VkSyntax::integer, VkAccess::readonly},
     {},
 };
 
+const MibArray Array = {"1.0.8802.1.1.2.1.5.4623.1.2.3.1", "lldp_link_aggregation", Defs, nullptr, 3, 1};
+
+} // namespace LldpDot3LinkAggregationStatusTable1
+
 // 1.0.8802.1.1.2.1.5.4623.1.2.4.1.1
-const MibVarDef LldpDot3MaxFrameSizeTable[] = {
+namespace LldpDot3MaxFrameSizeTable {
+
+const MibVarDef Defs[] = {
     {" ", "Local Port Number", VkSyntax::integer, VkAccess::notaccess},
     {"1.0.8802.1.1.2.1.5.4623.1.2.4.1.1", "Max Frame Size", VkSyntax::integer, VkAccess::readonly},
     {},
 };
 
+const MibArray Array = {"1.0.8802.1.1.2.1.5.4623.1.2.4.1.1", "lldp_link_aggregation", Defs, nullptr, 2, 1};
+
+} // namespace LldpDot3MaxFrameSizeTable
+
 // 1.0.8802.1.1.2.1.5.4623.1.3.1.1
-const MibVarDef LldpDot3PortAutoNegotiationSupportedTable2[] = {
+namespace LldpDot3PortAutoNegotiationSupportedTable2 {
+
+const MibVarDef Defs[] = {
     {" ", "Time Mark", VkSyntax::timeticks, VkAccess::notaccess},
     {" ", "Local Port Number", VkSyntax::integer, VkAccess::notaccess},
     {" ", "Index", VkSyntax::integer, VkAccess::notaccess},
@@ -362,8 +472,14 @@ const MibVarDef LldpDot3PortAutoNegotiationSupportedTable2[] = {
     {},
 };
 
+const MibArray Array = {"1.0.8802.1.1.2.1.5.4623.1.3.1.1", "lldp_link_aggregation", Defs, nullptr, 7, 3};
+
+} // namespace LldpDot3PortAutoNegotiationSupportedTable2
+
 // 1.0.8802.1.1.2.1.5.4623.1.3.2.1
-const MibVarDef LldpDot3PowerPortClassTable2[] = {
+namespace LldpDot3PowerPortClassTable2 {
+
+const MibVarDef Defs[] = {
     {" ", "Time Mark", VkSyntax::timeticks, VkAccess::notaccess},
     {" ", "Local Port Number", VkSyntax::integer, VkAccess::notaccess},
     {" ", "Index", VkSyntax::integer, VkAccess::notaccess},
@@ -380,8 +496,14 @@ const MibVarDef LldpDot3PowerPortClassTable2[] = {
     {},
 };
 
+const MibArray Array = {"1.0.8802.1.1.2.1.5.4623.1.3.2.1", "lldp_link_aggregation", Defs, nullptr, 9, 3};
+
+} // namespace LldpDot3PowerPortClassTable2
+
 // 1.0.8802.1.1.2.1.5.4623.1.3.3.1
-const MibVarDef LldpDot3LinkAggregationStatusTable2[] = {
+namespace LldpDot3LinkAggregationStatusTable2 {
+
+const MibVarDef Defs[] = {
     {" ", "Time Mark", VkSyntax::timeticks, VkAccess::notaccess},
     {" ", "Local Port Number", VkSyntax::integer, VkAccess::notaccess},
     {" ", "Index", VkSyntax::integer, VkAccess::notaccess},
@@ -390,8 +512,14 @@ const MibVarDef LldpDot3LinkAggregationStatusTable2[] = {
     {},
 };
 
+const MibArray Array = {"1.0.8802.1.1.2.1.5.4623.1.3.3.1", "lldp_link_aggregation", Defs, nullptr, 5, 3};
+
+} // namespace LldpDot3LinkAggregationStatusTable2
+
 // 1.0.8802.1.1.2.1.5.4623.1.3.4.1.1
-const MibVarDef LldpDot3RemoteMaxFrameSizeTable[] = {
+namespace LldpDot3RemoteMaxFrameSizeTable {
+
+const MibVarDef Defs[] = {
     {" ", "Time Mark", VkSyntax::timeticks, VkAccess::notaccess},
     {" ", "Local Port Number", VkSyntax::integer, VkAccess::notaccess},
     {" ", "Index", VkSyntax::integer, VkAccess::notaccess},
@@ -399,8 +527,14 @@ const MibVarDef LldpDot3RemoteMaxFrameSizeTable[] = {
     {},
 };
 
+const MibArray Array = {"1.0.8802.1.1.2.1.5.4623.1.3.4.1.1", "lldp_link_aggregation", Defs, nullptr, 4, 3};
+
+} // namespace LldpDot3RemoteMaxFrameSizeTable
+
 // 1.0.8802.1.1.2.1.5.4795.1
-const MibVarDef LldpMedDeviceClass[] = {
+namespace LldpMedDeviceClass {
+
+const MibVarDef Defs[] = {
     {"1.0.8802.1.1.2.1.5.4795.1.1.1", "Device Class", VkSyntax::integer, VkAccess::readonly,
      &MedDeviceClassOptions},
     {"1.0.8802.1.1.2.1.5.4795.1.1.3", "Fast Start Repeat Count", VkSyntax::guage, VkAccess::readwrite},
@@ -414,8 +548,14 @@ const MibVarDef LldpMedDeviceClass[] = {
     {},
 };
 
+const MibArray Array = {"1.0.8802.1.1.2.1.5.4795.1", "lldp_link_aggregation", Defs, nullptr, 9, 0};
+
+} // namespace LldpMedDeviceClass
+
 // 1.0.8802.1.1.2.1.5.4795.1.1.2.1
-const MibVarDef LldpMedCapabilitySupportedTLVsTXEnabledTable[] = {
+namespace LldpMedCapabilitySupportedTLVsTxEnabledTable {
+
+const MibVarDef Defs[] = {
     {" ", "Port Number", VkSyntax::integer, VkAccess::notaccess},
     {"1.0.8802.1.1.2.1.5.4795.1.1.2.1.1", "Capability Supported", VkSyntax::octetstr, VkAccess::readonly},
     {"1.0.8802.1.1.2.1.5.4795.1.1.2.1.2", "TLVs TX Enabled", VkSyntax::octetstr, VkAccess::readwrite},
@@ -424,8 +564,14 @@ const MibVarDef LldpMedCapabilitySupportedTLVsTXEnabledTable[] = {
     {},
 };
 
+const MibArray Array = {"1.0.8802.1.1.2.1.5.4795.1.1.2.1", "lldp_link_aggregation", Defs, nullptr, 4, 1};
+
+} // namespace LldpMedCapabilitySupportedTLVsTxEnabledTable
+
 // 1.0.8802.1.1.2.1.5.4795.1.2.1.1
-const MibVarDef LldpMedVLANIDTable1[] = {
+namespace LldpMedVlanIdTable1 {
+
+const MibVarDef Defs[] = {
     {" ", "Port Number", VkSyntax::integer, VkAccess::notaccess},
     {"1.0.8802.1.1.2.1.5.4795.1.2.1.1.1", "Application Type", VkSyntax::integer, VkAccess::notaccess,
      &MedApplicationTypeOptions},
@@ -440,8 +586,14 @@ const MibVarDef LldpMedVLANIDTable1[] = {
     {},
 };
 
+const MibArray Array = {"1.0.8802.1.1.2.1.5.4795.1.2.1.1", "lldp_link_aggregation", Defs, nullptr, 7, 2};
+
+} // namespace LldpMedVlanIdTable1
+
 // 1.0.8802.1.1.2.1.5.4795.1.2.9.1
-const MibVarDef LldpMedInformationTable1[] = {
+namespace LldpMedInformationTable1 {
+
+const MibVarDef Defs[] = {
     {" ", "Port  Number", VkSyntax::integer, VkAccess::notaccess},
     {"1.0.8802.1.1.2.1.5.4795.1.2.9.1.1", "Subtype", VkSyntax::integer, VkAccess::notaccess,
      &MedLocationSubtypeOptions},
@@ -449,8 +601,14 @@ const MibVarDef LldpMedInformationTable1[] = {
     {},
 };
 
+const MibArray Array = {"1.0.8802.1.1.2.1.5.4795.1.2.9.1", "lldp_link_aggregation", Defs, nullptr, 3, 2};
+
+} // namespace LldpMedInformationTable1
+
 // 1.0.8802.1.1.2.1.5.4795.1.2.11.1
-const MibVarDef LldpMedPowerAvailableTable[] = {
+namespace LldpMedPowerAvailableTable {
+
+const MibVarDef Defs[] = {
     {" ", "Port Number", VkSyntax::integer, VkAccess::notaccess},
     {"1.0.8802.1.1.2.1.5.4795.1.2.11.1.1", "Power Available ", VkSyntax::guage, VkAccess::readonly},
     {"1.0.8802.1.1.2.1.5.4795.1.2.11.1.2", "PD Priority", VkSyntax::integer, VkAccess::readonly,
@@ -458,8 +616,14 @@ const MibVarDef LldpMedPowerAvailableTable[] = {
     {},
 };
 
+const MibArray Array = {"1.0.8802.1.1.2.1.5.4795.1.2.11.1", "lldp_link_aggregation", Defs, nullptr, 3, 1};
+
+} // namespace LldpMedPowerAvailableTable
+
 // 1.0.8802.1.1.2.1.5.4795.1.3.1.1
-const MibVarDef LldpMedCapabilitySupportedCapabilityCurrentTable[] = {
+namespace LldpMedCapabilitySupportedCapabilityCurrentTable {
+
+const MibVarDef Defs[] = {
     {" ", "Time Mark", VkSyntax::timeticks, VkAccess::notaccess},
     {" ", "Local Port Number", VkSyntax::integer, VkAccess::notaccess},
     {" ", "Index", VkSyntax::integer, VkAccess::notaccess},
@@ -470,8 +634,14 @@ const MibVarDef LldpMedCapabilitySupportedCapabilityCurrentTable[] = {
     {},
 };
 
+const MibArray Array = {"1.0.8802.1.1.2.1.5.4795.1.3.1.1", "lldp_link_aggregation", Defs, nullptr, 6, 3};
+
+} // namespace LldpMedCapabilitySupportedCapabilityCurrentTable
+
 // 1.0.8802.1.1.2.1.5.4795.1.3.2.1
-const MibVarDef LldpMedVLANIDTable2[] = {
+namespace LldpMedVlanIdTable2 {
+
+const MibVarDef Defs[] = {
     {" ", "Time Mark", VkSyntax::timeticks, VkAccess::notaccess},
     {" ", "Local Port Number", VkSyntax::integer, VkAccess::notaccess},
     {" ", "Index", VkSyntax::integer, VkAccess::notaccess},
@@ -488,8 +658,14 @@ const MibVarDef LldpMedVLANIDTable2[] = {
     {},
 };
 
+const MibArray Array = {"1.0.8802.1.1.2.1.5.4795.1.3.2.1", "lldp_link_aggregation", Defs, nullptr, 9, 4};
+
+} // namespace LldpMedVlanIdTable2
+
 // 1.0.8802.1.1.2.1.5.4795.1.3.3.1
-const MibVarDef LldpMedHardwareRevisionTable[] = {
+namespace LldpMedHardwareRevisionTable {
+
+const MibVarDef Defs[] = {
     {" ", "Time Mark", VkSyntax::timeticks, VkAccess::notaccess},
     {" ", "LocalPort Number", VkSyntax::integer, VkAccess::notaccess},
     {" ", "Index", VkSyntax::integer, VkAccess::notaccess},
@@ -503,8 +679,14 @@ const MibVarDef LldpMedHardwareRevisionTable[] = {
     {},
 };
 
+const MibArray Array = {"1.0.8802.1.1.2.1.5.4795.1.3.3.1", "lldp_link_aggregation", Defs, nullptr, 10, 3};
+
+} // namespace LldpMedHardwareRevisionTable
+
 // 1.0.8802.1.1.2.1.5.4795.1.3.4.1
-const MibVarDef LldpMedInformationTable2[] = {
+namespace LldpMedInformationTable2 {
+
+const MibVarDef Defs[] = {
     {" ", "Time Mark", VkSyntax::timeticks, VkAccess::notaccess},
     {" ", "Local Port Number", VkSyntax::integer, VkAccess::notaccess},
     {" ", "Index", VkSyntax::integer, VkAccess::notaccess},
@@ -514,8 +696,14 @@ const MibVarDef LldpMedInformationTable2[] = {
     {},
 };
 
+const MibArray Array = {"1.0.8802.1.1.2.1.5.4795.1.3.4.1", "lldp_link_aggregation", Defs, nullptr, 5, 4};
+
+} // namespace LldpMedInformationTable2
+
 // 1.0.8802.1.1.2.1.5.4795.1.3.5.1.1
-const MibVarDef LldpMedDeviceTypeTable[] = {
+namespace LldpMedDeviceTypeTable {
+
+const MibVarDef Defs[] = {
     {" ", "Time Mark", VkSyntax::timeticks, VkAccess::notaccess},
     {" ", "Local Port Number", VkSyntax::integer, VkAccess::notaccess},
     {" ", "Index", VkSyntax::integer, VkAccess::notaccess},
@@ -524,8 +712,14 @@ const MibVarDef LldpMedDeviceTypeTable[] = {
     {},
 };
 
+const MibArray Array = {"1.0.8802.1.1.2.1.5.4795.1.3.5.1.1", "lldp_link_aggregation", Defs, nullptr, 4, 3};
+
+} // namespace LldpMedDeviceTypeTable
+
 // 1.0.8802.1.1.2.1.5.4795.1.3.6.1
-const MibVarDef LldpMedPowerAvTable[] = {
+namespace LldpMedPowerAvTable {
+
+const MibVarDef Defs[] = {
     {" ", "Time Mark", VkSyntax::timeticks, VkAccess::notaccess},
     {" ", "Local Port Number", VkSyntax::integer, VkAccess::notaccess},
     {" ", "Index", VkSyntax::integer, VkAccess::notaccess},
@@ -537,8 +731,14 @@ const MibVarDef LldpMedPowerAvTable[] = {
     {},
 };
 
+const MibArray Array = {"1.0.8802.1.1.2.1.5.4795.1.3.6.1", "lldp_link_aggregation", Defs, nullptr, 6, 3};
+
+} // namespace LldpMedPowerAvTable
+
 // 1.0.8802.1.1.2.1.5.4795.1.3.7.1
-const MibVarDef LldpMedRequiredTable[] = {
+namespace LldpMedRequiredTable {
+
+const MibVarDef Defs[] = {
     {" ", "Time Mark", VkSyntax::timeticks, VkAccess::notaccess},
     {" ", "Local Port Number", VkSyntax::integer, VkAccess::notaccess},
     {" ", "Index", VkSyntax::integer, VkAccess::notaccess},
@@ -550,16 +750,28 @@ const MibVarDef LldpMedRequiredTable[] = {
     {},
 };
 
+const MibArray Array = {"1.0.8802.1.1.2.1.5.4795.1.3.7.1", "lldp_link_aggregation", Defs, nullptr, 6, 3};
+
+} // namespace LldpMedRequiredTable
+
 // 1.0.8802.1.1.2.1.5.32962.1.1.1.1.1
-const MibVarDef LldpDot1TXEnabledTable[] = {
+namespace LldpDot1TxEnabledTable {
+
+const MibVarDef Defs[] = {
     {" ", "Port Number", VkSyntax::integer, VkAccess::notaccess},
     {"1.0.8802.1.1.2.1.5.32962.1.1.1.1.1", "TX Enabled", VkSyntax::integer, VkAccess::readwrite,
      &TruthValueOptions},
     {},
 };
 
+const MibArray Array = {"1.0.8802.1.1.2.1.5.32962.1.1.1.1.1", "lldp_link_aggregation", Defs, nullptr, 2, 1};
+
+} // namespace LldpDot1TxEnabledTable
+
 // 1.0.8802.1.1.2.1.5.32962.1.1.2.1.1
-const MibVarDef LldpDot1VLANNameTXTable[] = {
+namespace LldpDot1VlanNameTxTable {
+
+const MibVarDef Defs[] = {
     {" ", "Port Number", VkSyntax::integer, VkAccess::notaccess},
     {" ", "VLAN ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.0.8802.1.1.2.1.5.32962.1.1.2.1.1", "VLAN Name TX", VkSyntax::integer, VkAccess::readwrite,
@@ -567,8 +779,14 @@ const MibVarDef LldpDot1VLANNameTXTable[] = {
     {},
 };
 
+const MibArray Array = {"1.0.8802.1.1.2.1.5.32962.1.1.2.1.1", "lldp_link_aggregation", Defs, nullptr, 3, 2};
+
+} // namespace LldpDot1VlanNameTxTable
+
 // 1.0.8802.1.1.2.1.5.32962.1.1.3.1.1
-const MibVarDef LldpDot1ProtocolVLANTXTable[] = {
+namespace LldpDot1ProtocolVlanTxTable {
+
+const MibVarDef Defs[] = {
     {" ", "Port Number", VkSyntax::integer, VkAccess::notaccess},
     {" ", "VLAN ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.0.8802.1.1.2.1.5.32962.1.1.3.1.1", "Protocol VLAN TX", VkSyntax::integer, VkAccess::readwrite,
@@ -576,8 +794,14 @@ const MibVarDef LldpDot1ProtocolVLANTXTable[] = {
     {},
 };
 
+const MibArray Array = {"1.0.8802.1.1.2.1.5.32962.1.1.3.1.1", "lldp_link_aggregation", Defs, nullptr, 3, 2};
+
+} // namespace LldpDot1ProtocolVlanTxTable
+
 // 1.0.8802.1.1.2.1.5.32962.1.1.4.1.1
-const MibVarDef LldpDot1ProtocolTXTable[] = {
+namespace LldpDot1ProtocolTxTable {
+
+const MibVarDef Defs[] = {
     {" ", "Port Number", VkSyntax::integer, VkAccess::notaccess},
     {" ", "Protocol Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.0.8802.1.1.2.1.5.32962.1.1.4.1.1", "Protocol TX", VkSyntax::integer, VkAccess::readwrite,
@@ -585,15 +809,27 @@ const MibVarDef LldpDot1ProtocolTXTable[] = {
     {},
 };
 
+const MibArray Array = {"1.0.8802.1.1.2.1.5.32962.1.1.4.1.1", "lldp_link_aggregation", Defs, nullptr, 3, 2};
+
+} // namespace LldpDot1ProtocolTxTable
+
 // 1.0.8802.1.1.2.1.5.32962.1.2.1.1.1
-const MibVarDef LldpDot1PortVLANIDTable1[] = {
+namespace LldpDot1PortVlanIdTable1 {
+
+const MibVarDef Defs[] = {
     {" ", "Port Number", VkSyntax::integer, VkAccess::notaccess},
     {"1.0.8802.1.1.2.1.5.32962.1.2.1.1.1", "Port VLAN ID", VkSyntax::integer, VkAccess::readonly},
     {},
 };
 
+const MibArray Array = {"1.0.8802.1.1.2.1.5.32962.1.2.1.1.1", "lldp_link_aggregation", Defs, nullptr, 2, 1};
+
+} // namespace LldpDot1PortVlanIdTable1
+
 // 1.0.8802.1.1.2.1.5.32962.1.2.2.1
-const MibVarDef LldpDot1SupportedTable[] = {
+namespace LldpDot1SupportedTable {
+
+const MibVarDef Defs[] = {
     {" ", "Port Number", VkSyntax::integer, VkAccess::notaccess},
     {"1.0.8802.1.1.2.1.5.32962.1.2.2.1.1", "VLAN ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.0.8802.1.1.2.1.5.32962.1.2.2.1.2", "Supported", VkSyntax::integer, VkAccess::readonly,
@@ -603,24 +839,42 @@ const MibVarDef LldpDot1SupportedTable[] = {
     {},
 };
 
+const MibArray Array = {"1.0.8802.1.1.2.1.5.32962.1.2.2.1", "lldp_link_aggregation", Defs, nullptr, 4, 2};
+
+} // namespace LldpDot1SupportedTable
+
 // 1.0.8802.1.1.2.1.5.32962.1.2.3.1
-const MibVarDef LldpDot1VLANNameTable1[] = {
+namespace LldpDot1VlanNameTable1 {
+
+const MibVarDef Defs[] = {
     {" ", "Port Number", VkSyntax::integer, VkAccess::notaccess},
     {"1.0.8802.1.1.2.1.5.32962.1.2.3.1.1", "VLAN ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.0.8802.1.1.2.1.5.32962.1.2.3.1.2", "VLAN Name", VkSyntax::displaystr, VkAccess::readonly},
     {},
 };
 
+const MibArray Array = {"1.0.8802.1.1.2.1.5.32962.1.2.3.1", "lldp_link_aggregation", Defs, nullptr, 3, 2};
+
+} // namespace LldpDot1VlanNameTable1
+
 // 1.0.8802.1.1.2.1.5.32962.1.2.4.1
-const MibVarDef LldpDot1ProtocolIDTable1[] = {
+namespace LldpDot1ProtocolIdTable1 {
+
+const MibVarDef Defs[] = {
     {" ", "Port Number", VkSyntax::integer, VkAccess::notaccess},
     {"1.0.8802.1.1.2.1.5.32962.1.2.4.1.1", "Protocol Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.0.8802.1.1.2.1.5.32962.1.2.4.1.2", "Protocol ID", VkSyntax::octetstr, VkAccess::readonly},
     {},
 };
 
+const MibArray Array = {"1.0.8802.1.1.2.1.5.32962.1.2.4.1", "lldp_link_aggregation", Defs, nullptr, 3, 2};
+
+} // namespace LldpDot1ProtocolIdTable1
+
 // 1.0.8802.1.1.2.1.5.32962.1.3.1.1.1
-const MibVarDef LldpDot1PortVLANIDTable2[] = {
+namespace LldpDot1PortVlanIdTable2 {
+
+const MibVarDef Defs[] = {
     {" ", "Time Mark", VkSyntax::timeticks, VkAccess::notaccess},
     {" ", "Local Port Number", VkSyntax::integer, VkAccess::notaccess},
     {" ", "Index", VkSyntax::integer, VkAccess::notaccess},
@@ -628,8 +882,14 @@ const MibVarDef LldpDot1PortVLANIDTable2[] = {
     {},
 };
 
+const MibArray Array = {"1.0.8802.1.1.2.1.5.32962.1.3.1.1.1", "lldp_link_aggregation", Defs, nullptr, 4, 3};
+
+} // namespace LldpDot1PortVlanIdTable2
+
 // 1.0.8802.1.1.2.1.5.32962.1.3.2.1
-const MibVarDef LldpDot1VLANSupportedTable[] = {
+namespace LldpDot1VlanSupportedTable {
+
+const MibVarDef Defs[] = {
     {" ", "Time Mark", VkSyntax::timeticks, VkAccess::notaccess},
     {" ", "Local Port Number", VkSyntax::integer, VkAccess::notaccess},
     {" ", "Index", VkSyntax::integer, VkAccess::notaccess},
@@ -641,8 +901,14 @@ const MibVarDef LldpDot1VLANSupportedTable[] = {
     {},
 };
 
+const MibArray Array = {"1.0.8802.1.1.2.1.5.32962.1.3.2.1", "lldp_link_aggregation", Defs, nullptr, 6, 4};
+
+} // namespace LldpDot1VlanSupportedTable
+
 // 1.0.8802.1.1.2.1.5.32962.1.3.3.1
-const MibVarDef LldpDot1VLANNameTable2[] = {
+namespace LldpDot1VlanNameTable2 {
+
+const MibVarDef Defs[] = {
     {" ", "Time Mark", VkSyntax::timeticks, VkAccess::notaccess},
     {" ", "Local Port Number", VkSyntax::integer, VkAccess::notaccess},
     {" ", "Index", VkSyntax::integer, VkAccess::notaccess},
@@ -651,8 +917,14 @@ const MibVarDef LldpDot1VLANNameTable2[] = {
     {},
 };
 
+const MibArray Array = {"1.0.8802.1.1.2.1.5.32962.1.3.3.1", "lldp_link_aggregation", Defs, nullptr, 5, 4};
+
+} // namespace LldpDot1VlanNameTable2
+
 // 1.0.8802.1.1.2.1.5.32962.1.3.4.1
-const MibVarDef LldpDot1ProtocolIDTable2[] = {
+namespace LldpDot1ProtocolIdTable2 {
+
+const MibVarDef Defs[] = {
     {" ", "Time Mark", VkSyntax::timeticks, VkAccess::notaccess},
     {" ", "Local Port Number", VkSyntax::integer, VkAccess::notaccess},
     {" ", "Index", VkSyntax::integer, VkAccess::notaccess},
@@ -661,15 +933,27 @@ const MibVarDef LldpDot1ProtocolIDTable2[] = {
     {},
 };
 
+const MibArray Array = {"1.0.8802.1.1.2.1.5.32962.1.3.4.1", "lldp_link_aggregation", Defs, nullptr, 5, 4};
+
+} // namespace LldpDot1ProtocolIdTable2
+
 // 1.2.840.10006.300.43.1.1
-const MibVarDef LagPortsTable[] = {
+namespace LagPortsTable {
+
+const MibVarDef Defs[] = {
     {"1.2.840.10006.300.43.1.1.1.1.1", "Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.2.840.10006.300.43.1.1.2.1.1", "Ports      ", VkSyntax::bitlist, VkAccess::readonly},
     {},
 };
 
+const MibArray Array = {"1.2.840.10006.300.43.1.1", "lldp_link_aggregation", Defs, nullptr, 2, 1};
+
+} // namespace LagPortsTable
+
 // 1.2.840.10006.300.43.1.1.1.1
-const MibVarDef LagMACAddressTable[] = {
+namespace LagMacAddressTable {
+
+const MibVarDef Defs[] = {
     {"1.2.840.10006.300.43.1.1.1.1.1", "Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.2.840.10006.300.43.1.1.1.1.2", "MAC Address", VkSyntax::macaddress, VkAccess::readonly},
     {"1.2.840.10006.300.43.1.1.1.1.3", "Actor System Priority", VkSyntax::integer, VkAccess::readonly},
@@ -687,8 +971,14 @@ const MibVarDef LagMACAddressTable[] = {
     {},
 };
 
+const MibArray Array = {"1.2.840.10006.300.43.1.1.1.1", "lldp_link_aggregation", Defs, nullptr, 11, 1};
+
+} // namespace LagMacAddressTable
+
 // 1.2.840.10006.300.43.1.2.1.1
-const MibVarDef LagActorSystemPriorityTable[] = {
+namespace LagActorSystemPriorityTable {
+
+const MibVarDef Defs[] = {
     {"1.2.840.10006.300.43.1.2.1.1.1", "Port Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.2.840.10006.300.43.1.2.1.1.2", "Actor System Priority", VkSyntax::integer, VkAccess::readonly},
     {"1.2.840.10006.300.43.1.2.1.1.3", "Actor System ID", VkSyntax::macaddress, VkAccess::readonly},
@@ -723,3 +1013,7 @@ const MibVarDef LagActorSystemPriorityTable[] = {
      &TruthValueOptions},
     {},
 };
+
+const MibArray Array = {"1.2.840.10006.300.43.1.2.1.1", "lldp_link_aggregation", Defs, nullptr, 24, 1};
+
+} // namespace LagActorSystemPriorityTable

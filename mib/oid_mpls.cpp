@@ -222,7 +222,9 @@ const DictionaryModule dictionaryModule(InitMplsModule, FreeMplsModule);
 } // namespace
 
 // 1.3.6.1.2.1.10.166.2.1
-const MibVarDef MplsLsrInSegmentIndexNext[] = {
+namespace MplsLsrInSegmentIndexNext {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.10.166.2.1.3", "In Segment Index Next", VkSyntax::octetstr, VkAccess::readonly},
     {"1.3.6.1.2.1.10.166.2.1.6", "Out SegmentIndex Next", VkSyntax::octetstr, VkAccess::readonly},
     {"1.3.6.1.2.1.10.166.2.1.9", "XC Index Next", VkSyntax::octetstr, VkAccess::readonly},
@@ -233,8 +235,14 @@ const MibVarDef MplsLsrInSegmentIndexNext[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.10.166.2.1", "mpls", Defs, nullptr, 6, 0};
+
+} // namespace MplsLsrInSegmentIndexNext
+
 // 1.3.6.1.2.1.10.166.2.1.1.1
-const MibVarDef MplsLsrLabelMinInTable[] = {
+namespace MplsLsrLabelMinInTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.10.166.2.1.1.1.1", "Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.2.1.10.166.2.1.1.1.2", "Label Min In", VkSyntax::guage, VkAccess::readonly},
     {"1.3.6.1.2.1.10.166.2.1.1.1.3", "Label Max In", VkSyntax::guage, VkAccess::readonly},
@@ -244,8 +252,14 @@ const MibVarDef MplsLsrLabelMinInTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.10.166.2.1.1.1", "mpls", Defs, nullptr, 6, 1};
+
+} // namespace MplsLsrLabelMinInTable
+
 // 1.3.6.1.2.1.10.166.2.1.4.1
-const MibVarDef MplsLsrInterfaceLabelTable[] = {
+namespace MplsLsrInterfaceLabelTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.10.166.2.1.4.1.1", "Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.2.1.10.166.2.1.4.1.2", "Interface", VkSyntax::integer, VkAccess::readwrite},
     {"1.3.6.1.2.1.10.166.2.1.4.1.3", "Label", VkSyntax::guage, VkAccess::readwrite},
@@ -263,8 +277,14 @@ const MibVarDef MplsLsrInterfaceLabelTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.10.166.2.1.4.1", "mpls", Defs, nullptr, 11, 1};
+
+} // namespace MplsLsrInterfaceLabelTable
+
 // 1.3.6.1.2.1.10.166.2.1.7.1
-const MibVarDef MplsLsrInterfacePushTopLabelTable[] = {
+namespace MplsLsrInterfacePushTopLabelTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.10.166.2.1.7.1.1", "Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.2.1.10.166.2.1.7.1.2", "Interface", VkSyntax::integer, VkAccess::readwrite},
     {"1.3.6.1.2.1.10.166.2.1.7.1.3", "Push Top Label", VkSyntax::integer, VkAccess::readwrite,
@@ -284,8 +304,14 @@ const MibVarDef MplsLsrInterfacePushTopLabelTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.10.166.2.1.7.1", "mpls", Defs, nullptr, 12, 1};
+
+} // namespace MplsLsrInterfacePushTopLabelTable
+
 // 1.3.6.1.2.1.10.166.2.1.10.1
-const MibVarDef MplsLsrLSPIDTable[] = {
+namespace MplsLsrLspIdTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.10.166.2.1.10.1.1", "Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.2.1.10.166.2.1.10.1.2", "In Segment Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.2.1.10.166.2.1.10.1.3", "Out Segment Index", VkSyntax::integer, VkAccess::notaccess},
@@ -303,8 +329,14 @@ const MibVarDef MplsLsrLSPIDTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.10.166.2.1.10.1", "mpls", Defs, nullptr, 10, 3};
+
+} // namespace MplsLsrLspIdTable
+
 // 1.3.6.1.2.1.10.166.2.1.13.1
-const MibVarDef MplsLsrLabelTable[] = {
+namespace MplsLsrLabelTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.10.166.2.1.13.1.1", "Index", VkSyntax::octetstr, VkAccess::notaccess},
     {"1.3.6.1.2.1.10.166.2.1.13.1.2", "Label Index", VkSyntax::guage, VkAccess::notaccess},
     {"1.3.6.1.2.1.10.166.2.1.13.1.3", "Label", VkSyntax::guage, VkAccess::readonly},
@@ -315,8 +347,14 @@ const MibVarDef MplsLsrLabelTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.10.166.2.1.13.1", "mpls", Defs, nullptr, 6, 2};
+
+} // namespace MplsLsrLabelTable
+
 // 1.3.6.1.2.1.10.166.2.1.14.1
-const MibVarDef MplsLsrIndexTable[] = {
+namespace MplsLsrIndexTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.10.166.2.1.14.1.1", "Interface", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.2.1.10.166.2.1.14.1.2", "Label", VkSyntax::guage, VkAccess::notaccess},
     {"1.3.6.1.2.1.10.166.2.1.14.1.3", "Label Pointer Index", VkSyntax::guage, VkAccess::notaccess},
@@ -324,8 +362,14 @@ const MibVarDef MplsLsrIndexTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.10.166.2.1.14.1", "mpls", Defs, nullptr, 4, 3};
+
+} // namespace MplsLsrIndexTable
+
 // 1.3.6.1.2.1.10.166.4.1 [Entity LDP ID, 11 vars]
-const MibVarDef LdpStateLastChangeTable[] = {
+namespace LdpStateLastChangeTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.10.166.4.1.2.3.1.1", "Entity LDP ID", VkSyntax::macaddress, VkAccess::notaccess},
     {"1.3.6.1.2.1.10.166.4.1.2.3.1.2", "Entity Index", VkSyntax::guage, VkAccess::notaccess},
     {"1.3.6.1.2.1.10.166.4.1.3.2.1.1", "LDP ID", VkSyntax::macaddress, VkAccess::notaccess},
@@ -343,8 +387,14 @@ const MibVarDef LdpStateLastChangeTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.10.166.4.1 [Entity LDP ID, 11 vars]", "mpls", Defs, nullptr, 11, 3};
+
+} // namespace LdpStateLastChangeTable
+
 // 1.3.6.1.2.1.10.166.4.1 [Entity LDP ID, 5 vars]
-const MibVarDef LdpUnknownMessageTypeErrorsTable[] = {
+namespace LdpUnknownMessageTypeErrorsTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.10.166.4.1.2.3.1.1", "Entity LDP ID", VkSyntax::macaddress, VkAccess::notaccess},
     {"1.3.6.1.2.1.10.166.4.1.2.3.1.2", "Entity Index", VkSyntax::guage, VkAccess::notaccess},
     {"1.3.6.1.2.1.10.166.4.1.3.2.1.1", "LDP ID", VkSyntax::macaddress, VkAccess::notaccess},
@@ -353,8 +403,14 @@ const MibVarDef LdpUnknownMessageTypeErrorsTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.10.166.4.1 [Entity LDP ID, 5 vars]", "mpls", Defs, nullptr, 5, 3};
+
+} // namespace LdpUnknownMessageTypeErrorsTable
+
 // 1.3.6.1.2.1.10.166.4.1 [Entity LDP ID, 6 vars, .3.6.1.3]
-const MibVarDef LdpLabelTypeTable1[] = {
+namespace LdpLabelTypeTable1 {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.10.166.4.1.2.3.1.1", "Entity LDP ID", VkSyntax::macaddress, VkAccess::notaccess},
     {"1.3.6.1.2.1.10.166.4.1.2.3.1.2", "Entity Index", VkSyntax::guage, VkAccess::notaccess},
     {"1.3.6.1.2.1.10.166.4.1.3.2.1.1", "LDP ID", VkSyntax::macaddress, VkAccess::notaccess},
@@ -365,8 +421,15 @@ const MibVarDef LdpLabelTypeTable1[] = {
     {},
 };
 
+const MibArray Array = {
+    "1.3.6.1.2.1.10.166.4.1 [Entity LDP ID, 6 vars, .3.6.1.3]", "mpls", Defs, nullptr, 6, 4};
+
+} // namespace LdpLabelTypeTable1
+
 // 1.3.6.1.2.1.10.166.4.1 [Entity LDP ID, 6 vars, .3.7.1.3]
-const MibVarDef LdpLabelTypeTable2[] = {
+namespace LdpLabelTypeTable2 {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.10.166.4.1.2.3.1.1", "Entity LDP ID", VkSyntax::macaddress, VkAccess::notaccess},
     {"1.3.6.1.2.1.10.166.4.1.2.3.1.2", "Entity Index", VkSyntax::guage, VkAccess::notaccess},
     {"1.3.6.1.2.1.10.166.4.1.3.2.1.1", "LDP ID", VkSyntax::macaddress, VkAccess::notaccess},
@@ -377,8 +440,15 @@ const MibVarDef LdpLabelTypeTable2[] = {
     {},
 };
 
+const MibArray Array = {
+    "1.3.6.1.2.1.10.166.4.1 [Entity LDP ID, 6 vars, .3.7.1.3]", "mpls", Defs, nullptr, 6, 4};
+
+} // namespace LdpLabelTypeTable2
+
 // 1.3.6.1.2.1.10.166.4.1 [Entity LDP ID, 7 vars, .3.2.1.5]
-const MibVarDef LdpLabelDistributionMethodTable[] = {
+namespace LdpLabelDistributionMethodTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.10.166.4.1.2.3.1.1", "Entity LDP ID", VkSyntax::macaddress, VkAccess::notaccess},
     {"1.3.6.1.2.1.10.166.4.1.2.3.1.2", "Entity Index", VkSyntax::guage, VkAccess::notaccess},
     {"1.3.6.1.2.1.10.166.4.1.3.2.1.1", "LDP ID", VkSyntax::macaddress, VkAccess::notaccess},
@@ -391,8 +461,15 @@ const MibVarDef LdpLabelDistributionMethodTable[] = {
     {},
 };
 
+const MibArray Array = {
+    "1.3.6.1.2.1.10.166.4.1 [Entity LDP ID, 7 vars, .3.2.1.5]", "mpls", Defs, nullptr, 7, 3};
+
+} // namespace LdpLabelDistributionMethodTable
+
 // 1.3.6.1.2.1.10.166.4.1 [Entity LDP ID, 7 vars, .3.5.1.1.4]
-const MibVarDef LdpHoldTimeRemainTable[] = {
+namespace LdpHoldTimeRemainTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.10.166.4.1.2.3.1.1", "Entity LDP ID", VkSyntax::macaddress, VkAccess::notaccess},
     {"1.3.6.1.2.1.10.166.4.1.2.3.1.2", "Entity Index", VkSyntax::guage, VkAccess::notaccess},
     {"1.3.6.1.2.1.10.166.4.1.3.2.1.1", "LDP ID", VkSyntax::macaddress, VkAccess::notaccess},
@@ -403,16 +480,29 @@ const MibVarDef LdpHoldTimeRemainTable[] = {
     {},
 };
 
+const MibArray Array = {
+    "1.3.6.1.2.1.10.166.4.1 [Entity LDP ID, 7 vars, .3.5.1.1.4]", "mpls", Defs, nullptr, 7, 4};
+
+} // namespace LdpHoldTimeRemainTable
+
 // 1.3.6.1.2.1.10.166.4.1.1
-const MibVarDef LdpLSRID[] = {
+namespace LdpLsrId {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.10.166.4.1.1.1", "LSR ID", VkSyntax::ipaddress, VkAccess::readonly},
     {"1.3.6.1.2.1.10.166.4.1.1.2", "Loop Detection Capable", VkSyntax::integer, VkAccess::readonly,
      &LoopDetectionCapableOptions},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.10.166.4.1.1", "mpls", Defs, nullptr, 2, 0};
+
+} // namespace LdpLsrId
+
 // 1.3.6.1.2.1.10.166.4.1.2 [Entity LDP ID, 15 vars]
-const MibVarDef LdpSessionAttemptsTable[] = {
+namespace LdpSessionAttemptsTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.10.166.4.1.2.3.1.1", "Entity LDP ID", VkSyntax::macaddress, VkAccess::notaccess},
     {"1.3.6.1.2.1.10.166.4.1.2.3.1.2", "Entity Index", VkSyntax::guage, VkAccess::notaccess},
     {"1.3.6.1.2.1.10.166.4.1.2.4.1.1", "Session Attempts", VkSyntax::counter, VkAccess::readonly},
@@ -436,15 +526,27 @@ const MibVarDef LdpSessionAttemptsTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.10.166.4.1.2 [Entity LDP ID, 15 vars]", "mpls", Defs, nullptr, 15, 2};
+
+} // namespace LdpSessionAttemptsTable
+
 // 1.3.6.1.2.1.10.166.4.1.2 [Entity Last Change, 2 vars]
-const MibVarDef LdpEntityLastChange[] = {
+namespace LdpEntityLastChange {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.10.166.4.1.2.1", "Entity Last Change", VkSyntax::timeticks, VkAccess::readonly},
     {"1.3.6.1.2.1.10.166.4.1.2.2", "Entity Index Next", VkSyntax::guage, VkAccess::readonly},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.10.166.4.1.2 [Entity Last Change, 2 vars]", "mpls", Defs, nullptr, 2, 0};
+
+} // namespace LdpEntityLastChange
+
 // 1.3.6.1.2.1.10.166.4.1.2.3.1
-const MibVarDef LdpProtocolVersionTable[] = {
+namespace LdpProtocolVersionTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.10.166.4.1.2.3.1.1", "Entity LDP ID", VkSyntax::macaddress, VkAccess::notaccess},
     {"1.3.6.1.2.1.10.166.4.1.2.3.1.2", "Entity Index", VkSyntax::guage, VkAccess::notaccess},
     {"1.3.6.1.2.1.10.166.4.1.2.3.1.3", "Protocol Version", VkSyntax::guage, VkAccess::readwrite},
@@ -482,22 +584,40 @@ const MibVarDef LdpProtocolVersionTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.10.166.4.1.2.3.1", "mpls", Defs, nullptr, 23, 2};
+
+} // namespace LdpProtocolVersionTable
+
 // 1.3.6.1.2.1.10.166.4.1.3
-const MibVarDef LdpLastChangeIndexNext[] = {
+namespace LdpLastChangeIndexNext {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.10.166.4.1.3.8.1", "Last Change", VkSyntax::timeticks, VkAccess::readonly},
     {"1.3.6.1.2.1.10.166.4.1.3.8.2", "Index Next", VkSyntax::guage, VkAccess::readonly},
     {"1.3.6.1.2.1.10.166.4.1.3.9", "Last Change", VkSyntax::timeticks, VkAccess::readonly},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.10.166.4.1.3", "mpls", Defs, nullptr, 3, 0};
+
+} // namespace LdpLastChangeIndexNext
+
 // 1.3.6.1.2.1.10.166.4.1.3.1
-const MibVarDef LdpLastChange[] = {
+namespace LdpLastChange {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.10.166.4.1.3.1", "Last Change", VkSyntax::timeticks, VkAccess::readonly},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.10.166.4.1.3.1", "mpls", Defs, nullptr, 1, 0};
+
+} // namespace LdpLastChange
+
 // 1.3.6.1.2.1.10.166.4.1.3.8.3.1
-const MibVarDef LdpTypeTable[] = {
+namespace LdpTypeTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.10.166.4.1.3.8.3.1.1", "Index", VkSyntax::guage, VkAccess::notaccess},
     {"1.3.6.1.2.1.10.166.4.1.3.8.3.1.2", "Type", VkSyntax::integer, VkAccess::readonly,
      &PrefixHostAddressOptions},
@@ -512,8 +632,14 @@ const MibVarDef LdpTypeTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.10.166.4.1.3.8.3.1", "mpls", Defs, nullptr, 7, 1};
+
+} // namespace LdpTypeTable
+
 // 1.3.6.1.2.1.10.166.4.1.3.10.1
-const MibVarDef LdpStorageTypeTable[] = {
+namespace LdpStorageTypeTable {
+
+const MibVarDef Defs[] = {
     {" ", "Entity LDP ID", VkSyntax::macaddress, VkAccess::notaccess},
     {" ", "Entity Index", VkSyntax::guage, VkAccess::notaccess},
     {" ", "Peer LDP ID", VkSyntax::macaddress, VkAccess::notaccess},
@@ -528,8 +654,14 @@ const MibVarDef LdpStorageTypeTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.10.166.4.1.3.10.1", "mpls", Defs, nullptr, 8, 6};
+
+} // namespace LdpStorageTypeTable
+
 // 1.3.6.1.2.1.10.166.4.1.3.11.1
-const MibVarDef LdpPeerNextHopAddressTypeTable[] = {
+namespace LdpPeerNextHopAddressTypeTable {
+
+const MibVarDef Defs[] = {
     {" ", "Entity LDP ID", VkSyntax::macaddress, VkAccess::notaccess},
     {" ", "Entity Index", VkSyntax::guage, VkAccess::notaccess},
     {" ", "Peer LDP ID", VkSyntax::macaddress, VkAccess::notaccess},
@@ -540,8 +672,14 @@ const MibVarDef LdpPeerNextHopAddressTypeTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.10.166.4.1.3.11.1", "mpls", Defs, nullptr, 6, 4};
+
+} // namespace LdpPeerNextHopAddressTypeTable
+
 // 1.3.6.1.2.1.10.166.7.1.1.1.1
-const MibVarDef LdpGenericLabelSpaceTable[] = {
+namespace LdpGenericLabelSpaceTable {
+
+const MibVarDef Defs[] = {
     {" ", "Entity LDP ID", VkSyntax::macaddress, VkAccess::notaccess},
     {" ", "Entity Index", VkSyntax::guage, VkAccess::notaccess},
     {"1.3.6.1.2.1.10.166.7.1.1.1.1.1", "Min.", VkSyntax::guage, VkAccess::notaccess},
@@ -556,16 +694,28 @@ const MibVarDef LdpGenericLabelSpaceTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.10.166.7.1.1.1.1", "mpls", Defs, nullptr, 8, 4};
+
+} // namespace LdpGenericLabelSpaceTable
+
 // 1.3.6.1.2.1.10.166.8.1
-const MibVarDef FtnIndexNext[] = {
+namespace FtnIndexNext {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.10.166.8.1.1", "Index Next", VkSyntax::guage, VkAccess::readonly},
     {"1.3.6.1.2.1.10.166.8.1.2", "Table Last Changed", VkSyntax::timeticks, VkAccess::readonly},
     {"1.3.6.1.2.1.10.166.8.1.4", "Map Table Last Changed", VkSyntax::timeticks, VkAccess::readonly},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.10.166.8.1", "mpls", Defs, nullptr, 3, 0};
+
+} // namespace FtnIndexNext
+
 // 1.3.6.1.2.1.10.166.8.1.3.1
-const MibVarDef FtnRowStatusDescriptionTable[] = {
+namespace FtnRowStatusDescriptionTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.10.166.8.1.3.1.1", "Index", VkSyntax::guage, VkAccess::notaccess},
     {"1.3.6.1.2.1.10.166.8.1.3.1.2", "Row Status", VkSyntax::integer, VkAccess::readwrite, &RowStatusOptions},
     {"1.3.6.1.2.1.10.166.8.1.3.1.3", "Description", VkSyntax::displaystr, VkAccess::readwrite},
@@ -590,8 +740,14 @@ const MibVarDef FtnRowStatusDescriptionTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.10.166.8.1.3.1", "mpls", Defs, nullptr, 18, 1};
+
+} // namespace FtnRowStatusDescriptionTable
+
 // 1.3.6.1.2.1.10.166.8.1.5.1
-const MibVarDef FtnRowStatusTable[] = {
+namespace FtnRowStatusTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.10.166.8.1.5.1.1", "Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.2.1.10.166.8.1.5.1.2", "Previous Index", VkSyntax::guage, VkAccess::notaccess},
     {"1.3.6.1.2.1.10.166.8.1.5.1.3", "Current Index", VkSyntax::guage, VkAccess::notaccess},
@@ -602,8 +758,14 @@ const MibVarDef FtnRowStatusTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.10.166.8.1.5.1", "mpls", Defs, nullptr, 5, 3};
+
+} // namespace FtnRowStatusTable
+
 // 1.3.6.1.2.1.10.246.1
-const MibVarDef PwIndexNext[] = {
+namespace PwIndexNext {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.10.246.1.1", "Index Next", VkSyntax::guage, VkAccess::readonly},
     {"1.3.6.1.2.1.10.246.1.9", "Up Down Notifications Enable", VkSyntax::integer, VkAccess::readwrite,
      &TruthValueOptions},
@@ -612,8 +774,14 @@ const MibVarDef PwIndexNext[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.10.246.1", "mpls", Defs, nullptr, 3, 0};
+
+} // namespace PwIndexNext
+
 // 1.3.6.1.2.1.10.246.1.2.1
-const MibVarDef PwTypeTable[] = {
+namespace PwTypeTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.10.246.1.2.1.1", "Index", VkSyntax::guage, VkAccess::notaccess},
     {"1.3.6.1.2.1.10.246.1.2.1.2", "Type", VkSyntax::integer, VkAccess::readwrite,
      &EthernetTaggedEthernetOptions},
@@ -658,8 +826,14 @@ const MibVarDef PwTypeTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.10.246.1.2.1", "mpls", Defs, nullptr, 32, 1};
+
+} // namespace PwTypeTable
+
 // 1.3.6.1.2.1.10.246.1.7.1
-const MibVarDef PwPWIndexTable1[] = {
+namespace PwPwIndexTable1 {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.10.246.1.7.1.1", "PW Type", VkSyntax::integer, VkAccess::notaccess, &PwTypeOptions},
     {"1.3.6.1.2.1.10.246.1.7.1.2", "PW ID", VkSyntax::guage, VkAccess::notaccess},
     {"1.3.6.1.2.1.10.246.1.7.1.3", "Peer Address Type", VkSyntax::integer, VkAccess::notaccess,
@@ -669,8 +843,14 @@ const MibVarDef PwPWIndexTable1[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.10.246.1.7.1", "mpls", Defs, nullptr, 5, 4};
+
+} // namespace PwPwIndexTable1
+
 // 1.3.6.1.2.1.10.246.1.8.1
-const MibVarDef PwPWIndexTable2[] = {
+namespace PwPwIndexTable2 {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.10.246.1.8.1.1", "Peer Address Type", VkSyntax::integer, VkAccess::notaccess,
      &InetAddressTypeOptions},
     {"1.3.6.1.2.1.10.246.1.8.1.2", "Peer Address", VkSyntax::inetaddress, VkAccess::notaccess},
@@ -680,8 +860,14 @@ const MibVarDef PwPWIndexTable2[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.10.246.1.8.1", "mpls", Defs, nullptr, 5, 4};
+
+} // namespace PwPwIndexTable2
+
 // 1.3.6.1.2.1.180.1.1.1
-const MibVarDef PwEnetPWVLANTable[] = {
+namespace PwEnetPwVlanTable {
+
+const MibVarDef Defs[] = {
     {" ", "PW Index", VkSyntax::guage, VkAccess::notaccess},
     {"1.3.6.1.2.1.180.1.1.1.1", "PW Instance", VkSyntax::guage, VkAccess::notaccess},
     {"1.3.6.1.2.1.180.1.1.1.2", "PW VLAN", VkSyntax::integer, VkAccess::readwrite},
@@ -693,8 +879,14 @@ const MibVarDef PwEnetPWVLANTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.180.1.1.1", "mpls", Defs, nullptr, 8, 2};
+
+} // namespace PwEnetPwVlanTable
+
 // 1.3.6.1.2.1.181.1.1.1
-const MibVarDef PwMplsMPLSTypeTable[] = {
+namespace PwMplsMplsTypeTable {
+
+const MibVarDef Defs[] = {
     {" ", "PW Index", VkSyntax::guage, VkAccess::notaccess},
     {"1.3.6.1.2.1.181.1.1.1.1", "MPLS Type", VkSyntax::octetstr, VkAccess::readwrite},
     {"1.3.6.1.2.1.181.1.1.1.2", "EXP Bits Mode", VkSyntax::integer, VkAccess::readwrite, &ExpBitsModeOptions},
@@ -707,8 +899,14 @@ const MibVarDef PwMplsMPLSTypeTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.181.1.1.1", "mpls", Defs, nullptr, 9, 1};
+
+} // namespace PwMplsMplsTypeTable
+
 // 1.3.6.1.2.1.181.1.2.1
-const MibVarDef PwMplsLSRXCIndexTable[] = {
+namespace PwMplsLsrXcIndexTable {
+
+const MibVarDef Defs[] = {
     {" ", "PW Index", VkSyntax::guage, VkAccess::notaccess},
     {"1.3.6.1.2.1.181.1.2.1.1", "LSR XC Index", VkSyntax::octetstr, VkAccess::readwrite},
     {"1.3.6.1.2.1.181.1.2.1.7", "Tunnel Type In Use", VkSyntax::integer, VkAccess::readonly,
@@ -716,18 +914,34 @@ const MibVarDef PwMplsLSRXCIndexTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.181.1.2.1", "mpls", Defs, nullptr, 3, 1};
+
+} // namespace PwMplsLsrXcIndexTable
+
 // 1.3.6.1.2.1.181.1.3.1.1
-const MibVarDef PwMplsXCIndexTable[] = {
+namespace PwMplsXcIndexTable {
+
+const MibVarDef Defs[] = {
     {" ", "PW Index", VkSyntax::guage, VkAccess::notaccess},
     {"1.3.6.1.2.1.181.1.3.1.1", "XC Index", VkSyntax::octetstr, VkAccess::readonly},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.181.1.3.1.1", "mpls", Defs, nullptr, 2, 1};
+
+} // namespace PwMplsXcIndexTable
+
 // 1.3.6.1.2.1.181.1.4.1
-const MibVarDef PwMplsDirectionTable[] = {
+namespace PwMplsDirectionTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.181.1.4.1.1", "Direction", VkSyntax::integer, VkAccess::notaccess, &PsnBoundFromPsnOptions},
     {"1.3.6.1.2.1.181.1.4.1.2", "XC Index", VkSyntax::octetstr, VkAccess::notaccess},
     {"1.3.6.1.2.1.181.1.4.1.3", "IF Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.2.1.181.1.4.1.4", "PW Index", VkSyntax::guage, VkAccess::notaccess},
     {},
 };
+
+const MibArray Array = {"1.3.6.1.2.1.181.1.4.1", "mpls", Defs, nullptr, 4, 4};
+
+} // namespace PwMplsDirectionTable

@@ -109,13 +109,21 @@ const DictionaryModule dictionaryModule(InitMulticastModule, FreeMulticastModule
 } // namespace
 
 // 1.3.6.1.2.1.83.1.1.1
-const MibVarDef IpMrouteState[] = {
+namespace IpMrouteState {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.83.1.1.1", "State", VkSyntax::integer, VkAccess::readonly, &EnabledDisabledOptions},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.83.1.1.1", "multicast", Defs, nullptr, 1, 0};
+
+} // namespace IpMrouteState
+
 // 1.3.6.1.2.1.83.1.1.2.1
-const MibVarDef IpMrouteUpstreamNeighborTable[] = {
+namespace IpMrouteUpstreamNeighborTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.83.1.1.2.1.1", "Group", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.2.1.83.1.1.2.1.2", "Source", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.2.1.83.1.1.2.1.3", "Source Mask", VkSyntax::ipaddress, VkAccess::notaccess},
@@ -131,8 +139,14 @@ const MibVarDef IpMrouteUpstreamNeighborTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.83.1.1.2.1", "multicast", Defs, nullptr, 11, 3};
+
+} // namespace IpMrouteUpstreamNeighborTable
+
 // 1.3.6.1.2.1.83.1.1.3.1
-const MibVarDef IpMrouteStateTable[] = {
+namespace IpMrouteStateTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.83.1.1.3.1.1", "Group", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.2.1.83.1.1.3.1.2", "Source", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.2.1.83.1.1.3.1.3", "Source Mask", VkSyntax::ipaddress, VkAccess::notaccess},
@@ -147,8 +161,14 @@ const MibVarDef IpMrouteStateTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.83.1.1.3.1", "multicast", Defs, nullptr, 10, 5};
+
+} // namespace IpMrouteStateTable
+
 // 1.3.6.1.2.1.83.1.1.4.1
-const MibVarDef IpMrouteTTLTable[] = {
+namespace IpMrouteTtlTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.83.1.1.4.1.1", "Interface Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.2.1.83.1.1.4.1.2", "TTL", VkSyntax::integer, VkAccess::readonly},
     {"1.3.6.1.2.1.83.1.1.4.1.3", "Protocol", VkSyntax::integer, VkAccess::readonly,
@@ -156,8 +176,14 @@ const MibVarDef IpMrouteTTLTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.83.1.1.4.1", "multicast", Defs, nullptr, 3, 1};
+
+} // namespace IpMrouteTtlTable
+
 // 1.3.6.1.3.61.1.1.6.1
-const MibVarDef PimRpSetHoldTimeTable[] = {
+namespace PimRpSetHoldTimeTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.3.61.1.1.6.1.6", "Component", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.3.61.1.1.6.1.1", "Group Address", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.3.61.1.1.6.1.2", "Group Mask", VkSyntax::ipaddress, VkAccess::notaccess},
@@ -167,16 +193,28 @@ const MibVarDef PimRpSetHoldTimeTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.3.61.1.1.6.1", "multicast", Defs, nullptr, 6, 4};
+
+} // namespace PimRpSetHoldTimeTable
+
 // 1.3.6.1.3.62.1.1
-const MibVarDef DvmrpVersionString[] = {
+namespace DvmrpVersionString {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.3.62.1.1.1", "Version String", VkSyntax::displaystr, VkAccess::readonly},
     {"1.3.6.1.3.62.1.1.9", "Number Routes", VkSyntax::guage, VkAccess::readonly},
     {"1.3.6.1.3.62.1.1.10", "Reachable Routes", VkSyntax::guage, VkAccess::readonly},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.3.62.1.1", "multicast", Defs, nullptr, 3, 0};
+
+} // namespace DvmrpVersionString
+
 // 1.3.6.1.3.62.1.1.3.1
-const MibVarDef DvmrpLocalAddressTable[] = {
+namespace DvmrpLocalAddressTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.3.62.1.1.3.1.1", "Interface Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.3.62.1.1.3.1.4", "Local Address", VkSyntax::ipaddress, VkAccess::readonly},
     {"1.3.6.1.3.62.1.1.3.1.7", "Metric", VkSyntax::integer, VkAccess::readwrite},
@@ -186,8 +224,14 @@ const MibVarDef DvmrpLocalAddressTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.3.62.1.1.3.1", "multicast", Defs, nullptr, 6, 1};
+
+} // namespace DvmrpLocalAddressTable
+
 // 1.3.6.1.3.62.1.1.4.1
-const MibVarDef DvmrpUpTimeTable[] = {
+namespace DvmrpUpTimeTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.3.62.1.1.4.1.1", "Interface Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.3.62.1.1.4.1.2", "Address", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.3.62.1.1.4.1.3", "Up Time", VkSyntax::timeticks, VkAccess::readonly},
@@ -201,8 +245,14 @@ const MibVarDef DvmrpUpTimeTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.3.62.1.1.4.1", "multicast", Defs, nullptr, 10, 2};
+
+} // namespace DvmrpUpTimeTable
+
 // 1.3.6.1.3.62.1.1.5.1
-const MibVarDef DvmrpUpstreamNeighborTable[] = {
+namespace DvmrpUpstreamNeighborTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.3.62.1.1.5.1.1", "Source", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.3.62.1.1.5.1.2", "Source Mask", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.3.62.1.1.5.1.3", "Upstream Neighbor", VkSyntax::ipaddress, VkAccess::readonly},
@@ -213,8 +263,14 @@ const MibVarDef DvmrpUpstreamNeighborTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.3.62.1.1.5.1", "multicast", Defs, nullptr, 7, 2};
+
+} // namespace DvmrpUpstreamNeighborTable
+
 // 1.3.6.1.3.62.1.1.6.1
-const MibVarDef DvmrpTypeTable[] = {
+namespace DvmrpTypeTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.3.62.1.1.6.1.1", "Source", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.3.62.1.1.6.1.2", "Source Mask", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.3.62.1.1.6.1.3", "Interface Index", VkSyntax::integer, VkAccess::notaccess},
@@ -222,8 +278,14 @@ const MibVarDef DvmrpTypeTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.3.62.1.1.6.1", "multicast", Defs, nullptr, 4, 3};
+
+} // namespace DvmrpTypeTable
+
 // 1.3.6.1.4.1.77413.12 [Global State, 5 vars, .64.1.3]
-const MibVarDef SnoopingGlobalState1[] = {
+namespace SnoopingGlobalState1 {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.73.1.1", "Global State", VkSyntax::integer, VkAccess::readwrite,
      &EnabledDisabledOptions},
     {"1.3.6.1.4.1.77413.12.73.1.3", "Max Data Driven Learning Count", VkSyntax::integer, VkAccess::readwrite},
@@ -236,8 +298,15 @@ const MibVarDef SnoopingGlobalState1[] = {
     {},
 };
 
+const MibArray Array = {
+    "1.3.6.1.4.1.77413.12 [Global State, 5 vars, .64.1.3]", "multicast", Defs, nullptr, 5, 0};
+
+} // namespace SnoopingGlobalState1
+
 // 1.3.6.1.4.1.77413.12 [Global State, 5 vars, .64.1.4]
-const MibVarDef SnoopingGlobalState2[] = {
+namespace SnoopingGlobalState2 {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.73.1.2", "Global State", VkSyntax::integer, VkAccess::readwrite,
      &EnabledDisabledOptions},
     {"1.3.6.1.4.1.77413.12.73.1.4", "Max Data Driven Learning Count", VkSyntax::integer, VkAccess::readwrite},
@@ -250,8 +319,15 @@ const MibVarDef SnoopingGlobalState2[] = {
     {},
 };
 
+const MibArray Array = {
+    "1.3.6.1.4.1.77413.12 [Global State, 5 vars, .64.1.4]", "multicast", Defs, nullptr, 5, 0};
+
+} // namespace SnoopingGlobalState2
+
 // 1.3.6.1.4.1.77413.12.18.1.4.1
-const MibVarDef IgmpRouterQuerierTable[] = {
+namespace IgmpRouterQuerierTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.18.1.4.1.1", "Interface Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.18.1.4.1.2", "Querier Type", VkSyntax::integer,
      VkAccess::notaccess | VkAccess::implied, &InetAddressTypeOptions},
@@ -270,8 +346,14 @@ const MibVarDef IgmpRouterQuerierTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.18.1.4.1", "multicast", Defs, nullptr, 11, 2};
+
+} // namespace IgmpRouterQuerierTable
+
 // 1.3.6.1.4.1.77413.12.18.1.6.1
-const MibVarDef IgmpRouterLastReporterTable[] = {
+namespace IgmpRouterLastReporterTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.18.1.6.1.1", "Address Type", VkSyntax::integer, VkAccess::notaccess,
      &InetAddressTypeOptions},
     {"1.3.6.1.4.1.77413.12.18.1.6.1.2", "Cache Interface Index", VkSyntax::integer, VkAccess::notaccess},
@@ -286,8 +368,14 @@ const MibVarDef IgmpRouterLastReporterTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.18.1.6.1", "multicast", Defs, nullptr, 9, 3};
+
+} // namespace IgmpRouterLastReporterTable
+
 // 1.3.6.1.4.1.77413.12.18.1.10.1
-const MibVarDef IgmpRouterAddressType[] = {
+namespace IgmpRouterAddressType {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.18.1.10.1.1", "Address Type", VkSyntax::integer, VkAccess::readonly,
      &InetAddressTypeOptions},
     {"1.3.6.1.4.1.77413.12.18.1.10.1.2", "Interface Index", VkSyntax::integer, VkAccess::readonly},
@@ -297,8 +385,14 @@ const MibVarDef IgmpRouterAddressType[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.18.1.10.1", "multicast", Defs, nullptr, 5, 0};
+
+} // namespace IgmpRouterAddressType
+
 // 1.3.6.1.4.1.77413.12.18.1.11.1
-const MibVarDef IgmpRouterAddressTable[] = {
+namespace IgmpRouterAddressTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.18.1.11.1.1", "Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.18.1.11.1.2", "Address", VkSyntax::ipaddress, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.12.18.1.11.1.3", "Net Mask", VkSyntax::ipaddress, VkAccess::readonly},
@@ -307,8 +401,14 @@ const MibVarDef IgmpRouterAddressTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.18.1.11.1", "multicast", Defs, nullptr, 4, 1};
+
+} // namespace IgmpRouterAddressTable
+
 // 1.3.6.1.4.1.77413.12.18.1.12.1
-const MibVarDef IgmpRouterRowStatusTable[] = {
+namespace IgmpRouterRowStatusTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.18.1.12.1.1", "Interface Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.18.1.12.1.2", "IP Address", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.18.1.12.1.3", "Row Status", VkSyntax::integer, VkAccess::readwrite,
@@ -316,8 +416,14 @@ const MibVarDef IgmpRouterRowStatusTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.18.1.12.1", "multicast", Defs, nullptr, 3, 2};
+
+} // namespace IgmpRouterRowStatusTable
+
 // 1.3.6.1.4.1.77413.12.34.3.2.1
-const MibVarDef IgmpVlanQueryIntervalTable[] = {
+namespace IgmpVlanQueryIntervalTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.34.3.2.1.1", "VLAN ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.34.3.2.1.2", "Query Interval", VkSyntax::integer, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.34.3.2.1.3", "Max Response Time", VkSyntax::integer, VkAccess::readwrite},
@@ -339,22 +445,40 @@ const MibVarDef IgmpVlanQueryIntervalTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.34.3.2.1", "multicast", Defs, nullptr, 13, 1};
+
+} // namespace IgmpVlanQueryIntervalTable
+
 // 1.3.6.1.4.1.77413.12.52.1.1
-const MibVarDef PimGlobalState[] = {
+namespace PimGlobalState {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.52.1.1", "Global State", VkSyntax::integer, VkAccess::readwrite,
      &OtherDisabledEnabledFrom0Options},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.52.1.1", "multicast", Defs, nullptr, 1, 0};
+
+} // namespace PimGlobalState
+
 // 1.3.6.1.4.1.77413.12.52.2
-const MibVarDef PimProbeTime[] = {
+namespace PimProbeTime {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.52.2.1", "Probe Time", VkSyntax::integer, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.52.2.2", "Suppression Time", VkSyntax::integer, VkAccess::readwrite},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.52.2", "multicast", Defs, nullptr, 2, 0};
+
+} // namespace PimProbeTime
+
 // 1.3.6.1.4.1.77413.12.52.2.3.1
-const MibVarDef PimAddressTable[] = {
+namespace PimAddressTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.52.2.3.1.1", "Interface", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.52.2.3.1.2", "Address", VkSyntax::ipaddress, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.12.52.2.3.1.3", "Net Mask", VkSyntax::ipaddress, VkAccess::readonly},
@@ -368,15 +492,27 @@ const MibVarDef PimAddressTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.52.2.3.1", "multicast", Defs, nullptr, 9, 1};
+
+} // namespace PimAddressTable
+
 // 1.3.6.1.4.1.77413.12.52.3.1
-const MibVarDef PimBootStrapPeriod[] = {
+namespace PimBootStrapPeriod {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.52.3.1.1", "Boot Strap Period", VkSyntax::integer, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.52.3.1.2", "Hash Mask Length", VkSyntax::integer, VkAccess::readwrite},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.52.3.1", "multicast", Defs, nullptr, 2, 0};
+
+} // namespace PimBootStrapPeriod
+
 // 1.3.6.1.4.1.77413.12.52.3.1.3.1
-const MibVarDef PimIPAddressTable[] = {
+namespace PimIpAddressTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.52.3.1.3.1.1", "Interface", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.52.3.1.3.1.2", "IP Address", VkSyntax::ipaddress, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.12.52.3.1.3.1.3", "Subnet Mask", VkSyntax::ipaddress, VkAccess::readonly},
@@ -384,16 +520,28 @@ const MibVarDef PimIPAddressTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.52.3.1.3.1", "multicast", Defs, nullptr, 4, 1};
+
+} // namespace PimIpAddressTable
+
 // 1.3.6.1.4.1.77413.12.52.3.2
-const MibVarDef PimHoldTime[] = {
+namespace PimHoldTime {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.52.3.2.1", "Hold Time", VkSyntax::integer, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.52.3.2.2", "Priority", VkSyntax::integer, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.52.3.2.3", " Wildcard Prefix-Cnt", VkSyntax::integer, VkAccess::readwrite},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.52.3.2", "multicast", Defs, nullptr, 3, 0};
+
+} // namespace PimHoldTime
+
 // 1.3.6.1.4.1.77413.12.52.3.2.4.1
-const MibVarDef PimInterfaceNameTable[] = {
+namespace PimInterfaceNameTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.52.3.2.4.1.1", "Group Address", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.52.3.2.4.1.2", "Group Mask", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.52.3.2.4.1.3", "Interface Name", VkSyntax::displaystr, VkAccess::readwrite},
@@ -402,23 +550,41 @@ const MibVarDef PimInterfaceNameTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.52.3.2.4.1", "multicast", Defs, nullptr, 4, 2};
+
+} // namespace PimInterfaceNameTable
+
 // 1.3.6.1.4.1.77413.12.52.3.4.3
-const MibVarDef PimLastHopSPTSwitchOver[] = {
+namespace PimLastHopSptSwitchOver {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.52.3.4.3", "Last Hop SPT Switch over", VkSyntax::integer, VkAccess::readwrite,
      &NeverImmediatelyOptions},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.52.3.4.3", "multicast", Defs, nullptr, 1, 0};
+
+} // namespace PimLastHopSptSwitchOver
+
 // 1.3.6.1.4.1.77413.12.52.3.5.1
-const MibVarDef PimRowStatusTable1[] = {
+namespace PimRowStatusTable1 {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.52.3.5.1.1", "RP Address", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.52.3.5.1.2", "Row Status", VkSyntax::integer, VkAccess::readwrite,
      &RowStatusOptions},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.52.3.5.1", "multicast", Defs, nullptr, 2, 1};
+
+} // namespace PimRowStatusTable1
+
 // 1.3.6.1.4.1.77413.12.52.3.6.1
-const MibVarDef PimRowStatusTable2[] = {
+namespace PimRowStatusTable2 {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.52.3.6.1.1", "Group Address", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.52.3.6.1.2", "Group Mask", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.52.3.6.1.3", "Address", VkSyntax::ipaddress, VkAccess::notaccess},
@@ -427,8 +593,14 @@ const MibVarDef PimRowStatusTable2[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.52.3.6.1", "multicast", Defs, nullptr, 4, 3};
+
+} // namespace PimRowStatusTable2
+
 // 1.3.6.1.4.1.77413.12.52.3.7.1
-const MibVarDef PimUpstreamAssertTimerTable[] = {
+namespace PimUpstreamAssertTimerTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.52.3.7.1.1", "Group", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.52.3.7.1.2", "Source", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.52.3.7.1.3", "Source Mask", VkSyntax::ipaddress, VkAccess::notaccess},
@@ -442,14 +614,26 @@ const MibVarDef PimUpstreamAssertTimerTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.52.3.7.1", "multicast", Defs, nullptr, 9, 3};
+
+} // namespace PimUpstreamAssertTimerTable
+
 // 1.3.6.1.4.1.77413.12.52.3.8.1
-const MibVarDef PimRouterAddress[] = {
+namespace PimRouterAddress {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.52.3.8.1", "Router Address", VkSyntax::ipaddress, VkAccess::readonly},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.52.3.8.1", "multicast", Defs, nullptr, 1, 0};
+
+} // namespace PimRouterAddress
+
 // 1.3.6.1.4.1.77413.12.52.4
-const MibVarDef PimGlobalStateGroupAddress[] = {
+namespace PimGlobalStateGroupAddress {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.52.4.1", "Global State", VkSyntax::integer, VkAccess::readwrite,
      &EnabledDisabledOptions},
     {"1.3.6.1.4.1.77413.12.52.4.2", "Group Address", VkSyntax::ipaddress, VkAccess::readwrite},
@@ -457,8 +641,14 @@ const MibVarDef PimGlobalStateGroupAddress[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.52.4", "multicast", Defs, nullptr, 3, 0};
+
+} // namespace PimGlobalStateGroupAddress
+
 // 1.3.6.1.4.1.77413.12.53.1.1
-const MibVarDef McastFilterDescriptionTable1[] = {
+namespace McastFilterDescriptionTable1 {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.53.1.1.1", "Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.53.1.1.2", "Description", VkSyntax::displaystr, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.53.1.1.3", "Row Status", VkSyntax::integer, VkAccess::readwrite,
@@ -466,8 +656,14 @@ const MibVarDef McastFilterDescriptionTable1[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.53.1.1", "multicast", Defs, nullptr, 3, 1};
+
+} // namespace McastFilterDescriptionTable1
+
 // 1.3.6.1.4.1.77413.12.53.2.1
-const MibVarDef McastFilterEndAddressTable1[] = {
+namespace McastFilterEndAddressTable1 {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.53.2.1.1", "Profile Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.53.2.1.2", "Start Address", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.53.2.1.3", "End Address", VkSyntax::ipaddress, VkAccess::readonly},
@@ -476,8 +672,14 @@ const MibVarDef McastFilterEndAddressTable1[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.53.2.1", "multicast", Defs, nullptr, 4, 2};
+
+} // namespace McastFilterEndAddressTable1
+
 // 1.3.6.1.4.1.77413.12.53.3.1
-const MibVarDef McastFilterRowStatusTable1[] = {
+namespace McastFilterRowStatusTable1 {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.53.3.1.1", "Port Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.53.3.1.2", "Profile ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.53.3.1.3", "Row Status", VkSyntax::integer, VkAccess::readwrite,
@@ -485,15 +687,27 @@ const MibVarDef McastFilterRowStatusTable1[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.53.3.1", "multicast", Defs, nullptr, 3, 2};
+
+} // namespace McastFilterRowStatusTable1
+
 // 1.3.6.1.4.1.77413.12.53.4.1
-const MibVarDef McastFilterStateTable1[] = {
+namespace McastFilterStateTable1 {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.53.4.1.1", "Port Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.53.4.1.2", "State", VkSyntax::integer, VkAccess::readwrite, &PermitDenyOptions},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.53.4.1", "multicast", Defs, nullptr, 2, 1};
+
+} // namespace McastFilterStateTable1
+
 // 1.3.6.1.4.1.77413.12.53.5.1
-const MibVarDef McastFilterMaxGroupTable1[] = {
+namespace McastFilterMaxGroupTable1 {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.53.5.1.1", "Port Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.53.5.1.2", "Max Group", VkSyntax::integer, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.53.5.1.3", "Current Count", VkSyntax::integer, VkAccess::readonly},
@@ -501,8 +715,14 @@ const MibVarDef McastFilterMaxGroupTable1[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.53.5.1", "multicast", Defs, nullptr, 4, 1};
+
+} // namespace McastFilterMaxGroupTable1
+
 // 1.3.6.1.4.1.77413.12.53.6.1
-const MibVarDef McastFilterRowStatusTable2[] = {
+namespace McastFilterRowStatusTable2 {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.53.6.1.1", "VLAN Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.53.6.1.2", "Profile ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.53.6.1.3", "Row Status", VkSyntax::integer, VkAccess::readwrite,
@@ -510,15 +730,27 @@ const MibVarDef McastFilterRowStatusTable2[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.53.6.1", "multicast", Defs, nullptr, 3, 2};
+
+} // namespace McastFilterRowStatusTable2
+
 // 1.3.6.1.4.1.77413.12.53.7.1
-const MibVarDef McastFilterStateTable2[] = {
+namespace McastFilterStateTable2 {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.53.7.1.1", "VLAN Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.53.7.1.2", "State", VkSyntax::integer, VkAccess::readwrite, &PermitDenyOptions},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.53.7.1", "multicast", Defs, nullptr, 2, 1};
+
+} // namespace McastFilterStateTable2
+
 // 1.3.6.1.4.1.77413.12.53.8.1
-const MibVarDef McastFilterMaxGroupTable2[] = {
+namespace McastFilterMaxGroupTable2 {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.53.8.1.1", "VLAN Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.53.8.1.2", "Max Group", VkSyntax::integer, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.53.8.1.3", "Current Count", VkSyntax::integer, VkAccess::readonly},
@@ -526,8 +758,14 @@ const MibVarDef McastFilterMaxGroupTable2[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.53.8.1", "multicast", Defs, nullptr, 4, 1};
+
+} // namespace McastFilterMaxGroupTable2
+
 // 1.3.6.1.4.1.77413.12.53.20.1
-const MibVarDef McastFilterDescriptionTable2[] = {
+namespace McastFilterDescriptionTable2 {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.53.20.1.1", "Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.53.20.1.2", "Description", VkSyntax::displaystr, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.53.20.1.3", "Row Status", VkSyntax::integer, VkAccess::readwrite,
@@ -535,8 +773,14 @@ const MibVarDef McastFilterDescriptionTable2[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.53.20.1", "multicast", Defs, nullptr, 3, 1};
+
+} // namespace McastFilterDescriptionTable2
+
 // 1.3.6.1.4.1.77413.12.53.21.1
-const MibVarDef McastFilterEndAddressTable2[] = {
+namespace McastFilterEndAddressTable2 {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.53.21.1.1", "Profile Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.53.21.1.2", "Start Address", VkSyntax::ipv6address, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.53.21.1.3", "End Address", VkSyntax::ipv6address, VkAccess::readonly},
@@ -545,8 +789,14 @@ const MibVarDef McastFilterEndAddressTable2[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.53.21.1", "multicast", Defs, nullptr, 4, 2};
+
+} // namespace McastFilterEndAddressTable2
+
 // 1.3.6.1.4.1.77413.12.53.22.1
-const MibVarDef McastFilterRowStatusTable3[] = {
+namespace McastFilterRowStatusTable3 {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.53.22.1.1", "Port Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.53.22.1.2", "Profile ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.53.22.1.3", "Row Status", VkSyntax::integer, VkAccess::readwrite,
@@ -554,15 +804,27 @@ const MibVarDef McastFilterRowStatusTable3[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.53.22.1", "multicast", Defs, nullptr, 3, 2};
+
+} // namespace McastFilterRowStatusTable3
+
 // 1.3.6.1.4.1.77413.12.53.23.1
-const MibVarDef McastFilterStateTable3[] = {
+namespace McastFilterStateTable3 {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.53.23.1.1", "Port Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.53.23.1.2", "State", VkSyntax::integer, VkAccess::readwrite, &PermitDenyOptions},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.53.23.1", "multicast", Defs, nullptr, 2, 1};
+
+} // namespace McastFilterStateTable3
+
 // 1.3.6.1.4.1.77413.12.53.24.1
-const MibVarDef McastFilterMaxGroupTable3[] = {
+namespace McastFilterMaxGroupTable3 {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.53.24.1.1", "Port Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.53.24.1.2", "Max Group", VkSyntax::integer, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.53.24.1.3", "Current Count", VkSyntax::integer, VkAccess::readonly},
@@ -571,8 +833,14 @@ const MibVarDef McastFilterMaxGroupTable3[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.53.24.1", "multicast", Defs, nullptr, 4, 1};
+
+} // namespace McastFilterMaxGroupTable3
+
 // 1.3.6.1.4.1.77413.12.53.25.1
-const MibVarDef McastFilterRowStatusTable4[] = {
+namespace McastFilterRowStatusTable4 {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.53.25.1.1", "VLAN Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.53.25.1.2", "Profile ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.53.25.1.3", "Row Status", VkSyntax::integer, VkAccess::readwrite,
@@ -580,15 +848,27 @@ const MibVarDef McastFilterRowStatusTable4[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.53.25.1", "multicast", Defs, nullptr, 3, 2};
+
+} // namespace McastFilterRowStatusTable4
+
 // 1.3.6.1.4.1.77413.12.53.26.1
-const MibVarDef McastFilterStateTable4[] = {
+namespace McastFilterStateTable4 {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.53.26.1.1", "VLAN Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.53.26.1.2", "State", VkSyntax::integer, VkAccess::readwrite, &PermitDenyOptions},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.53.26.1", "multicast", Defs, nullptr, 2, 1};
+
+} // namespace McastFilterStateTable4
+
 // 1.3.6.1.4.1.77413.12.53.27.1
-const MibVarDef McastFilterMaxGroupTable4[] = {
+namespace McastFilterMaxGroupTable4 {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.53.27.1.1", "VLAN Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.53.27.1.2", "Max Group", VkSyntax::integer, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.53.27.1.3", "Current Count", VkSyntax::integer, VkAccess::readonly},
@@ -597,8 +877,14 @@ const MibVarDef McastFilterMaxGroupTable4[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.53.27.1", "multicast", Defs, nullptr, 4, 1};
+
+} // namespace McastFilterMaxGroupTable4
+
 // 1.3.6.1.4.1.77413.12.64.3
-const MibVarDef McastVlanStatusTable1[] = {
+namespace McastVlanStatusTable1 {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.64.3.2.1.1", "Profile Name", VkSyntax::displaystr, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.64.3.3.1.1", "Address Type", VkSyntax::integer, VkAccess::notaccess,
      &Ipv4OnlyOptions},
@@ -608,8 +894,14 @@ const MibVarDef McastVlanStatusTable1[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.64.3", "multicast", Defs, nullptr, 5, 4};
+
+} // namespace McastVlanStatusTable1
+
 // 1.3.6.1.4.1.77413.12.64.3.1.1
-const MibVarDef McastVlanNameTable[] = {
+namespace McastVlanNameTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.64.3.1.1.1", "ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.64.3.1.1.2", "Name", VkSyntax::displaystr, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.64.3.1.1.3", "Source Ports", VkSyntax::bitstr, VkAccess::readwrite},
@@ -630,16 +922,28 @@ const MibVarDef McastVlanNameTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.64.3.1.1", "multicast", Defs, nullptr, 13, 1};
+
+} // namespace McastVlanNameTable
+
 // 1.3.6.1.4.1.77413.12.64.3.2.1
-const MibVarDef McastVlanIDStatusTable[] = {
+namespace McastVlanIdStatusTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.64.3.2.1.1", "Name", VkSyntax::displaystr, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.64.3.2.1.2", "ID", VkSyntax::integer, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.12.64.3.2.1.3", " Status", VkSyntax::integer, VkAccess::readwrite, &RowStatusOptions},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.64.3.2.1", "multicast", Defs, nullptr, 3, 1};
+
+} // namespace McastVlanIdStatusTable
+
 // 1.3.6.1.4.1.77413.12.64.3.4.1
-const MibVarDef McastVlanVLANNameTable[] = {
+namespace McastVlanVlanNameTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.64.3.4.1.1", "VLAN ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.64.3.4.1.2", "VLAN Name", VkSyntax::displaystr, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.64.3.4.1.3", "Source Port", VkSyntax::bitstr, VkAccess::readwrite},
@@ -660,8 +964,14 @@ const MibVarDef McastVlanVLANNameTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.64.3.4.1", "multicast", Defs, nullptr, 13, 1};
+
+} // namespace McastVlanVlanNameTable
+
 // 1.3.6.1.4.1.77413.12.64.3.5.1
-const MibVarDef McastVlanIDRowStatusTable[] = {
+namespace McastVlanIdRowStatusTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.64.3.5.1.1", "Name", VkSyntax::displaystr, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.64.3.5.1.2", "ID       ", VkSyntax::integer, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.12.64.3.5.1.3", "Row Status", VkSyntax::integer, VkAccess::readwrite,
@@ -669,8 +979,14 @@ const MibVarDef McastVlanIDRowStatusTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.64.3.5.1", "multicast", Defs, nullptr, 3, 1};
+
+} // namespace McastVlanIdRowStatusTable
+
 // 1.3.6.1.4.1.77413.12.64.3.6.1
-const MibVarDef McastVlanStatusTable2[] = {
+namespace McastVlanStatusTable2 {
+
+const MibVarDef Defs[] = {
     {" ", "Profile Name", VkSyntax::displaystr, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.64.3.6.1.1", "Profile Address Type", VkSyntax::integer, VkAccess::notaccess,
      &Ipv6OnlyOptions},
@@ -680,8 +996,14 @@ const MibVarDef McastVlanStatusTable2[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.64.3.6.1", "multicast", Defs, nullptr, 5, 4};
+
+} // namespace McastVlanStatusTable2
+
 // 1.3.6.1.4.1.77413.12.71
-const MibVarDef McastReplicationState[] = {
+namespace McastReplicationState {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.71.1.1", "State", VkSyntax::integer, VkAccess::readwrite, &EnabledDisabledOptions},
     {"1.3.6.1.4.1.77413.12.71.3.1", "TTL Status", VkSyntax::integer, VkAccess::readwrite,
      &DecreaseNodecreaseOptions},
@@ -690,8 +1012,14 @@ const MibVarDef McastReplicationState[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.71", "multicast", Defs, nullptr, 3, 0};
+
+} // namespace McastReplicationState
+
 // 1.3.6.1.4.1.77413.12.71.2.1.1
-const MibVarDef McastReplicationStateTable[] = {
+namespace McastReplicationStateTable {
+
+const MibVarDef Defs[] = {
     {" ", "Name", VkSyntax::displaystr, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.71.2.1.1.1", "Group Address Type", VkSyntax::integer, VkAccess::notaccess,
      &InetAddressTypeOptions},
@@ -705,8 +1033,14 @@ const MibVarDef McastReplicationStateTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.71.2.1.1", "multicast", Defs, nullptr, 6, 5};
+
+} // namespace McastReplicationStateTable
+
 // 1.3.6.1.4.1.77413.12.71.3.3.1
-const MibVarDef McastReplicationSourceVLANIDTable[] = {
+namespace McastReplicationSourceVlanIdTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.71.3.3.1.1", "Name", VkSyntax::displaystr, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.71.3.3.1.2", "Source VLAN ID", VkSyntax::integer, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.71.3.3.1.3", "Row Status", VkSyntax::integer, VkAccess::readwrite,
@@ -714,8 +1048,14 @@ const MibVarDef McastReplicationSourceVLANIDTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.71.3.3.1", "multicast", Defs, nullptr, 3, 1};
+
+} // namespace McastReplicationSourceVlanIdTable
+
 // 1.3.6.1.4.1.77413.12.71.3.4.1
-const MibVarDef McastReplicationSourceAddressTypeTable[] = {
+namespace McastReplicationSourceAddressTypeTable {
+
+const MibVarDef Defs[] = {
     {" ", "Name", VkSyntax::displaystr, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.71.3.4.1.1", "Group Address Type", VkSyntax::integer, VkAccess::notaccess,
      &AddressTypeV4V6Options},
@@ -729,8 +1069,14 @@ const MibVarDef McastReplicationSourceAddressTypeTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.71.3.4.1", "multicast", Defs, nullptr, 7, 4};
+
+} // namespace McastReplicationSourceAddressTypeTable
+
 // 1.3.6.1.4.1.77413.12.71.3.5.1
-const MibVarDef McastReplicationPortTable[] = {
+namespace McastReplicationPortTable {
+
+const MibVarDef Defs[] = {
     {" ", "Name", VkSyntax::displaystr, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.71.3.5.1.1", "VLAN ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.71.3.5.1.2", "Port", VkSyntax::bitstr, VkAccess::readwrite},
@@ -739,8 +1085,14 @@ const MibVarDef McastReplicationPortTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.71.3.5.1", "multicast", Defs, nullptr, 4, 2};
+
+} // namespace McastReplicationPortTable
+
 // 1.3.6.1.4.1.77413.12.73.2.1.1.1
-const MibVarDef SnoopingMemberPortsTable1[] = {
+namespace SnoopingMemberPortsTable1 {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.73.2.1.1.1.1", "VLAN ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.73.2.1.1.1.2", "Source Address", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.73.2.1.1.1.3", "Group Address", VkSyntax::ipaddress, VkAccess::notaccess},
@@ -748,8 +1100,14 @@ const MibVarDef SnoopingMemberPortsTable1[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.73.2.1.1.1", "multicast", Defs, nullptr, 4, 3};
+
+} // namespace SnoopingMemberPortsTable1
+
 // 1.3.6.1.4.1.77413.12.73.2.1.2.1
-const MibVarDef SnoopingIncludeMemberPortsTable1[] = {
+namespace SnoopingIncludeMemberPortsTable1 {
+
+const MibVarDef Defs[] = {
     {" ", "VLAN ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.73.2.1.2.1.1", "Source Address", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.73.2.1.2.1.2", "Group Address", VkSyntax::ipaddress, VkAccess::notaccess},
@@ -761,8 +1119,14 @@ const MibVarDef SnoopingIncludeMemberPortsTable1[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.73.2.1.2.1", "multicast", Defs, nullptr, 8, 3};
+
+} // namespace SnoopingIncludeMemberPortsTable1
+
 // 1.3.6.1.4.1.77413.12.73.2.1.3.1
-const MibVarDef SnoopingGroupNumberTable1[] = {
+namespace SnoopingGroupNumberTable1 {
+
+const MibVarDef Defs[] = {
     {" ", "VLAN  ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.73.2.1.3.1.5", "Group Number", VkSyntax::integer, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.12.73.2.1.3.1.10", "RX V1 Query", VkSyntax::counter, VkAccess::readonly},
@@ -798,8 +1162,14 @@ const MibVarDef SnoopingGroupNumberTable1[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.73.2.1.3.1", "multicast", Defs, nullptr, 26, 1};
+
+} // namespace SnoopingGroupNumberTable1
+
 // 1.3.6.1.4.1.77413.12.73.2.1.4.1
-const MibVarDef SnoopingGroupNumberTable2[] = {
+namespace SnoopingGroupNumberTable2 {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.73.2.1.4.1.1", "Port Number", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.73.2.1.4.1.5", "Group Number", VkSyntax::integer, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.12.73.2.1.4.1.10", "RX V1 Query", VkSyntax::counter, VkAccess::readonly},
@@ -835,8 +1205,14 @@ const MibVarDef SnoopingGroupNumberTable2[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.73.2.1.4.1", "multicast", Defs, nullptr, 26, 1};
+
+} // namespace SnoopingGroupNumberTable2
+
 // 1.3.6.1.4.1.77413.12.73.2.1.5.1
-const MibVarDef SnoopingIPTable1[] = {
+namespace SnoopingIpTable1 {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.73.2.1.5.1.1", "VLAN ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.73.2.1.5.1.2", "Group     ", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.73.2.1.5.1.3", "Port   ", VkSyntax::integer, VkAccess::notaccess},
@@ -844,8 +1220,14 @@ const MibVarDef SnoopingIPTable1[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.73.2.1.5.1", "multicast", Defs, nullptr, 4, 3};
+
+} // namespace SnoopingIpTable1
+
 // 1.3.6.1.4.1.77413.12.73.2.2.1.1
-const MibVarDef SnoopingMemberPortsTable2[] = {
+namespace SnoopingMemberPortsTable2 {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.73.2.2.1.1.1", "VLAN ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.73.2.2.1.1.2", "Forward Source Address", VkSyntax::ipv6address,
      VkAccess::notaccess},
@@ -854,8 +1236,14 @@ const MibVarDef SnoopingMemberPortsTable2[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.73.2.2.1.1", "multicast", Defs, nullptr, 4, 3};
+
+} // namespace SnoopingMemberPortsTable2
+
 // 1.3.6.1.4.1.77413.12.73.2.2.2.1
-const MibVarDef SnoopingIncludeMemberPortsTable2[] = {
+namespace SnoopingIncludeMemberPortsTable2 {
+
+const MibVarDef Defs[] = {
     {" ", "VLAN ID", VkSyntax::integer, VkAccess::notaccess | VkAccess::implied},
     {"1.3.6.1.4.1.77413.12.73.2.2.2.1.1", "Source Address", VkSyntax::ipv6address, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.73.2.2.2.1.2", "Group Address", VkSyntax::ipv6address, VkAccess::notaccess},
@@ -867,8 +1255,14 @@ const MibVarDef SnoopingIncludeMemberPortsTable2[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.73.2.2.2.1", "multicast", Defs, nullptr, 8, 3};
+
+} // namespace SnoopingIncludeMemberPortsTable2
+
 // 1.3.6.1.4.1.77413.12.73.2.2.3.1
-const MibVarDef SnoopingGroupNumberTable3[] = {
+namespace SnoopingGroupNumberTable3 {
+
+const MibVarDef Defs[] = {
     {" ", "VLAN ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.73.2.2.3.1.5", "Group Number", VkSyntax::integer, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.12.73.2.2.3.1.10", "RX V1 Query", VkSyntax::counter, VkAccess::readonly},
@@ -900,8 +1294,14 @@ const MibVarDef SnoopingGroupNumberTable3[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.73.2.2.3.1", "multicast", Defs, nullptr, 22, 1};
+
+} // namespace SnoopingGroupNumberTable3
+
 // 1.3.6.1.4.1.77413.12.73.2.2.4.1
-const MibVarDef SnoopingGroupNumberTable4[] = {
+namespace SnoopingGroupNumberTable4 {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.73.2.2.4.1.1", "Port Number", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.73.2.2.4.1.5", "Group Number", VkSyntax::integer, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.12.73.2.2.4.1.10", "RX V1 Query", VkSyntax::counter, VkAccess::readonly},
@@ -933,8 +1333,14 @@ const MibVarDef SnoopingGroupNumberTable4[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.73.2.2.4.1", "multicast", Defs, nullptr, 22, 1};
+
+} // namespace SnoopingGroupNumberTable4
+
 // 1.3.6.1.4.1.77413.12.73.2.2.5.1
-const MibVarDef SnoopingIPTable2[] = {
+namespace SnoopingIpTable2 {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.73.2.2.5.1.1", "VLAN ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.73.2.2.5.1.2", "Group     ", VkSyntax::ipv6address, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.73.2.2.5.1.3", "Port   ", VkSyntax::integer, VkAccess::notaccess},
@@ -942,8 +1348,14 @@ const MibVarDef SnoopingIPTable2[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.73.2.2.5.1", "multicast", Defs, nullptr, 4, 3};
+
+} // namespace SnoopingIpTable2
+
 // 1.3.6.1.4.1.77413.12.73.3.1.1.1
-const MibVarDef SnoopingQueryIntervalTable[] = {
+namespace SnoopingQueryIntervalTable {
+
+const MibVarDef Defs[] = {
     {" ", "VLAN ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.73.3.1.1.1.5", "Query Interval", VkSyntax::integer, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.73.3.1.1.1.10", "Max Response Time", VkSyntax::integer, VkAccess::readwrite},
@@ -973,8 +1385,14 @@ const MibVarDef SnoopingQueryIntervalTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.73.3.1.1.1", "multicast", Defs, nullptr, 16, 1};
+
+} // namespace SnoopingQueryIntervalTable
+
 // 1.3.6.1.4.1.77413.12.73.3.1.2.1
-const MibVarDef SnoopingMemberPortsTable3[] = {
+namespace SnoopingMemberPortsTable3 {
+
+const MibVarDef Defs[] = {
     {" ", "VLAN ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.73.3.1.2.1.1", "Group Address", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.73.3.1.2.1.2", "Member Ports", VkSyntax::bitstr, VkAccess::readwrite},
@@ -983,8 +1401,14 @@ const MibVarDef SnoopingMemberPortsTable3[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.73.3.1.2.1", "multicast", Defs, nullptr, 4, 2};
+
+} // namespace SnoopingMemberPortsTable3
+
 // 1.3.6.1.4.1.77413.12.73.3.1.3.1
-const MibVarDef SnoopingRouterPortsTable1[] = {
+namespace SnoopingRouterPortsTable1 {
+
+const MibVarDef Defs[] = {
     {" ", "VLAN ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.73.3.1.3.1.1", "Group Address", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.73.3.1.3.1.2", "Router Ports", VkSyntax::bitstr, VkAccess::readonly},
@@ -995,8 +1419,14 @@ const MibVarDef SnoopingRouterPortsTable1[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.73.3.1.3.1", "multicast", Defs, nullptr, 6, 2};
+
+} // namespace SnoopingRouterPortsTable1
+
 // 1.3.6.1.4.1.77413.12.73.3.1.4.1
-const MibVarDef SnoopingStaticRouterPortsTable1[] = {
+namespace SnoopingStaticRouterPortsTable1 {
+
+const MibVarDef Defs[] = {
     {" ", "VLAN ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.73.3.1.4.1.5", "Static Router Ports", VkSyntax::bitstr, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.73.3.1.4.1.10", "Dynamic Router Ports", VkSyntax::bitstr, VkAccess::readonly},
@@ -1004,30 +1434,54 @@ const MibVarDef SnoopingStaticRouterPortsTable1[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.73.3.1.4.1", "multicast", Defs, nullptr, 4, 1};
+
+} // namespace SnoopingStaticRouterPortsTable1
+
 // 1.3.6.1.4.1.77413.12.73.3.1.5.1.1
-const MibVarDef SnoopingDynamicRouterIPAddressTable[] = {
+namespace SnoopingDynamicRouterIpAddressTable {
+
+const MibVarDef Defs[] = {
     {" ", "VLAN ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.73.3.1.5.1.1", "Dynamic Router IP Address", VkSyntax::ipaddress,
      VkAccess::readonly},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.73.3.1.5.1.1", "multicast", Defs, nullptr, 2, 1};
+
+} // namespace SnoopingDynamicRouterIpAddressTable
+
 // 1.3.6.1.4.1.77413.12.73.3.1.6.1.5
-const MibVarDef SnoopingRateLimitTable1[] = {
+namespace SnoopingRateLimitTable1 {
+
+const MibVarDef Defs[] = {
     {" ", "VLAN ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.73.3.1.6.1.5", "Rate Limit", VkSyntax::integer, VkAccess::readwrite},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.73.3.1.6.1.5", "multicast", Defs, nullptr, 2, 1};
+
+} // namespace SnoopingRateLimitTable1
+
 // 1.3.6.1.4.1.77413.12.73.3.1.7.1.5
-const MibVarDef SnoopingRateLimitTable2[] = {
+namespace SnoopingRateLimitTable2 {
+
+const MibVarDef Defs[] = {
     {" ", "Port Number", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.73.3.1.7.1.5", "Rate Limit", VkSyntax::integer, VkAccess::readwrite},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.73.3.1.7.1.5", "multicast", Defs, nullptr, 2, 1};
+
+} // namespace SnoopingRateLimitTable2
+
 // 1.3.6.1.4.1.77413.12.73.3.2.1.1
-const MibVarDef SnoopingVersionTable[] = {
+namespace SnoopingVersionTable {
+
+const MibVarDef Defs[] = {
     {" ", "VLAN ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.73.3.2.1.1.60", "Version", VkSyntax::integer, VkAccess::readwrite,
      &Version1Version2Options},
@@ -1057,8 +1511,14 @@ const MibVarDef SnoopingVersionTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.73.3.2.1.1", "multicast", Defs, nullptr, 16, 1};
+
+} // namespace SnoopingVersionTable
+
 // 1.3.6.1.4.1.77413.12.73.3.2.2.1
-const MibVarDef SnoopingMemberPortsTable4[] = {
+namespace SnoopingMemberPortsTable4 {
+
+const MibVarDef Defs[] = {
     {" ", "VLAN ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.73.3.2.2.1.1", "Group Address", VkSyntax::ipv6address, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.73.3.2.2.1.2", "Member Ports", VkSyntax::bitstr, VkAccess::readwrite},
@@ -1067,8 +1527,14 @@ const MibVarDef SnoopingMemberPortsTable4[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.73.3.2.2.1", "multicast", Defs, nullptr, 4, 2};
+
+} // namespace SnoopingMemberPortsTable4
+
 // 1.3.6.1.4.1.77413.12.73.3.2.3.1
-const MibVarDef SnoopingRouterPortsTable2[] = {
+namespace SnoopingRouterPortsTable2 {
+
+const MibVarDef Defs[] = {
     {" ", "VLAN ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.73.3.2.3.1.1", "Group Address", VkSyntax::ipv6address, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.73.3.2.3.1.2", "Router Ports", VkSyntax::bitstr, VkAccess::readonly},
@@ -1079,8 +1545,14 @@ const MibVarDef SnoopingRouterPortsTable2[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.73.3.2.3.1", "multicast", Defs, nullptr, 6, 2};
+
+} // namespace SnoopingRouterPortsTable2
+
 // 1.3.6.1.4.1.77413.12.73.3.2.4.1
-const MibVarDef SnoopingStaticRouterPortsTable2[] = {
+namespace SnoopingStaticRouterPortsTable2 {
+
+const MibVarDef Defs[] = {
     {" ", "VLAN ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.73.3.2.4.1.5", "Static Router Ports", VkSyntax::bitstr, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.73.3.2.4.1.10", "Dynamic Router Ports", VkSyntax::bitstr, VkAccess::readonly},
@@ -1088,29 +1560,53 @@ const MibVarDef SnoopingStaticRouterPortsTable2[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.73.3.2.4.1", "multicast", Defs, nullptr, 4, 1};
+
+} // namespace SnoopingStaticRouterPortsTable2
+
 // 1.3.6.1.4.1.77413.12.73.3.2.5.1.1
-const MibVarDef SnoopingIPv6AddressTable[] = {
+namespace SnoopingIPv6AddressTable {
+
+const MibVarDef Defs[] = {
     {" ", "VLAN ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.73.3.2.5.1.1", "IPv6 Address", VkSyntax::ipv6address, VkAccess::readonly},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.73.3.2.5.1.1", "multicast", Defs, nullptr, 2, 1};
+
+} // namespace SnoopingIPv6AddressTable
+
 // 1.3.6.1.4.1.77413.12.73.3.2.6.1.5
-const MibVarDef SnoopingRateLimitTable3[] = {
+namespace SnoopingRateLimitTable3 {
+
+const MibVarDef Defs[] = {
     {" ", "VLAN ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.73.3.2.6.1.5", "Rate Limit", VkSyntax::integer, VkAccess::readwrite},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.73.3.2.6.1.5", "multicast", Defs, nullptr, 2, 1};
+
+} // namespace SnoopingRateLimitTable3
+
 // 1.3.6.1.4.1.77413.12.73.3.2.7.1.5
-const MibVarDef SnoopingRateLimitTable4[] = {
+namespace SnoopingRateLimitTable4 {
+
+const MibVarDef Defs[] = {
     {" ", "Port Number", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.73.3.2.7.1.5", "Rate Limit", VkSyntax::integer, VkAccess::readwrite},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.73.3.2.7.1.5", "multicast", Defs, nullptr, 2, 1};
+
+} // namespace SnoopingRateLimitTable4
+
 // 1.3.6.1.4.1.77413.12.77.3.2.1
-const MibVarDef NlbFdbEgressPortsTable[] = {
+namespace NlbFdbEgressPortsTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.77.3.2.1.1", "VLAN Index", VkSyntax::guage, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.77.3.2.1.2", "MAC Address", VkSyntax::macaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.77.3.2.1.3", "Egress Ports", VkSyntax::bitlist, VkAccess::readwrite},
@@ -1119,20 +1615,38 @@ const MibVarDef NlbFdbEgressPortsTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.77.3.2.1", "multicast", Defs, nullptr, 4, 2};
+
+} // namespace NlbFdbEgressPortsTable
+
 // 1.3.6.1.4.1.77413.12.80.1.1
-const MibVarDef McastProxyState1[] = {
+namespace McastProxyState1 {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.80.1.1", "State", VkSyntax::integer, VkAccess::readwrite, &EnabledDisabledOptions},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.80.1.1", "multicast", Defs, nullptr, 1, 0};
+
+} // namespace McastProxyState1
+
 // 1.3.6.1.4.1.77413.12.80.1.2
-const MibVarDef McastProxyState2[] = {
+namespace McastProxyState2 {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.80.1.2", "State", VkSyntax::integer, VkAccess::readwrite, &EnabledDisabledOptions},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.80.1.2", "multicast", Defs, nullptr, 1, 0};
+
+} // namespace McastProxyState2
+
 // 1.3.6.1.4.1.77413.12.80.2.1.1.1
-const MibVarDef McastProxyDownstreamVLANMemberPortsTable1[] = {
+namespace McastProxyDownstreamVlanMemberPortsTable1 {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.80.2.1.1.1.1", "Destination Address", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.80.2.1.1.1.2", "Source Address", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.80.2.1.1.1.3", "Downstream VLAN ID", VkSyntax::integer, VkAccess::notaccess},
@@ -1143,8 +1657,14 @@ const MibVarDef McastProxyDownstreamVLANMemberPortsTable1[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.80.2.1.1.1", "multicast", Defs, nullptr, 5, 3};
+
+} // namespace McastProxyDownstreamVlanMemberPortsTable1
+
 // 1.3.6.1.4.1.77413.12.80.2.2.1.1
-const MibVarDef McastProxyDownstreamVLANMemberPortsTable2[] = {
+namespace McastProxyDownstreamVlanMemberPortsTable2 {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.80.2.2.1.1.1", "Destination Address", VkSyntax::ipv6address, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.80.2.2.1.1.2", "Source Address", VkSyntax::ipv6address, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.80.2.2.1.1.3", "Downstream VLAN ID", VkSyntax::integer, VkAccess::notaccess},
@@ -1155,8 +1675,14 @@ const MibVarDef McastProxyDownstreamVLANMemberPortsTable2[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.80.2.2.1.1", "multicast", Defs, nullptr, 5, 3};
+
+} // namespace McastProxyDownstreamVlanMemberPortsTable2
+
 // 1.3.6.1.4.1.77413.12.80.3.1.1.1
-const MibVarDef McastProxyVLANIDTable1[] = {
+namespace McastProxyVlanIdTable1 {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.80.3.1.1.1.1", "Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.80.3.1.1.1.2", "VLAN ID", VkSyntax::integer, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.80.3.1.1.1.3", "Dynamic Router Ports", VkSyntax::bitstr, VkAccess::readonly},
@@ -1167,16 +1693,28 @@ const MibVarDef McastProxyVLANIDTable1[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.80.3.1.1.1", "multicast", Defs, nullptr, 6, 1};
+
+} // namespace McastProxyVlanIdTable1
+
 // 1.3.6.1.4.1.77413.12.80.3.1.2.1.1
-const MibVarDef McastProxyRowStatusTable1[] = {
+namespace McastProxyRowStatusTable1 {
+
+const MibVarDef Defs[] = {
     {" ", "VLAN ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.80.3.1.2.1.1", "Row Status", VkSyntax::integer, VkAccess::readwrite,
      &RowStatusOptions},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.80.3.1.2.1.1", "multicast", Defs, nullptr, 2, 1};
+
+} // namespace McastProxyRowStatusTable1
+
 // 1.3.6.1.4.1.77413.12.80.3.2.1.1
-const MibVarDef McastProxyVLANIDTable2[] = {
+namespace McastProxyVlanIdTable2 {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.80.3.2.1.1.1", "Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.80.3.2.1.1.2", "VLAN ID", VkSyntax::integer, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.80.3.2.1.1.3", "Dynamic Router Ports", VkSyntax::bitstr, VkAccess::readonly},
@@ -1187,10 +1725,20 @@ const MibVarDef McastProxyVLANIDTable2[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.80.3.2.1.1", "multicast", Defs, nullptr, 6, 1};
+
+} // namespace McastProxyVlanIdTable2
+
 // 1.3.6.1.4.1.77413.12.80.3.2.2.1.1
-const MibVarDef McastProxyRowStatusTable2[] = {
+namespace McastProxyRowStatusTable2 {
+
+const MibVarDef Defs[] = {
     {" ", "VLAN ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.80.3.2.2.1.1", "Row Status", VkSyntax::integer, VkAccess::readwrite,
      &RowStatusOptions},
     {},
 };
+
+const MibArray Array = {"1.3.6.1.4.1.77413.12.80.3.2.2.1.1", "multicast", Defs, nullptr, 2, 1};
+
+} // namespace McastProxyRowStatusTable2

@@ -227,7 +227,9 @@ const DictionaryModule dictionaryModule(InitOamModule, FreeOamModule);
 } // namespace
 
 // 1.3.6.1.2.1.158.1.1.1
-const MibVarDef EthOamAdministrationStateTable[] = {
+namespace EthOamAdministrationStateTable {
+
+const MibVarDef Defs[] = {
     {" ", "IF Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.2.1.158.1.1.1.1", "Administration State", VkSyntax::integer, VkAccess::readwrite,
      &EnabledDisabledOptions},
@@ -240,8 +242,14 @@ const MibVarDef EthOamAdministrationStateTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.158.1.1.1", "oam_diagnostics", Defs, nullptr, 7, 1};
+
+} // namespace EthOamAdministrationStateTable
+
 // 1.3.6.1.2.1.158.1.2.1
-const MibVarDef EthOamMACAddressTable[] = {
+namespace EthOamMacAddressTable {
+
+const MibVarDef Defs[] = {
     {" ", "IF Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.2.1.158.1.2.1.1", "MAC Address", VkSyntax::macaddress, VkAccess::readonly},
     {"1.3.6.1.2.1.158.1.2.1.2", "Vendor OUI", VkSyntax::displaystr, VkAccess::readonly},
@@ -252,8 +260,14 @@ const MibVarDef EthOamMACAddressTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.158.1.2.1", "oam_diagnostics", Defs, nullptr, 7, 1};
+
+} // namespace EthOamMacAddressTable
+
 // 1.3.6.1.2.1.158.1.3.1
-const MibVarDef EthOamLoopbackStatusTable[] = {
+namespace EthOamLoopbackStatusTable {
+
+const MibVarDef Defs[] = {
     {" ", "IF Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.2.1.158.1.3.1.1", "Loopback Status", VkSyntax::integer, VkAccess::readwrite,
      &OamLoopbackStatusOptions},
@@ -262,8 +276,14 @@ const MibVarDef EthOamLoopbackStatusTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.158.1.3.1", "oam_diagnostics", Defs, nullptr, 3, 1};
+
+} // namespace EthOamLoopbackStatusTable
+
 // 1.3.6.1.2.1.158.1.4.1
-const MibVarDef EthOamInformationTXTable[] = {
+namespace EthOamInformationTxTable {
+
+const MibVarDef Defs[] = {
     {" ", "IF Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.2.1.158.1.4.1.1", "Information TX", VkSyntax::counter, VkAccess::readonly},
     {"1.3.6.1.2.1.158.1.4.1.2", "Information RX", VkSyntax::counter, VkAccess::readonly},
@@ -285,8 +305,14 @@ const MibVarDef EthOamInformationTXTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.158.1.4.1", "oam_diagnostics", Defs, nullptr, 18, 1};
+
+} // namespace EthOamInformationTxTable
+
 // 1.3.6.1.2.1.158.1.5.1
-const MibVarDef EthOamErrorSymbolPeriodWindowHighTable[] = {
+namespace EthOamErrorSymbolPeriodWindowHighTable {
+
+const MibVarDef Defs[] = {
     {" ", "IF Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.2.1.158.1.5.1.1", "Error Symbol Period Window High", VkSyntax::guage, VkAccess::readonly},
     {"1.3.6.1.2.1.158.1.5.1.2", "Error Symbol Period Window Low", VkSyntax::guage, VkAccess::readwrite},
@@ -315,8 +341,14 @@ const MibVarDef EthOamErrorSymbolPeriodWindowHighTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.158.1.5.1", "oam_diagnostics", Defs, nullptr, 17, 1};
+
+} // namespace EthOamErrorSymbolPeriodWindowHighTable
+
 // 1.3.6.1.2.1.158.1.6.1
-const MibVarDef EthOamEventLogTimestampTable[] = {
+namespace EthOamEventLogTimestampTable {
+
+const MibVarDef Defs[] = {
     {" ", "IF Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.2.1.158.1.6.1.1", "Event Log Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.2.1.158.1.6.1.2", "Event Log Timestamp", VkSyntax::timeticks, VkAccess::readonly},
@@ -333,8 +365,14 @@ const MibVarDef EthOamEventLogTimestampTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.158.1.6.1", "oam_diagnostics", Defs, nullptr, 11, 2};
+
+} // namespace EthOamEventLogTimestampTable
+
 // 1.3.6.1.4.1.77413.12.58.1.1.1
-const MibVarDef CableDiagTypeTable[] = {
+namespace CableDiagTypeTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.58.1.1.1.1", "Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.58.1.1.1.2", "Type", VkSyntax::integer, VkAccess::readonly,
      &FastEthernetGigaEthernetOtherOptions},
@@ -357,8 +395,14 @@ const MibVarDef CableDiagTypeTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.58.1.1.1", "oam_diagnostics", Defs, nullptr, 12, 1};
+
+} // namespace CableDiagTypeTable
+
 // 1.3.6.1.4.1.77413.12.67.3.1.1
-const MibVarDef LoopbackTestMethodTable[] = {
+namespace LoopbackTestMethodTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.67.3.1.1.1", "Port", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.67.3.1.1.2", "Method", VkSyntax::integer, VkAccess::readwrite,
      &OtherInternalExternalOptions},
@@ -368,8 +412,14 @@ const MibVarDef LoopbackTestMethodTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.67.3.1.1", "oam_diagnostics", Defs, nullptr, 4, 1};
+
+} // namespace LoopbackTestMethodTable
+
 // 1.3.6.1.4.1.77413.12.67.3.2.1
-const MibVarDef LoopbackTest64TXTable[] = {
+namespace LoopbackTest64TxTable {
+
+const MibVarDef Defs[] = {
     {" ", "Port", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.67.3.2.1.1", "64 TX", VkSyntax::counter, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.12.67.3.2.1.2", "64 RX", VkSyntax::counter, VkAccess::readonly},
@@ -384,8 +434,14 @@ const MibVarDef LoopbackTest64TXTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.67.3.2.1", "oam_diagnostics", Defs, nullptr, 10, 1};
+
+} // namespace LoopbackTest64TxTable
+
 // 1.3.6.1.4.1.77413.12.72.1
-const MibVarDef DdmTrapState[] = {
+namespace DdmTrapState {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.72.1.1", "Trap State", VkSyntax::integer, VkAccess::readwrite,
      &EnabledDisabledOptions},
     {"1.3.6.1.4.1.77413.12.72.1.2", "Log State", VkSyntax::integer, VkAccess::readwrite,
@@ -393,8 +449,14 @@ const MibVarDef DdmTrapState[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.72.1", "oam_diagnostics", Defs, nullptr, 2, 0};
+
+} // namespace DdmTrapState
+
 // 1.3.6.1.4.1.77413.12.72.2.1.1.1
-const MibVarDef DdmTemperatureTable[] = {
+namespace DdmTemperatureTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.72.2.1.1.1.1", "Port", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.72.2.1.1.1.2", "Temperature", VkSyntax::displaystr, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.12.72.2.1.1.1.3", "Voltage", VkSyntax::displaystr, VkAccess::readonly},
@@ -404,8 +466,14 @@ const MibVarDef DdmTemperatureTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.72.2.1.1.1", "oam_diagnostics", Defs, nullptr, 6, 1};
+
+} // namespace DdmTemperatureTable
+
 // 1.3.6.1.4.1.77413.12.72.3.1.1.1
-const MibVarDef DdmHighAlarmTable[] = {
+namespace DdmHighAlarmTable {
+
+const MibVarDef Defs[] = {
     {" ", "Port", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.72.3.1.1.1.1", "Type", VkSyntax::integer, VkAccess::notaccess, &DdmTypeOptions},
     {"1.3.6.1.4.1.77413.12.72.3.1.1.1.2", "High Alarm", VkSyntax::displaystr, VkAccess::readwrite},
@@ -415,8 +483,14 @@ const MibVarDef DdmHighAlarmTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.72.3.1.1.1", "oam_diagnostics", Defs, nullptr, 6, 2};
+
+} // namespace DdmHighAlarmTable
+
 // 1.3.6.1.4.1.77413.12.72.3.2.1.1
-const MibVarDef DdmShutdownTable[] = {
+namespace DdmShutdownTable {
+
+const MibVarDef Defs[] = {
     {" ", "Port", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.72.3.2.1.1.1", "Action Type", VkSyntax::integer, VkAccess::notaccess,
      &AlarmWarningOptions},
@@ -427,8 +501,14 @@ const MibVarDef DdmShutdownTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.72.3.2.1.1", "oam_diagnostics", Defs, nullptr, 4, 2};
+
+} // namespace DdmShutdownTable
+
 // 1.3.6.1.4.1.77413.12.72.3.2.2.1
-const MibVarDef DdmDDMStateTable[] = {
+namespace DdmDdmStateTable {
+
+const MibVarDef Defs[] = {
     {" ", "Port", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.72.3.2.2.1.1", "DDM State", VkSyntax::integer, VkAccess::readwrite,
      &EnabledDisabledOptions},
@@ -437,8 +517,14 @@ const MibVarDef DdmDDMStateTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.72.3.2.2.1", "oam_diagnostics", Defs, nullptr, 3, 1};
+
+} // namespace DdmDdmStateTable
+
 // 1.3.6.1.4.1.77413.12.86.1.1.1
-const MibVarDef CfmExtAISStateTable[] = {
+namespace CfmExtAisStateTable {
+
+const MibVarDef Defs[] = {
     {" ", "MD Index", VkSyntax::guage, VkAccess::notaccess},
     {" ", "MA Index", VkSyntax::guage, VkAccess::notaccess},
     {" ", "MEP Identifier", VkSyntax::guage, VkAccess::notaccess},
@@ -459,8 +545,14 @@ const MibVarDef CfmExtAISStateTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.86.1.1.1", "oam_diagnostics", Defs, nullptr, 11, 3};
+
+} // namespace CfmExtAisStateTable
+
 // 1.3.6.1.4.1.77413.12.86.1.2.1.1
-const MibVarDef CfmExtLockControlActionTable[] = {
+namespace CfmExtLockControlActionTable {
+
+const MibVarDef Defs[] = {
     {" ", "MD Index", VkSyntax::guage, VkAccess::notaccess},
     {" ", "MA Index", VkSyntax::guage, VkAccess::notaccess},
     {" ", "MEP Identifier", VkSyntax::guage, VkAccess::notaccess},
@@ -470,8 +562,14 @@ const MibVarDef CfmExtLockControlActionTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.86.1.2.1.1", "oam_diagnostics", Defs, nullptr, 5, 4};
+
+} // namespace CfmExtLockControlActionTable
+
 // 1.3.6.1.4.1.77413.12.87.1.1.1
-const MibVarDef KotrAdminStateTable[] = {
+namespace KotrAdminStateTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.87.1.1.1.1", "Port", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.87.1.1.1.2", "Admin State", VkSyntax::integer, VkAccess::readwrite,
      &EnabledDisabledOptions},
@@ -485,8 +583,14 @@ const MibVarDef KotrAdminStateTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.87.1.1.1", "oam_diagnostics", Defs, nullptr, 6, 1};
+
+} // namespace KotrAdminStateTable
+
 // 1.3.111.2.802.1.1.8.1.1.1.1
-const MibVarDef CfmMDIndexTable[] = {
+namespace CfmMdIndexTable {
+
+const MibVarDef Defs[] = {
     {"1.3.111.2.802.1.1.8.1.1.1.1.1", "IF Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.111.2.802.1.1.8.1.1.1.1.2", "VLAN ID or None", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.111.2.802.1.1.8.1.1.1.1.3", "MD Level", VkSyntax::integer, VkAccess::notaccess},
@@ -498,8 +602,14 @@ const MibVarDef CfmMDIndexTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.111.2.802.1.1.8.1.1.1.1", "oam_diagnostics", Defs, nullptr, 8, 4};
+
+} // namespace CfmMdIndexTable
+
 // 1.3.111.2.802.1.1.8.1.3.1.1
-const MibVarDef CfmVLANPrimaryIDTable[] = {
+namespace CfmVlanPrimaryIdTable {
+
+const MibVarDef Defs[] = {
     {"1.3.111.2.802.1.1.8.1.3.1.1.1", "Component ID", VkSyntax::guage, VkAccess::notaccess},
     {"1.3.111.2.802.1.1.8.1.3.1.1.2", "VLAN ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.111.2.802.1.1.8.1.3.1.1.3", "VLAN Primary ID", VkSyntax::integer, VkAccess::readwrite},
@@ -508,14 +618,26 @@ const MibVarDef CfmVLANPrimaryIDTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.111.2.802.1.1.8.1.3.1.1", "oam_diagnostics", Defs, nullptr, 4, 2};
+
+} // namespace CfmVlanPrimaryIdTable
+
 // 1.3.111.2.802.1.1.8.1.5.1
-const MibVarDef CfmMDTableNextIndex[] = {
+namespace CfmMdTableNextIndex {
+
+const MibVarDef Defs[] = {
     {"1.3.111.2.802.1.1.8.1.5.1", "MD Table Next Index", VkSyntax::guage, VkAccess::readonly},
     {},
 };
 
+const MibArray Array = {"1.3.111.2.802.1.1.8.1.5.1", "oam_diagnostics", Defs, nullptr, 1, 0};
+
+} // namespace CfmMdTableNextIndex
+
 // 1.3.111.2.802.1.1.8.1.5.2.1
-const MibVarDef CfmMDFormatTable[] = {
+namespace CfmMdFormatTable {
+
+const MibVarDef Defs[] = {
     {"1.3.111.2.802.1.1.8.1.5.2.1.1", "MD Index", VkSyntax::guage, VkAccess::notaccess},
     {"1.3.111.2.802.1.1.8.1.5.2.1.2", "MD Format", VkSyntax::integer, VkAccess::readwrite,
      &CfmMdFormatOptions},
@@ -530,8 +652,14 @@ const MibVarDef CfmMDFormatTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.111.2.802.1.1.8.1.5.2.1", "oam_diagnostics", Defs, nullptr, 7, 1};
+
+} // namespace CfmMdFormatTable
+
 // 1.3.111.2.802.1.1.8.1.6.1.1
-const MibVarDef CfmMANetFormatTable[] = {
+namespace CfmMaNetFormatTable {
+
+const MibVarDef Defs[] = {
     {" ", "MD Index", VkSyntax::guage, VkAccess::notaccess},
     {"1.3.111.2.802.1.1.8.1.6.1.1.1", "MA Index", VkSyntax::guage, VkAccess::notaccess},
     {"1.3.111.2.802.1.1.8.1.6.1.1.2", "MA Net Format", VkSyntax::integer, VkAccess::readwrite,
@@ -544,8 +672,14 @@ const MibVarDef CfmMANetFormatTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.111.2.802.1.1.8.1.6.1.1", "oam_diagnostics", Defs, nullptr, 6, 2};
+
+} // namespace CfmMaNetFormatTable
+
 // 1.3.111.2.802.1.1.8.1.6.2.1
-const MibVarDef CfmPrimaryVLANIDTable[] = {
+namespace CfmPrimaryVlanIdTable {
+
+const MibVarDef Defs[] = {
     {"1.3.111.2.802.1.1.8.1.6.2.1.1", "Component ID", VkSyntax::guage, VkAccess::notaccess},
     {" ", "MD Index", VkSyntax::guage, VkAccess::notaccess},
     {" ", "MA Index", VkSyntax::guage, VkAccess::notaccess},
@@ -561,8 +695,14 @@ const MibVarDef CfmPrimaryVLANIDTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.111.2.802.1.1.8.1.6.2.1", "oam_diagnostics", Defs, nullptr, 8, 3};
+
+} // namespace CfmPrimaryVlanIdTable
+
 // 1.3.111.2.802.1.1.8.1.6.3.1
-const MibVarDef CfmRowStatusTable[] = {
+namespace CfmRowStatusTable {
+
+const MibVarDef Defs[] = {
     {" ", "MD Index", VkSyntax::guage, VkAccess::notaccess},
     {" ", "MA Index", VkSyntax::guage, VkAccess::notaccess},
     {"1.3.111.2.802.1.1.8.1.6.3.1.1", "MEP Identifier", VkSyntax::guage, VkAccess::notaccess},
@@ -571,8 +711,14 @@ const MibVarDef CfmRowStatusTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.111.2.802.1.1.8.1.6.3.1", "oam_diagnostics", Defs, nullptr, 4, 3};
+
+} // namespace CfmRowStatusTable
+
 // 1.3.111.2.802.1.1.8.1.7.1.1
-const MibVarDef CfmIFIndexTable[] = {
+namespace CfmIfIndexTable {
+
+const MibVarDef Defs[] = {
     {" ", "MD Index", VkSyntax::guage, VkAccess::notaccess},
     {" ", "MA Index", VkSyntax::guage, VkAccess::notaccess},
     {"1.3.111.2.802.1.1.8.1.7.1.1.1", "MEP Identifier", VkSyntax::guage, VkAccess::notaccess},
@@ -635,8 +781,14 @@ const MibVarDef CfmIFIndexTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.111.2.802.1.1.8.1.7.1.1", "oam_diagnostics", Defs, nullptr, 41, 3};
+
+} // namespace CfmIfIndexTable
+
 // 1.3.111.2.802.1.1.8.1.7.2.1
-const MibVarDef CfmTTLTable[] = {
+namespace CfmTtlTable {
+
+const MibVarDef Defs[] = {
     {" ", "MD Index", VkSyntax::guage, VkAccess::notaccess},
     {" ", "MA Index", VkSyntax::guage, VkAccess::notaccess},
     {" ", "MEP Identifier", VkSyntax::guage, VkAccess::notaccess},
@@ -658,8 +810,14 @@ const MibVarDef CfmTTLTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.111.2.802.1.1.8.1.7.2.1", "oam_diagnostics", Defs, nullptr, 15, 5};
+
+} // namespace CfmTtlTable
+
 // 1.3.111.2.802.1.1.8.1.7.3.1
-const MibVarDef CfmRemoteMepStateTable[] = {
+namespace CfmRemoteMepStateTable {
+
+const MibVarDef Defs[] = {
     {" ", "MD Index", VkSyntax::guage, VkAccess::notaccess},
     {" ", "MA Index", VkSyntax::guage, VkAccess::notaccess},
     {" ", "MEP Identifier", VkSyntax::guage, VkAccess::notaccess},
@@ -675,3 +833,7 @@ const MibVarDef CfmRemoteMepStateTable[] = {
      &CfmInterfaceStatusTlvOptions},
     {},
 };
+
+const MibArray Array = {"1.3.111.2.802.1.1.8.1.7.3.1", "oam_diagnostics", Defs, nullptr, 10, 4};
+
+} // namespace CfmRemoteMepStateTable

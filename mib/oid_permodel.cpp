@@ -263,36 +263,53 @@ const DictionaryModule dictionaryModule(InitPerModelModule, FreePerModelModule);
 
 } // namespace
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.1.1, model arc 1
-const MibVarDef DeviceTotalNumberOfPort_28[] = {
+// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.1.1
+namespace DeviceTotalNumberOfPort {
+
+// KMR-6400-28, model arc 1
+const MibVarDef Defs28[] = {
     {"1.3.6.1.4.1.77413.11.114.1.1.2.1.1.1", "Total Number Of Port", VkSyntax::integer, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.11.114.1.1.2.1.1.2", "Number Of Port In Use", VkSyntax::integer, VkAccess::readonly},
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.1.1, model arc 3
-const MibVarDef DeviceTotalNumberOfPort_52[] = {
+// KMR-6400-52, model arc 3
+const MibVarDef Defs52[] = {
     {"1.3.6.1.4.1.77413.11.114.1.3.2.1.1.1", "Total Number Of Port", VkSyntax::integer, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.11.114.1.3.2.1.1.2", "Number Of Port In Use", VkSyntax::integer, VkAccess::readonly},
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.1.1.4, model arc 1
-const MibVarDef DeviceManagementFrontPanelLedStatus_28[] = {
+const MibArray Array = {"1.3.6.1.4.1.77413.11.114.1.{1|3}.2.1.1", "per_model", Defs28, Defs52, 2, 0};
+
+} // namespace DeviceTotalNumberOfPort
+
+// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.1.1.4
+namespace DeviceManagementFrontPanelLedStatus {
+
+// KMR-6400-28, model arc 1
+const MibVarDef Defs28[] = {
     {"1.3.6.1.4.1.77413.11.114.1.1.2.1.1.4", "Management Front Panel Led Status", VkSyntax::octetstr,
      VkAccess::readonly},
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.1.1.4, model arc 3
-const MibVarDef DeviceManagementFrontPanelLedStatus_52[] = {
+// KMR-6400-52, model arc 3
+const MibVarDef Defs52[] = {
     {"1.3.6.1.4.1.77413.11.114.1.3.2.1.1.4", "Management Front Panel Led Status", VkSyntax::octetstr,
      VkAccess::readonly},
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.1.2 [State, 4 vars], model arc 1
-const MibVarDef DeviceStatePort_28[] = {
+const MibArray Array = {"1.3.6.1.4.1.77413.11.114.1.{1|3}.2.1.1.4", "per_model", Defs28, Defs52, 1, 0};
+
+} // namespace DeviceManagementFrontPanelLedStatus
+
+// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.1.2 [State, 4 vars]
+namespace DeviceStatePort {
+
+// KMR-6400-28, model arc 1
+const MibVarDef Defs28[] = {
     {"1.3.6.1.4.1.77413.11.114.1.1.2.1.2.14.1", "State", VkSyntax::integer, VkAccess::readwrite,
      &OtherDisabledEnabledOptions},
     {"1.3.6.1.4.1.77413.11.114.1.1.2.1.2.14.2", "Port", VkSyntax::integer, VkAccess::readwrite},
@@ -302,8 +319,8 @@ const MibVarDef DeviceStatePort_28[] = {
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.1.2 [State, 4 vars], model arc 3
-const MibVarDef DeviceStatePort_52[] = {
+// KMR-6400-52, model arc 3
+const MibVarDef Defs52[] = {
     {"1.3.6.1.4.1.77413.11.114.1.3.2.1.2.14.1", "State", VkSyntax::integer, VkAccess::readwrite,
      &OtherDisabledEnabledOptions},
     {"1.3.6.1.4.1.77413.11.114.1.3.2.1.2.14.2", "Port", VkSyntax::integer, VkAccess::readwrite},
@@ -313,8 +330,16 @@ const MibVarDef DeviceStatePort_52[] = {
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.1.2 [Trap State, 11 vars], model arc 1
-const MibVarDef DeviceTrapState_28[] = {
+const MibArray Array = {
+    "1.3.6.1.4.1.77413.11.114.1.{1|3}.2.1.2 [State, 4 vars]", "per_model", Defs28, Defs52, 4, 0};
+
+} // namespace DeviceStatePort
+
+// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.1.2 [Trap State, 11 vars]
+namespace DeviceTrapState {
+
+// KMR-6400-28, model arc 1
+const MibVarDef Defs28[] = {
     {"1.3.6.1.4.1.77413.11.114.1.1.2.1.2.5", "Trap State", VkSyntax::integer, VkAccess::readwrite,
      &EnabledDisabledOptions},
     {"1.3.6.1.4.1.77413.11.114.1.1.2.1.2.6", "Clean All Statistic Counter", VkSyntax::integer,
@@ -337,8 +362,8 @@ const MibVarDef DeviceTrapState_28[] = {
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.1.2 [Trap State, 11 vars], model arc 3
-const MibVarDef DeviceTrapState_52[] = {
+// KMR-6400-52, model arc 3
+const MibVarDef Defs52[] = {
     {"1.3.6.1.4.1.77413.11.114.1.3.2.1.2.5", "Trap State", VkSyntax::integer, VkAccess::readwrite,
      &EnabledDisabledOptions},
     {"1.3.6.1.4.1.77413.11.114.1.3.2.1.2.6", "Clean All Statistic Counter", VkSyntax::integer,
@@ -361,52 +386,81 @@ const MibVarDef DeviceTrapState_52[] = {
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.1.2.1, model arc 1
-const MibVarDef DeviceSpanningTreeAlgorithm_28[] = {
+const MibArray Array = {
+    "1.3.6.1.4.1.77413.11.114.1.{1|3}.2.1.2 [Trap State, 11 vars]", "per_model", Defs28, Defs52, 11, 0};
+
+} // namespace DeviceTrapState
+
+// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.1.2.1
+namespace DeviceSpanningTreeAlgorithm {
+
+// KMR-6400-28, model arc 1
+const MibVarDef Defs28[] = {
     {"1.3.6.1.4.1.77413.11.114.1.1.2.1.2.1", "Spanning Tree Algorithm", VkSyntax::integer,
      VkAccess::readwrite, &DisabledEnabledFrom2Options},
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.1.2.1, model arc 3
-const MibVarDef DeviceSpanningTreeAlgorithm_52[] = {
+// KMR-6400-52, model arc 3
+const MibVarDef Defs52[] = {
     {"1.3.6.1.4.1.77413.11.114.1.3.2.1.2.1", "Spanning Tree Algorithm", VkSyntax::integer,
      VkAccess::readwrite, &DisabledEnabledFrom2Options},
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.1.2.21.1, model arc 1
-const MibVarDef DeviceState_28[] = {
+const MibArray Array = {"1.3.6.1.4.1.77413.11.114.1.{1|3}.2.1.2.1", "per_model", Defs28, Defs52, 1, 0};
+
+} // namespace DeviceSpanningTreeAlgorithm
+
+// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.1.2.21.1
+namespace DeviceState {
+
+// KMR-6400-28, model arc 1
+const MibVarDef Defs28[] = {
     {"1.3.6.1.4.1.77413.11.114.1.1.2.1.2.21.1", "State", VkSyntax::integer, VkAccess::readwrite,
      &EnabledDisabledOptions},
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.1.2.21.1, model arc 3
-const MibVarDef DeviceState_52[] = {
+// KMR-6400-52, model arc 3
+const MibVarDef Defs52[] = {
     {"1.3.6.1.4.1.77413.11.114.1.3.2.1.2.21.1", "State", VkSyntax::integer, VkAccess::readwrite,
      &EnabledDisabledOptions},
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.1.2.21.2.1, model arc 1
-const MibVarDef DeviceStateTable_28[] = {
+const MibArray Array = {"1.3.6.1.4.1.77413.11.114.1.{1|3}.2.1.2.21.1", "per_model", Defs28, Defs52, 1, 0};
+
+} // namespace DeviceState
+
+// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.1.2.21.2.1
+namespace DeviceStateTable {
+
+// KMR-6400-28, model arc 1
+const MibVarDef Defs28[] = {
     {"1.3.6.1.4.1.77413.11.114.1.1.2.1.2.21.2.1.1", "Port Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.1.2.1.2.21.2.1.2", "State", VkSyntax::integer, VkAccess::readwrite,
      &EnabledDisabledOptions},
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.1.2.21.2.1, model arc 3
-const MibVarDef DeviceStateTable_52[] = {
+// KMR-6400-52, model arc 3
+const MibVarDef Defs52[] = {
     {"1.3.6.1.4.1.77413.11.114.1.3.2.1.2.21.2.1.1", "Port Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.3.2.1.2.21.2.1.2", "State", VkSyntax::integer, VkAccess::readwrite,
      &EnabledDisabledOptions},
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.1.3, model arc 1
-const MibVarDef DeviceNewRoot_28[] = {
+const MibArray Array = {"1.3.6.1.4.1.77413.11.114.1.{1|3}.2.1.2.21.2.1", "per_model", Defs28, Defs52, 2, 1};
+
+} // namespace DeviceStateTable
+
+// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.1.3
+namespace DeviceNewRoot {
+
+// KMR-6400-28, model arc 1
+const MibVarDef Defs28[] = {
     {"1.3.6.1.4.1.77413.11.114.1.1.2.1.3.1", "New Root", VkSyntax::integer, VkAccess::readwrite,
      &DisabledEnabledFrom2Options},
     {"1.3.6.1.4.1.77413.11.114.1.1.2.1.3.2", "Topology Change", VkSyntax::integer, VkAccess::readwrite,
@@ -416,8 +470,8 @@ const MibVarDef DeviceNewRoot_28[] = {
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.1.3, model arc 3
-const MibVarDef DeviceNewRoot_52[] = {
+// KMR-6400-52, model arc 3
+const MibVarDef Defs52[] = {
     {"1.3.6.1.4.1.77413.11.114.1.3.2.1.3.1", "New Root", VkSyntax::integer, VkAccess::readwrite,
      &DisabledEnabledFrom2Options},
     {"1.3.6.1.4.1.77413.11.114.1.3.2.1.3.2", "Topology Change", VkSyntax::integer, VkAccess::readwrite,
@@ -427,38 +481,59 @@ const MibVarDef DeviceNewRoot_52[] = {
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.2.1.1, model arc 1
-const MibVarDef VlanAdvertisementTable_28[] = {
+const MibArray Array = {"1.3.6.1.4.1.77413.11.114.1.{1|3}.2.1.3", "per_model", Defs28, Defs52, 3, 0};
+
+} // namespace DeviceNewRoot
+
+// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.2.1.1
+namespace VlanAdvertisementTable {
+
+// KMR-6400-28, model arc 1
+const MibVarDef Defs28[] = {
     {"1.3.6.1.4.1.77413.11.114.1.1.2.2.1.1.1", "Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.1.2.2.1.1.2", "Advertisement", VkSyntax::integer, VkAccess::readwrite,
      &EnabledDisabledOptions},
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.2.1.1, model arc 3
-const MibVarDef VlanAdvertisementTable_52[] = {
+// KMR-6400-52, model arc 3
+const MibVarDef Defs52[] = {
     {"1.3.6.1.4.1.77413.11.114.1.3.2.2.1.1.1", "Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.3.2.2.1.1.2", "Advertisement", VkSyntax::integer, VkAccess::readwrite,
      &EnabledDisabledOptions},
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.2.2, model arc 1
-const MibVarDef VlanState1_28[] = {
+const MibArray Array = {"1.3.6.1.4.1.77413.11.114.1.{1|3}.2.2.1.1", "per_model", Defs28, Defs52, 2, 1};
+
+} // namespace VlanAdvertisementTable
+
+// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.2.2
+namespace VlanState1 {
+
+// KMR-6400-28, model arc 1
+const MibVarDef Defs28[] = {
     {"1.3.6.1.4.1.77413.11.114.1.1.2.2.2", "State", VkSyntax::integer, VkAccess::readwrite,
      &EnabledDisabledOptions},
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.2.2, model arc 3
-const MibVarDef VlanState1_52[] = {
+// KMR-6400-52, model arc 3
+const MibVarDef Defs52[] = {
     {"1.3.6.1.4.1.77413.11.114.1.3.2.2.2", "State", VkSyntax::integer, VkAccess::readwrite,
      &EnabledDisabledOptions},
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.2.3.1, model arc 1
-const MibVarDef VlanPortRoleTable_28[] = {
+const MibArray Array = {"1.3.6.1.4.1.77413.11.114.1.{1|3}.2.2.2", "per_model", Defs28, Defs52, 1, 0};
+
+} // namespace VlanState1
+
+// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.2.3.1
+namespace VlanPortRoleTable {
+
+// KMR-6400-28, model arc 1
+const MibVarDef Defs28[] = {
     {"1.3.6.1.4.1.77413.11.114.1.1.2.2.3.1.1", "Port Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.1.2.2.3.1.2", "VLAN ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.1.2.2.3.1.3", "Port Role", VkSyntax::integer, VkAccess::readonly,
@@ -466,8 +541,8 @@ const MibVarDef VlanPortRoleTable_28[] = {
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.2.3.1, model arc 3
-const MibVarDef VlanPortRoleTable_52[] = {
+// KMR-6400-52, model arc 3
+const MibVarDef Defs52[] = {
     {"1.3.6.1.4.1.77413.11.114.1.3.2.2.3.1.1", "Port Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.3.2.2.3.1.2", "VLAN ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.3.2.2.3.1.3", "Port Role", VkSyntax::integer, VkAccess::readonly,
@@ -475,38 +550,59 @@ const MibVarDef VlanPortRoleTable_52[] = {
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.2.7, model arc 1
-const MibVarDef VlanState2_28[] = {
+const MibArray Array = {"1.3.6.1.4.1.77413.11.114.1.{1|3}.2.2.3.1", "per_model", Defs28, Defs52, 3, 2};
+
+} // namespace VlanPortRoleTable
+
+// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.2.7
+namespace VlanState2 {
+
+// KMR-6400-28, model arc 1
+const MibVarDef Defs28[] = {
     {"1.3.6.1.4.1.77413.11.114.1.1.2.2.7", "State", VkSyntax::integer, VkAccess::readwrite,
      &Dot1dDot1adOptions},
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.2.7, model arc 3
-const MibVarDef VlanState2_52[] = {
+// KMR-6400-52, model arc 3
+const MibVarDef Defs52[] = {
     {"1.3.6.1.4.1.77413.11.114.1.3.2.2.7", "State", VkSyntax::integer, VkAccess::readwrite,
      &Dot1dDot1adOptions},
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.3, model arc 1
-const MibVarDef PortFrame_28[] = {
+const MibArray Array = {"1.3.6.1.4.1.77413.11.114.1.{1|3}.2.2.7", "per_model", Defs28, Defs52, 1, 0};
+
+} // namespace VlanState2
+
+// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.3
+namespace PortFrame {
+
+// KMR-6400-28, model arc 1
+const MibVarDef Defs28[] = {
     {"1.3.6.1.4.1.77413.11.114.1.1.2.3.3", "Frame", VkSyntax::integer, VkAccess::readwrite,
      &DisabledEnabledFrom2Options},
     {"1.3.6.1.4.1.77413.11.114.1.1.2.3.4", "Max Size", VkSyntax::integer, VkAccess::readonly},
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.3, model arc 3
-const MibVarDef PortFrame_52[] = {
+// KMR-6400-52, model arc 3
+const MibVarDef Defs52[] = {
     {"1.3.6.1.4.1.77413.11.114.1.3.2.3.3", "Frame", VkSyntax::integer, VkAccess::readwrite,
      &DisabledEnabledFrom2Options},
     {"1.3.6.1.4.1.77413.11.114.1.3.2.3.4", "Max Size", VkSyntax::integer, VkAccess::readonly},
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.3.1.1, model arc 1
-const MibVarDef PortUnitIDTable_28[] = {
+const MibArray Array = {"1.3.6.1.4.1.77413.11.114.1.{1|3}.2.3", "per_model", Defs28, Defs52, 2, 0};
+
+} // namespace PortFrame
+
+// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.3.1.1
+namespace PortUnitIdTable {
+
+// KMR-6400-28, model arc 1
+const MibVarDef Defs28[] = {
     {"1.3.6.1.4.1.77413.11.114.1.1.2.3.1.1.1", "Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.1.2.3.1.1.2", "Medium Type", VkSyntax::integer, VkAccess::notaccess,
      &CopperFiberOptions},
@@ -522,8 +618,8 @@ const MibVarDef PortUnitIDTable_28[] = {
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.3.1.1, model arc 3
-const MibVarDef PortUnitIDTable_52[] = {
+// KMR-6400-52, model arc 3
+const MibVarDef Defs52[] = {
     {"1.3.6.1.4.1.77413.11.114.1.3.2.3.1.1.1", "Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.3.2.3.1.1.2", "Medium Type", VkSyntax::integer, VkAccess::notaccess,
      &CopperFiberOptions},
@@ -539,8 +635,15 @@ const MibVarDef PortUnitIDTable_52[] = {
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.3.2.1, model arc 1
-const MibVarDef PortUnitIndexTable_28[] = {
+const MibArray Array = {"1.3.6.1.4.1.77413.11.114.1.{1|3}.2.3.1.1", "per_model", Defs28, Defs52, 7, 2};
+
+} // namespace PortUnitIdTable
+
+// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.3.2.1
+namespace PortUnitIndexTable {
+
+// KMR-6400-28, model arc 1
+const MibVarDef Defs28[] = {
     {"1.3.6.1.4.1.77413.11.114.1.1.2.3.2.1.1", "Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.1.2.3.2.1.2", "Medium Type", VkSyntax::integer, VkAccess::notaccess,
      &CopperFiberOptions},
@@ -560,8 +663,8 @@ const MibVarDef PortUnitIndexTable_28[] = {
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.3.2.1, model arc 3
-const MibVarDef PortUnitIndexTable_52[] = {
+// KMR-6400-52, model arc 3
+const MibVarDef Defs52[] = {
     {"1.3.6.1.4.1.77413.11.114.1.3.2.3.2.1.1", "Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.3.2.3.2.1.2", "Medium Type", VkSyntax::integer, VkAccess::notaccess,
      &CopperFiberOptions},
@@ -581,24 +684,38 @@ const MibVarDef PortUnitIndexTable_52[] = {
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.3.6.1, model arc 1
-const MibVarDef PortClearControlTable_28[] = {
+const MibArray Array = {"1.3.6.1.4.1.77413.11.114.1.{1|3}.2.3.2.1", "per_model", Defs28, Defs52, 9, 2};
+
+} // namespace PortUnitIndexTable
+
+// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.3.6.1
+namespace PortClearControlTable {
+
+// KMR-6400-28, model arc 1
+const MibVarDef Defs28[] = {
     {"1.3.6.1.4.1.77413.11.114.1.1.2.3.6.1.1", "Control Port Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.1.2.3.6.1.2", "Clear Control", VkSyntax::integer, VkAccess::readwrite,
      &OtherStartOptions},
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.3.6.1, model arc 3
-const MibVarDef PortClearControlTable_52[] = {
+// KMR-6400-52, model arc 3
+const MibVarDef Defs52[] = {
     {"1.3.6.1.4.1.77413.11.114.1.3.2.3.6.1.1", "Control Port Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.3.2.3.6.1.2", "Clear Control", VkSyntax::integer, VkAccess::readwrite,
      &OtherStartOptions},
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.3.7.1, model arc 1
-const MibVarDef PortStateTable_28[] = {
+const MibArray Array = {"1.3.6.1.4.1.77413.11.114.1.{1|3}.2.3.6.1", "per_model", Defs28, Defs52, 2, 1};
+
+} // namespace PortClearControlTable
+
+// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.3.7.1
+namespace PortStateTable {
+
+// KMR-6400-28, model arc 1
+const MibVarDef Defs28[] = {
     {"1.3.6.1.4.1.77413.11.114.1.1.2.3.7.1.1", "Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.1.2.3.7.1.2", "State", VkSyntax::integer, VkAccess::readonly,
      &EnabledDisabledOptions},
@@ -609,8 +726,8 @@ const MibVarDef PortStateTable_28[] = {
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.3.7.1, model arc 3
-const MibVarDef PortStateTable_52[] = {
+// KMR-6400-52, model arc 3
+const MibVarDef Defs52[] = {
     {"1.3.6.1.4.1.77413.11.114.1.3.2.3.7.1.1", "Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.3.2.3.7.1.2", "State", VkSyntax::integer, VkAccess::readonly,
      &EnabledDisabledOptions},
@@ -621,8 +738,15 @@ const MibVarDef PortStateTable_52[] = {
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.9, model arc 1
-const MibVarDef TrunkMaxSupportedEntries_28[] = {
+const MibArray Array = {"1.3.6.1.4.1.77413.11.114.1.{1|3}.2.3.7.1", "per_model", Defs28, Defs52, 4, 1};
+
+} // namespace PortStateTable
+
+// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.9
+namespace TrunkMaxSupportedEntries {
+
+// KMR-6400-28, model arc 1
+const MibVarDef Defs28[] = {
     {"1.3.6.1.4.1.77413.11.114.1.1.2.9.1", "Max Supported Entries", VkSyntax::integer, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.11.114.1.1.2.9.2", "Current Entries Number", VkSyntax::integer, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.11.114.1.1.2.9.4", "Algorithm", VkSyntax::integer, VkAccess::readwrite,
@@ -630,8 +754,8 @@ const MibVarDef TrunkMaxSupportedEntries_28[] = {
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.9, model arc 3
-const MibVarDef TrunkMaxSupportedEntries_52[] = {
+// KMR-6400-52, model arc 3
+const MibVarDef Defs52[] = {
     {"1.3.6.1.4.1.77413.11.114.1.3.2.9.1", "Max Supported Entries", VkSyntax::integer, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.11.114.1.3.2.9.2", "Current Entries Number", VkSyntax::integer, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.11.114.1.3.2.9.4", "Algorithm", VkSyntax::integer, VkAccess::readwrite,
@@ -639,8 +763,15 @@ const MibVarDef TrunkMaxSupportedEntries_52[] = {
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.9.3.1, model arc 1
-const MibVarDef TrunkMasterPortTable_28[] = {
+const MibArray Array = {"1.3.6.1.4.1.77413.11.114.1.{1|3}.2.9", "per_model", Defs28, Defs52, 3, 0};
+
+} // namespace TrunkMaxSupportedEntries
+
+// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.9.3.1
+namespace TrunkMasterPortTable {
+
+// KMR-6400-28, model arc 1
+const MibVarDef Defs28[] = {
     {"1.3.6.1.4.1.77413.11.114.1.1.2.9.3.1.1", "Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.1.2.9.3.1.3", "Master Port", VkSyntax::integer, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.11.114.1.1.2.9.3.1.4", "Member Ports", VkSyntax::bitstr, VkAccess::readwrite},
@@ -652,8 +783,8 @@ const MibVarDef TrunkMasterPortTable_28[] = {
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.9.3.1, model arc 3
-const MibVarDef TrunkMasterPortTable_52[] = {
+// KMR-6400-52, model arc 3
+const MibVarDef Defs52[] = {
     {"1.3.6.1.4.1.77413.11.114.1.3.2.9.3.1.1", "Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.3.2.9.3.1.3", "Master Port", VkSyntax::integer, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.11.114.1.3.2.9.3.1.4", "Member Ports", VkSyntax::bitstr, VkAccess::readwrite},
@@ -665,40 +796,61 @@ const MibVarDef TrunkMasterPortTable_52[] = {
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.9.5.1, model arc 1
-const MibVarDef TrunkStateTable1_28[] = {
+const MibArray Array = {"1.3.6.1.4.1.77413.11.114.1.{1|3}.2.9.3.1", "per_model", Defs28, Defs52, 6, 1};
+
+} // namespace TrunkMasterPortTable
+
+// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.9.5.1
+namespace TrunkStateTable1 {
+
+// KMR-6400-28, model arc 1
+const MibVarDef Defs28[] = {
     {"1.3.6.1.4.1.77413.11.114.1.1.2.9.5.1.1", "Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.1.2.9.5.1.2", "State", VkSyntax::integer, VkAccess::readwrite,
      &ActivePassiveOptions},
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.9.5.1, model arc 3
-const MibVarDef TrunkStateTable1_52[] = {
+// KMR-6400-52, model arc 3
+const MibVarDef Defs52[] = {
     {"1.3.6.1.4.1.77413.11.114.1.3.2.9.5.1.1", "Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.3.2.9.5.1.2", "State", VkSyntax::integer, VkAccess::readwrite,
      &ActivePassiveOptions},
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.9.6.1, model arc 1
-const MibVarDef TrunkStateTable2_28[] = {
+const MibArray Array = {"1.3.6.1.4.1.77413.11.114.1.{1|3}.2.9.5.1", "per_model", Defs28, Defs52, 2, 1};
+
+} // namespace TrunkStateTable1
+
+// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.9.6.1
+namespace TrunkStateTable2 {
+
+// KMR-6400-28, model arc 1
+const MibVarDef Defs28[] = {
     {"1.3.6.1.4.1.77413.11.114.1.1.2.9.6.1.1", "Port", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.1.2.9.6.1.2", "State   ", VkSyntax::integer, VkAccess::readwrite,
      &EnabledDisabledOptions},
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.9.6.1, model arc 3
-const MibVarDef TrunkStateTable2_52[] = {
+// KMR-6400-52, model arc 3
+const MibVarDef Defs52[] = {
     {"1.3.6.1.4.1.77413.11.114.1.3.2.9.6.1.1", "Port", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.3.2.9.6.1.2", "State   ", VkSyntax::integer, VkAccess::readwrite,
      &EnabledDisabledOptions},
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.10, model arc 1
-const MibVarDef MirrorLogicTargetPort_28[] = {
+const MibArray Array = {"1.3.6.1.4.1.77413.11.114.1.{1|3}.2.9.6.1", "per_model", Defs28, Defs52, 2, 1};
+
+} // namespace TrunkStateTable2
+
+// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.10
+namespace MirrorLogicTargetPort {
+
+// KMR-6400-28, model arc 1
+const MibVarDef Defs28[] = {
     {"1.3.6.1.4.1.77413.11.114.1.1.2.10.1", "Logic Target Port", VkSyntax::integer, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.11.114.1.1.2.10.2", "Source Ingress", VkSyntax::bitstr, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.11.114.1.1.2.10.3", "Source Egress", VkSyntax::bitstr, VkAccess::readwrite},
@@ -707,8 +859,8 @@ const MibVarDef MirrorLogicTargetPort_28[] = {
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.10, model arc 3
-const MibVarDef MirrorLogicTargetPort_52[] = {
+// KMR-6400-52, model arc 3
+const MibVarDef Defs52[] = {
     {"1.3.6.1.4.1.77413.11.114.1.3.2.10.1", "Logic Target Port", VkSyntax::integer, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.11.114.1.3.2.10.2", "Source Ingress", VkSyntax::bitstr, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.11.114.1.3.2.10.3", "Source Egress", VkSyntax::bitstr, VkAccess::readwrite},
@@ -717,8 +869,15 @@ const MibVarDef MirrorLogicTargetPort_52[] = {
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.11.4.1, model arc 1
-const MibVarDef IgmpSnoopingQueryIntervalTable_28[] = {
+const MibArray Array = {"1.3.6.1.4.1.77413.11.114.1.{1|3}.2.10", "per_model", Defs28, Defs52, 4, 0};
+
+} // namespace MirrorLogicTargetPort
+
+// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.11.4.1
+namespace IgmpSnoopingQueryIntervalTable {
+
+// KMR-6400-28, model arc 1
+const MibVarDef Defs28[] = {
     {"1.3.6.1.4.1.77413.11.114.1.1.2.11.4.1.1", "Control VLAN ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.1.2.11.4.1.2", "Query Interval", VkSyntax::integer, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.11.114.1.1.2.11.4.1.3", "Max Response Time", VkSyntax::integer, VkAccess::readwrite},
@@ -739,8 +898,8 @@ const MibVarDef IgmpSnoopingQueryIntervalTable_28[] = {
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.11.4.1, model arc 3
-const MibVarDef IgmpSnoopingQueryIntervalTable_52[] = {
+// KMR-6400-52, model arc 3
+const MibVarDef Defs52[] = {
     {"1.3.6.1.4.1.77413.11.114.1.3.2.11.4.1.1", "Control VLAN ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.3.2.11.4.1.2", "Query Interval", VkSyntax::integer, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.11.114.1.3.2.11.4.1.3", "Max Response Time", VkSyntax::integer, VkAccess::readwrite},
@@ -761,24 +920,38 @@ const MibVarDef IgmpSnoopingQueryIntervalTable_52[] = {
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.11.5.1, model arc 1
-const MibVarDef IgmpSnoopingQueryCountTable_28[] = {
+const MibArray Array = {"1.3.6.1.4.1.77413.11.114.1.{1|3}.2.11.4.1", "per_model", Defs28, Defs52, 12, 1};
+
+} // namespace IgmpSnoopingQueryIntervalTable
+
+// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.11.5.1
+namespace IgmpSnoopingQueryCountTable {
+
+// KMR-6400-28, model arc 1
+const MibVarDef Defs28[] = {
     {"1.3.6.1.4.1.77413.11.114.1.1.2.11.5.1.1", "VLAN ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.1.2.11.5.1.2", "Query Count", VkSyntax::integer, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.11.114.1.1.2.11.5.1.3", "Send Query Count", VkSyntax::integer, VkAccess::readonly},
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.11.5.1, model arc 3
-const MibVarDef IgmpSnoopingQueryCountTable_52[] = {
+// KMR-6400-52, model arc 3
+const MibVarDef Defs52[] = {
     {"1.3.6.1.4.1.77413.11.114.1.3.2.11.5.1.1", "VLAN ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.3.2.11.5.1.2", "Query Count", VkSyntax::integer, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.11.114.1.3.2.11.5.1.3", "Send Query Count", VkSyntax::integer, VkAccess::readonly},
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.11.6.1, model arc 1
-const MibVarDef IgmpSnoopingMACAddressTable_28[] = {
+const MibArray Array = {"1.3.6.1.4.1.77413.11.114.1.{1|3}.2.11.5.1", "per_model", Defs28, Defs52, 3, 1};
+
+} // namespace IgmpSnoopingQueryCountTable
+
+// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.11.6.1
+namespace IgmpSnoopingMacAddressTable {
+
+// KMR-6400-28, model arc 1
+const MibVarDef Defs28[] = {
     {"1.3.6.1.4.1.77413.11.114.1.1.2.11.6.1.1", "VLAN ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.1.2.11.6.1.2", "Group IP Address", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.1.2.11.6.1.3", "MAC Address", VkSyntax::macaddress, VkAccess::readonly},
@@ -788,8 +961,8 @@ const MibVarDef IgmpSnoopingMACAddressTable_28[] = {
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.11.6.1, model arc 3
-const MibVarDef IgmpSnoopingMACAddressTable_52[] = {
+// KMR-6400-52, model arc 3
+const MibVarDef Defs52[] = {
     {"1.3.6.1.4.1.77413.11.114.1.3.2.11.6.1.1", "VLAN ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.3.2.11.6.1.2", "Group IP Address", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.3.2.11.6.1.3", "MAC Address", VkSyntax::macaddress, VkAccess::readonly},
@@ -799,68 +972,103 @@ const MibVarDef IgmpSnoopingMACAddressTable_52[] = {
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.14.1.1, model arc 1
-const MibVarDef TrafficSegmentationPort_28[] = {
+const MibArray Array = {"1.3.6.1.4.1.77413.11.114.1.{1|3}.2.11.6.1", "per_model", Defs28, Defs52, 5, 2};
+
+} // namespace IgmpSnoopingMacAddressTable
+
+// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.14.1.1
+namespace TrafficSegmentationPort {
+
+// KMR-6400-28, model arc 1
+const MibVarDef Defs28[] = {
     {"1.3.6.1.4.1.77413.11.114.1.1.2.14.1.1.1", "Port", VkSyntax::integer, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.11.114.1.1.2.14.1.1.2", "Forward Ports", VkSyntax::bitstr, VkAccess::readwrite},
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.14.1.1, model arc 3
-const MibVarDef TrafficSegmentationPort_52[] = {
+// KMR-6400-52, model arc 3
+const MibVarDef Defs52[] = {
     {"1.3.6.1.4.1.77413.11.114.1.3.2.14.1.1.1", "Port", VkSyntax::integer, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.11.114.1.3.2.14.1.1.2", "Forward Ports", VkSyntax::bitstr, VkAccess::readwrite},
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.17.1.1, model arc 1
-const MibVarDef MulticastFilterVLANModeTable_28[] = {
+const MibArray Array = {"1.3.6.1.4.1.77413.11.114.1.{1|3}.2.14.1.1", "per_model", Defs28, Defs52, 2, 0};
+
+} // namespace TrafficSegmentationPort
+
+// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.17.1.1
+namespace MulticastFilterVlanModeTable {
+
+// KMR-6400-28, model arc 1
+const MibVarDef Defs28[] = {
     {"1.3.6.1.4.1.77413.11.114.1.1.2.17.1.1.1", "VLAN ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.1.2.17.1.1.2", "VLAN Mode       ", VkSyntax::integer, VkAccess::readwrite,
      &UnregisteredGroupsModeOptions},
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.17.1.1, model arc 3
-const MibVarDef MulticastFilterVLANModeTable_52[] = {
+// KMR-6400-52, model arc 3
+const MibVarDef Defs52[] = {
     {"1.3.6.1.4.1.77413.11.114.1.3.2.17.1.1.1", "VLAN ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.3.2.17.1.1.2", "VLAN Mode       ", VkSyntax::integer, VkAccess::readwrite,
      &UnregisteredGroupsModeOptions},
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.24.1, model arc 1
-const MibVarDef DhcpLocalRelayState_28[] = {
+const MibArray Array = {"1.3.6.1.4.1.77413.11.114.1.{1|3}.2.17.1.1", "per_model", Defs28, Defs52, 2, 1};
+
+} // namespace MulticastFilterVlanModeTable
+
+// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.24.1
+namespace DhcpLocalRelayState {
+
+// KMR-6400-28, model arc 1
+const MibVarDef Defs28[] = {
     {"1.3.6.1.4.1.77413.11.114.1.1.2.24.1", "State", VkSyntax::integer, VkAccess::readwrite,
      &DisabledEnabledFrom2Options},
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.24.1, model arc 3
-const MibVarDef DhcpLocalRelayState_52[] = {
+// KMR-6400-52, model arc 3
+const MibVarDef Defs52[] = {
     {"1.3.6.1.4.1.77413.11.114.1.3.2.24.1", "State", VkSyntax::integer, VkAccess::readwrite,
      &DisabledEnabledFrom2Options},
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.24.2.1, model arc 1
-const MibVarDef DhcpLocalRelayStateTable_28[] = {
+const MibArray Array = {"1.3.6.1.4.1.77413.11.114.1.{1|3}.2.24.1", "per_model", Defs28, Defs52, 1, 0};
+
+} // namespace DhcpLocalRelayState
+
+// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.24.2.1
+namespace DhcpLocalRelayStateTable {
+
+// KMR-6400-28, model arc 1
+const MibVarDef Defs28[] = {
     {"1.3.6.1.4.1.77413.11.114.1.1.2.24.2.1.1", "VLAN ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.1.2.24.2.1.2", "State      ", VkSyntax::integer, VkAccess::readwrite,
      &DisabledEnabledFrom2Options},
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.2.24.2.1, model arc 3
-const MibVarDef DhcpLocalRelayStateTable_52[] = {
+// KMR-6400-52, model arc 3
+const MibVarDef Defs52[] = {
     {"1.3.6.1.4.1.77413.11.114.1.3.2.24.2.1.1", "VLAN ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.3.2.24.2.1.2", "State      ", VkSyntax::integer, VkAccess::readwrite,
      &DisabledEnabledFrom2Options},
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.1.1, model arc 1
-const MibVarDef L3DeviceRIPState_28[] = {
+const MibArray Array = {"1.3.6.1.4.1.77413.11.114.1.{1|3}.2.24.2.1", "per_model", Defs28, Defs52, 2, 1};
+
+} // namespace DhcpLocalRelayStateTable
+
+// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.1.1
+namespace L3DeviceRipState {
+
+// KMR-6400-28, model arc 1
+const MibVarDef Defs28[] = {
     {"1.3.6.1.4.1.77413.11.114.1.1.3.1.1.1", "RIP State", VkSyntax::integer, VkAccess::readwrite,
      &OtherDisabledEnabledOptions},
     {"1.3.6.1.4.1.77413.11.114.1.1.3.1.1.2", "OSPF State", VkSyntax::integer, VkAccess::readwrite,
@@ -872,8 +1080,8 @@ const MibVarDef L3DeviceRIPState_28[] = {
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.1.1, model arc 3
-const MibVarDef L3DeviceRIPState_52[] = {
+// KMR-6400-52, model arc 3
+const MibVarDef Defs52[] = {
     {"1.3.6.1.4.1.77413.11.114.1.3.3.1.1.1", "RIP State", VkSyntax::integer, VkAccess::readwrite,
      &OtherDisabledEnabledOptions},
     {"1.3.6.1.4.1.77413.11.114.1.3.3.1.1.2", "OSPF State", VkSyntax::integer, VkAccess::readwrite,
@@ -885,8 +1093,15 @@ const MibVarDef L3DeviceRIPState_52[] = {
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.2.1.3.1, model arc 1
-const MibVarDef IpMgmtIndexTable_28[] = {
+const MibArray Array = {"1.3.6.1.4.1.77413.11.114.1.{1|3}.3.1.1", "per_model", Defs28, Defs52, 4, 0};
+
+} // namespace L3DeviceRipState
+
+// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.2.1.3.1
+namespace IpMgmtIndexTable {
+
+// KMR-6400-28, model arc 1
+const MibVarDef Defs28[] = {
     {"1.3.6.1.4.1.77413.11.114.1.1.3.2.1.3.1.1", "Interface Name", VkSyntax::displaystr, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.1.3.2.1.3.1.2", "Index", VkSyntax::integer, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.11.114.1.1.3.2.1.3.1.3", "IP Address", VkSyntax::ipaddress, VkAccess::readwrite},
@@ -917,8 +1132,8 @@ const MibVarDef IpMgmtIndexTable_28[] = {
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.2.1.3.1, model arc 3
-const MibVarDef IpMgmtIndexTable_52[] = {
+// KMR-6400-52, model arc 3
+const MibVarDef Defs52[] = {
     {"1.3.6.1.4.1.77413.11.114.1.3.3.2.1.3.1.1", "Interface Name", VkSyntax::displaystr, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.3.3.2.1.3.1.2", "Index", VkSyntax::integer, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.11.114.1.3.3.2.1.3.1.3", "IP Address", VkSyntax::ipaddress, VkAccess::readwrite},
@@ -949,8 +1164,15 @@ const MibVarDef IpMgmtIndexTable_52[] = {
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.2.1.4.1, model arc 1
-const MibVarDef IpMgmtMaxReassmblySizeTable_28[] = {
+const MibArray Array = {"1.3.6.1.4.1.77413.11.114.1.{1|3}.3.2.1.3.1", "per_model", Defs28, Defs52, 16, 1};
+
+} // namespace IpMgmtIndexTable
+
+// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.2.1.4.1
+namespace IpMgmtMaxReassmblySizeTable {
+
+// KMR-6400-28, model arc 1
+const MibVarDef Defs28[] = {
     {"1.3.6.1.4.1.77413.11.114.1.1.3.2.1.4.1.1", "Interface Name", VkSyntax::displaystr, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.1.3.2.1.4.1.2", "Max Reassmbly Size", VkSyntax::integer, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.11.114.1.1.3.2.1.4.1.3", "Retrans Timer", VkSyntax::guage, VkAccess::readwrite},
@@ -971,8 +1193,8 @@ const MibVarDef IpMgmtMaxReassmblySizeTable_28[] = {
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.2.1.4.1, model arc 3
-const MibVarDef IpMgmtMaxReassmblySizeTable_52[] = {
+// KMR-6400-52, model arc 3
+const MibVarDef Defs52[] = {
     {"1.3.6.1.4.1.77413.11.114.1.3.3.2.1.4.1.1", "Interface Name", VkSyntax::displaystr, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.3.3.2.1.4.1.2", "Max Reassmbly Size", VkSyntax::integer, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.11.114.1.3.3.2.1.4.1.3", "Retrans Timer", VkSyntax::guage, VkAccess::readwrite},
@@ -993,8 +1215,15 @@ const MibVarDef IpMgmtMaxReassmblySizeTable_52[] = {
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.2.1.5.1, model arc 1
-const MibVarDef IpMgmtInterfaceName_28[] = {
+const MibArray Array = {"1.3.6.1.4.1.77413.11.114.1.{1|3}.3.2.1.4.1", "per_model", Defs28, Defs52, 12, 1};
+
+} // namespace IpMgmtMaxReassmblySizeTable
+
+// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.2.1.5.1
+namespace IpMgmtInterfaceName {
+
+// KMR-6400-28, model arc 1
+const MibVarDef Defs28[] = {
     {"1.3.6.1.4.1.77413.11.114.1.1.3.2.1.5.1.1", "Interface Name", VkSyntax::displaystr, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.11.114.1.1.3.2.1.5.1.2", "IPv6 Address", VkSyntax::ipv6address, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.11.114.1.1.3.2.1.5.1.3", "Prefix Length", VkSyntax::integer,
@@ -1010,8 +1239,8 @@ const MibVarDef IpMgmtInterfaceName_28[] = {
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.2.1.5.1, model arc 3
-const MibVarDef IpMgmtInterfaceName_52[] = {
+// KMR-6400-52, model arc 3
+const MibVarDef Defs52[] = {
     {"1.3.6.1.4.1.77413.11.114.1.3.3.2.1.5.1.1", "Interface Name", VkSyntax::displaystr, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.11.114.1.3.3.2.1.5.1.2", "IPv6 Address", VkSyntax::ipv6address, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.11.114.1.3.3.2.1.5.1.3", "Prefix Length", VkSyntax::integer,
@@ -1027,22 +1256,36 @@ const MibVarDef IpMgmtInterfaceName_52[] = {
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.2.1.7, model arc 1
-const MibVarDef IpMgmtState_28[] = {
+const MibArray Array = {"1.3.6.1.4.1.77413.11.114.1.{1|3}.3.2.1.5.1", "per_model", Defs28, Defs52, 8, 0};
+
+} // namespace IpMgmtInterfaceName
+
+// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.2.1.7
+namespace IpMgmtState {
+
+// KMR-6400-28, model arc 1
+const MibVarDef Defs28[] = {
     {"1.3.6.1.4.1.77413.11.114.1.1.3.2.1.7", "State", VkSyntax::integer, VkAccess::readwrite,
      &OtherEnabledDisabledOptions},
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.2.1.7, model arc 3
-const MibVarDef IpMgmtState_52[] = {
+// KMR-6400-52, model arc 3
+const MibVarDef Defs52[] = {
     {"1.3.6.1.4.1.77413.11.114.1.3.3.2.1.7", "State", VkSyntax::integer, VkAccess::readwrite,
      &OtherEnabledDisabledOptions},
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.2.1.8.1, model arc 1
-const MibVarDef IpMgmtIFIndexTable_28[] = {
+const MibArray Array = {"1.3.6.1.4.1.77413.11.114.1.{1|3}.3.2.1.7", "per_model", Defs28, Defs52, 1, 0};
+
+} // namespace IpMgmtState
+
+// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.2.1.8.1
+namespace IpMgmtIfIndexTable {
+
+// KMR-6400-28, model arc 1
+const MibVarDef Defs28[] = {
     {"1.3.6.1.4.1.77413.11.114.1.1.3.2.1.8.1.1", "Interface Name", VkSyntax::displaystr, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.1.3.2.1.8.1.2", "IF Index", VkSyntax::integer, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.11.114.1.1.3.2.1.8.1.3", "IP Address", VkSyntax::ipaddress, VkAccess::readwrite},
@@ -1054,8 +1297,8 @@ const MibVarDef IpMgmtIFIndexTable_28[] = {
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.2.1.8.1, model arc 3
-const MibVarDef IpMgmtIFIndexTable_52[] = {
+// KMR-6400-52, model arc 3
+const MibVarDef Defs52[] = {
     {"1.3.6.1.4.1.77413.11.114.1.3.3.2.1.8.1.1", "Interface Name", VkSyntax::displaystr, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.3.3.2.1.8.1.2", "IF Index", VkSyntax::integer, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.11.114.1.3.3.2.1.8.1.3", "IP Address", VkSyntax::ipaddress, VkAccess::readwrite},
@@ -1067,8 +1310,15 @@ const MibVarDef IpMgmtIFIndexTable_52[] = {
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.2.2.1.1, model arc 1
-const MibVarDef IpMgmtIPSubnetMaskTable_28[] = {
+const MibArray Array = {"1.3.6.1.4.1.77413.11.114.1.{1|3}.3.2.1.8.1", "per_model", Defs28, Defs52, 6, 1};
+
+} // namespace IpMgmtIfIndexTable
+
+// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.2.2.1.1
+namespace IpMgmtIpSubnetMaskTable {
+
+// KMR-6400-28, model arc 1
+const MibVarDef Defs28[] = {
     {"1.3.6.1.4.1.77413.11.114.1.1.3.2.2.1.1.1", "IP Address", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.1.3.2.2.1.1.2", "IP Subnet Mask", VkSyntax::ipaddress, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.11.114.1.1.3.2.2.1.1.3", "Port", VkSyntax::integer, VkAccess::readonly},
@@ -1077,8 +1327,8 @@ const MibVarDef IpMgmtIPSubnetMaskTable_28[] = {
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.2.2.1.1, model arc 3
-const MibVarDef IpMgmtIPSubnetMaskTable_52[] = {
+// KMR-6400-52, model arc 3
+const MibVarDef Defs52[] = {
     {"1.3.6.1.4.1.77413.11.114.1.3.3.2.2.1.1.1", "IP Address", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.3.3.2.2.1.1.2", "IP Subnet Mask", VkSyntax::ipaddress, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.11.114.1.3.3.2.2.1.1.3", "Port", VkSyntax::integer, VkAccess::readonly},
@@ -1087,20 +1337,34 @@ const MibVarDef IpMgmtIPSubnetMaskTable_52[] = {
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.2.4, model arc 1
-const MibVarDef IpMgmtAgingTime_28[] = {
+const MibArray Array = {"1.3.6.1.4.1.77413.11.114.1.{1|3}.3.2.2.1.1", "per_model", Defs28, Defs52, 4, 1};
+
+} // namespace IpMgmtIpSubnetMaskTable
+
+// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.2.4
+namespace IpMgmtAgingTime {
+
+// KMR-6400-28, model arc 1
+const MibVarDef Defs28[] = {
     {"1.3.6.1.4.1.77413.11.114.1.1.3.2.4", "Aging Time", VkSyntax::integer, VkAccess::readwrite},
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.2.4, model arc 3
-const MibVarDef IpMgmtAgingTime_52[] = {
+// KMR-6400-52, model arc 3
+const MibVarDef Defs52[] = {
     {"1.3.6.1.4.1.77413.11.114.1.3.3.2.4", "Aging Time", VkSyntax::integer, VkAccess::readwrite},
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.2.5.1 [Route Destination, 6 vars], model arc 1
-const MibVarDef IpMgmtBackupStateTable_28[] = {
+const MibArray Array = {"1.3.6.1.4.1.77413.11.114.1.{1|3}.3.2.4", "per_model", Defs28, Defs52, 1, 0};
+
+} // namespace IpMgmtAgingTime
+
+// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.2.5.1 [Route Destination, 6 vars]
+namespace IpMgmtBackupStateTable {
+
+// KMR-6400-28, model arc 1
+const MibVarDef Defs28[] = {
     {"1.3.6.1.4.1.77413.11.114.1.1.3.2.5.1.1", "Route Destination", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.1.3.2.5.1.2", "Route Mask", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.1.3.2.5.1.4", "Next Hop", VkSyntax::ipaddress, VkAccess::notaccess},
@@ -1112,8 +1376,8 @@ const MibVarDef IpMgmtBackupStateTable_28[] = {
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.2.5.1 [Route Destination, 6 vars], model arc 3
-const MibVarDef IpMgmtBackupStateTable_52[] = {
+// KMR-6400-52, model arc 3
+const MibVarDef Defs52[] = {
     {"1.3.6.1.4.1.77413.11.114.1.3.3.2.5.1.1", "Route Destination", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.3.3.2.5.1.2", "Route Mask", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.3.3.2.5.1.4", "Next Hop", VkSyntax::ipaddress, VkAccess::notaccess},
@@ -1125,8 +1389,20 @@ const MibVarDef IpMgmtBackupStateTable_52[] = {
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.2.5.1 [Route Destination, 7 vars], model arc 1
-const MibVarDef IpMgmtBackupStateWeightTable_28[] = {
+const MibArray Array = {"1.3.6.1.4.1.77413.11.114.1.{1|3}.3.2.5.1 [Route Destination, 6 vars]",
+                        "per_model",
+                        Defs28,
+                        Defs52,
+                        6,
+                        3};
+
+} // namespace IpMgmtBackupStateTable
+
+// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.2.5.1 [Route Destination, 7 vars]
+namespace IpMgmtBackupStateWeightTable {
+
+// KMR-6400-28, model arc 1
+const MibVarDef Defs28[] = {
     {"1.3.6.1.4.1.77413.11.114.1.1.3.2.5.1.1", "Route Destination", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.1.3.2.5.1.2", "Route Mask", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.1.3.2.5.1.4", "Next Hop", VkSyntax::ipaddress, VkAccess::notaccess},
@@ -1139,8 +1415,8 @@ const MibVarDef IpMgmtBackupStateWeightTable_28[] = {
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.2.5.1 [Route Destination, 7 vars], model arc 3
-const MibVarDef IpMgmtBackupStateWeightTable_52[] = {
+// KMR-6400-52, model arc 3
+const MibVarDef Defs52[] = {
     {"1.3.6.1.4.1.77413.11.114.1.3.3.2.5.1.1", "Route Destination", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.3.3.2.5.1.2", "Route Mask", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.3.3.2.5.1.4", "Next Hop", VkSyntax::ipaddress, VkAccess::notaccess},
@@ -1153,8 +1429,20 @@ const MibVarDef IpMgmtBackupStateWeightTable_52[] = {
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.3.1, model arc 1
-const MibVarDef BootpRelayState_28[] = {
+const MibArray Array = {"1.3.6.1.4.1.77413.11.114.1.{1|3}.3.2.5.1 [Route Destination, 7 vars]",
+                        "per_model",
+                        Defs28,
+                        Defs52,
+                        7,
+                        3};
+
+} // namespace IpMgmtBackupStateWeightTable
+
+// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.3.1
+namespace BootpRelayState {
+
+// KMR-6400-28, model arc 1
+const MibVarDef Defs28[] = {
     {"1.3.6.1.4.1.77413.11.114.1.1.3.3.1.1", "State", VkSyntax::integer, VkAccess::readwrite,
      &OtherDisabledEnabledOptions},
     {"1.3.6.1.4.1.77413.11.114.1.1.3.3.1.2", "Hop Count", VkSyntax::integer, VkAccess::readwrite},
@@ -1168,8 +1456,8 @@ const MibVarDef BootpRelayState_28[] = {
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.3.1, model arc 3
-const MibVarDef BootpRelayState_52[] = {
+// KMR-6400-52, model arc 3
+const MibVarDef Defs52[] = {
     {"1.3.6.1.4.1.77413.11.114.1.3.3.3.1.1", "State", VkSyntax::integer, VkAccess::readwrite,
      &OtherDisabledEnabledOptions},
     {"1.3.6.1.4.1.77413.11.114.1.3.3.3.1.2", "Hop Count", VkSyntax::integer, VkAccess::readwrite},
@@ -1183,8 +1471,15 @@ const MibVarDef BootpRelayState_52[] = {
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.3.3, model arc 1
-const MibVarDef DnsRelayState_28[] = {
+const MibArray Array = {"1.3.6.1.4.1.77413.11.114.1.{1|3}.3.3.1", "per_model", Defs28, Defs52, 6, 0};
+
+} // namespace BootpRelayState
+
+// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.3.3
+namespace DnsRelayState {
+
+// KMR-6400-28, model arc 1
+const MibVarDef Defs28[] = {
     {"1.3.6.1.4.1.77413.11.114.1.1.3.3.3.1", "State", VkSyntax::integer, VkAccess::readwrite,
      &OtherDisabledEnabledOptions},
     {"1.3.6.1.4.1.77413.11.114.1.1.3.3.3.2", "Primary Server", VkSyntax::ipaddress, VkAccess::readwrite},
@@ -1196,8 +1491,8 @@ const MibVarDef DnsRelayState_28[] = {
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.3.3, model arc 3
-const MibVarDef DnsRelayState_52[] = {
+// KMR-6400-52, model arc 3
+const MibVarDef Defs52[] = {
     {"1.3.6.1.4.1.77413.11.114.1.3.3.3.3.1", "State", VkSyntax::integer, VkAccess::readwrite,
      &OtherDisabledEnabledOptions},
     {"1.3.6.1.4.1.77413.11.114.1.3.3.3.3.2", "Primary Server", VkSyntax::ipaddress, VkAccess::readwrite},
@@ -1209,8 +1504,15 @@ const MibVarDef DnsRelayState_52[] = {
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.3.3.6.1, model arc 1
-const MibVarDef DnsRelayStateTable_28[] = {
+const MibArray Array = {"1.3.6.1.4.1.77413.11.114.1.{1|3}.3.3.3", "per_model", Defs28, Defs52, 5, 0};
+
+} // namespace DnsRelayState
+
+// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.3.3.6.1
+namespace DnsRelayStateTable {
+
+// KMR-6400-28, model arc 1
+const MibVarDef Defs28[] = {
     {"1.3.6.1.4.1.77413.11.114.1.1.3.3.3.6.1.1", "Domain Name", VkSyntax::displaystr, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.1.3.3.3.6.1.2", "IP Address", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.1.3.3.3.6.1.3", "State", VkSyntax::integer, VkAccess::readwrite,
@@ -1218,8 +1520,8 @@ const MibVarDef DnsRelayStateTable_28[] = {
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.3.3.6.1, model arc 3
-const MibVarDef DnsRelayStateTable_52[] = {
+// KMR-6400-52, model arc 3
+const MibVarDef Defs52[] = {
     {"1.3.6.1.4.1.77413.11.114.1.3.3.3.3.6.1.1", "Domain Name", VkSyntax::displaystr, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.3.3.3.3.6.1.2", "IP Address", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.3.3.3.3.6.1.3", "State", VkSyntax::integer, VkAccess::readwrite,
@@ -1227,8 +1529,15 @@ const MibVarDef DnsRelayStateTable_52[] = {
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.3.3.7.1, model arc 1
-const MibVarDef DnsRelayRowStatusTable_28[] = {
+const MibArray Array = {"1.3.6.1.4.1.77413.11.114.1.{1|3}.3.3.3.6.1", "per_model", Defs28, Defs52, 3, 2};
+
+} // namespace DnsRelayStateTable
+
+// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.3.3.7.1
+namespace DnsRelayRowStatusTable {
+
+// KMR-6400-28, model arc 1
+const MibVarDef Defs28[] = {
     {"1.3.6.1.4.1.77413.11.114.1.1.3.3.3.7.1.1", "Domain Name", VkSyntax::displaystr, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.1.3.3.3.7.1.2", "Address Type", VkSyntax::integer, VkAccess::notaccess,
      &AddressTypeV4V6Options},
@@ -1238,8 +1547,8 @@ const MibVarDef DnsRelayRowStatusTable_28[] = {
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.3.3.7.1, model arc 3
-const MibVarDef DnsRelayRowStatusTable_52[] = {
+// KMR-6400-52, model arc 3
+const MibVarDef Defs52[] = {
     {"1.3.6.1.4.1.77413.11.114.1.3.3.3.3.7.1.1", "Domain Name", VkSyntax::displaystr, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.3.3.3.3.7.1.2", "Address Type", VkSyntax::integer, VkAccess::notaccess,
      &AddressTypeV4V6Options},
@@ -1249,8 +1558,15 @@ const MibVarDef DnsRelayRowStatusTable_52[] = {
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.4.1, model arc 1
-const MibVarDef Md5KeyKeyTable_28[] = {
+const MibArray Array = {"1.3.6.1.4.1.77413.11.114.1.{1|3}.3.3.3.7.1", "per_model", Defs28, Defs52, 4, 3};
+
+} // namespace DnsRelayRowStatusTable
+
+// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.4.1
+namespace Md5KeyKeyTable {
+
+// KMR-6400-28, model arc 1
+const MibVarDef Defs28[] = {
     {"1.3.6.1.4.1.77413.11.114.1.1.3.4.1.1", "Key ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.1.3.4.1.2", "Key", VkSyntax::displaystr, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.11.114.1.1.3.4.1.3", "Row Status", VkSyntax::integer, VkAccess::readwrite,
@@ -1258,8 +1574,8 @@ const MibVarDef Md5KeyKeyTable_28[] = {
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.4.1, model arc 3
-const MibVarDef Md5KeyKeyTable_52[] = {
+// KMR-6400-52, model arc 3
+const MibVarDef Defs52[] = {
     {"1.3.6.1.4.1.77413.11.114.1.3.3.4.1.1", "Key ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.3.3.4.1.2", "Key", VkSyntax::displaystr, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.11.114.1.3.3.4.1.3", "Row Status", VkSyntax::integer, VkAccess::readwrite,
@@ -1267,8 +1583,15 @@ const MibVarDef Md5KeyKeyTable_52[] = {
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.5.1, model arc 1
-const MibVarDef RedistributionTypeTable_28[] = {
+const MibArray Array = {"1.3.6.1.4.1.77413.11.114.1.{1|3}.3.4.1", "per_model", Defs28, Defs52, 3, 1};
+
+} // namespace Md5KeyKeyTable
+
+// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.5.1
+namespace RedistributionTypeTable {
+
+// KMR-6400-28, model arc 1
+const MibVarDef Defs28[] = {
     {"1.3.6.1.4.1.77413.11.114.1.1.3.5.1.1", "Source Protocol", VkSyntax::integer, VkAccess::notaccess,
      &RedistributeSourceProtocolOptions},
     {"1.3.6.1.4.1.77413.11.114.1.1.3.5.1.2", "Destination Protocol", VkSyntax::integer, VkAccess::notaccess,
@@ -1281,8 +1604,8 @@ const MibVarDef RedistributionTypeTable_28[] = {
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.5.1, model arc 3
-const MibVarDef RedistributionTypeTable_52[] = {
+// KMR-6400-52, model arc 3
+const MibVarDef Defs52[] = {
     {"1.3.6.1.4.1.77413.11.114.1.3.3.5.1.1", "Source Protocol", VkSyntax::integer, VkAccess::notaccess,
      &RedistributeSourceProtocolOptions},
     {"1.3.6.1.4.1.77413.11.114.1.3.3.5.1.2", "Destination Protocol", VkSyntax::integer, VkAccess::notaccess,
@@ -1295,8 +1618,15 @@ const MibVarDef RedistributionTypeTable_52[] = {
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.6.1, model arc 1
-const MibVarDef OspfHostMetricTable_28[] = {
+const MibArray Array = {"1.3.6.1.4.1.77413.11.114.1.{1|3}.3.5.1", "per_model", Defs28, Defs52, 5, 2};
+
+} // namespace RedistributionTypeTable
+
+// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.6.1
+namespace OspfHostMetricTable {
+
+// KMR-6400-28, model arc 1
+const MibVarDef Defs28[] = {
     {"1.3.6.1.4.1.77413.11.114.1.1.3.6.1.1", "IP Address", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.1.3.6.1.2", "ToS", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.1.3.6.1.3", "Metric", VkSyntax::integer, VkAccess::readwrite},
@@ -1306,8 +1636,8 @@ const MibVarDef OspfHostMetricTable_28[] = {
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.6.1, model arc 3
-const MibVarDef OspfHostMetricTable_52[] = {
+// KMR-6400-52, model arc 3
+const MibVarDef Defs52[] = {
     {"1.3.6.1.4.1.77413.11.114.1.3.3.6.1.1", "IP Address", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.3.3.6.1.2", "ToS", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.3.3.6.1.3", "Metric", VkSyntax::integer, VkAccess::readwrite},
@@ -1317,8 +1647,15 @@ const MibVarDef OspfHostMetricTable_52[] = {
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.7.1, model arc 1
-const MibVarDef OspfVirtualIfTransitDelayTable_28[] = {
+const MibArray Array = {"1.3.6.1.4.1.77413.11.114.1.{1|3}.3.6.1", "per_model", Defs28, Defs52, 5, 2};
+
+} // namespace OspfHostMetricTable
+
+// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.7.1
+namespace OspfVirtualIfTransitDelayTable {
+
+// KMR-6400-28, model arc 1
+const MibVarDef Defs28[] = {
     {"1.3.6.1.4.1.77413.11.114.1.1.3.7.1.1", "Area ID", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.1.3.7.1.2", "Neighbor", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.1.3.7.1.3", "Transit Delay", VkSyntax::integer, VkAccess::readonly},
@@ -1339,8 +1676,8 @@ const MibVarDef OspfVirtualIfTransitDelayTable_28[] = {
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.7.1, model arc 3
-const MibVarDef OspfVirtualIfTransitDelayTable_52[] = {
+// KMR-6400-52, model arc 3
+const MibVarDef Defs52[] = {
     {"1.3.6.1.4.1.77413.11.114.1.3.3.7.1.1", "Area ID", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.3.3.7.1.2", "Neighbor", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.3.3.7.1.3", "Transit Delay", VkSyntax::integer, VkAccess::readonly},
@@ -1361,8 +1698,15 @@ const MibVarDef OspfVirtualIfTransitDelayTable_52[] = {
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.8.1, model arc 1
-const MibVarDef OspfIfAreaIDTable_28[] = {
+const MibArray Array = {"1.3.6.1.4.1.77413.11.114.1.{1|3}.3.7.1", "per_model", Defs28, Defs52, 12, 2};
+
+} // namespace OspfVirtualIfTransitDelayTable
+
+// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.8.1
+namespace OspfIfAreaIdTable {
+
+// KMR-6400-28, model arc 1
+const MibVarDef Defs28[] = {
     {"1.3.6.1.4.1.77413.11.114.1.1.3.8.1.1", "IP Address", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.1.3.8.1.2", "Address Less IF", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.1.3.8.1.3", "Area ID", VkSyntax::ipaddress, VkAccess::readwrite},
@@ -1397,8 +1741,8 @@ const MibVarDef OspfIfAreaIDTable_28[] = {
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.8.1, model arc 3
-const MibVarDef OspfIfAreaIDTable_52[] = {
+// KMR-6400-52, model arc 3
+const MibVarDef Defs52[] = {
     {"1.3.6.1.4.1.77413.11.114.1.3.3.8.1.1", "IP Address", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.3.3.8.1.2", "Address Less IF", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.3.3.8.1.3", "Area ID", VkSyntax::ipaddress, VkAccess::readwrite},
@@ -1433,8 +1777,15 @@ const MibVarDef OspfIfAreaIDTable_52[] = {
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.9, model arc 1
-const MibVarDef RoutePreferenceRIP_28[] = {
+const MibArray Array = {"1.3.6.1.4.1.77413.11.114.1.{1|3}.3.8.1", "per_model", Defs28, Defs52, 22, 2};
+
+} // namespace OspfIfAreaIdTable
+
+// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.9
+namespace RoutePreferenceRip {
+
+// KMR-6400-28, model arc 1
+const MibVarDef Defs28[] = {
     {"1.3.6.1.4.1.77413.11.114.1.1.3.9.1", "RIP", VkSyntax::integer, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.11.114.1.1.3.9.3", "Static", VkSyntax::integer, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.11.114.1.1.3.9.4", "Local", VkSyntax::integer, VkAccess::readonly},
@@ -1446,8 +1797,8 @@ const MibVarDef RoutePreferenceRIP_28[] = {
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.9, model arc 3
-const MibVarDef RoutePreferenceRIP_52[] = {
+// KMR-6400-52, model arc 3
+const MibVarDef Defs52[] = {
     {"1.3.6.1.4.1.77413.11.114.1.3.3.9.1", "RIP", VkSyntax::integer, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.11.114.1.3.3.9.3", "Static", VkSyntax::integer, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.11.114.1.3.3.9.4", "Local", VkSyntax::integer, VkAccess::readonly},
@@ -1459,8 +1810,15 @@ const MibVarDef RoutePreferenceRIP_52[] = {
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.10.1, model arc 1
-const MibVarDef OspfAreaTypeTable_28[] = {
+const MibArray Array = {"1.3.6.1.4.1.77413.11.114.1.{1|3}.3.9", "per_model", Defs28, Defs52, 8, 0};
+
+} // namespace RoutePreferenceRip
+
+// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.10.1
+namespace OspfAreaTypeTable {
+
+// KMR-6400-28, model arc 1
+const MibVarDef Defs28[] = {
     {"1.3.6.1.4.1.77413.11.114.1.1.3.10.1.1", "ID", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.1.3.10.1.2", "Type", VkSyntax::integer, VkAccess::readwrite,
      &NormalStubNssaOptions},
@@ -1474,8 +1832,8 @@ const MibVarDef OspfAreaTypeTable_28[] = {
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.10.1, model arc 3
-const MibVarDef OspfAreaTypeTable_52[] = {
+// KMR-6400-52, model arc 3
+const MibVarDef Defs52[] = {
     {"1.3.6.1.4.1.77413.11.114.1.3.3.10.1.1", "ID", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.3.3.10.1.2", "Type", VkSyntax::integer, VkAccess::readwrite,
      &NormalStubNssaOptions},
@@ -1489,8 +1847,15 @@ const MibVarDef OspfAreaTypeTable_52[] = {
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.13.1.1, model arc 1
-const MibVarDef OspfLsdbRouterIDTable_28[] = {
+const MibArray Array = {"1.3.6.1.4.1.77413.11.114.1.{1|3}.3.10.1", "per_model", Defs28, Defs52, 6, 1};
+
+} // namespace OspfAreaTypeTable
+
+// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.13.1.1
+namespace OspfLsdbRouterIdTable {
+
+// KMR-6400-28, model arc 1
+const MibVarDef Defs28[] = {
     {"1.3.6.1.4.1.77413.11.114.1.1.3.13.1.1.1", "Area ID", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.1.3.13.1.1.2", "Type", VkSyntax::integer, VkAccess::notaccess,
      &OspfLsaTypeOptions},
@@ -1503,8 +1868,8 @@ const MibVarDef OspfLsdbRouterIDTable_28[] = {
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.13.1.1, model arc 3
-const MibVarDef OspfLsdbRouterIDTable_52[] = {
+// KMR-6400-52, model arc 3
+const MibVarDef Defs52[] = {
     {"1.3.6.1.4.1.77413.11.114.1.3.3.13.1.1.1", "Area ID", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.3.3.13.1.1.2", "Type", VkSyntax::integer, VkAccess::notaccess,
      &OspfLsaTypeOptions},
@@ -1517,8 +1882,15 @@ const MibVarDef OspfLsdbRouterIDTable_52[] = {
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.13.2.1, model arc 1
-const MibVarDef OspfLsdbMetricTable_28[] = {
+const MibArray Array = {"1.3.6.1.4.1.77413.11.114.1.{1|3}.3.13.1.1", "per_model", Defs28, Defs52, 8, 3};
+
+} // namespace OspfLsdbRouterIdTable
+
+// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.13.2.1
+namespace OspfLsdbMetricTable {
+
+// KMR-6400-28, model arc 1
+const MibVarDef Defs28[] = {
     {"1.3.6.1.4.1.77413.11.114.1.1.3.13.2.1.1", "LSDB Type", VkSyntax::integer, VkAccess::notaccess,
      &ExternalLsaTypeOptions},
     {"1.3.6.1.4.1.77413.11.114.1.1.3.13.2.1.2", "Link State ID", VkSyntax::ipaddress, VkAccess::notaccess},
@@ -1535,8 +1907,8 @@ const MibVarDef OspfLsdbMetricTable_28[] = {
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.13.2.1, model arc 3
-const MibVarDef OspfLsdbMetricTable_52[] = {
+// KMR-6400-52, model arc 3
+const MibVarDef Defs52[] = {
     {"1.3.6.1.4.1.77413.11.114.1.3.3.13.2.1.1", "LSDB Type", VkSyntax::integer, VkAccess::notaccess,
      &ExternalLsaTypeOptions},
     {"1.3.6.1.4.1.77413.11.114.1.3.3.13.2.1.2", "Link State ID", VkSyntax::ipaddress, VkAccess::notaccess},
@@ -1553,8 +1925,15 @@ const MibVarDef OspfLsdbMetricTable_52[] = {
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.14.1.1, model arc 1
-const MibVarDef VrrpVirtualMACAddressTable_28[] = {
+const MibArray Array = {"1.3.6.1.4.1.77413.11.114.1.{1|3}.3.13.2.1", "per_model", Defs28, Defs52, 10, 3};
+
+} // namespace OspfLsdbMetricTable
+
+// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.14.1.1
+namespace VrrpVirtualMacAddressTable {
+
+// KMR-6400-28, model arc 1
+const MibVarDef Defs28[] = {
     {"1.3.6.1.4.1.77413.11.114.1.1.3.14.1.1.1", "Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.1.3.14.1.1.2", "Virtual ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.1.3.14.1.1.3", "Virtual MAC Address", VkSyntax::macaddress,
@@ -1586,8 +1965,8 @@ const MibVarDef VrrpVirtualMACAddressTable_28[] = {
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.14.1.1, model arc 3
-const MibVarDef VrrpVirtualMACAddressTable_52[] = {
+// KMR-6400-52, model arc 3
+const MibVarDef Defs52[] = {
     {"1.3.6.1.4.1.77413.11.114.1.3.3.14.1.1.1", "Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.3.3.14.1.1.2", "Virtual ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.11.114.1.3.3.14.1.1.3", "Virtual MAC Address", VkSyntax::macaddress,
@@ -1619,22 +1998,36 @@ const MibVarDef VrrpVirtualMACAddressTable_52[] = {
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.15.6, model arc 1
-const MibVarDef EcmpState_28[] = {
+const MibArray Array = {"1.3.6.1.4.1.77413.11.114.1.{1|3}.3.14.1.1", "per_model", Defs28, Defs52, 16, 2};
+
+} // namespace VrrpVirtualMacAddressTable
+
+// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.15.6
+namespace EcmpState {
+
+// KMR-6400-28, model arc 1
+const MibVarDef Defs28[] = {
     {"1.3.6.1.4.1.77413.11.114.1.1.3.15.6", "State", VkSyntax::integer, VkAccess::readwrite,
      &EnabledDisabledOptions},
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.15.6, model arc 3
-const MibVarDef EcmpState_52[] = {
+// KMR-6400-52, model arc 3
+const MibVarDef Defs52[] = {
     {"1.3.6.1.4.1.77413.11.114.1.3.3.15.6", "State", VkSyntax::integer, VkAccess::readwrite,
      &EnabledDisabledOptions},
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.18, model arc 1
-const MibVarDef OspfDefaultInfoOriginate_28[] = {
+const MibArray Array = {"1.3.6.1.4.1.77413.11.114.1.{1|3}.3.15.6", "per_model", Defs28, Defs52, 1, 0};
+
+} // namespace EcmpState
+
+// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.18
+namespace OspfDefaultInfoOriginate {
+
+// KMR-6400-28, model arc 1
+const MibVarDef Defs28[] = {
     {"1.3.6.1.4.1.77413.11.114.1.1.3.18.1", "Originate", VkSyntax::integer, VkAccess::readwrite,
      &AlwaysDefaultNoneOptions},
     {"1.3.6.1.4.1.77413.11.114.1.1.3.18.2", "Metric Type", VkSyntax::integer, VkAccess::readwrite,
@@ -1643,8 +2036,8 @@ const MibVarDef OspfDefaultInfoOriginate_28[] = {
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.3.18, model arc 3
-const MibVarDef OspfDefaultInfoOriginate_52[] = {
+// KMR-6400-52, model arc 3
+const MibVarDef Defs52[] = {
     {"1.3.6.1.4.1.77413.11.114.1.3.3.18.1", "Originate", VkSyntax::integer, VkAccess::readwrite,
      &AlwaysDefaultNoneOptions},
     {"1.3.6.1.4.1.77413.11.114.1.3.3.18.2", "Metric Type", VkSyntax::integer, VkAccess::readwrite,
@@ -1653,8 +2046,15 @@ const MibVarDef OspfDefaultInfoOriginate_52[] = {
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.4.1, model arc 1
-const MibVarDef ResourceMode_28[] = {
+const MibArray Array = {"1.3.6.1.4.1.77413.11.114.1.{1|3}.3.18", "per_model", Defs28, Defs52, 3, 0};
+
+} // namespace OspfDefaultInfoOriginate
+
+// 1.3.6.1.4.1.77413.11.114.1.{1|3}.4.1
+namespace ResourceMode {
+
+// KMR-6400-28, model arc 1
+const MibVarDef Defs28[] = {
     {"1.3.6.1.4.1.77413.11.114.1.1.4.1.2", "Mode", VkSyntax::integer, VkAccess::readwrite,
      &RoutingVpwsOptions},
     {"1.3.6.1.4.1.77413.11.114.1.1.4.1.3", "Current Mode", VkSyntax::integer, VkAccess::readonly,
@@ -1662,11 +2062,15 @@ const MibVarDef ResourceMode_28[] = {
     {},
 };
 
-// 1.3.6.1.4.1.77413.11.114.1.{1|3}.4.1, model arc 3
-const MibVarDef ResourceMode_52[] = {
+// KMR-6400-52, model arc 3
+const MibVarDef Defs52[] = {
     {"1.3.6.1.4.1.77413.11.114.1.3.4.1.2", "Mode", VkSyntax::integer, VkAccess::readwrite,
      &RoutingVpwsOptions},
     {"1.3.6.1.4.1.77413.11.114.1.3.4.1.3", "Current Mode", VkSyntax::integer, VkAccess::readonly,
      &RoutingVpwsOptions},
     {},
 };
+
+const MibArray Array = {"1.3.6.1.4.1.77413.11.114.1.{1|3}.4.1", "per_model", Defs28, Defs52, 2, 0};
+
+} // namespace ResourceMode

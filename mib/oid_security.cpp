@@ -274,7 +274,9 @@ const DictionaryModule dictionaryModule(InitSecurityModule, FreeSecurityModule);
 } // namespace
 
 // 1.0.8802.1.1.1.1 [Port Number, 13 vars]
-const MibVarDef PaeEAPOLFramesRXTable[] = {
+namespace PaeEapolFramesRxTable {
+
+const MibVarDef Defs[] = {
     {"1.0.8802.1.1.1.1.1.2.1.1", "Port Number", VkSyntax::integer, VkAccess::notaccess},
     {"1.0.8802.1.1.1.1.2.2.1.1", "EAPOL Frames RX", VkSyntax::counter, VkAccess::readonly},
     {"1.0.8802.1.1.1.1.2.2.1.2", "EAPOL Frames TX", VkSyntax::counter, VkAccess::readonly},
@@ -291,8 +293,14 @@ const MibVarDef PaeEAPOLFramesRXTable[] = {
     {},
 };
 
+const MibArray Array = {"1.0.8802.1.1.1.1 [Port Number, 13 vars]", "security", Defs, nullptr, 13, 1};
+
+} // namespace PaeEapolFramesRxTable
+
 // 1.0.8802.1.1.1.1 [Port Number, 14 vars]
-const MibVarDef PaePAEStateTable[] = {
+namespace PaePaeStateTable {
+
+const MibVarDef Defs[] = {
     {"1.0.8802.1.1.1.1.1.2.1.1", "Port Number", VkSyntax::integer, VkAccess::notaccess},
     {"1.0.8802.1.1.1.1.2.1.1.1", "PAE State", VkSyntax::integer, VkAccess::readonly, &PaeStateOptions},
     {"1.0.8802.1.1.1.1.2.1.1.2", "Backend State", VkSyntax::integer, VkAccess::readonly,
@@ -315,8 +323,14 @@ const MibVarDef PaePAEStateTable[] = {
     {},
 };
 
+const MibArray Array = {"1.0.8802.1.1.1.1 [Port Number, 14 vars]", "security", Defs, nullptr, 14, 1};
+
+} // namespace PaePaeStateTable
+
 // 1.0.8802.1.1.1.1 [Port Number, 19 vars]
-const MibVarDef PaeEntersConnectingTable[] = {
+namespace PaeEntersConnectingTable {
+
+const MibVarDef Defs[] = {
     {"1.0.8802.1.1.1.1.1.2.1.1", "Port Number", VkSyntax::integer, VkAccess::notaccess},
     {"1.0.8802.1.1.1.1.2.3.1.1", "Enters Connecting", VkSyntax::counter, VkAccess::readonly},
     {"1.0.8802.1.1.1.1.2.3.1.2", "EAP Logoffs While Connecting", VkSyntax::counter, VkAccess::readonly},
@@ -350,15 +364,27 @@ const MibVarDef PaeEntersConnectingTable[] = {
     {},
 };
 
+const MibArray Array = {"1.0.8802.1.1.1.1 [Port Number, 19 vars]", "security", Defs, nullptr, 19, 1};
+
+} // namespace PaeEntersConnectingTable
+
 // 1.0.8802.1.1.1.1.1.1
-const MibVarDef PaeAuthenticationControl[] = {
+namespace PaeAuthenticationControl {
+
+const MibVarDef Defs[] = {
     {"1.0.8802.1.1.1.1.1.1", "Authentication Control", VkSyntax::integer, VkAccess::readwrite,
      &EnabledDisabledOptions},
     {},
 };
 
+const MibArray Array = {"1.0.8802.1.1.1.1.1.1", "security", Defs, nullptr, 1, 0};
+
+} // namespace PaeAuthenticationControl
+
 // 1.0.8802.1.1.1.1.1.2.1
-const MibVarDef PaeProtocolVersionTable[] = {
+namespace PaeProtocolVersionTable {
+
+const MibVarDef Defs[] = {
     {"1.0.8802.1.1.1.1.1.2.1.1", "Port Number", VkSyntax::integer, VkAccess::notaccess},
     {"1.0.8802.1.1.1.1.1.2.1.2", "Protocol Version", VkSyntax::guage, VkAccess::readonly},
     {"1.0.8802.1.1.1.1.1.2.1.3", "Capabilities", VkSyntax::bitstr, VkAccess::readonly},
@@ -368,8 +394,14 @@ const MibVarDef PaeProtocolVersionTable[] = {
     {},
 };
 
+const MibArray Array = {"1.0.8802.1.1.1.1.1.2.1", "security", Defs, nullptr, 5, 1};
+
+} // namespace PaeProtocolVersionTable
+
 // 1.0.8802.1.1.1.1.2.4.1
-const MibVarDef PaeOctetsRXTable[] = {
+namespace PaeOctetsRxTable {
+
+const MibVarDef Defs[] = {
     {"", "Port Number", VkSyntax::integer, VkAccess::notaccess},
     {"1.0.8802.1.1.1.1.2.4.1.1", "Octets RX", VkSyntax::counter64, VkAccess::readonly},
     {"1.0.8802.1.1.1.1.2.4.1.2", "Octets TX", VkSyntax::counter64, VkAccess::readonly},
@@ -385,16 +417,28 @@ const MibVarDef PaeOctetsRXTable[] = {
     {},
 };
 
+const MibArray Array = {"1.0.8802.1.1.1.1.2.4.1", "security", Defs, nullptr, 10, 1};
+
+} // namespace PaeOctetsRxTable
+
 // 1.3.6.1.2.1.67.1.2.1.1
-const MibVarDef RadiusUnknownAddressPacketsAuthenticationClientIdentifier[] = {
+namespace RadiusUnknownAddressPacketsAuthenticationClientIdentifier {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.67.1.2.1.1.1", "Unknown Address Packets", VkSyntax::counter, VkAccess::readonly},
     {"1.3.6.1.2.1.67.1.2.1.1.2", "Authentication Client Identifier", VkSyntax::displaystr,
      VkAccess::readonly},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.67.1.2.1.1", "security", Defs, nullptr, 2, 0};
+
+} // namespace RadiusUnknownAddressPacketsAuthenticationClientIdentifier
+
 // 1.3.6.1.2.1.67.1.2.1.1.3.1
-const MibVarDef RadiusAddressAuthenticationPortNumberTable[] = {
+namespace RadiusAddressAuthenticationPortNumberTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.67.1.2.1.1.3.1.1", "Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.2.1.67.1.2.1.1.3.1.2", "Address", VkSyntax::ipaddress, VkAccess::readonly},
     {"1.3.6.1.2.1.67.1.2.1.1.3.1.3", "Authentication Port Number", VkSyntax::integer, VkAccess::readonly},
@@ -414,15 +458,27 @@ const MibVarDef RadiusAddressAuthenticationPortNumberTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.67.1.2.1.1.3.1", "security", Defs, nullptr, 15, 1};
+
+} // namespace RadiusAddressAuthenticationPortNumberTable
+
 // 1.3.6.1.2.1.67.2.2.1.1
-const MibVarDef RadiusUnknownAddressPacketsAccoutingClientIdentifier[] = {
+namespace RadiusUnknownAddressPacketsAccoutingClientIdentifier {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.67.2.2.1.1.1", "Unknown Address Packets", VkSyntax::counter, VkAccess::readonly},
     {"1.3.6.1.2.1.67.2.2.1.1.2", "Accouting Client Identifier", VkSyntax::displaystr, VkAccess::readonly},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.67.2.2.1.1", "security", Defs, nullptr, 2, 0};
+
+} // namespace RadiusUnknownAddressPacketsAccoutingClientIdentifier
+
 // 1.3.6.1.2.1.67.2.2.1.1.3.1
-const MibVarDef RadiusAddressAccoutingPortNumberTable[] = {
+namespace RadiusAddressAccoutingPortNumberTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.67.2.2.1.1.3.1.1", "Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.2.1.67.2.2.1.1.3.1.2", "Address", VkSyntax::ipaddress, VkAccess::readonly},
     {"1.3.6.1.2.1.67.2.2.1.1.3.1.3", "Accouting Port Number", VkSyntax::integer, VkAccess::readonly},
@@ -439,8 +495,14 @@ const MibVarDef RadiusAddressAccoutingPortNumberTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.67.2.2.1.1.3.1", "security", Defs, nullptr, 13, 1};
+
+} // namespace RadiusAddressAccoutingPortNumberTable
+
 // 1.3.6.1.4.1.77413.12.3.1
-const MibVarDef Dot1xUserAuthenticationProtocol[] = {
+namespace Dot1xUserAuthenticationProtocol {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.3.1.1", "User Authentication Protocol", VkSyntax::integer, VkAccess::readwrite,
      &UserAuthProtocolOptions},
     {"1.3.6.1.4.1.77413.12.3.1.2", "Device Authentication Mode", VkSyntax::integer, VkAccess::readwrite,
@@ -450,8 +512,14 @@ const MibVarDef Dot1xUserAuthenticationProtocol[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.3.1", "security", Defs, nullptr, 3, 0};
+
+} // namespace Dot1xUserAuthenticationProtocol
+
 // 1.3.6.1.4.1.77413.12.3.2.4.1
-const MibVarDef Dot1xIPAddressTable[] = {
+namespace Dot1xIpAddressTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.3.2.4.1.1", "Index", VkSyntax::integer, VkAccess::notaccess,
      &RadiusServerIndexOptions},
     {"1.3.6.1.4.1.77413.12.3.2.4.1.2", "IP Address", VkSyntax::ipaddress, VkAccess::readonly},
@@ -466,8 +534,14 @@ const MibVarDef Dot1xIPAddressTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.3.2.4.1", "security", Defs, nullptr, 9, 1};
+
+} // namespace Dot1xIpAddressTable
+
 // 1.3.6.1.4.1.77413.12.3.6 [MAC Address, 11 vars]
-const MibVarDef Dot1xOctetsRXTable[] = {
+namespace Dot1xOctetsRxTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.3.6.1.1.1", "MAC Address", VkSyntax::macaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.3.6.1.1.2", "Port Number", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.3.6.4.1.1", "Octets RX", VkSyntax::counter64, VkAccess::readonly},
@@ -484,8 +558,14 @@ const MibVarDef Dot1xOctetsRXTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.3.6 [MAC Address, 11 vars]", "security", Defs, nullptr, 11, 2};
+
+} // namespace Dot1xOctetsRxTable
+
 // 1.3.6.1.4.1.77413.12.3.6 [MAC Address, 14 vars]
-const MibVarDef Dot1xEapolFramesRXTable[] = {
+namespace Dot1xEapolFramesRxTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.3.6.1.1.1", "MAC Address", VkSyntax::macaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.3.6.1.1.2", "Port Number", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.3.6.2.1.1", "Eapol Frames RX", VkSyntax::counter, VkAccess::readonly},
@@ -503,8 +583,14 @@ const MibVarDef Dot1xEapolFramesRXTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.3.6 [MAC Address, 14 vars]", "security", Defs, nullptr, 14, 2};
+
+} // namespace Dot1xEapolFramesRxTable
+
 // 1.3.6.1.4.1.77413.12.3.6 [MAC Address, 20 vars]
-const MibVarDef Dot1xEntersConnectingTable[] = {
+namespace Dot1xEntersConnectingTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.3.6.1.1.1", "MAC Address", VkSyntax::macaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.3.6.1.1.2", "Port Number", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.3.6.3.1.1", "Enters Connecting", VkSyntax::counter, VkAccess::readonly},
@@ -541,23 +627,41 @@ const MibVarDef Dot1xEntersConnectingTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.3.6 [MAC Address, 20 vars]", "security", Defs, nullptr, 20, 2};
+
+} // namespace Dot1xEntersConnectingTable
+
 // 1.3.6.1.4.1.77413.12.3.7
-const MibVarDef Dot1xPortNumber[] = {
+namespace Dot1xPortNumber {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.3.7.1", "Port Number", VkSyntax::guage, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.3.7.2", "MAC Address", VkSyntax::macaddress, VkAccess::readwrite},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.3.7", "security", Defs, nullptr, 2, 0};
+
+} // namespace Dot1xPortNumber
+
 // 1.3.6.1.4.1.77413.12.3.8.1.1
-const MibVarDef Dot1xPortCapabilitiesTable[] = {
+namespace Dot1xPortCapabilitiesTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.3.8.1.1.1", "Port Number", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.3.8.1.1.2", "Port Capabilities", VkSyntax::integer, VkAccess::readwrite,
      &NoneAuthenticatorOptions},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.3.8.1.1", "security", Defs, nullptr, 2, 1};
+
+} // namespace Dot1xPortCapabilitiesTable
+
 // 1.3.6.1.4.1.77413.12.3.9.2.1
-const MibVarDef Dot1xInitializeOrReauthenticateStatusTable[] = {
+namespace Dot1xInitializeOrReauthenticateStatusTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.3.9.2.1.1", "Port", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.3.9.2.1.2", "MAC Address", VkSyntax::macaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.3.9.2.1.3", "Initialize Or Reauthenticate Status", VkSyntax::integer,
@@ -565,16 +669,28 @@ const MibVarDef Dot1xInitializeOrReauthenticateStatusTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.3.9.2.1", "security", Defs, nullptr, 3, 2};
+
+} // namespace Dot1xInitializeOrReauthenticateStatusTable
+
 // 1.3.6.1.4.1.77413.12.3.10
-const MibVarDef Dot1xForwardEAPOLPDU[] = {
+namespace Dot1xForwardEapolPdu {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.3.10.1", "Forward EAPOL PDU", VkSyntax::integer, VkAccess::readwrite,
      &EnabledDisabledOptions},
     {"1.3.6.1.4.1.77413.12.3.10.2", "Max User", VkSyntax::integer, VkAccess::readwrite},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.3.10", "security", Defs, nullptr, 2, 0};
+
+} // namespace Dot1xForwardEapolPdu
+
 // 1.3.6.1.4.1.77413.12.3.10.3.1
-const MibVarDef Dot1xForwardEAPOLPDUTable[] = {
+namespace Dot1xForwardEapolPduTable {
+
+const MibVarDef Defs[] = {
     {" ", "Port Number", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.3.10.3.1.1", "Forward EAPOL PDU", VkSyntax::integer, VkAccess::readwrite,
      &EnabledDisabledOptions},
@@ -582,8 +698,14 @@ const MibVarDef Dot1xForwardEAPOLPDUTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.3.10.3.1", "security", Defs, nullptr, 3, 1};
+
+} // namespace Dot1xForwardEapolPduTable
+
 // 1.3.6.1.4.1.77413.12.3.10.4.1
-const MibVarDef Dot1xStateTable[] = {
+namespace Dot1xStateTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.3.10.4.1.1", "Port Number", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.3.10.4.1.2", "MAC Address", VkSyntax::macaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.3.10.4.1.3", "State", VkSyntax::integer, VkAccess::readonly,
@@ -597,8 +719,14 @@ const MibVarDef Dot1xStateTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.3.10.4.1", "security", Defs, nullptr, 7, 2};
+
+} // namespace Dot1xStateTable
+
 // 1.3.6.1.4.1.77413.12.3.11
-const MibVarDef Dot1xAuthorizationAttributes[] = {
+namespace Dot1xAuthorizationAttributes {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.3.11.3", "Authorization Attributes", VkSyntax::integer, VkAccess::readwrite,
      &EnabledDisabledOptions},
     {"1.3.6.1.4.1.77413.12.3.11.4", "Authentication Server Failover State", VkSyntax::integer,
@@ -606,8 +734,14 @@ const MibVarDef Dot1xAuthorizationAttributes[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.3.11", "security", Defs, nullptr, 2, 0};
+
+} // namespace Dot1xAuthorizationAttributes
+
 // 1.3.6.1.4.1.77413.12.3.11.1.1
-const MibVarDef Dot1xAuthenticationModeTable[] = {
+namespace Dot1xAuthenticationModeTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.3.11.1.1.1", "Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.3.11.1.1.2", "Authentication Mode", VkSyntax::integer, VkAccess::readwrite,
      &HostBasedPortBasedOptions},
@@ -616,8 +750,14 @@ const MibVarDef Dot1xAuthenticationModeTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.3.11.1.1", "security", Defs, nullptr, 3, 1};
+
+} // namespace Dot1xAuthenticationModeTable
+
 // 1.3.6.1.4.1.77413.12.3.11.2.1
-const MibVarDef Dot1xVLANPortsTable[] = {
+namespace Dot1xVlanPortsTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.3.11.2.1.1", "VLAN ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.3.11.2.1.2", "VLAN Ports", VkSyntax::bitstr, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.3.11.2.1.3", "Row Status", VkSyntax::integer, VkAccess::readwrite,
@@ -625,8 +765,14 @@ const MibVarDef Dot1xVLANPortsTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.3.11.2.1", "security", Defs, nullptr, 3, 1};
+
+} // namespace Dot1xVlanPortsTable
+
 // 1.3.6.1.4.1.77413.12.5
-const MibVarDef AaaMethodList[] = {
+namespace AaaMethodList {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.5.2.1", "Method List", VkSyntax::integer, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.12.5.2.2", "Enable Method List", VkSyntax::integer, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.12.5.2.3", "Server Group", VkSyntax::integer, VkAccess::readonly},
@@ -636,15 +782,27 @@ const MibVarDef AaaMethodList[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.5", "security", Defs, nullptr, 6, 0};
+
+} // namespace AaaMethodList
+
 // 1.3.6.1.4.1.77413.12.5.1.1
-const MibVarDef AaaAdministrationState[] = {
+namespace AaaAdministrationState {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.5.1.1", "Administration State", VkSyntax::integer, VkAccess::readwrite,
      &DisabledEnabledFrom2Options},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.5.1.1", "security", Defs, nullptr, 1, 0};
+
+} // namespace AaaAdministrationState
+
 // 1.3.6.1.4.1.77413.12.5.3.1
-const MibVarDef AaaMethod1TypeTable1[] = {
+namespace AaaMethod1TypeTable1 {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.5.3.1.1", "Login Method List Name", VkSyntax::displaystr, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.5.3.1.2", "Method1 Type", VkSyntax::integer, VkAccess::readwrite,
      &LoginMethodTypeOptions},
@@ -663,8 +821,14 @@ const MibVarDef AaaMethod1TypeTable1[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.5.3.1", "security", Defs, nullptr, 10, 1};
+
+} // namespace AaaMethod1TypeTable1
+
 // 1.3.6.1.4.1.77413.12.5.4.1
-const MibVarDef AaaMethod1TypeTable2[] = {
+namespace AaaMethod1TypeTable2 {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.5.4.1.1", "Name", VkSyntax::displaystr, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.5.4.1.2", "Method1 Type", VkSyntax::integer, VkAccess::readwrite,
      &EnableMethodTypeOptions},
@@ -683,8 +847,14 @@ const MibVarDef AaaMethod1TypeTable2[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.5.4.1", "security", Defs, nullptr, 10, 1};
+
+} // namespace AaaMethod1TypeTable2
+
 // 1.3.6.1.4.1.77413.12.5.7
-const MibVarDef AaaConsoleLoginMethod[] = {
+namespace AaaConsoleLoginMethod {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.5.7.1.1", "Console Login Method", VkSyntax::displaystr, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.5.7.2.1", "Console Enable Method", VkSyntax::displaystr, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.5.7.1.2", "Telnet Login Method", VkSyntax::displaystr, VkAccess::readwrite},
@@ -696,8 +866,14 @@ const MibVarDef AaaConsoleLoginMethod[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.5.7", "security", Defs, nullptr, 8, 0};
+
+} // namespace AaaConsoleLoginMethod
+
 // 1.3.6.1.4.1.77413.12.5.9.1
-const MibVarDef AaaIPAddress1Table[] = {
+namespace AaaIpAddress1Table {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.5.9.1.1", "Name", VkSyntax::displaystr, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.5.9.1.2", "IP Address1", VkSyntax::ipaddress, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.12.5.9.1.3", "Authentication Protocol1", VkSyntax::integer, VkAccess::readonly,
@@ -728,8 +904,14 @@ const MibVarDef AaaIPAddress1Table[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.5.9.1", "security", Defs, nullptr, 18, 1};
+
+} // namespace AaaIpAddress1Table
+
 // 1.3.6.1.4.1.77413.12.5.10.1
-const MibVarDef AaaAuthenticationPortTable[] = {
+namespace AaaAuthenticationPortTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.5.10.1.1", "IP", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.5.10.1.2", "Authentication Protocol", VkSyntax::integer, VkAccess::notaccess,
      &AuthServerProtocolOptions},
@@ -742,8 +924,14 @@ const MibVarDef AaaAuthenticationPortTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.5.10.1", "security", Defs, nullptr, 7, 2};
+
+} // namespace AaaAuthenticationPortTable
+
 // 1.3.6.1.4.1.77413.12.5.12.1
-const MibVarDef AaaRowStateTable[] = {
+namespace AaaRowStateTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.5.12.1.1", "Group Name", VkSyntax::displaystr, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.5.12.1.2", "IP Address", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.5.12.1.3", "Authentication Protocol", VkSyntax::integer, VkAccess::notaccess,
@@ -752,8 +940,14 @@ const MibVarDef AaaRowStateTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.5.12.1", "security", Defs, nullptr, 4, 3};
+
+} // namespace AaaRowStateTable
+
 // 1.3.6.1.4.1.77413.12.6.1
-const MibVarDef SshVersion[] = {
+namespace SshVersion {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.6.1.1", "Version", VkSyntax::integer, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.12.6.1.2", "Administration", VkSyntax::integer, VkAccess::readwrite,
      &DisabledEnabledFrom2Options},
@@ -767,8 +961,14 @@ const MibVarDef SshVersion[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.6.1", "security", Defs, nullptr, 7, 0};
+
+} // namespace SshVersion
+
 // 1.3.6.1.4.1.77413.12.6.3
-const MibVarDef Ssh3DESState[] = {
+namespace Ssh3desState {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.6.3.1.1", "3DES State", VkSyntax::integer, VkAccess::readwrite,
      &DisabledEnabledFrom2Options},
     {"1.3.6.1.4.1.77413.12.6.3.1.2", "Blowfish State", VkSyntax::integer, VkAccess::readwrite,
@@ -800,8 +1000,14 @@ const MibVarDef Ssh3DESState[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.6.3", "security", Defs, nullptr, 14, 0};
+
+} // namespace Ssh3desState
+
 // 1.3.6.1.4.1.77413.12.6.3.2
-const MibVarDef SshPasswordAuthenticationAdministration[] = {
+namespace SshPasswordAuthenticationAdministration {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.6.3.2.1", "Password Authentication Administration", VkSyntax::integer,
      VkAccess::readwrite, &DisabledEnabledFrom2Options},
     {"1.3.6.1.4.1.77413.12.6.3.2.2", "Public Key Authentication Administration", VkSyntax::integer,
@@ -811,8 +1017,14 @@ const MibVarDef SshPasswordAuthenticationAdministration[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.6.3.2", "security", Defs, nullptr, 3, 0};
+
+} // namespace SshPasswordAuthenticationAdministration
+
 // 1.3.6.1.4.1.77413.12.6.3.3
-const MibVarDef SshHMACSHA1Administration[] = {
+namespace SshHmacSha1Administration {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.6.3.3.1", "HMAC-SHA1 Administration", VkSyntax::integer, VkAccess::readwrite,
      &DisabledEnabledFrom2Options},
     {"1.3.6.1.4.1.77413.12.6.3.3.2", "HMAC-MD5 Administration", VkSyntax::integer, VkAccess::readwrite,
@@ -820,15 +1032,27 @@ const MibVarDef SshHMACSHA1Administration[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.6.3.3", "security", Defs, nullptr, 2, 0};
+
+} // namespace SshHmacSha1Administration
+
 // 1.3.6.1.4.1.77413.12.6.3.4
-const MibVarDef SshKeyExpandAdministration[] = {
+namespace SshKeyExpandAdministration {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.6.3.4", "Key Expand Administration", VkSyntax::integer, VkAccess::readonly,
      &DisabledEnabledFrom2Options},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.6.3.4", "security", Defs, nullptr, 1, 0};
+
+} // namespace SshKeyExpandAdministration
+
 // 1.3.6.1.4.1.77413.12.6.3.5
-const MibVarDef SshRSAState[] = {
+namespace SshRsaState {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.6.3.5.1", "RSA state", VkSyntax::integer, VkAccess::readwrite,
      &DisabledEnabledFrom2Options},
     {"1.3.6.1.4.1.77413.12.6.3.5.2", "DSA state", VkSyntax::integer, VkAccess::readwrite,
@@ -836,8 +1060,14 @@ const MibVarDef SshRSAState[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.6.3.5", "security", Defs, nullptr, 2, 0};
+
+} // namespace SshRsaState
+
 // 1.3.6.1.4.1.77413.12.6.4.1.1
-const MibVarDef SshAuthenticationModeTable[] = {
+namespace SshAuthenticationModeTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.6.4.1.1.1", "Name", VkSyntax::displaystr, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.6.4.1.1.2", "Authentication Mode", VkSyntax::integer, VkAccess::readwrite,
      &SshAuthModeOptions},
@@ -846,8 +1076,14 @@ const MibVarDef SshAuthenticationModeTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.6.4.1.1", "security", Defs, nullptr, 4, 1};
+
+} // namespace SshAuthenticationModeTable
+
 // 1.3.6.1.4.1.77413.12.7.1
-const MibVarDef SslStatusAdministration[] = {
+namespace SslStatusAdministration {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.7.1.1", "Status Administration", VkSyntax::integer, VkAccess::readwrite,
      &DisabledEnabledFrom2Options},
     {"1.3.6.1.4.1.77413.12.7.1.2", "Cipher Suites", VkSyntax::bitstr, VkAccess::readwrite},
@@ -855,8 +1091,14 @@ const MibVarDef SslStatusAdministration[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.7.1", "security", Defs, nullptr, 3, 0};
+
+} // namespace SslStatusAdministration
+
 // 1.3.6.1.4.1.77413.12.7.2
-const MibVarDef SslIPAddress[] = {
+namespace SslIpAddress {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.7.2.1", "IP Address", VkSyntax::ipaddress, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.7.2.2", "Path", VkSyntax::displaystr, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.7.2.3", "Key File Path", VkSyntax::displaystr, VkAccess::readwrite},
@@ -867,15 +1109,27 @@ const MibVarDef SslIPAddress[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.7.2", "security", Defs, nullptr, 5, 0};
+
+} // namespace SslIpAddress
+
 // 1.3.6.1.4.1.77413.12.19.1.1
-const MibVarDef WardaneWardaneAdministrationState[] = {
+namespace WardaneWardaneAdministrationState {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.19.1.1", "Wardane Administration State", VkSyntax::integer, VkAccess::readwrite,
      &OtherDisabledEnabledOptions},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.19.1.1", "security", Defs, nullptr, 1, 0};
+
+} // namespace WardaneWardaneAdministrationState
+
 // 1.3.6.1.4.1.77413.12.19.2
-const MibVarDef WardaneRisingThreshold[] = {
+namespace WardaneRisingThreshold {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.19.2.1", "Rising Threshold", VkSyntax::integer, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.19.2.2", "Falling Threshold", VkSyntax::integer, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.19.2.3", "mode", VkSyntax::integer, VkAccess::readwrite, &StrictFuzzyOptions},
@@ -886,14 +1140,26 @@ const MibVarDef WardaneRisingThreshold[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.19.2", "security", Defs, nullptr, 5, 0};
+
+} // namespace WardaneRisingThreshold
+
 // 1.3.6.1.4.1.77413.12.19.3.1
-const MibVarDef WardaneStormThreshold[] = {
+namespace WardaneStormThreshold {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.19.3.1", "Storm Threshold", VkSyntax::integer, VkAccess::readwrite},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.19.3.1", "security", Defs, nullptr, 1, 0};
+
+} // namespace WardaneStormThreshold
+
 // 1.3.6.1.4.1.77413.12.23
-const MibVarDef ImpbTrapLogState[] = {
+namespace ImpbTrapLogState {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.23.1.1", "Trap Log State", VkSyntax::integer, VkAccess::readwrite,
      &OtherEnableDisableOptions},
     {"1.3.6.1.4.1.77413.12.23.1.4", "DHCP Snooping State", VkSyntax::integer, VkAccess::readwrite,
@@ -913,8 +1179,14 @@ const MibVarDef ImpbTrapLogState[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.23", "security", Defs, nullptr, 8, 0};
+
+} // namespace ImpbTrapLogState
+
 // 1.3.6.1.4.1.77413.12.23.3.2.1
-const MibVarDef ImpbStateTable[] = {
+namespace ImpbStateTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.23.3.2.1.1", "Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.23.3.2.1.2", "State", VkSyntax::integer, VkAccess::readwrite,
      &ImpbPortStateOptions},
@@ -942,8 +1214,14 @@ const MibVarDef ImpbStateTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.23.3.2.1", "security", Defs, nullptr, 15, 1};
+
+} // namespace ImpbStateTable
+
 // 1.3.6.1.4.1.77413.12.23.4.1.1
-const MibVarDef ImpbMACAddressPortsTable[] = {
+namespace ImpbMacAddressPortsTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.23.4.1.1.1", "IP Index", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.23.4.1.1.2", "MAC Address", VkSyntax::macaddress, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.23.4.1.1.4", "Ports", VkSyntax::bitstr, VkAccess::readwrite},
@@ -954,8 +1232,14 @@ const MibVarDef ImpbMACAddressPortsTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.23.4.1.1", "security", Defs, nullptr, 6, 1};
+
+} // namespace ImpbMacAddressPortsTable
+
 // 1.3.6.1.4.1.77413.12.23.4.2.1
-const MibVarDef ImpbVLANNameTable[] = {
+namespace ImpbVlanNameTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.23.4.2.1.1", "VLAN ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.23.4.2.1.2", "MAC Address", VkSyntax::macaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.23.4.2.1.3", "VLAN Name", VkSyntax::displaystr, VkAccess::readonly},
@@ -965,8 +1249,14 @@ const MibVarDef ImpbVLANNameTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.23.4.2.1", "security", Defs, nullptr, 5, 2};
+
+} // namespace ImpbVlanNameTable
+
 // 1.3.6.1.4.1.77413.12.23.4.3.1
-const MibVarDef ImpbSnoopingMACTable[] = {
+namespace ImpbSnoopingMacTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.23.4.3.1.1", "IP Index", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.23.4.3.1.2", "Snooping MAC", VkSyntax::macaddress, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.12.23.4.3.1.3", "Lease Time", VkSyntax::integer, VkAccess::readonly},
@@ -976,8 +1266,14 @@ const MibVarDef ImpbSnoopingMACTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.23.4.3.1", "security", Defs, nullptr, 5, 1};
+
+} // namespace ImpbSnoopingMacTable
+
 // 1.3.6.1.4.1.77413.12.23.4.4.1
-const MibVarDef ImpbMACAddressPortlistTable[] = {
+namespace ImpbMacAddressPortlistTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.23.4.4.1.1", "Address", VkSyntax::ipv6address, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.23.4.4.1.2", "MAC Address", VkSyntax::macaddress, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.23.4.4.1.3", "Portlist", VkSyntax::bitlist, VkAccess::readwrite},
@@ -990,8 +1286,14 @@ const MibVarDef ImpbMACAddressPortlistTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.23.4.4.1", "security", Defs, nullptr, 6, 1};
+
+} // namespace ImpbMacAddressPortlistTable
+
 // 1.3.6.1.4.1.77413.12.23.4.5.1
-const MibVarDef ImpbMACAddressTable1[] = {
+namespace ImpbMacAddressTable1 {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.23.4.5.1.1", "Address", VkSyntax::ipv6address, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.23.4.5.1.2", "MAC Address", VkSyntax::macaddress, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.12.23.4.5.1.3", "Lease Time", VkSyntax::integer, VkAccess::readonly},
@@ -1001,8 +1303,14 @@ const MibVarDef ImpbMACAddressTable1[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.23.4.5.1", "security", Defs, nullptr, 5, 1};
+
+} // namespace ImpbMacAddressTable1
+
 // 1.3.6.1.4.1.77413.12.23.4.6.1
-const MibVarDef ImpbMACAddressTable2[] = {
+namespace ImpbMacAddressTable2 {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.23.4.6.1.1", "Address", VkSyntax::ipv6address, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.23.4.6.1.2", "MAC Address", VkSyntax::macaddress, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.12.23.4.6.1.3", "Lease Time", VkSyntax::integer, VkAccess::readonly},
@@ -1012,8 +1320,14 @@ const MibVarDef ImpbMACAddressTable2[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.23.4.6.1", "security", Defs, nullptr, 5, 1};
+
+} // namespace ImpbMacAddressTable2
+
 // 1.3.6.1.4.1.77413.12.27.1
-const MibVarDef WacAdministrationState[] = {
+namespace WacAdministrationState {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.27.1.1", "Administration State", VkSyntax::integer, VkAccess::readwrite,
      &OtherDisabledEnabledOptions},
     {"1.3.6.1.4.1.77413.12.27.1.2", "Method", VkSyntax::integer, VkAccess::readwrite, &LocalRadiusOptions},
@@ -1031,8 +1345,14 @@ const MibVarDef WacAdministrationState[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.27.1", "security", Defs, nullptr, 9, 0};
+
+} // namespace WacAdministrationState
+
 // 1.3.6.1.4.1.77413.12.27.2.1.1
-const MibVarDef WacVLANIDTable[] = {
+namespace WacVlanIdTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.27.2.1.1.1", "Port Number", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.27.2.1.1.2", "Authorization Status", VkSyntax::integer, VkAccess::notaccess,
      &AuthenticatedAuthenticatingBlockedOptions},
@@ -1045,8 +1365,14 @@ const MibVarDef WacVLANIDTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.27.2.1.1", "security", Defs, nullptr, 7, 3};
+
+} // namespace WacVlanIdTable
+
 // 1.3.6.1.4.1.77413.12.27.3.1.1
-const MibVarDef WacStateTable[] = {
+namespace WacStateTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.27.3.1.1.1", "Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.27.3.1.1.2", "State", VkSyntax::integer, VkAccess::readwrite,
      &DisabledEnabledFrom2Options},
@@ -1056,8 +1382,14 @@ const MibVarDef WacStateTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.27.3.1.1", "security", Defs, nullptr, 5, 1};
+
+} // namespace WacStateTable
+
 // 1.3.6.1.4.1.77413.12.27.3.2.1
-const MibVarDef WacPasswordTable[] = {
+namespace WacPasswordTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.27.3.2.1.1", "Name Index", VkSyntax::displaystr, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.27.3.2.1.2", "Password", VkSyntax::displaystr, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.27.3.2.1.4", "Status", VkSyntax::integer, VkAccess::readwrite,
@@ -1066,28 +1398,52 @@ const MibVarDef WacPasswordTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.27.3.2.1", "security", Defs, nullptr, 4, 1};
+
+} // namespace WacPasswordTable
+
 // 1.3.6.1.4.1.77413.12.30.1
-const MibVarDef GuestVlanGuestVLANNameGuestVLANPort[] = {
+namespace GuestVlanGuestVlanNameGuestVlanPort {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.30.1.1", "Guest VLAN Name", VkSyntax::displaystr, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.30.1.2", "Guest VLAN Port", VkSyntax::bitstr, VkAccess::readwrite},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.30.1", "security", Defs, nullptr, 2, 0};
+
+} // namespace GuestVlanGuestVlanNameGuestVlanPort
+
 // 1.3.6.1.4.1.77413.12.30.1.1
-const MibVarDef GuestVlanGuestVLANName[] = {
+namespace GuestVlanGuestVlanName {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.30.1.1", "Guest VLAN Name", VkSyntax::displaystr, VkAccess::readwrite},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.30.1.1", "security", Defs, nullptr, 1, 0};
+
+} // namespace GuestVlanGuestVlanName
+
 // 1.3.6.1.4.1.77413.12.30.1.3
-const MibVarDef GuestVlanGuestVLANDeleteState[] = {
+namespace GuestVlanGuestVlanDeleteState {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.30.1.3", "Guest VLAN Delete State", VkSyntax::integer, VkAccess::readwrite,
      &NoneStartOptions},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.30.1.3", "security", Defs, nullptr, 1, 0};
+
+} // namespace GuestVlanGuestVlanDeleteState
+
 // 1.3.6.1.4.1.77413.12.35.1 [Max User, 3 vars]
-const MibVarDef MacAuthMaxUser[] = {
+namespace MacAuthMaxUser {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.35.1.9", "Max User", VkSyntax::integer, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.35.1.11", "RADIUS Authorization", VkSyntax::integer, VkAccess::readwrite,
      &EnabledDisabledOptions},
@@ -1096,8 +1452,14 @@ const MibVarDef MacAuthMaxUser[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.35.1 [Max User, 3 vars]", "security", Defs, nullptr, 3, 0};
+
+} // namespace MacAuthMaxUser
+
 // 1.3.6.1.4.1.77413.12.35.1 [State, 4 vars]
-const MibVarDef MacAuthState[] = {
+namespace MacAuthState {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.35.1.1", "State", VkSyntax::integer, VkAccess::readwrite, &DisabledEnabledOptions},
     {"1.3.6.1.4.1.77413.12.35.1.2", "Method", VkSyntax::integer, VkAccess::readwrite, &LocalRadiusOptions},
     {"1.3.6.1.4.1.77413.12.35.1.3", "PassWord", VkSyntax::displaystr, VkAccess::readwrite},
@@ -1106,28 +1468,52 @@ const MibVarDef MacAuthState[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.35.1 [State, 4 vars]", "security", Defs, nullptr, 4, 0};
+
+} // namespace MacAuthState
+
 // 1.3.6.1.4.1.77413.12.35.1 [VLAN Name, 2 vars]
-const MibVarDef MacAuthVLANNameMemberPorts[] = {
+namespace MacAuthVlanNameMemberPorts {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.35.1.4", "VLAN Name", VkSyntax::displaystr, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.35.1.5", "Member Ports", VkSyntax::bitstr, VkAccess::readwrite},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.35.1 [VLAN Name, 2 vars]", "security", Defs, nullptr, 2, 0};
+
+} // namespace MacAuthVlanNameMemberPorts
+
 // 1.3.6.1.4.1.77413.12.35.1.4
-const MibVarDef MacAuthVLANName[] = {
+namespace MacAuthVlanName {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.35.1.4", "VLAN Name", VkSyntax::displaystr, VkAccess::readwrite},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.35.1.4", "security", Defs, nullptr, 1, 0};
+
+} // namespace MacAuthVlanName
+
 // 1.3.6.1.4.1.77413.12.35.1.7
-const MibVarDef MacAuthDeleteState[] = {
+namespace MacAuthDeleteState {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.35.1.7", "Delete State", VkSyntax::integer, VkAccess::readwrite,
      &NoneStartOptions},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.35.1.7", "security", Defs, nullptr, 1, 0};
+
+} // namespace MacAuthDeleteState
+
 // 1.3.6.1.4.1.77413.12.35.2.1.1
-const MibVarDef MacAuthStatusTable[] = {
+namespace MacAuthStatusTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.35.2.1.1.1", "Port Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.35.2.1.1.2", "MAC Index", VkSyntax::macaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.35.2.1.1.3", "Status", VkSyntax::integer, VkAccess::readonly,
@@ -1141,8 +1527,14 @@ const MibVarDef MacAuthStatusTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.35.2.1.1", "security", Defs, nullptr, 8, 2};
+
+} // namespace MacAuthStatusTable
+
 // 1.3.6.1.4.1.77413.12.35.3.1.1
-const MibVarDef MacAuthStateTable[] = {
+namespace MacAuthStateTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.35.3.1.1.1", "Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.35.3.1.1.2", "State", VkSyntax::integer, VkAccess::readwrite,
      &EnabledDisabledOptions},
@@ -1156,8 +1548,14 @@ const MibVarDef MacAuthStateTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.35.3.1.1", "security", Defs, nullptr, 7, 1};
+
+} // namespace MacAuthStateTable
+
 // 1.3.6.1.4.1.77413.12.35.4.1.1
-const MibVarDef MacAuthVLANIDTable[] = {
+namespace MacAuthVlanIdTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.35.4.1.1.1", "MAC Address", VkSyntax::macaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.35.4.1.1.5", "VLAN ID", VkSyntax::integer, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.35.4.1.1.3", "Status", VkSyntax::integer, VkAccess::readwrite,
@@ -1165,8 +1563,14 @@ const MibVarDef MacAuthVLANIDTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.35.4.1.1", "security", Defs, nullptr, 3, 1};
+
+} // namespace MacAuthVlanIdTable
+
 // 1.3.6.1.4.1.77413.12.37.1
-const MibVarDef FilterIllegalServerLogSuppressDuration[] = {
+namespace FilterIllegalServerLogSuppressDuration {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.37.1.3", "Illegal Server Log Suppress Duration", VkSyntax::integer,
      VkAccess::readwrite, &LogSuppressDurationOptions},
     {"1.3.6.1.4.1.77413.12.37.1.4", "Trap Log State", VkSyntax::integer, VkAccess::readwrite,
@@ -1174,8 +1578,14 @@ const MibVarDef FilterIllegalServerLogSuppressDuration[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.37.1", "security", Defs, nullptr, 2, 0};
+
+} // namespace FilterIllegalServerLogSuppressDuration
+
 // 1.3.6.1.4.1.77413.12.37.1.1.1
-const MibVarDef FilterPortsTable[] = {
+namespace FilterPortsTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.37.1.1.1.1", "Server IP", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.37.1.1.1.2", "Client MAC", VkSyntax::macaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.37.1.1.1.3", "Ports", VkSyntax::bitstr, VkAccess::readwrite},
@@ -1183,32 +1593,56 @@ const MibVarDef FilterPortsTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.37.1.1.1", "security", Defs, nullptr, 4, 2};
+
+} // namespace FilterPortsTable
+
 // 1.3.6.1.4.1.77413.12.37.1.2.1
-const MibVarDef FilterPortStateTable[] = {
+namespace FilterPortStateTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.37.1.2.1.1", "Port Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.37.1.2.1.2", "Port State", VkSyntax::integer, VkAccess::readwrite,
      &EnabledDisabledOptions},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.37.1.2.1", "security", Defs, nullptr, 2, 1};
+
+} // namespace FilterPortStateTable
+
 // 1.3.6.1.4.1.77413.12.37.2.1.1
-const MibVarDef FilterStateTable1[] = {
+namespace FilterStateTable1 {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.37.2.1.1.1", "Port Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.37.2.1.1.2", "State", VkSyntax::integer, VkAccess::readwrite,
      &EnabledDisabledOptions},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.37.2.1.1", "security", Defs, nullptr, 2, 1};
+
+} // namespace FilterStateTable1
+
 // 1.3.6.1.4.1.77413.12.37.3.1.1
-const MibVarDef FilterStateTable2[] = {
+namespace FilterStateTable2 {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.37.3.1.1.1", "Port Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.37.3.1.1.2", "State", VkSyntax::integer, VkAccess::readwrite,
      &EnabledDisabledOptions},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.37.3.1.1", "security", Defs, nullptr, 2, 1};
+
+} // namespace FilterStateTable2
+
 // 1.3.6.1.4.1.77413.12.37.4.1.1
-const MibVarDef FilterRIPStateTable[] = {
+namespace FilterRipStateTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.37.4.1.1.1", "Port Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.37.4.1.1.2", "RIP State", VkSyntax::integer, VkAccess::readwrite,
      &EnabledDisabledOptions},
@@ -1225,8 +1659,14 @@ const MibVarDef FilterRIPStateTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.37.4.1.1", "security", Defs, nullptr, 7, 1};
+
+} // namespace FilterRipStateTable
+
 // 1.3.6.1.4.1.77413.12.39.1
-const MibVarDef JwacState[] = {
+namespace JwacState {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.39.1.1", "State", VkSyntax::integer, VkAccess::readwrite, &EnabledDisabledOptions},
     {"1.3.6.1.4.1.77413.12.39.1.2", "Redirect State", VkSyntax::integer, VkAccess::readwrite,
      &EnabledDisabledOptions},
@@ -1258,8 +1698,14 @@ const MibVarDef JwacState[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.39.1", "security", Defs, nullptr, 17, 0};
+
+} // namespace JwacState
+
 // 1.3.6.1.4.1.77413.12.39.1.19.1
-const MibVarDef JwacProtocolTable[] = {
+namespace JwacProtocolTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.39.1.19.1.1", "IP Address", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.39.1.19.1.2", "Mask", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.39.1.19.1.3", "Protocol", VkSyntax::integer, VkAccess::readonly,
@@ -1272,8 +1718,14 @@ const MibVarDef JwacProtocolTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.39.1.19.1", "security", Defs, nullptr, 6, 2};
+
+} // namespace JwacProtocolTable
+
 // 1.3.6.1.4.1.77413.12.39.3.1.1
-const MibVarDef JwacStateTable[] = {
+namespace JwacStateTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.39.3.1.1.1", "Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.39.3.1.1.2", "State", VkSyntax::integer, VkAccess::readwrite,
      &EnabledDisabledOptions},
@@ -1286,8 +1738,14 @@ const MibVarDef JwacStateTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.39.3.1.1", "security", Defs, nullptr, 7, 1};
+
+} // namespace JwacStateTable
+
 // 1.3.6.1.4.1.77413.12.39.4.1.1
-const MibVarDef JwacVLANIDTable[] = {
+namespace JwacVlanIdTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.39.4.1.1.1", "Port", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.39.4.1.1.2", "Authentication Status", VkSyntax::integer, VkAccess::notaccess,
      &AuthenticatedAuthenticatingBlockedOptions},
@@ -1303,8 +1761,14 @@ const MibVarDef JwacVLANIDTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.39.4.1.1", "security", Defs, nullptr, 10, 3};
+
+} // namespace JwacVlanIdTable
+
 // 1.3.6.1.4.1.77413.12.39.4.2.1
-const MibVarDef JwacPageTitleTable[] = {
+namespace JwacPageTitleTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.39.4.2.1.1", "Page", VkSyntax::integer, VkAccess::notaccess,
      &JapaneseEnglishOptions},
     {"1.3.6.1.4.1.77413.12.39.4.2.1.2", "Page Title", VkSyntax::displaystr, VkAccess::readwrite},
@@ -1320,8 +1784,14 @@ const MibVarDef JwacPageTitleTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.39.4.2.1", "security", Defs, nullptr, 11, 1};
+
+} // namespace JwacPageTitleTable
+
 // 1.3.6.1.4.1.77413.12.39.4.3.1
-const MibVarDef JwacPasswordTable[] = {
+namespace JwacPasswordTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.39.4.3.1.1", "Name Index", VkSyntax::displaystr, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.39.4.3.1.2", "Password", VkSyntax::displaystr, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.39.4.3.1.3", "VLAN ID", VkSyntax::integer, VkAccess::readwrite},
@@ -1329,8 +1799,14 @@ const MibVarDef JwacPasswordTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.39.4.3.1", "security", Defs, nullptr, 4, 1};
+
+} // namespace JwacPasswordTable
+
 // 1.3.6.1.4.1.77413.12.41.1
-const MibVarDef LbdAdministrationState[] = {
+namespace LbdAdministrationState {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.41.1.1", "Administration State", VkSyntax::integer, VkAccess::readwrite,
      &EnabledDisabledOptions},
     {"1.3.6.1.4.1.77413.12.41.1.2", "Interval", VkSyntax::integer, VkAccess::readwrite},
@@ -1344,8 +1820,14 @@ const MibVarDef LbdAdministrationState[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.41.1", "security", Defs, nullptr, 6, 0};
+
+} // namespace LbdAdministrationState
+
 // 1.3.6.1.4.1.77413.12.41.3.1.1
-const MibVarDef LbdStateTable[] = {
+namespace LbdStateTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.41.3.1.1.1", "Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.41.3.1.1.2", "State", VkSyntax::integer, VkAccess::readwrite,
      &EnabledDisabledOptions},
@@ -1355,8 +1837,14 @@ const MibVarDef LbdStateTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.41.3.1.1", "security", Defs, nullptr, 4, 1};
+
+} // namespace LbdStateTable
+
 // 1.3.6.1.4.1.77413.12.55.1
-const MibVarDef RadiusAccountingShellState[] = {
+namespace RadiusAccountingShellState {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.55.1.1", "Shell State", VkSyntax::integer, VkAccess::readwrite,
      &EnabledDisabledOptions},
     {"1.3.6.1.4.1.77413.12.55.1.2", "System State", VkSyntax::integer, VkAccess::readwrite,
@@ -1366,8 +1854,14 @@ const MibVarDef RadiusAccountingShellState[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.55.1", "security", Defs, nullptr, 3, 0};
+
+} // namespace RadiusAccountingShellState
+
 // 1.3.6.1.4.1.77413.12.62.3.1.1
-const MibVarDef ArpSpoofingPortsTable[] = {
+namespace ArpSpoofingPortsTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.62.3.1.1.1", "Gateway IP", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.62.3.1.1.2", "MAC", VkSyntax::macaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.62.3.1.1.3", "Ports", VkSyntax::bitstr, VkAccess::readwrite},
@@ -1376,16 +1870,28 @@ const MibVarDef ArpSpoofingPortsTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.62.3.1.1", "security", Defs, nullptr, 4, 2};
+
+} // namespace ArpSpoofingPortsTable
+
 // 1.3.6.1.4.1.77413.12.63.1
-const MibVarDef PortSecurityTrapLogState[] = {
+namespace PortSecurityTrapLogState {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.63.1.1", "Trap Log State", VkSyntax::integer, VkAccess::readwrite,
      &EnabledDisabledOptions},
     {"1.3.6.1.4.1.77413.12.63.1.2", "System Max Learn Address", VkSyntax::integer, VkAccess::readwrite},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.63.1", "security", Defs, nullptr, 2, 0};
+
+} // namespace PortSecurityTrapLogState
+
 // 1.3.6.1.4.1.77413.12.63.3.1.1.1
-const MibVarDef PortSecurityMaxLearnAddressLockAddressModeTable[] = {
+namespace PortSecurityMaxLearnAddressLockAddressModeTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.63.3.1.1.1.1", "Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.63.3.1.1.1.2", "Max Learn Address", VkSyntax::integer, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.63.3.1.1.1.3", "Lock Address Mode", VkSyntax::integer, VkAccess::readwrite,
@@ -1397,8 +1903,14 @@ const MibVarDef PortSecurityMaxLearnAddressLockAddressModeTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.63.3.1.1.1", "security", Defs, nullptr, 5, 1};
+
+} // namespace PortSecurityMaxLearnAddressLockAddressModeTable
+
 // 1.3.6.1.4.1.77413.12.63.3.2.1.1
-const MibVarDef PortSecurityMaxLearnAddressTable[] = {
+namespace PortSecurityMaxLearnAddressTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.63.3.2.1.1.1", "VLAN ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.63.3.2.1.1.2", "Max Learn Address", VkSyntax::integer, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.63.3.2.1.1.3", "Clear Control", VkSyntax::integer, VkAccess::readwrite,
@@ -1406,8 +1918,14 @@ const MibVarDef PortSecurityMaxLearnAddressTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.63.3.2.1.1", "security", Defs, nullptr, 3, 1};
+
+} // namespace PortSecurityMaxLearnAddressTable
+
 // 1.3.6.1.4.1.77413.12.63.3.3.1.1
-const MibVarDef PortSecurityMaxLearnAddressAddControlTable[] = {
+namespace PortSecurityMaxLearnAddressAddControlTable {
+
+const MibVarDef Defs[] = {
     {" ", "Port Index", VkSyntax::integer, VkAccess::notaccess},
     {" ", "VLAN ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.63.3.3.1.1.1", "Max Learn Address", VkSyntax::integer, VkAccess::readwrite},
@@ -1416,16 +1934,28 @@ const MibVarDef PortSecurityMaxLearnAddressAddControlTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.63.3.3.1.1", "security", Defs, nullptr, 4, 2};
+
+} // namespace PortSecurityMaxLearnAddressAddControlTable
+
 // 1.3.6.1.4.1.77413.12.63.3.3.2
-const MibVarDef PortSecurityPort[] = {
+namespace PortSecurityPort {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.63.3.3.2.1", "Port", VkSyntax::integer, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.63.3.3.2.2", "VLAN ID", VkSyntax::integer, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.63.3.3.2.3", "Action", VkSyntax::integer, VkAccess::readwrite, &OtherStartOptions},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.63.3.3.2", "security", Defs, nullptr, 3, 0};
+
+} // namespace PortSecurityPort
+
 // 1.3.6.1.4.1.77413.12.63.3.4.1
-const MibVarDef PortSecurityPortTable[] = {
+namespace PortSecurityPortTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.63.3.4.1.1", "MAC", VkSyntax::macaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.63.3.4.1.2", "VLAN ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.63.3.4.1.3", "Port", VkSyntax::integer, VkAccess::readonly},
@@ -1434,8 +1964,14 @@ const MibVarDef PortSecurityPortTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.63.3.4.1", "security", Defs, nullptr, 4, 2};
+
+} // namespace PortSecurityPortTable
+
 // 1.3.6.1.4.1.77413.12.76.1
-const MibVarDef BpduProtectionAdministrationState[] = {
+namespace BpduProtectionAdministrationState {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.76.1.1", "Administration State", VkSyntax::integer, VkAccess::readwrite,
      &EnabledDisabledOptions},
     {"1.3.6.1.4.1.77413.12.76.1.2", "Recovery Time", VkSyntax::integer, VkAccess::readwrite},
@@ -1446,8 +1982,14 @@ const MibVarDef BpduProtectionAdministrationState[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.76.1", "security", Defs, nullptr, 4, 0};
+
+} // namespace BpduProtectionAdministrationState
+
 // 1.3.6.1.4.1.77413.12.76.3.1.1
-const MibVarDef BpduProtectionStateTable[] = {
+namespace BpduProtectionStateTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.76.3.1.1.1", "Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.76.3.1.1.2", "State ", VkSyntax::integer, VkAccess::readwrite,
      &EnabledDisabledOptions},
@@ -1457,3 +1999,7 @@ const MibVarDef BpduProtectionStateTable[] = {
      &NormalUnderAttackOptions},
     {},
 };
+
+const MibArray Array = {"1.3.6.1.4.1.77413.12.76.3.1.1", "security", Defs, nullptr, 4, 1};
+
+} // namespace BpduProtectionStateTable

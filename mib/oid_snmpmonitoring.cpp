@@ -105,7 +105,9 @@ const DictionaryModule dictionaryModule(InitSnmpMonitoringModule, FreeSnmpMonito
 } // namespace
 
 // 1.3.6.1.2.1 [Interface Index, 20 vars]
-const MibVarDef IfXNameTable[] = {
+namespace IfXNameTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.2.2.1.1", "Interface Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.2.1.31.1.1.1.1", "Name", VkSyntax::displaystr, VkAccess::readonly},
     {"1.3.6.1.2.1.31.1.1.1.2", "Multicast Packets Received", VkSyntax::counter, VkAccess::readonly},
@@ -131,8 +133,15 @@ const MibVarDef IfXNameTable[] = {
     {},
 };
 
+const MibArray Array = {
+    "1.3.6.1.2.1 [Interface Index, 20 vars]", "snmp_interfaces_monitoring", Defs, nullptr, 20, 1};
+
+} // namespace IfXNameTable
+
 // 1.3.6.1.2.1.4
-const MibVarDef IpForwarding[] = {
+namespace IpForwarding {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.4.1", "Forwarding", VkSyntax::integer, VkAccess::readwrite,
      &ForwardingNotForwardingOptions},
     {"1.3.6.1.2.1.4.2", "Default TTL", VkSyntax::integer, VkAccess::readwrite},
@@ -157,8 +166,14 @@ const MibVarDef IpForwarding[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.4", "snmp_interfaces_monitoring", Defs, nullptr, 20, 0};
+
+} // namespace IpForwarding
+
 // 1.3.6.1.2.1.6
-const MibVarDef TcpRetransmittingUnacknowledgedOctetsAlgorithm[] = {
+namespace TcpRetransmittingUnacknowledgedOctetsAlgorithm {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.6.1", "Retransmitting Unacknowledged Octets Algorithm", VkSyntax::integer,
      VkAccess::readonly, &TcpRtoAlgorithmOptions},
     {"1.3.6.1.2.1.6.2", "Retransmitting Unacknowledged Octets Min", VkSyntax::integer, VkAccess::readonly},
@@ -177,8 +192,14 @@ const MibVarDef TcpRetransmittingUnacknowledgedOctetsAlgorithm[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.6", "snmp_interfaces_monitoring", Defs, nullptr, 14, 0};
+
+} // namespace TcpRetransmittingUnacknowledgedOctetsAlgorithm
+
 // 1.3.6.1.2.1.6.13.1
-const MibVarDef TcpStateTable[] = {
+namespace TcpStateTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.6.13.1.2", "Local Address", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.2.1.6.13.1.3", "Local Port", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.2.1.6.13.1.4", "Remote Address", VkSyntax::ipaddress, VkAccess::notaccess},
@@ -187,8 +208,14 @@ const MibVarDef TcpStateTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.6.13.1", "snmp_interfaces_monitoring", Defs, nullptr, 5, 4};
+
+} // namespace TcpStateTable
+
 // 1.3.6.1.2.1.7
-const MibVarDef UdpInDatagrams[] = {
+namespace UdpInDatagrams {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.7.1", "In Datagrams", VkSyntax::counter, VkAccess::readonly},
     {"1.3.6.1.2.1.7.2", "Number Ports", VkSyntax::counter, VkAccess::readonly},
     {"1.3.6.1.2.1.7.3", "In Errors", VkSyntax::counter, VkAccess::readonly},
@@ -196,29 +223,56 @@ const MibVarDef UdpInDatagrams[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.7", "snmp_interfaces_monitoring", Defs, nullptr, 4, 0};
+
+} // namespace UdpInDatagrams
+
 // 1.3.6.1.2.1.7.5.1 [Address, 2 vars]
-const MibVarDef UdpAddress[] = {
+namespace UdpAddress {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.7.5.1.1", "Address", VkSyntax::ipaddress, VkAccess::readonly},
     {"1.3.6.1.2.1.7.5.1.2", "Port", VkSyntax::integer, VkAccess::readonly},
     {},
 };
 
+const MibArray Array = {
+    "1.3.6.1.2.1.7.5.1 [Address, 2 vars]", "snmp_interfaces_monitoring", Defs, nullptr, 2, 0};
+
+} // namespace UdpAddress
+
 // 1.3.6.1.2.1.7.5.1 [udpLocalAddress, 2 vars]
-const MibVarDef UdpUdpLocalPortTable[] = {
+namespace UdpUdpLocalPortTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.7.5.1.1", "udpLocalAddress", VkSyntax::ipaddress, VkAccess::notaccess},
     {"1.3.6.1.2.1.7.5.1.2", "udpLocalPort", VkSyntax::integer, VkAccess::readonly},
     {},
 };
 
+const MibArray Array = {
+    "1.3.6.1.2.1.7.5.1 [udpLocalAddress, 2 vars]", "snmp_interfaces_monitoring", Defs, nullptr, 2, 1};
+
+} // namespace UdpUdpLocalPortTable
+
 // 1.3.6.1.2.1.10.7 [Index, 2 vars]
-const MibVarDef EtherLikeFunctionSupportedTable[] = {
+namespace EtherLikeFunctionSupportedTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.10.7.2.1.1", "Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.2.1.10.7.9.1.1", "Function Supported", VkSyntax::bitstr, VkAccess::readonly},
     {},
 };
 
+const MibArray Array = {
+    "1.3.6.1.2.1.10.7 [Index, 2 vars]", "snmp_interfaces_monitoring", Defs, nullptr, 2, 1};
+
+} // namespace EtherLikeFunctionSupportedTable
+
 // 1.3.6.1.2.1.10.7 [Index, 3 vars]
-const MibVarDef EtherLikeAdministrationModeTable[] = {
+namespace EtherLikeAdministrationModeTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.10.7.2.1.1", "Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.2.1.10.7.10.1.1", "Administration Mode", VkSyntax::integer, VkAccess::readwrite,
      &PauseModeOptions},
@@ -226,8 +280,15 @@ const MibVarDef EtherLikeAdministrationModeTable[] = {
     {},
 };
 
+const MibArray Array = {
+    "1.3.6.1.2.1.10.7 [Index, 3 vars]", "snmp_interfaces_monitoring", Defs, nullptr, 3, 1};
+
+} // namespace EtherLikeAdministrationModeTable
+
 // 1.3.6.1.2.1.10.7.2.1
-const MibVarDef EtherLikeIndex[] = {
+namespace EtherLikeIndex {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.10.7.2.1.1", "Index", VkSyntax::integer, VkAccess::readonly},
     {"1.3.6.1.2.1.10.7.2.1.2", "Alignment Errors", VkSyntax::counter, VkAccess::readonly},
     {"1.3.6.1.2.1.10.7.2.1.3", "FCS Errors", VkSyntax::counter, VkAccess::readonly},
@@ -238,21 +299,39 @@ const MibVarDef EtherLikeIndex[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.10.7.2.1", "snmp_interfaces_monitoring", Defs, nullptr, 7, 0};
+
+} // namespace EtherLikeIndex
+
 // 1.3.6.1.2.1.10.7.9.1.2
-const MibVarDef EtherLikeReceivedUnknownOpcode[] = {
+namespace EtherLikeReceivedUnknownOpcode {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.10.7.9.1.2", "Received Unknown Opcode", VkSyntax::counter, VkAccess::readonly},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.10.7.9.1.2", "snmp_interfaces_monitoring", Defs, nullptr, 1, 0};
+
+} // namespace EtherLikeReceivedUnknownOpcode
+
 // 1.3.6.1.2.1.10.7.10.1
-const MibVarDef EtherLikeInPauseFrames[] = {
+namespace EtherLikeInPauseFrames {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.10.7.10.1.3", "In Pause Frames", VkSyntax::counter, VkAccess::readonly},
     {"1.3.6.1.2.1.10.7.10.1.4", "Out Pause Frames", VkSyntax::counter, VkAccess::readonly},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.10.7.10.1", "snmp_interfaces_monitoring", Defs, nullptr, 2, 0};
+
+} // namespace EtherLikeInPauseFrames
+
 // 1.3.6.1.2.1.11
-const MibVarDef SnmpSNMPInPackets[] = {
+namespace SnmpSnmpInPackets {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.11.1", "SNMP In Packets", VkSyntax::counter, VkAccess::readonly},
     {"1.3.6.1.2.1.11.2", "SNMP Out Packets", VkSyntax::counter, VkAccess::readonly},
     {"1.3.6.1.2.1.11.3", "SNMP In Bad Versions", VkSyntax::counter, VkAccess::readonly},
@@ -285,8 +364,14 @@ const MibVarDef SnmpSNMPInPackets[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.11", "snmp_interfaces_monitoring", Defs, nullptr, 28, 0};
+
+} // namespace SnmpSnmpInPackets
+
 // 1.3.6.1.2.1.16.19
-const MibVarDef RmonCapabilities[] = {
+namespace RmonCapabilities {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.16.19.1", "Capabilities", VkSyntax::octetstr, VkAccess::readonly},
     {"1.3.6.1.2.1.16.19.2", "Software revision", VkSyntax::displaystr, VkAccess::readonly},
     {"1.3.6.1.2.1.16.19.5", "Reset Control", VkSyntax::integer, VkAccess::readwrite,
@@ -294,28 +379,52 @@ const MibVarDef RmonCapabilities[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.16.19", "snmp_interfaces_monitoring", Defs, nullptr, 3, 0};
+
+} // namespace RmonCapabilities
+
 // 1.3.6.1.2.1.16.19.11.1
-const MibVarDef RmonIPAddress[] = {
+namespace RmonIpAddress {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.16.19.11.1.1", "IP Address", VkSyntax::ipaddress, VkAccess::readonly},
     {"1.3.6.1.2.1.16.19.11.1.2", "Subnet Mask", VkSyntax::ipaddress, VkAccess::readonly},
     {"1.3.6.1.2.1.16.19.11.1.3", "Status", VkSyntax::integer, VkAccess::readonly, &RowStatusOptions},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.16.19.11.1", "snmp_interfaces_monitoring", Defs, nullptr, 3, 0};
+
+} // namespace RmonIpAddress
+
 // 1.3.6.1.2.1.16.19.12
-const MibVarDef RmonDefaultGateway[] = {
+namespace RmonDefaultGateway {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.16.19.12", "Default Gateway", VkSyntax::ipaddress, VkAccess::readwrite},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.16.19.12", "snmp_interfaces_monitoring", Defs, nullptr, 1, 0};
+
+} // namespace RmonDefaultGateway
+
 // 1.3.6.1.2.1.80.1.1
-const MibVarDef PingMaxConcurrentRequests[] = {
+namespace PingMaxConcurrentRequests {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.80.1.1", "Max Concurrent Requests", VkSyntax::guage, VkAccess::readonly},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.80.1.1", "snmp_interfaces_monitoring", Defs, nullptr, 1, 0};
+
+} // namespace PingMaxConcurrentRequests
+
 // 1.3.6.1.2.1.80.1.2.1
-const MibVarDef PingTargetAddressTypeTable[] = {
+namespace PingTargetAddressTypeTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.80.1.2.1.1", "Owner Index", VkSyntax::displaystr, VkAccess::notaccess},
     {"1.3.6.1.2.1.80.1.2.1.2", "Test Name", VkSyntax::displaystr, VkAccess::notaccess},
     {"1.3.6.1.2.1.80.1.2.1.3", "Target Address Type", VkSyntax::integer, VkAccess::readwrite,
@@ -335,8 +444,14 @@ const MibVarDef PingTargetAddressTypeTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.80.1.2.1", "snmp_interfaces_monitoring", Defs, nullptr, 12, 2};
+
+} // namespace PingTargetAddressTypeTable
+
 // 1.3.6.1.2.1.80.1.3.1
-const MibVarDef PingStatusTable[] = {
+namespace PingStatusTable {
+
+const MibVarDef Defs[] = {
     {" ", "Owner Index", VkSyntax::displaystr, VkAccess::notaccess},
     {" ", "Test Name", VkSyntax::displaystr, VkAccess::notaccess},
     {"1.3.6.1.2.1.80.1.3.1.1", "Status", VkSyntax::integer, VkAccess::readonly, &EnabledDisabledOptions},
@@ -351,14 +466,26 @@ const MibVarDef PingStatusTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.80.1.3.1", "snmp_interfaces_monitoring", Defs, nullptr, 10, 2};
+
+} // namespace PingStatusTable
+
 // 1.3.6.1.2.1.81.1.1
-const MibVarDef TracerouteMaxConcurrentRequests[] = {
+namespace TracerouteMaxConcurrentRequests {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.81.1.1", "Max. Concurrent Requests", VkSyntax::guage, VkAccess::readonly},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.81.1.1", "snmp_interfaces_monitoring", Defs, nullptr, 1, 0};
+
+} // namespace TracerouteMaxConcurrentRequests
+
 // 1.3.6.1.2.1.81.1.2.1
-const MibVarDef TracerouteTargetAddressTypeTimeoutTable[] = {
+namespace TracerouteTargetAddressTypeTimeoutTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.81.1.2.1.1", "Owner Index", VkSyntax::displaystr, VkAccess::notaccess},
     {"1.3.6.1.2.1.81.1.2.1.2", "Test Name", VkSyntax::displaystr, VkAccess::notaccess},
     {"1.3.6.1.2.1.81.1.2.1.3", "Target Address Type", VkSyntax::integer, VkAccess::readwrite,
@@ -378,8 +505,14 @@ const MibVarDef TracerouteTargetAddressTypeTimeoutTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.81.1.2.1", "snmp_interfaces_monitoring", Defs, nullptr, 12, 2};
+
+} // namespace TracerouteTargetAddressTypeTimeoutTable
+
 // 1.3.6.1.2.1.81.1.3.1
-const MibVarDef TracerouteStatusTable[] = {
+namespace TracerouteStatusTable {
+
+const MibVarDef Defs[] = {
     {" ", "Owner Index", VkSyntax::displaystr, VkAccess::notaccess},
     {" ", "Test Name", VkSyntax::displaystr, VkAccess::notaccess},
     {"1.3.6.1.2.1.81.1.3.1.1", "Status", VkSyntax::integer, VkAccess::readonly, &EnabledDisabledOptions},
@@ -393,8 +526,14 @@ const MibVarDef TracerouteStatusTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.81.1.3.1", "snmp_interfaces_monitoring", Defs, nullptr, 9, 2};
+
+} // namespace TracerouteStatusTable
+
 // 1.3.6.1.2.1.81.1.5.1
-const MibVarDef TracerouteTargetAddressTypeMinRTTTable[] = {
+namespace TracerouteTargetAddressTypeMinRttTable {
+
+const MibVarDef Defs[] = {
     {" ", "Owner Index", VkSyntax::displaystr, VkAccess::notaccess},
     {" ", "Test Name", VkSyntax::displaystr, VkAccess::notaccess},
     {"1.3.6.1.2.1.81.1.5.1.1", "Hop Index", VkSyntax::guage, VkAccess::notaccess},
@@ -409,16 +548,28 @@ const MibVarDef TracerouteTargetAddressTypeMinRTTTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.81.1.5.1", "snmp_interfaces_monitoring", Defs, nullptr, 10, 3};
+
+} // namespace TracerouteTargetAddressTypeMinRttTable
+
 // 1.3.6.1.4.1.77413.12.8.1.1
-const MibVarDef SingleIpVersion[] = {
+namespace SingleIpVersion {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.8.1.1.1", "Version", VkSyntax::displaystr, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.12.8.1.1.2", "Capability", VkSyntax::displaystr, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.12.8.1.1.3", "Platform", VkSyntax::displaystr, VkAccess::readonly},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.8.1.1", "snmp_interfaces_monitoring", Defs, nullptr, 3, 0};
+
+} // namespace SingleIpVersion
+
 // 1.3.6.1.4.1.77413.12.8.1.2
-const MibVarDef SingleIpStatus[] = {
+namespace SingleIpStatus {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.8.1.2.1", "Status", VkSyntax::integer, VkAccess::readwrite,
      &DisabledEnabledFrom2Options},
     {"1.3.6.1.4.1.77413.12.8.1.2.2", "Role", VkSyntax::integer, VkAccess::readwrite, &CsCasMsOptions},
@@ -428,8 +579,14 @@ const MibVarDef SingleIpStatus[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.8.1.2", "snmp_interfaces_monitoring", Defs, nullptr, 5, 0};
+
+} // namespace SingleIpStatus
+
 // 1.3.6.1.4.1.77413.12.8.1.3.1
-const MibVarDef SingleIpNameTable[] = {
+namespace SingleIpNameTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.8.1.3.1.1", "ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.8.1.3.1.2", "Name", VkSyntax::displaystr, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.12.8.1.3.1.3", "MAC Address", VkSyntax::macaddress, VkAccess::readonly},
@@ -444,8 +601,14 @@ const MibVarDef SingleIpNameTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.8.1.3.1", "snmp_interfaces_monitoring", Defs, nullptr, 10, 1};
+
+} // namespace SingleIpNameTable
+
 // 1.3.6.1.4.1.77413.12.8.1.4.1
-const MibVarDef SingleIpDeviceNameTable[] = {
+namespace SingleIpDeviceNameTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.8.1.4.1.1", "CaS ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.8.1.4.1.2", "Device Name", VkSyntax::displaystr, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.12.8.1.4.1.3", "MAC Address", VkSyntax::macaddress, VkAccess::readonly},
@@ -456,8 +619,14 @@ const MibVarDef SingleIpDeviceNameTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.8.1.4.1", "snmp_interfaces_monitoring", Defs, nullptr, 7, 1};
+
+} // namespace SingleIpDeviceNameTable
+
 // 1.3.6.1.4.1.77413.12.8.1.5.1
-const MibVarDef SingleIpGroupNameTable[] = {
+namespace SingleIpGroupNameTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.8.1.5.1.1", "Group MAC Address", VkSyntax::macaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.8.1.5.1.2", "Group Name", VkSyntax::displaystr, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.12.8.1.5.1.3", "Device Name", VkSyntax::displaystr, VkAccess::readonly},
@@ -469,8 +638,14 @@ const MibVarDef SingleIpGroupNameTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.8.1.5.1", "snmp_interfaces_monitoring", Defs, nullptr, 8, 1};
+
+} // namespace SingleIpGroupNameTable
+
 // 1.3.6.1.4.1.77413.12.8.1.6.1
-const MibVarDef SingleIpRoleTable[] = {
+namespace SingleIpRoleTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.8.1.6.1.1", "Received Port", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.8.1.6.1.2", "MAC Address", VkSyntax::macaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.8.1.6.1.3", "Role", VkSyntax::integer, VkAccess::readonly,
@@ -478,14 +653,26 @@ const MibVarDef SingleIpRoleTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.8.1.6.1", "snmp_interfaces_monitoring", Defs, nullptr, 3, 2};
+
+} // namespace SingleIpRoleTable
+
 // 1.3.6.1.4.1.77413.12.8.6.1.1
-const MibVarDef SingleIpTrapMessage[] = {
+namespace SingleIpTrapMessage {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.8.6.1.1", "Trap Message", VkSyntax::displaystr, VkAccess::readonly},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.8.6.1.1", "snmp_interfaces_monitoring", Defs, nullptr, 1, 0};
+
+} // namespace SingleIpTrapMessage
+
 // 1.3.6.1.4.1.77413.12.36.1
-const MibVarDef SFlowVersion[] = {
+namespace SFlowVersion {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.36.1.1", "Version", VkSyntax::displaystr, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.12.36.1.2", "Agent Address", VkSyntax::ipaddress, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.12.36.1.3", "Agent State", VkSyntax::integer, VkAccess::readwrite,
@@ -493,8 +680,14 @@ const MibVarDef SFlowVersion[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.36.1", "snmp_interfaces_monitoring", Defs, nullptr, 3, 0};
+
+} // namespace SFlowVersion
+
 // 1.3.6.1.4.1.77413.12.36.1.4.1
-const MibVarDef SFlowTimeoutTable[] = {
+namespace SFlowTimeoutTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.36.1.4.1.1", "Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.36.1.4.1.2", "Owner", VkSyntax::displaystr, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.36.1.4.1.3", "Timeout", VkSyntax::integer, VkAccess::readwrite},
@@ -506,8 +699,14 @@ const MibVarDef SFlowTimeoutTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.36.1.4.1", "snmp_interfaces_monitoring", Defs, nullptr, 7, 2};
+
+} // namespace SFlowTimeoutTable
+
 // 1.3.6.1.4.1.77413.12.36.1.5.1
-const MibVarDef SFlowPacketSamplingRateTable[] = {
+namespace SFlowPacketSamplingRateTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.36.1.5.1.1", "Data Source", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.36.1.5.1.3", "Receiver", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.36.1.5.1.4", "Packet Sampling Rate", VkSyntax::integer, VkAccess::readwrite},
@@ -517,8 +716,14 @@ const MibVarDef SFlowPacketSamplingRateTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.36.1.5.1", "snmp_interfaces_monitoring", Defs, nullptr, 5, 2};
+
+} // namespace SFlowPacketSamplingRateTable
+
 // 1.3.6.1.4.1.77413.12.36.1.6.1
-const MibVarDef SFlowIntervalTable[] = {
+namespace SFlowIntervalTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.36.1.6.1.1", "Data Source", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.36.1.6.1.3", "Receiver", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.36.1.6.1.4", "Interval", VkSyntax::integer, VkAccess::readwrite},
@@ -527,8 +732,14 @@ const MibVarDef SFlowIntervalTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.36.1.6.1", "snmp_interfaces_monitoring", Defs, nullptr, 4, 2};
+
+} // namespace SFlowIntervalTable
+
 // 1.3.6.1.4.1.77413.12.66.2.1.1.1
-const MibVarDef HistoryPacketsTXTable[] = {
+namespace HistoryPacketsTxTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.66.2.1.1.1.1", "Port", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.66.2.1.1.1.2", "Time", VkSyntax::integer, VkAccess::notaccess,
      &FifteenMinuteOneDayOptions},
@@ -551,8 +762,15 @@ const MibVarDef HistoryPacketsTXTable[] = {
     {},
 };
 
+const MibArray Array = {
+    "1.3.6.1.4.1.77413.12.66.2.1.1.1", "snmp_interfaces_monitoring", Defs, nullptr, 18, 3};
+
+} // namespace HistoryPacketsTxTable
+
 // 1.3.6.1.4.1.77413.12.66.2.1.2.1
-const MibVarDef HistoryFragmentRXTable[] = {
+namespace HistoryFragmentRxTable {
+
+const MibVarDef Defs[] = {
     {" ", "Port", VkSyntax::integer, VkAccess::notaccess},
     {" ", "Time", VkSyntax::integer, VkAccess::notaccess},
     {" ", "Type", VkSyntax::integer, VkAccess::notaccess},
@@ -570,8 +788,15 @@ const MibVarDef HistoryFragmentRXTable[] = {
     {},
 };
 
+const MibArray Array = {
+    "1.3.6.1.4.1.77413.12.66.2.1.2.1", "snmp_interfaces_monitoring", Defs, nullptr, 13, 3};
+
+} // namespace HistoryFragmentRxTable
+
 // 1.3.6.1.4.1.77413.12.66.2.2.1.1
-const MibVarDef HistoryCPUUtilizationTable[] = {
+namespace HistoryCpuUtilizationTable {
+
+const MibVarDef Defs[] = {
     {" ", "Time", VkSyntax::integer, VkAccess::notaccess},
     {" ", "Type", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.66.2.2.1.1.1", "CPU Utilization", VkSyntax::integer, VkAccess::readonly},
@@ -581,21 +806,39 @@ const MibVarDef HistoryCPUUtilizationTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.66.2.2.1.1", "snmp_interfaces_monitoring", Defs, nullptr, 6, 2};
+
+} // namespace HistoryCpuUtilizationTable
+
 // 1.3.6.1.4.1.77413.12.68.1.1
-const MibVarDef RspanState[] = {
+namespace RspanState {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.68.1.1", "State", VkSyntax::integer, VkAccess::readwrite, &EnabledDisabledOptions},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.68.1.1", "snmp_interfaces_monitoring", Defs, nullptr, 1, 0};
+
+} // namespace RspanState
+
 // 1.3.6.1.4.1.77413.12.68.2
-const MibVarDef RspanMaxSupportedEntry[] = {
+namespace RspanMaxSupportedEntry {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.68.2.1", "Max Supported Entry", VkSyntax::integer, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.12.68.2.2", "Current Number of Entries", VkSyntax::integer, VkAccess::readonly},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.68.2", "snmp_interfaces_monitoring", Defs, nullptr, 2, 0};
+
+} // namespace RspanMaxSupportedEntry
+
 // 1.3.6.1.4.1.77413.12.68.3.1.1
-const MibVarDef RspanSourceIngressTable[] = {
+namespace RspanSourceIngressTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.68.3.1.1.1", "VLAN ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.68.3.1.1.2", "Source Ingress", VkSyntax::bitstr, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.68.3.1.1.3", "Source Egress", VkSyntax::bitstr, VkAccess::readwrite},
@@ -605,16 +848,28 @@ const MibVarDef RspanSourceIngressTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.68.3.1.1", "snmp_interfaces_monitoring", Defs, nullptr, 5, 1};
+
+} // namespace RspanSourceIngressTable
+
 // 1.3.6.1.6.3 [Name, 3 vars]
-const MibVarDef SnmpCommunityTMaskTable[] = {
+namespace SnmpCommunityTMaskTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.6.3.12.1.2.1.1", "Name", VkSyntax::displaystr, VkAccess::notaccess | VkAccess::implied},
     {"1.3.6.1.6.3.18.1.2.1.1", "TMask", VkSyntax::displaystr, VkAccess::readwrite},
     {"1.3.6.1.6.3.18.1.2.1.2", "MMS", VkSyntax::integer, VkAccess::readwrite},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.6.3 [Name, 3 vars]", "snmp_interfaces_monitoring", Defs, nullptr, 3, 1};
+
+} // namespace SnmpCommunityTMaskTable
+
 // 1.3.6.1.6.3 [Target Parameters Name, 4 vars]
-const MibVarDef SnmpNotifyProfileNameTable[] = {
+namespace SnmpNotifyProfileNameTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.6.3.12.1.3.1.1", "Target Parameters Name", VkSyntax::displaystr,
      VkAccess::notaccess | VkAccess::implied},
     {"1.3.6.1.6.3.13.1.2.1.1", "Profile Name", VkSyntax::displaystr, VkAccess::readwrite},
@@ -623,8 +878,15 @@ const MibVarDef SnmpNotifyProfileNameTable[] = {
     {},
 };
 
+const MibArray Array = {
+    "1.3.6.1.6.3 [Target Parameters Name, 4 vars]", "snmp_interfaces_monitoring", Defs, nullptr, 4, 1};
+
+} // namespace SnmpNotifyProfileNameTable
+
 // 1.3.6.1.6.3.10.2.1
-const MibVarDef SnmpEngineID[] = {
+namespace SnmpEngineId {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.6.3.10.2.1.1", "ID", VkSyntax::octetstr, VkAccess::readonly},
     {"1.3.6.1.6.3.10.2.1.2", "Boot Numbers", VkSyntax::integer, VkAccess::readonly},
     {"1.3.6.1.6.3.10.2.1.3", "Time", VkSyntax::integer, VkAccess::readonly},
@@ -632,24 +894,42 @@ const MibVarDef SnmpEngineID[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.6.3.10.2.1", "snmp_interfaces_monitoring", Defs, nullptr, 4, 0};
+
+} // namespace SnmpEngineId
+
 // 1.3.6.1.6.3.11.2.1
-const MibVarDef SnmpMpdUnknownSecurityModels[] = {
+namespace SnmpMpdUnknownSecurityModels {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.6.3.11.2.1.1", "Unknown Security Models", VkSyntax::counter, VkAccess::readonly},
     {"1.3.6.1.6.3.11.2.1.2", "Invalid Message", VkSyntax::counter, VkAccess::readonly},
     {"1.3.6.1.6.3.11.2.1.3", "Unknown PDU Handlers", VkSyntax::counter, VkAccess::readonly},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.6.3.11.2.1", "snmp_interfaces_monitoring", Defs, nullptr, 3, 0};
+
+} // namespace SnmpMpdUnknownSecurityModels
+
 // 1.3.6.1.6.3.12.1
-const MibVarDef SnmpTargetTargetSpinLock[] = {
+namespace SnmpTargetTargetSpinLock {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.6.3.12.1.1", "Target Spin Lock", VkSyntax::integer, VkAccess::readwrite},
     {"1.3.6.1.6.3.12.1.4", "Unavailable Contexts", VkSyntax::counter, VkAccess::readonly},
     {"1.3.6.1.6.3.12.1.5", "Unknown Contexts", VkSyntax::counter, VkAccess::readonly},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.6.3.12.1", "snmp_interfaces_monitoring", Defs, nullptr, 3, 0};
+
+} // namespace SnmpTargetTargetSpinLock
+
 // 1.3.6.1.6.3.12.1.2.1
-const MibVarDef SnmpTargetTDomainTable[] = {
+namespace SnmpTargetTDomainTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.6.3.12.1.2.1.1", "Name", VkSyntax::displaystr, VkAccess::notaccess | VkAccess::implied},
     {"1.3.6.1.6.3.12.1.2.1.2", "TDomain", VkSyntax::objectid, VkAccess::readwrite},
     {"1.3.6.1.6.3.12.1.2.1.3", "TAddress", VkSyntax::bitstr, VkAccess::readwrite},
@@ -662,8 +942,14 @@ const MibVarDef SnmpTargetTDomainTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.6.3.12.1.2.1", "snmp_interfaces_monitoring", Defs, nullptr, 9, 1};
+
+} // namespace SnmpTargetTDomainTable
+
 // 1.3.6.1.6.3.12.1.3.1
-const MibVarDef SnmpTargetMPModelTable[] = {
+namespace SnmpTargetMpModelTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.6.3.12.1.3.1.1", "Name", VkSyntax::displaystr, VkAccess::notaccess | VkAccess::implied},
     {"1.3.6.1.6.3.12.1.3.1.2", "MP Model", VkSyntax::integer, VkAccess::readwrite},
     {"1.3.6.1.6.3.12.1.3.1.3", "Security Model", VkSyntax::integer, VkAccess::readwrite},
@@ -675,8 +961,14 @@ const MibVarDef SnmpTargetMPModelTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.6.3.12.1.3.1", "snmp_interfaces_monitoring", Defs, nullptr, 7, 1};
+
+} // namespace SnmpTargetMpModelTable
+
 // 1.3.6.1.6.3.13.1
-const MibVarDef SnmpNotifyMaskTable[] = {
+namespace SnmpNotifyMaskTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.6.3.13.1.2.1.1", "Profile Name", VkSyntax::displaystr, VkAccess::notaccess},
     {"1.3.6.1.6.3.13.1.3.1.1", "Subtree", VkSyntax::objectid, VkAccess::notaccess | VkAccess::implied},
     {"1.3.6.1.6.3.13.1.3.1.2", "Mask", VkSyntax::displaystr, VkAccess::readwrite},
@@ -686,8 +978,14 @@ const MibVarDef SnmpNotifyMaskTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.6.3.13.1", "snmp_interfaces_monitoring", Defs, nullptr, 6, 2};
+
+} // namespace SnmpNotifyMaskTable
+
 // 1.3.6.1.6.3.13.1.1.1
-const MibVarDef SnmpNotifyTagTable[] = {
+namespace SnmpNotifyTagTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.6.3.13.1.1.1.1", "Name", VkSyntax::displaystr, VkAccess::notaccess | VkAccess::implied},
     {"1.3.6.1.6.3.13.1.1.1.2", "Tag", VkSyntax::displaystr, VkAccess::readwrite},
     {"1.3.6.1.6.3.13.1.1.1.3", "Type", VkSyntax::integer, VkAccess::readwrite, &TrapInformOptions},
@@ -696,8 +994,14 @@ const MibVarDef SnmpNotifyTagTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.6.3.13.1.1.1", "snmp_interfaces_monitoring", Defs, nullptr, 5, 1};
+
+} // namespace SnmpNotifyTagTable
+
 // 1.3.6.1.6.3.15.1.1
-const MibVarDef UsmUnsupportedSecurityLevelPackets[] = {
+namespace UsmUnsupportedSecurityLevelPackets {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.6.3.15.1.1.1", "Unsupported Security Level Packets", VkSyntax::counter, VkAccess::readonly},
     {"1.3.6.1.6.3.15.1.1.2", "Not In Time Window Packets", VkSyntax::counter, VkAccess::readonly},
     {"1.3.6.1.6.3.15.1.1.3", "Unknown User Name Packets", VkSyntax::counter, VkAccess::readonly},
@@ -707,8 +1011,14 @@ const MibVarDef UsmUnsupportedSecurityLevelPackets[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.6.3.15.1.1", "snmp_interfaces_monitoring", Defs, nullptr, 6, 0};
+
+} // namespace UsmUnsupportedSecurityLevelPackets
+
 // 1.3.6.1.6.3.15.1.2.2.1
-const MibVarDef UsmSecurityNameTable[] = {
+namespace UsmSecurityNameTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.6.3.15.1.2.2.1.1", "Engine ID", VkSyntax::octetstr, VkAccess::notaccess},
     {"1.3.6.1.6.3.15.1.2.2.1.2", "User Name", VkSyntax::displaystr, VkAccess::notaccess},
     {"1.3.6.1.6.3.15.1.2.2.1.3", "Security Name", VkSyntax::displaystr, VkAccess::readonly},
@@ -728,8 +1038,14 @@ const MibVarDef UsmSecurityNameTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.6.3.15.1.2.2.1", "snmp_interfaces_monitoring", Defs, nullptr, 13, 2};
+
+} // namespace UsmSecurityNameTable
+
 // 1.3.6.1.6.3.16.1
-const MibVarDef VacmContextMatchTable[] = {
+namespace VacmContextMatchTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.6.3.16.1.2.1.3", "Group Name", VkSyntax::displaystr, VkAccess::notaccess},
     {"1.3.6.1.6.3.16.1.4.1.1", "Context Prefix", VkSyntax::displaystr, VkAccess::notaccess},
     {"1.3.6.1.6.3.16.1.4.1.2", "Security Model", VkSyntax::integer, VkAccess::notaccess},
@@ -744,8 +1060,14 @@ const MibVarDef VacmContextMatchTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.6.3.16.1", "snmp_interfaces_monitoring", Defs, nullptr, 10, 4};
+
+} // namespace VacmContextMatchTable
+
 // 1.3.6.1.6.3.16.1.2.1
-const MibVarDef VacmGroupNameTable[] = {
+namespace VacmGroupNameTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.6.3.16.1.2.1.1", "Security Model", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.6.3.16.1.2.1.2", "Security Name", VkSyntax::displaystr, VkAccess::notaccess},
     {"1.3.6.1.6.3.16.1.2.1.3", "Group Name", VkSyntax::displaystr, VkAccess::readwrite},
@@ -756,8 +1078,14 @@ const MibVarDef VacmGroupNameTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.6.3.16.1.2.1", "snmp_interfaces_monitoring", Defs, nullptr, 5, 2};
+
+} // namespace VacmGroupNameTable
+
 // 1.3.6.1.6.3.16.1.5.2.1
-const MibVarDef VacmMaskTable[] = {
+namespace VacmMaskTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.6.3.16.1.5.2.1.1", "View Name", VkSyntax::displaystr, VkAccess::notaccess},
     {"1.3.6.1.6.3.16.1.5.2.1.2", "Subtree", VkSyntax::objectid, VkAccess::notaccess},
     {"1.3.6.1.6.3.16.1.5.2.1.3", "Mask", VkSyntax::displaystr, VkAccess::readwrite},
@@ -767,8 +1095,14 @@ const MibVarDef VacmMaskTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.6.3.16.1.5.2.1", "snmp_interfaces_monitoring", Defs, nullptr, 6, 2};
+
+} // namespace VacmMaskTable
+
 // 1.3.6.1.6.3.18.1.1.1
-const MibVarDef SnmpCommunityNameTable[] = {
+namespace SnmpCommunityNameTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.6.3.18.1.1.1.1", "Index", VkSyntax::displaystr, VkAccess::notaccess | VkAccess::implied},
     {"1.3.6.1.6.3.18.1.1.1.2", "Name", VkSyntax::displaystr, VkAccess::readwrite},
     {"1.3.6.1.6.3.18.1.1.1.3", "Security Name", VkSyntax::displaystr, VkAccess::readwrite},
@@ -779,3 +1113,7 @@ const MibVarDef SnmpCommunityNameTable[] = {
     {"1.3.6.1.6.3.18.1.1.1.8", "Status", VkSyntax::integer, VkAccess::readwrite, &RowStatusOptions},
     {},
 };
+
+const MibArray Array = {"1.3.6.1.6.3.18.1.1.1", "snmp_interfaces_monitoring", Defs, nullptr, 8, 1};
+
+} // namespace SnmpCommunityNameTable

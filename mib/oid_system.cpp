@@ -240,13 +240,21 @@ const DictionaryModule dictionaryModule(InitSystemModule, FreeSystemModule);
 } // namespace
 
 // 1.3.6.1.2.1.1.2
-const MibVarDef SystemSysObjectID[] = {
+namespace SystemSysObjectID {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.2.1.1.2", "sysObjectID", VkSyntax::objectid, VkAccess::readonly},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.2.1.1.2", "system", Defs, nullptr, 1, 0};
+
+} // namespace SystemSysObjectID
+
 // 1.3.6.1.4.1.77413.12.1.1
-const MibVarDef AgentProtocolCapability[] = {
+namespace AgentProtocolCapability {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.1.1.1", "Protocol Capability", VkSyntax::integer, VkAccess::readonly,
      &ProtocolCapabilityOptions},
     {"1.3.6.1.4.1.77413.12.1.1.3", "Console Status", VkSyntax::integer, VkAccess::readonly,
@@ -258,8 +266,14 @@ const MibVarDef AgentProtocolCapability[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.1.1", "system", Defs, nullptr, 4, 0};
+
+} // namespace AgentProtocolCapability
+
 // 1.3.6.1.4.1.77413.12.1.1.2.1
-const MibVarDef AgentIndex[] = {
+namespace AgentIndex {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.1.1.2.1.1", "Index", VkSyntax::integer, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.12.1.1.2.1.2", "Description", VkSyntax::displaystr, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.12.1.1.2.1.3", "Version", VkSyntax::integer, VkAccess::readonly},
@@ -268,16 +282,28 @@ const MibVarDef AgentIndex[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.1.1.2.1", "system", Defs, nullptr, 4, 0};
+
+} // namespace AgentIndex
+
 // 1.3.6.1.4.1.77413.12.1.1.6
-const MibVarDef AgentUtilizationIn5Sec[] = {
+namespace AgentUtilizationIn5Sec {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.1.1.6.1", "Utilization In 5 sec", VkSyntax::integer, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.12.1.1.6.2", "Utilization In 1 min", VkSyntax::integer, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.12.1.1.6.3", "Utilization In 5 min", VkSyntax::integer, VkAccess::readonly},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.1.1.6", "system", Defs, nullptr, 3, 0};
+
+} // namespace AgentUtilizationIn5Sec
+
 // 1.3.6.1.4.1.77413.12.1.1.8.1
-const MibVarDef AgentTXTable[] = {
+namespace AgentTxTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.1.1.8.1.1", "Port Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.1.1.8.1.2", "TX (sec)", VkSyntax::integer, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.12.1.1.8.1.3", "RX (sec)", VkSyntax::integer, VkAccess::readonly},
@@ -285,8 +311,14 @@ const MibVarDef AgentTXTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.1.1.8.1", "system", Defs, nullptr, 4, 1};
+
+} // namespace AgentTxTable
+
 // 1.3.6.1.4.1.77413.12.1.1.9.1
-const MibVarDef AgentTotalDRAMTable[] = {
+namespace AgentTotalDramTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.1.1.9.1.1", "Unit ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.1.1.9.1.2", "Total DRAM (KB)", VkSyntax::integer, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.12.1.1.9.1.3", "Used DRAM (KB)", VkSyntax::integer, VkAccess::readonly},
@@ -294,8 +326,14 @@ const MibVarDef AgentTotalDRAMTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.1.1.9.1", "system", Defs, nullptr, 4, 1};
+
+} // namespace AgentTotalDramTable
+
 // 1.3.6.1.4.1.77413.12.1.1.10.1
-const MibVarDef AgentTotalFlashTable[] = {
+namespace AgentTotalFlashTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.1.1.10.1.1", "Unit ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.1.1.10.1.2", "Total Flash (KB)", VkSyntax::integer, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.12.1.1.10.1.3", "Used Flash (KB)", VkSyntax::integer, VkAccess::readonly},
@@ -303,20 +341,38 @@ const MibVarDef AgentTotalFlashTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.1.1.10.1", "system", Defs, nullptr, 4, 1};
+
+} // namespace AgentTotalFlashTable
+
 // 1.3.6.1.4.1.77413.12.1.1.12
-const MibVarDef AgentSerialNumber[] = {
+namespace AgentSerialNumber {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.1.1.12", "Serial Number", VkSyntax::displaystr, VkAccess::readonly},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.1.1.12", "system", Defs, nullptr, 1, 0};
+
+} // namespace AgentSerialNumber
+
 // 1.3.6.1.4.1.77413.12.1.1.13
-const MibVarDef AgentFirmwareType[] = {
+namespace AgentFirmwareType {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.1.1.13", "Firmware Type", VkSyntax::displaystr, VkAccess::readonly},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.1.1.13", "system", Defs, nullptr, 1, 0};
+
+} // namespace AgentFirmwareType
+
 // 1.3.6.1.4.1.77413.12.1.2
-const MibVarDef AgentRS232PortConfiguration[] = {
+namespace AgentRs232PortConfiguration {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.1.2.4", "RS232 Port Configuration", VkSyntax::integer, VkAccess::readwrite,
      &ConsoleOnlyOptions},
     {"1.3.6.1.4.1.77413.12.1.2.14", "Data Bits", VkSyntax::integer, VkAccess::readonly},
@@ -327,16 +383,28 @@ const MibVarDef AgentRS232PortConfiguration[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.1.2", "system", Defs, nullptr, 5, 0};
+
+} // namespace AgentRs232PortConfiguration
+
 // 1.3.6.1.4.1.77413.12.1.2.1
-const MibVarDef AgentBootImage[] = {
+namespace AgentBootImage {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.1.2.1.2", "Boot Image", VkSyntax::displaystr, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.1.2.1.3", "Boot Configuration", VkSyntax::displaystr, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.1.2.1.4", "Active Configuration", VkSyntax::displaystr, VkAccess::readwrite},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.1.2.1", "system", Defs, nullptr, 3, 0};
+
+} // namespace AgentBootImage
+
 // 1.3.6.1.4.1.77413.12.1.2.1.1.1
-const MibVarDef AgentDescriptionTransferTypeTable[] = {
+namespace AgentDescriptionTransferTypeTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.1.2.1.1.1.1", "Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.1.2.1.1.1.2", "Description", VkSyntax::displaystr, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.1.2.1.1.1.3", "Server Address", VkSyntax::ipaddress, VkAccess::readwrite},
@@ -352,8 +420,14 @@ const MibVarDef AgentDescriptionTransferTypeTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.1.2.1.1.1", "system", Defs, nullptr, 9, 1};
+
+} // namespace AgentDescriptionTransferTypeTable
+
 // 1.3.6.1.4.1.77413.12.1.2.7.1
-const MibVarDef AgentVersionTable1[] = {
+namespace AgentVersionTable1 {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.1.2.7.1.1", "Information ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.1.2.7.1.2", "Version", VkSyntax::displaystr, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.12.1.2.7.1.3", "Size", VkSyntax::integer, VkAccess::readonly},
@@ -363,15 +437,27 @@ const MibVarDef AgentVersionTable1[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.1.2.7.1", "system", Defs, nullptr, 6, 1};
+
+} // namespace AgentVersionTable1
+
 // 1.3.6.1.4.1.77413.12.1.2.8
-const MibVarDef AgentCurrentUsed[] = {
+namespace AgentCurrentUsed {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.1.2.8.2", "Current Used", VkSyntax::integer, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.12.1.2.8.3", "Boot Up", VkSyntax::integer, VkAccess::readonly},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.1.2.8", "system", Defs, nullptr, 2, 0};
+
+} // namespace AgentCurrentUsed
+
 // 1.3.6.1.4.1.77413.12.1.2.8.1.1
-const MibVarDef AgentVersionTable2[] = {
+namespace AgentVersionTable2 {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.1.2.8.1.1.1", "Information ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.1.2.8.1.1.2", "Version", VkSyntax::displaystr, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.12.1.2.8.1.1.3", "Size", VkSyntax::integer, VkAccess::readonly},
@@ -381,8 +467,14 @@ const MibVarDef AgentVersionTable2[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.1.2.8.1.1", "system", Defs, nullptr, 6, 1};
+
+} // namespace AgentVersionTable2
+
 // 1.3.6.1.4.1.77413.12.1.2.8.4.1
-const MibVarDef AgentActionTable1[] = {
+namespace AgentActionTable1 {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.1.2.8.4.1.1", "Control ID", VkSyntax::integer, VkAccess::notaccess,
      &CfgId1CfgId2Options},
     {"1.3.6.1.4.1.77413.12.1.2.8.4.1.2", "Action", VkSyntax::integer, VkAccess::readwrite,
@@ -390,8 +482,14 @@ const MibVarDef AgentActionTable1[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.1.2.8.4.1", "system", Defs, nullptr, 2, 1};
+
+} // namespace AgentActionTable1
+
 // 1.3.6.1.4.1.77413.12.1.2.9
-const MibVarDef AgentTrapControl[] = {
+namespace AgentTrapControl {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.1.2.9.1", "Trap Control", VkSyntax::integer, VkAccess::readwrite,
      &TrapLogLevelOptions},
     {"1.3.6.1.4.1.77413.12.1.2.9.2", "Log Control", VkSyntax::integer, VkAccess::readwrite,
@@ -399,8 +497,14 @@ const MibVarDef AgentTrapControl[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.1.2.9", "system", Defs, nullptr, 2, 0};
+
+} // namespace AgentTrapControl
+
 // 1.3.6.1.4.1.77413.12.1.2.10.1.1
-const MibVarDef AgentIPAddressRowStatusTable[] = {
+namespace AgentIpAddressRowStatusTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.1.2.10.1.1.1", "Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.1.2.10.1.1.2", "IP Address", VkSyntax::ipaddress, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.1.2.10.1.1.3", "Row Status", VkSyntax::integer, VkAccess::readwrite,
@@ -425,27 +529,51 @@ const MibVarDef AgentIPAddressRowStatusTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.1.2.10.1.1", "system", Defs, nullptr, 13, 1};
+
+} // namespace AgentIpAddressRowStatusTable
+
 // 1.3.6.1.4.1.77413.12.1.2.10.2
-const MibVarDef AgentDeleteAllTrustedHost[] = {
+namespace AgentDeleteAllTrustedHost {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.1.2.10.2", "Delete All Trusted Host", VkSyntax::integer, VkAccess::readwrite,
      &NoneStartOptions},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.1.2.10.2", "system", Defs, nullptr, 1, 0};
+
+} // namespace AgentDeleteAllTrustedHost
+
 // 1.3.6.1.4.1.77413.12.1.2.11.1
-const MibVarDef AgentState1[] = {
+namespace AgentState1 {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.1.2.11.1", "State", VkSyntax::integer, VkAccess::readwrite, &OtherStartOptions},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.1.2.11.1", "system", Defs, nullptr, 1, 0};
+
+} // namespace AgentState1
+
 // 1.3.6.1.4.1.77413.12.1.2.12.1
-const MibVarDef AgentState2[] = {
+namespace AgentState2 {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.1.2.12.1", "State", VkSyntax::integer, VkAccess::readwrite, &OtherStartOptions},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.1.2.12.1", "system", Defs, nullptr, 1, 0};
+
+} // namespace AgentState2
+
 // 1.3.6.1.4.1.77413.12.1.2.12.2
-const MibVarDef AgentSendOnIPIFStatusUpState[] = {
+namespace AgentSendOnIpifStatusUpState {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.1.2.12.2.1", "Send On IPIF Status Up State", VkSyntax::integer,
      VkAccess::readwrite, &EnabledDisabledOptions},
     {"1.3.6.1.4.1.77413.12.1.2.12.2.2", "Send On Duplicate IP Detected State", VkSyntax::integer,
@@ -455,8 +583,14 @@ const MibVarDef AgentSendOnIPIFStatusUpState[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.1.2.12.2", "system", Defs, nullptr, 3, 0};
+
+} // namespace AgentSendOnIpifStatusUpState
+
 // 1.3.6.1.4.1.77413.12.1.2.12.2.4.1
-const MibVarDef AgentPeriodicalSendIntervalTable[] = {
+namespace AgentPeriodicalSendIntervalTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.1.2.12.2.4.1.1", "Interface Name", VkSyntax::displaystr, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.1.2.12.2.4.1.2", "Periodical Send Interval", VkSyntax::integer,
      VkAccess::readwrite},
@@ -467,24 +601,42 @@ const MibVarDef AgentPeriodicalSendIntervalTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.1.2.12.2.4.1", "system", Defs, nullptr, 4, 1};
+
+} // namespace AgentPeriodicalSendIntervalTable
+
 // 1.3.6.1.4.1.77413.12.1.2.13.1
-const MibVarDef AgentActionTable2[] = {
+namespace AgentActionTable2 {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.1.2.13.1.1", "ID   ", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.1.2.13.1.2", "Action        ", VkSyntax::integer, VkAccess::readwrite,
      &FirmwareImageActionOptions},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.1.2.13.1", "system", Defs, nullptr, 2, 1};
+
+} // namespace AgentActionTable2
+
 // 1.3.6.1.4.1.77413.12.1.2.18
-const MibVarDef AgentFileName[] = {
+namespace AgentFileName {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.1.2.18.3", "File Name", VkSyntax::displaystr, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.1.2.18.4", "Save Configuration", VkSyntax::integer, VkAccess::readwrite,
      &SaveConfigurationOptions},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.1.2.18", "system", Defs, nullptr, 2, 0};
+
+} // namespace AgentFileName
+
 // 1.3.6.1.4.1.77413.12.1.2.18.1.1
-const MibVarDef AgentDescriptionServerIPv6AddressTable[] = {
+namespace AgentDescriptionServerIPv6AddressTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.1.2.18.1.1.1", "Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.1.2.18.1.1.2", "Description", VkSyntax::displaystr, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.12.1.2.18.1.1.3", "Server Address", VkSyntax::ipaddress, VkAccess::readwrite},
@@ -499,8 +651,14 @@ const MibVarDef AgentDescriptionServerIPv6AddressTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.1.2.18.1.1", "system", Defs, nullptr, 9, 1};
+
+} // namespace AgentDescriptionServerIPv6AddressTable
+
 // 1.3.6.1.4.1.77413.12.1.2.18.5.1
-const MibVarDef AgentBootImageTable[] = {
+namespace AgentBootImageTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.1.2.18.5.1.1", "Unit", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.1.2.18.5.1.3", "Boot Image", VkSyntax::displaystr, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.1.2.18.5.1.4", "Boot Configuration", VkSyntax::displaystr, VkAccess::readwrite},
@@ -508,29 +666,53 @@ const MibVarDef AgentBootImageTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.1.2.18.5.1", "system", Defs, nullptr, 4, 1};
+
+} // namespace AgentBootImageTable
+
 // 1.3.6.1.4.1.77413.12.1.2.19
-const MibVarDef AgentSystemReboot[] = {
+namespace AgentSystemReboot {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.1.2.19", "System Reboot", VkSyntax::integer, VkAccess::readwrite,
      &NoneStartOptions},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.1.2.19", "system", Defs, nullptr, 1, 0};
+
+} // namespace AgentSystemReboot
+
 // 1.3.6.1.4.1.77413.12.1.2.20
-const MibVarDef AgentSystemReset[] = {
+namespace AgentSystemReset {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.1.2.20", "System Reset", VkSyntax::integer, VkAccess::readwrite,
      &SystemResetOptions},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.1.2.20", "system", Defs, nullptr, 1, 0};
+
+} // namespace AgentSystemReset
+
 // 1.3.6.1.4.1.77413.12.1.2.22
-const MibVarDef AgentSNMPTrapState[] = {
+namespace AgentSnmpTrapState {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.1.2.22", "SNMP Trap State", VkSyntax::integer, VkAccess::readwrite,
      &EnabledDisabledOptions},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.1.2.22", "system", Defs, nullptr, 1, 0};
+
+} // namespace AgentSnmpTrapState
+
 // 1.3.6.1.4.1.77413.12.1.2.23
-const MibVarDef AgentStateIPAddress[] = {
+namespace AgentStateIpAddress {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.1.2.23.1", "State", VkSyntax::integer, VkAccess::readwrite,
      &EnabledDisabledOptions},
     {"1.3.6.1.4.1.77413.12.1.2.23.2", "IP Address", VkSyntax::ipaddress, VkAccess::readwrite},
@@ -541,8 +723,14 @@ const MibVarDef AgentStateIPAddress[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.1.2.23", "system", Defs, nullptr, 5, 0};
+
+} // namespace AgentStateIpAddress
+
 // 1.3.6.1.4.1.77413.12.1.2.24
-const MibVarDef AgentColdStart[] = {
+namespace AgentColdStart {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.1.2.24.1", "Cold Start", VkSyntax::integer, VkAccess::readwrite,
      &EnabledDisabledOptions},
     {"1.3.6.1.4.1.77413.12.1.2.24.2", "Warm Start", VkSyntax::integer, VkAccess::readwrite,
@@ -554,8 +742,14 @@ const MibVarDef AgentColdStart[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.1.2.24", "system", Defs, nullptr, 4, 0};
+
+} // namespace AgentColdStart
+
 // 1.3.6.1.4.1.77413.12.1.2.25.1
-const MibVarDef AgentDescriptionAddressTypeTable[] = {
+namespace AgentDescriptionAddressTypeTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.1.2.25.1.1", "Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.1.2.25.1.2", "Description ", VkSyntax::displaystr, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.12.1.2.25.1.3", "Load Type", VkSyntax::integer, VkAccess::readwrite,
@@ -575,16 +769,28 @@ const MibVarDef AgentDescriptionAddressTypeTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.1.2.25.1", "system", Defs, nullptr, 12, 1};
+
+} // namespace AgentDescriptionAddressTypeTable
+
 // 1.3.6.1.4.1.77413.12.1.3
-const MibVarDef AgentNumberOfInterface[] = {
+namespace AgentNumberOfInterface {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.1.3.1", "Number Of Interface", VkSyntax::integer, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.12.1.3.3", "Get IP From", VkSyntax::integer, VkAccess::readwrite,
      &DisabledBootpDhcpOptions},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.1.3", "system", Defs, nullptr, 2, 0};
+
+} // namespace AgentNumberOfInterface
+
 // 1.3.6.1.4.1.77413.12.1.4.2.1
-const MibVarDef AgentIPAddressCommunityTable[] = {
+namespace AgentIpAddressCommunityTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.1.4.2.1.1", "Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.1.4.2.1.2", "IP Address", VkSyntax::ipaddress, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.1.4.2.1.3", "Community", VkSyntax::displaystr, VkAccess::readwrite},
@@ -595,8 +801,14 @@ const MibVarDef AgentIPAddressCommunityTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.1.4.2.1", "system", Defs, nullptr, 5, 1};
+
+} // namespace AgentIpAddressCommunityTable
+
 // 1.3.6.1.4.1.77413.12.10
-const MibVarDef ClockTimeCapacity[] = {
+namespace ClockTimeCapacity {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.10.1", "Time Capacity", VkSyntax::bitstr, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.12.10.2", "Current Clock(Example 1992-5-26,13:30:15.0)", VkSyntax::datetime,
      VkAccess::readwrite},
@@ -605,8 +817,14 @@ const MibVarDef ClockTimeCapacity[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.10", "system", Defs, nullptr, 3, 0};
+
+} // namespace ClockTimeCapacity
+
 // 1.3.6.1.4.1.77413.12.10.10
-const MibVarDef ClockCurrentTime[] = {
+namespace ClockCurrentTime {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.10.10.1", "Current Time", VkSyntax::displaystr, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.12.10.10.2", "Up Time", VkSyntax::displaystr, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.12.10.10.3", "Boot Time", VkSyntax::displaystr, VkAccess::readonly},
@@ -614,8 +832,14 @@ const MibVarDef ClockCurrentTime[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.10.10", "system", Defs, nullptr, 4, 0};
+
+} // namespace ClockCurrentTime
+
 // 1.3.6.1.4.1.77413.12.10.11
-const MibVarDef ClockNetworkTimeState[] = {
+namespace ClockNetworkTimeState {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.10.11.1", "Network Time State", VkSyntax::integer, VkAccess::readwrite,
      &DisabledEnabledFrom2Options},
     {"1.3.6.1.4.1.77413.12.10.11.2", "Time Source", VkSyntax::integer, VkAccess::readonly,
@@ -626,8 +850,14 @@ const MibVarDef ClockNetworkTimeState[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.10.11", "system", Defs, nullptr, 5, 0};
+
+} // namespace ClockNetworkTimeState
+
 // 1.3.6.1.4.1.77413.12.10.12
-const MibVarDef ClockStatus[] = {
+namespace ClockStatus {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.10.12.1", "Status", VkSyntax::integer, VkAccess::readwrite,
      &DisabledRepeatingAnnualOptions},
     {"1.3.6.1.4.1.77413.12.10.12.2", "Offset", VkSyntax::integer, VkAccess::readwrite},
@@ -638,30 +868,54 @@ const MibVarDef ClockStatus[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.10.12", "system", Defs, nullptr, 6, 0};
+
+} // namespace ClockStatus
+
 // 1.3.6.1.4.1.77413.12.11.1
-const MibVarDef EquipmentCapacity[] = {
+namespace EquipmentCapacity {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.11.1.1", "Capacity", VkSyntax::displaystr, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.12.11.1.9.5", "Topology", VkSyntax::integer, VkAccess::readonly, &TopologyOptions},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.11.1", "system", Defs, nullptr, 2, 0};
+
+} // namespace EquipmentCapacity
+
 // 1.3.6.1.4.1.77413.12.11.1.2
-const MibVarDef EquipmentEquipmentMode[] = {
+namespace EquipmentEquipmentMode {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.11.1.2", "Equipment Mode", VkSyntax::integer, VkAccess::readwrite,
      &EnabledDisabledOtherOptions},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.11.1.2", "system", Defs, nullptr, 1, 0};
+
+} // namespace EquipmentEquipmentMode
+
 // 1.3.6.1.4.1.77413.12.11.1.6.1
-const MibVarDef EquipmentUnitIndex[] = {
+namespace EquipmentUnitIndex {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.11.1.6.1.1", "Unit Index", VkSyntax::integer, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.12.11.1.6.1.2", "ID", VkSyntax::integer, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.12.11.1.6.1.3", "Status", VkSyntax::integer, VkAccess::readonly, &PowerStatusOptions},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.11.1.6.1", "system", Defs, nullptr, 3, 0};
+
+} // namespace EquipmentUnitIndex
+
 // 1.3.6.1.4.1.77413.12.11.1.7.1
-const MibVarDef EquipmentStatusTable[] = {
+namespace EquipmentStatusTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.11.1.7.1.1", "Unit Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.11.1.7.1.2", "ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.11.1.7.1.3", "Status", VkSyntax::integer, VkAccess::readonly,
@@ -671,8 +925,14 @@ const MibVarDef EquipmentStatusTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.11.1.7.1", "system", Defs, nullptr, 5, 2};
+
+} // namespace EquipmentStatusTable
+
 // 1.3.6.1.4.1.77413.12.11.1.8.1
-const MibVarDef EquipmentCurrentTemperatureTable[] = {
+namespace EquipmentCurrentTemperatureTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.11.1.8.1.1", "Unit Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.11.1.8.1.2", "Current Temperature (Celsius)", VkSyntax::integer,
      VkAccess::readonly},
@@ -683,16 +943,28 @@ const MibVarDef EquipmentCurrentTemperatureTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.11.1.8.1", "system", Defs, nullptr, 4, 1};
+
+} // namespace EquipmentCurrentTemperatureTable
+
 // 1.3.6.1.4.1.77413.12.11.1.9
-const MibVarDef EquipmentStackingVersion[] = {
+namespace EquipmentStackingVersion {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.11.1.9.1", "Stacking Version", VkSyntax::integer, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.12.11.1.9.2", "Max Supported Units", VkSyntax::integer, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.12.11.1.9.3", "Num Of Unit", VkSyntax::integer, VkAccess::readonly},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.11.1.9", "system", Defs, nullptr, 3, 0};
+
+} // namespace EquipmentStackingVersion
+
 // 1.3.6.1.4.1.77413.12.11.1.9.4.1 [ID, 9 vars]
-const MibVarDef EquipmentMACAddressFrontPanelLedStatusTable[] = {
+namespace EquipmentMacAddressFrontPanelLedStatusTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.11.1.9.4.1.1", "ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.11.1.9.4.1.2", "MAC Address", VkSyntax::macaddress, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.12.11.1.9.4.1.3", "Start Port", VkSyntax::integer, VkAccess::readonly},
@@ -707,8 +979,14 @@ const MibVarDef EquipmentMACAddressFrontPanelLedStatusTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.11.1.9.4.1 [ID, 9 vars]", "system", Defs, nullptr, 9, 1};
+
+} // namespace EquipmentMacAddressFrontPanelLedStatusTable
+
 // 1.3.6.1.4.1.77413.12.11.1.9.4.1 [Management ID, 14 vars]
-const MibVarDef EquipmentMACAddressPromVersionTable[] = {
+namespace EquipmentMacAddressPromVersionTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.11.1.9.4.1.1", "Management ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.11.1.9.4.1.2", "MAC Address", VkSyntax::macaddress, VkAccess::readonly},
     {"1.3.6.1.4.1.77413.12.11.1.9.4.1.3", "Start Port", VkSyntax::integer, VkAccess::readonly},
@@ -729,8 +1007,15 @@ const MibVarDef EquipmentMACAddressPromVersionTable[] = {
     {},
 };
 
+const MibArray Array = {
+    "1.3.6.1.4.1.77413.12.11.1.9.4.1 [Management ID, 14 vars]", "system", Defs, nullptr, 14, 1};
+
+} // namespace EquipmentMacAddressPromVersionTable
+
 // 1.3.6.1.4.1.77413.12.11.1.11
-const MibVarDef EquipmentLinkDetectionState[] = {
+namespace EquipmentLinkDetectionState {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.11.1.11.1", "Link Detection State", VkSyntax::integer, VkAccess::readwrite,
      &EnabledDisabledOptions},
     {"1.3.6.1.4.1.77413.12.11.1.11.2", "Length Detection State", VkSyntax::integer, VkAccess::readwrite,
@@ -744,24 +1029,42 @@ const MibVarDef EquipmentLinkDetectionState[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.11.1.11", "system", Defs, nullptr, 5, 0};
+
+} // namespace EquipmentLinkDetectionState
+
 // 1.3.6.1.4.1.77413.12.11.1.11.6.1.1.100
-const MibVarDef EquipmentRowStatusTable1[] = {
+namespace EquipmentRowStatusTable1 {
+
+const MibVarDef Defs[] = {
     {" ", "Range Name", VkSyntax::displaystr, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.11.1.11.6.1.1.100", "Row Status", VkSyntax::integer, VkAccess::readwrite,
      &RowStatusOptions},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.11.1.11.6.1.1.100", "system", Defs, nullptr, 2, 1};
+
+} // namespace EquipmentRowStatusTable1
+
 // 1.3.6.1.4.1.77413.12.11.1.11.6.2.1.100
-const MibVarDef EquipmentRowStatusTable2[] = {
+namespace EquipmentRowStatusTable2 {
+
+const MibVarDef Defs[] = {
     {" ", "Range Name", VkSyntax::displaystr, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.11.1.11.6.2.1.100", "Row Status", VkSyntax::integer, VkAccess::readwrite,
      &RowStatusOptions},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.11.1.11.6.2.1.100", "system", Defs, nullptr, 2, 1};
+
+} // namespace EquipmentRowStatusTable2
+
 // 1.3.6.1.4.1.77413.12.11.1.11.6.3.1
-const MibVarDef EquipmentRowStatusTable3[] = {
+namespace EquipmentRowStatusTable3 {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.11.1.11.6.3.1.1", "Port Index", VkSyntax::integer, VkAccess::notaccess},
     {" ", "Range Name", VkSyntax::displaystr, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.11.1.11.6.3.1.100", "Row Status", VkSyntax::integer, VkAccess::readwrite,
@@ -769,8 +1072,14 @@ const MibVarDef EquipmentRowStatusTable3[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.11.1.11.6.3.1", "system", Defs, nullptr, 3, 2};
+
+} // namespace EquipmentRowStatusTable3
+
 // 1.3.6.1.4.1.77413.12.11.1.12
-const MibVarDef EquipmentTrapState[] = {
+namespace EquipmentTrapState {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.11.1.12.1", "Trap State", VkSyntax::integer, VkAccess::readwrite,
      &EnabledDisabledOptions},
     {"1.3.6.1.4.1.77413.12.11.1.12.2", "Log State", VkSyntax::integer, VkAccess::readwrite,
@@ -778,22 +1087,40 @@ const MibVarDef EquipmentTrapState[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.11.1.12", "system", Defs, nullptr, 2, 0};
+
+} // namespace EquipmentTrapState
+
 // 1.3.6.1.4.1.77413.12.11.1.13.1
-const MibVarDef EquipmentPortLEDState[] = {
+namespace EquipmentPortLedState {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.11.1.13.1", "Port LED State", VkSyntax::integer, VkAccess::readwrite,
      &EnabledDisabledOptions},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.11.1.13.1", "system", Defs, nullptr, 1, 0};
+
+} // namespace EquipmentPortLedState
+
 // 1.3.6.1.4.1.77413.12.12.1
-const MibVarDef SyslogLogControlState[] = {
+namespace SyslogLogControlState {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.12.1", "Log Control State", VkSyntax::integer, VkAccess::readwrite,
      &DisabledEnabledFrom2Options},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.12.1", "system", Defs, nullptr, 1, 0};
+
+} // namespace SyslogLogControlState
+
 // 1.3.6.1.4.1.77413.12.12.2.1
-const MibVarDef SyslogFacilityTable[] = {
+namespace SyslogFacilityTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.12.2.1.1", "Index", VkSyntax::integer, VkAccess::notaccess,
      &SyslogServerIndexOptions},
     {"1.3.6.1.4.1.77413.12.12.2.1.3", "Facility", VkSyntax::integer, VkAccess::readwrite,
@@ -811,28 +1138,52 @@ const MibVarDef SyslogFacilityTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.12.2.1", "system", Defs, nullptr, 8, 1};
+
+} // namespace SyslogFacilityTable
+
 // 1.3.6.1.4.1.77413.12.12.3
-const MibVarDef SyslogMethod[] = {
+namespace SyslogMethod {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.12.3.1", "Method", VkSyntax::integer, VkAccess::readwrite, &LogSaveMethodOptions},
     {"1.3.6.1.4.1.77413.12.12.3.2", "Time Interval", VkSyntax::integer, VkAccess::readwrite},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.12.3", "system", Defs, nullptr, 2, 0};
+
+} // namespace SyslogMethod
+
 // 1.3.6.1.4.1.77413.12.12.4.1
-const MibVarDef SyslogClearLog[] = {
+namespace SyslogClearLog {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.12.4.1", "Clear Log", VkSyntax::integer, VkAccess::readwrite, &OtherStartOptions},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.12.4.1", "system", Defs, nullptr, 1, 0};
+
+} // namespace SyslogClearLog
+
 // 1.3.6.1.4.1.77413.12.12.4.2.2
-const MibVarDef SyslogClearDangerousLog[] = {
+namespace SyslogClearDangerousLog {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.12.4.2.2", "Clear Dangerous Log", VkSyntax::integer, VkAccess::readwrite,
      &OtherStartOptions},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.12.4.2.2", "system", Defs, nullptr, 1, 0};
+
+} // namespace SyslogClearDangerousLog
+
 // 1.3.6.1.4.1.77413.12.14.2.1.1
-const MibVarDef FileSystemDriveIDTable[] = {
+namespace FileSystemDriveIdTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.14.2.1.1.1", "Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.14.2.1.1.2", "Drive ID", VkSyntax::integer, VkAccess::readonly,
      &DriveLetterOptions},
@@ -843,8 +1194,14 @@ const MibVarDef FileSystemDriveIDTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.14.2.1.1", "system", Defs, nullptr, 6, 1};
+
+} // namespace FileSystemDriveIdTable
+
 // 1.3.6.1.4.1.77413.12.14.2.2
-const MibVarDef FileSystemDriveID[] = {
+namespace FileSystemDriveId {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.14.2.2.1", "Drive ID", VkSyntax::integer, VkAccess::readwrite,
      &DriveLetterOrNoneOptions},
     {"1.3.6.1.4.1.77413.12.14.2.2.2", "Fat", VkSyntax::integer, VkAccess::readwrite, &Fat16Fat32Options},
@@ -855,32 +1212,62 @@ const MibVarDef FileSystemDriveID[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.14.2.2", "system", Defs, nullptr, 5, 0};
+
+} // namespace FileSystemDriveId
+
 // 1.3.6.1.4.1.77413.12.14.2.3.3
-const MibVarDef FileSystemCurrentDirectory[] = {
+namespace FileSystemCurrentDirectory {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.14.2.3.3", "Current Directory", VkSyntax::displaystr, VkAccess::readwrite},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.14.2.3.3", "system", Defs, nullptr, 1, 0};
+
+} // namespace FileSystemCurrentDirectory
+
 // 1.3.6.1.4.1.77413.12.14.3.1
-const MibVarDef FileSystemMakeDirectory[] = {
+namespace FileSystemMakeDirectory {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.14.3.1", "Make Directory", VkSyntax::displaystr, VkAccess::readwrite},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.14.3.1", "system", Defs, nullptr, 1, 0};
+
+} // namespace FileSystemMakeDirectory
+
 // 1.3.6.1.4.1.77413.12.14.3.2
-const MibVarDef FileSystemDeleteDirectory[] = {
+namespace FileSystemDeleteDirectory {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.14.3.2", "Delete Directory", VkSyntax::displaystr, VkAccess::readwrite},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.14.3.2", "system", Defs, nullptr, 1, 0};
+
+} // namespace FileSystemDeleteDirectory
+
 // 1.3.6.1.4.1.77413.12.14.3.3.1
-const MibVarDef FileSystemDirectoryPath[] = {
+namespace FileSystemDirectoryPath {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.14.3.3.1", "Directory Path", VkSyntax::displaystr, VkAccess::readwrite},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.14.3.3.1", "system", Defs, nullptr, 1, 0};
+
+} // namespace FileSystemDirectoryPath
+
 // 1.3.6.1.4.1.77413.12.14.3.3.2.1
-const MibVarDef FileSystemAttributeTable[] = {
+namespace FileSystemAttributeTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.14.3.3.2.1.1", "Name", VkSyntax::displaystr, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.14.3.3.2.1.2", "Attribute", VkSyntax::integer, VkAccess::readonly,
      &DirFileOptions},
@@ -895,8 +1282,14 @@ const MibVarDef FileSystemAttributeTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.14.3.3.2.1", "system", Defs, nullptr, 7, 1};
+
+} // namespace FileSystemAttributeTable
+
 // 1.3.6.1.4.1.77413.12.14.4.1
-const MibVarDef FileSystemSourceNameTargetName[] = {
+namespace FileSystemSourceNameTargetName {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.14.4.1.1", "Source Name", VkSyntax::displaystr, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.14.4.1.2", "Target Name", VkSyntax::displaystr, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.14.4.1.3", "Rename Activity", VkSyntax::integer, VkAccess::readwrite,
@@ -904,8 +1297,14 @@ const MibVarDef FileSystemSourceNameTargetName[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.14.4.1", "system", Defs, nullptr, 3, 0};
+
+} // namespace FileSystemSourceNameTargetName
+
 // 1.3.6.1.4.1.77413.12.14.4.2
-const MibVarDef FileSystemName[] = {
+namespace FileSystemName {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.14.4.2.1", "Name", VkSyntax::displaystr, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.14.4.2.2", "Option", VkSyntax::integer, VkAccess::readwrite,
      &NoneRecursiveOptions},
@@ -913,24 +1312,42 @@ const MibVarDef FileSystemName[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.14.4.2", "system", Defs, nullptr, 3, 0};
+
+} // namespace FileSystemName
+
 // 1.3.6.1.4.1.77413.12.14.5
-const MibVarDef FileSystemSourceName1[] = {
+namespace FileSystemSourceName1 {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.14.5.1", "Source Name", VkSyntax::displaystr, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.14.5.2", "Destination Name", VkSyntax::displaystr, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.14.5.3", "Activity", VkSyntax::integer, VkAccess::readwrite, &NoneStartOptions},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.14.5", "system", Defs, nullptr, 3, 0};
+
+} // namespace FileSystemSourceName1
+
 // 1.3.6.1.4.1.77413.12.14.6
-const MibVarDef FileSystemSourceName2[] = {
+namespace FileSystemSourceName2 {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.14.6.1", "Source Name", VkSyntax::displaystr, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.14.6.4", "Destination Name", VkSyntax::displaystr, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.14.6.5", "Activity", VkSyntax::integer, VkAccess::readwrite, &NoneStartOptions},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.14.6", "system", Defs, nullptr, 3, 0};
+
+} // namespace FileSystemSourceName2
+
 // 1.3.6.1.4.1.77413.12.50.3.1.1
-const MibVarDef TimeRangeWeekDaysTable[] = {
+namespace TimeRangeWeekDaysTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.50.3.1.1.1", "Name", VkSyntax::displaystr, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.50.3.1.1.2", "Week Days", VkSyntax::displaystr, VkAccess::readwrite},
     {"1.3.6.1.4.1.77413.12.50.3.1.1.3", "Start Time", VkSyntax::displaystr, VkAccess::readwrite},
@@ -940,24 +1357,42 @@ const MibVarDef TimeRangeWeekDaysTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.50.3.1.1", "system", Defs, nullptr, 5, 1};
+
+} // namespace TimeRangeWeekDaysTable
+
 // 1.3.6.1.4.1.77413.12.50.3.2.1
-const MibVarDef TimeRangeTimeRangeNameTable1[] = {
+namespace TimeRangeTimeRangeNameTable1 {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.50.3.2.1.1", "Profile ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.50.3.2.1.2", "Access ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.50.3.2.1.3", "Time Range Name", VkSyntax::displaystr, VkAccess::readwrite},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.50.3.2.1", "system", Defs, nullptr, 3, 2};
+
+} // namespace TimeRangeTimeRangeNameTable1
+
 // 1.3.6.1.4.1.77413.12.50.3.3.1
-const MibVarDef TimeRangeTimeRangeNameTable2[] = {
+namespace TimeRangeTimeRangeNameTable2 {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.50.3.3.1.1", "Profile ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.50.3.3.1.2", "Access ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.50.3.3.1.3", "Time Range Name", VkSyntax::displaystr, VkAccess::readwrite},
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.50.3.3.1", "system", Defs, nullptr, 3, 2};
+
+} // namespace TimeRangeTimeRangeNameTable2
+
 // 1.3.6.1.4.1.77413.12.70.1.1.1
-const MibVarDef StaticFdbVLANNameTable[] = {
+namespace StaticFdbVlanNameTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.70.1.1.1.1", "VLAN ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.70.1.1.1.2", "MAC Address", VkSyntax::macaddress, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.70.1.1.1.3", "VLAN Name", VkSyntax::displaystr, VkAccess::readonly},
@@ -969,8 +1404,14 @@ const MibVarDef StaticFdbVLANNameTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.70.1.1.1", "system", Defs, nullptr, 6, 2};
+
+} // namespace StaticFdbVlanNameTable
+
 // 1.3.6.1.4.1.77413.12.81.3.1.1
-const MibVarDef SourceIpIfRowStatusTable[] = {
+namespace SourceIpIfRowStatusTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.81.3.1.1.1", "Type", VkSyntax::integer, VkAccess::notaccess, &TrapSyslogOptions},
     {"1.3.6.1.4.1.77413.12.81.3.1.1.2", "Row Status", VkSyntax::integer, VkAccess::readwrite,
      &RowStatusOptions},
@@ -980,8 +1421,14 @@ const MibVarDef SourceIpIfRowStatusTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.81.3.1.1", "system", Defs, nullptr, 5, 1};
+
+} // namespace SourceIpIfRowStatusTable
+
 // 1.3.6.1.4.1.77413.12.82.1.1.1
-const MibVarDef RcpLoadTypeTypeTable[] = {
+namespace RcpLoadTypeTypeTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.82.1.1.1.1", "Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.82.1.1.1.2", "Load Type", VkSyntax::integer, VkAccess::readwrite,
      &OtherUploadDownloadOptions},
@@ -1002,8 +1449,14 @@ const MibVarDef RcpLoadTypeTypeTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.82.1.1.1", "system", Defs, nullptr, 12, 1};
+
+} // namespace RcpLoadTypeTypeTable
+
 // 1.3.6.1.4.1.77413.12.82.1.2.1
-const MibVarDef RcpLoadTypeFileTypeTable[] = {
+namespace RcpLoadTypeFileTypeTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.82.1.2.1.1", "Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.82.1.2.1.2", "Load Type", VkSyntax::integer, VkAccess::readwrite,
      &OtherUploadDownloadOptions},
@@ -1019,8 +1472,14 @@ const MibVarDef RcpLoadTypeFileTypeTable[] = {
     {},
 };
 
+const MibArray Array = {"1.3.6.1.4.1.77413.12.82.1.2.1", "system", Defs, nullptr, 9, 1};
+
+} // namespace RcpLoadTypeFileTypeTable
+
 // 1.3.6.1.4.1.77413.12.82.1.3.1
-const MibVarDef RcpAddressTypeTable[] = {
+namespace RcpAddressTypeTable {
+
+const MibVarDef Defs[] = {
     {"1.3.6.1.4.1.77413.12.82.1.3.1.1", "Index", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.12.82.1.3.1.2", "Address Type", VkSyntax::integer, VkAccess::readwrite,
      &UnknownIpv4Options},
@@ -1028,3 +1487,7 @@ const MibVarDef RcpAddressTypeTable[] = {
     {"1.3.6.1.4.1.77413.12.82.1.3.1.4", "User Name", VkSyntax::displaystr, VkAccess::readwrite},
     {},
 };
+
+const MibArray Array = {"1.3.6.1.4.1.77413.12.82.1.3.1", "system", Defs, nullptr, 4, 1};
+
+} // namespace RcpAddressTypeTable

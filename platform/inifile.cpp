@@ -1,5 +1,6 @@
 #include "platform/inifile.h"
 
+#include "platform/asciitext.h"
 #include "platform/paths.h"
 
 #include <algorithm>
@@ -22,23 +23,7 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
-char Lower(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 } // namespace
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (Lower(a[i]) != Lower(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
 
 IniFile IniFile::Load(const std::string& path) {
     std::ifstream in(NativePath(path), std::ios::binary);

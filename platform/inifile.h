@@ -42,6 +42,3 @@ private:
 std::string ReadPrivateProfileString(const std::string& fileName, std::string_view section,
                                      std::string_view key, const std::string& defaultValue,
                                      std::size_t bufferSize = 4096);
-
-// Case-insensitive comparison of ASCII texts, as section and key names are matched.
-bool EqualsNoCase(std::string_view a, std::string_view b);

@@ -1,6 +1,6 @@
 #include "snmp/sessioncontext.h"
 
-#include "platform/inifile.h"
+#include "platform/asciitext.h"
 
 std::string DeviceAddress;
 std::string ModelObjectId;

@@ -208,27 +208,18 @@ void VkEditConstraint::OnEditExit(QLineEdit* edit) {
     if (IsPlaceholder(text) || edit->isReadOnly() || !edit->isVisible()) {
         return;
     }
-    const VkEditConstraintSpec spec = rule->Spec;
     QPointer<QLineEdit> guard(edit);
-    if (text.empty()) {
-        if ((spec.ClassMask & VkEditConstraintSpec::Required) != 0) {
-            FailExit(edit, CommonMessages.Line(3));
-        }
+    // The rule's own check may show a message and so run other code: the edit or its rule may be gone.
+    const std::optional<std::string> breach = RuleBreach(edit);
+    if (guard.isNull() || FindRule(edit) == nullptr) {
         return;
     }
-    if (spec.UseCheck != 0 && rule->Check) {
-        const CheckFunction check = rule->Check;
-        const bool passed = check(edit);
-        if (guard.isNull() || FindRule(edit) == nullptr) {
-            return;
-        }
-        if (!passed) {
-            FailExit(edit, std::string());
-            return;
-        }
-    } else if (auto message = ExitCheckMessage(spec, text)) {
-        FailExit(edit, *message);
+    if (breach) {
+        FailExit(edit, *breach);
         return;
+    }
+    if (text.empty()) {
+        return; // an empty text that the rule allows is neither handled further nor accepted
     }
     rule = FindRule(edit);
     if (rule->SavedOnExit) {
@@ -245,6 +236,26 @@ void VkEditConstraint::OnEditExit(QLineEdit* edit) {
     if (TrackAccepted) {
         rule->AcceptedText = FromWidgetText(edit->text(), edit);
     }
+}
+
+std::optional<std::string> VkEditConstraint::RuleBreach(QLineEdit* edit) {
+    const Rule* rule = FindRule(edit);
+    if (rule == nullptr) {
+        return std::nullopt;
+    }
+    const std::string text = FromWidgetText(edit->text(), edit);
+    const VkEditConstraintSpec& spec = rule->Spec;
+    if (text.empty()) {
+        if ((spec.ClassMask & VkEditConstraintSpec::Required) != 0) {
+            return CommonMessages.Line(3);
+        }
+        return std::nullopt;
+    }
+    if (spec.UseCheck != 0 && rule->Check) {
+        const CheckFunction check = rule->Check; // the check may replace the rule
+        return check(edit) ? std::nullopt : std::optional<std::string>(std::string());
+    }
+    return ExitCheckMessage(spec, text);
 }
 
 void VkEditConstraint::FailExit(QLineEdit* edit, const std::string& message) {

@@ -1,6 +1,6 @@
 #include "snmp/vkexpression.h"
 
-#include "platform/inifile.h"
+#include "platform/asciitext.h"
 #include "snmp/messagetables.h"
 #include "snmp/vkdatetimeserial.h"
 #include "snmp/vknumbertext.h"

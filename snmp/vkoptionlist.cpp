@@ -1,6 +1,6 @@
 #include "snmp/vkoptionlist.h"
 
-#include "platform/inifile.h"
+#include "platform/asciitext.h"
 #include "platform/radiogroup.h"
 #include "platform/widgettext.h"
 

@@ -455,6 +455,19 @@ VkSNMPRequest::StepResult VkSNMPRequest::ReadReply(const Pdu& reply, const std::
     return StepResult::Row;
 }
 
+void VkSNMPRequest::CountSetFailure(const VkSNMPError& outcome, int32_t errorIndex, VkSNMPError* record) {
+    ++FailureCount;
+    lastFailure_ = outcome;
+    lastFailure_.ErrorIndex = errorIndex;
+    lastFailure_.FailureCount = FailureCount;
+    if (record != nullptr) {
+        record->Code = lastFailure_.Code;
+        record->Message = lastFailure_.Message;
+        record->ErrorIndex = lastFailure_.ErrorIndex;
+        record->FailureCount = lastFailure_.FailureCount;
+    }
+}
+
 void VkSNMPRequest::Report(VkSNMPError& record) {
     ++FailureCount;
     record.FailureCount = FailureCount;
@@ -639,13 +652,7 @@ bool VkSNMPRequest::Set(bool& ok, VkSNMPError* record, bool parseReply, std::str
     const VkSNMPError outcome = MappedRecord(result);
     if (outcome.Code != 0) {
         ok = false;
-        ++FailureCount;
-        if (record != nullptr) {
-            record->Code = outcome.Code;
-            record->Message = outcome.Message;
-            record->ErrorIndex = pdu.ErrorIndex;
-            record->FailureCount = FailureCount;
-        }
+        CountSetFailure(outcome, pdu.ErrorIndex, record);
         return false;
     }
     if (!parseReply) {
@@ -656,13 +663,7 @@ bool VkSNMPRequest::Set(bool& ok, VkSNMPError* record, bool parseReply, std::str
     const StepResult step = ReadReply(pdu, sent, PduType::Get);
     if (step == StepResult::Mismatch) {
         ok = false;
-        ++FailureCount;
-        if (record != nullptr) {
-            const VkSNMPError mismatch = MappedRecord(status::InvalidPdu);
-            record->Code = mismatch.Code;
-            record->Message = mismatch.Message;
-            record->FailureCount = FailureCount;
-        }
+        CountSetFailure(MappedRecord(status::InvalidPdu), 0, record);
         return false;
     }
     return step == StepResult::Row;

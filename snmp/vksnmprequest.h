@@ -89,7 +89,8 @@ public:
     bool AcceptRow();
     bool AcceptFilter(std::string_view condition);
     uint64_t GetFailureCount() const { return FailureCount; }
-    // The record of the last failure that was counted (and told to ErrorHook).
+    // The record of the last failure that was counted: of a read (which was told to ErrorHook as well)
+    // or of a blocking SET (which its caller reports).
     const VkSNMPError& LastFailure() const { return lastFailure_; }
 
     // Replaceable conversions: expressions, row-index parts, value texts and row filters.
@@ -148,6 +149,8 @@ private:
     bool IsEndOfView(int code, const snmpa::Pdu& reply, const std::vector<snmpa::Oid>& sent,
                      snmpa::PduType type) const;
     void Report(VkSNMPError& record);
+    // Counts a failed blocking SET, keeps it as the last failure and copies it into the caller's record.
+    void CountSetFailure(const VkSNMPError& outcome, int32_t errorIndex, VkSNMPError* record);
     void ApplyPositions(std::string_view positions, const std::vector<std::string>* source);
     void SendAsync(bool& ok, const snmpa::Target& target, snmpa::PduType type, snmpa::Pdu pdu,
                    Completion completion, void* data, bool isRead);

@@ -4,6 +4,7 @@
 #include "platform/promptservice.h"
 #include "platform/widgettext.h"
 #include "snmp/messagetables.h"
+#include "snmp/skipflagsguard.h"
 #include "snmp/snmpeventprocessor.h"
 #include "snmp/vkexpression.h"
 
@@ -50,35 +51,6 @@ protected:
 
 private:
     QPointer<QWidget> window_;
-};
-
-// Sets the invalid flag on variables for one SET and puts their access words back afterwards.
-class SkipGuard {
-public:
-    SkipGuard(VkSNMPVarList& list, const std::vector<int>& skips) : list_(list) {
-        for (int i : skips) {
-            if (i >= 0 && i < list.Count()) {
-                saved_.emplace_back(i, list.Item(i).access);
-                list.Item(i).access |= VkAccess::invalid;
-            }
-        }
-    }
-    ~SkipGuard() { Restore(); }
-    SkipGuard(const SkipGuard&) = delete;
-    SkipGuard& operator=(const SkipGuard&) = delete;
-
-    void Restore() {
-        for (const auto& [i, access] : saved_) {
-            if (i < list_.Count()) {
-                list_.Item(i).access = access;
-            }
-        }
-        saved_.clear();
-    }
-
-private:
-    VkSNMPVarList& list_;
-    std::vector<std::pair<int, int32_t>> saved_;
 };
 
 } // namespace
@@ -256,21 +228,10 @@ bool VkSNMPRequest2Controls::Set(bool reRead, bool readControls, std::string_vie
     if (Busy != 0 || !queue_.empty()) {
         return StartOrQueue(CaptureSet(reRead, readControls, positions, source));
     }
-    auto operation = std::make_shared<Operation>();
-    operation->What = Operation::Kind::Set;
-    operation->Blocking = Asynchronous == 0;
-    operation->ReRead = reRead;
-    operation->Positions = std::string(positions);
-    if (source != nullptr) {
-        operation->Source = *source;
-    }
+    const std::shared_ptr<Operation> operation = NewSetOperation(reRead, positions, source);
     MessageIndex = 1;
     ReReadAfterSet = reRead ? 1 : 0;
-    BeforeSet();
-    if (readControls) {
-        PrepareSet();
-        operation->Skips = VariablesLeftUnprepared();
-    }
+    TakeValues(*operation, readControls);
     const std::shared_ptr<bool> alive = alive_;
     const bool result = Run(*operation);
     if (*alive) {
@@ -280,8 +241,8 @@ bool VkSNMPRequest2Controls::Set(bool reRead, bool readControls, std::string_vie
 }
 
 std::shared_ptr<VkSNMPRequest2Controls::Operation>
-VkSNMPRequest2Controls::CaptureSet(bool reRead, bool readControls, std::string_view positions,
-                                   const std::vector<std::string>* source) {
+VkSNMPRequest2Controls::NewSetOperation(bool reRead, std::string_view positions,
+                                        const std::vector<std::string>* source) const {
     auto operation = std::make_shared<Operation>();
     operation->What = Operation::Kind::Set;
     operation->Blocking = Asynchronous == 0;
@@ -290,15 +251,26 @@ VkSNMPRequest2Controls::CaptureSet(bool reRead, bool readControls, std::string_v
     if (source != nullptr) {
         operation->Source = *source;
     }
+    return operation;
+}
+
+void VkSNMPRequest2Controls::TakeValues(Operation& operation, bool readControls) {
+    BeforeSet();
+    if (readControls) {
+        PrepareSet();
+        operation.Skips = VariablesLeftUnprepared();
+    }
+}
+
+std::shared_ptr<VkSNMPRequest2Controls::Operation>
+VkSNMPRequest2Controls::CaptureSet(bool reRead, bool readControls, std::string_view positions,
+                                   const std::vector<std::string>* source) {
+    const std::shared_ptr<Operation> operation = NewSetOperation(reRead, positions, source);
     // The values are taken now, as the user asked for them; the list goes back to what the running
     // operation needs.
     VkSNMPVarList saved(VarList);
     try {
-        BeforeSet();
-        if (readControls) {
-            PrepareSet();
-            operation->Skips = VariablesLeftUnprepared();
-        }
+        TakeValues(*operation, readControls);
     } catch (...) {
         VarList = saved;
         throw;
@@ -555,7 +527,7 @@ bool VkSNMPRequest2Controls::RunSet(Operation& operation) {
         VkSNMPError record;
         {
             BlockingScope scope(*this);
-            SkipGuard skips(VarList, operation.Skips);
+            SkipFlagsGuard skips(VarList, operation.Skips);
             VkSNMPRequest::Set(ok, &record, false, operation.Positions, source);
             skips.Restore();
             if (!ok && Active == 0) {
@@ -578,7 +550,7 @@ bool VkSNMPRequest2Controls::RunSet(Operation& operation) {
     }
     // A stopped request writes nothing.
     return StartAsync(false, [&](bool& ok) {
-        SkipGuard skips(VarList, operation.Skips);
+        SkipFlagsGuard skips(VarList, operation.Skips);
         SetAsync(ok, &VkSNMPRequest2Controls::SetCompletion, this, false, operation.Positions, source);
     });
 }

@@ -137,6 +137,13 @@ private:
     void ShowFailure(std::string_view message);
     void DrainQueue();
     bool CanWaitInPlace() const;
+    // A Set with its arguments, before its values are taken.
+    std::shared_ptr<Operation> NewSetOperation(bool reRead, std::string_view positions,
+                                               const std::vector<std::string>* source) const;
+    // Runs the write hooks: BeforeSet and, when the controls are read, PrepareSet, noting the variables
+    // it left without a value.
+    void TakeValues(Operation& operation, bool readControls);
+    // A Set that has to wait: its values taken now, the list left as the running operation needs it.
     std::shared_ptr<Operation> CaptureSet(bool reRead, bool readControls, std::string_view positions,
                                           const std::vector<std::string>* source);
 

@@ -240,6 +240,17 @@ void VkSNMPRequest2Edits::BindCheckBoxes(int i, std::string_view positions,
     AddBitBinding(i, 0, VarList.Item(i).syntax, nullptr, positions, boxes);
 }
 
+void VkSNMPRequest2Edits::BindValue(int i, QWidget* control, std::function<void(const std::string&)> show,
+                                    std::function<std::string()> take) {
+    auto binding = std::make_unique<EditBinding>();
+    binding->VarIndex = i;
+    binding->Syntax = VarList.Item(i).syntax;
+    binding->Controls.emplace_back(control);
+    binding->Show = std::move(show);
+    binding->Take = std::move(take);
+    Bindings.push_back(std::move(binding));
+}
+
 int VkSNMPRequest2Edits::Unbind(int i) {
     std::erase_if(Bindings, [&](const std::unique_ptr<EditBinding>& binding) {
         if (binding->VarIndex != i) {
@@ -401,7 +412,9 @@ void VkSNMPRequest2Edits::ShowBinding(const EditBinding& binding) {
         text = options->ValueToLabel(text);
     }
 
-    if (auto* box = qobject_cast<QCheckBox*>(first)) {
+    if (binding.Show) {
+        binding.Show(text);
+    } else if (auto* box = qobject_cast<QCheckBox*>(first)) {
         if (!binding.BitPositions.empty()) {
             const std::string& bits = octets();
             for (std::size_t k = 0; k < binding.BitPositions.size(); ++k) {
@@ -495,7 +508,9 @@ void VkSNMPRequest2Edits::ReadControls(int index) {
             std::string part;
             std::string partText;
             bool hasText = true;
-            if (auto* box = qobject_cast<QCheckBox*>(first)) {
+            if (binding.Take) {
+                partText = binding.Take();
+            } else if (auto* box = qobject_cast<QCheckBox*>(first)) {
                 if (!binding.BitPositions.empty()) {
                     hasText = false;
                     for (std::size_t k = 0; k < binding.BitPositions.size(); ++k) {

@@ -5,6 +5,7 @@
 #include "snmp/vksnmprequest2controls.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,6 +37,9 @@ public:
         const VkOptionList* Options = nullptr; // only an explicitly given list
         std::vector<int32_t> BitPositions;     // check boxes bound to bits: the bit each box shows
         std::vector<QPointer<QWidget>> Controls;
+        // A binding through functions (BindValue): what shows a value text, and what gives one.
+        std::function<void(const std::string&)> Show;
+        std::function<std::string()> Take;
 
         int32_t ControlCount() const { return static_cast<int32_t>(Controls.size()); }
     };
@@ -72,6 +76,12 @@ public:
     void BindCheckBoxes(int i, std::string_view positions, QCheckBox* first,
                         const std::vector<QCheckBox*>& further = {});
     void BindCheckBoxes(int i, std::string_view positions, const std::vector<QCheckBox*>& boxes);
+    // Variable i to a control that the binding kinds above do not cover (a box that stands for a
+    // sentinel value, a grid of port boxes): a read calls show with the value text as an edit would
+    // show it (the label of a named value), a write (Set with readControls) takes the text that take
+    // gives. The control is enabled and disabled with the other bound controls.
+    void BindValue(int i, QWidget* control, std::function<void(const std::string&)> show,
+                   std::function<std::string()> take);
     // Removes every binding of variable i; returns the number of bindings left.
     int Unbind(int i);
     // The window that owns the input rules' messages and focus changes.

@@ -7,34 +7,22 @@
 #include "forms/l2/vlangeneralinfoform.h"
 #include "forms/l2/vlanportinfomationform.h"
 #include "forms/l2/vlanstaticform.h"
-#include "main/dialogregistry.h"
+#include "main/dialogtable.h"
 
 namespace {
 
-template <typename Form>
-QDialog* Make(QWidget* owner, const FeatureDialogSpec&) {
-    return new Form(owner);
-}
-
-struct Registration {
-    const char* className;
-    FeatureDialogFactory factory;
-};
-
-constexpr Registration kDialogs[] = {
-    {"TVLanGeneralInfoForm", &Make<TVLanGeneralInfoForm>},
-    {"TVLanPortInfomationForm", &Make<TVLanPortInfomationForm>},
-    {"TVlanStaticForm", &Make<TVlanStaticForm>},
-    {"TVLanCurrentTableForm", &Make<TVLanCurrentTableForm>},
-    {"TUnicastFilterInformationForm", &Make<TUnicastFilterInformationForm>},
-    {"TMulticastFilterInformationForm", &Make<TMulticastFilterInformationForm>},
-    {"TProtocolVLANGroupForm", &Make<TProtocolVLANGroupForm>},
+constexpr DialogRegistration kDialogs[] = {
+    {"TVLanGeneralInfoForm", &MakeDialog<TVLanGeneralInfoForm>},
+    {"TVLanPortInfomationForm", &MakeDialog<TVLanPortInfomationForm>},
+    {"TVlanStaticForm", &MakeDialog<TVlanStaticForm>},
+    {"TVLanCurrentTableForm", &MakeDialog<TVLanCurrentTableForm>},
+    {"TUnicastFilterInformationForm", &MakeDialog<TUnicastFilterInformationForm>},
+    {"TMulticastFilterInformationForm", &MakeDialog<TMulticastFilterInformationForm>},
+    {"TProtocolVLANGroupForm", &MakeDialog<TProtocolVLANGroupForm>},
 };
 
 } // namespace
 
 void RegisterLayer2Dialogs() {
-    for (const Registration& dialog : kDialogs) {
-        RegisterFeatureDialog(dialog.className, dialog.factory);
-    }
+    RegisterDialogs(kDialogs);
 }

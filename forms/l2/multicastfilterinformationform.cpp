@@ -1,57 +1,51 @@
 #include "forms/l2/multicastfilterinformationform.h"
 
+#include "forms/l2/staticfiltertable.h"
 #include "framework/validationlist.h"
 
-#include <QComboBox>
-#include <QLineEdit>
-#include <QPushButton>
-
-namespace {
-
-const TStaticFilterForm::Layout kLayout{.FormName = "MulticastFilterInformationForm",
-                                        .Width = 648,
-                                        .Height = 436,
-                                        .ArrayKey = "1.3.6.1.2.1.17.7.1 [Index, 5 vars, .3.2.1.5]",
-                                        .ListName = "LV_dot1qStaticMulticastEntry",
-                                        .VidName = "ED_MulticastVID",
-                                        .MacName = "ED_MACAddress",
-                                        .MacCaption = "MAC Address",
-                                        .StatusName = "Status",
-                                        .PagesName = "PageControl1",
-                                        .PortTab = "Egress Ports",
-                                        .StatusAt = TFeatureForm::StatusKind::SingleText,
-                                        .RefreshClearsEditor = true};
-
-} // namespace
-
 TMulticastFilterInformationForm::TMulticastFilterInformationForm(QWidget* owner)
-    : TStaticFilterForm(owner, kLayout) {
-    AddBtn = AddButton("AddBtn", QStringLiteral("Add"));
-    SetBtn = AddButton("SetBtn", QStringLiteral("Set"));
-    btnDelete = AddButton("btnDelete", QStringLiteral("Delete"));
-    OnClick(AddBtn, [this] { AddBtnClick(); });
-    OnClick(SetBtn, [this] { SetBtnClick(); });
-    OnClick(btnDelete, [this] { btnDeleteClick(); });
-    Finish({VidEdit, MacEdit, StatusCombo}, RowEditor::Lock::Disable, {AddBtn}, {SetBtn, btnDelete});
+    : TFeatureForm(owner, {.Name = "MulticastFilterInformationForm",
+                           .Width = 648,
+                           .Height = 436,
+                           .Status = StatusKind::SingleText}) {
+    RequestSpec table = StaticFilter::Table({.Array = &StaticFilter::Multicast::Array,
+                                             .List = "LV_dot1qStaticMulticastEntry",
+                                             .Vid = "ED_MulticastVID",
+                                             .Mac = "ED_MACAddress",
+                                             .MacCaption = "MAC Address",
+                                             .Status = "Status",
+                                             .PortTab = "Egress Ports",
+                                             .LockStatus = true});
+    table.Buttons = {
+        RefreshButton("RefreshBtn"),
+        {.Name = "AddBtn", .Caption = "Add", .Run = [this] { AddBtnClick(); }, .Mode = ButtonMode::AddMode},
+        // A change writes the egress ports only, never the status.
+        {.Name = "SetBtn",
+         .Caption = "Set",
+         .Run =
+             [this] {
+                 Request->Write({.Steps = {ChangeRowStep(*Request)}, .ReRead = ReReadAfterWrite::OnSuccess});
+             },
+         .Mode = ButtonMode::RowMode},
+        // The status becomes invalid only once the write goes ahead, so that a refused Delete leaves
+        // the editor as it was.
+        {.Name = "btnDelete",
+         .Caption = "Delete",
+         .Run =
+             [this] {
+                 Request->Write({.Steps = {DeleteRowStep(*Request, DeleteWrites::StatusAndColumns)},
+                                 .ReRead = ReReadAfterWrite::OnSuccess});
+             },
+         .Mode = ButtonMode::RowMode},
+        CloseButton("CloseButton")};
+    Request = AddRequest(table);
 }
 
 void TMulticastFilterInformationForm::AddBtnClick() {
-    if (!PassValidation({{[this] { return StatusCombo->currentText() != QStringLiteral("permanent"); },
+    if (!PassValidation({{[this] { return !StatusShows(*Request, kStaticStatusValues.Create); },
                           "Status should be set to permanent"}},
                         this)) {
         return;
     }
-    Write({.Steps = {WriteStep{}}, .ReRead = ReReadAfterWrite::OnSuccess});
-}
-
-void TMulticastFilterInformationForm::SetBtnClick() {
-    // A change writes the egress ports only, never the status.
-    Write({.Steps = {{.LeaveOut = {kStatus}}}, .ReRead = ReReadAfterWrite::OnSuccess});
-}
-
-void TMulticastFilterInformationForm::btnDeleteClick() {
-    // The status becomes invalid only once the write goes ahead, so that a refused Delete leaves the
-    // editor as it was.
-    Write({.Steps = {{.Prepare = [this] { StatusCombo->setCurrentIndex(kInvalidItem); }}},
-           .ReRead = ReReadAfterWrite::OnSuccess});
+    Request->Write(OneSet(ReReadAfterWrite::OnSuccess));
 }

@@ -1,5 +1,7 @@
 #include "snmp/netsnmp/bootcounter.h"
 
+#include "platform/asciitext.h"
+
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -35,21 +37,6 @@ std::string HexText(const std::string& bytes) {
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r';
-}
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto lower = [](char c) {
-            return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-        };
-        if (lower(a[i]) != lower(b[i])) {
-            return false;
-        }
-    }
-    return true;
 }
 
 // Splits a line into its first word and the rest, without surrounding blanks.

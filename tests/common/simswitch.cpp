@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <string>
 
 #include <QJsonArray>
@@ -73,6 +74,17 @@ std::vector<SimSet> SimSwitch::SetsSince(std::size_t mark) const {
 }
 
 int SimSwitch::Control(const std::vector<std::string>& args) const {
+    // The delay each switch answers with, as this process set it last: setting it again to the same
+    // value (every test's set-up and clean-up) spares starting the control program.
+    static std::map<std::string, std::string> delays;
+    const bool delay = args.size() == 2 && args[0] == "--delay";
+    if (delay) {
+        const auto known = delays.find(dir_);
+        if (known != delays.end() && known->second == args[1]) {
+            return 0;
+        }
+        delays.erase(dir_);
+    }
     QStringList arguments{"--dir", QString::fromStdString(dir_)};
     for (const auto& a : args) {
         arguments << QString::fromStdString(a);
@@ -83,5 +95,29 @@ int SimSwitch::Control(const std::vector<std::string>& args) const {
         process.kill();
         return -1;
     }
-    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    const int status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    if (delay && status == 0) {
+        delays[dir_] = args[1];
+    }
+    return status;
+}
+
+std::vector<std::vector<std::string>> SetsOf(const std::vector<SimSet>& sets) {
+    std::vector<std::vector<std::string>> out;
+    for (const SimSet& set : sets) {
+        std::vector<std::string> varbinds;
+        for (const SimVarbind& vb : set.varbinds) {
+            varbinds.push_back(vb.oid + "=" + vb.value);
+        }
+        out.push_back(std::move(varbinds));
+    }
+    return out;
+}
+
+std::vector<std::string> Written(const std::vector<SimSet>& sets) {
+    std::vector<std::string> out;
+    for (std::vector<std::string>& set : SetsOf(sets)) {
+        out.insert(out.end(), set.begin(), set.end());
+    }
+    return out;
 }

@@ -50,5 +50,9 @@ private:
     std::string dir_;
 };
 
+// The varbinds of logged SETs as "oid=value", one list per SET; and all of them in one list.
+std::vector<std::vector<std::string>> SetsOf(const std::vector<SimSet>& sets);
+std::vector<std::string> Written(const std::vector<SimSet>& sets);
+
 // The project's source directory (tools, fixtures), from the environment CTest sets.
 std::string TestSourceDir();

@@ -3,7 +3,6 @@
 
 #include "forms/l2/vlancurrenttableform.h"
 #include "forms/l2/vlanstaticform.h"
-#include "framework/featurerequest.h"
 #include "framework/portlistcodec.h"
 #include "framework/stackingportuitform.h"
 #include "platform/reportlistview.h"
@@ -35,23 +34,24 @@ class StackedSwitch : public L2DialogTest {
 protected:
     void SetUp() override {
         L2DialogTest::SetUp();
-        // The main window reads the stacking mode when it is first activated.
-        main_->FormActivate();
+        // The session read the stacking mode from the switch, as the main window does when it is first
+        // activated.
         ASSERT_EQ(StackingMode, "enabled");
     }
 };
 
 TEST_F(StackedSwitch, StaticTableWritesTheFirstUnitAndKeepsTheOthers) {
     WithForm<TVlanStaticForm>("StaticForm1Click", [&](TVlanStaticForm& form) {
-        ASSERT_TRUE(WaitUntil([&] { return form.GetComplete.Complete(); }));
-        EXPECT_EQ(ShownBoxes(form.EgressSelector), 26);
-        ASSERT_TRUE(ClickRowOf(form.LV_dot1qVlanStaticEntry, "40"));
-        EXPECT_EQ(TickedPorts(form.EgressSelector), (std::vector<int>{1, 2, 26}));
-        EXPECT_EQ(TickedPorts(form.UntaggedSelector), (std::vector<int>{1}));
-        EXPECT_TRUE(TickedPorts(form.ForbiddenSelector).empty());
-        TickPorts(form.EgressSelector, {2, 3});
-        Press(form.SetBtn);
-        ASSERT_TRUE(WaitUntil([&] { return form.GetComplete.Complete(); }));
+        ASSERT_TRUE(WaitUntil([&] { return form.StaticTableRequest->DataComplete(); }));
+        EXPECT_EQ(ShownBoxes(form.Find<TStackingPortUitForm>("EgressSelector")), 26);
+        ASSERT_TRUE(ClickRowOf(form.Find<ReportListView>("LV_dot1qVlanStaticEntry"), "40"));
+        EXPECT_EQ(TickedPorts(form.Find<TStackingPortUitForm>("EgressSelector")),
+                  (std::vector<int>{1, 2, 26}));
+        EXPECT_EQ(TickedPorts(form.Find<TStackingPortUitForm>("UntaggedSelector")), (std::vector<int>{1}));
+        EXPECT_TRUE(TickedPorts(form.Find<TStackingPortUitForm>("ForbiddenSelector")).empty());
+        TickPorts(form.Find<TStackingPortUitForm>("EgressSelector"), {2, 3});
+        Click(form.Find<QPushButton>("SetBtn"));
+        ASSERT_TRUE(WaitUntil([&] { return form.StaticTableRequest->DataComplete(); }));
         const std::vector<SimSet> sets = NewSets();
         ASSERT_EQ(sets.size(), 1u);
         ASSERT_EQ(sets[0].varbinds.size(), 4u);
@@ -65,15 +65,17 @@ TEST_F(StackedSwitch, StaticTableWritesTheFirstUnitAndKeepsTheOthers) {
 
 TEST_F(StackedSwitch, CurrentTableShowsTheFirstUnitsPorts) {
     WithForm<TVLanCurrentTableForm>("CurrentForm1Click", [&](TVLanCurrentTableForm& form) {
+        auto* list = form.Find<ReportListView>("LV_dot1qVlanCurrentEntry");
         ASSERT_TRUE(WaitIdle(form.CurrentTableRequest));
-        for (int row = 0; row < form.LV_dot1qVlanCurrentEntry->ItemCount(); ++row) {
-            if (form.LV_dot1qVlanCurrentEntry->ItemText(row, 1) == "40") {
-                form.LV_dot1qVlanCurrentEntry->SelectRow(row);
+        for (int row = 0; row < list->ItemCount(); ++row) {
+            if (list->ItemText(row, 1) == "40") {
+                list->SelectRow(row);
             }
         }
-        EXPECT_EQ(form.StaticText1->text(), "40");
-        EXPECT_EQ(TickedPorts(form.EgressSelector), (std::vector<int>{1, 2, 26}));
-        EXPECT_EQ(ShownBoxes(form.EgressSelector), 26);
+        EXPECT_EQ(form.Find<QLabel>("StaticText1")->text(), "40");
+        EXPECT_EQ(TickedPorts(form.Find<TStackingPortUitForm>("EgressSelector")),
+                  (std::vector<int>{1, 2, 26}));
+        EXPECT_EQ(ShownBoxes(form.Find<TStackingPortUitForm>("EgressSelector")), 26);
     });
     EXPECT_TRUE(NewSets().empty());
 }

@@ -3,10 +3,8 @@
 
 #include "forms/l2/multicastfilterinformationform.h"
 #include "forms/l2/unicastfilterinformationform.h"
-#include "framework/featurerequest.h"
 #include "framework/stackingportuitform.h"
 #include "platform/reportlistview.h"
-#include "tests/common/scriptedprompt.h"
 #include "tests/forms_l2/l2test.h"
 
 #include <gtest/gtest.h>
@@ -37,26 +35,54 @@ void SelectStatus(QComboBox* combo, const char* name) {
     combo->setCurrentIndex(combo->findText(name));
 }
 
+// The controls the two dialogs share, by their names in each.
+struct Controls {
+    Controls(TFeatureForm& form, const char* list, const char* vid, const char* mac, const char* status)
+        : list(form.Find<ReportListView>(list)), vid(form.Find<QLineEdit>(vid)),
+          mac(form.Find<QLineEdit>(mac)), status(form.Find<QComboBox>(status)),
+          ports(form.Find<TStackingPortUitForm>("Selector")), refresh(form.Find<QPushButton>("RefreshBtn")) {}
+
+    ReportListView* list;
+    QLineEdit* vid;
+    QLineEdit* mac;
+    QComboBox* status;
+    TStackingPortUitForm* ports;
+    QPushButton* refresh;
+};
+
+Controls Unicast(TFeatureForm& form) {
+    return Controls(form, "LV_dot1qStaticUnicastEntry", "ED_UnicastVID", "UnicastAddress", "UStatus");
+}
+
+Controls Multicast(TFeatureForm& form) {
+    return Controls(form, "LV_dot1qStaticMulticastEntry", "ED_MulticastVID", "ED_MACAddress", "Status");
+}
+
+QPushButton* ButtonOf(TFeatureForm& form, const char* name) {
+    return form.Find<QPushButton>(name);
+}
+
 using StaticFilterDialogs = L2DialogTest;
 
 TEST_F(StaticFilterDialogs, UnicastAddWritesTheTypedEntry) {
     WithForm<TUnicastFilterInformationForm>(
         "UnicastInformation1Click", [&](TUnicastFilterInformationForm& form) {
+            Controls c = Unicast(form);
             ASSERT_TRUE(WaitIdle(form.Request));
-            EXPECT_EQ(form.SetBtn->text(), "Add");
-            EXPECT_FALSE(form.DeleteBtn->isEnabled());
-            TypeText(form.VidEdit, "1");
-            TypeText(form.MacEdit, "00000000000A");
-            TickPorts(form.Selector, {1, 2});
-            SelectStatus(form.StatusCombo, "permanent");
-            Press(form.SetBtn);
+            EXPECT_EQ(ButtonOf(form, "SetBtn")->text(), "Add");
+            EXPECT_FALSE(ButtonOf(form, "DeleteBtn")->isEnabled());
+            Type(c.vid, "1");
+            Type(c.mac, "00000000000A");
+            TickPorts(c.ports, {1, 2});
+            SelectStatus(c.status, "permanent");
+            Click(ButtonOf(form, "SetBtn"));
             ASSERT_TRUE(WaitIdle(form.Request));
             EXPECT_TRUE(TakePromptTexts().empty());
             EXPECT_TRUE(form.StatusPanel0->text().startsWith("Get: "))
                 << form.StatusPanel0->text().toStdString();
             EXPECT_EQ(SetsOf(NewSets()), (Sets{{At(kUnicastEntry, 3, kNewUnicast) + "=C000000000000000",
                                                 At(kUnicastEntry, 4, kNewUnicast) + "=3"}}));
-            EXPECT_TRUE(form.VidEdit->text().isEmpty()); // the editor is emptied
+            EXPECT_TRUE(c.vid->text().isEmpty()); // the editor is emptied
         });
     RawSet({{At(kUnicastEntry, 4, kNewUnicast), VkSyntax::integer, "2"}});
 }
@@ -64,20 +90,21 @@ TEST_F(StaticFilterDialogs, UnicastAddWritesTheTypedEntry) {
 TEST_F(StaticFilterDialogs, UnicastChecksComeFirst) {
     WithForm<TUnicastFilterInformationForm>(
         "UnicastInformation1Click", [&](TUnicastFilterInformationForm& form) {
+            Controls c = Unicast(form);
             ASSERT_TRUE(WaitIdle(form.Request));
-            Press(form.SetBtn);
-            TypeText(form.VidEdit, "1");
-            TypeText(form.MacEdit, "00000000000B");
-            SelectStatus(form.StatusCombo, "deleteOnReset");
-            Press(form.SetBtn);
-            Press(form.DeleteBtn); // disabled in Add mode: nothing happens
-            form.VidEdit->clear();
+            Click(ButtonOf(form, "SetBtn"));
+            Type(c.vid, "1");
+            Type(c.mac, "00000000000B");
+            SelectStatus(c.status, "deleteOnReset");
+            Click(ButtonOf(form, "SetBtn"));
+            Click(ButtonOf(form, "DeleteBtn")); // disabled in Add mode: nothing happens
+            c.vid->clear();
             form.DeleteBtnClick();
             EXPECT_EQ(TakePromptTexts(),
                       (std::vector<std::string>{"Please input VLAN ID and MAC Address!",
                                                 "Status Should be permanent",
                                                 "Please select which entry you want to delete."}));
-            EXPECT_EQ(form.MacEdit->text(), "00000000000B"); // a refused write keeps what was typed
+            EXPECT_EQ(c.mac->text(), "00000000000B"); // a refused write keeps what was typed
             EXPECT_TRUE(NewSets().empty());
         });
 }
@@ -85,18 +112,19 @@ TEST_F(StaticFilterDialogs, UnicastChecksComeFirst) {
 TEST_F(StaticFilterDialogs, UnicastDeleteWritesStatusInvalidAloneAndReadsAgain) {
     WithForm<TUnicastFilterInformationForm>(
         "UnicastInformation1Click", [&](TUnicastFilterInformationForm& form) {
+            Controls c = Unicast(form);
             ASSERT_TRUE(WaitIdle(form.Request));
-            ASSERT_TRUE(ClickRowOf(form.List, "10"));
-            EXPECT_TRUE(form.VidEdit->isReadOnly());
-            EXPECT_TRUE(form.MacEdit->isReadOnly());
-            EXPECT_TRUE(form.DeleteBtn->isEnabled());
-            EXPECT_FALSE(form.SetBtn->isEnabled());
-            EXPECT_EQ(TickedPorts(form.Selector), (std::vector<int>{3}));
-            Press(form.DeleteBtn);
+            ASSERT_TRUE(ClickRowOf(c.list, "10"));
+            EXPECT_TRUE(c.vid->isReadOnly());
+            EXPECT_TRUE(c.mac->isReadOnly());
+            EXPECT_TRUE(ButtonOf(form, "DeleteBtn")->isEnabled());
+            EXPECT_FALSE(ButtonOf(form, "SetBtn")->isEnabled());
+            EXPECT_EQ(TickedPorts(c.ports), (std::vector<int>{3}));
+            Click(ButtonOf(form, "DeleteBtn"));
             ASSERT_TRUE(WaitIdle(form.Request));
             EXPECT_EQ(SetsOf(NewSets()), (Sets{{At(kUnicastEntry, 4, kSeedUnicast) + "=2"}}));
-            EXPECT_FALSE(ClickRowOf(form.List, "10"));
-            EXPECT_FALSE(form.VidEdit->isReadOnly());
+            EXPECT_FALSE(ClickRowOf(c.list, "10"));
+            EXPECT_FALSE(c.vid->isReadOnly());
         });
     RawSet({{At(kUnicastEntry, 3, kSeedUnicast), VkSyntax::octetstr, "2000000000000000"},
             {At(kUnicastEntry, 4, kSeedUnicast), VkSyntax::integer, "3"}});
@@ -105,35 +133,37 @@ TEST_F(StaticFilterDialogs, UnicastDeleteWritesStatusInvalidAloneAndReadsAgain) 
 TEST_F(StaticFilterDialogs, AClickBesideTheRowsReturnsToAddMode) {
     WithForm<TUnicastFilterInformationForm>("UnicastInformation1Click",
                                             [&](TUnicastFilterInformationForm& form) {
+                                                Controls c = Unicast(form);
                                                 ASSERT_TRUE(WaitIdle(form.Request));
-                                                ASSERT_TRUE(ClickRowOf(form.List, "1"));
-                                                EXPECT_EQ(form.MacEdit->text(), "000000000001");
-                                                ClickEmptyPart(form.List);
-                                                EXPECT_EQ(form.List->SelectedRow(), -1);
-                                                EXPECT_TRUE(form.VidEdit->text().isEmpty());
-                                                EXPECT_TRUE(form.MacEdit->text().isEmpty());
-                                                EXPECT_TRUE(TickedPorts(form.Selector).empty());
-                                                EXPECT_FALSE(form.VidEdit->isReadOnly());
-                                                EXPECT_TRUE(form.SetBtn->isEnabled());
-                                                EXPECT_FALSE(form.DeleteBtn->isEnabled());
+                                                ASSERT_TRUE(ClickRowOf(c.list, "1"));
+                                                EXPECT_EQ(c.mac->text(), "000000000001");
+                                                ClickEmptyPart(c.list);
+                                                EXPECT_EQ(c.list->SelectedRow(), -1);
+                                                EXPECT_TRUE(c.vid->text().isEmpty());
+                                                EXPECT_TRUE(c.mac->text().isEmpty());
+                                                EXPECT_TRUE(TickedPorts(c.ports).empty());
+                                                EXPECT_FALSE(c.vid->isReadOnly());
+                                                EXPECT_TRUE(ButtonOf(form, "SetBtn")->isEnabled());
+                                                EXPECT_FALSE(ButtonOf(form, "DeleteBtn")->isEnabled());
                                             });
 }
 
 TEST_F(StaticFilterDialogs, MulticastSetWritesTheEgressPortsOnly) {
     WithForm<TMulticastFilterInformationForm>(
         "MulticastInformation1Click", [&](TMulticastFilterInformationForm& form) {
+            Controls c = Multicast(form);
             ASSERT_TRUE(WaitIdle(form.Request));
-            ASSERT_TRUE(ClickRowOf(form.List, "1"));
-            EXPECT_FALSE(form.VidEdit->isEnabled());
-            EXPECT_FALSE(form.StatusCombo->isEnabled());
-            EXPECT_FALSE(form.AddBtn->isEnabled());
-            EXPECT_EQ(TickedPorts(form.Selector), (std::vector<int>{1, 2, 3, 4}));
-            TickPorts(form.Selector, {1, 9});
-            Press(form.SetBtn);
+            ASSERT_TRUE(ClickRowOf(c.list, "1"));
+            EXPECT_FALSE(c.vid->isEnabled());
+            EXPECT_FALSE(c.status->isEnabled());
+            EXPECT_FALSE(ButtonOf(form, "AddBtn")->isEnabled());
+            EXPECT_EQ(TickedPorts(c.ports), (std::vector<int>{1, 2, 3, 4}));
+            TickPorts(c.ports, {1, 9});
+            Click(ButtonOf(form, "SetBtn"));
             ASSERT_TRUE(WaitIdle(form.Request));
             EXPECT_EQ(SetsOf(NewSets()),
                       (Sets{{At(kMulticastEntry, 3, kSeedMulticast) + "=8080000000000000"}}));
-            EXPECT_TRUE(form.AddBtn->isEnabled());
+            EXPECT_TRUE(ButtonOf(form, "AddBtn")->isEnabled());
             EXPECT_TRUE(form.StatusBar1->currentMessage().startsWith("Get: "));
         });
     RawSet({{At(kMulticastEntry, 3, kSeedMulticast), VkSyntax::octetstr, "F000000000000000"}});
@@ -142,9 +172,10 @@ TEST_F(StaticFilterDialogs, MulticastSetWritesTheEgressPortsOnly) {
 TEST_F(StaticFilterDialogs, MulticastDeleteWritesInvalidWithThePortsShown) {
     WithForm<TMulticastFilterInformationForm>(
         "MulticastInformation1Click", [&](TMulticastFilterInformationForm& form) {
+            Controls c = Multicast(form);
             ASSERT_TRUE(WaitIdle(form.Request));
-            ASSERT_TRUE(ClickRowOf(form.List, "1"));
-            Press(form.btnDelete);
+            ASSERT_TRUE(ClickRowOf(c.list, "1"));
+            Click(ButtonOf(form, "btnDelete"));
             ASSERT_TRUE(WaitIdle(form.Request));
             EXPECT_EQ(SetsOf(NewSets()), (Sets{{At(kMulticastEntry, 3, kSeedMulticast) + "=F000000000000000",
                                                 At(kMulticastEntry, 5, kSeedMulticast) + "=2"}}));
@@ -157,21 +188,22 @@ TEST_F(StaticFilterDialogs, ARefusedDeleteLeavesTheEditorAsItWas) {
     switch_.Control({"--delay", "400"});
     WithForm<TMulticastFilterInformationForm>(
         "MulticastInformation1Click", [&](TMulticastFilterInformationForm& form) {
+            Controls c = Multicast(form);
             ASSERT_TRUE(WaitIdle(form.Request));
-            Press(form.RefreshBtn);
-            Press(form.RefreshBtn); // a second Refresh starts no second walk
+            Click(c.refresh);
+            Click(c.refresh); // a second Refresh starts no second walk
             // The first row is there while the walk goes on.
-            ASSERT_TRUE(WaitUntil([&] { return form.List->ItemCount() >= 1; }));
-            form.List->SelectRow(0);
+            ASSERT_TRUE(WaitUntil([&] { return c.list->ItemCount() >= 1; }));
+            c.list->SelectRow(0);
             ASSERT_EQ(form.Request->Busy, 1);
-            ASSERT_EQ(form.StatusCombo->currentText(), "permanent");
-            form.btnDeleteClick();
-            form.SetBtnClick();
+            ASSERT_EQ(c.status->currentText(), "permanent");
+            Click(ButtonOf(form, "btnDelete"));
+            Click(ButtonOf(form, "SetBtn"));
             EXPECT_EQ(TakePromptTexts(),
                       (std::vector<std::string>{"Get data not complete", "Get data not complete"}));
-            EXPECT_EQ(form.StatusCombo->currentText(), "permanent");
+            EXPECT_EQ(c.status->currentText(), "permanent");
             ASSERT_TRUE(WaitIdle(form.Request));
-            EXPECT_EQ(form.List->ItemCount(), 2);
+            EXPECT_EQ(c.list->ItemCount(), 2);
             EXPECT_TRUE(NewSets().empty());
         });
 }

@@ -3,9 +3,7 @@
 
 #include "forms/l2/vlangeneralinfoform.h"
 #include "forms/l2/vlanportinfomationform.h"
-#include "framework/featurerequest.h"
 #include "platform/reportlistview.h"
-#include "tests/common/scriptedprompt.h"
 #include "tests/forms_l2/l2test.h"
 
 #include <gtest/gtest.h>
@@ -33,13 +31,14 @@ using VlanBridgeDialogs = L2DialogTest;
 
 TEST_F(VlanBridgeDialogs, BasicConfigurationShowsTheBridgeAndWritesGvrpAlone) {
     WithForm<TVLanGeneralInfoForm>("BasicConfigureClick", [&](TVLanGeneralInfoForm& form) {
+        auto* gvrp = form.Find<QComboBox>("GvrpStatus");
         ASSERT_TRUE(WaitIdle(form.BasicRequest));
-        EXPECT_EQ(form.VlanVersionNumber->text(), "1");
-        EXPECT_EQ(form.MaxVlanId->text(), "4094");
-        EXPECT_EQ(form.MaxSupportedVlans->text(), "4094");
-        EXPECT_EQ(form.GvrpStatus->currentText(), "disabled");
-        form.GvrpStatus->setCurrentIndex(form.GvrpStatus->findText("enabled"));
-        Press(form.SetBtn);
+        EXPECT_EQ(form.Find<QLabel>("VlanVersionNumber")->text(), "1");
+        EXPECT_EQ(form.Find<QLabel>("MaxVlanId")->text(), "4094");
+        EXPECT_EQ(form.Find<QLabel>("MaxSupportedVlans")->text(), "4094");
+        EXPECT_EQ(gvrp->currentText(), "disabled");
+        gvrp->setCurrentIndex(gvrp->findText("enabled"));
+        Click(form.Find<QPushButton>("SetBtn"));
         ASSERT_TRUE(WaitIdle(form.BasicRequest));
         EXPECT_EQ(SetsOf(NewSets()), (Sets{{std::string(kGvrpStatus) + "=1"}}));
         EXPECT_TRUE(form.StatusPanel0->text().startsWith("Set: ")) << form.StatusPanel0->text().toStdString();
@@ -49,31 +48,34 @@ TEST_F(VlanBridgeDialogs, BasicConfigurationShowsTheBridgeAndWritesGvrpAlone) {
 
 TEST_F(VlanBridgeDialogs, PortSetWritesTheFourColumnsOfTheSelectedPort) {
     WithForm<TVLanPortInfomationForm>("PortsInfo1Click", [&](TVLanPortInfomationForm& form) {
+        auto* list = form.Find<ReportListView>("LV_dot1qPortVlanEntry");
+        auto* pvid = form.Find<QLineEdit>("PortVLanID");
         ASSERT_TRUE(WaitIdle(form.PortVlanRequest));
-        EXPECT_EQ(form.ST_Count->text(), "28");
+        EXPECT_EQ(form.Find<QLabel>("ST_Count")->text(), "28");
         // The editor waits for a port.
-        EXPECT_FALSE(form.PortVLanID->isEnabled());
-        ASSERT_TRUE(ClickRowOf(form.LV_dot1qPortVlanEntry, "5"));
-        EXPECT_TRUE(form.PortVLanID->isEnabled());
-        TypeText(form.PortVLanID, "20");
-        Press(form.SetBtn);
+        EXPECT_FALSE(pvid->isEnabled());
+        ASSERT_TRUE(ClickRowOf(list, "5"));
+        EXPECT_TRUE(pvid->isEnabled());
+        Type(pvid, "20");
+        Click(form.Find<QPushButton>("SetBtn"));
         ASSERT_TRUE(WaitIdle(form.PortVlanRequest));
         EXPECT_EQ(SetsOf(NewSets()), (Sets{{PortColumn(1, 5) + "=20", PortColumn(2, 5) + "=1",
                                             PortColumn(3, 5) + "=2", PortColumn(4, 5) + "=2"}}));
         // The port stays selected across the read that followed.
-        ASSERT_TRUE(WaitUntil([&] { return form.LV_dot1qPortVlanEntry->SelectedRow() >= 0; }));
-        EXPECT_EQ(form.LV_dot1qPortVlanEntry->ItemText(form.LV_dot1qPortVlanEntry->SelectedRow(), 0), "5");
-        EXPECT_EQ(form.PortVLanID->text(), "20");
+        ASSERT_TRUE(WaitUntil([&] { return list->SelectedRow() >= 0; }));
+        EXPECT_EQ(list->ItemText(list->SelectedRow(), 0), "5");
+        EXPECT_EQ(pvid->text(), "20");
     });
     RawSet({{PortColumn(1, 5), VkSyntax::guage, "1"}});
 }
 
 TEST_F(VlanBridgeDialogs, PortSetWithoutAPortSendsNothing) {
     WithForm<TVLanPortInfomationForm>("PortsInfo1Click", [&](TVLanPortInfomationForm& form) {
+        auto* pvid = form.Find<QLineEdit>("PortVLanID");
         ASSERT_TRUE(WaitIdle(form.PortVlanRequest));
-        form.PortVLanID->setText("7");
-        form.SetBtnClick();
-        EXPECT_TRUE(form.PortVLanID->text().isEmpty());
+        pvid->setText("7");
+        Click(form.Find<QPushButton>("SetBtn"));
+        EXPECT_TRUE(pvid->text().isEmpty());
         EXPECT_TRUE(NewSets().empty());
         EXPECT_TRUE(TakePromptTexts().empty());
     });
@@ -83,8 +85,8 @@ TEST_F(VlanBridgeDialogs, PortDialogRefusesWhileBusyAndClosesUnderAWalk) {
     switch_.Control({"--delay", "500"});
     WithForm<TVLanPortInfomationForm>("PortsInfo1Click", [&](TVLanPortInfomationForm& form) {
         ASSERT_EQ(form.PortVlanRequest->Busy, 1);
-        Press(form.RefreshBtn);
-        form.SetBtnClick();
+        Click(form.Find<QPushButton>("RefreshBtn"));
+        Click(form.Find<QPushButton>("SetBtn"));
         EXPECT_EQ(TakePromptTexts(),
                   (std::vector<std::string>{"Refresh Not Complete", "Refresh Not Complete"}));
         form.close(); // no gate: the walk stops and the dialog closes

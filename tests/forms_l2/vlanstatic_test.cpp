@@ -3,13 +3,11 @@
 // data-complete gate with its close paths, read failures and the port counts of the models.
 
 #include "forms/l2/vlanstaticform.h"
-#include "framework/featurerequest.h"
 #include "framework/stackingportuitform.h"
 #include "platform/reportlistview.h"
 #include "snmp/sessioncontext.h"
 #include "snmp/snmpsession.h"
 #include "snmp/vkhexform.h"
-#include "tests/common/scriptedprompt.h"
 #include "tests/forms_l2/l2test.h"
 
 #include <gtest/gtest.h>
@@ -33,16 +31,38 @@ std::string Column(int column, int vlan) {
     return kEntry + "." + std::to_string(column) + "." + std::to_string(vlan);
 }
 
-std::string Hex(const std::string& text) {
-    return OctetsToHex(text);
-}
-
 using Sets = std::vector<std::vector<std::string>>;
+
+// The dialog's controls, by their names.
+struct Controls {
+    explicit Controls(TVlanStaticForm& form)
+        : list(form.Find<ReportListView>("LV_dot1qVlanStaticEntry")), vid(form.Find<QLineEdit>("ED_VLANID")),
+          name(form.Find<QLineEdit>("ED_VLANName")), status(form.Find<QComboBox>("Status")),
+          egress(form.Find<TStackingPortUitForm>("EgressSelector")),
+          forbidden(form.Find<TStackingPortUitForm>("ForbiddenSelector")),
+          untagged(form.Find<TStackingPortUitForm>("UntaggedSelector")),
+          set(form.Find<QPushButton>("SetBtn")), add(form.Find<QPushButton>("AddBtn")),
+          remove(form.Find<QPushButton>("DeleteBtn")), refresh(form.Find<QPushButton>("RefreshBtn")),
+          stop(form.Find<QPushButton>("btnStop")) {}
+
+    ReportListView* list;
+    QLineEdit* vid;
+    QLineEdit* name;
+    QComboBox* status;
+    TStackingPortUitForm* egress;
+    TStackingPortUitForm* forbidden;
+    TStackingPortUitForm* untagged;
+    QPushButton* set;
+    QPushButton* add;
+    QPushButton* remove;
+    QPushButton* refresh;
+    QPushButton* stop;
+};
 
 class VlanStaticDialog : public L2DialogTest {
 protected:
     static bool WaitComplete(TVlanStaticForm& form) {
-        return WaitUntil([&] { return form.GetComplete.Complete() && form.StaticTableRequest->Busy == 0; });
+        return WaitUntil([&] { return form.StaticTableRequest->DataComplete(); });
     }
 
     // Removes a VLAN the test created.
@@ -51,68 +71,72 @@ protected:
 
 TEST_F(VlanStaticDialog, AddCreatesTheRowThenWritesItsForbiddenPorts) {
     WithForm<TVlanStaticForm>(kHandler, [&](TVlanStaticForm& form) {
+        Controls c(form);
         ASSERT_TRUE(WaitComplete(form));
-        EXPECT_TRUE(form.AddBtn->isEnabled());
-        EXPECT_FALSE(form.SetBtn->isEnabled());
-        EXPECT_FALSE(form.DeleteBtn->isEnabled());
-        TypeText(form.ED_VLANID, "100");
-        TickPorts(form.EgressSelector, {1, 2, 3, 4});
-        Press(form.AddBtn);
+        EXPECT_TRUE(c.add->isEnabled());
+        EXPECT_FALSE(c.set->isEnabled());
+        EXPECT_FALSE(c.remove->isEnabled());
+        Type(c.vid, "100");
+        TickPorts(c.egress, {1, 2, 3, 4});
+        Click(c.add);
         ASSERT_TRUE(WaitComplete(form));
         EXPECT_EQ(SetsOf(NewSets()), (Sets{{Column(2, 100) + "=F000000000000000",
                                             Column(4, 100) + "=" + kEightZeros, Column(5, 100) + "=4"},
                                            {Column(3, 100) + "=" + kEightZeros}}));
-        EXPECT_TRUE(ClickRowOf(form.LV_dot1qVlanStaticEntry, "100"));
-        EXPECT_EQ(TickedPorts(form.EgressSelector), (std::vector<int>{1, 2, 3, 4}));
+        EXPECT_TRUE(ClickRowOf(c.list, "100"));
+        EXPECT_EQ(TickedPorts(c.egress), (std::vector<int>{1, 2, 3, 4}));
     });
     Remove(100);
 }
 
 TEST_F(VlanStaticDialog, TheReadAfterAWriteStartsOnceTheSwitchHasAnswered) {
     WithForm<TVlanStaticForm>(kHandler, [&](TVlanStaticForm& form) {
+        Controls c(form);
         ASSERT_TRUE(WaitComplete(form));
-        ASSERT_TRUE(ClickRowOf(form.LV_dot1qVlanStaticEntry, "20"));
+        ASSERT_TRUE(ClickRowOf(c.list, "20"));
         switch_.Control({"--delay", "300"});
-        Press(form.SetBtn);
+        Click(c.set);
         // The SET has been answered; the table's read is under way and holds the gate until it ends.
         EXPECT_EQ(NewSets().size(), 1u);
         EXPECT_EQ(form.StaticTableRequest->Busy, 1);
-        EXPECT_FALSE(form.GetComplete.Complete());
+        EXPECT_FALSE(form.StaticTableRequest->DataComplete());
         form.AddBtnClick();
         EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{"Get data not complete"});
         ASSERT_TRUE(WaitComplete(form));
         EXPECT_EQ(NewSets().size(), 1u);
-        EXPECT_GE(form.LV_dot1qVlanStaticEntry->ItemCount(), 4);
+        EXPECT_GE(c.list->ItemCount(), 4);
     });
 }
 
 TEST_F(VlanStaticDialog, ARefusedCreateSendsNothingMore) {
     WithForm<TVlanStaticForm>(kHandler, [&](TVlanStaticForm& form) {
+        Controls c(form);
         ASSERT_TRUE(WaitComplete(form));
-        TypeText(form.ED_VLANID, "10"); // exists already: the switch refuses createAndGo
-        TickPorts(form.ForbiddenSelector, {9});
-        Press(form.AddBtn);
+        Type(c.vid, "10"); // exists already: the switch refuses createAndGo
+        TickPorts(c.forbidden, {9});
+        Click(c.add);
         ASSERT_TRUE(WaitComplete(form));
         const std::vector<SimSet> sets = NewSets();
         ASSERT_EQ(sets.size(), 1u);
         EXPECT_NE(sets[0].status, "noError");
-        EXPECT_EQ(TakePromptTexts().size(), 1u);                 // the refusal
-        EXPECT_GT(form.LV_dot1qVlanStaticEntry->ItemCount(), 0); // read again all the same
+        EXPECT_EQ(TakePromptTexts().size(), 1u); // the refusal
+        EXPECT_GT(c.list->ItemCount(), 0);       // read again all the same
     });
 }
 
 TEST_F(VlanStaticDialog, InputRulesApplyBeforeAnySet) {
     WithForm<TVlanStaticForm>(kHandler, [&](TVlanStaticForm& form) {
+        Controls c(form);
         ASSERT_TRUE(WaitComplete(form));
-        TypeText(form.ED_VLANID, "5000");
+        Type(c.vid, "5000");
         form.AddBtnClick(); // the text never left its edit
         EXPECT_TRUE(NewSets().empty());
         const std::vector<std::string> prompts = TakePromptTexts();
         ASSERT_EQ(prompts.size(), 1u);
         EXPECT_NE(prompts[0].find("4094"), std::string::npos) << prompts[0];
-        EXPECT_TRUE(form.GetComplete.Complete());
+        EXPECT_TRUE(form.StaticTableRequest->DataComplete());
 
-        form.ED_VLANID->clear();
+        c.vid->clear();
         form.AddBtnClick();
         EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{"Please input VLAN ID."});
         EXPECT_TRUE(NewSets().empty());
@@ -121,59 +145,62 @@ TEST_F(VlanStaticDialog, InputRulesApplyBeforeAnySet) {
 
 TEST_F(VlanStaticDialog, SetWritesTheSelectedRowAndNeverItsRowStatus) {
     WithForm<TVlanStaticForm>(kHandler, [&](TVlanStaticForm& form) {
+        Controls c(form);
         ASSERT_TRUE(WaitComplete(form));
-        ASSERT_TRUE(ClickRowOf(form.LV_dot1qVlanStaticEntry, "10"));
-        EXPECT_FALSE(form.ED_VLANID->isEnabled());
+        ASSERT_TRUE(ClickRowOf(c.list, "10"));
+        EXPECT_FALSE(c.vid->isEnabled());
         // A selection by keyboard locks the ID as well, and the write goes to the selected row whatever
         // the edit holds.
-        form.LV_dot1qVlanStaticEntry->setFocus();
-        QTest::keyClick(form.LV_dot1qVlanStaticEntry, Qt::Key_Down);
-        ASSERT_EQ(form.ED_VLANID->text(), "20");
-        EXPECT_FALSE(form.ED_VLANID->isEnabled());
-        EXPECT_TRUE(form.SetBtn->isEnabled());
-        EXPECT_FALSE(form.AddBtn->isEnabled());
-        form.ED_VLANID->setText("10");
-        EXPECT_EQ(TickedPorts(form.ForbiddenSelector), (std::vector<int>{9, 10}));
-        TypeText(form.ED_VLANName, "renamed");
-        form.Status->setCurrentIndex(5); // Destroy, shown but never written by a change
-        Press(form.SetBtn);
+        c.list->setFocus();
+        QTest::keyClick(c.list, Qt::Key_Down);
+        ASSERT_EQ(c.vid->text(), "20");
+        EXPECT_FALSE(c.vid->isEnabled());
+        EXPECT_TRUE(c.set->isEnabled());
+        EXPECT_FALSE(c.add->isEnabled());
+        c.vid->setText("10");
+        EXPECT_EQ(TickedPorts(c.forbidden), (std::vector<int>{9, 10}));
+        Type(c.name, "renamed");
+        c.status->setCurrentIndex(5); // Destroy, shown but never written by a change
+        Click(c.set);
         ASSERT_TRUE(WaitComplete(form));
         EXPECT_EQ(SetsOf(NewSets()),
-                  (Sets{{Column(1, 20) + "=" + Hex("renamed"), Column(2, 20) + "=0F00000000000000",
+                  (Sets{{Column(1, 20) + "=" + OctetsToHex("renamed"), Column(2, 20) + "=0F00000000000000",
                          Column(3, 20) + "=00C0000000000000", Column(4, 20) + "=0C00000000000000"}}));
-        EXPECT_FALSE(form.SetBtn->isEnabled());
-        EXPECT_TRUE(form.ED_VLANID->text().isEmpty());
+        EXPECT_FALSE(c.set->isEnabled());
+        EXPECT_TRUE(c.vid->text().isEmpty());
     });
-    RawSet({{Column(1, 20), VkSyntax::octetstr, Hex("vlan20")}});
+    RawSet({{Column(1, 20), VkSyntax::octetstr, OctetsToHex("vlan20")}});
 }
 
 TEST_F(VlanStaticDialog, DeleteWritesRowStatusDestroyAlone) {
     ASSERT_TRUE(RawSet({{Column(5, 77), VkSyntax::integer, "4"}}));
     setMark_ = switch_.SetCount();
     WithForm<TVlanStaticForm>(kHandler, [&](TVlanStaticForm& form) {
+        Controls c(form);
         ASSERT_TRUE(WaitComplete(form));
-        ASSERT_TRUE(ClickRowOf(form.LV_dot1qVlanStaticEntry, "77"));
-        Press(form.DeleteBtn);
+        ASSERT_TRUE(ClickRowOf(c.list, "77"));
+        Click(c.remove);
         ASSERT_TRUE(WaitComplete(form));
         EXPECT_EQ(SetsOf(NewSets()), (Sets{{Column(5, 77) + "=6"}}));
         EXPECT_TRUE(TakePromptTexts().empty()); // no confirmation
-        EXPECT_FALSE(ClickRowOf(form.LV_dot1qVlanStaticEntry, "77"));
-        EXPECT_TRUE(form.AddBtn->isEnabled());
-        EXPECT_TRUE(form.ED_VLANID->isEnabled());
+        EXPECT_FALSE(ClickRowOf(c.list, "77"));
+        EXPECT_TRUE(c.add->isEnabled());
+        EXPECT_TRUE(c.vid->isEnabled());
     });
 }
 
 TEST_F(VlanStaticDialog, AShortPortListIsShownAndWrittenBackInFull) {
     WithForm<TVlanStaticForm>(kHandler, [&](TVlanStaticForm& form) {
+        Controls c(form);
         ASSERT_TRUE(WaitComplete(form));
-        ASSERT_TRUE(ClickRowOf(form.LV_dot1qVlanStaticEntry, "30")); // four octets: F0000001
+        ASSERT_TRUE(ClickRowOf(c.list, "30")); // four octets: F0000001
         EXPECT_TRUE(TakePromptTexts().empty());
-        EXPECT_EQ(TickedPorts(form.EgressSelector), (std::vector<int>{1, 2, 3, 4, 32}));
-        EXPECT_EQ(TickedPorts(form.UntaggedSelector), (std::vector<int>{1}));
-        Press(form.SetBtn);
+        EXPECT_EQ(TickedPorts(c.egress), (std::vector<int>{1, 2, 3, 4, 32}));
+        EXPECT_EQ(TickedPorts(c.untagged), (std::vector<int>{1}));
+        Click(c.set);
         ASSERT_TRUE(WaitComplete(form));
         EXPECT_EQ(SetsOf(NewSets()),
-                  (Sets{{Column(1, 30) + "=" + Hex("short"), Column(2, 30) + "=F000000100000000",
+                  (Sets{{Column(1, 30) + "=" + OctetsToHex("short"), Column(2, 30) + "=F000000100000000",
                          Column(3, 30) + "=" + kEightZeros, Column(4, 30) + "=8000000000000000"}}));
     });
     RawSet({{Column(2, 30), VkSyntax::octetstr, "F0000001"},
@@ -184,16 +211,17 @@ TEST_F(VlanStaticDialog, AShortPortListIsShownAndWrittenBackInFull) {
 TEST_F(VlanStaticDialog, NothingActsAndNothingClosesUntilTheReadEnds) {
     switch_.Control({"--delay", "700"});
     WithForm<TVlanStaticForm>(kHandler, [&](TVlanStaticForm& form) {
-        ASSERT_FALSE(form.GetComplete.Complete());
+        Controls c(form);
+        ASSERT_FALSE(form.StaticTableRequest->DataComplete());
         form.AddBtnClick();
         form.SetBtnClick(); // no row selected: nothing at all
         form.DeleteBtnClick();
         form.close();
         EXPECT_TRUE(form.isVisible());
-        form.RefreshBtnClick(); // ignored silently
+        Click(c.refresh); // ignored silently
         EXPECT_EQ(TakePromptTexts(),
                   (std::vector<std::string>{"Get data not complete", "Get data not complete"}));
-        Press(form.btnStop);
+        Click(c.stop);
         ASSERT_TRUE(WaitComplete(form));
         EXPECT_NE(form.StatusPanel0->text().indexOf("Stop, SNMP Request is not active."), -1);
         form.close();
@@ -207,7 +235,7 @@ TEST_F(VlanStaticDialog, ClosesCleanlyWhileItsFirstWalkRuns) {
     // Deleted without a close, as when the program ends under it: the walk's replies find no dialog.
     auto* form = new TVlanStaticForm(nullptr);
     form->show();
-    QTest::qWait(50);
+    ASSERT_TRUE(WaitUntil([&] { return form->FirstReadsStarted(); }));
     ASSERT_EQ(form->StaticTableRequest->Busy, 1);
     delete form;
     QTest::qWait(900);
@@ -218,6 +246,7 @@ TEST_F(VlanStaticDialog, AFailedFirstReadIsShownAndLetsTheDialogClose) {
     SnmpDefaults.Timeout = 20; // 200 ms, one retry
     switch_.Control({"--delay", "1500"});
     WithForm<TVlanStaticForm>(kHandler, [&](TVlanStaticForm& form) {
+        Controls c(form);
         ASSERT_TRUE(WaitComplete(form));
         EXPECT_FALSE(form.StatusPanel0->text().isEmpty());
         EXPECT_EQ(form.StatusPanel0->text().indexOf("Stop"), -1);
@@ -240,8 +269,8 @@ TEST_F(VlanStaticDialog, PortTabsShowTheModelsPorts) {
         ModelName = c.model;
         SetStacking(c.stacking);
         WithForm<TVlanStaticForm>(kHandler, [&](TVlanStaticForm& form) {
-            for (const TStackingPortUitForm* selector :
-                 {form.EgressSelector, form.ForbiddenSelector, form.UntaggedSelector}) {
+            Controls shown(form);
+            for (const TStackingPortUitForm* selector : {shown.egress, shown.forbidden, shown.untagged}) {
                 EXPECT_EQ(ShownBoxes(selector), c.boxes) << c.model << " " << c.stacking;
                 EXPECT_EQ(selector->PortBoxes.size(), 64u);
             }
@@ -251,19 +280,18 @@ TEST_F(VlanStaticDialog, PortTabsShowTheModelsPorts) {
 }
 
 TEST_F(VlanStaticDialog, TheFiftyTwoPortSwitchShowsItsDefaultVlan) {
-    const SimSwitch big = SimSwitch::Get(52);
-    ASSERT_TRUE(big.Available());
-    SnmpDefaults.Device.Port = big.Port();
-    ModelName = std::string(kModel52Name);
+    UseSwitch(52);
+    ASSERT_EQ(ModelName, std::string(kModel52Name));
     WithForm<TVlanStaticForm>(kHandler, [&](TVlanStaticForm& form) {
+        Controls c(form);
         ASSERT_TRUE(WaitComplete(form));
-        ASSERT_TRUE(ClickRowOf(form.LV_dot1qVlanStaticEntry, "1"));
+        ASSERT_TRUE(ClickRowOf(c.list, "1"));
         std::vector<int> all;
         for (int port = 1; port <= 52; ++port) {
             all.push_back(port);
         }
-        EXPECT_EQ(TickedPorts(form.EgressSelector), all);
-        EXPECT_EQ(ShownBoxes(form.EgressSelector), 52);
+        EXPECT_EQ(TickedPorts(c.egress), all);
+        EXPECT_EQ(ShownBoxes(c.egress), 52);
     });
 }
 

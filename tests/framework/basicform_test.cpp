@@ -10,7 +10,6 @@
 #include "framework/stackingportuitform.h"
 #include "framework/validationlist.h"
 #include "framework/widgettag.h"
-#include "platform/appexception.h"
 #include "snmp/sessioncontext.h"
 #include "snmp/vkoptionlist.h"
 #include "tests/common/scriptedprompt.h"
@@ -45,29 +44,37 @@ const MibVarDef kRuleTable[] = {
     {},
 };
 
+const MibArray kRuleArray{.key = "rule table", .defs = kRuleTable, .varCount = 7, .indexCount = 2};
+
+// A rule dialog described as the kit builds it: the index fields, three governed fields, the port list
+// on the form's own selector and the row status.
 class RuleForm : public TBasicForm {
 public:
-    RuleForm() : TBasicForm(nullptr, 400, 300) {
+    RuleForm() : TBasicForm(nullptr, {.Name = "RuleForm", .Width = 400, .Height = 300}) {
         auto* panel = new QWidget(this);
         CreatePortSelector(panel, 12);
-        for (QLineEdit** edit : {&profile, &access, &vlan, &priority}) {
-            *edit = new QLineEdit(this);
-        }
-        permit = new QComboBox(this);
-        status = new QComboBox(this);
-        vlanBox = new QCheckBox(this);
-        permitBox = new QCheckBox(this);
-        priorityBox = new QCheckBox(this);
-        statusBox = new QCheckBox(this);
-        request = AddRequest(kRuleTable, MVT_UMV, 2);
-        BindFields(request, {{0, profile, nullptr, "%i{n1x1024l4}"},
-                             {1, access, nullptr, "%i{n0x1024l4}"},
-                             {2, vlan, vlanBox, "%i{n1x4094l4}"},
-                             {3, permit, permitBox},
-                             {4, priority, priorityBox, "%i{n0x7l1}"},
-                             {5, PortSelector},
-                             {6, status, statusBox}});
+        request =
+            AddRequest({.Array = &kRuleArray,
+                        .Kind = MVT_UMV,
+                        .Fields = {{"Profile ID", "profile", 0, FieldKind::Edit, "%i{n1x1024l4}"},
+                                   {"Access ID", "access", 1, FieldKind::Edit, "%i{n0x1024l4}"},
+                                   {"VLAN ID", "vlan", 2, FieldKind::Edit, "%i{n1x4094l4}", "vlanBox"},
+                                   {"Permit", "permit", 3, FieldKind::Combo, nullptr, "permitBox"},
+                                   {"Priority", "priority", 4, FieldKind::Edit, "%i{n0x7l1}", "priorityBox"},
+                                   {"Row Status", "status", 6, FieldKind::Combo, nullptr, "statusBox"}}});
+        request->BindPortBoxes(5, PortSelector->PortBoxes);
+        BindFields(request);
         KeptVarIndex = 6;
+        profile = Find<QLineEdit>("profile");
+        access = Find<QLineEdit>("access");
+        vlan = Find<QLineEdit>("vlan");
+        priority = Find<QLineEdit>("priority");
+        permit = Find<QComboBox>("permit");
+        status = Find<QComboBox>("status");
+        vlanBox = Find<QCheckBox>("vlanBox");
+        permitBox = Find<QCheckBox>("permitBox");
+        priorityBox = Find<QCheckBox>("priorityBox");
+        statusBox = Find<QCheckBox>("statusBox");
     }
 
     QLineEdit* profile = nullptr;
@@ -170,8 +177,16 @@ TEST_F(BasicForm, FieldTablePairsEveryVariableInOrder) {
     EXPECT_EQ(form.IndexCount, 2);
     EXPECT_EQ(form.permit->count(), 3); // bound to its option list
 
-    FeatureRequest* other = form.AddRequest(kRuleTable, MVT_UMV, 2);
-    EXPECT_THROW(form.BindFields(other, {{0, form.profile}, {2, form.vlan}}), AppException);
+    // A variable the description leaves without a field keeps its place, empty.
+    FeatureRequest* other =
+        form.AddRequest({.Array = &kRuleArray,
+                         .Kind = MVT_UMV,
+                         .Fields = {{"VLAN ID", "vlan2", 2, FieldKind::Edit, nullptr, "vlan2Box"}}});
+    form.BindFields(other);
+    ASSERT_EQ(form.GovernedControls.size(), 7u);
+    EXPECT_EQ(form.GovernedControls[0], nullptr);
+    EXPECT_EQ(form.GovernedControls[2], form.Find<QLineEdit>("vlan2"));
+    EXPECT_EQ(form.GoverningBoxes[2], form.Find<QCheckBox>("vlan2Box"));
 }
 
 TEST_F(BasicForm, UncheckedFieldsAreLeftOutAndPutBack) {
@@ -184,13 +199,16 @@ TEST_F(BasicForm, UncheckedFieldsAreLeftOutAndPutBack) {
     EXPECT_EQ(form.UncheckedVars(), (std::vector<int>{3, 4}));
 
     VkSNMPVarList& vars = form.request->VarList;
-    form.MarkUncheckedVarsSkipped(form.request);
-    for (int i = 0; i < vars.Count(); ++i) {
-        EXPECT_EQ((vars.Item(i).access & VkAccess::invalid) != 0, i == 3 || i == 4) << i;
+    // A mark that was there before (a variable the dialog leaves out for good) outlives the guard.
+    vars.Item(2).access |= VkAccess::invalid;
+    {
+        UncheckedVarsSkipped skipped(form, *form.request);
+        for (int i = 0; i < vars.Count(); ++i) {
+            EXPECT_EQ((vars.Item(i).access & VkAccess::invalid) != 0, i == 2 || i == 3 || i == 4) << i;
+        }
     }
-    form.ClearSkippedVars(form.request);
     for (int i = 0; i < vars.Count(); ++i) {
-        EXPECT_EQ(vars.Item(i).access & VkAccess::invalid, 0) << i;
+        EXPECT_EQ((vars.Item(i).access & VkAccess::invalid) != 0, i == 2) << i;
     }
 }
 

@@ -13,6 +13,7 @@
 #include "framework/widgetflags.h"
 #include "platform/reportlistview.h"
 #include "snmp/sessioncontext.h"
+#include "snmp/vkhexform.h"
 #include "snmp/vksnmprequest2edits.h"
 #include "tests/common/scriptedprompt.h"
 #include "tests/framework/dialogdriver.h"
@@ -109,8 +110,9 @@ TEST_F(ConfigFormSwitchTest, ListAddsEditsAndDeletesARowStatusRow) {
         EXPECT_FALSE(dialog->isVisible()) << "a successful write closes the dialog";
     });
     Click(panel->Buttons->AddButton);
-    EXPECT_EQ(Written(NewSets()), (std::vector<std::string>{kProfileEntry + std::string(".2.7=") + Hex("lab"),
-                                                            kProfileEntry + std::string(".3.7=4")}));
+    EXPECT_EQ(Written(NewSets()),
+              (std::vector<std::string>{kProfileEntry + std::string(".2.7=") + OctetsToHex("lab"),
+                                        kProfileEntry + std::string(".3.7=4")}));
     ASSERT_TRUE(WaitRead(panel));
     int row = RowOf(panel, indexColumn, "7");
     ASSERT_GE(row, 0) << "the list was read again";
@@ -141,7 +143,7 @@ TEST_F(ConfigFormSwitchTest, ListAddsEditsAndDeletesARowStatusRow) {
     EXPECT_EQ(status->count(), statusItems) << "the options are back";
     EXPECT_EQ(status->itemText(3), "createAndGo");
     EXPECT_EQ(Written(NewSets()),
-              std::vector<std::string>{kProfileEntry + std::string(".2.7=") + Hex("lab two")});
+              std::vector<std::string>{kProfileEntry + std::string(".2.7=") + OctetsToHex("lab two")});
     ASSERT_TRUE(WaitRead(panel));
     row = RowOf(panel, indexColumn, "7");
     ASSERT_GE(row, 0);
@@ -300,4 +302,54 @@ TEST_F(ConfigFormSwitchTest, RowDialogsOfAPageAreCaptionedWithThePageAndTheSwitc
     Click(panel->Buttons->AddButton);
     DeviceAddress = savedAddress;
     EXPECT_EQ(caption, "Profiles: 192.0.2.14 (Add)");
+}
+
+// Set Checked tells what became of the write, and refuses a ticked edit that breaks its input rule
+// before anything is sent, also when the user never left the edit.
+TEST_F(ConfigFormSwitchTest, SetCheckedReportsItsOutcomeAndAppliesTheRulesFirst) {
+    Dialog d;
+    VkSNMPRequest2Edits* request = d.Request(arrays::kTimeServers, SVT_SV);
+    TSNMPEditorPanel* panel = d.form->SetEditor(request);
+    d.form->show();
+    ASSERT_TRUE(WaitRead(panel));
+    TEditsPanel* editor = panel->Editor;
+    panel->SetVarFormat(4, "%i{n30x99999}");
+    const std::string pollInterval = "1.3.6.1.4.1.77413.12.10.11.5.0";
+    const struct {
+        const char* what;
+        int ticked;        // the row ticked, -1 for none
+        const char* typed; // the poll interval's text, set as the program would (no focus change)
+        SetCheckedOutcome outcome;
+        const char* prompt; // a part of the one message shown, "" for none
+        std::vector<std::string> written;
+    } cases[] = {
+        {"nothing ticked", -1, "45", SetCheckedOutcome::NothingChecked, "", {}},
+        {"a number below the rule's range",
+         4,
+         "5",
+         SetCheckedOutcome::RuleBroken,
+         "between 30 and 99999",
+         {}},
+        {"an empty ticked row", 4, "", SetCheckedOutcome::ItemsEmpty, "Some items are empty!", {}},
+        {"a number the rule takes", 4, "45", SetCheckedOutcome::Written, "", {pollInterval + "=45"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        setMark_ = switch_.SetCount();
+        TakePromptTexts();
+        for (const auto& row : editor->Rows) {
+            row.box->setChecked(false);
+        }
+        if (c.ticked >= 0) {
+            editor->Rows[static_cast<size_t>(c.ticked)].box->setChecked(true);
+        }
+        EditOf(editor, 4)->setText(c.typed);
+        EXPECT_EQ(panel->SetCheckedClick(panel->Buttons->SetCheckedButton), c.outcome);
+        const std::vector<std::string> prompts = TakePromptTexts();
+        ASSERT_EQ(prompts.size(), *c.prompt ? 1u : 0u);
+        if (*c.prompt) {
+            EXPECT_NE(prompts[0].find(c.prompt), std::string::npos) << prompts[0];
+        }
+        EXPECT_EQ(Written(NewSets()), c.written);
+    }
 }

@@ -15,26 +15,6 @@
 #include <QStatusBar>
 #include <QTest>
 
-std::vector<std::string> Written(const std::vector<SimSet>& sets) {
-    std::vector<std::string> out;
-    for (const SimSet& set : sets) {
-        for (const SimVarbind& vb : set.varbinds) {
-            out.push_back(vb.oid + "=" + vb.value);
-        }
-    }
-    return out;
-}
-
-std::string Hex(const std::string& text) {
-    static const char* digits = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        out += digits[c >> 4];
-        out += digits[c & 15];
-    }
-    return out;
-}
-
 Dialog::Dialog() : form(std::make_unique<TConfigForm>()) {}
 
 Dialog::~Dialog() {
@@ -56,17 +36,6 @@ bool WaitRead(TSNMPPanel* panel, int milliseconds) {
         WaitUntil([&] { return StatusOf(panel).startsWith("Get:") && !panel->Request->Busy; }, milliseconds);
     panel->MsgPanel->MsgBar->clearMessage();
     return ended;
-}
-
-void Click(QWidget* widget) {
-    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-}
-
-void Type(QLineEdit* edit, const QString& text) {
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
 }
 
 void ClickRow(TSNMPListViewPanel* panel, int row) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/common/simswitch.h"
+#include "tests/common/uidriver.h"
 
 #include <cstdint>
 #include <memory>
@@ -21,11 +22,6 @@ class VkSNMPRequest2Edits;
 
 // Driving generic dialogs as a user would, and reading what they show and what the switch received.
 
-// The varbinds of logged SETs, each as "oid=value".
-std::vector<std::string> Written(const std::vector<SimSet>& sets);
-// A text as the SET log writes octets: upper-case hexadecimal.
-std::string Hex(const std::string& text);
-
 // A generic dialog as a menu command builds it: the form, and the requests it shows, which outlive it.
 struct Dialog {
     Dialog();
@@ -43,9 +39,6 @@ QString StatusOf(const TSNMPPanel* panel);
 // Waits until a read of the panel's request has ended (its status line tells), then clears the line.
 bool WaitRead(TSNMPPanel* panel, int milliseconds = 20000);
 
-void Click(QWidget* widget);
-// Replaces an edit's text by typing.
-void Type(QLineEdit* edit, const QString& text);
 // Clicks a list row on its first visible cell.
 void ClickRow(TSNMPListViewPanel* panel, int row);
 // The list row whose cell in the column holds the text, or -1.

@@ -2,16 +2,16 @@
 
 #include "mib/mibdictionary.h"
 #include "snmp/vksnmpvarlist.h"
-#include "tests/common/simswitch.h"
+#include "tests/common/modalwatch.h"
+#include "tests/common/switchtest.h"
+#include "tests/common/waitfor.h"
 
 #include <cstdint>
-#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
 
-class QDialog;
 class QWidget;
 class VkSNMPRequest2Edits;
 
@@ -32,30 +32,7 @@ inline constexpr const char* kSubnetVlans = "1.3.6.1.4.1.77413.12.75.3.2.1";
 inline constexpr const char* kPortVlans = "1.3.6.1.2.1.17 [Port Number, 7 vars]";
 } // namespace arrays
 
-const MibArrayInfo& Array(const char* key);
+const MibArray& Array(const char* key);
 
 // A request over a dictionary array, owned by the caller; its variable list is the array's.
 std::unique_ptr<VkSNMPRequest2Edits> MakeRequest(QWidget* owner, const char* key, uint8_t kind);
-
-// Processes window messages until the condition holds or the time is up; returns the condition.
-bool WaitUntil(const std::function<bool()>& condition, int milliseconds = 10000);
-
-// Runs an action on the next modal dialog that is shown (an Add or Edit dialog), from inside its loop.
-// Fails the test when none appears in time; the dialog is closed after the action when it is still open.
-void WhenModalShown(std::function<void(QDialog*)> action, int milliseconds = 10000);
-
-// Tests against the simulated switch of the executable's fixture: the program's session is opened
-// once; every test starts with the session defaults aimed at the switch (SNMP v2c, a time-out of two
-// seconds), no delay on the switch and an empty prompt record.
-class SwitchTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite();
-    void SetUp() override;
-    void TearDown() override;
-
-    // The SETs the switch logged since the test began.
-    std::vector<SimSet> NewSets() const;
-
-    SimSwitch switch_;
-    std::size_t setMark_ = 0;
-};

@@ -7,18 +7,17 @@
 #include "snmp/sessioncontext.h"
 #include "snmp/snmpsession.h"
 #include "snmp/vksnmprequest2edits.h"
+#include "tests/common/modalwatch.h"
 #include "tests/common/waitfor.h"
 
 #include <cstdlib>
 #include <memory>
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 
 uint16_t SimPort(const std::string& which) {
     const char* port = std::getenv(("KMR_SIM_PORT_" + which).c_str());
@@ -79,7 +78,7 @@ ShownDialog::View AwaitRead(TConfigForm* form) {
     if (panel == nullptr) {
         return view;
     }
-    view.readEnded = WaitFor(
+    view.readEnded = WaitUntil(
         [&] { return guard.isNull() || (request->Busy == 0 && !StatusLine(panel).isEmpty()); }, 20000);
     if (guard.isNull()) {
         view.readEnded = false;
@@ -96,49 +95,41 @@ ShownDialog::View AwaitRead(TConfigForm* form) {
 
 ShownDialog WatchGenericDialog(const std::function<void()>& command,
                                const std::function<void(TConfigForm*)>& inspect) {
-    auto shown = std::make_shared<ShownDialog>();
-    // Gone when the command returns or throws, so that it never closes a later dialog.
-    const auto owned = std::make_unique<QTimer>();
-    QTimer* poll = owned.get();
-    poll->setInterval(5);
-    auto clock = std::make_shared<QElapsedTimer>();
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, shown, inspect, clock] {
-        auto* form = qobject_cast<TConfigForm*>(QApplication::activeModalWidget());
-        if (form == nullptr || !form->isVisible()) {
-            return;
+    ShownDialog shown;
+    QElapsedTimer clock;
+    // A generic dialog is looked at once its first read has started; one that never starts a read is
+    // closed as it is after five seconds.
+    const auto ready = [&clock](QDialog* dialog) {
+        auto* form = qobject_cast<TConfigForm*>(dialog);
+        if (form == nullptr) {
+            return false;
         }
-        if (!clock->isValid()) {
-            clock->start();
+        if (!clock.isValid()) {
+            clock.start();
         }
-        if (form->CurrentRequest == nullptr) {
-            if (clock->elapsed() > 5000) {
-                // A dialog that never starts its first read is closed as it is.
-                poll->stop();
-                shown->shown = true;
-                shown->caption = FromWidgetText(form->windowTitle());
-                form->reject();
+        return form->CurrentRequest != nullptr || clock.elapsed() > 5000;
+    };
+    ModalWatch watch(
+        [&](QDialog* dialog) {
+            auto* form = static_cast<TConfigForm*>(dialog);
+            shown.caption = FromWidgetText(form->windowTitle());
+            if (form->CurrentRequest == nullptr) {
+                return;
             }
-            return;
-        }
-        poll->stop();
-        shown->shown = true;
-        shown->caption = FromWidgetText(form->windowTitle());
-        QPointer<TConfigForm> guard(form);
-        shown->views.push_back(AwaitRead(form));
-        if (form->Type == cfPages) {
-            for (int page = 1; !guard.isNull() && page < form->PageControl->count(); ++page) {
-                form->PageControl->setCurrentIndex(page);
-                shown->views.push_back(AwaitRead(form));
+            QPointer<TConfigForm> guard(form);
+            shown.views.push_back(AwaitRead(form));
+            if (form->Type == cfPages) {
+                for (int page = 1; !guard.isNull() && page < form->PageControl->count(); ++page) {
+                    form->PageControl->setCurrentIndex(page);
+                    shown.views.push_back(AwaitRead(form));
+                }
             }
-        }
-        if (!guard.isNull() && inspect) {
-            inspect(form);
-        }
-        if (!guard.isNull()) {
-            form->reject();
-        }
-    });
-    poll->start();
+            if (!guard.isNull() && inspect) {
+                inspect(form);
+            }
+        },
+        ready);
     command();
-    return *shown;
+    shown.shown = watch.Shown();
+    return shown;
 }

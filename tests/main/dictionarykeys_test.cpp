@@ -8,7 +8,7 @@
 namespace {
 
 // The arrays a panel may read: both of a per-model pair.
-std::vector<const MibVarDef*> ArraysOf(const MibArrayInfo& info) {
+std::vector<const MibVarDef*> ArraysOf(const MibArray& info) {
     std::vector<const MibVarDef*> arrays{info.defs};
     if (info.defs52 != nullptr) {
         arrays.push_back(info.defs52);
@@ -26,7 +26,7 @@ TEST(CommandCatalogueDictionary, EveryArrayKeyAndColumnExists) {
         for (const PanelSpec& panel : row.Panels()) {
             SCOPED_TRACE(std::string(row.handler) + " " + panel.arrayKey);
             ++panels;
-            const MibArrayInfo* info = FindMibArray(panel.arrayKey);
+            const MibArray* info = FindMibArray(panel.arrayKey);
             ASSERT_NE(info, nullptr);
             EXPECT_EQ(info->IsPerModel(), panel.PerModel());
             EXPECT_LE(panel.indexCount, info->varCount);

@@ -167,7 +167,7 @@ TEST_F(FrontPanelTest, ASwitchThatDoesNotAnswerLeavesEveryLedDark) {
     }
     EXPECT_EQ(PositionsIn(form, "Port51Panel"), std::vector<int>{110});
     EXPECT_TRUE(form.LedRequest->IsPolling());
-    ASSERT_TRUE(WaitFor([&] { return form.LedRequest->Busy == 0 && !status_.text().isEmpty(); }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return form.LedRequest->Busy == 0 && !status_.text().isEmpty(); }, 5000));
     EXPECT_FALSE(status_.text().startsWith("Get: Ok!")) << status_.text().toStdString();
     for (const VkLedBoard::Led& led : form.LedRequest->Board().Leds()) {
         EXPECT_EQ(led.Shape->Color(), led.Map->OffColor);
@@ -179,7 +179,7 @@ TEST_F(FrontPanelTest, Closing52PortFormWaitsForTheReadInFlight) {
     auto form = std::make_unique<TPanelKMR6452Form>(&host_, &status_);
     form->SetupLeds();
     ASSERT_NE(form->LedRequest, nullptr);
-    ASSERT_TRUE(WaitFor([&] { return form->LedRequest->Busy == 0; }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return form->LedRequest->Busy == 0; }, 5000));
     ASSERT_EQ(sim_.Control({"--delay", "700"}), 0);
     delayed_ = true;
     form->LedRequest->PollNow();

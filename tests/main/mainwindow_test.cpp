@@ -70,7 +70,7 @@ protected:
         form_->FormActivate();
         if (form_->CurrentPanel && form_->CurrentPanel->LedRequest) {
             VkSNMPRequest2Leds* leds = form_->CurrentPanel->LedRequest.get();
-            ASSERT_TRUE(WaitFor([leds] { return leds->Busy == 0 && leds->RowCount > 0; }, 8000));
+            ASSERT_TRUE(WaitUntil([leds] { return leds->Busy == 0 && leds->RowCount > 0; }, 8000));
         }
     }
 
@@ -146,12 +146,12 @@ TEST_F(MainWindowTest, IdentifiesTheModelAndShowsItsFront) {
         EXPECT_EQ(form_->ST_STPVersion->text(), "rstp");
         EXPECT_EQ(MainWindow.ST_STPVersion->text(), "rstp");
         // A per-model table is read from the switch's own subtree.
-        const MibArrayInfo* perModel = FindMibArray("1.3.6.1.4.1.77413.11.114.1.{1|3}.2.1.1.4");
+        const MibArray* perModel = FindMibArray("1.3.6.1.4.1.77413.11.114.1.{1|3}.2.1.1.4");
         ASSERT_NE(PickModelArray(*perModel, ModelObjectId), nullptr);
         // Each LED read reports in status panel 0.
         VkSNMPRequest2Leds* leds = form_->CurrentPanel->LedRequest.get();
         leds->PollNow();
-        ASSERT_TRUE(WaitFor([leds] { return leds->Busy == 0; }, 8000));
+        ASSERT_TRUE(WaitUntil([leds] { return leds->Busy == 0; }, 8000));
         EXPECT_TRUE(form_->StatusPanel->text().startsWith("Get: Ok! Request: LED Status. Receive at "))
             << "status: " << form_->StatusPanel->text().toStdString();
         TearDown();
@@ -171,7 +171,7 @@ TEST_F(MainWindowTest, AnotherDeviceGetsNoPanelAndNoPerModelTables) {
     EXPECT_TRUE(form_->PanelForms.empty());
     EXPECT_EQ(form_->size(), before) << "the window keeps its own size";
     EXPECT_EQ(form_->width(), 800);
-    const MibArrayInfo* perModel = FindMibArray("1.3.6.1.4.1.77413.11.114.1.{1|3}.2.1.1.4");
+    const MibArray* perModel = FindMibArray("1.3.6.1.4.1.77413.11.114.1.{1|3}.2.1.1.4");
     EXPECT_EQ(PickModelArray(*perModel, ModelObjectId), nullptr);
     EXPECT_TRUE(Visible("FanTable1"));
 }
@@ -218,7 +218,7 @@ TEST_F(MainWindowTest, PaintsTheLedsTheSwitchReportsAndFollowsAChange) {
         changed.replace(2 * 8, 4, "0005"); // port 1: red, steady
         // The next poll falls due within five seconds; two polls would take ten.
         SetOnSwitch(c.oid, "octets", changed, "octets", c.seed);
-        EXPECT_TRUE(WaitFor([&] { return PaintedAt("PowerLedPanel", {1, 1}) == Red; }, 9000));
+        EXPECT_TRUE(WaitUntil([&] { return PaintedAt("PowerLedPanel", {1, 1}) == Red; }, 9000));
         EXPECT_EQ(PaintedAt("Port1LedPanel", {3, 4}), Red);
         EXPECT_EQ(PaintedAt("Port1Panel", {5, 2}), Red);
         EXPECT_EQ(PaintedAt("P1Panel", {5, 1}), Red);

@@ -14,16 +14,16 @@ namespace {
 
 // One descriptor array as a dialog reads it: a per-model pair counts as two arrays.
 struct ArrayView {
-    const MibArrayInfo* info;
+    const MibArray* info;
     const MibVarDef* defs;
 };
 
 std::vector<ArrayView> AllArrays() {
     std::vector<ArrayView> out;
-    for (const MibArrayInfo& info : MibArrays()) {
-        out.push_back({&info, info.defs});
-        if (info.IsPerModel()) {
-            out.push_back({&info, info.defs52});
+    for (const MibArray* info : MibArrays()) {
+        out.push_back({info, info->defs});
+        if (info->IsPerModel()) {
+            out.push_back({info, info->defs52});
         }
     }
     return out;
@@ -53,8 +53,8 @@ TEST(MibDictionary, HoldsTheStatedTotals) {
             implied42 += d->access == 0x42 ? 1 : 0;
         }
     }
-    for (const MibArrayInfo& info : MibArrays()) {
-        pairs += info.IsPerModel() ? 1 : 0;
+    for (const MibArray* info : MibArrays()) {
+        pairs += info->IsPerModel() ? 1 : 0;
     }
     EXPECT_EQ(arrays, 720);
     EXPECT_EQ(descriptors, 4190);
@@ -105,18 +105,18 @@ TEST(MibDictionary, EveryArrayKeepsTheRecordRules) {
 
 TEST(MibDictionary, KeysAreUniqueAndNameTheirArrays) {
     std::set<std::string> keys;
-    for (const MibArrayInfo& info : MibArrays()) {
-        SCOPED_TRACE(info.key);
-        EXPECT_TRUE(keys.insert(info.key).second) << "duplicate key";
-        const std::string key = info.key;
+    for (const MibArray* info : MibArrays()) {
+        SCOPED_TRACE(info->key);
+        EXPECT_TRUE(keys.insert(info->key).second) << "duplicate key";
+        const std::string key = info->key;
         const std::string base = key.substr(0, key.find(' '));
         // The base is the longest common prefix of the columns' OIDs, placeholders left out.
-        const MibVarDef* defs = info.defs;
+        const MibVarDef* defs = info->defs;
         std::vector<std::string> oids;
         for (const MibVarDef* d = defs; d->oid != nullptr; ++d) {
             if (!IsPlaceholder(d->oid)) {
                 std::string oid = d->oid;
-                if (info.IsPerModel()) {
+                if (info->IsPerModel()) {
                     oid.replace(ModelTablesPrefix.size(), 1, "{1|3}");
                 }
                 oids.push_back(oid);
@@ -129,27 +129,27 @@ TEST(MibDictionary, KeysAreUniqueAndNameTheirArrays) {
         // A bracket key names the first column's label and the number of variables.
         if (key.find(" [") != std::string::npos) {
             const std::string bracket =
-                " [" + std::string(defs[0].label) + ", " + std::to_string(info.varCount) + " vars";
+                " [" + std::string(defs[0].label) + ", " + std::to_string(info->varCount) + " vars";
             EXPECT_EQ(key.substr(base.size(), bracket.size()), bracket);
             const char next =
                 key.size() > base.size() + bracket.size() ? key[base.size() + bracket.size()] : 0;
             EXPECT_TRUE(next == ']' || next == ',') << "bracket does not end after the count";
         }
-        EXPECT_EQ(key.find("{1|3}") != std::string::npos, info.IsPerModel());
+        EXPECT_EQ(key.find("{1|3}") != std::string::npos, info->IsPerModel());
     }
     EXPECT_EQ(keys.size(), MibArrays().size());
 }
 
 TEST(MibDictionary, PerModelPairsDifferOnlyInTheModelArc) {
-    for (const MibArrayInfo& info : MibArrays()) {
-        if (!info.IsPerModel()) {
+    for (const MibArray* info : MibArrays()) {
+        if (!info->IsPerModel()) {
             continue;
         }
-        SCOPED_TRACE(info.key);
-        ASSERT_EQ(CountMibVarDefs(info.defs), CountMibVarDefs(info.defs52));
-        for (int i = 0; info.defs[i].oid != nullptr; ++i) {
-            const MibVarDef& d28 = info.defs[i];
-            const MibVarDef& d52 = info.defs52[i];
+        SCOPED_TRACE(info->key);
+        ASSERT_EQ(CountMibVarDefs(info->defs), CountMibVarDefs(info->defs52));
+        for (int i = 0; info->defs[i].oid != nullptr; ++i) {
+            const MibVarDef& d28 = info->defs[i];
+            const MibVarDef& d52 = info->defs52[i];
             std::string oid28 = d28.oid, oid52 = d52.oid;
             if (!IsPlaceholder(d28.oid)) {
                 ASSERT_TRUE(oid28.starts_with(std::string(ModelTablesPrefix) + "1.")) << oid28;

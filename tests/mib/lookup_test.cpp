@@ -1,8 +1,10 @@
 // Finding arrays by the keys the commands use, and picking the per-model array for a switch.
 
 #include "mib/mibdictionary.h"
+#include "mib/oid_bridging.h"
 #include "mib/oid_permodel.h"
 #include "mib/oid_system.h"
+#include "snmp/sessioncontext.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -32,7 +34,7 @@ TEST(MibLookup, FindsArraysByEveryFormOfKey) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
-        const MibArrayInfo* info = FindMibArray(c.key);
+        const MibArray* info = FindMibArray(c.key);
         ASSERT_NE(info, nullptr);
         EXPECT_EQ(info->varCount, c.varCount);
         EXPECT_EQ(info->indexCount, c.indexCount);
@@ -67,7 +69,7 @@ TEST(MibLookup, TheModelArcFollowsTheSysObjectId) {
 }
 
 TEST(MibLookup, PicksTheArrayOfTheSwitchModel) {
-    const MibArrayInfo* trunk = FindMibArray("1.3.6.1.4.1.77413.11.114.1.{1|3}.2.9.3.1");
+    const MibArray* trunk = FindMibArray("1.3.6.1.4.1.77413.11.114.1.{1|3}.2.9.3.1");
     ASSERT_NE(trunk, nullptr);
     ASSERT_TRUE(trunk->IsPerModel());
     const MibVarDef* for28 = PickModelArray(*trunk, Model28);
@@ -80,16 +82,39 @@ TEST(MibLookup, PicksTheArrayOfTheSwitchModel) {
     EXPECT_EQ(PickModelArray(*trunk, ""), nullptr);
 
     // The front panels read the LED status array of their own model.
-    const MibArrayInfo* leds = FindMibArray("1.3.6.1.4.1.77413.11.114.1.{1|3}.2.1.1.4");
+    const MibArray* leds = FindMibArray("1.3.6.1.4.1.77413.11.114.1.{1|3}.2.1.1.4");
     ASSERT_NE(leds, nullptr);
-    EXPECT_EQ(PickModelArray(*leds, Model28), DeviceManagementFrontPanelLedStatus_28);
-    EXPECT_EQ(PickModelArray(*leds, Model52), DeviceManagementFrontPanelLedStatus_52);
+    EXPECT_EQ(PickModelArray(*leds, Model28), DeviceManagementFrontPanelLedStatus::Array.defs);
+    EXPECT_EQ(PickModelArray(*leds, Model52), DeviceManagementFrontPanelLedStatus::Array.defs52);
 
     // An array that exists once serves every device.
-    const MibArrayInfo* sysObjectId = FindMibArray("1.3.6.1.2.1.1.2");
+    const MibArray* sysObjectId = FindMibArray("1.3.6.1.2.1.1.2");
     ASSERT_NE(sysObjectId, nullptr);
-    EXPECT_EQ(PickModelArray(*sysObjectId, "1.3.6.1.4.1.8072.3.2.10"), SystemSysObjectID);
-    EXPECT_EQ(PickModelArray(*sysObjectId, Model52), SystemSysObjectID);
+    EXPECT_EQ(PickModelArray(*sysObjectId, "1.3.6.1.4.1.8072.3.2.10"), SystemSysObjectID::Array.defs);
+    EXPECT_EQ(PickModelArray(*sysObjectId, Model52), SystemSysObjectID::Array.defs);
+}
+
+// Dialogs and generic views read through the session's model: the 52-port switch gets the 52-port
+// subtree, another device none of a per-model pair (its dialog opens empty) but every other array.
+TEST(MibLookup, ConnectedModelArrayFollowsTheSessionModel) {
+    const struct {
+        std::string objectId;
+        const MibVarDef* trunks;
+        const MibVarDef* vlans;
+    } cases[] = {
+        {Model28, TrunkMasterPortTable::Array.defs, QBridgeVlanNameTable::Array.defs},
+        {"1.3.6.1.4.1.77413.10.114.1.3", TrunkMasterPortTable::Array.defs52,
+         QBridgeVlanNameTable::Array.defs},
+        {"1.3.6.1.4.1.8072.3.2.10", nullptr, QBridgeVlanNameTable::Array.defs},
+        {"", nullptr, QBridgeVlanNameTable::Array.defs},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.objectId);
+        ModelObjectId = c.objectId;
+        EXPECT_EQ(ConnectedModelArray(TrunkMasterPortTable::Array), c.trunks);
+        EXPECT_EQ(ConnectedModelArray(QBridgeVlanNameTable::Array), c.vlans);
+    }
+    ResetSessionContext();
 }
 
 TEST(MibLookup, PlaceholderIndexColumnsKeepTheirText) {
@@ -105,7 +130,7 @@ TEST(MibLookup, PlaceholderIndexColumnsKeepTheirText) {
         {"1.3.6.1.2.1.10.131.1.1.1.1", 0, "  "},
     };
     for (const auto& c : cases) {
-        const MibArrayInfo* info = FindMibArray(c.key);
+        const MibArray* info = FindMibArray(c.key);
         ASSERT_NE(info, nullptr) << c.key;
         EXPECT_STREQ(info->defs[c.position].oid, c.oid) << c.key;
         EXPECT_EQ(info->defs[c.position].access, VkAccess::notaccess) << c.key;

@@ -58,15 +58,15 @@ TEST_P(ReadEveryArray, ReadsWithoutError) {
 
     const char* modelOid = kModelOids[model == 28 ? 0 : 1];
     int read = 0;
-    for (const MibArrayInfo& info : MibArrays()) {
+    for (const MibArray* info : MibArrays()) {
         // The 52-port switch is read for the per-model arrays; every other array once, on the 28-port one.
-        if (model == 52 && !info.IsPerModel()) {
+        if (model == 52 && !info->IsPerModel()) {
             continue;
         }
-        const MibVarDef* defs = PickModelArray(info, modelOid);
-        ASSERT_NE(defs, nullptr) << info.key;
-        const ReadResult result = ReadArray(defs, info.indexCount);
-        EXPECT_TRUE(result.ok) << info.key << ": " << result.failure.Code << " " << result.failure.Message
+        const MibVarDef* defs = PickModelArray(*info, modelOid);
+        ASSERT_NE(defs, nullptr) << info->key;
+        const ReadResult result = ReadArray(defs, info->indexCount);
+        EXPECT_TRUE(result.ok) << info->key << ": " << result.failure.Code << " " << result.failure.Message
                                << " after " << result.rows << " rows";
         ++read;
     }

@@ -1,3 +1,4 @@
+#include "platform/asciitext.h"
 #include "platform/inifile.h"
 #include "platform/paths.h"
 
@@ -47,4 +48,24 @@ TEST(Paths, BackslashesBecomeSlashes) {
     EXPECT_EQ(NativePath("errmsg\\common.err"), "errmsg/common.err");
     EXPECT_EQ(NativePath("..\\Conf\\MBF\\"), "../Conf/MBF/");
     EXPECT_EQ(NativePath("/already/native"), "/already/native");
+}
+
+// Only the ASCII letters are folded: other bytes, such as those of a UTF-8 letter, match themselves.
+TEST(AsciiText, EqualsNoCaseFoldsOnlyAsciiLetters) {
+    const struct {
+        const char* a;
+        const char* b;
+        bool equal;
+    } cases[] = {
+        {"KMR-6400-28", "kmr-6400-28", true},
+        {"1.3.6.1.4.1.77413.10.114.1.1", "1.3.6.1.4.1.77413.10.114.1.1", true},
+        {"80001F88", "80001f88", true},
+        {"Section", "Sections", false},
+        {"\xC3\x89t\xC3\xA9", "\xC3\xA9t\xC3\xA9", false},
+        {"[", "{", false},
+        {"", "", true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(EqualsNoCase(c.a, c.b), c.equal) << c.a << " / " << c.b;
+    }
 }

@@ -103,7 +103,7 @@ TEST_F(LedRequestTest, PaintsTheReadAndDarkensOnAFailure) {
     leds->StartPolling(500);
     EXPECT_TRUE(leds->IsPolling());
     EXPECT_EQ(leds->PollInterval(), 5000);
-    ASSERT_TRUE(WaitFor([&] { return leds->rows == 1 && leds->Busy == 0; }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return leds->rows == 1 && leds->Busy == 0; }, 5000));
     QTest::qWait(500); // past the blinking of port 1
     EXPECT_EQ(Colors(*leds), (std::vector<int32_t>{Lime, Lime, Off}));
     EXPECT_TRUE(status_->text().startsWith("Get: Ok!")) << status_->text().toStdString();
@@ -113,7 +113,7 @@ TEST_F(LedRequestTest, PaintsTheReadAndDarkensOnAFailure) {
     leds->Timeout = 20;
     leds->Retries = 0;
     leds->PollNow();
-    ASSERT_TRUE(WaitFor([&] { return leds->Busy == 0; }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return leds->Busy == 0; }, 5000));
     EXPECT_EQ(Colors(*leds), (std::vector<int32_t>{Off, Off, Off}));
     EXPECT_FALSE(status_->text().startsWith("Get: Ok!")) << status_->text().toStdString();
     EXPECT_TRUE(leds->IsPolling());
@@ -139,7 +139,7 @@ TEST_F(LedRequestTest, PollsNeverOverlap) {
     // Back to back, 3 s hold at most five reads of 600 ms; queued polls would have delivered more.
     EXPECT_GE(leds->rows, 2);
     EXPECT_LE(leds->rows, 5);
-    ASSERT_TRUE(WaitFor([&] { return leds->Busy == 0; }, 3000));
+    ASSERT_TRUE(WaitUntil([&] { return leds->Busy == 0; }, 3000));
     EXPECT_LE(leds->rows, 6) << "no queue of polls drains after the stop";
 }
 

@@ -8,10 +8,6 @@
 
 namespace {
 
-std::string Hex(const std::string& octets) {
-    return OctetsToHex(octets);
-}
-
 std::string Octets(const char* hex) {
     return *HexToOctets(hex);
 }
@@ -82,7 +78,8 @@ TEST(OctetForm, TextsToOctetsBySyntax) {
         {VkSyntax::uint16, "", "0000"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Hex(ValueTextToOctets(c.text, c.syntax)), c.hex) << "syntax " << c.syntax << " " << c.text;
+        EXPECT_EQ(OctetsToHex(ValueTextToOctets(c.text, c.syntax)), c.hex)
+            << "syntax " << c.syntax << " " << c.text;
     }
 }
 
@@ -123,7 +120,7 @@ TEST(OctetForm, OctetsToTextsAndBack) {
     for (const Case& c : cases) {
         const std::string text = OctetsToValueText(Octets(c.hex), c.syntax);
         EXPECT_EQ(text, c.text) << "syntax " << c.syntax;
-        EXPECT_EQ(Hex(ValueTextToOctets(text, c.syntax)), c.hex) << "syntax " << c.syntax;
+        EXPECT_EQ(OctetsToHex(ValueTextToOctets(text, c.syntax)), c.hex) << "syntax " << c.syntax;
     }
     std::string all;
     for (int b = 0; b < 256; ++b) {

@@ -1,6 +1,7 @@
 #include "snmp/messagetables.h"
 #include "snmp/netsnmp/snmpstatus.h"
 #include "snmp/snmpsession.h"
+#include "snmp/vkhexform.h"
 #include "tests/common/simswitch.h"
 #include "tests/snmp/udprelay.h"
 
@@ -153,10 +154,6 @@ protected:
 
 QTemporaryDir* SwitchSession::workDir_ = nullptr;
 
-std::string Hex(const std::string& text) {
-    return QByteArray::fromStdString(text).toHex().toUpper().toStdString();
-}
-
 TEST_F(SwitchSession, CommunityVersionsGetWalkAndSet) {
     for (int version : {snmpa::kVersion1, snmpa::kVersion2c}) {
         for (bool blocking : {false, true}) {
@@ -184,7 +181,7 @@ TEST_F(SwitchSession, CommunityVersionsGetWalkAndSet) {
             const std::string contact = "contact v" + std::to_string(version) + (blocking ? " b" : " a");
             Outcome set = RunEither(blocking, PduType::Set, target, SetRequest(kSysContact, contact));
             ASSERT_EQ(set.Reply.ErrorStatus, 0);
-            EXPECT_EQ(LastSetValue(), Hex(contact));
+            EXPECT_EQ(LastSetValue(), OctetsToHex(contact));
             Outcome back = RunEither(blocking, PduType::Get, target, Request({kSysContact}));
             ASSERT_EQ(back.Reply.Vbs.size(), 1u);
             EXPECT_EQ(back.Reply.Vbs[0].Octets(), contact);
@@ -224,7 +221,7 @@ TEST_F(SwitchSession, GetUsesTheReadCommunityAndSetTheWriteCommunity) {
     EXPECT_EQ(RunAsync(PduType::Get, target, Request({kSysName})).Reason, status::Timeout);
     EXPECT_EQ(RunAsync(PduType::Set, target, SetRequest(kSysContact, "written")).Reply.ErrorStatus, 0);
     ASSERT_EQ(switch_.SetCount(), before + 1);
-    EXPECT_EQ(LastSetValue(), Hex("written"));
+    EXPECT_EQ(LastSetValue(), OctetsToHex("written"));
 }
 
 TEST_F(SwitchSession, WrongCommunityEndsInTheTimeOutCode) {
@@ -279,7 +276,7 @@ TEST_F(SwitchSession, UsersAuthenticateAndEncrypt) {
             Outcome set =
                 RunEither(blocking, PduType::Set, target, SetRequest(kSysContact, contact, c.level));
             ASSERT_EQ(set.Reply.ErrorStatus, 0);
-            EXPECT_EQ(LastSetValue(), Hex(contact));
+            EXPECT_EQ(LastSetValue(), OctetsToHex(contact));
         }
     }
 }

@@ -100,18 +100,6 @@ void RunEventLoopBriefly() {
 
 } // namespace
 
-bool WaitUntil(const std::function<bool()>& condition, int timeoutMilliseconds) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > timeoutMilliseconds) {
-            return false;
-        }
-        RunEventLoopBriefly();
-    }
-    return true;
-}
-
 void SpinFor(int milliseconds) {
     QElapsedTimer clock;
     clock.start();

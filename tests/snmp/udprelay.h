@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/common/waitfor.h"
+
 #include <cstdint>
 #include <functional>
 
@@ -39,9 +41,6 @@ private:
     unsigned char senderAddress_[32] = {};
     unsigned senderLength_ = 0;
 };
-
-// Processes events until the condition holds or the time is up; returns the condition.
-bool WaitUntil(const std::function<bool()>& condition, int timeoutMilliseconds);
 
 // Processes events for a while.
 void SpinFor(int milliseconds);

@@ -1,9 +1,11 @@
+#include "snmp/skipflagsguard.h"
 #include "snmp/vknametables.h"
 #include "snmp/vkoptionlist.h"
 #include "snmp/vksnmpvarlist.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -157,4 +159,32 @@ TEST(VkNameTables, HoldTheLibraryVocabulary) {
     EXPECT_EQ(SyntaxNames.LabelToValue("guage"), "66");
     EXPECT_EQ(AccessNames.Count(), 7);
     EXPECT_EQ(AccessNames.ValueToLabel("32"), "invalid");
+}
+
+// The one guard of every write that leaves variables out: whatever the write did to the skip flags,
+// they are as before once the guard ends or is restored early; flags set after an early restore stay.
+TEST(SkipFlagsGuard, PutsEverySkipFlagBack) {
+    VkSNMPVarList list(kPortTable, MVT_FMV, 1);
+    list.Item(2).access |= VkAccess::invalid; // a flag of the caller's own
+    const auto skipped = [&list] {
+        std::vector<bool> flags;
+        for (int i = 0; i < list.Count(); ++i) {
+            flags.push_back((list.Item(i).access & VkAccess::invalid) != 0);
+        }
+        return flags;
+    };
+    {
+        SkipFlagsGuard guard(list, {1, 7, -1}); // positions outside the list are passed over
+        EXPECT_EQ(skipped(), (std::vector<bool>{false, true, true}));
+        list.Item(2).access &= ~VkAccess::invalid;
+        guard.Skip(0);
+        EXPECT_THROW(guard.Skip(3), std::out_of_range);
+    }
+    EXPECT_EQ(skipped(), (std::vector<bool>{false, false, true}));
+    {
+        SkipFlagsGuard guard(list, {0});
+        guard.Restore();
+        list.Item(1).access |= VkAccess::invalid;
+    }
+    EXPECT_EQ(skipped(), (std::vector<bool>{false, true, true})) << "a flag set after the restore stays";
 }

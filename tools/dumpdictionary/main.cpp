@@ -85,7 +85,7 @@ void AppendNameOrNull(std::string& out, const char* name) {
     }
 }
 
-void AppendArray(std::string& out, const MibArrayInfo& info, const MibVarDef* defs, int modelArc) {
+void AppendArray(std::string& out, const MibArray& info, const MibVarDef* defs, int modelArc) {
     out += "\n  {\"key\": ";
     AppendJsonString(out, info.key);
     out += ", \"module\": ";
@@ -158,13 +158,13 @@ void AppendJoined(std::string& out, const Range& items, Writer write) {
 
 std::string DictionaryJson() {
     std::string out = "{\"format\": 1,\n\"arrays\": [";
-    AppendJoined(out, MibArrays(), [&out](const MibArrayInfo& info) {
-        if (info.IsPerModel()) {
-            AppendArray(out, info, info.defs, 1);
+    AppendJoined(out, MibArrays(), [&out](const MibArray* array) {
+        if (array->IsPerModel()) {
+            AppendArray(out, *array, array->defs, 1);
             out += ',';
-            AppendArray(out, info, info.defs52, 3);
+            AppendArray(out, *array, array->defs52, 3);
         } else {
-            AppendArray(out, info, info.defs, 0);
+            AppendArray(out, *array, array->defs, 0);
         }
     });
     out += "],\n\"option_lists\": [";

@@ -1,4 +1,4 @@
-#include "framework/skipflagsguard.h"
+#include "snmp/skipflagsguard.h"
 
 #include "snmp/vksnmpvarlist.h"
 
@@ -11,15 +11,31 @@ SkipFlagsGuard::SkipFlagsGuard(VkSNMPVarList& list) : list_(list) {
     }
 }
 
+SkipFlagsGuard::SkipFlagsGuard(VkSNMPVarList& list, const std::vector<int>& skips) : SkipFlagsGuard(list) {
+    for (int i : skips) {
+        if (i >= 0 && i < list.Count()) {
+            Skip(i);
+        }
+    }
+}
+
 SkipFlagsGuard::~SkipFlagsGuard() {
+    Restore();
+}
+
+void SkipFlagsGuard::Skip(int i) {
+    list_.Item(i).access |= VkAccess::invalid;
+}
+
+void SkipFlagsGuard::Restore() {
+    if (restored_) {
+        return;
+    }
+    restored_ = true;
     const int count = std::min(list_.Count(), static_cast<int>(saved_.size()));
     for (int i = 0; i < count; ++i) {
         int32_t& access = list_.Item(i).access;
         access =
             saved_[static_cast<size_t>(i)] ? (access | VkAccess::invalid) : (access & ~VkAccess::invalid);
     }
-}
-
-void SkipFlagsGuard::Skip(int i) {
-    list_.Item(i).access |= VkAccess::invalid;
 }

@@ -1,7 +1,0 @@
-#pragma once
-
-struct MibVarDef;
-
-// The descriptor array of the dictionary with that key; a key the dictionary does not hold raises the
-// framework's exception (a dialog built over a missing array is a programming error).
-const MibVarDef* DictionaryArray(const char* key);

@@ -1,0 +1,34 @@
+#include "framework/autorefresh.h"
+
+#include "framework/featurerequest.h"
+#include "platform/guardedcall.h"
+
+AutoRefresh::AutoRefresh(QObject* parent, FeatureRequest* request, int milliseconds)
+    : QObject(parent), request_(request) {
+    timer_.setInterval(milliseconds);
+    connect(&timer_, &QTimer::timeout, this, [this] { RunGuarded([this] { Tick(); }); });
+}
+
+void AutoRefresh::Start() {
+    if (!request_->Closed()) {
+        timer_.start();
+    }
+}
+
+void AutoRefresh::Stop() {
+    timer_.stop();
+}
+
+void AutoRefresh::Tick() {
+    if (request_->Closed()) {
+        Stop();
+        return;
+    }
+    if (request_->Busy != 0) {
+        ++skipped_;
+        return;
+    }
+    if (request_->StartRead()) {
+        ++started_;
+    }
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+class FeatureRequest;
+
+// A timed refresh of one request (counter dialogs, the port chart's sampling): each tick starts a read
+// of the request; a tick that finds the request busy (its read or a write still under way) is skipped,
+// so reads never pile up. It stops with its dialog (TFeatureForm stops it when the dialog closes) and
+// once the request is closed.
+class AutoRefresh : public QObject {
+    Q_OBJECT
+public:
+    AutoRefresh(QObject* parent, FeatureRequest* request, int milliseconds);
+
+    void Start();
+    void Stop();
+    bool Running() const { return timer_.isActive(); }
+    void SetInterval(int milliseconds) { timer_.setInterval(milliseconds); }
+
+    // The ticks that started a read, and those skipped because the request was busy.
+    int Started() const { return started_; }
+    int Skipped() const { return skipped_; }
+
+private:
+    void Tick();
+
+    QTimer timer_;
+    FeatureRequest* request_ = nullptr;
+    int started_ = 0;
+    int skipped_ = 0;
+};

@@ -1,0 +1,133 @@
+#include "framework/featurefields.h"
+
+#include "framework/featurerequest.h"
+#include "framework/nolimitbox.h"
+#include "framework/stackingportuitform.h"
+#include "framework/unitportgrid.h"
+#include "platform/widgettext.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+QLabel* MakeStaticText(QWidget* parent) {
+    auto* text = new QLabel(parent);
+    text->setFrameShape(QFrame::Panel);
+    text->setFrameShadow(QFrame::Sunken);
+    text->setMinimumWidth(120);
+    return text;
+}
+
+// The control of a field that is shown in a form row, bound when `bound`.
+QWidget* MakeRowControl(FeatureRequest& request, const Field& field, QWidget* parent, const QString& caption,
+                        bool bound) {
+    switch (field.Kind) {
+    case FieldKind::Edit: {
+        auto* edit = new QLineEdit(parent);
+        if (bound) {
+            request.BindFormat(field.Var, field.Rule != nullptr ? field.Rule : "%s", edit);
+        }
+        return edit;
+    }
+    case FieldKind::Combo: {
+        auto* combo = new QComboBox(parent);
+        if (bound) {
+            request.BindComboBox(field.Var, combo);
+        }
+        return combo;
+    }
+    case FieldKind::Text: {
+        QLabel* text = MakeStaticText(parent);
+        if (bound) {
+            request.BindStaticText(field.Var, text);
+        }
+        return text;
+    }
+    case FieldKind::Label: {
+        auto* label = new QLabel(parent);
+        if (bound) {
+            request.BindLabel(field.Var, label);
+        }
+        return label;
+    }
+    case FieldKind::Check:
+    case FieldKind::Ports:
+    case FieldKind::NoLimit:
+    case FieldKind::PortGrid:
+        break;
+    }
+    return new QCheckBox(caption, parent);
+}
+
+// An edit with its "No Limit" box in one row.
+void BuildNoLimitField(FeatureRequest& request, const Field& field, const FieldHost& host,
+                       const QString& caption, bool bound) {
+    auto* row = new QWidget(host.Owner);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* edit = new QLineEdit(row);
+    edit->setObjectName(QString::fromLatin1(field.Name));
+    auto* box = new QCheckBox(QStringLiteral("No Limit"), row);
+    box->setObjectName(QString::fromLatin1(field.NoLimitBox != nullptr ? field.NoLimitBox : "NoLimitBox"));
+    layout->addWidget(edit, 1);
+    layout->addWidget(box);
+    host.Rows->addRow(caption, row);
+    if (bound) {
+        BindNoLimit(request, field.Var, box, edit, field.Sentinel != nullptr ? field.Sentinel : "0");
+        if (field.Rule != nullptr) {
+            request.InputRules->Attach(field.Rule, edit);
+        }
+    }
+    request.AddField(
+        {.Var = field.Var, .Kind = field.Kind, .Control = edit, .Locked = field.Locked, .NoLimit = box});
+}
+
+} // namespace
+
+void BuildField(FeatureRequest& request, const Field& field, const FieldHost& host) {
+    const QString caption = ToWidgetText(field.Caption != nullptr ? field.Caption : "");
+    const bool bound = field.Var >= 0 && field.Var < request.VarList.Count();
+    if (field.Kind == FieldKind::NoLimit) {
+        BuildNoLimitField(request, field, host, caption, bound);
+        return;
+    }
+    if (field.Kind == FieldKind::PortGrid) {
+        auto* grid = new UnitPortGrid(host.Owner);
+        grid->setObjectName(QString::fromLatin1(field.Name));
+        host.Pages()->addTab(grid, caption);
+        if (bound) {
+            BindUnitPortGrid(request, field.Var, grid);
+        }
+        request.AddField({.Var = field.Var, .Kind = field.Kind, .Control = grid, .Locked = field.Locked});
+        return;
+    }
+    if (field.Kind == FieldKind::Ports) {
+        auto* selector = new TStackingPortUitForm(host.Owner);
+        selector->setObjectName(QString::fromLatin1(field.Name));
+        AddPortSelectorPage(caption, selector, host.Pages());
+        if (bound) {
+            request.BindPortBoxes(field.Var, selector->PortBoxes);
+        }
+        request.AddField({.Var = field.Var, .Kind = field.Kind, .Control = selector, .Locked = field.Locked});
+        return;
+    }
+    QWidget* control = MakeRowControl(request, field, host.Owner, caption, bound);
+    control->setObjectName(QString::fromLatin1(field.Name));
+    QCheckBox* box = nullptr;
+    if (field.Box != nullptr) {
+        box = new QCheckBox(caption, host.Owner);
+        box->setObjectName(QString::fromLatin1(field.Box));
+        host.Rows->addRow(box, control);
+    } else if (field.Kind == FieldKind::Check || field.Caption == nullptr) {
+        host.Rows->addRow(control);
+    } else {
+        host.Rows->addRow(caption, control);
+    }
+    request.AddField(
+        {.Var = field.Var, .Kind = field.Kind, .Control = control, .Box = box, .Locked = field.Locked});
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "framework/featurespec.h"
+
+#include <functional>
+
+class FeatureRequest;
+class QFormLayout;
+class QTabWidget;
+class QWidget;
+
+// Where the fields of a description go: the widget that owns their controls, the form layout that
+// takes their rows, and the page control that takes their port tabs (made when the first one needs it).
+struct FieldHost {
+    QWidget* Owner = nullptr;
+    QFormLayout* Rows = nullptr;
+    std::function<QTabWidget*()> Pages;
+};
+
+// Builds the field's control (and its governing box), puts it into the host's rows or onto a port tab,
+// binds it to the field's variable of the request (when the request's list has it) and keeps it among
+// the request's fields.
+void BuildField(FeatureRequest& request, const Field& field, const FieldHost& host);

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "framework/roweditor.h"
+#include "framework/rowstatus.h"
+#include "mib/mibarray.h"
+#include "snmp/vksnmpvarlist.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+// The description of a feature dialog: what TFeatureForm builds, binds and wires from it. A field, a
+// button and a request are each named once, here; nothing depends on the order of calls. See
+// framework/README.md, "Writing a feature dialog".
+
+// Where the dialog's status lines go: panel 0 of its status bar, the bar's single text, or a memo.
+enum class StatusKind { Panel, SingleText, Memo };
+
+// The dialog itself: its object name, its designed size (scaled on a screen that is not at 96 dots per
+// inch), its status target, and the name of the page control that holds its port tabs.
+struct FormSpec {
+    const char* Name = nullptr;
+    int Width = 400;
+    int Height = 300;
+    StatusKind Status = StatusKind::Panel;
+    const char* Pages = "PageControl1";
+};
+
+// The control a field is shown in, which decides its binding:
+// - Edit: a line edit bound with the field's input rule ("%s" without one);
+// - Combo: a drop-down list of the variable's option list, shown and read by caption;
+// - Text: a sunken static text that shows the value (and gives it back for a write);
+// - Label: a plain label that shows the value;
+// - Ports: a port selector on a tab of the page control (the caption is the tab's), its 64 boxes bound
+//   to a port-list variable;
+// - Check: a check box alone, bound to nothing (a field of the dialog's own logic);
+// - NoLimit: an edit with the "No Limit" box beside it (framework/nolimitbox.h): the box, named NoLimitBox,
+//   stands for the field's Sentinel value and disables the edit while ticked;
+// - PortGrid: the ports of every stack unit on a tab of the page control (framework/unitportgrid.h), for a
+//   port list that spans the stack.
+enum class FieldKind { Edit, Combo, Text, Label, Ports, Check, NoLimit, PortGrid };
+
+// One field: a row of the editor with its caption, the control's object name, the request's variable
+// it shows (-1: none), the kind of control, the input rule of an edit, and the name of the check box
+// that governs it (a box ticked takes part in writes; the box stands in the row in place of the
+// caption). Index fields are locked while a row is selected; Locked locks another one as well. A NoLimit
+// field names its box and the value the box stands for.
+struct Field {
+    const char* Caption = nullptr;
+    const char* Name = nullptr;
+    int Var = -1;
+    FieldKind Kind = FieldKind::Edit;
+    const char* Rule = nullptr;
+    const char* Box = nullptr;
+    bool Locked = false;
+    const char* NoLimitBox = nullptr;
+    const char* Sentinel = nullptr;
+};
+
+// When a button is enabled: always, in Add mode only (no row selected), or with a row selected.
+enum class ButtonMode { Always, AddMode, RowMode };
+// What a button does: the kit's Refresh (every request read again), Stop (the table's walk ends at its
+// next reply) and Close, or the dialog's own handler.
+enum class ButtonRole { Action, Refresh, Stop, Close };
+
+struct Button {
+    const char* Name = nullptr;
+    const char* Caption = nullptr;
+    std::function<void()> Run;
+    ButtonMode Mode = ButtonMode::Always;
+    ButtonRole Role = ButtonRole::Action;
+};
+
+Button RefreshButton(const char* name, const char* caption = "Refresh");
+Button StopButton(const char* name);
+Button CloseButton(const char* name);
+
+// The request's data-complete gate: while a read or write of the request runs (and before its first
+// read), the dialog's actions answer the refusal text instead of acting; the dialog may also refuse to
+// close, and Refresh may answer the refusal too (otherwise a Refresh under way is simply not repeated).
+// Without a refusal text the request has no gate.
+struct GateSpec {
+    const char* Refusal = nullptr;
+    bool RefusesClose = false;
+    bool RefusesRefresh = false;
+};
+
+// How the rows of a table are edited.
+// - Lock: how the locked fields are locked while a row is selected (disabled, or read-only).
+// - Status: the row-status variable (-1: none); Values its create and destroy values, selected in its
+//   combo box by SNMP value. An emptied editor shows the create value when ClearShowsCreate is set.
+// - RefreshClearsEditor: Refresh also returns the editor to Add mode and empties it.
+// - Fixed: the switch creates the rows (one per port, ...): there is no Add mode; a write goes to the
+//   selected row and that row is selected again once the table has been read again.
+struct RowSpec {
+    RowLockStyle Lock = RowLockStyle::Disable;
+    int Status = -1;
+    RowStatusValues Values = kRowStatusValues;
+    bool ClearShowsCreate = false;
+    bool RefreshClearsEditor = true;
+    bool Fixed = false;
+};
+
+class FeatureRequest;
+
+// One request of the dialog with everything bound to it. Array is the dictionary's array (of a
+// per-model pair, the connected switch's model is read); IndexCount -1 takes the dictionary's count.
+// A table has a List (and usually a Counter, the row count shown over "Samples"); its fields form the
+// editor below the list. Buttons go into the dialog's button column in the order given. The request
+// is read when the dialog has been shown, and by Refresh, unless ReadOnShow is false.
+struct RequestSpec {
+    const MibArray* Array = nullptr;
+    uint8_t Kind = SVT_SV;
+    int IndexCount = -1;
+    bool Blocking = false;
+    std::vector<Field> Fields;
+    const char* List = nullptr;
+    const char* Counter = nullptr;
+    GateSpec Gate;
+    RowSpec Rows;
+    std::vector<Button> Buttons;
+    // Conversion hooks: run on every row (or scalar result) as it arrives, before it is shown; and on
+    // the values read from the controls, just before each SET.
+    std::function<void(VkSNMPVarList& list)> OnRow;
+    std::function<void(VkSNMPVarList& list)> BeforeWrite;
+    bool ReadOnShow = true;
+    // Values a new row's index variables take when no control gives them one.
+    std::map<int, std::string> NewRowIndex;
+};

@@ -1,0 +1,96 @@
+#include "framework/featuresubdialog.h"
+
+#include "framework/basicform.h"
+#include "framework/featurefields.h"
+#include "framework/featurerequest.h"
+#include "framework/formplacement.h"
+#include "platform/guardedcall.h"
+#include "platform/reportlistview.h"
+#include "platform/widgettext.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+TFeatureSubDialog::TFeatureSubDialog(QWidget* listDialog, FeatureRequest& request, SubDialogSpec spec)
+    : QDialog(listDialog), request_(request), spec_(std::move(spec)) {
+    setObjectName(QString::fromLatin1(spec_.Name != nullptr ? spec_.Name : "SubDialog"));
+    setWindowTitle(ToWidgetText(spec_.Caption != nullptr ? spec_.Caption : ""));
+    auto* outer = new QVBoxLayout(this);
+    rows_ = new QFormLayout;
+    outer->addLayout(rows_);
+    const FieldHost host{.Owner = this, .Rows = rows_, .Pages = [this, outer] {
+                             if (pages_ == nullptr) {
+                                 pages_ = new QTabWidget(this);
+                                 outer->insertWidget(1, pages_, 1);
+                             }
+                             return pages_;
+                         }};
+    for (const Field& field : spec_.Fields) {
+        BuildField(request_, field, host);
+    }
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    SetButton = new QPushButton(ToWidgetText(spec_.SetCaption), this);
+    SetButton->setObjectName("SetButton");
+    SetButton->setAutoDefault(false);
+    CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelButton->setObjectName("CancelButton");
+    CancelButton->setAutoDefault(false);
+    buttons->addWidget(SetButton);
+    buttons->addWidget(CancelButton);
+    outer->addLayout(buttons);
+    connect(SetButton, &QPushButton::clicked, this, [this] { RunGuarded([this] { Write(); }, this); });
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TFeatureSubDialog::LockIndexFields(bool locked) {
+    for (const FeatureRequest::BoundField& field : request_.Fields()) {
+        if (field.Control && field.Control->window() == this && field.Var >= 0 &&
+            (field.Locked || field.Var < request_.VarList.IndexCount)) {
+            locked ? TBasicForm::MakeReadOnly(field.Control) : TBasicForm::UnsetReadOnly(field.Control);
+        }
+    }
+}
+
+bool TFeatureSubDialog::Open(bool adding) {
+    adding_ = adding;
+    lastOutcome_ = WriteOutcome::NotReady;
+    if (adding) {
+        // A new row's index comes from the fields, never from a row still selected.
+        if (request_.ListView) {
+            request_.ListView->SelectRow(-1);
+        }
+        request_.ClearFields(this);
+    } else {
+        if (!request_.ListView || request_.ListView->SelectedRow() < 0) {
+            return false;
+        }
+        request_.TakeSelectedRow();
+        for (const FeatureRequest::BoundField& field : request_.Fields()) {
+            if (field.Control && field.Control->window() == this && field.Var >= 0) {
+                request_.FillControls(field.Var);
+            }
+        }
+    }
+    LockIndexFields(!adding);
+    CenterOnMainWindow(this);
+    return exec() == QDialog::Accepted;
+}
+
+WriteOutcome TFeatureSubDialog::Write() {
+    if (spec_.Check && !spec_.Check()) {
+        return lastOutcome_ = WriteOutcome::NotReady;
+    }
+    if (!adding_ && (!request_.ListView || request_.ListView->SelectedRow() < 0)) {
+        return lastOutcome_ = WriteOutcome::NoRow;
+    }
+    const WritePlan plan = spec_.Plan ? spec_.Plan(adding_) : OneSet(ReReadAfterWrite::OnSuccess);
+    lastOutcome_ = request_.Write(plan);
+    if (lastOutcome_ == WriteOutcome::Written) {
+        accept();
+    }
+    return lastOutcome_;
+}

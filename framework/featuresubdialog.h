@@ -1,0 +1,58 @@
+#pragma once
+
+#include "framework/featurespec.h"
+#include "framework/writesequence.h"
+
+#include <functional>
+#include <vector>
+
+#include <QDialog>
+
+class FeatureRequest;
+class QFormLayout;
+class QPushButton;
+class QTabWidget;
+
+// An Add or Edit dialog of a list dialog. It has no request of its own: its fields are bound to the list
+// dialog's request, so a selected row fills them, and its Set writes through that request (with the
+// request's gate and status target). A write that succeeds closes it and the list is read again as the
+// plan says; any other outcome leaves it open with what the user typed (a refusal was shown, a broken
+// input rule has the focus). The list dialog makes it once and owns it.
+struct SubDialogSpec {
+    const char* Name = nullptr;
+    const char* Caption = nullptr;
+    std::vector<Field> Fields;
+    // The caption of the button that writes.
+    const char* SetCaption = "Set";
+    // The checks before the write, in order (framework/validationlist.h); a failed one stops it.
+    std::function<bool()> Check;
+    // The write of the Set button, made when it is pressed (so it may depend on Add or Edit mode).
+    std::function<WritePlan(bool adding)> Plan;
+};
+
+class TFeatureSubDialog : public QDialog {
+    Q_OBJECT
+public:
+    TFeatureSubDialog(QWidget* listDialog, FeatureRequest& request, SubDialogSpec spec);
+
+    // Shows the dialog modally. Adding: its fields are emptied and its index fields take input; editing:
+    // they show the selected row, index fields read-only. Returns whether a write succeeded.
+    bool Open(bool adding);
+    // The Set button's action: the checks, then the write; closes the dialog when it was written.
+    WriteOutcome Write();
+
+    bool Adding() const { return adding_; }
+    WriteOutcome LastOutcome() const { return lastOutcome_; }
+    QPushButton* SetButton = nullptr;
+    QPushButton* CancelButton = nullptr;
+
+private:
+    void LockIndexFields(bool locked);
+
+    FeatureRequest& request_;
+    SubDialogSpec spec_;
+    QFormLayout* rows_ = nullptr;
+    QTabWidget* pages_ = nullptr;
+    bool adding_ = true;
+    WriteOutcome lastOutcome_ = WriteOutcome::NotReady;
+};

@@ -1,0 +1,87 @@
+#include "framework/nolimitbox.h"
+
+#include "framework/formcontrols.h"
+#include "platform/widgettext.h"
+#include "snmp/vksnmprequest2edits.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QLineEdit>
+
+NoLimitBox::NoLimitBox(QCheckBox* box, QLineEdit* edit, std::string sentinel)
+    : QObject(box), box_(box), edit_(edit), sentinel_(std::move(sentinel)) {
+    connect(box, &QCheckBox::toggled, this, &NoLimitBox::OnToggled);
+    box->installEventFilter(this);
+    edit->installEventFilter(this);
+    if (box->isChecked()) {
+        OnToggled(true);
+    }
+    FollowBox();
+}
+
+bool NoLimitBox::IsTicked() const {
+    return box_ && box_->isChecked();
+}
+
+std::string NoLimitBox::Value() const {
+    if (IsTicked()) {
+        return sentinel_;
+    }
+    return edit_ ? FromWidgetText(edit_->text(), edit_) : std::string();
+}
+
+void NoLimitBox::Show(std::string_view value) {
+    if (!box_ || !edit_) {
+        return;
+    }
+    const bool unlimited = value == sentinel_ || value == FromWidgetText(box_->text(), box_);
+    box_->setChecked(unlimited);
+    if (unlimited) {
+        edit_->setText(ToWidgetText(sentinel_, edit_));
+    } else {
+        edit_->setText(ToWidgetText(value, edit_));
+    }
+    FollowBox();
+}
+
+void NoLimitBox::OnToggled(bool ticked) {
+    if (!edit_) {
+        return;
+    }
+    // Ticked: the edit shows what is written. Unticked: the user is asked for a number.
+    edit_->setText(ticked ? ToWidgetText(sentinel_, edit_) : QString());
+    FollowBox();
+}
+
+void NoLimitBox::FollowBox() {
+    if (!box_ || !edit_) {
+        return;
+    }
+    const bool open = box_->isEnabled() && !box_->isChecked();
+    if (edit_->isEnabled() != open) {
+        edit_->setEnabled(open);
+    }
+    PaintControl(edit_, open ? ControlColour::Window : ControlColour::ButtonFace);
+}
+
+bool NoLimitBox::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::EnabledChange && (watched == box_ || watched == edit_)) {
+        FollowBox();
+    }
+    return false;
+}
+
+NoLimitBox* BindNoLimit(VkSNMPRequest2Edits& request, int i, QCheckBox* box, QLineEdit* edit,
+                        std::string sentinel) {
+    auto* pair = new NoLimitBox(box, edit, std::move(sentinel));
+    QPointer<NoLimitBox> guard(pair);
+    request.BindValue(
+        i, box,
+        [guard](const std::string& text) {
+            if (guard) {
+                guard->Show(text);
+            }
+        },
+        [guard] { return guard ? guard->Value() : std::string(); });
+    return pair;
+}

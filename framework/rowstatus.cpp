@@ -1,0 +1,45 @@
+#include "framework/rowstatus.h"
+
+#include "framework/featurerequest.h"
+
+namespace {
+
+int StatusVar(const FeatureRequest& request) {
+    return request.Rows().Status;
+}
+
+} // namespace
+
+WriteStep CreateRowStep(FeatureRequest& request, std::vector<int> leaveOut) {
+    const int status = StatusVar(request);
+    const int value = request.Rows().Values.Create;
+    return {.LeaveOut = std::move(leaveOut),
+            .Prepare = [&request, status, value] { request.SelectOption(status, value); }};
+}
+
+WriteStep ChangeRowStep(const FeatureRequest& request, std::vector<int> leaveOut) {
+    if (StatusVar(request) >= 0) {
+        leaveOut.push_back(StatusVar(request));
+    }
+    return {.LeaveOut = std::move(leaveOut)};
+}
+
+WriteStep DeleteRowStep(FeatureRequest& request, DeleteWrites what) {
+    const int status = StatusVar(request);
+    std::vector<int> leaveOut;
+    if (what == DeleteWrites::StatusAlone) {
+        const VkSNMPVarList& list = request.VarList;
+        for (int i = list.IndexCount; i < list.Count(); ++i) {
+            if (i != status) {
+                leaveOut.push_back(i);
+            }
+        }
+    }
+    const int value = request.Rows().Values.Destroy;
+    return {.LeaveOut = std::move(leaveOut),
+            .Prepare = [&request, status, value] { request.SelectOption(status, value); }};
+}
+
+bool StatusShows(const FeatureRequest& request, int value) {
+    return request.ShowsOption(StatusVar(request), value);
+}

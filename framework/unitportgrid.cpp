@@ -1,0 +1,196 @@
+#include "framework/unitportgrid.h"
+
+#include "framework/portlistcodec.h"
+#include "framework/stackingportuitform.h"
+#include "platform/reportlistview.h"
+#include "platform/widgettext.h"
+#include "snmp/sessioncontext.h"
+#include "snmp/vkoctetform.h"
+#include "snmp/vksnmprequest2edits.h"
+
+#include <algorithm>
+#include <charconv>
+#include <exception>
+#include <memory>
+#include <optional>
+
+#include <QCheckBox>
+#include <QPointer>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kPortsPerUnit = TStackingPortUitForm::kPortsPerUnit;
+constexpr int kColumns = 12;
+
+std::optional<int> UnitNumber(const QString& text) {
+    const std::string digits = FromWidgetText(text);
+    int value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// The column of the unit table captioned with that variable's label, or -1.
+int ColumnCaptioned(const ReportListView& list, const char* caption) {
+    for (int c = 0; c < list.ColumnCount(); ++c) {
+        if (list.ColumnCaption(c) == QLatin1String(caption)) {
+            return c;
+        }
+    }
+    return -1;
+}
+
+// The octets of a port-list value text; none for a placeholder or a text that holds no octets.
+std::string PortListOctets(const std::string& text, int32_t syntax) {
+    if (text.empty() || text == "(NOTDONE)" || text == "(NULL)") {
+        return std::string();
+    }
+    try {
+        return ValueTextToOctets(text, syntax);
+    } catch (const std::exception&) {
+        return std::string();
+    }
+}
+
+} // namespace
+
+std::vector<StackUnit> SessionStackUnits(std::string* readFailure) {
+    if (!StackingEnabled()) {
+        return {StackUnit{1, ModelName, GetModelPortCount(ModelName)}};
+    }
+    std::vector<StackUnit> units;
+    const ReportListView* list = MainWindow.UnitListView;
+    if (list == nullptr) {
+        return units;
+    }
+    if (list->ItemCount() == 0) {
+        if (MainWindow.UnitTableRequest != nullptr) {
+            try {
+                MainWindow.UnitTableRequest->Get();
+            } catch (const std::exception& e) {
+                if (readFailure != nullptr) {
+                    *readFailure = e.what();
+                }
+            }
+        }
+        return units;
+    }
+    // The unit ID is the row's caption; the other columns are found by the labels of their variables.
+    const int moduleColumn = ColumnCaptioned(*list, "Module Name");
+    const int existColumn = ColumnCaptioned(*list, "Exist State");
+    for (int row = 0; row < list->ItemCount(); ++row) {
+        if (existColumn >= 0 && list->ItemText(row, existColumn) == QLatin1String("no-exist")) {
+            continue;
+        }
+        const std::optional<int> number = UnitNumber(list->ItemText(row, 0));
+        if (!number) {
+            continue;
+        }
+        const std::string module = moduleColumn >= 0 ? FromWidgetText(list->ItemText(row, moduleColumn)) : "";
+        units.push_back({*number, module, GetModelPortCount(module)});
+    }
+    return units;
+}
+
+UnitPortGrid::UnitPortGrid(QWidget* parent) : UnitPortGrid(parent, SessionStackUnits(), StackingEnabled()) {}
+
+UnitPortGrid::UnitPortGrid(QWidget* parent, const std::vector<StackUnit>& units, bool stacked)
+    : QWidget(parent), positions_(stacked ? kMaxUnits * kPortsPerUnit : kPortsPerUnit) {
+    setObjectName("UnitPortGrid");
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName("UnitTabs");
+    layout->addWidget(tabs_);
+    Build(units);
+}
+
+void UnitPortGrid::Build(const std::vector<StackUnit>& units) {
+    for (const StackUnit& unit : units) {
+        const bool known = std::any_of(units_.begin(), units_.end(),
+                                       [&](const StackUnit& u) { return u.number == unit.number; });
+        if (unit.number >= 1 && unit.number <= kMaxUnits && !known) {
+            units_.push_back(unit);
+        }
+    }
+    std::sort(units_.begin(), units_.end(),
+              [](const StackUnit& a, const StackUnit& b) { return a.number < b.number; });
+    for (StackUnit& unit : units_) {
+        unit.ports = std::clamp(unit.ports, 0, kPortsPerUnit);
+        // Each unit is a one-page selector, so that its boxes look and size as the selector's do.
+        auto* selector = new TStackingPortUitForm(tabs_);
+        selector->AddUnitPage("Unit" + std::to_string(unit.number), (unit.number - 1) * kPortsPerUnit + 1,
+                              kPortsPerUnit, kColumns, false);
+        selector->ShowUnitPorts("1", unit.moduleName, (unit.number - 1) * kPortsPerUnit + 1, unit.ports,
+                                kColumns);
+        tabs_->addTab(selector, selector->UnitCaption(1));
+        selectors_.push_back(selector);
+    }
+}
+
+QCheckBox* UnitPortGrid::PortBox(int unit, int port) const {
+    for (std::size_t k = 0; k < units_.size(); ++k) {
+        if (units_[k].number == unit && port >= 1 && port <= units_[k].ports) {
+            return selectors_[k]->PortBoxes[static_cast<std::size_t>(port - 1)];
+        }
+    }
+    return nullptr;
+}
+
+void UnitPortGrid::ShowPortList(std::string_view octets) {
+    const std::vector<bool> bits = DecodePortBits(octets, static_cast<std::size_t>(positions_));
+    for (std::size_t k = 0; k < units_.size(); ++k) {
+        const int first = (units_[k].number - 1) * kPortsPerUnit;
+        for (int p = 0; p < units_[k].ports && first + p < positions_; ++p) {
+            selectors_[k]->PortBoxes[static_cast<std::size_t>(p)]->setChecked(
+                bits[static_cast<std::size_t>(first + p)]);
+        }
+    }
+}
+
+std::string UnitPortGrid::PortList(std::string_view kept) const {
+    std::vector<bool> bits = DecodePortBits(kept, static_cast<std::size_t>(positions_));
+    for (std::size_t k = 0; k < units_.size(); ++k) {
+        const int first = (units_[k].number - 1) * kPortsPerUnit;
+        for (int p = 0; p < units_[k].ports && first + p < positions_; ++p) {
+            bits[static_cast<std::size_t>(first + p)] =
+                selectors_[k]->PortBoxes[static_cast<std::size_t>(p)]->isChecked();
+        }
+    }
+    return EncodePortBits(kept, bits);
+}
+
+void UnitPortGrid::UncheckAll() {
+    for (TStackingPortUitForm* selector : selectors_) {
+        selector->UncheckAll();
+    }
+}
+
+void BindUnitPortGrid(VkSNMPRequest2Edits& request, int i, UnitPortGrid* grid) {
+    const int32_t syntax = request.VarList.Item(i).syntax;
+    // The octets shown last: what a scalar's write keeps beyond the grid.
+    auto shown = std::make_shared<std::string>();
+    QPointer<UnitPortGrid> guard(grid);
+    VkSNMPRequest2Edits* owner = &request;
+    request.BindValue(
+        i, grid,
+        [guard, syntax, shown](const std::string& text) {
+            *shown = PortListOctets(text, syntax);
+            if (guard) {
+                guard->ShowPortList(*shown);
+            }
+        },
+        [guard, syntax, shown, owner, i] {
+            // When the write is prepared the variable holds the selected row's value, or nothing for a new
+            // row or a scalar.
+            const std::string& current = owner->VarList.Item(i).value;
+            const std::string kept = !current.empty()  ? PortListOctets(current, syntax)
+                                     : owner->ListView ? std::string()
+                                                       : *shown;
+            return OctetsToValueText(guard ? guard->PortList(kept) : kept, syntax);
+        });
+}

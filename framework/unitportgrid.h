@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <QWidget>
+
+class QCheckBox;
+class QTabWidget;
+class TStackingPortUitForm;
+class VkSNMPRequest2Edits;
+
+// One unit of the switch as a port grid shows it: its unit ID (1 to 8), its module name and how many
+// front ports it has.
+struct StackUnit {
+    int number = 0;
+    std::string moduleName;
+    int ports = 0;
+};
+
+// The units of the connected switch. Stacked (StackingEnabled): every row of the main window's unit
+// table whose Exist State is not "no-exist", with GetModelPortCount of its Module Name (26 for a 28-port
+// unit). An empty unit table starts one read of it, without waiting: the rows fill it for the next
+// dialog and no unit is given now; a read that cannot start leaves its message in readFailure. Not
+// stacked: unit 1 of the session's model (no port for another device).
+std::vector<StackUnit> SessionStackUnits(std::string* readFailure = nullptr);
+
+// Port check boxes for every unit of a stack, bound to one port-list variable: use it for a port-list
+// column of a table that spans the stack (forwarding and filtering tables). A dialog that edits the
+// ports of one switch uses the unit/port selector (TStackingPortUitForm) instead.
+//
+// One tab per unit, captioned "Unit<n> <module name>", shows as many boxes as the unit has ports, in the
+// selector's layout. Box p of unit u stands for bit (u - 1) x 64 + p - 1 of the port list (bit 0 the most
+// significant bit of the first octet); the grid covers 512 positions when the switch is stacked and 64
+// otherwise. Ports the grid does not show keep their bits when it writes.
+class UnitPortGrid : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kMaxUnits = 8;
+
+    // The units of the session (SessionStackUnits).
+    explicit UnitPortGrid(QWidget* parent);
+    // Given units; stacked sets the number of positions. Units outside 1 to 8 and repeated units are
+    // left out.
+    UnitPortGrid(QWidget* parent, const std::vector<StackUnit>& units, bool stacked);
+
+    const std::vector<StackUnit>& Units() const { return units_; }
+    // 512 for a stack, 64 for one switch.
+    int PositionCount() const { return positions_; }
+    // The box of the port, or null for a port the grid does not show.
+    QCheckBox* PortBox(int unit, int port) const;
+    QTabWidget* UnitTabs() const { return tabs_; }
+
+    // Ticks the boxes of the ports whose bits are set; bits the octets do not reach read as clear.
+    void ShowPortList(std::string_view octets);
+    // The octets of `kept` with the bits of the shown ports replaced by their boxes.
+    std::string PortList(std::string_view kept) const;
+    void UncheckAll();
+
+private:
+    void Build(const std::vector<StackUnit>& units);
+
+    std::vector<StackUnit> units_;
+    // Per unit of units_, its selector; its 64 boxes are the unit's ports 1 to 64.
+    std::vector<TStackingPortUitForm*> selectors_;
+    QTabWidget* tabs_ = nullptr;
+    int positions_ = 64;
+};
+
+// Binds a port-list variable of the request to the grid: a read shows the list on the boxes, a write
+// sends the boxes over the value it replaces (the selected row's, a scalar's last read; a new row starts
+// from no port), so that ports the grid does not show are written as they were.
+void BindUnitPortGrid(VkSNMPRequest2Edits& request, int i, UnitPortGrid* grid);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include <QString>
+
+class FeatureRequest;
+class ReportListView;
+class TStackingPortUitForm;
+
+// Driving the kit's dialogs (framework/featureform.h) as a user would, and reading what they show.
+
+// Waits until the request has no read or write under way.
+bool WaitIdle(const FeatureRequest* request, int milliseconds = 20000);
+// Clicks the row whose first column reads `first`; false when no row does.
+bool ClickRowOf(ReportListView* list, const QString& first);
+// Clicks into the list below its last row.
+void ClickEmptyPart(ReportListView* list);
+// Ticks exactly the ports given (1-based) on a selector, showing its tab first.
+void TickPorts(TStackingPortUitForm* selector, const std::vector<int>& ports);
+// The ports whose boxes are ticked (1-based), and how many boxes are shown.
+std::vector<int> TickedPorts(const TStackingPortUitForm* selector);
+int ShownBoxes(const TStackingPortUitForm* selector);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+class QLineEdit;
+class QWidget;
+
+// The user's hands: a mouse click in the middle of a widget (a button, a check box), and typing that
+// replaces an edit's text key by key, so that input rules and signals see what a user's input makes.
+void Click(QWidget* widget);
+void Type(QLineEdit* edit, const QString& text);
+// A click on a widget that the window system has delivered and the program has not handled yet: it
+// runs at the next processing of window messages.
+void QueueClick(QWidget* widget);

@@ -1,0 +1,317 @@
+// The feature-dialog kit on its own small dialogs against the simulated switch: what a write ends in
+// and what follows it (re-read, gate, messages) for every outcome and policy, the gate while a read
+// runs, closing during a walk and during a write, a write that has to queue, the per-model array of the
+// connected model, and a dialog being built while another window's input waits.
+
+#include "framework/writesequence.h"
+#include "mib/oid_multicast.h"
+#include "platform/appexception.h"
+#include "platform/reportlistview.h"
+#include "snmp/sessioncontext.h"
+#include "snmp/vkhexform.h"
+#include "tests/common/dialogtest.h"
+#include "tests/common/formdriver.h"
+#include "tests/common/scriptedprompt.h"
+#include "tests/common/uidriver.h"
+#include "tests/common/waitfor.h"
+#include "tests/framework/kittestform.h"
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <memory>
+#include <netinet/in.h>
+#include <string>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <vector>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+namespace Profile = McastFilterDescriptionTable1;
+
+const std::string kProfileEntry = "1.3.6.1.4.1.77413.12.53.1.1";
+
+std::string ProfileColumn(int column, int row) {
+    return kProfileEntry + "." + std::to_string(column) + "." + std::to_string(row);
+}
+
+// A local UDP port that receives and never answers: an agent that has gone silent.
+class SilentAgent {
+public:
+    SilentAgent() : socket_(socket(AF_INET, SOCK_DGRAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        if (socket_ >= 0 && bind(socket_, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
+            getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
+            port_ = ntohs(address.sin_port);
+        }
+    }
+    ~SilentAgent() {
+        if (socket_ >= 0) {
+            close(socket_);
+        }
+    }
+    SilentAgent(const SilentAgent&) = delete;
+    SilentAgent& operator=(const SilentAgent&) = delete;
+
+    uint16_t Port() const { return port_; }
+
+private:
+    int socket_;
+    uint16_t port_ = 0;
+};
+
+class FeatureKit : public DialogTest {
+protected:
+    static void SetUpTestSuite() { UseDialogs(&RegisterKitTestDialogs); }
+
+    // The dialog shown (not modally) with its first reads ended.
+    static std::unique_ptr<TKitTestForm> Shown(KitTestOptions options = {}) {
+        auto form = std::make_unique<TKitTestForm>(nullptr, std::move(options));
+        form->show();
+        EXPECT_TRUE(WaitUntil([&] { return form->FirstReadsStarted(); }));
+        EXPECT_TRUE(WaitIdle(form->Profiles));
+        EXPECT_TRUE(WaitIdle(form->Algorithm));
+        return form;
+    }
+
+    static void RemoveProfile(int row) { RawSet({{ProfileColumn(3, row), VkSyntax::integer, "6"}}); }
+};
+
+// What a write ends in, and what follows, for each outcome under each re-read policy, with and
+// without a gate.
+TEST_F(FeatureKit, WriteOutcomesByPolicyAndGate) {
+    enum class Case { Accepted, Refused, TimedOut, Raised };
+    struct Row {
+        Case what;
+        WriteOutcome outcome;
+        std::size_t sets;
+        std::size_t prompts;
+    };
+    const Row rows[] = {
+        {Case::Accepted, WriteOutcome::Written, 1, 0},
+        {Case::Refused, WriteOutcome::Refused, 1, 1},   // the agent's refusal in a message box
+        {Case::TimedOut, WriteOutcome::TimedOut, 0, 1}, // the time-out in a message box
+        {Case::Raised, WriteOutcome::Raised, 0, 0},     // the exception's text in the status line
+    };
+    const ReReadAfterWrite policies[] = {ReReadAfterWrite::Never, ReReadAfterWrite::OnSuccess,
+                                         ReReadAfterWrite::Always};
+    const SilentAgent silent;
+    ASSERT_NE(silent.Port(), 0);
+    for (const Row& row : rows) {
+        for (ReReadAfterWrite policy : policies) {
+            for (bool gate : {true, false}) {
+                SCOPED_TRACE(testing::Message() << "case " << static_cast<int>(row.what) << " policy "
+                                                << static_cast<int>(policy) << " gate " << gate);
+                KitTestOptions options{.Gate = gate};
+                if (row.what == Case::Raised) {
+                    options.BeforeWrite = [](VkSNMPVarList&) {
+                        throw AppException("The kit's hook refused");
+                    };
+                }
+                std::unique_ptr<TKitTestForm> form = Shown(options);
+                FeatureRequest& profiles = *form->Profiles;
+                auto* list = form->Find<ReportListView>("ProfileList");
+                WriteStep step;
+                if (row.what == Case::Refused) {
+                    // Row 1 exists: the switch refuses to create it.
+                    Type(form->Find<QLineEdit>("IndexEdit"), "1");
+                    step = CreateRowStep(profiles);
+                } else {
+                    ASSERT_TRUE(ClickRowOf(list, "2"));
+                    Type(form->Find<QLineEdit>("DescriptionEdit"), "kit");
+                    step = ChangeRowStep(profiles);
+                }
+                if (row.what == Case::TimedOut) {
+                    profiles.Device.Port = silent.Port();
+                    profiles.Timeout = 10;
+                    profiles.Retries = 0;
+                }
+                MarkSets();
+                TestPrompt().shown.clear();
+                const int readsBefore = form->Profiles->Reads;
+
+                const WriteOutcome outcome = profiles.Write({.Steps = {step}, .ReRead = policy});
+
+                EXPECT_EQ(outcome, row.outcome);
+                const bool reRead = ReReadsAfter(policy, outcome);
+                EXPECT_EQ(form->Profiles->Reads, readsBefore + (reRead ? 1 : 0));
+                EXPECT_EQ(profiles.DataComplete(), !reRead) << "the gate follows the read";
+                ASSERT_TRUE(WaitIdle(&profiles));
+                EXPECT_TRUE(profiles.DataComplete());
+                const std::vector<SimSet> sets = NewSets();
+                ASSERT_EQ(sets.size(), row.sets);
+                if (!sets.empty()) {
+                    EXPECT_EQ(sets[0].status == "noError", row.what == Case::Accepted);
+                }
+                EXPECT_EQ(TakePromptTexts().size(), row.prompts);
+                if (row.what == Case::Raised) {
+                    EXPECT_EQ(form->StatusPanel0->text(), "The kit's hook refused");
+                }
+            }
+        }
+    }
+    RawSet({{ProfileColumn(2, 2), VkSyntax::octetstr, OctetsToHex("Description 2")}});
+}
+
+// While a read runs, a write of a dialog with a gate is refused with its text and nothing is sent; one
+// without a gate waits for the read and is sent.
+TEST_F(FeatureKit, TheGateRefusesWhileTheReadRunsAndNothingWaitsWithoutIt) {
+    for (bool gate : {true, false}) {
+        SCOPED_TRACE(gate);
+        switch_.Control({"--delay", "100"});
+        auto form = std::make_unique<TKitTestForm>(nullptr, KitTestOptions{.Gate = gate});
+        form->show();
+        ASSERT_TRUE(WaitUntil([&] { return form->FirstReadsStarted(); }));
+        ASSERT_EQ(form->Profiles->Busy, 1);
+        EXPECT_FALSE(form->Profiles->DataComplete());
+        Type(form->Find<QLineEdit>("IndexEdit"), "8");
+        MarkSets();
+        TestPrompt().shown.clear();
+        const WriteOutcome outcome = form->Profiles->Write({.Steps = {CreateRowStep(*form->Profiles)}});
+        EXPECT_EQ(outcome, gate ? WriteOutcome::NotReady : WriteOutcome::Written);
+        EXPECT_EQ(TakePromptTexts(),
+                  gate ? std::vector<std::string>{"Get data not complete"} : std::vector<std::string>{});
+        EXPECT_EQ(NewSets().size(), gate ? 0u : 1u);
+        ASSERT_TRUE(WaitIdle(form->Profiles));
+        switch_.Control({"--delay", "0"});
+    }
+    RemoveProfile(8);
+}
+
+// Closing while the first walk runs: a gate that refuses closing keeps the dialog open with its text;
+// without it the walk stops and the dialog closes, and no reply reaches it afterwards.
+TEST_F(FeatureKit, CloseDuringAWalk) {
+    switch_.Control({"--delay", "150"});
+    for (bool gate : {true, false}) {
+        SCOPED_TRACE(gate);
+        auto form = std::make_unique<TKitTestForm>(nullptr, KitTestOptions{.Gate = gate});
+        form->show();
+        ASSERT_TRUE(WaitUntil([&] { return form->FirstReadsStarted(); }));
+        ASSERT_EQ(form->Profiles->Busy, 1);
+        TestPrompt().shown.clear();
+        form->close();
+        EXPECT_EQ(form->isVisible(), gate);
+        EXPECT_EQ(TakePromptTexts(),
+                  gate ? std::vector<std::string>{"Get data not complete"} : std::vector<std::string>{});
+        if (gate) {
+            Click(form->Find<QPushButton>("StopBtn"));
+            ASSERT_TRUE(WaitIdle(form->Profiles));
+            form->close();
+            EXPECT_FALSE(form->isVisible());
+        } else {
+            EXPECT_EQ(form->Profiles->Busy, 0) << "closing waited for the walk to stop";
+        }
+        form.reset();
+        EXPECT_TRUE(TakePromptTexts().empty());
+    }
+}
+
+// A close that comes while a write waits for a walk: the dialog closes once the call returns; the
+// write is not sent and nothing is read after it.
+TEST_F(FeatureKit, CloseDuringAWrite) {
+    switch_.Control({"--delay", "150"});
+    auto form = std::make_unique<TKitTestForm>(nullptr, KitTestOptions{.Gate = false});
+    form->show();
+    ASSERT_TRUE(WaitUntil([&] { return form->FirstReadsStarted(); }));
+    ASSERT_EQ(form->Profiles->Busy, 1);
+    Type(form->Find<QLineEdit>("IndexEdit"), "8");
+    MarkSets();
+    QTimer::singleShot(30, form.get(), [&] { form->reject(); });
+    const int reads = form->Profiles->Reads;
+    const WriteOutcome outcome = form->Profiles->Write(
+        {.Steps = {CreateRowStep(*form->Profiles)}, .ReRead = ReReadAfterWrite::Always});
+    EXPECT_EQ(outcome, WriteOutcome::Failed);
+    ASSERT_TRUE(WaitUntil([&] { return !form->isVisible(); }));
+    EXPECT_EQ(form->Profiles->Reads, reads);
+    EXPECT_TRUE(NewSets().empty());
+    EXPECT_TRUE(TakePromptTexts().empty());
+}
+
+// A write asked for while a blocking walk of the same request runs cannot wait there: it is reported
+// as queued (not refused), sent once the walk has ended, and the table is read after it.
+TEST_F(FeatureKit, AQueuedWriteIsReportedAsQueuedAndSentAfterTheWalk) {
+    WriteOutcome outcome = WriteOutcome::NotReady;
+    TKitTestForm* shown = nullptr;
+    bool asked = false;
+    auto form = std::make_unique<TKitTestForm>(
+        nullptr,
+        KitTestOptions{.Gate = false, .Blocking = true, .OnRow = [&](VkSNMPVarList&) {
+                           if (asked || shown == nullptr) {
+                               return;
+                           }
+                           asked = true;
+                           // A click that the walk's window messages deliver.
+                           QTimer::singleShot(0, shown, [&] {
+                               Type(shown->Find<QLineEdit>("IndexEdit"), "9");
+                               Type(shown->Find<QLineEdit>("DescriptionEdit"), "queued");
+                               outcome = shown->Profiles->Write({.Steps = {CreateRowStep(*shown->Profiles)},
+                                                                 .ReRead = ReReadAfterWrite::OnSuccess});
+                           });
+                       }});
+    shown = form.get();
+    const int reads = form->Profiles->Reads;
+    form->show();
+    ASSERT_TRUE(WaitUntil([&] { return form->FirstReadsStarted() && form->Profiles->Busy == 0; }));
+    EXPECT_EQ(outcome, WriteOutcome::Queued);
+    EXPECT_TRUE(TakePromptTexts().empty()) << "no refusal was shown";
+    EXPECT_EQ(SetsOf(NewSets()),
+              (std::vector<std::vector<std::string>>{
+                  {ProfileColumn(2, 9) + "=" + OctetsToHex("queued"), ProfileColumn(3, 9) + "=4"}}));
+    EXPECT_EQ(form->Profiles->Reads, reads + 2) << "the first walk and the read after the write";
+    EXPECT_TRUE(ClickRowOf(form->Find<ReportListView>("ProfileList"), "9"));
+    form.reset();
+    RemoveProfile(9);
+}
+
+// A per-model array is read, and written, in the subtree of the connected switch's model.
+TEST_F(FeatureKit, APerModelArrayIsTheConnectedModels) {
+    struct Case {
+        int model;
+        const char* subtree;
+    } cases[] = {{28, "1.3.6.1.4.1.77413.11.114.1.1."}, {52, "1.3.6.1.4.1.77413.11.114.1.3."}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        UseSwitch(c.model);
+        WithDialogClass("TKitTestForm", [&](QDialog* dialog) {
+            auto* form = static_cast<TKitTestForm*>(dialog);
+            ASSERT_TRUE(WaitIdle(form->Algorithm));
+            const std::string oid = form->Algorithm->VarList.Item(0).oid;
+            EXPECT_EQ(oid.rfind(c.subtree, 0), 0u) << oid;
+            auto* combo = form->Find<QComboBox>("AlgorithmCombo");
+            EXPECT_EQ(combo->currentText(), "disabled");
+            combo->setCurrentIndex(combo->findText("enabled"));
+            EXPECT_EQ(form->Algorithm->Write(OneSet()), WriteOutcome::Written);
+            EXPECT_EQ(Written(NewSets()), std::vector<std::string>{std::string(c.subtree) + "2.1.2.1.0=3"});
+            combo->setCurrentIndex(combo->findText("disabled"));
+            form->Algorithm->Write(OneSet());
+            ASSERT_TRUE(WaitIdle(form->Profiles));
+        });
+    }
+}
+
+// A click queued for another window does not run while the dialog is built, even with a blocking
+// request: its reads start once it is shown.
+TEST_F(FeatureKit, AClickQueuedForTheMainWindowDoesNotRunWhileTheDialogIsBuilt) {
+    QPushButton command(QStringLiteral("Command"));
+    command.show();
+    bool clicked = false;
+    QObject::connect(&command, &QPushButton::clicked, [&clicked] { clicked = true; });
+    QueueClick(&command);
+    auto form = std::make_unique<TKitTestForm>(nullptr, KitTestOptions{.Blocking = true});
+    EXPECT_FALSE(clicked);
+    EXPECT_EQ(form->Profiles->Reads, 0);
+    form->show();
+    ASSERT_TRUE(WaitUntil([&] { return form->FirstReadsStarted(); }));
+    EXPECT_TRUE(clicked);
+    EXPECT_EQ(form->Profiles->Reads, 1);
+}
+
+} // namespace

@@ -1,0 +1,258 @@
+// The shared pieces of the feature-dialog kit, each on its own: the conversion hooks of a request, the
+// timed refresh, the progress tied to a SET, the write step that leaves everything out, the sub-dialog
+// of a list, and the editing of rows the switch made.
+
+#include "framework/autorefresh.h"
+#include "framework/progressform.h"
+#include "framework/progressform2.h"
+#include "framework/progressformwrite.h"
+#include "framework/unitportgrid.h"
+#include "framework/writesequence.h"
+#include "platform/reportlistview.h"
+#include "snmp/vkhexform.h"
+#include "tests/common/dialogtest.h"
+#include "tests/common/formdriver.h"
+#include "tests/common/modalwatch.h"
+#include "tests/common/scriptedprompt.h"
+#include "tests/common/uidriver.h"
+#include "tests/common/waitfor.h"
+#include "tests/framework/kittestform.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+const std::string kProfileEntry = "1.3.6.1.4.1.77413.12.53.1.1";
+const std::string kPortEntry = "1.3.6.1.2.1.17.7.1.4.5.1";
+
+std::string ProfileColumn(int column, int row) {
+    return kProfileEntry + "." + std::to_string(column) + "." + std::to_string(row);
+}
+
+using Sets = std::vector<std::vector<std::string>>;
+
+class KitPieces : public DialogTest {
+protected:
+    static void SetUpTestSuite() { UseDialogs(&RegisterKitTestDialogs); }
+
+    template <typename Form, typename... Options>
+    static std::unique_ptr<Form> Shown(Options... options) {
+        auto form = std::make_unique<Form>(nullptr, options...);
+        form->show();
+        EXPECT_TRUE(WaitUntil([&] { return form->FirstReadsStarted(); }));
+        return form;
+    }
+
+    static void RemoveProfile(int row) { RawSet({{ProfileColumn(3, row), VkSyntax::integer, "6"}}); }
+};
+
+// The row hook turns a value into what the dialog shows as the rows arrive; the pre-write hook turns
+// what the user typed back into what the switch takes, just before the SET.
+TEST_F(KitPieces, ConversionHooksRunOnEveryRowAndBeforeEveryWrite) {
+    const std::string prefix = "Description ";
+    KitTestOptions options{.OnRow =
+                               [&](VkSNMPVarList& list) {
+                                   std::string& text = list.Item(1).value;
+                                   if (text.rfind(prefix, 0) == 0) {
+                                       text = "#" + text.substr(prefix.size());
+                                   }
+                               },
+                           .BeforeWrite =
+                               [&](VkSNMPVarList& list) {
+                                   std::string& text = list.Item(1).value;
+                                   if (text.rfind('#', 0) == 0) {
+                                       text = prefix + text.substr(1);
+                                   }
+                               }};
+    std::unique_ptr<TKitTestForm> form = Shown<TKitTestForm>(options);
+    ASSERT_TRUE(WaitIdle(form->Profiles));
+    auto* list = form->Find<ReportListView>("ProfileList");
+    ASSERT_TRUE(ClickRowOf(list, "3"));
+    EXPECT_EQ(list->ItemText(list->SelectedRow(), 1), "#3");
+    EXPECT_EQ(form->Find<QLineEdit>("DescriptionEdit")->text(), "#3");
+    Type(form->Find<QLineEdit>("DescriptionEdit"), "#33");
+    EXPECT_EQ(form->Profiles->Write({.Steps = {ChangeRowStep(*form->Profiles)}}), WriteOutcome::Written);
+    EXPECT_EQ(SetsOf(NewSets()), (Sets{{ProfileColumn(2, 3) + "=" + OctetsToHex("Description 33")}}));
+    RawSet({{ProfileColumn(2, 3), VkSyntax::octetstr, OctetsToHex("Description 3")}});
+}
+
+// Each tick reads the request when it is idle and skips it while a read is still under way; the
+// refresh stops with the dialog.
+TEST_F(KitPieces, TimedRefreshSkipsBusyTicksAndStopsWithTheDialog) {
+    std::unique_ptr<TKitTestForm> form = Shown<TKitTestForm>(KitTestOptions{.Gate = false});
+    ASSERT_TRUE(WaitIdle(form->Profiles));
+    switch_.Control({"--delay", "40"});
+    AutoRefresh* refresh = form->AddAutoRefresh(form->Profiles, 25);
+    refresh->Start();
+    ASSERT_TRUE(WaitUntil([&] { return refresh->Started() >= 2 && refresh->Skipped() >= 1; }));
+    EXPECT_EQ(form->Profiles->Reads, 1 + refresh->Started());
+    form->close();
+    EXPECT_FALSE(refresh->Running());
+}
+
+// A refused SET closes the progress at once and shows the error; an accepted one keeps it until its
+// bar is done and then reads again. The longer time-out holds for the SET and that read, then the
+// request's own is back.
+TEST_F(KitPieces, AProgressTiedToASet) {
+    int32_t timeoutDuringRead = 0;
+    FeatureRequest* profiles = nullptr;
+    std::unique_ptr<TKitTestForm> form = Shown<TKitTestForm>(KitTestOptions{.OnRow = [&](VkSNMPVarList&) {
+        if (profiles != nullptr) {
+            timeoutDuringRead = profiles->Timeout;
+        }
+    }});
+    profiles = form->Profiles;
+    ASSERT_TRUE(WaitIdle(profiles));
+    const int32_t own = profiles->Timeout;
+    const ProgressSpec spec{
+        .Caption = "Enable Progress", .Prompt = "Enable is processing...", .Timeout = 4500, .TickLimit = 1};
+
+    // Refused: row 1 exists.
+    Type(form->Find<QLineEdit>("IndexEdit"), "1");
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(WriteWithProgress(*profiles, CreateRowStep(*profiles), ReReadAfterWrite::OnSuccess, spec),
+              WriteOutcome::Refused);
+    EXPECT_LT(clock.elapsed(), 1500) << "the progress closed as the refusal came, not when its bar was done";
+    EXPECT_EQ(TakePromptTexts().size(), 1u) << "the refusal";
+    EXPECT_EQ(profiles->Timeout, own);
+    EXPECT_EQ(ProgressForm2, nullptr);
+
+    // Accepted: the bar runs to its end (quickly here), then the read with the longer time-out.
+    ASSERT_TRUE(ClickRowOf(form->Find<ReportListView>("ProfileList"), "2"));
+    Type(form->Find<QLineEdit>("DescriptionEdit"), "progress");
+    MarkSets();
+    timeoutDuringRead = 0;
+    bool ran = false;
+    ModalWatch watchAccepted([&](QDialog* dialog) {
+        ran = true;
+        EXPECT_EQ(dialog, ProgressForm2);
+        EXPECT_EQ(ProgressForm2->LB_Prompt->text(), "Enable is processing...");
+        ProgressForm2->ProgressTimer->setInterval(10);
+        WaitUntil([&] { return !dialog->isVisible(); });
+    });
+    EXPECT_EQ(WriteWithProgress(*profiles, ChangeRowStep(*profiles), ReReadAfterWrite::OnSuccess, spec),
+              WriteOutcome::Written);
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(SetsOf(NewSets()), (Sets{{ProfileColumn(2, 2) + "=" + OctetsToHex("progress")}}));
+    EXPECT_EQ(profiles->Timeout, 4500) << "held for the read";
+    ASSERT_TRUE(WaitIdle(profiles));
+    EXPECT_EQ(timeoutDuringRead, 4500);
+    EXPECT_EQ(profiles->Timeout, own);
+    EXPECT_TRUE(TakePromptTexts().empty());
+    RawSet({{ProfileColumn(2, 2), VkSyntax::octetstr, OctetsToHex("Description 2")}});
+}
+
+// A step whose every writable variable is left out sends nothing; the steps around it are sent.
+TEST_F(KitPieces, AStepThatLeavesEverythingOutIsNotSent) {
+    std::unique_ptr<TKitTestForm> form = Shown<TKitTestForm>();
+    ASSERT_TRUE(WaitIdle(form->Profiles));
+    ASSERT_TRUE(ClickRowOf(form->Find<ReportListView>("ProfileList"), "3"));
+    Type(form->Find<QLineEdit>("DescriptionEdit"), "steps");
+    const WriteOutcome outcome = form->Profiles->Write(
+        {.Steps = {{.LeaveOut = {1, 2}}, ChangeRowStep(*form->Profiles), {.LeaveOut = {1, 2}}}});
+    EXPECT_EQ(outcome, WriteOutcome::Written);
+    EXPECT_EQ(SetsOf(NewSets()), (Sets{{ProfileColumn(2, 3) + "=" + OctetsToHex("steps")}}));
+    RawSet({{ProfileColumn(2, 3), VkSyntax::octetstr, OctetsToHex("Description 3")}});
+}
+
+// The sub-dialog writes through its list dialog's request: a refused write leaves it open with what
+// the user typed; an accepted one closes it and the list shows the new row; Edit shows the selected row
+// with its index locked.
+TEST_F(KitPieces, ASubDialogStaysOpenOnFailureWithWhatWasTyped) {
+    WithDialogClass("TKitListForm", [&](QDialog* dialog) {
+        auto* form = static_cast<TKitListForm*>(dialog);
+        ASSERT_TRUE(WaitIdle(form->Profiles));
+        bool tried = false;
+        ModalWatch watch([&](QDialog* editor) {
+            ASSERT_EQ(editor, form->Editor);
+            auto* index = editor->findChild<QLineEdit*>("IndexEdit");
+            auto* description = editor->findChild<QLineEdit*>("DescriptionEdit");
+            Type(index, "1"); // exists: the switch refuses to create it
+            Type(description, "kept");
+            Click(form->Editor->SetButton);
+            EXPECT_EQ(form->Editor->LastOutcome(), WriteOutcome::Refused);
+            EXPECT_TRUE(editor->isVisible());
+            EXPECT_EQ(index->text(), "1");
+            EXPECT_EQ(description->text(), "kept");
+            Type(index, "8");
+            Click(form->Editor->SetButton);
+            EXPECT_EQ(form->Editor->LastOutcome(), WriteOutcome::Written);
+            EXPECT_FALSE(editor->isVisible());
+            tried = true;
+        });
+        Click(form->Find<QPushButton>("AddBtn"));
+        EXPECT_TRUE(tried);
+        ASSERT_TRUE(WaitIdle(form->Profiles));
+        auto* list = form->Find<ReportListView>("ProfileList");
+        ASSERT_TRUE(ClickRowOf(list, "8"));
+        EXPECT_EQ(TakePromptTexts().size(), 1u);
+
+        ModalWatch edit([&](QDialog* editor) {
+            auto* index = editor->findChild<QLineEdit*>("IndexEdit");
+            EXPECT_EQ(index->text(), "8");
+            EXPECT_TRUE(index->isReadOnly());
+            EXPECT_EQ(editor->findChild<QLineEdit*>("DescriptionEdit")->text(), "kept");
+        });
+        Click(form->Find<QPushButton>("EditBtn"));
+        EXPECT_TRUE(edit.Shown());
+    });
+    RemoveProfile(8);
+}
+
+// Rows the switch made: Set writes the selected row, sends nothing without one, and the row is
+// selected again once the table has been read again.
+TEST_F(KitPieces, FixedRowsWriteTheSelectedRowAndKeepItSelected) {
+    std::unique_ptr<TKitPortForm> form = Shown<TKitPortForm>();
+    ASSERT_TRUE(WaitIdle(form->Ports));
+    auto* list = form->Find<ReportListView>("PortList");
+    auto* pvid = form->Find<QLineEdit>("PvidEdit");
+    pvid->setText("9");
+    EXPECT_EQ(form->Ports->Write(OneSet()), WriteOutcome::NoRow);
+    EXPECT_TRUE(pvid->text().isEmpty());
+    ASSERT_TRUE(ClickRowOf(list, "3"));
+    Type(pvid, "30");
+    EXPECT_EQ(form->Ports->Write(OneSet(ReReadAfterWrite::OnSuccess)), WriteOutcome::Written);
+    ASSERT_TRUE(WaitIdle(form->Ports));
+    EXPECT_EQ(Written(NewSets()).front(), kPortEntry + ".1.3=30");
+    ASSERT_GE(list->SelectedRow(), 0);
+    EXPECT_EQ(list->ItemText(list->SelectedRow(), 0), "3");
+    EXPECT_EQ(pvid->text(), "30");
+    RawSet({{kPortEntry + ".1.3", VkSyntax::guage, "1"}});
+}
+
+// A description builds the "No Limit" box beside its edit and the stack's port grid on a tab, and binds
+// them: the box stands for its sentinel, the grid shows a row's port list.
+TEST_F(KitPieces, NoLimitBoxAndPortGridFromTheDescription) {
+    const std::string interval = "1.3.6.1.4.1.77413.12.10.11.5.0";
+    std::unique_ptr<TKitBoxesForm> form = Shown<TKitBoxesForm>();
+    ASSERT_TRUE(WaitIdle(form->Interval));
+    ASSERT_TRUE(WaitIdle(form->Vlans));
+    auto* edit = form->Find<QLineEdit>("IntervalEdit");
+    auto* box = form->Find<QCheckBox>("IntervalNoLimit");
+    EXPECT_EQ(edit->text(), "1");
+    EXPECT_FALSE(box->isChecked());
+    Click(box);
+    EXPECT_FALSE(edit->isEnabled());
+    EXPECT_EQ(form->Interval->Write(OneSet()), WriteOutcome::Written);
+    EXPECT_EQ(Written(NewSets()), std::vector<std::string>{interval + "=0"});
+    RawSet({{interval, VkSyntax::integer, "1"}});
+
+    ASSERT_TRUE(ClickRowOf(form->Find<ReportListView>("VlanList"), "20"));
+    auto* grid = form->Find<UnitPortGrid>("EgressGrid");
+    for (int port = 1; port <= 10; ++port) {
+        EXPECT_EQ(grid->PortBox(1, port)->isChecked(), port >= 5 && port <= 8) << port;
+    }
+}
+
+} // namespace

@@ -1,0 +1,116 @@
+#include "tests/framework/kittestform.h"
+
+#include "main/dialogtable.h"
+#include "mib/oid_bridging.h"
+#include "mib/oid_multicast.h"
+#include "mib/oid_permodel.h"
+#include "mib/oid_system.h"
+
+namespace {
+
+namespace Profile = McastFilterDescriptionTable1;
+namespace Algorithm = DeviceSpanningTreeAlgorithm;
+namespace Port = QBridgePortNumber;
+namespace Clock = ClockNetworkTimeState;
+namespace Vlan = QBridgeVlanNameTable;
+
+} // namespace
+
+TKitTestForm::TKitTestForm(QWidget* owner, KitTestOptions options)
+    : TFeatureForm(owner, {.Name = "KitTestForm", .Width = 500, .Height = 400}) {
+    Profiles = AddRequestOf<CountingRequest>(
+        {.Array = &Profile::Array,
+         .Kind = MVT_UMV,
+         .Blocking = options.Blocking,
+         .Fields = {{"Index", "IndexEdit", Profile::Index, FieldKind::Edit, "%i{n1x100}"},
+                    {"Description", "DescriptionEdit", Profile::Description},
+                    {"Row Status", "StatusCombo", Profile::RowStatus, FieldKind::Combo}},
+         .List = "ProfileList",
+         .Counter = "Count",
+         .Gate = {.Refusal = options.Gate ? "Get data not complete" : nullptr, .RefusesClose = true},
+         .Rows = {.Status = Profile::RowStatus},
+         .Buttons = {RefreshButton("RefreshBtn"),
+                     {.Name = "AddBtn",
+                      .Caption = "Add",
+                      .Run = [this] { Profiles->Write({.Steps = {CreateRowStep(*Profiles)}}); },
+                      .Mode = ButtonMode::AddMode},
+                     {.Name = "SetBtn",
+                      .Caption = "Set",
+                      .Run = [this] { Profiles->Write({.Steps = {ChangeRowStep(*Profiles)}}); },
+                      .Mode = ButtonMode::RowMode},
+                     {.Name = "DeleteBtn",
+                      .Caption = "Delete",
+                      .Run = [this] { Profiles->Write({.Steps = {DeleteRowStep(*Profiles)}}); },
+                      .Mode = ButtonMode::RowMode},
+                     StopButton("StopBtn"),
+                     CloseButton("CloseBtn")},
+         .OnRow = options.OnRow,
+         .BeforeWrite = options.BeforeWrite});
+    Algorithm = AddRequest({.Array = &Algorithm::Array,
+                            .Fields = {{"Spanning Tree Algorithm", "AlgorithmCombo",
+                                        Algorithm::SpanningTreeAlgorithm, FieldKind::Combo}}});
+}
+
+TKitListForm::TKitListForm(QWidget* owner)
+    : TFeatureForm(owner, {.Name = "KitListForm", .Width = 500, .Height = 300}) {
+    Profiles =
+        AddRequest({.Array = &Profile::Array,
+                    .Kind = MVT_UMV,
+                    .List = "ProfileList",
+                    .Rows = {.Status = Profile::RowStatus},
+                    .Buttons = {{.Name = "AddBtn", .Caption = "Add", .Run = [this] { Editor->Open(true); }},
+                                {.Name = "EditBtn",
+                                 .Caption = "Edit",
+                                 .Run = [this] { Editor->Open(false); },
+                                 .Mode = ButtonMode::RowMode},
+                                CloseButton("CloseBtn")}});
+    Editor = new TFeatureSubDialog(
+        this, *Profiles,
+        {.Name = "ProfileEditor",
+         .Caption = "Profile",
+         .Fields = {{"Index", "IndexEdit", Profile::Index, FieldKind::Edit, "%i{n1x100}"},
+                    {"Description", "DescriptionEdit", Profile::Description},
+                    {"Row Status", "StatusCombo", Profile::RowStatus, FieldKind::Combo}},
+         .Plan = [this](bool adding) {
+             return WritePlan{.Steps = {adding ? CreateRowStep(*Profiles) : ChangeRowStep(*Profiles)},
+                              .ReRead = ReReadAfterWrite::Always};
+         }});
+}
+
+TKitPortForm::TKitPortForm(QWidget* owner)
+    : TFeatureForm(owner, {.Name = "KitPortForm", .Width = 500, .Height = 300}) {
+    Ports = AddRequestOf<CountingRequest>(
+        {.Array = &Port::Array,
+         .Kind = MVT_FMV,
+         .IndexCount = 1,
+         .Fields = {{"Port VLAN ID", "PvidEdit", Port::PortVlanId, FieldKind::Edit, "%i{}"}},
+         .List = "PortList",
+         .Rows = {.Fixed = true},
+         .Buttons = {{.Name = "SetBtn", .Caption = "Set", .Run = [this] {
+                          Ports->Write(OneSet(ReReadAfterWrite::OnSuccess));
+                      }}}});
+}
+
+TKitBoxesForm::TKitBoxesForm(QWidget* owner)
+    : TFeatureForm(owner, {.Name = "KitBoxesForm", .Width = 500, .Height = 400}) {
+    Interval = AddRequest({.Array = &Clock::Array,
+                           .Fields = {{.Caption = "Poll Interval",
+                                       .Name = "IntervalEdit",
+                                       .Var = Clock::PollInterval,
+                                       .Kind = FieldKind::NoLimit,
+                                       .Rule = "%i{n30x99999}",
+                                       .NoLimitBox = "IntervalNoLimit",
+                                       .Sentinel = "0"}}});
+    Vlans = AddRequest({.Array = &Vlan::Array,
+                        .Kind = MVT_UMV,
+                        .Fields = {{"Egress Ports", "EgressGrid", Vlan::EgressPorts, FieldKind::PortGrid}},
+                        .List = "VlanList"});
+}
+
+void RegisterKitTestDialogs() {
+    static constexpr DialogRegistration kDialogs[] = {{"TKitTestForm", &MakeDialog<TKitTestForm>},
+                                                      {"TKitListForm", &MakeDialog<TKitListForm>},
+                                                      {"TKitPortForm", &MakeDialog<TKitPortForm>},
+                                                      {"TKitBoxesForm", &MakeDialog<TKitBoxesForm>}};
+    RegisterDialogs(kDialogs);
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "framework/featureform.h"
+#include "framework/featuresubdialog.h"
+
+#include <functional>
+
+// The kit's own small dialogs, for the kit's tests: described as every feature dialog is.
+
+// A request that counts the reads it starts.
+class CountingRequest : public FeatureRequest {
+public:
+    using FeatureRequest::FeatureRequest;
+
+    void BeforeGet() override {
+        ++Reads;
+        FeatureRequest::BeforeGet();
+    }
+
+    int Reads = 0;
+};
+
+struct KitTestOptions {
+    bool Gate = true;
+    bool Blocking = false;
+    std::function<void(VkSNMPVarList& list)> OnRow;
+    std::function<void(VkSNMPVarList& list)> BeforeWrite;
+};
+
+// A table of profiles (index, description, row status) with Add, Set and Delete through the row-status
+// steps, and the spanning tree algorithm of the connected model (a per-model scalar).
+class TKitTestForm : public TFeatureForm {
+    Q_OBJECT
+public:
+    explicit TKitTestForm(QWidget* owner, KitTestOptions options = {});
+
+    CountingRequest* Profiles = nullptr;
+    FeatureRequest* Algorithm = nullptr;
+};
+
+// The same table as a list alone, its rows added and changed through a sub-dialog.
+class TKitListForm : public TFeatureForm {
+    Q_OBJECT
+public:
+    explicit TKitListForm(QWidget* owner);
+
+    FeatureRequest* Profiles = nullptr;
+    TFeatureSubDialog* Editor = nullptr;
+};
+
+// The ports' VLAN settings, one row per port made by the switch.
+class TKitPortForm : public TFeatureForm {
+    Q_OBJECT
+public:
+    explicit TKitPortForm(QWidget* owner);
+
+    CountingRequest* Ports = nullptr;
+};
+
+// A scalar number behind a "No Limit" box, and the static VLANs' egress ports on the stack's port grid.
+class TKitBoxesForm : public TFeatureForm {
+    Q_OBJECT
+public:
+    explicit TKitBoxesForm(QWidget* owner);
+
+    FeatureRequest* Interval = nullptr;
+    FeatureRequest* Vlans = nullptr;
+};
+
+// Registers TKitTestForm, TKitListForm, TKitPortForm and TKitBoxesForm.
+void RegisterKitTestDialogs();

@@ -1,0 +1,109 @@
+// The "No Limit" box bound to a request: what a read shows on the box and its edit, and what a write
+// takes from them, for the sentinels the dialogs use.
+
+#include "framework/nolimitbox.h"
+#include "snmp/vksnmprequest2edits.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QWidget>
+
+namespace {
+
+const MibVarDef kLimits[] = {
+    {"1.3.6.1.4.1.77413.99.1.1", "Maximum Rate", VkSyntax::integer, VkAccess::readwrite},
+    {"1.3.6.1.4.1.77413.99.1.2", "Learning Limit", VkSyntax::integer, VkAccess::readwrite},
+    {"1.3.6.1.4.1.77413.99.1.3", "Life Time", VkSyntax::guage, VkAccess::readwrite},
+    {},
+};
+
+struct Pair {
+    QWidget owner;
+    VkSNMPRequest2Edits request{&owner};
+    QCheckBox* box = new QCheckBox(QStringLiteral("No Limit"), &owner);
+    QLineEdit* edit = new QLineEdit(&owner);
+    NoLimitBox* noLimit = nullptr;
+
+    Pair(int var, const char* sentinel) {
+        request.VarList = VkSNMPVarList(kLimits, SVT_SV, 0);
+        noLimit = BindNoLimit(request, var, box, edit, sentinel);
+    }
+    void Show(int var, const char* value) {
+        request.VarList.Item(var).value = value;
+        request.FillControls(-1);
+    }
+    std::string Written(int var) {
+        request.PrepareSet();
+        return request.VarList.Item(var).value;
+    }
+};
+
+} // namespace
+
+TEST(NoLimitBox, AReadOfTheSentinelTicksTheBoxAndLocksTheEdit) {
+    const struct {
+        int var;
+        const char* sentinel;
+        const char* shown;
+        bool ticked;
+        const char* editText;
+    } cases[] = {
+        {0, "0", "0", true, "0"},
+        {0, "0", "No Limit", true, "0"}, // a list row that shows the unlimited value by name
+        {0, "0", "2048", false, "2048"},
+        {1, "-1", "-1", true, "-1"},
+        {1, "-1", "0", false, "0"},
+        {2, "4294967295", "4294967295", true, "4294967295"},
+        {2, "4294967295", "300", false, "300"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.sentinel) + " shown as " + c.shown);
+        Pair pair(c.var, c.sentinel);
+        pair.box->setChecked(!c.ticked); // the box moves whatever it showed before
+        pair.Show(c.var, c.shown);
+        EXPECT_EQ(pair.box->isChecked(), c.ticked);
+        EXPECT_EQ(pair.edit->text().toStdString(), c.editText);
+        EXPECT_EQ(pair.edit->isEnabled(), !c.ticked);
+        EXPECT_EQ(pair.Written(c.var), c.ticked ? c.sentinel : c.shown);
+    }
+}
+
+TEST(NoLimitBox, TheUserTicksForTheSentinelAndUnticksForANumber) {
+    Pair pair(2, "4294967295");
+    pair.Show(2, "300");
+    pair.box->click();
+    EXPECT_FALSE(pair.edit->isEnabled());
+    EXPECT_EQ(pair.edit->text(), "4294967295");
+    EXPECT_EQ(pair.Written(2), "4294967295");
+
+    pair.box->click();
+    EXPECT_TRUE(pair.edit->isEnabled());
+    EXPECT_TRUE(pair.edit->text().isEmpty()) << "unticked, the edit asks for a number";
+    pair.edit->setText("600");
+    EXPECT_EQ(pair.Written(2), "600");
+}
+
+// The request enables and disables its bound controls (after a table read, on a row selection): the
+// edit follows the box and stays locked while the box is ticked.
+TEST(NoLimitBox, TheEditStaysLockedWhileTicked) {
+    Pair pair(0, "0");
+    pair.Show(0, "0");
+    pair.request.EnableControls(false);
+    EXPECT_FALSE(pair.box->isEnabled());
+    EXPECT_FALSE(pair.edit->isEnabled());
+    pair.request.EnableControls(true);
+    EXPECT_TRUE(pair.box->isEnabled());
+    EXPECT_FALSE(pair.edit->isEnabled());
+    pair.edit->setEnabled(true); // whoever tries
+    EXPECT_FALSE(pair.edit->isEnabled());
+
+    pair.Show(0, "512");
+    EXPECT_TRUE(pair.edit->isEnabled());
+    pair.request.EnableControls(false);
+    EXPECT_FALSE(pair.edit->isEnabled());
+    pair.request.EnableControls(true);
+    EXPECT_TRUE(pair.edit->isEnabled());
+}
