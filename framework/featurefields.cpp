@@ -87,6 +87,26 @@ void BuildNoLimitField(FeatureRequest& request, const Field& field, const FieldH
         {.Var = field.Var, .Kind = field.Kind, .Control = edit, .Locked = field.Locked, .NoLimit = box});
 }
 
+// Keeps the built control among the request's fields; a display-only one is made so from the start (the
+// port boxes of a selector by their binding, so that the selector itself still scrolls).
+void AddBuiltField(FeatureRequest& request, const Field& field, QWidget* control, QCheckBox* box) {
+    if (field.DisplayOnly) {
+        if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+            edit->setReadOnly(true);
+        } else if (auto* grid = qobject_cast<UnitPortGrid*>(control)) {
+            grid->SetDisplayOnly(true);
+        } else if (qobject_cast<TStackingPortUitForm*>(control) == nullptr) {
+            control->setEnabled(false);
+        }
+    }
+    request.AddField({.Var = field.Var,
+                      .Kind = field.Kind,
+                      .Control = control,
+                      .Box = box,
+                      .Locked = field.Locked,
+                      .DisplayOnly = field.DisplayOnly});
+}
+
 } // namespace
 
 void BuildField(FeatureRequest& request, const Field& field, const FieldHost& host) {
@@ -103,7 +123,10 @@ void BuildField(FeatureRequest& request, const Field& field, const FieldHost& ho
         if (bound) {
             BindUnitPortGrid(request, field.Var, grid);
         }
-        request.AddField({.Var = field.Var, .Kind = field.Kind, .Control = grid, .Locked = field.Locked});
+        if (!grid->UnitReadFailure().empty()) {
+            request.ShowText(grid->UnitReadFailure());
+        }
+        AddBuiltField(request, field, grid, nullptr);
         return;
     }
     if (field.Kind == FieldKind::Ports) {
@@ -111,9 +134,9 @@ void BuildField(FeatureRequest& request, const Field& field, const FieldHost& ho
         selector->setObjectName(QString::fromLatin1(field.Name));
         AddPortSelectorPage(caption, selector, host.Pages());
         if (bound) {
-            request.BindPortBoxes(field.Var, selector->PortBoxes);
+            request.BindPortBoxes(field.Var, selector->PortBoxes, field.DisplayOnly);
         }
-        request.AddField({.Var = field.Var, .Kind = field.Kind, .Control = selector, .Locked = field.Locked});
+        AddBuiltField(request, field, selector, nullptr);
         return;
     }
     QWidget* control = MakeRowControl(request, field, host.Owner, caption, bound);
@@ -128,6 +151,8 @@ void BuildField(FeatureRequest& request, const Field& field, const FieldHost& ho
     } else {
         host.Rows->addRow(caption, control);
     }
-    request.AddField(
-        {.Var = field.Var, .Kind = field.Kind, .Control = control, .Box = box, .Locked = field.Locked});
+    if (field.Hidden) {
+        host.Rows->setRowVisible(control, false);
+    }
+    AddBuiltField(request, field, control, box);
 }

@@ -187,7 +187,13 @@ void TFeatureForm::Wire(std::unique_ptr<FeatureRequest> owned, const RequestSpec
                                       .LockStyle = spec.Rows.Lock,
                                       .AddModeButtons = std::move(addModeButtons),
                                       .EditModeButtons = std::move(rowModeButtons),
-                                      .ClearEditor = [&request] { request.ClearFields(); }});
+                                      .ClearEditor = [&request] { request.ClearFields(); },
+                                      .AfterModeChange =
+                                          [&request, after = spec.Rows.AfterModeChange] {
+                                              if (after && request.Editor() != nullptr) {
+                                                  after(request, request.Editor()->InEditMode());
+                                              }
+                                          }});
     }
     request.SetRows(spec.Rows, editor);
     if (editor != nullptr) {

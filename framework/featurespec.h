@@ -46,6 +46,10 @@ enum class FieldKind { Edit, Combo, Text, Label, Ports, Check, NoLimit, PortGrid
 // that governs it (a box ticked takes part in writes; the box stands in the row in place of the
 // caption). Index fields are locked while a row is selected; Locked locks another one as well. A NoLimit
 // field names its box and the value the box stands for.
+// - DisplayOnly: the field shows its value and never takes input, whatever the list's selection: an edit
+//   is read-only, any other control (combo box, port boxes, port grid) stays disabled.
+// - Hidden: a form row's control that is bound but never shown (a status combo that the dialog sets by
+//   value before a write).
 struct Field {
     const char* Caption = nullptr;
     const char* Name = nullptr;
@@ -56,6 +60,8 @@ struct Field {
     bool Locked = false;
     const char* NoLimitBox = nullptr;
     const char* Sentinel = nullptr;
+    bool DisplayOnly = false;
+    bool Hidden = false;
 };
 
 // When a button is enabled: always, in Add mode only (no row selected), or with a row selected.
@@ -86,6 +92,8 @@ struct GateSpec {
     bool RefusesRefresh = false;
 };
 
+class FeatureRequest;
+
 // How the rows of a table are edited.
 // - Lock: how the locked fields are locked while a row is selected (disabled, or read-only).
 // - Status: the row-status variable (-1: none); Values its create and destroy values, selected in its
@@ -93,6 +101,9 @@ struct GateSpec {
 // - RefreshClearsEditor: Refresh also returns the editor to Add mode and empties it.
 // - Fixed: the switch creates the rows (one per port, ...): there is no Add mode; a write goes to the
 //   selected row and that row is selected again once the table has been read again.
+// - AfterModeChange: the dialog's own step after every change between Add mode (false) and Edit mode
+//   (true), once the kit has locked the index fields and switched the buttons (controls that only one
+//   mode offers). It runs first while the request is being made, with the request it belongs to.
 struct RowSpec {
     RowLockStyle Lock = RowLockStyle::Disable;
     int Status = -1;
@@ -100,9 +111,8 @@ struct RowSpec {
     bool ClearShowsCreate = false;
     bool RefreshClearsEditor = true;
     bool Fixed = false;
+    std::function<void(FeatureRequest& request, bool editMode)> AfterModeChange;
 };
-
-class FeatureRequest;
 
 // One request of the dialog with everything bound to it. Array is the dictionary's array (of a
 // per-model pair, the connected switch's model is read); IndexCount -1 takes the dictionary's count.

@@ -6,6 +6,7 @@
 #include "framework/progressform.h"
 #include "framework/progressform2.h"
 #include "framework/progressformwrite.h"
+#include "framework/stackingportuitform.h"
 #include "framework/unitportgrid.h"
 #include "framework/writesequence.h"
 #include "platform/reportlistview.h"
@@ -24,10 +25,12 @@
 #include <vector>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTimer>
 
 namespace {
@@ -253,6 +256,44 @@ TEST_F(KitPieces, NoLimitBoxAndPortGridFromTheDescription) {
     for (int port = 1; port <= 10; ++port) {
         EXPECT_EQ(grid->PortBox(1, port)->isChecked(), port >= 5 && port <= 8) << port;
     }
+}
+
+// Fields that only show keep their controls from taking input whatever row is selected; a hidden status
+// combo box is bound and written but never seen; the dialog's own step follows every change of mode.
+TEST_F(KitPieces, DisplayOnlyAndHiddenFieldsAndTheStepAfterAModeChange) {
+    const std::string entry = "1.3.6.1.2.1.17.7.1.4.3.1";
+    std::unique_ptr<TKitShowForm> form = Shown<TKitShowForm>();
+    ASSERT_TRUE(WaitIdle(form->Vlans));
+    EXPECT_EQ(form->Modes, std::vector<bool>{false});
+    auto* name = form->Find<QLineEdit>("NameEdit");
+    auto* status = form->Find<QComboBox>("StatusCombo");
+    auto* egress = form->Find<TStackingPortUitForm>("EgressSelector");
+    auto* untagged = form->Find<TStackingPortUitForm>("UntaggedSelector");
+    auto* grid = form->Find<UnitPortGrid>("ForbiddenGrid");
+    EXPECT_TRUE(name->isReadOnly());
+    EXPECT_FALSE(status->isVisibleTo(form.get()));
+    EXPECT_FALSE(egress->PortBoxes[4]->isEnabled());
+
+    auto* list = form->Find<ReportListView>("VlanList");
+    ASSERT_TRUE(ClickRowOf(list, "20"));
+    EXPECT_TRUE(form->Modes.back());
+    EXPECT_EQ(name->text(), "vlan20");
+    EXPECT_TRUE(name->isReadOnly());
+    EXPECT_TRUE(egress->PortBoxes[4]->isChecked());
+    EXPECT_FALSE(egress->PortBoxes[4]->isEnabled());
+    EXPECT_TRUE(untagged->PortBoxes[4]->isChecked());
+    EXPECT_TRUE(untagged->PortBoxes[4]->isEnabled());
+    EXPECT_TRUE(grid->PortBox(1, 9)->isChecked());
+    EXPECT_FALSE(grid->PortBox(1, 9)->isEnabled());
+    EXPECT_TRUE(grid->UnitTabs()->isEnabled()) << "the unit tabs of a display-only grid still switch";
+
+    list->SelectRow(-1);
+    EXPECT_FALSE(form->Modes.back());
+    Type(form->Find<QLineEdit>("VidEdit"), "300");
+    Click(form->Find<QPushButton>("AddBtn"));
+    ASSERT_TRUE(WaitIdle(form->Vlans));
+    EXPECT_EQ(SetsOf(NewSets()), (Sets{{entry + ".5.300=4"}}));
+    RawSet({{entry + ".5.300", VkSyntax::integer, "6"}});
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "framework/featuresubdialog.h"
 
 #include <functional>
+#include <vector>
 
 // The kit's own small dialogs, for the kit's tests: described as every feature dialog is.
 
@@ -67,5 +68,17 @@ public:
     FeatureRequest* Vlans = nullptr;
 };
 
-// Registers TKitTestForm, TKitListForm, TKitPortForm and TKitBoxesForm.
+// The static VLANs with fields that only show (the name, the egress ports on a selector, the forbidden
+// ports on the stack's grid), the row status in a hidden combo box, and the modes the editor went through.
+class TKitShowForm : public TFeatureForm {
+    Q_OBJECT
+public:
+    explicit TKitShowForm(QWidget* owner);
+
+    FeatureRequest* Vlans = nullptr;
+    // Every mode the editor entered, in order (false: Add mode, true: Edit mode).
+    std::vector<bool> Modes;
+};
+
+// Registers TKitTestForm, TKitListForm, TKitPortForm, TKitBoxesForm and TKitShowForm.
 void RegisterKitTestDialogs();

@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QTabWidget>
+#include <QTest>
 
 namespace {
 
@@ -97,6 +98,36 @@ TEST(UnitPortGrid, AnEmptyUnitTableOfAStackShowsNoUnit) {
     EXPECT_TRUE(SessionStackUnits().empty());
     UnitPortGrid grid(nullptr);
     EXPECT_EQ(grid.UnitTabs()->count(), 0);
+}
+
+// A stack whose unit table is still empty: the grid starts the table's read and shows the units it brings
+// once that read has ended, with the port list it was given meanwhile.
+TEST(UnitPortGrid, AnEmptyUnitTableOfAStackShowsTheUnitsOnceItsReadHasEnded) {
+    UnitTable table;
+    QWidget owner;
+    VkSNMPRequest2Edits unitRequest(&owner);
+    unitRequest.Active = 0; // the read this test plays sends nothing
+    MainWindow.UnitTableRequest = &unitRequest;
+    UnitPortGrid grid(nullptr);
+    EXPECT_EQ(grid.UnitTabs()->count(), 0);
+    ASSERT_TRUE(grid.WaitsForUnits());
+    EXPECT_TRUE(grid.UnitReadFailure().empty());
+
+    unitRequest.Busy = 1; // the read runs: its rows arrive
+    grid.ShowPortList(Octets({0, 128 + 1}, 64));
+    table.Add("1", "KMR-6400-28", "exist");
+    table.Add("2", "KMR-6400-28", "no-exist");
+    table.Add("3", "KMR-6400-52", "exist");
+    QTest::qWait(3 * UnitPortGrid::kUnitTablePollMs);
+    EXPECT_EQ(grid.UnitTabs()->count(), 0) << "the read has not ended";
+
+    unitRequest.Busy = 0;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !grid.WaitsForUnits(); }));
+    ASSERT_EQ(grid.UnitTabs()->count(), 2);
+    EXPECT_EQ(grid.UnitTabs()->tabText(1), "Unit3 KMR-6400-52");
+    EXPECT_TRUE(grid.PortBox(1, 1)->isChecked());
+    EXPECT_TRUE(grid.PortBox(3, 2)->isChecked());
+    MainWindow.UnitTableRequest = nullptr;
 }
 
 // Box p of unit u is bit (u - 1) x 64 + p - 1; a write replaces the shown ports only, so the ports of
