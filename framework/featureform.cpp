@@ -30,9 +30,10 @@
 namespace {
 
 // The fields locked while a row is selected: the index fields that take input, and those the
-// description locks.
+// description locks. A display-only field never takes input, so it has nothing to lock.
 bool LockedInRowMode(const FeatureRequest& request, const FeatureRequest::BoundField& field) {
-    const bool input = field.Kind == FieldKind::Edit || field.Kind == FieldKind::Combo;
+    const bool input =
+        !field.DisplayOnly && (field.Kind == FieldKind::Edit || field.Kind == FieldKind::Combo);
     return field.Control &&
            (field.Locked || (input && field.Var >= 0 && field.Var < request.VarList.IndexCount));
 }

@@ -294,6 +294,16 @@ TEST_F(KitPieces, DisplayOnlyAndHiddenFieldsAndTheStepAfterAModeChange) {
     ASSERT_TRUE(WaitIdle(form->Vlans));
     EXPECT_EQ(SetsOf(NewSets()), (Sets{{entry + ".5.300=4"}}));
     RawSet({{entry + ".5.300", VkSyntax::integer, "6"}});
+
+    // A display-only index field is not locked with the index fields: it shows the selected row's value.
+    ASSERT_TRUE(WaitIdle(form->Current));
+    auto* currentList = form->Find<ReportListView>("CurrentList");
+    ASSERT_GT(currentList->ItemCount(), 0);
+    currentList->SelectRow(0);
+    auto* currentVlan = form->Find<QLineEdit>("CurrentVlanEdit");
+    EXPECT_TRUE(currentVlan->isEnabled());
+    EXPECT_TRUE(currentVlan->isReadOnly());
+    EXPECT_FALSE(currentVlan->text().isEmpty());
 }
 
 } // namespace

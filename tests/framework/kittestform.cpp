@@ -13,6 +13,7 @@ namespace Algorithm = DeviceSpanningTreeAlgorithm;
 namespace Port = QBridgePortNumber;
 namespace Clock = ClockNetworkTimeState;
 namespace Vlan = QBridgeVlanNameTable;
+namespace Current = QBridgeFdbIdTable;
 
 } // namespace
 
@@ -143,6 +144,12 @@ TKitShowForm::TKitShowForm(QWidget* owner)
                                             .ReRead = ReReadAfterWrite::Always});
                           },
                       .Mode = ButtonMode::AddMode}}});
+    Current = AddRequest(
+        {.Array = &Current::Array,
+         .Kind = MVT_UMV,
+         .Fields =
+             {{.Caption = "VLAN", .Name = "CurrentVlanEdit", .Var = Current::VlanIndex, .DisplayOnly = true}},
+         .List = "CurrentList"});
 }
 
 void RegisterKitTestDialogs() {

@@ -69,13 +69,16 @@ public:
 };
 
 // The static VLANs with fields that only show (the name, the egress ports on a selector, the forbidden
-// ports on the stack's grid), the row status in a hidden combo box, and the modes the editor went through.
+// ports on the stack's grid), the row status in a hidden combo box, and the modes the editor went through;
+// and the current VLANs, whose index only shows.
 class TKitShowForm : public TFeatureForm {
     Q_OBJECT
 public:
     explicit TKitShowForm(QWidget* owner);
 
     FeatureRequest* Vlans = nullptr;
+    // The current VLANs, whose VLAN index only shows.
+    FeatureRequest* Current = nullptr;
     // Every mode the editor entered, in order (false: Add mode, true: Edit mode).
     std::vector<bool> Modes;
 };
