@@ -2,6 +2,9 @@
 
 #include "forms/multicast/forwardingforms.h"
 #include "forms/multicast/nlbmulticastfdbform.h"
+#include "forms/multicast/snoopingreadforms.h"
+#include "forms/multicast/snoopingrouterportsform.h"
+#include "forms/multicast/snoopingstaticgroupform.h"
 #include "main/dialogtable.h"
 
 namespace {
@@ -11,6 +14,16 @@ constexpr DialogRegistration kDialogs[] = {
     {"TForwardUnregisteredInformationForm", &MakeDialog<TForwardUnregisteredInformationForm>},
     {"TTpGroupDestinationForwardedForm", &MakeDialog<TTpGroupDestinationForwardedForm>},
     {"TNLBMulticastFDBForm", &MakeDialog<TNLBMulticastFDBForm>},
+    {"TIGMPSnoopingStaticGroupForm", &MakeDialog<TIGMPSnoopingStaticGroupForm>},
+    {"TMLDSnoopingStaticGroupForm", &MakeDialog<TMLDSnoopingStaticGroupForm>},
+    {"TIGMPRouterPortsForm", &MakeDialog<TIGMPRouterPortsForm>},
+    {"TMLDRouterProtsForm", &MakeDialog<TMLDRouterProtsForm>},
+    {"TIGMPSnoopingDataDrivenLearingGroupForm", &MakeDialog<TIGMPSnoopingDataDrivenLearingGroupForm>},
+    {"TMLDSnoopingDataDrivenLearingGroupForm", &MakeDialog<TMLDSnoopingDataDrivenLearingGroupForm>},
+    {"TIGMPSnoopingForwardingForm", &MakeDialog<TIGMPSnoopingForwardingForm>},
+    {"TMLDSnoopingForwardingTableForm", &MakeDialog<TMLDSnoopingForwardingTableForm>},
+    {"TIGMPSnoopingGroupForm", &MakeDialog<TIGMPSnoopingGroupForm>},
+    {"TMLDSnoopingGroupForm", &MakeDialog<TMLDSnoopingGroupForm>},
 };
 
 } // namespace
