@@ -52,6 +52,28 @@ Button CloseButton(const char* name) {
     return {.Name = name, .Caption = "Close", .Role = ButtonRole::Close};
 }
 
+Button ChangeRowButton(const char* name, FeatureRequest* const* request, const char* caption) {
+    return {.Name = name,
+            .Caption = caption,
+            .Run =
+                [request] {
+                    (*request)->Write(
+                        {.Steps = {ChangeRowStep(**request)}, .ReRead = ReReadAfterWrite::Always});
+                },
+            .Mode = ButtonMode::RowMode};
+}
+
+Button DeleteRowButton(const char* name, FeatureRequest* const* request, const char* caption) {
+    return {.Name = name,
+            .Caption = caption,
+            .Run =
+                [request] {
+                    (*request)->Write(
+                        {.Steps = {DeleteRowStep(**request)}, .ReRead = ReReadAfterWrite::Always});
+                },
+            .Mode = ButtonMode::RowMode};
+}
+
 TFeatureForm::TFeatureForm(QWidget* owner, const FormSpec& spec) : QDialog(owner), pagesName_(spec.Pages) {
     setObjectName(QString::fromLatin1(spec.Name));
     outer_ = new QVBoxLayout(this);

@@ -82,6 +82,15 @@ Button RefreshButton(const char* name, const char* caption = "Refresh");
 Button StopButton(const char* name);
 Button CloseButton(const char* name);
 
+class FeatureRequest;
+
+// The buttons of a table's editor that write the selected row (enabled with a row selected) and read the
+// table again once the switch has answered: Set writes every column but the row status (ChangeRowStep),
+// Delete the row status destroy alone (DeleteRowStep). `request` is the dialog's member that AddRequest
+// fills, read when the button is clicked.
+Button ChangeRowButton(const char* name, FeatureRequest* const* request, const char* caption = "Set");
+Button DeleteRowButton(const char* name, FeatureRequest* const* request, const char* caption = "Delete");
+
 // The request's data-complete gate: while a read or write of the request runs (and before its first
 // read), the dialog's actions answer the refusal text instead of acting; the dialog may also refuse to
 // close, and Refresh may answer the refusal too (otherwise a Refresh under way is simply not repeated).
@@ -91,8 +100,6 @@ struct GateSpec {
     bool RefusesClose = false;
     bool RefusesRefresh = false;
 };
-
-class FeatureRequest;
 
 // How the rows of a table are edited.
 // - Lock: how the locked fields are locked while a row is selected (disabled, or read-only).

@@ -19,6 +19,7 @@
 #include "tests/common/waitfor.h"
 #include "tests/framework/kittestform.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -293,7 +294,26 @@ TEST_F(KitPieces, DisplayOnlyAndHiddenFieldsAndTheStepAfterAModeChange) {
     Click(form->Find<QPushButton>("AddBtn"));
     ASSERT_TRUE(WaitIdle(form->Vlans));
     EXPECT_EQ(SetsOf(NewSets()), (Sets{{entry + ".5.300=4"}}));
-    RawSet({{entry + ".5.300", VkSyntax::integer, "6"}});
+    MarkSets();
+
+    // The kit's row buttons: Set writes the selected row but its status, Delete the status alone; each
+    // reads the table again once the switch has answered.
+    ASSERT_TRUE(ClickRowOf(list, "300"));
+    Click(form->Find<QPushButton>("DeleteBtn"));
+    ASSERT_TRUE(WaitIdle(form->Vlans));
+    EXPECT_EQ(SetsOf(NewSets()), (Sets{{entry + ".5.300=6"}}));
+    EXPECT_FALSE(ClickRowOf(list, "300"));
+    MarkSets();
+    ASSERT_TRUE(ClickRowOf(list, "20"));
+    TickPorts(untagged, {5, 6, 7});
+    Click(form->Find<QPushButton>("SetBtn"));
+    ASSERT_TRUE(WaitIdle(form->Vlans));
+    const std::vector<std::string> written = Written(NewSets());
+    EXPECT_NE(std::find(written.begin(), written.end(), entry + ".4.20=0E00000000000000"), written.end());
+    EXPECT_EQ(std::find_if(written.begin(), written.end(),
+                           [&](const std::string& varbind) { return varbind.rfind(entry + ".5.", 0) == 0; }),
+              written.end());
+    RawSet({{entry + ".4.20", VkSyntax::octetstr, "0C00000000000000"}});
 
     // A display-only index field is not locked with the index fields: it shows the selected row's value.
     ASSERT_TRUE(WaitIdle(form->Current));

@@ -143,7 +143,9 @@ TKitShowForm::TKitShowForm(QWidget* owner)
                                                          Vlan::ForbiddenEgressPorts, Vlan::UntaggedPorts})},
                                             .ReRead = ReReadAfterWrite::Always});
                           },
-                      .Mode = ButtonMode::AddMode}}});
+                      .Mode = ButtonMode::AddMode},
+                     ChangeRowButton("SetBtn", &Vlans),
+                     DeleteRowButton("DeleteBtn", &Vlans)}});
     Current = AddRequest(
         {.Array = &Current::Array,
          .Kind = MVT_UMV,
