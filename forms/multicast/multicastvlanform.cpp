@@ -92,14 +92,7 @@ TMulticastVlanForm::TMulticastVlanForm(QWidget* owner, const MulticastVlanFamily
                       .Caption = "Add",
                       .Run = [this] { AddBtnClick(); },
                       .Mode = ButtonMode::AddMode},
-                     {.Name = "btnDelete",
-                      .Caption = "Delete",
-                      .Run =
-                          [this] {
-                              MulticastVlanRequest->Write({.Steps = {DeleteRowStep(*MulticastVlanRequest)},
-                                                           .ReRead = ReReadAfterWrite::Always});
-                          },
-                      .Mode = ButtonMode::RowMode},
+                     DeleteRowButton("btnDelete", &MulticastVlanRequest),
                      CloseButton("btnClose")}});
     connect(Find<QComboBox>("CBoxType"), &QComboBox::currentIndexChanged, this, [this] { FollowType(); });
 }

@@ -29,14 +29,7 @@ TNLBMulticastFDBForm::TNLBMulticastFDBForm(QWidget* owner)
          .Rows = {.Status = Nlb::RowStatus},
          .Buttons = {RefreshButton("RefreshBtn"),
                      // The egress ports of the selected entry; its row status is never written here.
-                     {.Name = "SetBtn",
-                      .Caption = "Set",
-                      .Run =
-                          [this] {
-                              Request->Write(
-                                  {.Steps = {ChangeRowStep(*Request)}, .ReRead = ReReadAfterWrite::Always});
-                          },
-                      .Mode = ButtonMode::RowMode},
+                     ChangeRowButton("SetBtn", &Request),
                      {.Name = "AddBtn",
                       .Caption = "Add",
                       .Run = [this] { AddBtnClick(); },
@@ -48,10 +41,12 @@ TNLBMulticastFDBForm::TNLBMulticastFDBForm(QWidget* owner)
                      CloseButton("CloseButton")}});
 }
 
+bool TNLBMulticastFDBForm::KeyMissing() const {
+    return Request->ControlText(Nlb::VlanIndex).isEmpty() || Request->ControlText(Nlb::MacAddress).isEmpty();
+}
+
 void TNLBMulticastFDBForm::AddBtnClick() {
-    const bool keyMissing =
-        Request->ControlText(Nlb::VlanIndex).isEmpty() || Request->ControlText(Nlb::MacAddress).isEmpty();
-    if (!PassValidation({{[&] { return keyMissing; }, "Please input VLAN ID and MAC Address."},
+    if (!PassValidation({{[this] { return KeyMissing(); }, "Please input VLAN ID and MAC Address."},
                          {[this] { return !Request->DataComplete(); }, "Get data not complete."}},
                         this)) {
         return;
@@ -65,9 +60,7 @@ void TNLBMulticastFDBForm::AddBtnClick() {
 }
 
 void TNLBMulticastFDBForm::DeleteBtnClick() {
-    const bool keyMissing =
-        Request->ControlText(Nlb::VlanIndex).isEmpty() || Request->ControlText(Nlb::MacAddress).isEmpty();
-    if (!PassValidation({{[&] { return keyMissing; }, "Please select which entry you want to delete.",
+    if (!PassValidation({{[this] { return KeyMissing(); }, "Please select which entry you want to delete.",
                           nullptr, PromptKind::Warning}},
                         this)) {
         return;

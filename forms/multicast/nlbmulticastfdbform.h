@@ -13,4 +13,8 @@ public:
 
     void AddBtnClick();
     void DeleteBtnClick();
+
+private:
+    // The VLAN ID or the MAC address edit is empty.
+    bool KeyMissing() const;
 };

@@ -47,45 +47,31 @@ const StaticGroupFamily kMld{.Array = &Mld::Array,
 TSnoopingStaticGroupForm::TSnoopingStaticGroupForm(QWidget* owner, const StaticGroupFamily& family)
     : TFeatureForm(owner, {.Name = family.Name, .Width = family.Width, .Height = family.Height}),
       family_(family) {
-    StaticGroupRequest = AddRequest(
-        {.Array = family.Array,
-         .Kind = MVT_UMV,
-         .Fields = {{"VLAN ID", "VlanIDEdit", Igmp::VlanId, FieldKind::Edit, "%i{n1x4094l4}"},
-                    {family.AddressCaption, "RepalceIPEdit", Igmp::GroupAddress, FieldKind::Edit,
-                     family.AddressRule},
-                    {.Caption = "Row Status",
-                     .Name = "CBoxStatus",
-                     .Var = Igmp::RowStatus,
-                     .Kind = FieldKind::Combo,
-                     .Hidden = true},
-                    {"Member Ports", "MemberSelector", Igmp::MemberPorts, FieldKind::Ports}},
-         .List = family.List,
-         .Counter = "StaticText1",
-         .Gate = {.Refusal = "Get data not complete", .RefusesClose = true},
-         .Rows = {.Status = Igmp::RowStatus},
-         .Buttons = {RefreshButton("btnGet"),
-                     // The member ports of the selected group; its row status is left as it is.
-                     {.Name = "btnSet",
-                      .Caption = "Set",
-                      .Run =
-                          [this] {
-                              StaticGroupRequest->Write({.Steps = {ChangeRowStep(*StaticGroupRequest)},
-                                                         .ReRead = ReReadAfterWrite::Always});
-                          },
-                      .Mode = ButtonMode::RowMode},
-                     {.Name = "btnAdd",
-                      .Caption = "Add",
-                      .Run = [this] { AddBtnClick(); },
-                      .Mode = ButtonMode::AddMode},
-                     {.Name = "btnDelete",
-                      .Caption = "Delete",
-                      .Run =
-                          [this] {
-                              StaticGroupRequest->Write({.Steps = {DeleteRowStep(*StaticGroupRequest)},
-                                                         .ReRead = ReReadAfterWrite::Always});
-                          },
-                      .Mode = ButtonMode::RowMode},
-                     CloseButton("btnClose")}});
+    StaticGroupRequest =
+        AddRequest({.Array = family.Array,
+                    .Kind = MVT_UMV,
+                    .Fields = {{"VLAN ID", "VlanIDEdit", Igmp::VlanId, FieldKind::Edit, "%i{n1x4094l4}"},
+                               {family.AddressCaption, "RepalceIPEdit", Igmp::GroupAddress, FieldKind::Edit,
+                                family.AddressRule},
+                               {.Caption = "Row Status",
+                                .Name = "CBoxStatus",
+                                .Var = Igmp::RowStatus,
+                                .Kind = FieldKind::Combo,
+                                .Hidden = true},
+                               {"Member Ports", "MemberSelector", Igmp::MemberPorts, FieldKind::Ports}},
+                    .List = family.List,
+                    .Counter = "StaticText1",
+                    .Gate = {.Refusal = "Get data not complete", .RefusesClose = true},
+                    .Rows = {.Status = Igmp::RowStatus},
+                    .Buttons = {RefreshButton("btnGet"),
+                                // The member ports of the selected group; its row status is left as it is.
+                                ChangeRowButton("btnSet", &StaticGroupRequest),
+                                {.Name = "btnAdd",
+                                 .Caption = "Add",
+                                 .Run = [this] { AddBtnClick(); },
+                                 .Mode = ButtonMode::AddMode},
+                                DeleteRowButton("btnDelete", &StaticGroupRequest),
+                                CloseButton("btnClose")}});
 }
 
 void TSnoopingStaticGroupForm::AddBtnClick() {
