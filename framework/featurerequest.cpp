@@ -53,6 +53,8 @@ FeatureRequest::FeatureRequest(QWidget* owner, const MibVarDef* defs, uint8_t ki
     }
     // The kit's own end of every asynchronous read: never replaced by a dialog.
     OnEndGet = [this](VkSNMPRequest2Controls*, VkSNMPError* error) { EndRead(*error); };
+    // A write that may have been applied is read again by the write sequence, under the dialog's gate.
+    ReReadWhenUnknown = 0;
 }
 
 FeatureRequest::~FeatureRequest() {
@@ -491,6 +493,7 @@ WriteOutcome FeatureRequest::Write(const WritePlan& plan) {
         break;
     case WriteOutcome::Written:
     case WriteOutcome::Refused:
+    case WriteOutcome::Unknown:
     case WriteOutcome::TimedOut:
     case WriteOutcome::Failed:
     case WriteOutcome::Queued:

@@ -16,21 +16,6 @@
 
 namespace {
 
-constexpr int kTimeout = -405;
-constexpr int kFirstAgentError = -118;
-constexpr int kLastAgentError = -101;
-
-WriteOutcome OutcomeOf(const VkSNMPError& error) {
-    if (error.Code == 0) {
-        return WriteOutcome::Written;
-    }
-    if (error.Code == kTimeout) {
-        return WriteOutcome::TimedOut;
-    }
-    return error.Code >= kFirstAgentError && error.Code <= kLastAgentError ? WriteOutcome::Refused
-                                                                           : WriteOutcome::Failed;
-}
-
 std::unique_ptr<ProgressDialog> MakeProgress(QWidget* over, const ProgressSpec& spec) {
     std::unique_ptr<ProgressDialog> progress;
     if (spec.TickLimit > 0) {
@@ -112,7 +97,7 @@ WriteOutcome WriteWithProgress(FeatureRequest& request, const WriteStep& step, R
         ShownProgress shown(progress.get());
         EndOfSet end(request, [&](VkSNMPRequest2Controls* sender, VkSNMPError* error) {
             answered = true;
-            outcome = OutcomeOf(*error);
+            outcome = SetOutcomeOf(*error);
             sender->OnSetDone(*error);
             if (outcome != WriteOutcome::Written) {
                 progress->Finish();

@@ -151,7 +151,7 @@ bool TStackingPortUitForm::UnitShown(int unit) const {
 
 bool StackingEnabled() {
     const std::string mode =
-        MainWindow.ST_StackMode ? FromWidgetText(MainWindow.ST_StackMode->text()) : StackingMode;
+        MainWindow.ST_StackMode ? LabelBytes(MainWindow.ST_StackMode) : StackingMode;
     return mode == "enabled";
 }
 

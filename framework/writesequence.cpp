@@ -24,20 +24,14 @@ bool SendsAnything(const VkSNMPVarList& list) {
     return false;
 }
 
-// What a blocking SET that returned false means: the agent's refusal, no answer, another failure, or
-// (no failure counted and the request still active) a SET that waits in the request's queue.
+// What a blocking SET that returned false means: its failure, or (no failure counted and the request
+// still active) a SET that waits in the request's queue.
 WriteOutcome FailedSetOutcome(const FeatureRequest& request, uint64_t failuresBefore) {
     if (request.FailureCount == failuresBefore) {
         return request.Active != 0 ? WriteOutcome::Queued : WriteOutcome::Failed;
     }
-    const int code = request.LastFailure().Code;
-    if (code == kTimeout) {
-        return WriteOutcome::TimedOut;
-    }
-    if (code >= kFirstAgentError && code <= kLastAgentError) {
-        return WriteOutcome::Refused;
-    }
-    return WriteOutcome::Failed;
+    const WriteOutcome outcome = SetOutcomeOf(request.LastFailure());
+    return outcome == WriteOutcome::Written ? WriteOutcome::Failed : outcome;
 }
 
 // Sends the steps; the skip marks of each step are undone when the step ends, however it ends. Once a
@@ -76,6 +70,22 @@ WriteOutcome SendSteps(FeatureRequest& request, const WritePlan& plan) {
 
 } // namespace
 
+WriteOutcome SetOutcomeOf(const VkSNMPError& outcome) {
+    if (outcome.Code == 0) {
+        return WriteOutcome::Written;
+    }
+    if (outcome.OutcomeUnknown != 0) {
+        return WriteOutcome::Unknown;
+    }
+    if (outcome.Code == kTimeout) {
+        return WriteOutcome::TimedOut;
+    }
+    if (outcome.Code >= kFirstAgentError && outcome.Code <= kLastAgentError) {
+        return WriteOutcome::Refused;
+    }
+    return WriteOutcome::Failed;
+}
+
 bool ReReadsAfter(ReReadAfterWrite policy, WriteOutcome outcome) {
     switch (outcome) {
     case WriteOutcome::Written:
@@ -84,6 +94,9 @@ bool ReReadsAfter(ReReadAfterWrite policy, WriteOutcome outcome) {
     case WriteOutcome::TimedOut:
     case WriteOutcome::Failed:
         return policy == ReReadAfterWrite::Always;
+    case WriteOutcome::Unknown:
+        // The screen must show what the switch holds, not what was sent.
+        return true;
     case WriteOutcome::Queued:
         // What the queued SETs will meet is not known yet: the read queues behind them.
         return policy != ReReadAfterWrite::Never;

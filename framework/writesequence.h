@@ -4,6 +4,7 @@
 #include <vector>
 
 class FeatureRequest;
+struct VkSNMPError;
 
 // One SET of a write: the variables it leaves out, whether it also leaves out every variable whose
 // governing check box is not ticked (or is disabled), and what the dialog changes on the screen just
@@ -30,7 +31,11 @@ enum class WriteOutcome {
     Written,
     // The agent answered a SET with an error status; the request showed it and later SETs were not sent.
     Refused,
-    // A SET got no answer in time (the switch may or may not have applied it).
+    // A SET failed in a way that leaves open whether the switch applied it: no answer came, the answer
+    // could not be read, or an error answer came to a copy sent again after a time-out. The message said
+    // that the switch may have applied the change; the table is read again whatever the policy.
+    Unknown,
+    // A SET got no answer in time, but never reached the switch (its SNMPv3 engine did not answer).
     TimedOut,
     // A SET could not be sent, or its answer could not be used.
     Failed,
@@ -59,6 +64,9 @@ inline WritePlan OneSet(ReReadAfterWrite reRead = ReReadAfterWrite::Never) {
 
 // Whether a write that ended so is followed by a read of the table under the plan's policy.
 bool ReReadsAfter(ReReadAfterWrite policy, WriteOutcome outcome);
+
+// What a SET with this outcome record ended in: Written, Unknown, TimedOut, Refused or Failed.
+WriteOutcome SetOutcomeOf(const VkSNMPError& outcome);
 
 // Writes the steps in order on one request: the input rules of the controls first, then one SET per
 // step, each answered before the next is sent, stopping at the first SET that fails. A step whose

@@ -134,7 +134,7 @@ void TFrontPanelForm::Bind(const LedBinding& binding) {
 }
 
 void TFrontPanelForm::DetectMedia() {
-    const std::string text = FromWidgetText(portspeedled->text());
+    const std::string text = LabelBytes(portspeedled);
     for (const ComboEntry& entry : layout_.comboEntries) {
         QWidget* panel = Panel(entry.led.panel);
         switch (DecideMedia(layout_.model, ComboCode(text, entry.entry))) {

@@ -6,6 +6,7 @@
 #include "main/commandrunner.h"
 #include "main/dialogregistry.h"
 #include "main/eventwait.h"
+#include "main/identificationtexts.h"
 #include "main/mainmenu.h"
 #include "main/mibtool.h"
 #include "main/panelkmr6428formunit.h"
@@ -111,6 +112,7 @@ void TMainForm::BuildWindow() {
     StatusPanel->setMinimumWidth(50);
     StatusBar->addWidget(StatusPanel, 1);
     setStatusBar(StatusBar);
+    status_.UsePanel(StatusPanel);
 
     WireMenuCommands();
 }
@@ -197,7 +199,11 @@ void TMainForm::ApplyMenuRules(const MenuState& state, std::initializer_list<std
 }
 
 void TMainForm::SetStatusText(const std::string& text) {
-    StatusPanel->setText(ToWidgetText(text));
+    status_.ShowText(text);
+}
+
+void TMainForm::ShowIdentificationFailure(const std::string& text) {
+    StatusTarget::HoldInPanel(StatusPanel, text);
 }
 
 void TMainForm::SetClientSize(int width, int height) {
@@ -206,6 +212,8 @@ void TMainForm::SetClientSize(int width, int height) {
 }
 
 void TMainForm::FormCreate() {
+    const VkSNMPDevice& device = SnmpDefaults.Device;
+    const int version = SnmpDefaults.Security.Version;
     try {
         Activated = 0;
         setWindowTitle(ToWidgetText(DeviceAddress));
@@ -218,17 +226,46 @@ void TMainForm::FormCreate() {
         StpVersionRequest->BindStaticText(0, ST_STPVersion);
         PublishParts();
 
-        ObjectIdRequest = MakeRequest(this, SystemSysObjectID::Array, SVT_SV, true);
+        // Read in the background: a switch that does not answer must neither freeze the window nor keep
+        // it from closing.
+        ObjectIdRequest = MakeRequest(this, SystemSysObjectID::Array, SVT_SV, false);
         ObjectIdRequest->BindLabel(0, ST_ModuleOID);
+        ObjectIdRequest->OnEndGet = [this](VkSNMPRequest2Controls*, VkSNMPError* outcome) {
+            IdentificationEnded(*outcome);
+        };
         PublishParts();
-        if (!ObjectIdRequest->Get()) {
-            // Without a model the window shows no front panel; the user learns why.
-            SetStatusText(ObjectIdRequest->LastFailure().Message);
-        }
-        ModelObjectId = FromWidgetText(ST_ModuleOID->text());
-        ModelName = std::string(ModelNameOf(ModelObjectId));
+        SetStatusText(IdentifyingText(device.Address, device.Port, version));
+        identifying_ = true;
+        ObjectIdRequest->Get();
     } catch (const AppException& e) {
-        SetStatusText(e.Message);
+        identifying_ = false;
+        ShowIdentificationFailure(IdentificationFailureText(device.Address, device.Port, version, e.Message));
+    }
+    ProcessEventsWhile([this] { return identifying_ && !closed_; });
+    if (activationPending_ && !closed_) {
+        // The window was activated while it identified the switch: its first activation runs now.
+        activationPending_ = false;
+        QMetaObject::invokeMethod(
+            this, [this] { RunGuarded([this] { RunFirstActivation(); }, this); }, Qt::QueuedConnection);
+    }
+}
+
+void TMainForm::IdentificationEnded(const VkSNMPError& outcome) {
+    identifying_ = false;
+    const VkSNMPDevice& device = ObjectIdRequest->Device;
+    const int version = ObjectIdRequest->Security.Version;
+    if (outcome.Code != 0) {
+        // Without a model the window shows no front panel; the user learns why, and what to check.
+        ShowIdentificationFailure(
+            IdentificationFailureText(device.Address, device.Port, version, outcome.Message));
+        return;
+    }
+    ModelObjectId = LabelBytes(ST_ModuleOID);
+    ModelName = std::string(ModelNameOf(ModelObjectId));
+    if (ModelName.empty()) {
+        ShowIdentificationFailure(UnknownDeviceText(device.Address, device.Port, version, ModelObjectId));
+    } else {
+        SetStatusText("");
     }
 }
 
@@ -237,8 +274,22 @@ void TMainForm::FormActivate() {
         return;
     }
     Activated = 1;
+    if (identifying_) {
+        activationPending_ = true;
+        return;
+    }
+    RunFirstActivation();
+}
+
+void TMainForm::RunFirstActivation() {
+    if (closed_) {
+        return;
+    }
     CreateFrontPanel();
     ReadUnitInformation();
+    if (closed_) {
+        return;
+    }
     UpdateUnitMenus();
     UpdateMenusByModel();
 }
@@ -257,7 +308,8 @@ void TMainForm::ReadUnitInformation() {
     }
     try {
         if (!StackModeRequest) {
-            StackModeRequest = MakeRequest(this, EquipmentEquipmentMode::Array, SVT_SV, true);
+            // Read in the background like the unit table: the window stays responsive meanwhile.
+            StackModeRequest = MakeRequest(this, EquipmentEquipmentMode::Array, SVT_SV, false);
             StackModeRequest->SetStatusPanel(StatusPanel);
             StackModeRequest->BindLabel(0, ST_StackMode);
         }
@@ -266,11 +318,14 @@ void TMainForm::ReadUnitInformation() {
         return;
     }
     try {
+        // The window may close during either wait: its closing stops the reads, which ends the wait.
         StackModeRequest->Get();
-        StackingMode = FromWidgetText(ST_StackMode->text());
+        ProcessEventsWhile([this] { return !closed_ && StackModeRequest->Busy != 0; });
+        if (closed_) {
+            return;
+        }
+        StackingMode = LabelBytes(ST_StackMode);
         UnitTableRequest->Get();
-        // The window may close meanwhile: its closing stops the read and frees the request, which ends
-        // this wait.
         ProcessEventsWhile([this] { return UnitTableRequest && UnitTableRequest->Busy != 0; });
     } catch (const std::exception&) {
         SetStatusText("Get Unit Information Failed");
@@ -291,7 +346,7 @@ void TMainForm::ReadStpVersion() {
 }
 
 void TMainForm::UpdateUnitMenus() {
-    const std::string mode = FromWidgetText(ST_StackMode->text());
+    const std::string mode = LabelBytes(ST_StackMode);
     ApplyMenuRules({.stackingMode = mode}, {"Unitinformation1", "UnitTable1"});
 }
 
@@ -407,11 +462,16 @@ void TMainForm::FormClose() {
         return;
     }
     closed_ = true;
+    // Reads still running are stopped at once: their outstanding requests are cancelled rather than
+    // awaited, so that a switch that does not answer cannot hold the program's end.
+    for (VkSNMPRequest2Edits* request :
+         {ObjectIdRequest.get(), StackModeRequest.get(), UnitTableRequest.get()}) {
+        if (request != nullptr) {
+            request->Abandon();
+        }
+    }
     if (UnitTableRequest) {
-        // A read still running is stopped and awaited before the request is freed, and the request
-        // leaves the dialogs' reach first.
-        UnitTableRequest->Active = 0;
-        ProcessEventsWhile([this] { return UnitTableRequest && UnitTableRequest->Busy != 0; });
+        // The request leaves the dialogs' reach before it is freed.
         MainWindow.UnitTableRequest = nullptr;
         UnitTableRequest.reset();
     }
@@ -426,4 +486,15 @@ void TMainForm::PublishParts() {
     MainWindow.ObjectIdRequest = ObjectIdRequest.get();
     MainWindow.StpVersionRequest = StpVersionRequest.get();
     MainWindow.UnitTableRequest = UnitTableRequest.get();
+}
+
+int RunMainWindow(const std::vector<std::string>& parameters) {
+    TMainForm form(parameters);
+    // The window shows first; it identifies the switch while it is on the screen.
+    form.show();
+    form.FormCreate();
+    if (form.Closed()) {
+        return 0;
+    }
+    return QCoreApplication::exec();
 }

@@ -3,6 +3,7 @@
 #include "main/frontpanelform.h"
 #include "main/menuvisibility.h"
 #include "main/startuptexts.h"
+#include "platform/statustarget.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -21,6 +22,7 @@ struct CommandRow;
 class QStatusBar;
 class ReportListView;
 class VkSNMPRequest2Edits;
+struct VkSNMPError;
 
 // The program's main window. Its construction starts the program for one switch: the SNMP session,
 // the message files, the configuration folder and the command line fill the session defaults. When it
@@ -34,10 +36,17 @@ public:
     explicit TMainForm(const std::vector<std::string>& parameters);
     ~TMainForm() override;
 
-    // Run once after construction: caption, model identification.
+    // Run once after construction: caption, model identification. The sysObjectID is read in the
+    // background while the window handles its events (it paints, says in its status bar which switch it
+    // identifies, and can be closed); FormCreate returns when the read has ended or the window closed.
     void FormCreate();
-    // Run on every activation; works the first time only.
+    // Run on every activation; works the first time only. During the identification the first
+    // activation's work waits for it.
     void FormActivate();
+    // True while the sysObjectID read runs.
+    bool Identifying() const { return identifying_; }
+    // True once the window has closed (the program ends).
+    bool Closed() const { return closed_; }
 
     // Reads the stacking mode and the stack unit table; failures go to status panel 0.
     void ReadUnitInformation();
@@ -106,6 +115,12 @@ private:
     // Applies the visibility rules for that state, to the named items only.
     void ApplyMenuRules(const MenuState& state, std::initializer_list<std::string_view> items);
     void SetStatusText(const std::string& text);
+    // The outcome of the sysObjectID read: the model, or why there is none.
+    void IdentificationEnded(const VkSNMPError& outcome);
+    // Holds the reason why the switch could not be identified in status panel 0.
+    void ShowIdentificationFailure(const std::string& text);
+    // The work of the first activation: front panel, units and stacking mode, menus.
+    void RunFirstActivation();
     void FormClose();
     // The requests' links for the dialogs, or none.
     void PublishParts();
@@ -113,7 +128,15 @@ private:
     void SetClientSize(int width, int height);
 
     StartupTexts texts_;
+    StatusTarget status_;
     bool terminationRequested_ = false;
     bool closed_ = false;
+    bool identifying_ = false;
+    bool activationPending_ = false;
     bool refreshing_ = false;
 };
+
+// The program for one switch, as the entry point runs it: the main window is built from the parameters,
+// shown, identifies the switch and runs the event loop until it closes. A window closed while it still
+// identifies the switch ends the program at once. Start-up failures reach the caller as exceptions.
+int RunMainWindow(const std::vector<std::string>& parameters);

@@ -40,6 +40,8 @@ public:
             break;
         }
         QMessageBox box(icon, caption, text, set, parent);
+        // A message may quote switch data; it is never taken for rich text.
+        box.setTextFormat(Qt::PlainText);
         switch (box.exec()) {
         case QMessageBox::Ok:
             return PromptResult::Ok;

@@ -1,5 +1,7 @@
 #include "platform/reportlistmodel.h"
 
+#include "platform/widgettext.h"
+
 ReportListModel::ReportListModel(QObject* parent) : QAbstractTableModel(parent), batch_(new QTimer(this)) {
     batch_->setSingleShot(true);
     connect(batch_, &QTimer::timeout, this, &ReportListModel::Flush);
@@ -84,7 +86,8 @@ QVariant ReportListModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= shown_) {
         return QVariant();
     }
-    return Cell(index.row(), index.column());
+    // A cell shows switch data as plain text with its control characters visible; Cell keeps the text.
+    return VisibleText(Cell(index.row(), index.column()));
 }
 
 QVariant ReportListModel::headerData(int section, Qt::Orientation orientation, int role) const {

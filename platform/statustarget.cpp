@@ -29,9 +29,35 @@ bool StatusTarget::IsSet() const {
     return panel_ || bar_ || memo_;
 }
 
+namespace {
+
+constexpr const char* kHeldProperty = "kmrHeldStatus";
+
+} // namespace
+
+void StatusTarget::HoldInPanel(QLabel* panel, std::string_view text) {
+    if (panel == nullptr) {
+        return;
+    }
+    panel->setProperty(kHeldProperty, false);
+    StatusTarget target;
+    target.UsePanel(panel);
+    target.ShowText(text);
+    panel->setProperty(kHeldProperty, true);
+}
+
+bool StatusTarget::IsHeld(const QLabel* panel) {
+    return panel != nullptr && panel->property(kHeldProperty).toBool();
+}
+
 void StatusTarget::ShowText(std::string_view text) const {
-    const QString shown = ToWidgetText(text);
+    // A status line may carry switch data (a value, an OID): plain text, control characters visible.
+    const QString shown = VisibleText(ToWidgetText(text));
     if (panel_) {
+        if (IsHeld(panel_)) {
+            return;
+        }
+        panel_->setTextFormat(Qt::PlainText);
         panel_->setText(shown);
     } else if (bar_) {
         bar_->showMessage(shown);

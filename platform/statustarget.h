@@ -25,6 +25,12 @@ public:
     // The text shown last (the memo's last line).
     QString Text() const;
 
+    // Shows a message in a panel and holds it there: while the panel holds it, status lines written
+    // through any StatusTarget leave the panel as it is, so that a reason the user must keep seeing (why
+    // the switch could not be identified) is not replaced by the next "Ok!".
+    static void HoldInPanel(QLabel* panel, std::string_view text);
+    static bool IsHeld(const QLabel* panel);
+
 private:
     QPointer<QLabel> panel_;
     QPointer<QStatusBar> bar_;

@@ -1,5 +1,8 @@
 #include "platform/widgettext.h"
 
+#include <algorithm>
+
+#include <QLabel>
 #include <QObject>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -8,6 +11,7 @@
 namespace {
 
 constexpr const char* kCharSetProperty = "kmrCharSet";
+constexpr const char* kBytesProperty = "kmrShownBytes";
 constexpr int kShiftJisCharSet = 128;
 constexpr const char* kShiftJis = "Shift_JIS";
 // Bytes 0x80 to 0xFF of a value that is no Shift_JIS text are shown as the lone surrogates U+DC80 to
@@ -93,4 +97,55 @@ QString ToWidgetText(std::string_view bytes, const QObject* widget) {
 
 std::string FromWidgetText(const QString& text, const QObject* widget) {
     return UsesShiftJisCharSet(widget) ? ShiftJisBytes(text) : FromWidgetText(text);
+}
+
+QString VisibleText(const QString& text) {
+    const auto needsEscape = [](QChar c) {
+        const char16_t code = c.unicode();
+        return c.category() == QChar::Other_Control ||
+               (code >= kEscapeBase + 0x80 && code <= kEscapeBase + 0xFF);
+    };
+    if (std::none_of(text.begin(), text.end(), needsEscape)) {
+        return text;
+    }
+    QString visible;
+    visible.reserve(text.size() + 8);
+    for (const QChar c : text) {
+        if (!needsEscape(c)) {
+            visible.append(c);
+            continue;
+        }
+        // Control characters are U+0000 to U+001F and U+007F to U+009F: one byte each.
+        static constexpr char kHex[] = "0123456789ABCDEF";
+        const char16_t code = c.unicode();
+        const unsigned byte = code >= kEscapeBase ? code - kEscapeBase : code;
+        visible.append(QLatin1String("\\x"));
+        visible.append(QLatin1Char(kHex[(byte >> 4) & 0xF]));
+        visible.append(QLatin1Char(kHex[byte & 0xF]));
+    }
+    return visible;
+}
+
+void ShowBytesInLabel(QLabel* label, std::string_view bytes) {
+    if (label == nullptr) {
+        return;
+    }
+    label->setTextFormat(Qt::PlainText);
+    label->setText(VisibleText(ToWidgetText(bytes, label)));
+    label->setProperty(kBytesProperty, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+std::string LabelBytes(const QLabel* label) {
+    if (label == nullptr) {
+        return std::string();
+    }
+    const QVariant kept = label->property(kBytesProperty);
+    if (kept.isValid()) {
+        const QByteArray bytes = kept.toByteArray();
+        const std::string_view view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        if (label->text() == VisibleText(ToWidgetText(view, label))) {
+            return std::string(view);
+        }
+    }
+    return FromWidgetText(label->text(), label);
 }

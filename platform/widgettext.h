@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class QLabel;
 class QObject;
 
 // Value texts are byte strings; widgets show QStrings. The conversion happens here and nowhere else:
@@ -22,3 +23,17 @@ bool UsesShiftJisCharSet(const QObject* widget);
 // The conversions for a given widget: Shift_JIS for a widget of character set 128, else Latin-1.
 QString ToWidgetText(std::string_view bytes, const QObject* widget);
 std::string FromWidgetText(const QString& text, const QObject* widget);
+
+// What a read-only place (a label, a static text, a list cell, a status line) shows of a text: every
+// character as it is, except control characters, which show visibly as "\x1B" (a NUL as "\x00", so it
+// cuts nothing), and the characters that stand for single bytes of a value that is no Shift_JIS text,
+// which show as their byte. The text is never taken for rich text by the places that use it.
+QString VisibleText(const QString& text);
+
+// A label or static text that shows switch data: plain text (never rich text), control characters
+// visible, converted for the label's character set. The label keeps the bytes, so that LabelBytes gives
+// back byte for byte what was shown.
+void ShowBytesInLabel(QLabel* label, std::string_view bytes);
+// The bytes a label shows: those given to ShowBytesInLabel while the label still shows them, else its
+// text converted back.
+std::string LabelBytes(const QLabel* label);

@@ -4,6 +4,7 @@
 #include "platform/promptservice.h"
 #include "platform/widgettext.h"
 #include "snmp/messagetables.h"
+#include "snmp/vkvaluetext.h"
 
 #include <algorithm>
 
@@ -31,7 +32,7 @@ private:
 };
 
 bool IsPlaceholder(std::string_view text) {
-    return text == "(NOTDONE)" || text == "(NULL)";
+    return text == "(NOTDONE)" || text == "(NULL)" || IsMissingObjectText(text);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "snmp/vkdatetime.h"
 #include "snmp/vkhexform.h"
 #include "snmp/vktimeticks.h"
+#include "snmp/vkvaluetext.h"
 
 #include <cstdio>
 
@@ -89,7 +90,7 @@ std::vector<std::string> SplitText(std::string_view text, char separator) {
 
 std::optional<std::vector<std::string>> ValueToEditFields(std::string_view text, std::string_view octets,
                                                           int32_t syntax, std::size_t editCount) {
-    const bool null = text == "(NULL)";
+    const bool null = text == "(NULL)" || IsMissingObjectText(text);
     switch (syntax) {
     case VkSyntax::bitstr:
     case VkSyntax::octetstr:

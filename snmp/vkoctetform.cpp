@@ -8,6 +8,7 @@
 #include "snmp/vknumbertext.h"
 #include "snmp/vktimeticks.h"
 #include "snmp/vkvalueparse.h"
+#include "snmp/vkvaluetext.h"
 
 #include <optional>
 
@@ -113,7 +114,7 @@ std::string NeedAtLeast(std::string_view octets, std::size_t count) {
 } // namespace
 
 std::string ValueTextToOctets(std::string_view text, int32_t syntax) {
-    if (text == "(NULL)" || text == "(NOTDONE)" || syntax == VkSyntax::null) {
+    if (text == "(NULL)" || text == "(NOTDONE)" || IsMissingObjectText(text) || syntax == VkSyntax::null) {
         return std::string();
     }
     if (WidthOf(syntax).kind == Width::Unknown) {

@@ -14,4 +14,11 @@ struct VkSNMPError {
     uint16_t AgentPort = 0;
     uint8_t EndOfWalk = 0;
     uint64_t FailureCount = 0;
+    // A failed SET whose outcome is unknown: no answer came, the answer could not be read, or the answer
+    // (an error) came after the request had been sent again. The switch may have applied the change, so
+    // what it holds must be read again. The message says so.
+    uint8_t OutcomeUnknown = 0;
+    // A table read that failed part-way: the rows read before the failure, which the read keeps. The
+    // message says that the rest could not be read.
+    int32_t RowsKept = 0;
 };

@@ -7,8 +7,10 @@
 #include "snmp/snmpeventprocessor.h"
 #include "snmp/snmpsession.h"
 #include "snmp/vkbindingfit.h"
+#include "snmp/vknametables.h"
 #include "snmp/vknumlist.h"
 #include "snmp/vkoptionlist.h"
+#include "snmp/vkoutcometext.h"
 #include "snmp/vkrowindex.h"
 #include "snmp/vkvaluetext.h"
 #include "snmp/vkvarexpression.h"
@@ -33,6 +35,8 @@ constexpr int kCannotCreateSession = -506;
 constexpr int kInvalidAddress = -509;
 constexpr int kGetNextOfScalars = -510;
 constexpr int kBadItemType = -515;
+constexpr int kTimedOut = -405;
+constexpr int kBrokenReply = -411;
 constexpr const char* kNotDone = "(NOTDONE)";
 
 bool IsWalkKind(uint8_t kind) {
@@ -79,6 +83,23 @@ VkSNMPError MappedRecord(int statusCode) {
     MapSnmpError(statusCode, code, record.Message);
     record.Code = code;
     return record;
+}
+
+// The record of a request's outcome status; the session reports a datagram it could not decode as
+// -411, which names the device.
+VkSNMPError OutcomeRecord(int statusCode, std::string_view address, uint16_t port) {
+    VkSNMPError record = MappedRecord(statusCode);
+    if (statusCode == status::InvalidPdu) {
+        record.Message =
+            BrokenReplyMessage(record.Message, DeviceText(address, port), "the reply could not be decoded");
+    }
+    return record;
+}
+
+// Why a value does not fit its variable: "1.3.6.1.2.1.1.3.0: OCTET STRING for syntax timeticks".
+std::string WrongTypeReason(const Vb& vb, int32_t syntax) {
+    return vb.GetOid().ToString() + ": " + snmpa::SmiTypeName(vb.Type()) + " for syntax " +
+           SyntaxNames.ValueToLabel(std::to_string(syntax));
 }
 
 snmpa::Session& RequireSession() {
@@ -150,6 +171,17 @@ void VkSNMPRequest::BeginClose() {
         QCoreApplication::processEvents(QEventLoop::AllEvents, std::clamp(left, 1, 20));
         ProcessSessionEventsWhenPumpIsOff();
     }
+}
+
+void VkSNMPRequest::CancelOutstanding() {
+    Active = 0;
+    if (SnmpSession != nullptr) {
+        for (snmpa::RequestId id : outstanding_) {
+            SnmpSession->Cancel(id);
+        }
+    }
+    outstanding_.clear();
+    PendingCallbacks = 0;
 }
 
 void ProcessSessionEventsWhenPumpIsOff() {
@@ -357,8 +389,11 @@ std::vector<int> VkSNMPRequest::ReadableVariables() const {
 
 bool VkSNMPRequest::IsEndOfView(int code, const Pdu& reply, const std::vector<Oid>& sent,
                                 PduType type) const {
-    if (code != -102 || type != PduType::GetNext || !IsWalkKind(VarList.Kind) ||
-        reply.Vbs.size() != sent.size() || sent.empty()) {
+    // Only an SNMPv1 agent ends its view this way, and only for a binding of the request; in SNMPv2c and
+    // v3 the end of the view is endOfMibView, and noSuchName there is a failure.
+    if (code != -102 || Security.Version != snmpa::kVersion1 || type != PduType::GetNext ||
+        !IsWalkKind(VarList.Kind) || reply.Vbs.size() != sent.size() || sent.empty() ||
+        reply.ErrorIndex < 1 || static_cast<std::size_t>(reply.ErrorIndex) > sent.size()) {
         return false;
     }
     for (std::size_t k = 0; k < sent.size(); ++k) {
@@ -371,9 +406,16 @@ bool VkSNMPRequest::IsEndOfView(int code, const Pdu& reply, const std::vector<Oi
 
 VkSNMPRequest::StepResult VkSNMPRequest::ReadReply(const Pdu& reply, const std::vector<Oid>& sent,
                                                    PduType type) {
+    mismatchReason_.clear();
+    // Says why the reply is refused; nothing has been stored at that point.
+    auto refuse = [this](std::string reason) {
+        mismatchReason_ = std::move(reason);
+        return StepResult::Mismatch;
+    };
     const std::vector<int> readable = ReadableVariables();
     if (reply.Vbs.size() != readable.size() || sent.size() != readable.size()) {
-        return StepResult::Mismatch;
+        return refuse(std::to_string(sent.size()) + " bindings asked, " + std::to_string(reply.Vbs.size()) +
+                      " answered");
     }
     const bool v1 = Security.Version == snmpa::kVersion1;
     const bool walk = IsWalkKind(VarList.Kind);
@@ -388,14 +430,18 @@ VkSNMPRequest::StepResult VkSNMPRequest::ReadReply(const Pdu& reply, const std::
         const Vb& vb = reply.Vbs[k];
         const Oid& returned = vb.GetOid();
         if (vb.IsException() && v1) {
-            return StepResult::Mismatch;
+            return refuse(std::string(snmpa::SmiTypeName(vb.Type())) + " from an SNMPv1 agent for " +
+                          returned.ToString());
         }
-        if (type == PduType::GetNext ? returned < sent[k] : returned != sent[k]) {
-            return StepResult::Mismatch;
+        if (type == PduType::GetNext && returned < sent[k]) {
+            return refuse("OID did not increase after " + sent[k].ToString());
+        }
+        if (type != PduType::GetNext && returned != sent[k]) {
+            return refuse("asked " + sent[k].ToString() + ", answered " + returned.ToString());
         }
         if (!walk) {
             if (!BindingFitsSyntax(vb, VarList.Item(i).syntax)) {
-                return StepResult::Mismatch;
+                return refuse(WrongTypeReason(vb, VarList.Item(i).syntax));
             }
             continue;
         }
@@ -411,8 +457,12 @@ VkSNMPRequest::StepResult VkSNMPRequest::ReadReply(const Pdu& reply, const std::
             fates[k] = Fate::Done;
             continue;
         }
-        if (vb.IsException() || !BindingFitsSyntax(vb, VarList.Item(i).syntax)) {
-            return StepResult::Mismatch;
+        if (vb.IsException()) {
+            return refuse(std::string(snmpa::SmiTypeName(vb.Type())) + " in place of the value of " +
+                          returnedText);
+        }
+        if (!BindingFitsSyntax(vb, VarList.Item(i).syntax)) {
+            return refuse(WrongTypeReason(vb, VarList.Item(i).syntax));
         }
         suffixes[k] = std::move(*suffix);
         if (!row || suffixes[k] < *row) {
@@ -465,6 +515,7 @@ void VkSNMPRequest::CountSetFailure(const VkSNMPError& outcome, int32_t errorInd
         record->Message = lastFailure_.Message;
         record->ErrorIndex = lastFailure_.ErrorIndex;
         record->FailureCount = lastFailure_.FailureCount;
+        record->OutcomeUnknown = lastFailure_.OutcomeUnknown;
     }
 }
 
@@ -475,6 +526,31 @@ void VkSNMPRequest::Report(VkSNMPError& record) {
     if (ErrorHook != nullptr) {
         ErrorHook(&record);
     }
+}
+
+VkSNMPError VkSNMPRequest::MismatchRecord(std::string_view address, uint16_t port) const {
+    VkSNMPError record = MappedRecord(status::InvalidPdu);
+    record.Message = BrokenReplyMessage(record.Message, DeviceText(address, port), mismatchReason_);
+    return record;
+}
+
+void VkSNMPRequest::NoteRowsKept(VkSNMPError& record) const {
+    if (IsWalkKind(VarList.Kind) && rowsRead_ > 0) {
+        record.RowsKept = rowsRead_;
+        record.Message = IncompleteReadMessage(rowsRead_, record.Message);
+    }
+}
+
+bool VkSNMPRequest::IsUnknownSetOutcome(int code, const snmpa::Delivery& delivery) {
+    // Nothing to doubt when the request never went out. A reply that could not be read may be the
+    // agent's answer; any failure after the request went out again may follow a first copy that was
+    // applied.
+    return code != 0 && delivery.Sent && (code == kTimedOut || code == kBrokenReply || delivery.Resent);
+}
+
+void VkSNMPRequest::NoteUnknownOutcome(VkSNMPError& record) {
+    record.OutcomeUnknown = 1;
+    record.Message = PossiblyAppliedMessage(record.Message);
 }
 
 // ----------------------------------------------------------------------------------------------------
@@ -493,28 +569,28 @@ bool VkSNMPRequest::Get(bool& ok, bool first) {
     }
     if (first) {
         lastRow_.clear();
+        rowsRead_ = 0;
     }
     const std::vector<Oid> sent = OidsOf(pdu);
     const PduType type = ReadType();
     const int result = RequireSession().Send(type, target, pdu);
-    VkSNMPError record = MappedRecord(result);
-    if (record.Code != 0) {
-        if (IsEndOfView(record.Code, pdu, sent, type)) {
-            return false; // the end of an SNMPv1 agent's view ends the walk as a success
+    VkSNMPError record = OutcomeRecord(result, Device.Address, Device.Port);
+    if (record.Code == 0) {
+        const StepResult step = ReadReply(pdu, sent, type);
+        if (step != StepResult::Mismatch) {
+            rowsRead_ += step == StepResult::Row ? 1 : 0;
+            return step == StepResult::Row;
         }
-        ok = false;
+        record = MismatchRecord(Device.Address, Device.Port);
+    } else if (IsEndOfView(record.Code, pdu, sent, type)) {
+        return false; // the end of an SNMPv1 agent's view ends the walk as a success
+    } else {
         record.ErrorIndex = pdu.ErrorIndex;
-        Report(record);
-        return false;
     }
-    const StepResult step = ReadReply(pdu, sent, type);
-    if (step == StepResult::Mismatch) {
-        ok = false;
-        VkSNMPError mismatch = MappedRecord(status::InvalidPdu);
-        Report(mismatch);
-        return false;
-    }
-    return step == StepResult::Row;
+    ok = false;
+    NoteRowsKept(record);
+    Report(record);
+    return false;
 }
 
 void VkSNMPRequest::GetAsync(bool& ok, Completion completion, void* data, bool first) {
@@ -530,6 +606,7 @@ void VkSNMPRequest::GetAsync(bool& ok, Completion completion, void* data, bool f
     }
     if (first) {
         lastRow_.clear();
+        rowsRead_ = 0;
     }
     SendAsync(ok, target, ReadType(), std::move(pdu), completion, data, true);
 }
@@ -549,6 +626,9 @@ void VkSNMPRequest::SendAsync(bool& ok, const snmpa::Target& target, PduType typ
         [context](const snmpa::Outcome& outcome) { SnmpCallbackTrampoline(outcome, *context); }, &id);
     if (sent != status::Success) {
         VkSNMPError record = MappedRecord(sent);
+        if (isRead) {
+            NoteRowsKept(record); // the next step of a walk could not be sent
+        }
         Report(record);
         ok = false;
         return;
@@ -572,7 +652,8 @@ void VkSNMPRequest::OnAsyncResponse(const snmpa::Outcome& outcome, CompletionCon
         return;
     }
     VkSNMPError record =
-        MappedRecord(outcome.Reason == status::Timeout ? status::Timeout : outcome.Reply.ErrorStatus);
+        OutcomeRecord(outcome.Reason == status::Timeout ? status::Timeout : outcome.Reply.ErrorStatus,
+                      outcome.AgentAddress, outcome.AgentPort);
     record.ErrorIndex = outcome.Reply.ErrorIndex;
     record.AgentAddress = outcome.AgentAddress;
     record.AgentPort = outcome.AgentPort;
@@ -582,11 +663,12 @@ void VkSNMPRequest::OnAsyncResponse(const snmpa::Outcome& outcome, CompletionCon
             try {
                 const StepResult step = ReadReply(outcome.Reply, context.Sent, context.Type);
                 if (step == StepResult::Mismatch) {
-                    const VkSNMPError mismatch = MappedRecord(status::InvalidPdu);
+                    const VkSNMPError mismatch = MismatchRecord(outcome.AgentAddress, outcome.AgentPort);
                     record.Code = mismatch.Code;
                     record.Message = mismatch.Message;
                 } else {
                     record.EndOfWalk = step == StepResult::Row ? 0 : 1;
+                    rowsRead_ += step == StepResult::Row ? 1 : 0;
                 }
             } catch (const AppException& e) {
                 // A row index too short for the index columns or a value that cannot be converted ends
@@ -600,6 +682,12 @@ void VkSNMPRequest::OnAsyncResponse(const snmpa::Outcome& outcome, CompletionCon
             record.Message = ok.Message;
             record.ErrorIndex = 0;
         }
+    }
+    if (record.Code != 0 && context.IsRead) {
+        NoteRowsKept(record);
+    }
+    if (context.Type == PduType::Set && IsUnknownSetOutcome(record.Code, outcome.Delivered)) {
+        NoteUnknownOutcome(record);
     }
     // Last statement: the completion may destroy this request.
     if (context.UserCompletion != nullptr) {
@@ -647,11 +735,15 @@ bool VkSNMPRequest::Set(bool& ok, VkSNMPError* record, bool parseReply, std::str
     const snmpa::Target target = BuildTarget();
     Pdu pdu = BuildPdu(2);
     const std::vector<Oid> sent = OidsOf(pdu);
-    const int result = RequireSession().Send(PduType::Set, target, pdu);
+    snmpa::Delivery delivery;
+    const int result = RequireSession().Send(PduType::Set, target, pdu, &delivery);
     restore.Restore();
-    const VkSNMPError outcome = MappedRecord(result);
+    VkSNMPError outcome = OutcomeRecord(result, Device.Address, Device.Port);
     if (outcome.Code != 0) {
         ok = false;
+        if (IsUnknownSetOutcome(outcome.Code, delivery)) {
+            NoteUnknownOutcome(outcome);
+        }
         CountSetFailure(outcome, pdu.ErrorIndex, record);
         return false;
     }
@@ -663,7 +755,7 @@ bool VkSNMPRequest::Set(bool& ok, VkSNMPError* record, bool parseReply, std::str
     const StepResult step = ReadReply(pdu, sent, PduType::Get);
     if (step == StepResult::Mismatch) {
         ok = false;
-        CountSetFailure(MappedRecord(status::InvalidPdu), 0, record);
+        CountSetFailure(MismatchRecord(Device.Address, Device.Port), 0, record);
         return false;
     }
     return step == StepResult::Row;

@@ -86,6 +86,11 @@ public:
     void SetAsync(bool& ok, Completion completion, void* data, bool isRead, std::string_view positions = {},
                   const std::vector<std::string>* source = nullptr);
 
+    // Clears Active and cancels the sends still outstanding: their completions never come and their
+    // replies are dropped. For a request whose window closes and must not wait for an agent that does
+    // not answer.
+    void CancelOutstanding();
+
     bool AcceptRow();
     bool AcceptFilter(std::string_view condition);
     uint64_t GetFailureCount() const { return FailureCount; }
@@ -124,6 +129,8 @@ public:
     // Checks a reply against the OIDs that a request of the type sent, and reads it into the list.
     // Conversion failures are raised (-511, -514, -518).
     StepResult ReadReply(const snmpa::Pdu& reply, const std::vector<snmpa::Oid>& sent, snmpa::PduType type);
+    // Why ReadReply refused the last reply it refused ("OID did not increase after ...").
+    const std::string& MismatchReason() const { return mismatchReason_; }
 
 protected:
     // Refuses new sends from here on and waits for the completions still outstanding, processing window
@@ -149,6 +156,13 @@ private:
     bool IsEndOfView(int code, const snmpa::Pdu& reply, const std::vector<snmpa::Oid>& sent,
                      snmpa::PduType type) const;
     void Report(VkSNMPError& record);
+    // The failure of a reply that does not fit its request, with the device and the reason.
+    VkSNMPError MismatchRecord(std::string_view address, uint16_t port) const;
+    // A walk that fails after rows were read keeps them; its record counts them and says so.
+    void NoteRowsKept(VkSNMPError& record) const;
+    // Whether a SET that failed with this code may have been applied all the same.
+    static bool IsUnknownSetOutcome(int code, const snmpa::Delivery& delivery);
+    static void NoteUnknownOutcome(VkSNMPError& record);
     // Counts a failed blocking SET, keeps it as the last failure and copies it into the caller's record.
     void CountSetFailure(const VkSNMPError& outcome, int32_t errorIndex, VkSNMPError* record);
     void ApplyPositions(std::string_view positions, const std::vector<std::string>* source);
@@ -157,6 +171,9 @@ private:
 
     // The row index of the row the walk delivered last, as sub-identifiers after a column's OID.
     std::vector<uint32_t> lastRow_;
+    // Rows the current walk has read so far.
+    int32_t rowsRead_ = 0;
+    std::string mismatchReason_;
     std::set<snmpa::RequestId> outstanding_;
     VkSNMPError lastFailure_;
     bool closing_ = false;

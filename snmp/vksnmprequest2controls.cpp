@@ -107,6 +107,14 @@ VkSNMPRequest2Controls::~VkSNMPRequest2Controls() {
     *alive_ = false;
 }
 
+void VkSNMPRequest2Controls::Abandon() {
+    CancelOutstanding();
+    // A blocking call that waits in place for its turn keeps its place; with Active cleared it sends
+    // nothing.
+    std::erase_if(queue_, [](const std::shared_ptr<Operation>& operation) { return !operation->Waiter; });
+    Busy = 0;
+}
+
 // ----------------------------------------------------------------------------------------------------
 // Status lines and message boxes
 
@@ -543,7 +551,7 @@ bool VkSNMPRequest2Controls::RunSet(Operation& operation) {
         } else {
             ShowSetError(record);
         }
-        if (*alive && IsWalkKind(VarList.Kind) && ReReadAfterSet != 0) {
+        if (*alive && ReadsAgainAfterSet(record)) {
             RunGet();
         }
         return ok;
@@ -553,6 +561,13 @@ bool VkSNMPRequest2Controls::RunSet(Operation& operation) {
         SkipFlagsGuard skips(VarList, operation.Skips);
         SetAsync(ok, &VkSNMPRequest2Controls::SetCompletion, this, false, operation.Positions, source);
     });
+}
+
+bool VkSNMPRequest2Controls::ReadsAgainAfterSet(const VkSNMPError& outcome) const {
+    // A SET that the switch may or may not have applied is followed by a read of what it holds now, so
+    // that the user sees the switch's state rather than the values sent.
+    return (outcome.OutcomeUnknown != 0 && ReReadWhenUnknown != 0) ||
+           (IsWalkKind(VarList.Kind) && ReReadAfterSet != 0);
 }
 
 bool VkSNMPRequest2Controls::StartAsync(bool whenStopped, const std::function<void(bool&)>& send) {
@@ -596,7 +611,7 @@ void VkSNMPRequest2Controls::OnSetResponse(VkSNMPError& record) {
     if (!*alive) {
         return;
     }
-    if (record.Code == 0 && IsWalkKind(VarList.Kind) && ReReadAfterSet != 0 && Busy == 0) {
+    if ((record.Code == 0 || record.OutcomeUnknown != 0) && ReadsAgainAfterSet(record) && Busy == 0) {
         try {
             RunGet();
         } catch (const AppException& e) {

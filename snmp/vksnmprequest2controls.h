@@ -60,6 +60,9 @@ public:
     int32_t MessageIndex = 0;
     // A table (MVT_FMV, MVT_UMV) is read again after a SET.
     uint8_t ReReadAfterSet = 1;
+    // 1: a SET whose outcome is unknown (the switch may have applied it) is followed by a read of the
+    // list, whatever its kind and ReReadAfterSet; 0 where the caller reads again itself.
+    uint8_t ReReadWhenUnknown = 1;
     // The request whose values fill the "#" markers of FilterText, the second row condition of a read.
     VkSNMPRequest* FilterSource = nullptr;
     std::string FilterText;
@@ -87,6 +90,11 @@ public:
     // positions and source go to the engine's SET. The result follows the rule of Get.
     bool Set(bool reRead, bool readControls, std::string_view positions = {},
              const std::vector<std::string>* source = nullptr);
+
+    // Ends what the object is doing at once and without a word: the engine's sends still outstanding
+    // are cancelled (Active cleared), queued operations dropped, Busy 0. No end-of-operation handler
+    // runs. A window that closes calls it instead of waiting for a switch that may never answer.
+    void Abandon();
 
     // The second row condition of the current read: FilterText with the "#" markers filled from
     // FilterSource; empty without both.
@@ -131,6 +139,9 @@ private:
     // Sends an asynchronous request while Busy is 1; Busy drops back when nothing is under way (stopped,
     // refused or thrown). A stopped request returns whenStopped.
     bool StartAsync(bool whenStopped, const std::function<void(bool&)>& send);
+    // Whether a SET with this outcome is followed by a read: a table when ReReadAfterSet asks for it, and
+    // any list after a SET whose outcome is unknown unless ReReadWhenUnknown is 0.
+    bool ReadsAgainAfterSet(const VkSNMPError& outcome) const;
     void RowTest(const std::string& filter);
     void EndGet(VkSNMPError& record, bool stopped);
     void FailGet(VkSNMPError& record);

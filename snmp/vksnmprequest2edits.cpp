@@ -11,6 +11,7 @@
 #include "snmp/vkoptionlist.h"
 #include "snmp/vkportlisttext.h"
 #include "snmp/vkvalueparse.h"
+#include "snmp/vkvaluetext.h"
 
 #include <algorithm>
 
@@ -339,7 +340,7 @@ void VkSNMPRequest2Edits::TakeSelectedRow() {
         VkSNMPVar& var = VarList.Item(i);
         const std::string cell = FromWidgetText(ListView->ItemText(row, column++), ListView);
         var.value = var.syntax == VkSyntax::bitlist ? BracketedText(cell) : cell;
-        if (var.value != kNotDone) {
+        if (var.value != kNotDone && !IsMissingObjectText(var.value)) {
             MarkPrepared(i);
         }
     }
@@ -457,7 +458,7 @@ void VkSNMPRequest2Edits::ShowBinding(const EditBinding& binding) {
             }
         }
     } else if (auto* label = qobject_cast<QLabel*>(first)) {
-        label->setText(ToWidgetText(text, label));
+        ShowBytesInLabel(label, text);
     } else {
         RaiseLibraryError(kBadControlClass);
     }
@@ -484,6 +485,7 @@ void VkSNMPRequest2Edits::ReadControls(int index) {
         }
         VkSNMPVar& var = VarList.Item(i);
         bool bound = false;
+        bool missing = false;
         std::string octets;
         for (const auto& bindingPointer : Bindings) {
             const EditBinding& binding = *bindingPointer;
@@ -564,9 +566,14 @@ void VkSNMPRequest2Edits::ReadControls(int index) {
                     partText = EditFieldsToValue(fields, binding.Syntax);
                 }
             } else if (auto* label = qobject_cast<QLabel*>(first)) {
-                partText = FromWidgetText(label->text(), label);
+                partText = LabelBytes(label);
             } else {
                 continue; // a control of another class contributes nothing
+            }
+            if (hasText && IsMissingObjectText(partText)) {
+                // The control shows that the switch has no such object: nothing of it is written.
+                missing = true;
+                continue;
             }
             if (hasText) {
                 if (options != nullptr) {
@@ -576,7 +583,7 @@ void VkSNMPRequest2Edits::ReadControls(int index) {
             }
             CopyPartAt(octets, binding.Offset, part);
         }
-        if (bound) {
+        if (bound && !missing) {
             std::string text = OctetsToValueText(octets, var.syntax);
             var.value = var.options != nullptr ? var.options->ValueToLabel(text) : text;
             MarkPrepared(i);
@@ -637,7 +644,7 @@ std::vector<int> VkSNMPRequest2Edits::VariablesLeftUnprepared() const {
             continue;
         }
         const std::string& value = VarList.Item(i).value;
-        if (value.empty() || value == kNotDone) {
+        if (value.empty() || value == kNotDone || IsMissingObjectText(value)) {
             left.push_back(i);
         }
     }

@@ -1,6 +1,14 @@
 #include "snmp/vksnmprequest2leds.h"
 
 #include "platform/appexception.h"
+#include "snmp/vkoutcometext.h"
+#include "snmp/vkvaluetext.h"
+
+namespace {
+
+constexpr int kTimedOut = -405;
+
+} // namespace
 
 VkSNMPRequest2Leds::VkSNMPRequest2Leds(QWidget* owner) : VkSNMPRequest2Controls(owner) {
     QObject::connect(&pollTimer_, &QTimer::timeout, [this] { PollTick(); });
@@ -44,6 +52,7 @@ void VkSNMPRequest2Leds::PollNow() {
     if (Busy != 0) {
         return;
     }
+    pollStarted_ = QTime::currentTime();
     try {
         Get();
     } catch (const AppException&) {
@@ -72,6 +81,16 @@ void VkSNMPRequest2Leds::OnRow() {
     if (stopped_) {
         return;
     }
+    unansweredSince_ = QTime();
+    for (int i = 0; i < VarList.Count(); ++i) {
+        const VkSNMPVar& var = VarList.Item(i);
+        if (IsMissingObjectText(var.value)) {
+            // The switch answered without the LED status: the LEDs cannot show anything.
+            ResetLeds();
+            throw AppException(DeviceText(Device.Address, Device.Port) +
+                               " answered without the LED status: " + var.value + " for " + var.lastOid);
+        }
+    }
     board_.RestartBlinking();
     board_.DecodeAll(VarList);
     board_.Paint();
@@ -82,5 +101,15 @@ void VkSNMPRequest2Leds::OnGetError(VkSNMPError& error) {
         return;
     }
     ResetLeds();
-    ShowStatus(error.Message);
+    if (error.Code != kTimedOut) {
+        ShowStatus(error.Message);
+        return;
+    }
+    if (!unansweredSince_.isValid()) {
+        unansweredSince_ = pollStarted_.isValid() ? pollStarted_ : QTime::currentTime();
+    }
+    const std::string device = error.AgentAddress.empty() ? DeviceText(Device.Address, Device.Port)
+                                                          : DeviceText(error.AgentAddress, error.AgentPort);
+    ShowStatus(error.Message + " " + device + " has not answered since " +
+               unansweredSince_.toString("hh:mm:ss").toStdString() + ".");
 }

@@ -168,7 +168,17 @@ int64_t WholeResult(double x, double min, double max) {
 
 } // namespace
 
+bool IsMissingObjectText(std::string_view text) {
+    return text == kNoSuchObjectText || text == kNoSuchInstanceText;
+}
+
 std::string BindingToValueText(const Vb& vb, int32_t syntax) {
+    if (vb.Type() == SmiType::NoSuchObject) {
+        return kNoSuchObjectText;
+    }
+    if (vb.Type() == SmiType::NoSuchInstance) {
+        return kNoSuchInstanceText;
+    }
     std::string text = ConvertBinding(vb, syntax);
     if (!IsHexFormSyntax(syntax) && PrintsEmpty(vb)) {
         return syntax == VkSyntax::displaystr ? std::string() : std::string("(NULL)");
@@ -183,7 +193,7 @@ void ValueTextToBinding(std::string_view text, int32_t syntax, Vb& vb) {
     }
     // The placeholder of a column without value in a walked row is no value of any syntax, not even a
     // display string: sending it would overwrite the switch's value with the placeholder.
-    if (text == "(NOTDONE)") {
+    if (text == "(NOTDONE)" || IsMissingObjectText(text)) {
         RaiseValueError();
     }
     switch (syntax) {

@@ -11,14 +11,22 @@ class VkSNMPVarList;
 // Value texts by syntax: every value of a variable list travels as text, one form per syntax.
 // "(NULL)" stands for no value; written, it sends a NULL binding.
 
+// The texts of a reply binding that says the switch has no such object or no such instance of it:
+// shown for what they are, never written back.
+inline constexpr const char* kNoSuchObjectText = "(noSuchObject)";
+inline constexpr const char* kNoSuchInstanceText = "(noSuchInstance)";
+bool IsMissingObjectText(std::string_view text);
+
 // The value text of a reply binding for a variable of the syntax (option-list captions aside). A
-// binding without value or with an exception reads as "(NULL)", as the empty text for displaystr and
-// the hex forms. Raises -511 for a syntax without a text form.
+// binding without value or with endOfMibView reads as "(NULL)", as the empty text for displaystr and
+// the hex forms; noSuchObject and noSuchInstance read as their texts above. Raises -511 for a syntax
+// without a text form.
 std::string BindingToValueText(const snmpa::Vb& vb, int32_t syntax);
 
 // Sets the binding's value from a value text of the syntax. A text that cannot be converted, and the
-// placeholder "(NOTDONE)", raise -518 and leave the binding as it was, so that a typing error is never
-// sent as some other value.
+// placeholders "(NOTDONE)", "(noSuchObject)" and "(noSuchInstance)", raise -518 and leave the binding
+// as it was, so that a typing error or a value the switch never gave is never sent as some other
+// value.
 // Raises -511 for a syntax without a text form.
 void ValueTextToBinding(std::string_view text, int32_t syntax, snmpa::Vb& vb);
 

@@ -8,6 +8,7 @@
 #include "snmp/vksnmpvarlist.h"
 #include "snmp/vktimeticks.h"
 #include "snmp/vkvalueparse.h"
+#include "snmp/vkvaluetext.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ std::string OperandText(const VkSNMPVarList& list, std::size_t n, bool quoteStri
     }
     const VkSNMPVar& var = list.Item(static_cast<int>(n));
     const std::string value = var.options != nullptr ? var.options->LabelToValue(var.value) : var.value;
-    if (value == "(NULL)") {
+    if (value == "(NULL)" || IsMissingObjectText(value)) {
         RaiseLibraryError(-512);
     }
     switch (var.syntax) {

@@ -89,6 +89,9 @@ struct Session::Impl {
             return status;
         }
         exchange.NetRequestId = netRequestId;
+        if (exchange.Step == Exchange::Stage::Request) {
+            exchange.Result.Delivered.Sent = true;
+        }
         exchange.PendingSecurityStatus = 0;
         exchange.TimeWindowRetried = false;
         exchange.Deadline = detail::StageDeadline(exchange);
@@ -261,7 +264,10 @@ int Session::SendAsync(PduType type, const Target& target, const Pdu& pdu, Compl
     return status::Success;
 }
 
-int Session::Send(PduType type, const Target& target, Pdu& pdu) {
+int Session::Send(PduType type, const Target& target, Pdu& pdu, Delivery* delivery) {
+    if (delivery != nullptr) {
+        *delivery = Delivery();
+    }
     auto clearValues = [&pdu] {
         for (Vb& vb : pdu.Vbs) {
             vb.SetNull();
@@ -284,6 +290,9 @@ int Session::Send(PduType type, const Target& target, Pdu& pdu) {
         return status;
     }
     const Outcome& outcome = exchange.Result;
+    if (delivery != nullptr) {
+        *delivery = outcome.Delivered;
+    }
     if (outcome.Reason == status::Response && exchange.AnsweredByResponse &&
         (outcome.Reply.ErrorStatus == status::Success ||
          (outcome.Reply.ErrorStatus >= 1 && outcome.Reply.ErrorStatus <= 19))) {

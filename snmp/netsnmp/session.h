@@ -13,6 +13,16 @@ namespace snmpa {
 
 enum class PduType { Get, GetNext, Set };
 
+// How far a request got on the wire.
+struct Delivery {
+    // The request itself went out (for SNMPv3 after the discovery of the agent's engine); when it did
+    // not, the agent cannot have acted on it.
+    bool Sent = false;
+    // It went out more than once: no reply had come within its time-out, so it was sent again, and the
+    // reply (or the lack of one) may belong to any copy. A SET may so have been applied twice.
+    bool Resent = false;
+};
+
 // What a completion learns about an asynchronous request.
 struct Outcome {
     // status::Timeout when no reply came after every retry, status::SessionClosing when the session is
@@ -27,6 +37,7 @@ struct Outcome {
     // The replying agent; for a time-out, the agent the request went to.
     std::string AgentAddress;
     uint16_t AgentPort = 0;
+    Delivery Delivered;
 };
 
 using Completion = std::function<void(const Outcome&)>;
@@ -64,8 +75,8 @@ public:
     // completion runs meanwhile. Returns 0, the agent's error status (1 .. 18, or 19 for one outside that
     // range), status::Timeout, or the status of the failure. `pdu` receives the reply's bindings, error
     // status and error index when a reply arrived; otherwise it keeps the bindings that were sent, without
-    // values.
-    int Send(PduType type, const Target& target, Pdu& pdu);
+    // values. `delivery` (when given) tells how far the request got on the wire.
+    int Send(PduType type, const Target& target, Pdu& pdu, Delivery* delivery = nullptr);
 
     // The completion of the request will not be called; a reply that arrives later is dropped. Returns
     // false when the request has already ended or was never sent.

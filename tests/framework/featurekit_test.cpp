@@ -97,9 +97,11 @@ TEST_F(FeatureKit, WriteOutcomesByPolicyAndGate) {
     };
     const Row rows[] = {
         {Case::Accepted, WriteOutcome::Written, 1, 0},
-        {Case::Refused, WriteOutcome::Refused, 1, 1},   // the agent's refusal in a message box
-        {Case::TimedOut, WriteOutcome::TimedOut, 0, 1}, // the time-out in a message box
-        {Case::Raised, WriteOutcome::Raised, 0, 0},     // the exception's text in the status line
+        {Case::Refused, WriteOutcome::Refused, 1, 1}, // the agent's refusal in a message box
+        // No answer: the switch may have applied it; that is said, and the table is read whatever the
+        // policy.
+        {Case::TimedOut, WriteOutcome::Unknown, 0, 1},
+        {Case::Raised, WriteOutcome::Raised, 0, 0}, // the exception's text in the status line
     };
     const ReReadAfterWrite policies[] = {ReReadAfterWrite::Never, ReReadAfterWrite::OnSuccess,
                                          ReReadAfterWrite::Always};
@@ -151,7 +153,13 @@ TEST_F(FeatureKit, WriteOutcomesByPolicyAndGate) {
                 if (!sets.empty()) {
                     EXPECT_EQ(sets[0].status == "noError", row.what == Case::Accepted);
                 }
-                EXPECT_EQ(TakePromptTexts().size(), row.prompts);
+                const std::vector<std::string> prompts = TakePromptTexts();
+                EXPECT_EQ(prompts.size(), row.prompts);
+                if (row.what == Case::TimedOut && !prompts.empty()) {
+                    EXPECT_EQ(prompts[0],
+                              "(SNMPClass) SNMP request timed out! The switch may have applied the "
+                              "change all the same.");
+                }
                 if (row.what == Case::Raised) {
                     EXPECT_EQ(form->StatusPanel0->text(), "The kit's hook refused");
                 }
@@ -159,6 +167,36 @@ TEST_F(FeatureKit, WriteOutcomesByPolicyAndGate) {
         }
     }
     RawSet({{ProfileColumn(2, 2), VkSyntax::octetstr, OctetsToHex("Description 2")}});
+}
+
+// A walk that fails after its first row keeps the row and says, in the dialog's status line, how many
+// rows it read and that the rest could not be read.
+TEST_F(FeatureKit, AWalkThatFailsPartWaySaysHowManyRowsItRead) {
+    const SilentAgent silent;
+    ASSERT_NE(silent.Port(), 0);
+    for (bool blocking : {false, true}) {
+        SCOPED_TRACE(blocking ? "blocking" : "asynchronous");
+        CountingRequest* profiles = nullptr;
+        bool cut = false;
+        // After the first row of the read below, the switch goes silent.
+        std::unique_ptr<TKitTestForm> form = Shown({.Blocking = blocking, .OnRow = [&](VkSNMPVarList&) {
+                                                        if (cut && profiles != nullptr) {
+                                                            cut = false;
+                                                            profiles->Device.Port = silent.Port();
+                                                        }
+                                                    }});
+        profiles = form->Profiles;
+        profiles->Timeout = 10;
+        profiles->Retries = 0;
+        cut = true;
+        profiles->Read();
+        ASSERT_TRUE(WaitIdle(profiles));
+        auto* list = form->Find<ReportListView>("ProfileList");
+        EXPECT_EQ(list->ItemCount(), 1);
+        EXPECT_TRUE(form->StatusPanel0->text().startsWith(
+            "Get: 1 row read; the rest could not be read: (SNMPClass) SNMP request timed out!"))
+            << form->StatusPanel0->text().toStdString();
+    }
 }
 
 // While a read runs, a write of a dialog with a gate is refused with its text and nothing is sent; one

@@ -1,23 +1,41 @@
 // The main window's construction: start-up from the command line, the "SNMP v3" menu item, a start
-// without parameters and a start that fails.
+// without parameters and a start that fails; the identification of a switch that does not answer.
 
 #include "main/mainmenu.h"
 #include "main/mainunit.h"
-#include "snmp/vksnmprequest2edits.h"
 #include "platform/appexception.h"
 #include "snmp/sessioncontext.h"
 #include "snmp/snmpsession.h"
+#include "snmp/vksnmprequest2edits.h"
 #include "tests/common/scriptedprompt.h"
+#include "tests/common/waitfor.h"
+#include "tests/snmp/udprelay.h"
 
+#include <arpa/inet.h>
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QLabel>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
+
+TMainForm* ShownMainWindow() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* form = dynamic_cast<TMainForm*>(widget); form != nullptr && form->isVisible()) {
+            return form;
+        }
+    }
+    return nullptr;
+}
 
 // Each case gets a registry and configuration folder of its own.
 class MainWindowStartup : public ::testing::Test {
@@ -136,4 +154,72 @@ TEST_F(MainWindowStartup, TakesTheScreenScaleForItsDialogs) {
         EXPECT_EQ(UiScale, std::string(scale) == "1.0" ? 1.0 : 1.25) << scale;
     }
     unsetenv("KMR6400_UI_SCALE");
+}
+
+TEST_F(MainWindowStartup, AWindowThatIdentifiesASilentSwitchShowsAtOnceAndClosesAtOnce) {
+    UdpRelay silent; // an agent that never answers
+    WriteConfig("127.0.0.1",
+                "AgentPort=" + std::to_string(silent.Port()) +
+                    "\nVersion=1\nSecurityModel=1\nSecurityLevel=0\nAuthProtocol=0\nPrivProtocol=0\n");
+    std::vector<std::string> events;
+    std::string statusWhileIdentifying;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        TMainForm* form = ShownMainWindow();
+        if (form == nullptr || !form->Identifying()) {
+            return;
+        }
+        user.stop();
+        events.push_back("shown while identifying");
+        statusWhileIdentifying = form->StatusPanel->text().toStdString();
+        // Should the identification end after all, it is noted.
+        auto ended = form->ObjectIdRequest->OnEndGet;
+        form->ObjectIdRequest->OnEndGet = [&events, ended](VkSNMPRequest2Controls* sender,
+                                                           VkSNMPError* error) {
+            events.push_back("identification ended");
+            ended(sender, error);
+        };
+        events.push_back("close");
+        form->close();
+    });
+    user.start(1);
+    const int result = RunMainWindow({"/I127.0.0.1", "/Rpublic", "/v1"});
+    events.push_back("program ended");
+    user.stop();
+
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(events, (std::vector<std::string>{"shown while identifying", "close", "program ended"}))
+        << "the program ends without waiting for the switch";
+    EXPECT_EQ(statusWhileIdentifying,
+              "Identifying the switch at 127.0.0.1:" + std::to_string(silent.Port()) + " (SNMP v2c)...");
+    EXPECT_EQ(SnmpSession->PendingCount(), 0) << "nothing is left outstanding";
+}
+
+TEST_F(MainWindowStartup, ASwitchThatCannotBeIdentifiedIsNamedWithWhatToCheckAndTheReasonStays) {
+    UdpRelay silent; // an agent that never answers
+    WriteConfig("127.0.0.1",
+                "AgentPort=" + std::to_string(silent.Port()) +
+                    "\nVersion=1\nSecurityModel=1\nSecurityLevel=0\nAuthProtocol=0\nPrivProtocol=0\n");
+    TMainForm form({"/I127.0.0.1", "/Rpublic", "/v1"});
+    SnmpDefaults.Timeout = 10;
+    form.show();
+    form.FormCreate();
+    EXPECT_FALSE(form.Identifying());
+    const std::string reason =
+        "Cannot identify the switch at 127.0.0.1:" + std::to_string(silent.Port()) +
+        " (SNMP v2c): (SNMPClass) SNMP request timed out! Check the address, the port, "
+        "the community, and that SNMP is enabled on the switch.";
+    EXPECT_EQ(form.StatusPanel->text().toStdString(), reason);
+    EXPECT_EQ(ModelName, "");
+
+    // The first activation, which waited for the identification, reads the units: those reads fail as
+    // well, and the reason stays in the status bar.
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            return form.StackModeRequest && form.StackModeRequest->Busy == 0 && form.UnitTableRequest &&
+                   form.UnitTableRequest->Busy == 0;
+        },
+        5000));
+    EXPECT_EQ(form.CurrentPanel, nullptr);
+    EXPECT_EQ(form.StatusPanel->text().toStdString(), reason);
 }

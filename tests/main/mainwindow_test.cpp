@@ -46,21 +46,24 @@ const QColor LightGreen(89, 247, 124); // a port strip of value 3
 // line as the management system would give them.
 class MainWindowTest : public ::testing::Test {
 protected:
-    void StartOn(int model) {
+    // `settings` are further keys of the configuration file (an SNMPv3 user); the version switch of the
+    // command line wins over the file's.
+    void StartOn(int model,
+                 const std::string& settings = "Version=1\nSecurityModel=1\nSecurityLevel=0\nAuthProtocol=0\n"
+                                               "PrivProtocol=0\n",
+                 std::vector<std::string> parameters = {"/I127.0.0.1", "/Rpublic", "/Wprivate", "/v1"}) {
         sim_ = SimSwitch::Get(model);
         ASSERT_TRUE(sim_.Available()) << "no simulated switch " << model;
         ASSERT_TRUE(dir_.isValid());
         const std::string folder = dir_.path().toStdString() + "/";
         std::ofstream(folder + "registry.ini")
             << "[SOFTWARE\\Vornak\\Tarnis5.1\\MibFile]\nPath=" << folder << "\n";
-        std::ofstream(folder + "127.0.0.1.cfg")
-            << "[Program Information]\nAgentPort=" << sim_.Port()
-            << "\nVersion=1\nSecurityModel=1\nSecurityLevel=0\nAuthProtocol=0\nPrivProtocol=0\n";
+        std::ofstream(folder + "127.0.0.1.cfg") << "[Program Information]\nAgentPort=" << sim_.Port() << "\n"
+                                                << settings;
         setenv("KMR6400_REGISTRY", (folder + "registry.ini").c_str(), 1);
         TestPrompt().shown.clear();
         ResetSessionContext();
-        form_ = std::make_unique<TMainForm>(
-            std::vector<std::string>{"/I127.0.0.1", "/Rpublic", "/Wprivate", "/v1"});
+        form_ = std::make_unique<TMainForm>(parameters);
         form_->FormCreate();
     }
 
@@ -164,7 +167,14 @@ TEST_F(MainWindowTest, AnotherDeviceGetsNoPanelAndNoPerModelTables) {
     SetOnSwitch(kSysObjectId, "oid", "1.3.6.1.4.1.8072.3.2.10", "oid", "1.3.6.1.4.1.77413.10.114.1.1");
     StartOn(28);
     const QSize before = form_->size();
+    const std::string reason = "Cannot identify the switch at 127.0.0.1:" + std::to_string(sim_.Port()) +
+                               " (SNMP v2c): its sysObjectID 1.3.6.1.4.1.8072.3.2.10 is no KMR-6400-28 or "
+                               "KMR-6400-52. Check the address and the port.";
+    EXPECT_EQ(form_->StatusPanel->text().toStdString(), reason);
     Activate();
+    ASSERT_TRUE(
+        WaitUntil([&] { return form_->UnitTableRequest && form_->UnitTableRequest->Busy == 0; }, 8000));
+    EXPECT_EQ(form_->StatusPanel->text().toStdString(), reason) << "the unit reads' lines do not replace it";
     EXPECT_EQ(ModelObjectId, "1.3.6.1.4.1.8072.3.2.10");
     EXPECT_EQ(ModelName, "");
     EXPECT_EQ(form_->CurrentPanel, nullptr);
@@ -298,4 +308,38 @@ TEST_F(MainWindowTest, ClosingDuringTheUnitReadStopsAndAwaitsItFirst) {
     EXPECT_TRUE(form_->PanelForms.empty());
     QTest::qWait(1000); // late replies of the switch find nothing to deliver to
     form_.reset();
+}
+
+TEST_F(MainWindowTest, AWrongPassPhraseOrUserIsReportedAsSuchAtOnce) {
+    // Configuration-file numbering: security level, authentication and privacy protocol count from 0.
+    const struct {
+        const char* name;
+        const char* settings;
+        const char* failure;
+    } cases[] = {
+        {"wrong pass phrase, authNoPriv",
+         "SecurityName=md5user\nSecurityLevel=1\nAuthProtocol=1\nPrivProtocol=0\nAuthPassword=wrongpass99\n",
+         "(SNMPv3USM) Authentication failure!"},
+        {"wrong pass phrase, authPriv",
+         "SecurityName=shadesuser\nSecurityLevel=2\nAuthProtocol=2\nPrivProtocol=1\nAuthPassword="
+         "wrongpass99\n"
+         "PrivPassword=privpass123\n",
+         "(SNMPv3USM) Authentication failure!"},
+        {"unknown user",
+         "SecurityName=nosuchuser\nSecurityLevel=2\nAuthProtocol=2\nPrivProtocol=1\nAuthPassword="
+         "authpass123\n"
+         "PrivPassword=privpass123\n",
+         "(SNMPv3USM) Unknown SecurityName!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartOn(28, std::string("Version=3\nSecurityModel=3\n") + c.settings, {"/I127.0.0.1", "/Rpublic"});
+        EXPECT_EQ(form_->StatusPanel->text().toStdString(),
+                  "Cannot identify the switch at 127.0.0.1:" + std::to_string(sim_.Port()) +
+                      " (SNMP v3): " + c.failure +
+                      " Check the address, the port, the user name and its pass phrases, and that SNMP is "
+                      "enabled on the switch.");
+        EXPECT_EQ(ModelName, "");
+        TearDown();
+    }
 }

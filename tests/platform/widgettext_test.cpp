@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
+#include <QLabel>
 #include <QLineEdit>
 
 // Every byte survives a round trip through a widget: Latin-1 by default; Shift_JIS where a widget is of
@@ -39,4 +40,36 @@ TEST(WidgetText, RoundTripsByCharacterSet) {
     EXPECT_EQ(FromWidgetText(QString::fromUtf8("\xe3\x81\x82\xc3\xb7"), &japanese), "\x82\xa0\x81\x80");
     EXPECT_EQ(FromWidgetText(QString::fromLatin1("\xe9t\xe9"), &japanese), "\xe9t\xe9");
     EXPECT_EQ(FromWidgetText(QString::fromUtf8("\xe3\x81\x82") + escaped(0xf7), &japanese), "\x82\xa0\xf7");
+}
+
+// What a read-only place shows of a switch's text: control characters (C0, DEL, C1) and the bytes a value
+// that is no Shift_JIS text stands for show as "\xHH"; everything else, a backslash and markup included,
+// as it is. A label keeps the bytes it shows, and gives them back while it shows them.
+TEST(WidgetText, ReadOnlyPlacesShowControlCharactersVisibly) {
+    const struct {
+        std::string bytes;
+        bool japanese;
+        const char* shown;
+    } cases[] = {
+        {"<b>x</b>\x1B[2J", false, "<b>x</b>\\x1B[2J"},
+        {std::string("a\0b\r\n\x7f\x85", 7), false, "a\\x00b\\x0D\\x0A\\x7F\\x85"},
+        {"C:\\dir \xe9t\xe9", false, "C:\\dir \xc3\xa9t\xc3\xa9"},
+        {"a\x82\x1B", true, "a\\x82\\x1B"},
+        {"\x82\xa0", true, "\xe3\x81\x82"},
+    };
+    for (const auto& c : cases) {
+        QLabel label;
+        if (c.japanese) {
+            SetShiftJisCharSet(&label);
+        }
+        ShowBytesInLabel(&label, c.bytes);
+        EXPECT_EQ(label.textFormat(), Qt::PlainText);
+        EXPECT_EQ(label.text(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(LabelBytes(&label), c.bytes);
+    }
+    // A text set by other means is read back as it stands.
+    QLabel label;
+    ShowBytesInLabel(&label, "kept");
+    label.setText(QStringLiteral("typed"));
+    EXPECT_EQ(LabelBytes(&label), "typed");
 }

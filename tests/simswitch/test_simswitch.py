@@ -181,6 +181,23 @@ class ReadTest(FixtureTestCase):
         self.assertIn("No Such Instance", values["1.3.6.1.2.1.1.5.1"][1])
         self.assertEqual(values[MST_NAME][0], "STRING")
 
+    def test_looks_like_a_working_switch(self):
+        # Counts agree with the rows they count, ports 1 to 4 have their link up and the others not,
+        # and the ports are enabled.
+        status, vlans, text = self.switch.walk(V2C, VLAN_STATIC + ".1")
+        self.assertEqual(status, 0, text)
+        self.assertEqual(self.switch.value("1.3.6.1.2.1.17.7.1.1.4.0")[1], str(len(vlans)))
+        model = "1.3.6.1.4.1.77413.11.114.1.1."
+        self.assertEqual(self.switch.value(model + "2.1.1.1.0")[1], "28")  # ports
+        self.assertEqual(self.switch.value(model + "2.1.1.2.0")[1], "4")  # ports in use
+        status, links, text = self.switch.walk(V2C, model + "2.3.1.1.6")  # Nway status of port and medium
+        self.assertEqual(status, 0, text)
+        up = [oid for oid, (_, value) in links.items() if value != "0"]  # 0: link-down
+        self.assertEqual([oid.split(".")[-2] for oid in up], ["1", "2", "3", "4"], links)
+        status, states, text = self.switch.walk(V2C, model + "2.3.2.1.4")  # administration state
+        self.assertEqual(status, 0, text)
+        self.assertEqual({value for _, value in states.values()}, {"3"}, states)  # 3: enabled
+
     def test_walk_stays_in_its_subtree_and_ends_at_the_end_of_the_view(self):
         # The MST configuration group: its two scalars lead, the dictionary's MST tables follow.
         status, values, text = self.switch.walk(V2C, "1.3.6.1.4.1.77413.12.15.2")

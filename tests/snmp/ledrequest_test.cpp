@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTime>
 #include <QWidget>
 
 namespace {
@@ -108,19 +109,57 @@ TEST_F(LedRequestTest, PaintsTheReadAndDarkensOnAFailure) {
     EXPECT_EQ(Colors(*leds), (std::vector<int32_t>{Lime, Lime, Off}));
     EXPECT_TRUE(status_->text().startsWith("Get: Ok!")) << status_->text().toStdString();
 
-    // A switch that does not answer: every LED dark, the time-out as status line, polling goes on.
+    // A switch that stops answering: every LED dark, power included; the status line names the switch
+    // and since when it has not answered, so that the dark panel is not taken for a switch switched
+    // off; polling goes on.
+    const uint16_t port = leds->Device.Port;
     leds->Device.Port = static_cast<uint16_t>(sim_.Port() + 1000);
     leds->Timeout = 20;
     leds->Retries = 0;
+    const QString since = QTime::currentTime().toString("hh:mm:ss");
     leds->PollNow();
     ASSERT_TRUE(WaitUntil([&] { return leds->Busy == 0; }, 5000));
     EXPECT_EQ(Colors(*leds), (std::vector<int32_t>{Off, Off, Off}));
-    EXPECT_FALSE(status_->text().startsWith("Get: Ok!")) << status_->text().toStdString();
+    const std::string unanswered =
+        "127.0.0.1:" + std::to_string(leds->Device.Port) + " has not answered since ";
+    EXPECT_TRUE(status_->text().startsWith("Get: (SNMPClass) SNMP request timed out! " +
+                                           QString::fromStdString(unanswered)))
+        << status_->text().toStdString();
     EXPECT_TRUE(leds->IsPolling());
+    // A later poll that gets no answer either keeps the time of the first.
+    leds->PollNow();
+    ASSERT_TRUE(WaitUntil([&] { return leds->Busy == 0; }, 5000));
+    EXPECT_TRUE(
+        status_->text().contains(QString::fromStdString(unanswered) + since) ||
+        status_->text().contains(QString::fromStdString(unanswered) +
+                                 QTime::fromString(since, "hh:mm:ss").addSecs(1).toString("hh:mm:ss")))
+        << status_->text().toStdString();
+
+    // It answers again: the LEDs come back by themselves.
+    leds->Device.Port = port;
+    leds->PollNow();
+    ASSERT_TRUE(WaitUntil([&] { return leds->Busy == 0; }, 5000));
+    EXPECT_TRUE(status_->text().startsWith("Get: Ok!")) << status_->text().toStdString();
+    EXPECT_EQ(Colors(*leds)[0], Lime);
 
     leds->StopPolling();
     EXPECT_FALSE(leds->IsPolling());
     EXPECT_FALSE(leds->Board().BlinkTimerActive());
+}
+
+TEST_F(LedRequestTest, AReplyWithoutTheLedStatusIsNoSuccess) {
+    // The switch has no such object: the reply is reported as what it is, and the LEDs stay dark.
+    const MibVarDef missing[] = {
+        {"1.3.6.1.4.1.77413.11.114.1.1.2.1.1.99", "Led Status", VkSyntax::octetstr, VkAccess::readonly}, {}};
+    auto leds = MakeLeds();
+    leds->VarList = VkSNMPVarList(missing, SVT_SV, 0);
+    leds->PollNow();
+    ASSERT_TRUE(WaitUntil([&] { return leds->Busy == 0 && !status_->text().isEmpty(); }, 5000));
+    const std::string expected = "Get: 127.0.0.1:" + std::to_string(sim_.Port()) +
+                                 " answered without the LED status: (noSuchObject) for "
+                                 "1.3.6.1.4.1.77413.11.114.1.1.2.1.1.99.0 Receive at ";
+    EXPECT_EQ(status_->text().toStdString().substr(0, expected.size()), expected);
+    EXPECT_EQ(Colors(*leds), (std::vector<int32_t>{Off, Off, Off}));
 }
 
 TEST_F(LedRequestTest, PollsNeverOverlap) {

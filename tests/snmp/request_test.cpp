@@ -69,6 +69,47 @@ TEST_F(RequestEngine, ScalarGetSendsOnlyReadableVariablesAtInstanceZero) {
     }
 }
 
+// A wrong pass phrase or an unknown user is answered at once with a report: the first request ends with
+// the message of that report, not after its retries with the time-out's.
+TEST_F(RequestEngine, SecurityReportsEndTheFirstRequestWithTheirOwnMessage) {
+    struct Case {
+        const char* name;
+        const char* user;
+        int level;
+        int auth;
+        int priv;
+        const char* authPass;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"wrong pass phrase, authNoPriv", "md5user", 2, 2, 1, "wrongpass99",
+         "(SNMPv3USM) Authentication failure!"},
+        {"wrong pass phrase, authPriv", "shadesuser", 3, 3, 2, "wrongpass99",
+         "(SNMPv3USM) Authentication failure!"},
+        {"unknown user", "nosuchuser", 3, 3, 2, "authpass123", "(SNMPv3USM) Unknown SecurityName!"},
+    };
+    for (const Case& c : cases) {
+        for (bool blocking : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (blocking ? ", blocking" : ", asynchronous"));
+            AimDefaults(switch_.Port(), 3);
+            SnmpDefaults.Security.SecurityModel = 3;
+            SnmpDefaults.Security.SecurityName = c.user;
+            SnmpDefaults.Security.SecurityLevel = c.level;
+            SnmpDefaults.Security.AuthProtocol = c.auth;
+            SnmpDefaults.Security.PrivProtocol = c.priv;
+            SnmpDefaults.Security.AuthPassword = c.authPass;
+            SnmpDefaults.Security.PrivPassword = "privpass123";
+            SnmpDefaults.Timeout = 1000; // a time-out would take 20 s with the retry
+            VkSNMPRequest request;
+            request.VarList = VkSNMPVarList(testtables::kSystem, SVT_SV, 0);
+            const Walk walk = RunWalk(request, blocking);
+            EXPECT_FALSE(walk.ok);
+            EXPECT_EQ(walk.steps, 1);
+            EXPECT_EQ(walk.last.Message, c.message);
+        }
+    }
+}
+
 // A walk as a table of cases: the rows it gives and how many steps it takes, blocking and through
 // completions, with SNMP v1 and v2c.
 TEST_F(RequestEngine, WalksDeliverEveryRowAndEndWhenNoColumnAdvances) {

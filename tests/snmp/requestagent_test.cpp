@@ -1,6 +1,7 @@
 #include "platform/reportlistview.h"
 #include "snmp/vksnmprequest.h"
 #include "snmp/vksnmprequest2edits.h"
+#include "tests/snmp/agenttable.h"
 #include "tests/snmp/requestfixture.h"
 #include "tests/snmp/scriptedagent.h"
 #include "tests/snmp/udprelay.h"
@@ -25,36 +26,7 @@ using agent::Binding;
 using agent::Reply;
 using agent::Request;
 
-const char* const kEntry = "1.3.6.1.4.1.99.1.1";
-
-const MibVarDef kTable[] = {
-    {" ", "Index", VkSyntax::integer, VkAccess::notaccess},
-    {"1.3.6.1.4.1.99.1.1.2", "Name", VkSyntax::displaystr, VkAccess::readonly},
-    {"1.3.6.1.4.1.99.1.1.3", "Count", VkSyntax::integer, VkAccess::readonly},
-    {},
-};
-
-agent::Oid Column(int column, int row) {
-    agent::Oid oid = agent::ParseOid(kEntry);
-    oid.push_back(static_cast<uint32_t>(column));
-    oid.push_back(static_cast<uint32_t>(row));
-    return oid;
-}
-
-agent::Values ThreeRows() {
-    agent::Values values;
-    const char* names[] = {"a", "b", "c"};
-    for (int row = 1; row <= 3; ++row) {
-        values[Column(2, row)] = agent::OctetsValue(Column(2, row), names[row - 1]);
-        values[Column(3, row)] = agent::IntegerValue(Column(3, row), row * 10);
-    }
-    // An object after the table, so that a walk leaves it by its OIDs.
-    values[agent::ParseOid("1.3.6.1.4.1.99.2.0")] =
-        agent::IntegerValue(agent::ParseOid("1.3.6.1.4.1.99.2.0"), 7);
-    return values;
-}
-
-using Twist = std::function<void(const Request&, int sequence, Reply&)>;
+using namespace agenttable;
 
 // Changes the reply to the second walk step only.
 Twist AtSecondStep(std::function<void(const Request&, Reply&)> change) {

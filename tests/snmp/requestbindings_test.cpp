@@ -6,6 +6,7 @@
 #include "snmp/vksnmprequest2edits.h"
 #include "tests/snmp/raisedcode.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -181,6 +182,42 @@ TEST_F(Bindings, ListRowsShowHiddenColumnsFirstAndPortListsAsPorts) {
     EXPECT_EQ(Var(0).value, "2");
     EXPECT_EQ(Var(2).value, "00");
     EXPECT_EQ(Var(3).value, "disabled");
+}
+
+TEST_F(Bindings, SwitchTextsShowAsTypedWithVisibleControlsAndGoBackByteForByte) {
+    // A name that a label would render as bold, with an escape sequence that clears a terminal and a
+    // NUL inside.
+    const std::string name("<b>x</b>\x1B[2J\0y", 14);
+    const QString shown = QStringLiteral("<b>x</b>\\x1B[2J\\x00y");
+    ReportListView list(&window);
+    request->BindListView(&list, false);
+    QLabel label(&window);
+    request->BindLabel(1, &label);
+    const std::vector<std::string> row = {"1", name, "E1", "enabled", "00", "10.0.0.1"};
+    for (int i = 0; i < 6; ++i) {
+        Var(i).value = row[static_cast<std::size_t>(i)];
+    }
+    request->AddRow();
+    request->FillControls(-1);
+
+    EXPECT_EQ(label.textFormat(), Qt::PlainText) << "never rich text";
+    EXPECT_EQ(label.text(), shown);
+    list.Model()->Flush();
+    const std::vector<int>& columns = request->ColumnVariables();
+    const int column = static_cast<int>(std::find(columns.begin(), columns.end(), 1) - columns.begin());
+    EXPECT_EQ(list.Model()->data(list.Model()->index(0, column)).toString(), shown);
+
+    // What goes back to the switch is what was read, from the label as from the list row.
+    Var(1).value.clear();
+    request->ReadControls(1);
+    EXPECT_EQ(Var(1).value, name);
+    Var(1).value.clear();
+    list.SelectRow(0);
+    EXPECT_EQ(Var(1).value, name);
+    const snmpa::Pdu set = request->BuildPdu(2);
+    ASSERT_FALSE(set.Vbs.empty());
+    EXPECT_EQ(set.Vbs[0].GetOid().ToString(), "1.3.6.1.4.1.99.5.2.1");
+    EXPECT_EQ(set.Vbs[0].Octets(), name);
 }
 
 TEST_F(Bindings, PortListEditsShowPortsAndReadBackTheirHex) {

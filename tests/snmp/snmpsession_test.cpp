@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 
 #include <QDir>
@@ -305,6 +306,53 @@ TEST(AdapterSession, ClosingSessionEndsOutstandingRequests) {
         ASSERT_TRUE(WaitUntil([&] { return silent.Received() == 3; }, 5000));
     }
     EXPECT_EQ(reasons, (std::vector<int>{snmpa::status::SessionClosing, snmpa::status::SessionClosing}));
+}
+
+// A request that gets no answer tells how far it got: a community request went out, and out again with
+// its retry; an SNMPv3 request whose agent never answered the engine discovery never went out at all.
+TEST(AdapterSession, AnUnansweredRequestTellsWhetherItWentOutAndHowOften) {
+    UdpRelay silent;
+    snmpa::Session session;
+    snmpa::Pdu set;
+    set.SecurityLevel = snmpa::kAuthNoPriv;
+    set.Vbs.emplace_back(*snmpa::Oid::Parse("1.3.6.1.2.1.1.4.0"));
+    set.Vbs[0].SetOctets("x");
+    const struct {
+        const char* what;
+        snmpa::Target target;
+        int retries;
+        bool sent;
+        bool resent;
+    } cases[] = {
+        {"community, no retry", QuietTarget(silent.Port()), 0, true, false},
+        {"community, one retry", QuietTarget(silent.Port()), 1, true, true},
+        {"user, engine never discovered", UserTarget(silent.Port()), 1, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        snmpa::Target target = c.target;
+        target.Timeout = 5;
+        target.Retries = c.retries;
+        snmpa::Pdu pdu = set;
+        snmpa::Delivery delivery;
+        EXPECT_EQ(session.Send(snmpa::PduType::Set, target, pdu, &delivery), snmpa::status::Timeout);
+        EXPECT_EQ(delivery.Sent, c.sent);
+        EXPECT_EQ(delivery.Resent, c.resent);
+
+        std::optional<snmpa::Outcome> outcome;
+        ASSERT_EQ(session.SendAsync(snmpa::PduType::Set, target, set,
+                                    [&](const snmpa::Outcome& o) { outcome = o; }),
+                  snmpa::status::Success);
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                session.ProcessPendingEvents();
+                return outcome.has_value();
+            },
+            5000));
+        EXPECT_EQ(outcome->Reason, snmpa::status::Timeout);
+        EXPECT_EQ(outcome->Delivered.Sent, c.sent);
+        EXPECT_EQ(outcome->Delivered.Resent, c.resent);
+    }
 }
 
 } // namespace

@@ -282,23 +282,30 @@ TEST_F(SwitchSession, UsersAuthenticateAndEncrypt) {
 }
 
 TEST_F(SwitchSession, SecurityFailuresEndInTheirCodes) {
+    // The agent answers each at once with a report; at authPriv it cannot read the request's scoped PDU,
+    // and its report carries no request ID, only the message ID.
     struct Case {
         const char* what;
         Target target;
+        int level;
         int code;
         const char* text;
     } cases[] = {
-        {"wrong pass phrase", UserTarget("md5user", snmpa::kAuthMd5, snmpa::kPrivNone, "wrongpass99"), -308,
+        {"wrong pass phrase", UserTarget("md5user", snmpa::kAuthMd5, snmpa::kPrivNone, "wrongpass99"),
+         snmpa::kAuthNoPriv, -308, "(SNMPv3USM) Authentication failure!"},
+        {"unknown user", UserTarget("nosuchuser", snmpa::kAuthMd5, snmpa::kPrivNone), snmpa::kAuthNoPriv,
+         -304, "(SNMPv3USM) Unknown SecurityName!"},
+        {"wrong pass phrase at authPriv",
+         UserTarget("shadesuser", snmpa::kAuthSha, snmpa::kPrivDes, "wrongpass99"), snmpa::kAuthPriv, -308,
          "(SNMPv3USM) Authentication failure!"},
-        {"unknown user", UserTarget("nosuchuser", snmpa::kAuthMd5, snmpa::kPrivNone), -304,
-         "(SNMPv3USM) Unknown SecurityName!"},
+        {"unknown user at authPriv", UserTarget("nosuchuser", snmpa::kAuthSha, snmpa::kPrivDes),
+         snmpa::kAuthPriv, -304, "(SNMPv3USM) Unknown SecurityName!"},
     };
     for (const Case& c : cases) {
         for (bool blocking : {false, true}) {
             SCOPED_TRACE(std::string(c.what) + (blocking ? " blocking" : " asynchronous"));
             std::string text;
-            Outcome outcome =
-                RunEither(blocking, PduType::Get, c.target, Request({kSysName}, snmpa::kAuthNoPriv));
+            Outcome outcome = RunEither(blocking, PduType::Get, c.target, Request({kSysName}, c.level));
             EXPECT_EQ(outcome.Reason, status::Response);
             EXPECT_EQ(OutcomeCode(outcome, &text), c.code);
             EXPECT_EQ(text, c.text);

@@ -119,9 +119,9 @@ TEST(ValueText, ReadsEverySyntax) {
 }
 
 TEST(ValueText, EmptyBindingsReadAsNullOrEmpty) {
-    Vb noSuchInstance;
-    noSuchInstance.SetException(SmiType::NoSuchInstance);
-    for (const Vb& vb : {Null(), noSuchInstance}) {
+    Vb endOfView;
+    endOfView.SetException(SmiType::EndOfMibView);
+    for (const Vb& vb : {Null(), endOfView}) {
         EXPECT_EQ(BindingToValueText(vb, VkSyntax::integer), "(NULL)");
         EXPECT_EQ(BindingToValueText(vb, VkSyntax::timeticks), "(NULL)");
         EXPECT_EQ(BindingToValueText(vb, VkSyntax::ipaddress), "(NULL)");
@@ -210,6 +210,27 @@ TEST(ValueText, WritesEverySyntax) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "syntax " << c.syntax << " text " << c.text);
         c.check(Written(c.text, c.syntax));
+    }
+}
+
+TEST(ValueText, AMissingObjectReadsAsSuchAndIsNeverWritten) {
+    // A switch without the object (or the instance) says so; its text is no value of any syntax, not
+    // even a display string, and no empty value either.
+    const struct {
+        SmiType type;
+        const char* text;
+    } cases[] = {{SmiType::NoSuchObject, "(noSuchObject)"}, {SmiType::NoSuchInstance, "(noSuchInstance)"}};
+    for (const auto& c : cases) {
+        Vb vb;
+        vb.SetException(c.type);
+        for (int32_t syntax : {VkSyntax::integer, VkSyntax::displaystr, VkSyntax::octetstr,
+                               VkSyntax::ipaddress, VkSyntax::bitlist, VkSyntax::inetaddress}) {
+            SCOPED_TRACE(std::string(c.text) + " syntax " + std::to_string(syntax));
+            EXPECT_EQ(BindingToValueText(vb, syntax), c.text);
+            Vb written = Integer(7);
+            EXPECT_EQ(RaisedCode([&] { ValueTextToBinding(c.text, syntax, written); }), -518);
+            EXPECT_EQ(written, Integer(7)) << "the binding is left as it was";
+        }
     }
 }
 

@@ -73,9 +73,13 @@ int Channel::Send(netsnmp_pdu* pdu, long& requestId) {
     if (session != nullptr) {
         session->s_snmp_errno = SNMPERR_SUCCESS;
     }
+    const long messageId = pdu->msgid;
     requestId = snmp_sess_async_send(session_, pdu, &Channel::OnNetSnmpEvent, this);
     if (requestId != 0) {
         undecodableAtSend_[requestId] = undecodable_;
+        if (key_.Version == 3) {
+            requestOfMessage_[messageId] = requestId;
+        }
         return status::Success;
     }
     const int libraryError = session != nullptr ? session->s_snmp_errno : SNMPERR_GENERR;
@@ -171,7 +175,29 @@ int Channel::OnNetSnmpEvent(int operation, netsnmp_session* session, int request
     return 1;
 }
 
+long Channel::RequestOf(long requestId, const netsnmp_pdu* pdu) const {
+    if (requestId != 0 || pdu == nullptr) {
+        return requestId;
+    }
+    const auto found = requestOfMessage_.find(pdu->msgid);
+    return found != requestOfMessage_.end() ? found->second : requestId;
+}
+
+void Channel::ForgetMessagesOf(long requestId) {
+    std::erase_if(requestOfMessage_, [requestId](const auto& entry) { return entry.second == requestId; });
+}
+
 void Channel::Record(int operation, netsnmp_session* session, int requestId, netsnmp_pdu* pdu) {
+    if (operation == NETSNMP_CALLBACK_OP_RESEND && pdu != nullptr && key_.Version == 3) {
+        // A copy sent again goes out with a message ID of its own.
+        requestOfMessage_[pdu->msgid] = requestId;
+    }
+    if (operation == NETSNMP_CALLBACK_OP_RECEIVED_MESSAGE || operation == NETSNMP_CALLBACK_OP_SEC_ERROR) {
+        requestId = static_cast<int>(RequestOf(requestId, pdu));
+    }
+    const bool retryAfterTimeWindow =
+        operation == NETSNMP_CALLBACK_OP_RESEND && requestId != 0 && requestId == timeWindowReportOf_;
+    timeWindowReportOf_ = 0;
     NetEvent event;
     event.RequestId = requestId;
     // Whether a datagram that could not be parsed arrived while this request was in flight.
@@ -203,6 +229,9 @@ void Channel::Record(int operation, netsnmp_session* session, int requestId, net
             event.Reply.ErrorStatus = ReportStatus(pdu);
             event.NotInTimeWindow = IsNotInTimeWindowReport(pdu);
             event.UnknownEngineId = IsUnknownEngineIdReport(pdu);
+            if (event.NotInTimeWindow) {
+                timeWindowReportOf_ = requestId;
+            }
         } else {
             return;
         }
@@ -224,8 +253,20 @@ void Channel::Record(int operation, netsnmp_session* session, int requestId, net
             event.Status = status::UsmError;
         }
         break;
+    case NETSNMP_CALLBACK_OP_RESEND:
+        if (retryAfterTimeWindow) {
+            return;
+        }
+        event.What = NetEvent::Kind::Resent;
+        break;
     default:
-        return; // retransmissions and connection events carry no outcome
+        return; // connection events carry no outcome
+    }
+    if (event.What != NetEvent::Kind::SecurityError && event.What != NetEvent::Kind::Resent &&
+        !event.NotInTimeWindow) {
+        // net-snmp is done with the request (a report of the time window makes it send the request
+        // again).
+        ForgetMessagesOf(requestId);
     }
     events_->push_back(std::move(event));
 }

@@ -30,8 +30,8 @@ struct ChannelKey {
 // net-snmp has returned.
 struct NetEvent {
     // Undecodable: the request timed out after a datagram that net-snmp could not parse arrived on its
-    // socket, most likely its reply.
-    enum class Kind { Response, Report, Timeout, SendFailed, SecurityError, Undecodable, Other };
+    // socket, most likely its reply. Resent: net-snmp sent the request again after a time-out.
+    enum class Kind { Response, Report, Timeout, SendFailed, SecurityError, Undecodable, Resent, Other };
     Kind What = Kind::Other;
     long RequestId = 0;
     // Response: the reply. Report: the report's bindings, ErrorStatus the status it stands for.
@@ -87,11 +87,22 @@ private:
     std::deque<NetEvent>* events_;
     void* session_ = nullptr;
     bool closing_ = false;
+    // The request a received message answers: its own request ID, or for an SNMPv3 message that carries
+    // none (a report to a request the agent could not decrypt or authenticate), the request whose
+    // message ID it echoes.
+    long RequestOf(long requestId, const netsnmp_pdu* pdu) const;
+    void ForgetMessagesOf(long requestId);
+
     // Datagrams on this socket that net-snmp could not parse, and their count when each request in
     // flight was sent.
     uint64_t undecodable_ = 0;
     std::map<long, uint64_t> undecodableAtSend_;
     std::vector<u_char> peekBuffer_;
+    // SNMPv3: the message ID of every copy of a request in flight, and its request ID.
+    std::map<long, long> requestOfMessage_;
+    // The request whose notInTimeWindow report was recorded last: net-snmp sends it again at once, and
+    // that copy answers a report, not a time-out.
+    long timeWindowReportOf_ = 0;
 };
 
 } // namespace snmpa::detail

@@ -233,6 +233,12 @@ Next Apply(Exchange& exchange, const NetEvent& event, EngineIds& engines) {
         // The reply that came could not be read: no time-out, a reply that cannot be decoded.
         EndWithoutReply(exchange, status::Response, status::InvalidPdu);
         return Next::End;
+    case NetEvent::Kind::Resent:
+        if (exchange.Step == Exchange::Stage::Request) {
+            // The agent may answer (and a SET may apply) either copy.
+            exchange.Result.Delivered.Resent = true;
+        }
+        return Next::Wait;
     case NetEvent::Kind::SecurityError:
         // Usually followed by the report that says which check failed; ended after the read otherwise.
         exchange.PendingSecurityStatus = event.Status;

@@ -1,0 +1,24 @@
+#include "snmp/vkoutcometext.h"
+
+std::string DeviceText(std::string_view address, uint16_t port) {
+    return std::string(address) + ":" + std::to_string(port);
+}
+
+std::string BrokenReplyMessage(std::string_view tableText, std::string_view device, std::string_view reason) {
+    std::string text(tableText);
+    text += ' ';
+    text += device;
+    text += ": ";
+    text += reason;
+    text += '.';
+    return text;
+}
+
+std::string PossiblyAppliedMessage(std::string_view failure) {
+    return std::string(failure) + " The switch may have applied the change all the same.";
+}
+
+std::string IncompleteReadMessage(int32_t rows, std::string_view failure) {
+    return std::to_string(rows) + (rows == 1 ? " row" : " rows") +
+           " read; the rest could not be read: " + std::string(failure);
+}

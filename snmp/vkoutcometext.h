@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The texts that tell the user more than a message table can: which device sent a reply that does not
+// fit its request and what was wrong with it, that a write whose outcome is unknown may have been
+// applied, and that a table whose read failed part-way is incomplete. Each keeps the table's text as it
+// stands and adds to it.
+
+// "address:port".
+std::string DeviceText(std::string_view address, uint16_t port);
+
+// A reply that does not fit its request: the table's text, then the device and the reason, for example
+// "(SNMPClass) Invalid Pdu! 127.0.0.1:161: OID did not increase after 1.3.6.1.2.1.1.5.0.".
+std::string BrokenReplyMessage(std::string_view tableText, std::string_view device, std::string_view reason);
+
+// A write that failed in a way that leaves open whether the switch applied it.
+std::string PossiblyAppliedMessage(std::string_view failure);
+
+// A table read that failed after it had read rows: "12 rows read; the rest could not be read: ...".
+std::string IncompleteReadMessage(int32_t rows, std::string_view failure);
