@@ -64,6 +64,14 @@ QWidget* MakeRowControl(FeatureRequest& request, const Field& field, QWidget* pa
     return new QCheckBox(caption, parent);
 }
 
+// The form layout that takes the field's row: of a two-column editor, the columns in turn.
+QFormLayout* RowsFor(const Field& field, const FieldHost& host) {
+    if (host.SecondRows == nullptr || host.Placed == nullptr || field.Hidden) {
+        return host.Rows;
+    }
+    return (*host.Placed)++ % 2 == 0 ? host.Rows : host.SecondRows;
+}
+
 // An edit with its "No Limit" box in one row.
 void BuildNoLimitField(FeatureRequest& request, const Field& field, const FieldHost& host,
                        const QString& caption, bool bound) {
@@ -76,7 +84,7 @@ void BuildNoLimitField(FeatureRequest& request, const Field& field, const FieldH
     box->setObjectName(QString::fromLatin1(field.NoLimitBox != nullptr ? field.NoLimitBox : "NoLimitBox"));
     layout->addWidget(edit, 1);
     layout->addWidget(box);
-    host.Rows->addRow(caption, row);
+    RowsFor(field, host)->addRow(caption, row);
     if (bound) {
         BindNoLimit(request, field.Var, box, edit, field.Sentinel != nullptr ? field.Sentinel : "0");
         if (field.Rule != nullptr) {
@@ -142,17 +150,18 @@ void BuildField(FeatureRequest& request, const Field& field, const FieldHost& ho
     QWidget* control = MakeRowControl(request, field, host.Owner, caption, bound);
     control->setObjectName(QString::fromLatin1(field.Name));
     QCheckBox* box = nullptr;
+    QFormLayout* rows = RowsFor(field, host);
     if (field.Box != nullptr) {
         box = new QCheckBox(caption, host.Owner);
         box->setObjectName(QString::fromLatin1(field.Box));
-        host.Rows->addRow(box, control);
+        rows->addRow(box, control);
     } else if (field.Kind == FieldKind::Check || field.Caption == nullptr) {
-        host.Rows->addRow(control);
+        rows->addRow(control);
     } else {
-        host.Rows->addRow(caption, control);
+        rows->addRow(caption, control);
     }
     if (field.Hidden) {
-        host.Rows->setRowVisible(control, false);
+        rows->setRowVisible(control, false);
     }
     AddBuiltField(request, field, control, box);
 }

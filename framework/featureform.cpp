@@ -93,7 +93,15 @@ TFeatureForm::TFeatureForm(QWidget* owner, const FormSpec& spec) : QDialog(owner
     editorLayout_ = new QVBoxLayout(editor_);
     editorLayout_->setContentsMargins(0, 0, 0, 0);
     formRows_ = new QFormLayout;
-    editorLayout_->addLayout(formRows_);
+    if (spec.EditorColumns >= 2) {
+        auto* columns = new QHBoxLayout;
+        secondRows_ = new QFormLayout;
+        columns->addLayout(formRows_, 1);
+        columns->addLayout(secondRows_, 1);
+        editorLayout_->addLayout(columns);
+    } else {
+        editorLayout_->addLayout(formRows_);
+    }
 
     // The status target exists before any request is made: every request shows its lines there.
     if (spec.Status == StatusKind::Memo) {
@@ -181,7 +189,11 @@ void TFeatureForm::Wire(std::unique_ptr<FeatureRequest> owned, const RequestSpec
     if (spec.List != nullptr) {
         BuildTable(request, spec);
     }
-    const FieldHost host{.Owner = editor_, .Rows = formRows_, .Pages = [this] { return Pages(); }};
+    const FieldHost host{.Owner = editor_,
+                         .Rows = formRows_,
+                         .Pages = [this] { return Pages(); },
+                         .SecondRows = secondRows_,
+                         .Placed = &placedRows_};
     for (const Field& field : spec.Fields) {
         BuildField(request, field, host);
     }

@@ -18,13 +18,17 @@
 enum class StatusKind { Panel, SingleText, Memo };
 
 // The dialog itself: its object name, its designed size (scaled on a screen that is not at 96 dots per
-// inch), its status target, and the name of the page control that holds its port tabs.
+// inch), its status target, the name of the page control that holds its port tabs, and the columns of its
+// editor.
+// EditorColumns 2 lays the editor's form rows out in two columns, filled alternately (left, right) in the
+// order of the fields; hidden rows take no place.
 struct FormSpec {
     const char* Name = nullptr;
     int Width = 400;
     int Height = 300;
     StatusKind Status = StatusKind::Panel;
     const char* Pages = "PageControl1";
+    int EditorColumns = 1;
 };
 
 // The control a field is shown in, which decides its binding:

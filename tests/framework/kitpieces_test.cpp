@@ -273,6 +273,11 @@ TEST_F(KitPieces, DisplayOnlyAndHiddenFieldsAndTheStepAfterAModeChange) {
     auto* grid = form->Find<UnitPortGrid>("ForbiddenGrid");
     EXPECT_TRUE(name->isReadOnly());
     EXPECT_FALSE(status->isVisibleTo(form.get()));
+    // Two columns: the name stands right of the VLAN ID, in the same row.
+    auto* vid = form->Find<QLineEdit>("VidEdit");
+    EXPECT_GT(name->mapTo(form.get(), QPoint(0, 0)).x(),
+              vid->mapTo(form.get(), QPoint(0, 0)).x() + vid->width() / 2);
+    EXPECT_EQ(name->mapTo(form.get(), QPoint(0, 0)).y(), vid->mapTo(form.get(), QPoint(0, 0)).y());
     EXPECT_FALSE(egress->PortBoxes[4]->isEnabled());
 
     auto* list = form->Find<ReportListView>("VlanList");

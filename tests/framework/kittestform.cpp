@@ -109,7 +109,7 @@ TKitBoxesForm::TKitBoxesForm(QWidget* owner)
 }
 
 TKitShowForm::TKitShowForm(QWidget* owner)
-    : TFeatureForm(owner, {.Name = "KitShowForm", .Width = 500, .Height = 400}) {
+    : TFeatureForm(owner, {.Name = "KitShowForm", .Width = 500, .Height = 400, .EditorColumns = 2}) {
     Vlans = AddRequest(
         {.Array = &Vlan::Array,
          .Kind = MVT_UMV,
