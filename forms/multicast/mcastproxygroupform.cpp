@@ -4,7 +4,6 @@
 #include "mib/oid_multicast.h"
 
 #include <QFormLayout>
-#include <QVBoxLayout>
 
 int32_t ProxyGroupFamily = 0;
 
@@ -51,7 +50,6 @@ TMcastProxyGroupForm::TMcastProxyGroupForm(QWidget* owner)
                     .Buttons = {RefreshButton("GetButton"), CloseButton("CloseButton")}});
     auto* panel = new QWidget(this);
     panel->setObjectName("StackingPortPanel");
-    new QVBoxLayout(panel);
     FormRows()->addRow(panel);
     CreatePortSelector(panel, 12);
     if (PortSelector != nullptr) {

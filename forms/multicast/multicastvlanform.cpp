@@ -53,7 +53,8 @@ constexpr const char* kSelectors[] = {"SourceSelector", "MemberSelector", "Tagge
 } // namespace
 
 TMulticastVlanForm::TMulticastVlanForm(QWidget* owner, const MulticastVlanFamily& family)
-    : TFeatureForm(owner, {.Name = family.Name, .Width = family.Width, .Height = family.Height}),
+    : TFeatureForm(owner,
+                   {.Name = family.Name, .Width = family.Width, .Height = family.Height, .EditorColumns = 2}),
       family_(family) {
     MulticastVlanRequest = AddRequest(
         {.Array = family.Array,
