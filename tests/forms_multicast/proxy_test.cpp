@@ -94,7 +94,10 @@ TEST_F(ProxyDialogs, UpstreamSetWritesTheInterfaceAndReadsItAgain) {
             auto* vid = form.Find<QLineEdit>("VIDEdit");
             auto* source = form.Find<QLineEdit>("edtIPAddress");
             EXPECT_FALSE(form.Find<QPushButton>("btnSet")->isEnabled());
+            // The MLD dialog's edits take input only while an interface is selected.
+            EXPECT_EQ(vid->isEnabled(), c.entry == kIgmpUpstream);
             ASSERT_TRUE(ClickRowOf(list, "1"));
+            EXPECT_TRUE(vid->isEnabled());
             EXPECT_EQ(vid->text(), "10");
             EXPECT_FALSE(form.Find<QLineEdit>("IndexEdit")->isEnabled());
             auto* dynamic = form.Find<TStackingPortUitForm>("DynamicSelector");
