@@ -22,7 +22,7 @@ constexpr std::array<const char*, 3> kGrids{"ScrollBox1", "ScrollBox2", "ScrollB
 // static and forbidden ports of the selected VLAN (all ports is read only) and reads the table again once
 // the switch has answered.
 RequestSpec VlanPortListsTable(const MibArray& array, const std::array<const char*, 3>& tabs,
-                               FeatureRequest** request) {
+                               FeatureRequest* const* request) {
     return {.Array = &array,
             .Kind = MVT_FMV,
             .Fields = {{tabs[0], kGrids[0], All::AllPorts, FieldKind::PortGrid},
@@ -30,11 +30,7 @@ RequestSpec VlanPortListsTable(const MibArray& array, const std::array<const cha
                        {tabs[2], kGrids[2], All::ForbiddenPorts, FieldKind::PortGrid}},
             .List = "LV_dot1qForwardUnregisteredEntry",
             .Counter = "ST_Count",
-            .Buttons = {RefreshButton("RefreshBtn"),
-                        {.Name = "SetBtn",
-                         .Caption = "Set",
-                         .Run = [request] { (*request)->Write(OneSet(ReReadAfterWrite::Always)); },
-                         .Mode = ButtonMode::RowMode}}};
+            .Buttons = {RefreshButton("RefreshBtn"), ChangeRowButton("SetBtn", request)}};
 }
 
 } // namespace

@@ -64,11 +64,7 @@ TProxyUpstreamInterfaceForm::TProxyUpstreamInterfaceForm(QWidget* owner, const U
          .Buttons = {RefreshButton("btnGet"),
                      // VLAN ID, static router ports, interval and source address of the selected interface;
                      // the dynamic router ports are read only.
-                     {.Name = "btnSet",
-                      .Caption = "Set",
-                      .Run = [this] { UpstreamRequest->Write(OneSet(ReReadAfterWrite::Always)); },
-                      .Mode = ButtonMode::RowMode},
-                     CloseButton("btnClose")}});
+                     ChangeRowButton("btnSet", &UpstreamRequest), CloseButton("btnClose")}});
 }
 
 TIGMPSnoopingProxyUpstreamInterfaceForm::TIGMPSnoopingProxyUpstreamInterfaceForm(QWidget* owner)

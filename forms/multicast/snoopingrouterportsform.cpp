@@ -37,11 +37,7 @@ TSnoopingRouterPortsForm::TSnoopingRouterPortsForm(QWidget* owner, const RouterP
          .Gate = {.Refusal = "Get data not complete", .RefusesClose = true},
          .Buttons = {RefreshButton("btnGet"),
                      // The static and forbidden ports of the selected VLAN; the dynamic ones are read only.
-                     {.Name = "btnSet",
-                      .Caption = "Set",
-                      .Run = [this] { RouterPortRequest->Write(OneSet(ReReadAfterWrite::Always)); },
-                      .Mode = ButtonMode::RowMode},
-                     StopButton("btnStop"),
+                     ChangeRowButton("btnSet", &RouterPortRequest), StopButton("btnStop"),
                      CloseButton("btnClose")}});
 }
 
