@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -170,6 +171,13 @@ void TBasicForm::BindFields(FeatureRequest* request) {
         const auto at = static_cast<std::size_t>(field.Var);
         GoverningBoxes[at] = field.Box;
         GovernedControls[at] = field.Control;
+    }
+}
+
+void TBasicForm::HideField(int var) {
+    QWidget* control = Request != nullptr ? Request->Control(var) : nullptr;
+    if (control != nullptr) {
+        FormRows()->setRowVisible(control, false);
     }
 }
 

@@ -72,6 +72,10 @@ public:
     // where the description gives none), sets Request and VarCount, and takes IndexCount from the request.
     void BindFields(FeatureRequest* request);
 
+    // Hides the editor row of variable var (its control with its caption or governing box): a field the
+    // dialog binds without showing it, such as a row status that only the dialog sets.
+    void HideField(int var);
+
     // The variables, from IndexCount up to VarCount - 1, other than KeptVarIndex, whose governing box is
     // not both ticked and enabled.
     std::vector<int> UncheckedVars() const;

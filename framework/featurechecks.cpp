@@ -6,6 +6,15 @@
 
 namespace {
 
+// Exactly `count` hexadecimal digits; else the message.
+bool CheckHexDigits(std::string_view text, std::size_t count, std::string_view message, QWidget* parent) {
+    if (IsHexDigitsText(text, count)) {
+        return true;
+    }
+    ShowInformation(ToWidgetText(message), parent);
+    return false;
+}
+
 bool IsHexDigit(char c) {
     return HexDigitValue(c) >= 0;
 }
@@ -106,11 +115,11 @@ bool CheckMacHexText(std::string_view text, QWidget* parent) {
 }
 
 bool CheckIPv6HexText(std::string_view text, std::string_view message, QWidget* parent) {
-    if (IsHexDigitsText(text, 32)) {
-        return true;
-    }
-    ShowInformation(ToWidgetText(message), parent);
-    return false;
+    return CheckHexDigits(text, 32, message, parent);
+}
+
+bool CheckFlowLabelHexText(std::string_view text, QWidget* parent) {
+    return CheckHexDigits(text, 8, kIpv6InvalidDataMessage, parent);
 }
 
 bool CheckIPv4Text(std::string_view text, QWidget* parent) {

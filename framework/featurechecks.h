@@ -28,6 +28,8 @@ bool IsDottedIPv4Text(std::string_view text);
 bool CheckMacHexText(std::string_view text, QWidget* parent = nullptr);
 // An IPv6 address as exactly 32 hexadecimal digits; else the dialog's message.
 bool CheckIPv6HexText(std::string_view text, std::string_view message, QWidget* parent = nullptr);
+// An IPv6 flow label as exactly 8 hexadecimal digits (four octets); else "Invalid data!".
+bool CheckFlowLabelHexText(std::string_view text, QWidget* parent = nullptr);
 // A dotted IPv4 address: at most 15 characters, four parts of decimal digits joined by three dots; a part
 // before a dot has one to three digits and is at most 255, the last part is judged by its value (at most
 // 255); a part of value 0 must not hold "00" (leading zeros are allowed otherwise). Else "Please input a

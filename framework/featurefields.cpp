@@ -29,13 +29,17 @@ QWidget* MakeRowControl(FeatureRequest& request, const Field& field, QWidget* pa
     switch (field.Kind) {
     case FieldKind::Edit: {
         auto* edit = new QLineEdit(parent);
-        if (bound) {
+        if (bound && field.Check != nullptr) {
+            request.BindChecked(field.Var, field.Rule != nullptr ? field.Rule : "%s", edit, field.Check);
+        } else if (bound) {
             request.BindFormat(field.Var, field.Rule != nullptr ? field.Rule : "%s", edit);
         }
         return edit;
     }
     case FieldKind::Combo: {
         auto* combo = new QComboBox(parent);
+        // Never narrower than its longest item, whenever its items change.
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         if (bound) {
             request.BindComboBox(field.Var, combo);
         }
@@ -86,7 +90,8 @@ void BuildNoLimitField(FeatureRequest& request, const Field& field, const FieldH
     layout->addWidget(box);
     RowsFor(field, host)->addRow(caption, row);
     if (bound) {
-        BindNoLimit(request, field.Var, box, edit, field.Sentinel != nullptr ? field.Sentinel : "0");
+        BindNoLimit(request, field.Var, box, edit, field.Sentinel != nullptr ? field.Sentinel : "0",
+                    field.NoLimitAlso != nullptr ? field.NoLimitAlso : "");
         if (field.Rule != nullptr) {
             request.InputRules->Attach(field.Rule, edit);
         }

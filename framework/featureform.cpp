@@ -14,6 +14,8 @@
 #include "platform/widgettext.h"
 #include "snmp/sessioncontext.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -36,6 +38,35 @@ bool LockedInRowMode(const FeatureRequest& request, const FeatureRequest::BoundF
         !field.DisplayOnly && (field.Kind == FieldKind::Edit || field.Kind == FieldKind::Combo);
     return field.Control &&
            (field.Locked || (input && field.Var >= 0 && field.Var < request.VarList.IndexCount));
+}
+
+// A table of fixed rows has no Add mode: its RowMode buttons are enabled while a row is selected, and the
+// dialog's hook follows the selection. Runs after the request's own selection hook, so that the controls
+// show the selected row first.
+void FollowFixedSelection(ReportListView& list, const std::vector<QWidget*>& rowModeButtons,
+                          const std::function<void(bool rowSelected)>& hook) {
+    if (rowModeButtons.empty() && !hook) {
+        return;
+    }
+    std::vector<QPointer<QWidget>> buttons(rowModeButtons.begin(), rowModeButtons.end());
+    const auto follow = [buttons, hook](bool selected) {
+        for (const QPointer<QWidget>& button : buttons) {
+            if (button) {
+                button->setEnabled(selected);
+            }
+        }
+        if (hook) {
+            hook(selected);
+        }
+    };
+    ReportListView::SelectHandler inner = list.OnSelectItem;
+    list.OnSelectItem = [inner, follow](ReportListView* sender, int row, bool selected) {
+        if (inner) {
+            inner(sender, row, selected);
+        }
+        follow(sender->SelectedRow() >= 0);
+    };
+    follow(false);
 }
 
 } // namespace
@@ -125,7 +156,8 @@ TFeatureForm::TFeatureForm(QWidget* owner, const FormSpec& spec) : QDialog(owner
             StatusLine.UseBar(StatusBar1);
         }
     }
-    resize(ScaledSize(spec.Width, UiScale), ScaledSize(spec.Height, UiScale));
+    const double scale = spec.Scaled ? UiScale : 1.0;
+    resize(ScaledSize(spec.Width, scale), ScaledSize(spec.Height, scale));
     CenterOnMainWindow(this);
 }
 
@@ -207,6 +239,17 @@ void TFeatureForm::Wire(std::unique_ptr<FeatureRequest> owned, const RequestSpec
             rowModeButtons.push_back(made);
         }
     }
+    // The dialog's step after a change of mode runs from the first change after the request is made (the
+    // dialog does not hold the request before), not for the Add mode it starts in.
+    auto wired = std::make_shared<bool>(false);
+    std::function<void(bool)> hook;
+    if (spec.Rows.AfterModeChange) {
+        hook = [wired, step = spec.Rows.AfterModeChange](bool rowSelected) {
+            if (*wired) {
+                step(rowSelected);
+            }
+        };
+    }
     RowEditor* editor = nullptr;
     if (request.ListView && !spec.Rows.Fixed) {
         std::vector<QWidget*> locked;
@@ -215,6 +258,16 @@ void TFeatureForm::Wire(std::unique_ptr<FeatureRequest> owned, const RequestSpec
                 locked.push_back(field.Control);
             }
         }
+        std::function<void()> clear = spec.Rows.ClearEditor;
+        if (!clear) {
+            clear = [&request] { request.ClearFields(); };
+        }
+        std::function<void()> afterModeChange;
+        if (hook) {
+            afterModeChange = [&request, hook] {
+                hook(request.Editor() != nullptr && request.Editor()->InEditMode());
+            };
+        }
         // Made after the list was bound, so that the mode follows the selection once the request has
         // shown the selected row in the controls.
         editor = new RowEditor(this, {.List = request.ListView,
@@ -222,13 +275,11 @@ void TFeatureForm::Wire(std::unique_ptr<FeatureRequest> owned, const RequestSpec
                                       .LockStyle = spec.Rows.Lock,
                                       .AddModeButtons = std::move(addModeButtons),
                                       .EditModeButtons = std::move(rowModeButtons),
-                                      .ClearEditor = [&request] { request.ClearFields(); },
-                                      .AfterModeChange =
-                                          [&request, after = spec.Rows.AfterModeChange] {
-                                              if (after && request.Editor() != nullptr) {
-                                                  after(request, request.Editor()->InEditMode());
-                                              }
-                                          }});
+                                      .ClearEditor = std::move(clear),
+                                      .AfterModeChange = std::move(afterModeChange),
+                                      .ClickBesideClears = spec.Rows.ClickBesideClears});
+    } else if (request.ListView) {
+        FollowFixedSelection(*request.ListView, rowModeButtons, hook);
     }
     request.SetRows(spec.Rows, editor);
     if (editor != nullptr) {
@@ -245,6 +296,7 @@ void TFeatureForm::Wire(std::unique_ptr<FeatureRequest> owned, const RequestSpec
             request.StartRead();
         }
     }
+    *wired = true;
 }
 
 void TFeatureForm::BuildTable(FeatureRequest& request, const RequestSpec& spec) {
@@ -323,6 +375,12 @@ void TFeatureForm::showEvent(QShowEvent* event) {
             RunGuarded([this] { StartFirstReads(); }, this);
         }
     });
+}
+
+bool TFeatureForm::FirstReadsEnded() const {
+    return firstReadsStarted_ &&
+           std::none_of(requests_.begin(), requests_.end(),
+                        [](const std::unique_ptr<FeatureRequest>& request) { return request->Busy != 0; });
 }
 
 void TFeatureForm::StartFirstReads() {

@@ -28,8 +28,8 @@ struct MibVarDef;
 
 // The frame every purpose-built dialog stands on, built from the dialog's description (see
 // framework/featurespec.h and framework/README.md):
-// - its size: the designed size, times 1.25 (truncated) on a screen that is not at 96 dots per inch,
-//   centred on the main window;
+// - its size: the designed size, times 1.25 (truncated) on a screen that is not at 96 dots per inch
+//   (unless the description keeps the designed size), centred on the main window;
 // - its layout: a body at the left (a table's list above the editor of form rows and port tabs), a
 //   column of buttons at the right, and the status target chosen in the description at the bottom;
 // - its requests, which it owns and wires (AddRequest): fields built and bound, list, row counter, row
@@ -61,6 +61,8 @@ public:
     void Refresh();
     // Whether the first reads have been started (the dialog has been shown and its event loop runs).
     bool FirstReadsStarted() const { return firstReadsStarted_; }
+    // Whether they have ended: started, and none of the dialog's requests is reading or writing.
+    bool FirstReadsEnded() const;
     // Stop: the table's walk ends at its next reply.
     void Stop();
     // Reads again, on every tick, a request that is idle at that moment; stops with the dialog.

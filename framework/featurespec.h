@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+class QLineEdit;
+
 // The description of a feature dialog: what TFeatureForm builds, binds and wires from it. A field, a
 // button and a request are each named once, here; nothing depends on the order of calls. See
 // framework/README.md, "Writing a feature dialog".
@@ -18,16 +20,17 @@
 enum class StatusKind { Panel, SingleText, Memo };
 
 // The dialog itself: its object name, its designed size (scaled on a screen that is not at 96 dots per
-// inch), its status target, the name of the page control that holds its port tabs, and the columns of its
-// editor.
-// EditorColumns 2 lays the editor's form rows out in two columns, filled alternately (left, right) in the
-// order of the fields; hidden rows take no place.
+// inch, unless Scaled is false: then the designed size on any screen), its status target, the name of
+// the page control that holds its port tabs, and the columns of its editor: EditorColumns 2 lays the
+// editor's form rows out in two columns, filled alternately (left, right) in the order of the fields;
+// hidden rows take no place.
 struct FormSpec {
     const char* Name = nullptr;
     int Width = 400;
     int Height = 300;
     StatusKind Status = StatusKind::Panel;
     const char* Pages = "PageControl1";
+    bool Scaled = true;
     int EditorColumns = 1;
 };
 
@@ -49,11 +52,12 @@ enum class FieldKind { Edit, Combo, Text, Label, Ports, Check, NoLimit, PortGrid
 // it shows (-1: none), the kind of control, the input rule of an edit, and the name of the check box
 // that governs it (a box ticked takes part in writes; the box stands in the row in place of the
 // caption). Index fields are locked while a row is selected; Locked locks another one as well. A NoLimit
-// field names its box and the value the box stands for.
+// field names its box and the value the box stands for. A Hidden field is built and bound but its row is
+// not shown: a value the dialog sets itself (a row status written as createAndGo, a type chosen with radio
+// buttons). An edit's Check is the check function of its input rule (run on leaving the edit and before
+// every write that sends it; it shows its own message).
 // - DisplayOnly: the field shows its value and never takes input, whatever the list's selection: an edit
 //   is read-only, any other control (combo box, port boxes, port grid) stays disabled.
-// - Hidden: a form row's control that is bound but never shown (a status combo that the dialog sets by
-//   value before a write).
 struct Field {
     const char* Caption = nullptr;
     const char* Name = nullptr;
@@ -64,8 +68,11 @@ struct Field {
     bool Locked = false;
     const char* NoLimitBox = nullptr;
     const char* Sentinel = nullptr;
-    bool DisplayOnly = false;
     bool Hidden = false;
+    // Of a NoLimit field: the switch's other value for no limit, shown on the box and written back as read.
+    const char* NoLimitAlso = nullptr;
+    bool (*Check)(QLineEdit* edit) = nullptr;
+    bool DisplayOnly = false;
 };
 
 // When a button is enabled: always, in Add mode only (no row selected), or with a row selected.
@@ -111,10 +118,18 @@ struct GateSpec {
 //   combo box by SNMP value. An emptied editor shows the create value when ClearShowsCreate is set.
 // - RefreshClearsEditor: Refresh also returns the editor to Add mode and empties it.
 // - Fixed: the switch creates the rows (one per port, ...): there is no Add mode; a write goes to the
-//   selected row and that row is selected again once the table has been read again.
-// - AfterModeChange: the dialog's own step after every change between Add mode (false) and Edit mode
-//   (true), once the kit has locked the index fields and switched the buttons (controls that only one
-//   mode offers). It runs first while the request is being made, with the request it belongs to.
+//   selected row and that row is selected again once the table has been read again. Its RowMode buttons
+//   are enabled while a row is selected.
+// - ClickBesideClears: a click beside the rows returns to Add mode and empties the editor; false keeps
+//   what the editor shows (the user may add a copy of the row last selected).
+// - ClearEditor: how the editor is emptied (after a write, by Refresh, by a click beside the rows): the
+//   dialog's own way, which may call FeatureRequest::ClearFields and then preset or keep a control;
+//   without it every field is emptied.
+// - AfterModeChange: the dialog's own step after every change of mode (true: a row is selected and shown
+//   in the controls; false: Add mode, after the editor was emptied where it was): defaults of an empty
+//   editor, the field-group rules applied to the values shown. Of a fixed table, after every change of the
+//   selection. It does not run for the Add mode the table starts in (the dialog sets that state itself
+//   once it holds the request).
 struct RowSpec {
     RowLockStyle Lock = RowLockStyle::Disable;
     int Status = -1;
@@ -122,7 +137,9 @@ struct RowSpec {
     bool ClearShowsCreate = false;
     bool RefreshClearsEditor = true;
     bool Fixed = false;
-    std::function<void(FeatureRequest& request, bool editMode)> AfterModeChange;
+    bool ClickBesideClears = true;
+    std::function<void()> ClearEditor;
+    std::function<void(bool editMode)> AfterModeChange;
 };
 
 // One request of the dialog with everything bound to it. Array is the dictionary's array (of a

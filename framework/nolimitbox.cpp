@@ -8,8 +8,9 @@
 #include <QEvent>
 #include <QLineEdit>
 
-NoLimitBox::NoLimitBox(QCheckBox* box, QLineEdit* edit, std::string sentinel)
-    : QObject(box), box_(box), edit_(edit), sentinel_(std::move(sentinel)) {
+NoLimitBox::NoLimitBox(QCheckBox* box, QLineEdit* edit, std::string sentinel, std::string readAlso)
+    : QObject(box), box_(box), edit_(edit), sentinel_(std::move(sentinel)), readAlso_(std::move(readAlso)),
+      tickedValue_(sentinel_) {
     connect(box, &QCheckBox::toggled, this, &NoLimitBox::OnToggled);
     box->installEventFilter(this);
     edit->installEventFilter(this);
@@ -25,7 +26,7 @@ bool NoLimitBox::IsTicked() const {
 
 std::string NoLimitBox::Value() const {
     if (IsTicked()) {
-        return sentinel_;
+        return tickedValue_;
     }
     return edit_ ? FromWidgetText(edit_->text(), edit_) : std::string();
 }
@@ -34,10 +35,12 @@ void NoLimitBox::Show(std::string_view value) {
     if (!box_ || !edit_) {
         return;
     }
-    const bool unlimited = value == sentinel_ || value == FromWidgetText(box_->text(), box_);
+    const bool readAlso = !readAlso_.empty() && value == readAlso_;
+    const bool unlimited = readAlso || value == sentinel_ || value == FromWidgetText(box_->text(), box_);
     box_->setChecked(unlimited);
     if (unlimited) {
-        edit_->setText(ToWidgetText(sentinel_, edit_));
+        tickedValue_ = readAlso ? readAlso_ : sentinel_;
+        edit_->setText(ToWidgetText(tickedValue_, edit_));
     } else {
         edit_->setText(ToWidgetText(value, edit_));
     }
@@ -49,6 +52,7 @@ void NoLimitBox::OnToggled(bool ticked) {
         return;
     }
     // Ticked: the edit shows what is written. Unticked: the user is asked for a number.
+    tickedValue_ = sentinel_;
     edit_->setText(ticked ? ToWidgetText(sentinel_, edit_) : QString());
     FollowBox();
 }
@@ -72,8 +76,8 @@ bool NoLimitBox::eventFilter(QObject* watched, QEvent* event) {
 }
 
 NoLimitBox* BindNoLimit(VkSNMPRequest2Edits& request, int i, QCheckBox* box, QLineEdit* edit,
-                        std::string sentinel) {
-    auto* pair = new NoLimitBox(box, edit, std::move(sentinel));
+                        std::string sentinel, std::string readAlso) {
+    auto* pair = new NoLimitBox(box, edit, std::move(sentinel), std::move(readAlso));
     QPointer<NoLimitBox> guard(pair);
     request.BindValue(
         i, box,

@@ -63,7 +63,7 @@ void RowEditor::FollowSelection() {
     if (list_ && list_->SelectedRow() >= 0) {
         EnterEditMode();
     } else if (editMode_) {
-        EnterAddMode(true);
+        EnterAddMode(!besideClick_ || spec_.ClickBesideClears);
     }
 }
 
@@ -74,9 +74,11 @@ bool RowEditor::eventFilter(QObject* watched, QEvent* event) {
         const auto* press = static_cast<QMouseEvent*>(event);
         if (list_->RowAt(press->position().toPoint()) < 0) {
             if (list_->SelectedRow() >= 0) {
+                besideClick_ = true;
                 list_->SelectRow(-1); // the selection hook returns to Add mode
+                besideClick_ = false;
             } else {
-                EnterAddMode(true);
+                EnterAddMode(spec_.ClickBesideClears);
             }
             return true;
         }

@@ -17,7 +17,7 @@ enum class RowLockStyle { Disable, ReadOnly };
 // selected): the index controls are locked, so that the row a write addresses is the selected one, and
 // the buttons swap. The mode follows the list's selection however it changes (mouse, keyboard, a list
 // emptied by a read); a click into the empty part of the list drops the selection and returns to Add mode
-// with an emptied editor.
+// with an emptied editor (or, where the spec says so, with the editor as it was).
 class RowEditor : public QObject {
     Q_OBJECT
 public:
@@ -33,6 +33,8 @@ public:
         std::function<void()> ClearEditor;
         // Runs after every change of mode.
         std::function<void()> AfterModeChange;
+        // Whether a click beside the rows empties the editor as it returns to Add mode.
+        bool ClickBesideClears = true;
     };
 
     // Attach after the request has bound the list, so that the mode changes after the request has shown
@@ -57,4 +59,6 @@ private:
     QPointer<ReportListView> list_;
     const QObject* viewport_ = nullptr;
     bool editMode_ = false;
+    // While a click beside the rows drops the selection.
+    bool besideClick_ = false;
 };

@@ -9,7 +9,10 @@ bool PassValidation(const std::vector<ValidationRule>& rules, QWidget* parent) {
         if (!rule.Fails()) {
             continue;
         }
-        Prompt().Show(rule.Kind, ApplicationTitle(), ToWidgetText(rule.Message), PromptButtons::Ok, parent);
+        if (!rule.Message.empty()) {
+            Prompt().Show(rule.Kind, ApplicationTitle(), ToWidgetText(rule.Message), PromptButtons::Ok,
+                          parent);
+        }
         if (rule.Focus != nullptr && rule.Focus->isEnabled()) {
             rule.Focus->setFocus(Qt::OtherFocusReason);
         }

@@ -9,7 +9,8 @@
 class QWidget;
 
 // One check of a dialog's ordered validation list: when `Fails` holds, `Message` is shown (a plain message
-// box of the given kind) and `Focus`, when it is enabled, becomes the focus.
+// box of the given kind) and `Focus`, when it is enabled, becomes the focus. A check that shows its own
+// message (a shared text check) leaves `Message` empty.
 struct ValidationRule {
     std::function<bool()> Fails;
     std::string Message;

@@ -42,7 +42,7 @@ TMcastProxyGroupForm::TMcastProxyGroupForm(QWidget* owner)
                     // Refresh answers while a read runs; closing stops the walk and is never refused.
                     .Gate = {.Refusal = "Get data not complete!", .RefusesRefresh = true},
                     .Rows = {.AfterModeChange =
-                                 [this](FeatureRequest&, bool editMode) {
+                                 [this](bool editMode) {
                                      if (!editMode) {
                                          ResetEditor();
                                      }

@@ -82,8 +82,7 @@ TMulticastVlanForm::TMulticastVlanForm(QWidget* owner, const MulticastVlanFamily
          .Counter = "StaticText1",
          .Gate = {.Refusal = "Get data not complete", .RefusesClose = true},
          .Rows = {.Status = Igmp::RowStatus,
-                  .AfterModeChange = [this](FeatureRequest& request,
-                                            bool editMode) { FollowMode(request, editMode); }},
+                  .AfterModeChange = [this](bool editMode) { FollowMode(editMode); }},
          .Buttons = {RefreshButton("btnGet"),
                      {.Name = "btnSet",
                       .Caption = "Set",
@@ -96,12 +95,13 @@ TMulticastVlanForm::TMulticastVlanForm(QWidget* owner, const MulticastVlanFamily
                      DeleteRowButton("btnDelete", &MulticastVlanRequest),
                      CloseButton("btnClose")}});
     connect(Find<QComboBox>("CBoxType"), &QComboBox::currentIndexChanged, this, [this] { FollowType(); });
+    FollowMode(false);
 }
 
 // Add mode: state, type and profile list are set once the multicast VLAN exists; the boxes show what Add
 // mode stands for. Edit mode: every column of the row can be changed.
-void TMulticastVlanForm::FollowMode(FeatureRequest& request, bool editMode) {
-    rows_ = &request;
+void TMulticastVlanForm::FollowMode(bool editMode) {
+    FeatureRequest& request = *MulticastVlanRequest;
     editMode_ = editMode;
     if (!editMode) {
         request.SelectOption(Igmp::State, kEnabled);
@@ -117,8 +117,8 @@ void TMulticastVlanForm::FollowMode(FeatureRequest& request, bool editMode) {
 void TMulticastVlanForm::FollowType() {
     auto* address = Find<QLineEdit>("RepalceIPEdit");
     auto* type = Find<QComboBox>("CBoxType");
-    const bool known = type->currentIndex() >= 0 && rows_ != nullptr &&
-                       !rows_->ShowsOption(Igmp::ReplaceSourceAddressType, kUnknownAddressType);
+    const bool known = type->currentIndex() >= 0 && !MulticastVlanRequest->ShowsOption(
+                                                        Igmp::ReplaceSourceAddressType, kUnknownAddressType);
     address->setEnabled((editMode_ || family_.AddressFollowsTypeInAddMode) && known);
 }
 

@@ -36,14 +36,12 @@ public:
 
 private:
     // The controls that only a selected row offers, and the replace address that follows its type.
-    void FollowMode(FeatureRequest& request, bool editMode);
+    void FollowMode(bool editMode);
     void FollowType();
     // The IGMP check of a replace address; false (after both messages) when it is malformed.
     bool ReplaceAddressPasses();
 
     const MulticastVlanFamily& family_;
-    // The request whose rows the editor shows (known from the first change of mode on).
-    FeatureRequest* rows_ = nullptr;
     bool editMode_ = false;
 };
 

@@ -49,22 +49,28 @@ TProxyUpstreamInterfaceForm::TProxyUpstreamInterfaceForm(QWidget* owner, const U
          .Counter = "StaticText1",
          .Gate = {.Refusal = "Get data not complete"},
          .Rows = {.AfterModeChange =
-                      [editsNeedARow](FeatureRequest& request, bool editMode) {
-                          if (!editsNeedARow) {
-                              return;
-                          }
-                          for (int var : {int{Igmp::VlanId}, int{Igmp::UnsolicitedReportInterval},
-                                          int{Igmp::SourceIp}}) {
-                              request.Control(var)->setEnabled(editMode);
-                          }
-                          if (!editMode) {
-                              request.Control(Igmp::Index)->setEnabled(false);
+                      [this, editsNeedARow](bool editMode) {
+                          if (editsNeedARow) {
+                              TakeInputOnlyWithARow(editMode);
                           }
                       }},
          .Buttons = {RefreshButton("btnGet"),
                      // VLAN ID, static router ports, interval and source address of the selected interface;
                      // the dynamic router ports are read only.
                      ChangeRowButton("btnSet", &UpstreamRequest), CloseButton("btnClose")}});
+    if (editsNeedARow) {
+        TakeInputOnlyWithARow(false);
+    }
+}
+
+void TProxyUpstreamInterfaceForm::TakeInputOnlyWithARow(bool rowSelected) {
+    for (int var : {int{Igmp::VlanId}, int{Igmp::UnsolicitedReportInterval}, int{Igmp::SourceIp}}) {
+        UpstreamRequest->Control(var)->setEnabled(rowSelected);
+    }
+    // The index is locked with a row selected, and takes no input without one either.
+    if (!rowSelected) {
+        UpstreamRequest->Control(Igmp::Index)->setEnabled(false);
+    }
 }
 
 TIGMPSnoopingProxyUpstreamInterfaceForm::TIGMPSnoopingProxyUpstreamInterfaceForm(QWidget* owner)

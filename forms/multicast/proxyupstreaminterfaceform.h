@@ -23,6 +23,10 @@ public:
     TProxyUpstreamInterfaceForm(QWidget* owner, const UpstreamFamily& family);
 
     FeatureRequest* UpstreamRequest = nullptr;
+
+private:
+    // The edits take input only while an interface is selected (the MLD dialog).
+    void TakeInputOnlyWithARow(bool rowSelected);
 };
 
 class TIGMPSnoopingProxyUpstreamInterfaceForm : public TProxyUpstreamInterfaceForm {

@@ -6,6 +6,7 @@
 #include "framework/writesequence.h"
 #include "mib/oid_multicast.h"
 #include "platform/appexception.h"
+#include "platform/contentwidth.h"
 #include "platform/reportlistview.h"
 #include "snmp/sessioncontext.h"
 #include "snmp/vkhexform.h"
@@ -28,6 +29,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -353,3 +355,28 @@ TEST_F(FeatureKit, AClickQueuedForTheMainWindowDoesNotRunWhileTheDialogIsBuilt) 
 }
 
 } // namespace
+
+// The first reads have ended once they have started and none of the dialog's requests is busy: not
+// before the dialog is shown, not while a slow switch still answers them.
+TEST_F(FeatureKit, FirstReadsEndWhenEveryRequestIsIdle) {
+    switch_.Control({"--delay", "100"});
+    auto form = std::make_unique<TKitTestForm>(nullptr, KitTestOptions{});
+    EXPECT_FALSE(form->FirstReadsEnded());
+    form->show();
+    ASSERT_TRUE(WaitUntil([&] { return form->FirstReadsStarted(); }));
+    EXPECT_FALSE(form->FirstReadsEnded());
+    EXPECT_TRUE(form->Profiles->Busy != 0 || form->Algorithm->Busy != 0);
+    EXPECT_TRUE(WaitUntil([&] { return form->FirstReadsEnded(); }));
+    EXPECT_EQ(form->Profiles->Busy, 0);
+    EXPECT_EQ(form->Algorithm->Busy, 0);
+}
+
+// However small the dialog is made, a combo box of its fields stays as wide as its longest item.
+TEST_F(FeatureKit, AComboFieldIsNeverNarrowerThanItsLongestItem) {
+    std::unique_ptr<TKitTestForm> form = Shown();
+    auto* combo = form->Find<QComboBox>("AlgorithmCombo");
+    ASSERT_GT(combo->count(), 0);
+    form->resize(40, 40);
+    QTest::qWait(0);
+    EXPECT_GE(combo->width(), ComboContentWidth(combo));
+}

@@ -265,7 +265,7 @@ TEST_F(KitPieces, DisplayOnlyAndHiddenFieldsAndTheStepAfterAModeChange) {
     const std::string entry = "1.3.6.1.2.1.17.7.1.4.3.1";
     std::unique_ptr<TKitShowForm> form = Shown<TKitShowForm>();
     ASSERT_TRUE(WaitIdle(form->Vlans));
-    EXPECT_EQ(form->Modes, std::vector<bool>{false});
+    EXPECT_TRUE(form->Modes.empty()) << "not for the Add mode the table starts in";
     auto* name = form->Find<QLineEdit>("NameEdit");
     auto* status = form->Find<QComboBox>("StatusCombo");
     auto* egress = form->Find<TStackingPortUitForm>("EgressSelector");

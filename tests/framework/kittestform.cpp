@@ -133,7 +133,7 @@ TKitShowForm::TKitShowForm(QWidget* owner)
                      .DisplayOnly = true}},
          .List = "VlanList",
          .Rows = {.Status = Vlan::RowStatus,
-                  .AfterModeChange = [this](FeatureRequest&, bool editMode) { Modes.push_back(editMode); }},
+                  .AfterModeChange = [this](bool editMode) { Modes.push_back(editMode); }},
          .Buttons = {{.Name = "AddBtn",
                       .Caption = "Add",
                       .Run =

@@ -107,3 +107,44 @@ TEST(NoLimitBox, TheEditStaysLockedWhileTicked) {
     pair.request.EnableControls(true);
     EXPECT_TRUE(pair.edit->isEnabled());
 }
+
+// A limit the switch reads back as another value than the one the dialog writes for no limit (65535
+// written, -1 read): that value ticks the box too and is written back as read, until the user ticks the
+// box anew.
+TEST(NoLimitBox, AnotherNoLimitValueReadIsShownTickedAndWrittenBackAsRead) {
+    QWidget owner;
+    VkSNMPRequest2Edits request{&owner};
+    auto* box = new QCheckBox(QStringLiteral("No Limit"), &owner);
+    auto* edit = new QLineEdit(&owner);
+    request.VarList = VkSNMPVarList(kLimits, SVT_SV, 0);
+    BindNoLimit(request, 1, box, edit, "65535", "-1");
+    const auto show = [&](const char* value) {
+        request.VarList.Item(1).value = value;
+        request.FillControls(-1);
+    };
+    const auto written = [&] {
+        request.PrepareSet();
+        return request.VarList.Item(1).value;
+    };
+
+    show("-1");
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_FALSE(edit->isEnabled());
+    EXPECT_EQ(edit->text(), "-1");
+    EXPECT_EQ(written(), "-1");
+
+    show("65535");
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_EQ(edit->text(), "65535");
+    EXPECT_EQ(written(), "65535");
+
+    show("-1");
+    box->click();
+    box->click(); // ticked by the user: the dialog's own value
+    EXPECT_EQ(edit->text(), "65535");
+    EXPECT_EQ(written(), "65535");
+
+    show("300");
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_EQ(written(), "300");
+}

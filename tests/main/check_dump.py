@@ -26,6 +26,16 @@ WIRED_DIALOG_COMMANDS |= {"TpGroupDestinationForwarded1Click", "MulticastForward
                           "StaticGroupTable2Click", "DataDrivenlearningGroupTable2Click", "RouterPorts3Click",
                           "MulticastVLANTable1Click", "GroupTable3Click", "GroupTable4Click",
                           "UpstreamInterfaceTable1Click", "UpstreamInterfaceTable2Click"}
+# The ingress ACL profile and rule dialogs.
+WIRED_DIALOG_COMMANDS |= {"EthernetMask1Click", "RuleOfEthernetInformation1Click", "IPMaskInformation1Click",
+                          "IPRule1Click", "IPv6MaskInformation1Click", "IPv6Rule1Click"}
+# The security dialogs.
+WIRED_DIALOG_COMMANDS |= {"LoginMethodControl1Click", "EnableMethodControl1Click", "ServerGroup1Click",
+                          "ServerInformation1Click", "ServerControl1Click", "SSLManagement1Click",
+                          "ProtectControl1Click", "TrafficSegmentationTable1Click", "GuestVLAN1Click",
+                          "BindingTable1Click", "BindingBlockedTable1Click", "ControlTable2Click",
+                          "GuestVLANTable1Click", "DHCPPermitTable1Click", "IPv6Table2Click", "GlobalSettings9Click",
+                          "VLANTable6Click", "VLANOnPort1Click", "ARPSpoofingPrevent1Click"}
 KINDS = {"editor", "list", "pages", "feature-dialog", "ddm-dialog", "mib-viewer", "help", "about", "refresh",
          "no-action"}
 

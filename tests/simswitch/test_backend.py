@@ -18,6 +18,7 @@ sys.path.insert(0, os.path.join(SOURCE_DIR, "tools"))
 
 from simswitchd import agentx as ax  # noqa: E402
 from simswitchd import seeds, setops  # noqa: E402
+from simswitchd.cli import layer_of_model  # noqa: E402
 from simswitchd.setlog import SetLog  # noqa: E402
 from simswitchd.subagent import Subagent  # noqa: E402
 from simswitchd.values import Value, parse_oid  # noqa: E402
@@ -313,6 +314,56 @@ class RowStatusTest(unittest.TestCase):
                 self.assertEqual(self.status(60), status)
 
 
+class ActionStatusTest(unittest.TestCase):
+    """A status column whose create values are actions: a new row takes the declared state, an existing
+    row refuses them, its other values are states, and its destroy value removes the row."""
+
+    ENTRY = "1.3.6.1.3.1.6.1"
+
+    def setUp(self):
+        self.mib = test_mib({"tables": [{
+            "name": "groups", "entry": self.ENTRY,
+            "columns": [{"column": 2, "name": "master", "type": "integer", "access": "read-write"},
+                        {"column": 3, "name": "state", "type": "integer", "access": "read-write",
+                         "enum": [1, 2, 4, 6]}],
+            "index": [{"type": "integer", "range": [1, 14]}],
+            "status": {"column": "state", "create": [4], "destroy": [6], "created": 2},
+            "rows": [{"index": [1], "values": {"master": 1}}]}]})
+
+    def cell(self, column: int, index: int):
+        return parse_oid(self.ENTRY) + (column, index)
+
+    def set(self, *varbinds):
+        try:
+            setops.apply(self.mib, setops.check(self.mib, list(varbinds)))
+        except setops.Refused as refused:
+            return refused.error
+        return None
+
+    def state(self, index: int):
+        value = self.mib.get(self.cell(3, index))
+        return value.data if value.type == "integer" else None
+
+    def test_life_cycle(self):
+        def state(index, n):
+            return self.cell(3, index), Value("integer", n)
+
+        master = (self.cell(2, 5), Value("integer", 5))
+        steps = [
+            ("a seeded row has the created state", [], None, 1, 2),
+            ("create on an existing row", [state(1, 4)], "inconsistentValue", 1, 2),
+            ("a state on an existing row", [state(1, 1)], None, 1, 1),
+            ("create: the row takes the created state", [master, state(5, 4)], None, 5, 2),
+            ("create outside the index range", [state(15, 4)], "noCreation", 15, None),
+            ("a state on a missing row", [state(6, 1)], "inconsistentValue", 6, None),
+            ("destroy", [state(5, 6)], None, 5, None),
+        ]
+        for name, varbinds, error, index, after in steps:
+            with self.subTest(name):
+                self.assertEqual(self.set(*varbinds) if varbinds else None, error)
+                self.assertEqual(self.state(index), after)
+
+
 class IndexTest(unittest.TestCase):
     def test_index_kinds_build_instance_oids(self):
         extra = {"tables": [{
@@ -355,6 +406,34 @@ class SeedTest(unittest.TestCase):
         self.assertEqual(mib.get(host(2, 20)), Value("ipaddress", bytes([192, 0, 2, 2])))
         self.assertEqual(mib.objects[HOST + (3,)].default, Value("octets", b"other"))
         self.assertEqual(mib.get(host(4, 20)), Value("integer", 1))  # a seeded row is active
+
+    def test_layers_of_one_model(self):
+        cases = [("qbridge.json", True, True), ("ports.28.json", True, False), ("ports.52.json", False, True),
+                 ("v1.2.json", True, True), ("notes.txt", False, False)]
+        for name, on28, on52 in cases:
+            with self.subTest(name):
+                self.assertEqual((layer_of_model(name, 28), layer_of_model(name, 52)), (on28, on52))
+
+    def test_a_layer_replaces_the_rows_of_a_table(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            base = self.write(tmp, "base.json", TEST_SEED)
+            over = self.write(tmp, "over.json", {"tables": [{
+                "entry": "1.3.6.1.3.1.3.1", "rows": [{"index": [7], "values": {"hostAddr": "10.0.0.7"}}],
+                "replace": True}]})
+            mib = seeds.load([base, over])
+        self.assertEqual(mib.get(host(2, 7)), Value("ipaddress", bytes([10, 0, 0, 7])))
+        for dropped in (10, 20, 30):
+            self.assertEqual(mib.get(host(2, dropped)).type, "noSuchInstance")
+
+    def test_a_later_layer_lifts_an_enumeration(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            base = self.write(tmp, "base.json", TEST_SEED)
+            enum = self.write(tmp, "enum.json", {"tables": [{"entry": "1.3.6.1.3.1.3.1",
+                                                             "columns": [{"column": 4, "enum": [1, 2]}]}]})
+            lifted = self.write(tmp, "lifted.json", {"tables": [{"entry": "1.3.6.1.3.1.3.1",
+                                                                 "columns": [{"column": 4, "enum": None}]}]})
+            self.assertEqual(seeds.load([base, enum]).objects[HOST + (4,)].enum, frozenset({1, 2}))
+            self.assertIsNone(seeds.load([base, enum, lifted]).objects[HOST + (4,)].enum)
 
     def test_model_seeds(self):
         for model, ports, sys_id in ((28, 28, "1.3.6.1.4.1.77413.10.114.1.1"),

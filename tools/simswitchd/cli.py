@@ -71,7 +71,8 @@ Control of a running switch (no SNMP involved, nothing logged):
 Seeds: tools/simswitchd/seeds/dictionary.json and dictionary28.json or dictionary52.json (every object
 of the program's MIB dictionary, written by tools/gen-dictionary-seed), then base.json, then
 model28.json or model52.json, then every layer file of seeds/layers/ in name order (the tables of one
-feature each), then every --seed file in order; each adds to and overrides the ones before. The format is described at the top of tools/simswitchd/seeds.py.
+feature each; a layer named NAME.28.json or NAME.52.json, such as one of the per-model tables, is loaded
+for that model only), then every --seed file in order; each adds to and overrides the ones before. The format is described at the top of tools/simswitchd/seeds.py.
 """
 
 
@@ -254,6 +255,16 @@ class StartError(Exception):
     pass
 
 
+def layer_of_model(name: str, model: int) -> bool:
+    """Whether a file of the layer folder is a layer that the switch of that model loads: every NAME.json,
+    and NAME.28.json or NAME.52.json for its own model only."""
+    if not name.endswith(".json"):
+        return False
+    stem = name[:-len(".json")]
+    arc = stem.rsplit(".", 1)[-1] if "." in stem else ""
+    return arc not in ("28", "52") or arc == str(model)
+
+
 class Instance:
     def __init__(self, args: argparse.Namespace):
         self.args = args
@@ -272,8 +283,8 @@ class Instance:
         dictionary = [os.path.join(SEED_DIR, "dictionary.json"),
                       os.path.join(SEED_DIR, f"dictionary{self.args.model}.json")]
         layer_dir = os.path.join(SEED_DIR, "layers")
-        layers = sorted(os.path.join(layer_dir, name) for name in os.listdir(layer_dir)
-                        if name.endswith(".json")) if os.path.isdir(layer_dir) else []
+        names = sorted(os.listdir(layer_dir)) if os.path.isdir(layer_dir) else []
+        layers = [os.path.join(layer_dir, name) for name in names if layer_of_model(name, self.args.model)]
         return [*dictionary, os.path.join(SEED_DIR, "base.json"),
                 os.path.join(SEED_DIR, f"model{self.args.model}.json"), *layers, *self.args.seed]
 

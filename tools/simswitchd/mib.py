@@ -143,12 +143,15 @@ def _octets(suffix: tuple, pos: int, n: int):
 @dataclass
 class StatusSpec:
     """The column that creates and destroys a table's rows: a RowStatus, or another status column with
-    the values that create a row and the values that remove it."""
+    the values that create a row and the values that remove it. Such a column's create values are states
+    the row keeps, unless `created` names the state a new row takes: then they are actions, which an
+    existing row refuses."""
 
     column: int
     rowstatus: bool = True
     create: frozenset = frozenset((CREATE_AND_GO, CREATE_AND_WAIT))
     destroy: frozenset = frozenset((DESTROY,))
+    created: int | None = None
 
 
 @dataclass

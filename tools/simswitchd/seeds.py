@@ -10,7 +10,12 @@ A seed file is one JSON object; every key is optional:
                              "range", "enum", "size"}],
                 "index":   [{"column": <name or number>} or {"type": <kind>} ...],
                 "status":  {"column": <name or number>}  (a RowStatus column), or
-                           {"column": ..., "create": [3, 4], "destroy": [2]}  (another status column),
+                           {"column": ..., "create": [3, 4], "destroy": [2]}  (another status column,
+                           whose create values a row keeps as its state), or
+                           {"column": ..., "create": [4], "destroy": [6], "created": 2}  (create values
+                           that are actions: a new row takes the state "created", an existing row
+                           refuses them with inconsistentValue),
+                "replace": true  (drops the rows and generate blocks that earlier files gave the table),
                 "rows":    [{"index": [1], "values": {<column name or number>: value}}],
                 "generate": [{"from": 1, "to": "{ports}", "index": ["{n}"], "values": {...}}]}]
 
@@ -24,7 +29,8 @@ Values: numbers as JSON numbers or decimal texts; octets as a text (its UTF-8 by
 {"dynamic": "uptime"} for a timeticks value that counts from the switch's start.
 
 Layering: a later file adds to and overrides an earlier one. Scalars merge by OID and tables by entry
-OID, field by field; columns merge by number; rows of the same index merge their values.
+OID, field by field; columns merge by number; rows of the same index merge their values. "enum": null
+lifts an enumeration an earlier file declared (a named value that only marks a special number).
 
 Generate blocks produce one row per n from "from" to "to"; every text in their "index" and "values"
 (and "from"/"to" themselves) is a template: {expr} or {expr:format}, where expr is integer arithmetic
@@ -89,10 +95,14 @@ def merge(merged: dict, doc: dict, source: str = "") -> None:
         entry = V.parse_oid(decl["entry"])
         table = merged["tables"].setdefault(entry, {"columns": {}, "rows": [], "generate": [], "sources": []})
         table["sources"].append(source)
+        if decl.get("replace"):
+            table["rows"], table["generate"] = [], []
         for key, value in decl.items():
             if key == "columns":
                 for col in value:
                     table["columns"].setdefault(int(col["column"]), {}).update(col)
+            elif key == "replace":
+                continue
             elif key in ("rows", "generate"):
                 table[key].extend(value)
             else:
@@ -227,7 +237,7 @@ def _object(decl: dict, oid: tuple, what: str) -> ObjectDef:
     obj = ObjectDef(oid=oid, name=name, type=type_name, access=access,
                     required=bool(decl.get("required", False)), range=_pair(decl, "range"),
                     size=_pair(decl, "size"))
-    if "enum" in decl:
+    if decl.get("enum") is not None:
         obj.enum = frozenset(int(v) for v in decl["enum"])
     if "default" in decl:
         obj.default = seed_value(type_name, decl["default"])
@@ -286,7 +296,10 @@ def _table(entry: tuple, decl: dict) -> Table:
         if "create" in spec or "destroy" in spec:
             table.status = StatusSpec(column=number, rowstatus=False,
                                       create=frozenset(int(v) for v in spec.get("create", [])),
-                                      destroy=frozenset(int(v) for v in spec.get("destroy", [])))
+                                      destroy=frozenset(int(v) for v in spec.get("destroy", [])),
+                                      created=int(spec["created"]) if "created" in spec else None)
+        elif "created" in spec:
+            raise SeedError(f"{table.name}: \"created\" needs the create and destroy values")
         else:
             table.status = StatusSpec(column=number)
         col = table.columns[number]
@@ -332,13 +345,21 @@ def _add_rows(mib_values: dict, table: Table, decl: dict, names: dict) -> None:
         if table.status is not None:
             status = table.columns[table.status.column]
             if status.default is None:
-                full[table.status.column] = V.Value("integer", 1 if table.status.rowstatus
-                                                    else min(table.status.create, default=1))
+                full[table.status.column] = V.Value("integer", _seeded_state(table.status))
         full.update(table.index_columns(index))
         full.update(values)
         for number, value in full.items():
             if value is not None and table.columns[number].accessible:
                 mib_values[table.instance(number, suffix)] = value
+
+
+def _seeded_state(spec: StatusSpec) -> int:
+    """The status of a seeded row that names none."""
+    if spec.rowstatus:
+        return 1
+    if spec.created is not None:
+        return spec.created
+    return min(spec.create, default=1)
 
 
 @contextlib.contextmanager

@@ -5,7 +5,8 @@ Row semantics: a RowStatus of createAndGo(4) creates an active row from the othe
 request, createAndWait(5) a row in notInService (notReady while a required column is missing),
 active(1) and notInService(2) change an existing row, destroy(6) removes it. Tables whose rows come and
 go by another status column create a row on one of that column's create values and remove it on a
-destroy value. A column written to a row that does not exist, without a create in the same request,
+destroy value; where the column names the state a new row takes, its create values are actions that an
+existing row refuses (inconsistentValue) and a new row stores that state instead. A column written to a row that does not exist, without a create in the same request,
 fails with noCreation.
 """
 
@@ -107,9 +108,13 @@ def _plan_row(mib: Mib, write: _RowWrite, plan: Plan) -> None:
             raise Refused("wrongValue", i)
     elif n in spec.destroy:
         _remove(table, suffix, current, plan)
+    elif current and spec.created is not None and n in spec.create:
+        raise Refused("inconsistentValue", i)
     elif current:
         _update(table, suffix, current, given, plan)
     elif n in spec.create:
+        if spec.created is not None:
+            given[spec.column] = Value("integer", spec.created)
         _create(table, suffix, write.index, given, plan)
     else:
         raise Refused("inconsistentValue", i)

@@ -1,0 +1,149 @@
+#include "forms/acl/ethernetprofileruleform.h"
+
+#include "forms/acl/aclfields.h"
+#include "framework/aclpermitgroup.h"
+#include "framework/aclrulechecks.h"
+#include "framework/basicformchecks.h"
+#include "framework/featurerequest.h"
+#include "mib/oid_aclqos.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace Rule = AclRuleVlanIdTable;
+
+namespace {
+
+const PermitGroupVars kPermitGroup{.Permit = Rule::PermitRule,
+                                   .EnablePriority = Rule::EnablePriority,
+                                   .Priority = Rule::Priority,
+                                   .ReplacePriority = Rule::ReplacePriority,
+                                   .EnableReplaceDscp = Rule::EnableReplaceDscp,
+                                   .ReplaceDscp = Rule::ReplaceDscp,
+                                   .EnableReplaceTos = Rule::EnableReplaceTos,
+                                   .ReplaceTosValue = Rule::ReplaceTosValue};
+const PermitGroupNames kPermitNames{.TosRule = "%i{n0x7}"};
+
+constexpr const char* kEmpty = "Some check field is empty!";
+
+} // namespace
+
+TEthernetProfileRuleForm::TEthernetProfileRuleForm(QWidget* owner)
+    : TAclRuleDialog(
+          owner,
+          {.Form = {.Name = "EthernetProfileRuleForm", .Width = 860, .Height = 760},
+           .Array = &Rule::Array,
+           .Fields = WithPermitGroup(
+               {{"Profile ID (1-1024)", "MaskIDEdit", Rule::ProfileId, FieldKind::Edit, "%i{n1x1024l4}"},
+                {"Access ID (0-1024) 0 = auto_assign", "AccessEdit", Rule::AccessId, FieldKind::Edit,
+                 "%i{n0x1024l4}"}},
+               kPermitGroup,
+               {{"VLAN", "RuleVLANcbx", -1, FieldKind::Check},
+                {"VLAN ID", "RuleVIDEdit", Rule::RuleVlanId, FieldKind::Edit, "%i{n1x4094l4}", "cbxVID"},
+                {"VLAN Name", "RuleVLANNameEdit", Rule::Vlan, FieldKind::Edit, "%s{l32}", "cbxVlanName"},
+                {"VLAN Mask(0-FFF)", "VLANMaskEdit", Rule::MaskVlan, FieldKind::Edit, "%h{l4}",
+                 "cbxVLANMask"},
+                {"Source MAC Address", "SourceMACEdit", Rule::SourceMacAddress, FieldKind::Edit, "%h{l12}",
+                 "cbxSource"},
+                {"Source MAC Address Mask  ", "MaskSourceEdit", Rule::MaskSourceMacAddress, FieldKind::Edit,
+                 "%h{l12}", "cbxMaskSource"},
+                {"Destination MAC Address", "DestMACEdit", Rule::DestinationMacAddress, FieldKind::Edit,
+                 "%h{l12}", "cbxDestination"},
+                {"Destination MAC Address Mask  ", "MaskDestinationEdit", Rule::MaskDestinationMacAddress,
+                 FieldKind::Edit, "%h{l12}", "cbxMaskDestination"},
+                {"Ethernet Type", "EthTypeEdit", Rule::EthernetType, FieldKind::Edit, "%h{l4}",
+                 "cbxEtherType"},
+                {"802.1p", "IEEE8021pEdit", Rule::Var802_1p, FieldKind::Edit, "%i{n0x7l1}",
+                 "cbxIEEE802dot1P"},
+                {"VLAN-based VID", "VLANBasedVIDEdit", Rule::VlanBasedId, FieldKind::Edit, "%i{n1x4094l4}",
+                 "VLANBaseChkBox"},
+                {"Owner", "RuleOwnerComboBox", Rule::RuleOwner, FieldKind::Combo},
+                {"Row Status", "RowComboBox", Rule::RowStatus, FieldKind::Combo, nullptr, "cbxRow"}},
+               kPermitNames),
+           .StatusVar = Rule::RowStatus,
+           .PortsVar = Rule::RulePorts,
+           .VlanBasedVar = Rule::VlanBasedId,
+           .PermitVar = Rule::PermitRule,
+           .DuplicateMessage =
+               "Has already a record with the same Mask ID and Access ID. Please change eithor of them.",
+           .PermitMessage = "'Permit' option must be checked.",
+           .AlsoChecked = {"RuleVLANcbx"},
+           .EditStyle = AclRuleEditStyle::Sequence,
+           .FollowUps = {{Rule::MaskVlan},
+                         {Rule::EthernetType},
+                         {Rule::RulePorts, true},
+                         {Rule::MaskSourceMacAddress},
+                         {Rule::MaskDestinationMacAddress}},
+           .Defaults = {{Rule::EnablePriority, kAclDisabled},
+                        {Rule::ReplacePriority, kAclDisabled},
+                        {Rule::EnableReplaceDscp, kAclDisabled},
+                        {Rule::EnableReplaceTos, kAclDisabled},
+                        {Rule::PermitRule, kPermitDeny},
+                        {Rule::RuleOwner, kOwnerAcl}},
+           .ReadOnlyVars = {Rule::RuleOwner}}) {
+    HideField(Rule::RowStatus);
+    auto box = [this](const char* name) { return Find<QCheckBox>(name); };
+    auto edit = [this](const char* name) { return Find<QLineEdit>(name); };
+    TagPermitGroup(*this, kPermitGroup);
+    QCheckBox* vlanGroup = box("RuleVLANcbx");
+    std::vector<ValidationRule> checks{
+        {.Fails = [e = edit("MaskIDEdit")] { return e->text().isEmpty(); },
+         .Message = "Mask ID must be set!",
+         .Focus = edit("MaskIDEdit")},
+        {.Fails = [e = edit("AccessEdit")] { return e->text().isEmpty(); },
+         .Message = "Access ID must be set!",
+         .Focus = edit("AccessEdit")},
+    };
+    for (const auto& [boxName, editName] : {std::pair{"cbxVID", "RuleVIDEdit"},
+                                            {"cbxVlanName", "RuleVLANNameEdit"},
+                                            {"cbxVLANMask", "VLANMaskEdit"}}) {
+        ValidationRule rule = TickedButEmpty(box(boxName), edit(editName), kEmpty);
+        rule.Fails = [vlanGroup, fails = rule.Fails] { return vlanGroup->isChecked() && fails(); };
+        checks.push_back(std::move(rule));
+    }
+    for (ValidationRule& rule : TickedButEmpty({{box("cbxSource"), edit("SourceMACEdit")},
+                                                {box("cbxDestination"), edit("DestMACEdit")},
+                                                {box("cbxIEEE802dot1P"), edit("IEEE8021pEdit")},
+                                                {box("cbxEtherType"), edit("EthTypeEdit")},
+                                                {box("cbxPriority"), edit("PriorityEdit")},
+                                                {box("cbxRepTosValue"), edit("TosValueEdit")}},
+                                               kEmpty)) {
+        checks.push_back(std::move(rule));
+    }
+    for (const auto& [boxName, editName] : {std::pair{"cbxSource", "SourceMACEdit"},
+                                            {"cbxDestination", "DestMACEdit"},
+                                            {"cbxMaskSource", "MaskSourceEdit"},
+                                            {"cbxMaskDestination", "MaskDestinationEdit"}}) {
+        checks.push_back({.Fails =
+                              [b = box(boxName), e = edit(editName)] {
+                                  return b->isChecked() && !CheckMacAddressText(e); // shows its own message
+                              },
+                          .Focus = edit(editName)});
+    }
+    checks.push_back(TickedOutOfRange(box("cbxPriority"), edit("PriorityEdit"), 0, 7,
+                                      "Priority value should between 0-7"));
+    checks.push_back(TickedOutOfRange(box("cbxEnableDSCPValue"), edit("DSCPEdit"), 0, 63,
+                                      "Replace DSCP Value should between 0-63"));
+    checks.push_back(BothTicked(box("cbxEnableReplaceDSCP"), box("cbxRepTosState"),
+                                "Can not set 'Replace DSCP' or 'Replace Tos' at same time!"));
+    checks.push_back(
+        {.Fails = [b = box("VLANBaseChkBox"),
+                   e = edit("VLANBasedVIDEdit")] { return b->isChecked() && e->text().isEmpty(); },
+         .Message = "Some check field is empty",
+         .Focus = edit("VLANBasedVIDEdit")});
+    checks.push_back(
+        {.Fails = [this, b = box("VLANBaseChkBox")] { return !b->isChecked() && !CheckPortSelected(); }});
+    Validation = std::move(checks);
+
+    using A = FieldAction;
+    const PermitGroup permit = FindPermitGroup(*this, kPermitNames);
+    const std::vector<QWidget*> vlanFields{
+        box("cbxVID"),       box("cbxVlanName"),       box("cbxVLANMask"),
+        edit("RuleVIDEdit"), edit("RuleVLANNameEdit"), edit("VLANMaskEdit")};
+    std::vector<FieldGroupRule> rules = PermitGroupRules(permit);
+    rules.push_back({vlanGroup, {"checked"}, {{A::SwitchOn, vlanFields}}});
+    rules.push_back({vlanGroup, {}, {{A::SwitchOff, vlanFields}}});
+    SetFieldRules(std::move(rules),
+                  {permit.EnablePriority, permit.ReplaceDscp, permit.ReplaceTos, vlanGroup, permit.Permit});
+}

@@ -1,0 +1,225 @@
+#include "forms/security/guestvlanforms.h"
+
+#include "forms/security/securityfields.h"
+#include "forms/security/securitylogic.h"
+#include "mib/oid_security.h"
+#include "platform/promptservice.h"
+#include "platform/widgettext.h"
+
+namespace {
+
+namespace Dot1xGuest = GuestVlanGuestVlanNameGuestVlanPort;
+namespace Dot1xName = GuestVlanGuestVlanName;
+namespace Dot1xDelete = GuestVlanGuestVlanDeleteState;
+namespace Compound = Dot1xVlanPortsTable;
+namespace MacSettings = MacAuthState;
+namespace MacGuest = MacAuthVlanNameMemberPorts;
+namespace MacName = MacAuthVlanName;
+namespace MacDelete = MacAuthDeleteState;
+
+// Three seconds for every request of these dialogs.
+constexpr int kTimeout = 300;
+// "start" of the delete states.
+constexpr int kStartDelete = 2;
+
+// Sets the time-out of each request.
+void UseTimeout(std::initializer_list<FeatureRequest*> requests) {
+    for (FeatureRequest* request : requests) {
+        request->Timeout = kTimeout;
+    }
+}
+
+// The guest VLAN name the switch holds (as last read) against the one typed.
+GuestVlanName NameCase(const FeatureRequest& held, int heldVar, const FeatureRequest& typed, int typedVar) {
+    return CompareGuestVlanName(FromWidgetText(held.ControlText(heldVar)),
+                                FromWidgetText(typed.ControlText(typedVar)));
+}
+
+// The delete request's one SET: the delete state "start".
+WritePlan StartDelete(FeatureRequest& request, int var) {
+    return {.Steps = {{.Prepare = [&request, var] { request.SelectOption(var, kStartDelete); }}}};
+}
+
+} // namespace
+
+// ----------------------------------------------------------------------------------------------------
+// 802.1X guest VLAN
+
+TGuestVlanForm::TGuestVlanForm(QWidget* owner)
+    : TFeatureForm(owner, {.Name = "GuestVlanForm", .Width = 560, .Height = 420, .Pages = "pgc1"}) {
+    // The name the switch holds is read first, then the guest VLAN.
+    ConfiguredNameRequest = AddRequest({.Array = &Dot1xName::Array,
+                                        .Blocking = true,
+                                        .Fields = {{.Caption = "Guest VLAN Name",
+                                                    .Name = "Edit1",
+                                                    .Var = Dot1xName::GuestVlanName,
+                                                    .Rule = "%s",
+                                                    .Hidden = true}}});
+    GuestVlanRequest = AddRequest(
+        {.Array = &Dot1xGuest::Array,
+         .Blocking = true,
+         .Fields = {{"Guest VLAN Name", "edtName", Dot1xGuest::GuestVlanName, FieldKind::Edit, "%s"},
+                    {"Guest VLAN Ports", "GuestVlanPorts", Dot1xGuest::GuestVlanPort, FieldKind::Ports}},
+         .Buttons = {RefreshButton("BT_Get"),
+                     {.Name = "SetBtn", .Caption = "Set", .Run = [this] { SetBtnClick(); }},
+                     {.Name = "DelBtn", .Caption = "Delete", .Run = [this] { DelBtnClick(); }},
+                     CloseButton("BT_Close")}});
+    DeleteRequest = AddRequest(
+        {.Array = &Dot1xDelete::Array,
+         .Blocking = true,
+         .Fields = {HiddenCombo("Guest VLAN Delete State", "cbxDel", Dot1xDelete::GuestVlanDeleteState)}});
+    UseTimeout({ConfiguredNameRequest, GuestVlanRequest, DeleteRequest});
+}
+
+void TGuestVlanForm::SetBtnClick() {
+    if (GuestVlanRequest->Busy != 0) {
+        return;
+    }
+    // The same name as the switch holds: the ports alone. Any other case writes the name with the ports.
+    std::vector<int> leftOut;
+    if (NameCase(*ConfiguredNameRequest, Dot1xName::GuestVlanName, *GuestVlanRequest,
+                 Dot1xGuest::GuestVlanName) == GuestVlanName::Same) {
+        leftOut.push_back(Dot1xGuest::GuestVlanName);
+    }
+    const WriteOutcome outcome = GuestVlanRequest->Write({.Steps = {{.LeaveOut = std::move(leftOut)}}});
+    if (outcome != WriteOutcome::RuleBroken && outcome != WriteOutcome::NotReady) {
+        Refresh();
+    }
+}
+
+void TGuestVlanForm::DelBtnClick() {
+    if (DeleteRequest->Busy != 0) {
+        return;
+    }
+    DeleteRequest->Write(StartDelete(*DeleteRequest, Dot1xDelete::GuestVlanDeleteState));
+    Refresh();
+}
+
+// ----------------------------------------------------------------------------------------------------
+// Compound authentication guest VLANs
+
+TMultpAuthGuestVlanForm::TMultpAuthGuestVlanForm(QWidget* owner)
+    : TFeatureForm(owner, {.Name = "MultpAuthGuestVlanForm", .Width = 560, .Height = 500, .Pages = "pgc1"}) {
+    GuestVlanRequest = AddRequest(
+        {.Array = &Compound::Array,
+         .Kind = MVT_UMV,
+         .Blocking = true,
+         .Fields = {{"Guest VLAN ID", "VIDEdit", Compound::VlanId, FieldKind::Edit, "%i{n1x4094l4}"},
+                    {"Guest VLAN Ports", "GuestVlanPorts", Compound::VlanPorts, FieldKind::Ports},
+                    HiddenCombo("Row Status", "cbxDel", Compound::RowStatus)},
+         .List = "ListView1",
+         .Counter = "txt1",
+         .Rows = {.Status = Compound::RowStatus},
+         .Buttons = {RefreshButton("BT_Get"),
+                     {.Name = "SetBtn",
+                      .Caption = "Edit",
+                      .Run = [this] { SetBtnClick(); },
+                      .Mode = ButtonMode::RowMode},
+                     {.Name = "ADDButton",
+                      .Caption = "Add",
+                      .Run = [this] { ADDButtonClick(); },
+                      .Mode = ButtonMode::AddMode},
+                     {.Name = "DelBtn",
+                      .Caption = "Delete",
+                      .Run = [this] { DelBtnClick(); },
+                      .Mode = ButtonMode::RowMode},
+                     CloseButton("BT_Close")}});
+    UseTimeout({GuestVlanRequest});
+}
+
+void TMultpAuthGuestVlanForm::ADDButtonClick() {
+    if (GuestVlanRequest->Busy != 0) {
+        return;
+    }
+    // The row is created alone, then its ports are written; a create the switch refuses ends the write,
+    // so that the ports of a VLAN that exists already are never overwritten.
+    GuestVlanRequest->Write(
+        {.Steps = {CreateRowStep(*GuestVlanRequest, {Compound::VlanPorts}), ChangeRowStep(*GuestVlanRequest)},
+         .ReRead = ReReadAfterWrite::Always});
+}
+
+void TMultpAuthGuestVlanForm::SetBtnClick() {
+    if (GuestVlanRequest->Busy != 0 || GuestVlanRequest->ListView->SelectedRow() < 0) {
+        return;
+    }
+    GuestVlanRequest->Write(
+        {.Steps = {ChangeRowStep(*GuestVlanRequest)}, .ReRead = ReReadAfterWrite::Always});
+}
+
+void TMultpAuthGuestVlanForm::DelBtnClick() {
+    if (GuestVlanRequest->Busy != 0 || GuestVlanRequest->ListView->SelectedRow() < 0) {
+        return;
+    }
+    GuestVlanRequest->Write(
+        {.Steps = {DeleteRowStep(*GuestVlanRequest)}, .ReRead = ReReadAfterWrite::Always});
+}
+
+// ----------------------------------------------------------------------------------------------------
+// MAC-based access control
+
+TMBAControlForm::TMBAControlForm(QWidget* owner)
+    : TFeatureForm(owner, {.Name = "MBAControlForm", .Width = 560, .Height = 520, .Pages = "pgc1"}) {
+    // Read in this order: the name the switch holds, the settings, the guest VLAN, the delete state.
+    ConfiguredNameRequest = AddRequest({.Array = &MacName::Array,
+                                        .Blocking = true,
+                                        .Fields = {{.Caption = "VLAN Name",
+                                                    .Name = "Edit1",
+                                                    .Var = MacName::VlanName,
+                                                    .Rule = "%s",
+                                                    .Hidden = true}}});
+    SettingsRequest =
+        AddRequest({.Array = &MacSettings::Array,
+                    .Blocking = true,
+                    .Fields = {{"State", "Cbox_State", MacSettings::State, FieldKind::Combo},
+                               {"Method", "Cbox_Method", MacSettings::Method, FieldKind::Combo},
+                               {"Password", "edtPassWord", MacSettings::PassWord, FieldKind::Edit, "%s{l32}"},
+                               {"Clear All Action", "Cbox_ClearAllAction", MacSettings::ClearAllAction,
+                                FieldKind::Combo}},
+                    .Buttons = {RefreshButton("BT_Get"),
+                                {.Name = "SetBtn", .Caption = "Set", .Run = [this] { SetBtnClick(); }},
+                                {.Name = "DelBtn", .Caption = "Delete", .Run = [this] { DelBtnClick(); }},
+                                CloseButton("BT_Close")}});
+    GuestVlanRequest = AddRequest(
+        {.Array = &MacGuest::Array,
+         .Blocking = true,
+         .Fields = {{"Guest VLAN Name", "edtName", MacGuest::VlanName, FieldKind::Edit, "%s"},
+                    {"Guest VLAN Ports", "GuestVlanPorts", MacGuest::MemberPorts, FieldKind::Ports}}});
+    DeleteRequest = AddRequest({.Array = &MacDelete::Array,
+                                .Blocking = true,
+                                .Fields = {HiddenCombo("Delete State", "cbxDel", MacDelete::DeleteState)}});
+    UseTimeout({ConfiguredNameRequest, SettingsRequest, GuestVlanRequest, DeleteRequest});
+}
+
+void TMBAControlForm::SetBtnClick() {
+    // The settings first; whatever their outcome (shown by the write), the guest VLAN follows.
+    if (SettingsRequest->Busy == 0) {
+        SettingsRequest->Write(OneSet());
+    }
+    if (GuestVlanRequest->Busy != 0 || !ConfiguredNameRequest->StartRead()) {
+        return;
+    }
+    std::vector<int> leftOut;
+    switch (NameCase(*ConfiguredNameRequest, MacName::VlanName, *GuestVlanRequest, MacGuest::VlanName)) {
+    case GuestVlanName::Same:
+        leftOut = {MacGuest::VlanName};
+        break;
+    case GuestVlanName::Different:
+        ShowInformation(QStringLiteral("Can't change the VLAN name,delete previous name first!"), this);
+        return;
+    case GuestVlanName::BothEmpty:
+        // No guest VLAN: nothing of it is written (the write sends no empty SET).
+        leftOut = {MacGuest::VlanName, MacGuest::MemberPorts};
+        break;
+    case GuestVlanName::NoneHeld:
+        break;
+    }
+    GuestVlanRequest->Write({.Steps = {{.LeaveOut = std::move(leftOut)}}});
+}
+
+void TMBAControlForm::DelBtnClick() {
+    if (DeleteRequest->Busy != 0) {
+        return;
+    }
+    DeleteRequest->Write(StartDelete(*DeleteRequest, MacDelete::DeleteState));
+    Refresh();
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "framework/featurespec.h"
+
+#include <functional>
+#include <vector>
+
+// Pieces of the security dialogs' descriptions that several of them share.
+
+// A drop-down list bound to a variable whose value the dialog sets itself (a row status, a delete state):
+// bound, never shown.
+inline Field HiddenCombo(const char* caption, const char* name, int var) {
+    return {.Caption = caption, .Name = name, .Var = var, .Kind = FieldKind::Combo, .Hidden = true};
+}
+
+// The button column of the AAA lists: Refresh, Add (without a selected row), Edit and Delete (with one),
+// Close.
+inline std::vector<Button> AaaListButtons(std::function<void()> add, std::function<void()> edit,
+                                          std::function<void()> remove) {
+    return {
+        RefreshButton("GetButton"),
+        {.Name = "AddButton", .Caption = "Add", .Run = std::move(add), .Mode = ButtonMode::AddMode},
+        {.Name = "EditButton", .Caption = "Edit", .Run = std::move(edit), .Mode = ButtonMode::RowMode},
+        {.Name = "DeleteButton", .Caption = "Delete", .Run = std::move(remove), .Mode = ButtonMode::RowMode},
+        CloseButton("btnClose")};
+}

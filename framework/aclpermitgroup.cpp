@@ -1,0 +1,78 @@
+#include "framework/aclpermitgroup.h"
+
+#include "framework/basicform.h"
+#include "framework/widgettag.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+std::vector<Field> PermitGroupFields(const PermitGroupVars& vars, const PermitGroupNames& names) {
+    return {{"Permit", "PermitComboBox", vars.Permit, FieldKind::Combo, nullptr, "cbxPermit"},
+            {"Enable Priority", "EnablePriorityComboBox", vars.EnablePriority, FieldKind::Combo, nullptr,
+             "cbxEnablePriority"},
+            {"Priority (0-7)", "PriorityEdit", vars.Priority, FieldKind::Edit, "%i{n0x7l1}", "cbxPriority"},
+            {"Replace Priority", "ReplacePriorityComboBox", vars.ReplacePriority, FieldKind::Combo, nullptr,
+             "cbxReplacePriority"},
+            {"Replace DSCP", "EnableReplaceDSCPComboBox", vars.EnableReplaceDscp, FieldKind::Combo, nullptr,
+             "cbxEnableReplaceDSCP"},
+            {"DSCP Value (0-63)", names.DscpEdit, vars.ReplaceDscp, FieldKind::Edit, "%i{n0x63l2}",
+             names.DscpBox},
+            {"Replace Tos State", "RepTosStateComboBox", vars.EnableReplaceTos, FieldKind::Combo, nullptr,
+             "cbxRepTosState"},
+            {"Tos Value (0-7)", "TosValueEdit", vars.ReplaceTosValue, FieldKind::Edit, names.TosRule,
+             "cbxRepTosValue"}};
+}
+
+std::vector<Field> WithPermitGroup(std::vector<Field> leading, const PermitGroupVars& vars,
+                                   const std::vector<Field>& rest, const PermitGroupNames& names) {
+    const std::vector<Field> group = PermitGroupFields(vars, names);
+    leading.insert(leading.end(), group.begin(), group.end());
+    leading.insert(leading.end(), rest.begin(), rest.end());
+    return leading;
+}
+
+PermitGroup FindPermitGroup(const TFeatureForm& form, const PermitGroupNames& names) {
+    auto box = [&](const char* name) { return form.Find<QCheckBox>(name); };
+    auto edit = [&](const char* name) { return form.Find<QLineEdit>(name); };
+    auto combo = [&](const char* name) { return form.Find<QComboBox>(name); };
+    return {.Permit = combo("PermitComboBox"),
+            .EnablePriority = combo("EnablePriorityComboBox"),
+            .PriorityFields = {box("cbxPriority"), edit("PriorityEdit"), box("cbxReplacePriority"),
+                               combo("ReplacePriorityComboBox")},
+            .ReplaceDscp = combo("EnableReplaceDSCPComboBox"),
+            .DscpValue = {edit(names.DscpEdit), box(names.DscpBox)},
+            .ReplaceTos = combo("RepTosStateComboBox"),
+            .TosValue = {edit("TosValueEdit"), box("cbxRepTosValue")},
+            .DscpState = {box("cbxEnableReplaceDSCP"), combo("EnableReplaceDSCPComboBox")},
+            .TosState = {box("cbxRepTosState"), combo("RepTosStateComboBox")}};
+}
+
+void TagPermitGroup(TBasicForm& form, const PermitGroupVars& vars) {
+    for (int var : {vars.EnablePriority, vars.Priority, vars.ReplacePriority, vars.EnableReplaceDscp,
+                    vars.ReplaceDscp, vars.EnableReplaceTos, vars.ReplaceTosValue}) {
+        SetTag(form.GoverningBoxes[static_cast<std::size_t>(var)], kPermitGroupTag);
+        SetTag(form.GovernedControls[static_cast<std::size_t>(var)], kPermitGroupTag);
+    }
+}
+
+std::vector<FieldGroupRule> PermitGroupRules(const PermitGroup& group) {
+    using A = FieldAction;
+    return {{group.Permit, {"deny", "mirror"}, {{.Action = A::DisableTag, .Tag = kPermitGroupTag}}},
+            {group.Permit,
+             {},
+             {{.Action = A::EnableTag, .Tag = kPermitGroupTag},
+              {.Action = A::ApplySource, .Source = group.EnablePriority},
+              {.Action = A::ApplySource, .Source = group.ReplaceDscp},
+              {.Action = A::ApplySource, .Source = group.ReplaceTos}}},
+            {group.EnablePriority, {"enabled"}, {{A::Enable, group.PriorityFields}}},
+            {group.EnablePriority, {}, {{A::Disable, group.PriorityFields}}},
+            {group.ReplaceDscp, {"disabled"}, {{A::Disable, group.DscpValue}, {A::Enable, group.TosState}}},
+            {group.ReplaceDscp, {"enabled"}, {{A::Enable, group.DscpValue}, {A::Disable, group.TosState}}},
+            {group.ReplaceTos, {"disabled"}, {{A::Disable, group.TosValue}, {A::Enable, group.DscpState}}},
+            {group.ReplaceTos, {"enabled"}, {{A::Enable, group.TosValue}, {A::Disable, group.DscpState}}}};
+}
+
+std::vector<QWidget*> PermitGroupSources(const PermitGroup& group) {
+    return {group.EnablePriority, group.ReplaceDscp, group.ReplaceTos, group.Permit};
+}

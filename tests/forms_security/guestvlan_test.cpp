@@ -1,0 +1,167 @@
+// The guest VLAN dialogs against the simulated switch: the 802.1X guest VLAN and MAC-based access
+// control, which write the name only when it is not the one the switch holds (MAC-based access control
+// refuses another name), and the compound authentication guest VLAN table, whose Add creates the row
+// before it writes the ports.
+
+#include "forms/security/guestvlanforms.h"
+#include "framework/stackingportuitform.h"
+#include "platform/reportlistview.h"
+#include "snmp/vkhexform.h"
+#include "tests/forms_security/securitytest.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const std::string kDot1x = "1.3.6.1.4.1.77413.12.30.1";
+const std::string kCompound = "1.3.6.1.4.1.77413.12.3.11.2.1";
+const std::string kMac = "1.3.6.1.4.1.77413.12.35.1";
+
+std::string Scalar(const std::string& group, int n) {
+    return group + "." + std::to_string(n) + ".0";
+}
+
+class GuestVlans : public SecurityDialogTest {
+protected:
+    static void HeldName(const std::string& group, const char* name) {
+        RawSet({{Scalar(group, group == kDot1x ? 1 : 4), VkSyntax::octetstr, OctetsToHex(name)}});
+    }
+};
+
+TEST_F(GuestVlans, Dot1xWritesTheNameOnlyWhenItIsNotTheOneHeld) {
+    const struct {
+        const char* held;
+        const char* typed;
+        bool nameSent;
+    } cases[] = {{"guest", "guest", false}, {"guest", "other", true}, {"", "fresh", true}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(std::string(test.held) + " / " + test.typed);
+        HeldName(kDot1x, test.held);
+        RawSet({{Scalar(kDot1x, 2), VkSyntax::octetstr, "0C00000000000000"}});
+        MarkSets();
+        WithForm<TGuestVlanForm>("GuestVLAN1Click", [&](TGuestVlanForm& form) {
+            auto* name = form.Find<QLineEdit>("edtName");
+            auto* ports = form.Find<TStackingPortUitForm>("GuestVlanPorts");
+            EXPECT_EQ(name->text(), test.held);
+            EXPECT_EQ(TickedPorts(ports), (std::vector<int>{5, 6}));
+            name->clear();
+            Type(name, test.typed);
+            TickPorts(ports, {5, 6, 7});
+            Click(form.Find<QPushButton>("SetBtn"));
+            std::vector<std::string> expected;
+            if (test.nameSent) {
+                expected.push_back(Scalar(kDot1x, 1) + "=" + OctetsToHex(test.typed));
+            }
+            expected.push_back(Scalar(kDot1x, 2) + "=0E00000000000000");
+            EXPECT_EQ(SetsOf(NewSets()), Sets{expected});
+            EXPECT_EQ(form.Find<QLineEdit>("Edit1")->text(), test.nameSent ? test.typed : test.held)
+                << "read again";
+        });
+    }
+    HeldName(kDot1x, "guest");
+    RawSet({{Scalar(kDot1x, 2), VkSyntax::octetstr, "0C00000000000000"}});
+}
+
+TEST_F(GuestVlans, Dot1xDeleteStartsTheDeletionAndReadsAgain) {
+    WithForm<TGuestVlanForm>("GuestVLAN1Click", [&](TGuestVlanForm& form) {
+        HeldName(kDot1x, "renamed");
+        MarkSets();
+        Click(form.Find<QPushButton>("DelBtn"));
+        EXPECT_EQ(SetsOf(NewSets()), (Sets{{Scalar(kDot1x, 3) + "=2"}}));
+        EXPECT_EQ(form.Find<QLineEdit>("edtName")->text(), "renamed");
+        EXPECT_EQ(form.Find<QLineEdit>("Edit1")->text(), "renamed");
+    });
+    HeldName(kDot1x, "guest");
+    RawSet({{Scalar(kDot1x, 3), VkSyntax::integer, "1"}});
+}
+
+TEST_F(GuestVlans, CompoundAddCreatesTheRowThenWritesItsPorts) {
+    WithForm<TMultpAuthGuestVlanForm>("GuestVLANTable1Click", [&](TMultpAuthGuestVlanForm& form) {
+        auto* list = form.Find<ReportListView>("ListView1");
+        auto* vid = form.Find<QLineEdit>("VIDEdit");
+        auto* ports = form.Find<TStackingPortUitForm>("GuestVlanPorts");
+        auto* add = form.Find<QPushButton>("ADDButton");
+        Type(vid, "30");
+        TickPorts(ports, {1, 2});
+        Click(add);
+        EXPECT_EQ(SetsOf(NewSets()), (Sets{{ColumnOid(kCompound, 3, "30") + "=4"},
+                                           {ColumnOid(kCompound, 2, "30") + "=C000000000000000"}}));
+        EXPECT_EQ(form.Find<QLabel>("txt1")->text(), "3");
+
+        // A VLAN that exists already: its create is refused and its ports stay as they are.
+        MarkSets();
+        Type(vid, "10");
+        TickPorts(ports, {7});
+        Click(add);
+        const std::vector<SimSet> refused = NewSets();
+        ASSERT_EQ(refused.size(), 1u);
+        EXPECT_EQ(SetsOf(refused), (Sets{{ColumnOid(kCompound, 3, "10") + "=4"}}));
+        EXPECT_NE(refused[0].status, "noError");
+        EXPECT_EQ(TakePromptTexts().size(), 1u);
+        ASSERT_TRUE(ClickRowOf(list, "10"));
+        EXPECT_EQ(TickedPorts(ports), (std::vector<int>{1, 2}));
+
+        // Beside the rows: a new entry, the VLAN ID open for input.
+        ClickEmptyPart(list);
+        EXPECT_TRUE(vid->isEnabled());
+        EXPECT_TRUE(vid->text().isEmpty());
+        EXPECT_TRUE(add->isEnabled());
+        EXPECT_TRUE(TickedPorts(ports).empty());
+
+        // Edit writes the ports alone and the table is read again.
+        MarkSets();
+        ASSERT_TRUE(ClickRowOf(list, "30"));
+        TickPorts(ports, {5});
+        Click(form.Find<QPushButton>("SetBtn"));
+        EXPECT_EQ(SetsOf(NewSets()), (Sets{{ColumnOid(kCompound, 2, "30") + "=0800000000000000"}}));
+        ASSERT_TRUE(ClickRowOf(list, "30"));
+        EXPECT_EQ(TickedPorts(ports), std::vector<int>{5});
+        EXPECT_EQ(list->ItemText(list->SelectedRow(), 1), "0800000000000000");
+
+        MarkSets();
+        Click(form.Find<QPushButton>("DelBtn"));
+        EXPECT_EQ(SetsOf(NewSets()), (Sets{{ColumnOid(kCompound, 3, "30") + "=6"}}));
+        EXPECT_FALSE(ClickRowOf(list, "30"));
+    });
+}
+
+TEST_F(GuestVlans, MacAccessControlKeepsTheNameTheSwitchHolds) {
+    const std::vector<std::string> settings{Scalar(kMac, 1) + "=2", Scalar(kMac, 2) + "=1",
+                                            Scalar(kMac, 3) + "=" + OctetsToHex("macpass"),
+                                            Scalar(kMac, 8) + "=1"};
+    const std::string ports = Scalar(kMac, 5) + "=0300000000000000";
+    const struct {
+        const char* held;
+        const char* typed;
+        Sets sent;
+        std::vector<std::string> prompts;
+    } cases[] = {
+        {"macguest", "macguest", {settings, {ports}}, {}},
+        {"macguest", "other", {settings}, {"Can't change the VLAN name,delete previous name first!"}},
+        // Neither name: no guest VLAN object is written, and no empty SET is sent.
+        {"", "", {settings}, {}},
+        {"", "fresh", {settings, {Scalar(kMac, 4) + "=" + OctetsToHex("fresh"), ports}}, {}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(std::string(test.held) + " / " + test.typed);
+        HeldName(kMac, test.held);
+        MarkSets();
+        WithForm<TMBAControlForm>("ControlTable2Click", [&](TMBAControlForm& form) {
+            auto* name = form.Find<QLineEdit>("edtName");
+            EXPECT_EQ(name->text(), test.held);
+            name->clear();
+            Type(name, test.typed);
+            Click(form.Find<QPushButton>("SetBtn"));
+            EXPECT_EQ(SetsOf(NewSets()), test.sent);
+            EXPECT_EQ(TakePromptTexts(), test.prompts);
+        });
+    }
+    HeldName(kMac, "macguest");
+}
+
+} // namespace
