@@ -133,6 +133,10 @@ UnitPortGrid::UnitPortGrid(QWidget* parent, const std::vector<StackUnit>& units,
     layout->setContentsMargins(0, 0, 0, 0);
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName("UnitTabs");
+    // Every unit's tab shows its whole caption, also with eight units: the grid is as wide as its tabs
+    // need rather than scrolling or cutting them.
+    tabs_->setUsesScrollButtons(false);
+    tabs_->setElideMode(Qt::ElideNone);
     layout->addWidget(tabs_);
     Build(units);
 }

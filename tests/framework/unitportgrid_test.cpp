@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <QCheckBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -128,6 +129,29 @@ TEST(UnitPortGrid, AnEmptyUnitTableOfAStackShowsTheUnitsOnceItsReadHasEnded) {
     EXPECT_TRUE(grid.PortBox(1, 1)->isChecked());
     EXPECT_TRUE(grid.PortBox(3, 2)->isChecked());
     MainWindow.UnitTableRequest = nullptr;
+}
+
+// Eight units: every tab shows its whole caption (no scroll buttons, nothing elided); the grid is as wide
+// as its tabs need.
+TEST(UnitPortGrid, EightUnitsShowEveryTabWhole) {
+    std::vector<StackUnit> units;
+    for (int n = 1; n <= 8; ++n) {
+        units.push_back({n, n % 2 == 0 ? "KMR-6400-28" : "KMR-6400-52", n % 2 == 0 ? 26 : 52});
+    }
+    UnitPortGrid grid(nullptr, units, true);
+    const QTabBar* bar = grid.UnitTabs()->tabBar();
+    ASSERT_EQ(bar->count(), 8);
+    int captions = 0;
+    for (int t = 0; t < bar->count(); ++t) {
+        captions += bar->fontMetrics().horizontalAdvance(bar->tabText(t));
+    }
+    // A layout never makes the grid narrower than all its captions.
+    EXPECT_GE(grid.minimumSizeHint().width(), captions);
+    grid.resize(200, 300);
+    grid.show();
+    for (int t = 0; t < bar->count(); ++t) {
+        EXPECT_GE(bar->tabRect(t).width(), bar->fontMetrics().horizontalAdvance(bar->tabText(t))) << t;
+    }
 }
 
 // Box p of unit u is bit (u - 1) x 64 + p - 1; a write replaces the shown ports only, so the ports of
