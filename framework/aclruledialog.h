@@ -31,7 +31,7 @@ struct AclRuleSpec {
     FormSpec Form;
     const MibArray* Array = nullptr;
     // The fields; every governed field names its box. The port list is not a field: it is bound to the
-    // port selector below the editor.
+    // port selector below the editor. A table of one port per rule (no PortPanel) has the port as a field.
     std::vector<Field> Fields;
     int ProfileVar = 0;
     int AccessVar = 1;
@@ -39,9 +39,12 @@ struct AclRuleSpec {
     int PortsVar = -1;
     int VlanBasedVar = -1;
     int PermitVar = -1;
-    // The columns of the port selector's grid.
+    // The columns of the port selector's grid, and the panel it is embedded in. Without a panel there is
+    // no selector: PortsVar is then one port number, a governed field from 1 to MaxPort, and the port and
+    // the VLAN-based ID exclude each other (a rule names one egress port or one VLAN).
     int PortColumns = 12;
     const char* PortPanel = "StackingPortPanel";
+    int MaxPort = 0;
     const char* List = "ListView1";
     const char* Counter = "StaticText1";
     const char* RefreshButton = "GetButton";
@@ -86,6 +89,10 @@ struct AclRuleSpec {
 // - The VLAN-based VID box: ticked, every port box is ticked and the selector disabled; unticked, the
 //   port boxes are unticked and the selector enabled. A selected row ticks it when its VLAN-based ID is
 //   a number from 1 to 4094 (anything else counts as not VLAN-based) and keeps the row's ports.
+// - Without a selector, the port box and the VLAN-based VID box exclude each other: the one ticked
+//   enables its edit and disables the other box and edit (the other edit emptied). A selected row ticks
+//   the VLAN-based box as above, else the port box when its port is a number from 1 to MaxPort; a text
+//   that is no such number counts as not set.
 class TAclRuleDialog : public TBasicForm {
     Q_OBJECT
 public:
@@ -93,6 +100,8 @@ public:
 
     FeatureRequest* RuleRequest = nullptr;
     QCheckBox* VlanBasedBox = nullptr;
+    // The box of the one port of a rule, in a dialog without a port selector.
+    QCheckBox* PortBox = nullptr;
 
     // The dialog's checks in the Part's order, run by Add and Edit.
     std::vector<ValidationRule> Validation;
@@ -118,6 +127,8 @@ public:
     WritePlan EditPlan() const;
     // Whether a VLAN-based ID text names a VLAN (a whole number from 1 to 4094).
     static bool IsVlanBasedId(const QString& text);
+    // Whether a text is a whole number from low to high.
+    static bool IsNumberWithin(const QString& text, int low, int high);
 
 private:
     bool StatusBoxTicked() const;
@@ -125,6 +136,8 @@ private:
     bool RefuseUnpermitted();
     void AfterModeChange(bool editMode);
     void VlanBasedToggled(bool ticked);
+    void PortToggled(bool ticked);
+    void ShowRowAlternative();
     void ApplyRules();
     void FinishWrite(WriteOutcome outcome);
 

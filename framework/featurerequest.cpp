@@ -407,15 +407,30 @@ void FeatureRequest::OnNextReadEnd(std::function<void()> action) {
     nextReadEnd_.push_back(std::move(action));
 }
 
+QStringList FeatureRequest::IndexTextsOf(int row) {
+    QStringList texts;
+    const std::vector<int>& columns = ColumnVariables();
+    for (std::size_t column = 0; column < columns.size(); ++column) {
+        if (columns[column] < VarList.IndexCount) {
+            texts.push_back(ListView->ItemText(row, static_cast<int>(column)));
+        }
+    }
+    if (texts.isEmpty()) {
+        // An index the list shows in no column of its own: its first column names the row.
+        texts.push_back(ListView->ItemText(row, 0));
+    }
+    return texts;
+}
+
 void FeatureRequest::ReselectRow() {
     if (reselect_.isEmpty() || !ListView) {
         reselect_.clear();
         return;
     }
-    const QString key = reselect_;
+    const QStringList key = reselect_;
     reselect_.clear();
     for (int row = 0; row < ListView->ItemCount(); ++row) {
-        if (ListView->ItemText(row, 0) == key) {
+        if (IndexTextsOf(row) == key) {
             ListView->SelectRow(row);
             return;
         }
@@ -477,7 +492,9 @@ WriteOutcome FeatureRequest::Write(const WritePlan& plan) {
             }
             return WriteOutcome::NoRow;
         }
-        reselect_ = ListView->ItemText(ListView->SelectedRow(), 0);
+        if (rows_.ReselectAfterWrite) {
+            reselect_ = IndexTextsOf(ListView->SelectedRow());
+        }
     }
     const WriteOutcome outcome = RunWriteSequence(*this, plan);
     if (Busy == 0) {
@@ -499,6 +516,8 @@ WriteOutcome FeatureRequest::Write(const WritePlan& plan) {
     case WriteOutcome::Queued:
         if (editor_ != nullptr && !rows_.Fixed) {
             editor_->EnterAddMode(true);
+        } else if (rows_.Fixed && !rows_.ReselectAfterWrite) {
+            rows_.ClearEditor ? rows_.ClearEditor() : ClearFields();
         }
         break;
     }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <QPointer>
+#include <QStringList>
 
 class QAbstractButton;
 class QCheckBox;
@@ -136,7 +137,8 @@ public:
     bool StartRead(bool keepSelection = false);
     // The dialog's write: refused (NotReady) while the gate refuses; for a table of fixed rows, nothing
     // without a selected row (NoRow); then the plan. Afterwards a table's editor is back in Add mode and
-    // emptied when something was sent; a fixed row is selected again after the re-read.
+    // emptied when something was sent; a fixed row is selected again after the re-read (or, where the
+    // rows say not to, the editor is emptied).
     WriteOutcome Write(const WritePlan& plan);
 
     // The dialog is closing: no read or write starts any more.
@@ -172,6 +174,8 @@ private:
     void ShowReadFailure(const VkSNMPError& error);
     void EndRead(const VkSNMPError& error);
     void ReselectRow();
+    // The texts of the row's index columns, in column order.
+    QStringList IndexTextsOf(int row);
 
     std::vector<PortBinding> portBindings_;
     std::vector<BoundField> fields_;
@@ -183,8 +187,8 @@ private:
     bool refusesRefresh_ = false;
     RowSpec rows_;
     RowEditor* editor_ = nullptr;
-    // The first column of the row to select again when the running read ends.
-    QString reselect_;
+    // The index values of the row to select again when the running read ends (empty: none).
+    QStringList reselect_;
     bool firstReadPending_ = false;
     bool closed_ = false;
 };

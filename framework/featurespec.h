@@ -118,8 +118,8 @@ struct GateSpec {
 //   combo box by SNMP value. An emptied editor shows the create value when ClearShowsCreate is set.
 // - RefreshClearsEditor: Refresh also returns the editor to Add mode and empties it.
 // - Fixed: the switch creates the rows (one per port, ...): there is no Add mode; a write goes to the
-//   selected row and that row is selected again once the table has been read again. Its RowMode buttons
-//   are enabled while a row is selected.
+//   selected row and, unless ReselectAfterWrite is false, that row (the same index values) is selected
+//   again once the table has been read again. Its RowMode buttons are enabled while a row is selected.
 // - ClickBesideClears: a click beside the rows returns to Add mode and empties the editor; false keeps
 //   what the editor shows (the user may add a copy of the row last selected).
 // - ClearEditor: how the editor is emptied (after a write, by Refresh, by a click beside the rows): the
@@ -137,6 +137,7 @@ struct RowSpec {
     bool ClearShowsCreate = false;
     bool RefreshClearsEditor = true;
     bool Fixed = false;
+    bool ReselectAfterWrite = true;
     bool ClickBesideClears = true;
     std::function<void()> ClearEditor;
     std::function<void(bool editMode)> AfterModeChange;

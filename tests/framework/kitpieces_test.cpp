@@ -235,6 +235,43 @@ TEST_F(KitPieces, FixedRowsWriteTheSelectedRowAndKeepItSelected) {
     RawSet({{kPortEntry + ".1.3", VkSyntax::guage, "1"}});
 }
 
+// Rows of two index columns: the row written is the one selected again, not the first row that shares
+// its first index; a table that does not reselect empties its editor once the write was sent.
+TEST_F(KitPieces, FixedRowsOfTwoIndexColumnsReselectTheRowWrittenOrNone) {
+    const std::string state = "1.3.6.1.4.1.77413.12.9.3.8.1.3.2.7";
+    for (const bool reselect : {true, false}) {
+        SCOPED_TRACE(reselect ? "reselect" : "no reselect");
+        MarkSets();
+        std::unique_ptr<TKitCounterForm> form = Shown<TKitCounterForm>(reselect);
+        ASSERT_TRUE(WaitIdle(form->Counters));
+        auto* list = form->Find<ReportListView>("CounterList");
+        int row = -1;
+        for (int each = 0; each < list->ItemCount(); ++each) {
+            if (list->ItemText(each, 0) == "2" && list->ItemText(each, 1) == "7") {
+                row = each;
+            }
+        }
+        ASSERT_GT(row, 0);
+        ASSERT_EQ(list->ItemText(row - 1, 0), "2"); // rule 2.2 comes first
+        list->SelectRow(row);
+        auto* combo = form->Find<QComboBox>("StateCombo");
+        combo->setCurrentIndex(combo->findText("disabled"));
+        EXPECT_EQ(form->Counters->Write(OneSet(ReReadAfterWrite::Always)), WriteOutcome::Written);
+        EXPECT_EQ(combo->currentIndex(), reselect ? 1 : -1);
+        ASSERT_TRUE(WaitIdle(form->Counters));
+        EXPECT_EQ(Written(NewSets()), std::vector<std::string>{state + "=2"});
+        if (reselect) {
+            ASSERT_GE(list->SelectedRow(), 0);
+            EXPECT_EQ(list->ItemText(list->SelectedRow(), 1), "7");
+            EXPECT_EQ(combo->currentText(), "disabled");
+        } else {
+            EXPECT_EQ(list->SelectedRow(), -1);
+            EXPECT_EQ(combo->currentIndex(), -1);
+        }
+        RawSet({{state, VkSyntax::integer, "1"}});
+    }
+}
+
 // A description builds the "No Limit" box beside its edit and the stack's port grid on a tab, and binds
 // them: the box stands for its sentinel, the grid shows a row's port list.
 TEST_F(KitPieces, NoLimitBoxAndPortGridFromTheDescription) {

@@ -1,6 +1,7 @@
 #include "tests/framework/kittestform.h"
 
 #include "main/dialogtable.h"
+#include "mib/oid_aclqos.h"
 #include "mib/oid_bridging.h"
 #include "mib/oid_multicast.h"
 #include "mib/oid_permodel.h"
@@ -14,6 +15,7 @@ namespace Port = QBridgePortNumber;
 namespace Clock = ClockNetworkTimeState;
 namespace Vlan = QBridgeVlanNameTable;
 namespace Current = QBridgeFdbIdTable;
+namespace Counter = AclCounterStateTable;
 
 } // namespace
 
@@ -152,6 +154,16 @@ TKitShowForm::TKitShowForm(QWidget* owner)
          .Fields =
              {{.Caption = "VLAN", .Name = "CurrentVlanEdit", .Var = Current::VlanIndex, .DisplayOnly = true}},
          .List = "CurrentList"});
+}
+
+TKitCounterForm::TKitCounterForm(QWidget* owner, bool reselect)
+    : TFeatureForm(owner, {.Name = "KitCounterForm", .Width = 500, .Height = 300}) {
+    Counters =
+        AddRequest({.Array = &Counter::Array,
+                    .Kind = MVT_UMV,
+                    .Fields = {{"Counter State", "StateCombo", Counter::CounterState, FieldKind::Combo}},
+                    .List = "CounterList",
+                    .Rows = {.Fixed = true, .ReselectAfterWrite = reselect}});
 }
 
 void RegisterKitTestDialogs() {

@@ -68,6 +68,17 @@ public:
     FeatureRequest* Vlans = nullptr;
 };
 
+// Per-rule counter states, one row per rule made by the switch, indexed by profile and access ID; the
+// row written is selected again after the read, or (reselect false) the editor is emptied instead.
+class TKitCounterForm : public TFeatureForm {
+    Q_OBJECT
+public:
+    explicit TKitCounterForm(QWidget* owner, bool reselect = true);
+
+    FeatureRequest* Counters = nullptr;
+};
+
+
 // In an editor of two columns: the static VLANs with fields that only show (the name, the egress ports on a
 // selector, the forbidden ports on the stack's grid), the row status in a hidden combo box, the kit's Set and
 // Delete buttons of a row, and the modes the editor went through; and the current VLANs, whose index only

@@ -29,6 +29,10 @@ WIRED_DIALOG_COMMANDS |= {"TpGroupDestinationForwarded1Click", "MulticastForward
 # The ingress ACL profile and rule dialogs.
 WIRED_DIALOG_COMMANDS |= {"EthernetMask1Click", "RuleOfEthernetInformation1Click", "IPMaskInformation1Click",
                           "IPRule1Click", "IPv6MaskInformation1Click", "IPv6Rule1Click"}
+# The egress ACL profile, rule and port group dialogs, and the ingress and egress rule counters.
+WIRED_DIALOG_COMMANDS |= {"ACLCounterTable1Click", "CounterTable1Click", "PortGroup1Click", "EthernetProfile1Click",
+                          "EthernetRule1Click", "IPv4Profile1Click", "IPv4Rule1Click", "IPv6Profile1Click",
+                          "IPv6Rule2Click"}
 # The security dialogs.
 WIRED_DIALOG_COMMANDS |= {"LoginMethodControl1Click", "EnableMethodControl1Click", "ServerGroup1Click",
                           "ServerInformation1Click", "ServerControl1Click", "SSLManagement1Click",
