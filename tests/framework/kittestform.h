@@ -78,7 +78,6 @@ public:
     FeatureRequest* Counters = nullptr;
 };
 
-
 // In an editor of two columns: the static VLANs with fields that only show (the name, the egress ports on a
 // selector, the forbidden ports on the stack's grid), the row status in a hidden combo box, the kit's Set and
 // Delete buttons of a row, and the modes the editor went through; and the current VLANs, whose index only
