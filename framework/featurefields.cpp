@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 
 namespace {
 
@@ -23,13 +24,34 @@ QLabel* MakeStaticText(QWidget* parent) {
     return text;
 }
 
+// An edit that shows the value text as it stands and gives a write the field's conversion of what was
+// typed; its input rule acts as on any edit.
+void BindTextForm(FeatureRequest& request, const Field& field, QLineEdit* edit) {
+    QPointer<QLineEdit> guard(edit);
+    request.BindValue(
+        field.Var, edit,
+        [guard](const std::string& text) {
+            if (guard) {
+                guard->setText(ToWidgetText(text, guard.data()));
+            }
+        },
+        [guard, takeAs = field.TakeAs] {
+            return guard ? takeAs(FromWidgetText(guard->text(), guard.data())) : std::string();
+        });
+    if (field.Rule != nullptr) {
+        request.InputRules->Attach(field.Rule, edit);
+    }
+}
+
 // The control of a field that is shown in a form row, bound when `bound`.
 QWidget* MakeRowControl(FeatureRequest& request, const Field& field, QWidget* parent, const QString& caption,
                         bool bound) {
     switch (field.Kind) {
     case FieldKind::Edit: {
         auto* edit = new QLineEdit(parent);
-        if (bound && field.Check != nullptr) {
+        if (bound && field.TakeAs) {
+            BindTextForm(request, field, edit);
+        } else if (bound && field.Check != nullptr) {
             request.BindChecked(field.Var, field.Rule != nullptr ? field.Rule : "%s", edit, field.Check);
         } else if (bound) {
             request.BindFormat(field.Var, field.Rule != nullptr ? field.Rule : "%s", edit);

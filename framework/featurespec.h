@@ -56,6 +56,10 @@ enum class FieldKind { Edit, Combo, Text, Label, Ports, Check, NoLimit, PortGrid
 // not shown: a value the dialog sets itself (a row status written as createAndGo, a type chosen with radio
 // buttons). An edit's Check is the check function of its input rule (run on leaving the edit and before
 // every write that sends it; it shows its own message).
+// An Edit field with TakeAs shows the value text as it stands (a row hook may have given it a text form)
+// and gives a write what TakeAs makes of the text typed, before the variable's syntax reads it: a VLAN
+// list typed for a block that the switch takes as a bitmap. An exception of TakeAs stops the write before
+// anything is sent.
 // - DisplayOnly: the field shows its value and never takes input, whatever the list's selection: an edit
 //   is read-only, any other control (combo box, port boxes, port grid) stays disabled.
 struct Field {
@@ -72,6 +76,7 @@ struct Field {
     // Of a NoLimit field: the switch's other value for no limit, shown on the box and written back as read.
     const char* NoLimitAlso = nullptr;
     bool (*Check)(QLineEdit* edit) = nullptr;
+    std::function<std::string(const std::string& typed)> TakeAs;
     bool DisplayOnly = false;
 };
 

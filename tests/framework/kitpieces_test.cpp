@@ -9,6 +9,7 @@
 #include "framework/stackingportuitform.h"
 #include "framework/unitportgrid.h"
 #include "framework/writesequence.h"
+#include "platform/appexception.h"
 #include "platform/reportlistview.h"
 #include "snmp/vkhexform.h"
 #include "tests/common/dialogtest.h"
@@ -88,6 +89,53 @@ TEST_F(KitPieces, ConversionHooksRunOnEveryRowAndBeforeEveryWrite) {
     EXPECT_EQ(form->Profiles->Write({.Steps = {ChangeRowStep(*form->Profiles)}}), WriteOutcome::Written);
     EXPECT_EQ(SetsOf(NewSets()), (Sets{{ProfileColumn(2, 3) + "=" + OctetsToHex("Description 33")}}));
     RawSet({{ProfileColumn(2, 3), VkSyntax::octetstr, OctetsToHex("Description 3")}});
+}
+
+// A field's own conversion turns what the user typed into the value text a write takes, before the
+// variable's syntax reads it; one that fails stops the write before anything is sent.
+TEST_F(KitPieces, AFieldsConversionGivesTheWriteItsValue) {
+    KitTestOptions options{.DescriptionTakeAs = [](const std::string& typed) {
+        if (typed.rfind('#', 0) != 0) {
+            throw AppException("A description starts with #");
+        }
+        return "Description " + typed.substr(1);
+    }};
+    std::unique_ptr<TKitTestForm> form = Shown<TKitTestForm>(options);
+    ASSERT_TRUE(WaitIdle(form->Profiles));
+    ASSERT_TRUE(ClickRowOf(form->Find<ReportListView>("ProfileList"), "3"));
+    auto* description = form->Find<QLineEdit>("DescriptionEdit");
+    EXPECT_EQ(description->text(), "Description 3"); // shown as the value stands
+    Type(description, "#33");
+    EXPECT_EQ(form->Profiles->Write({.Steps = {ChangeRowStep(*form->Profiles)}}), WriteOutcome::Written);
+    EXPECT_EQ(SetsOf(NewSets()), (Sets{{ProfileColumn(2, 3) + "=" + OctetsToHex("Description 33")}}));
+    MarkSets();
+    ASSERT_TRUE(ClickRowOf(form->Find<ReportListView>("ProfileList"), "3"));
+    Type(description, "33");
+    EXPECT_EQ(form->Profiles->Write({.Steps = {ChangeRowStep(*form->Profiles)}}), WriteOutcome::Raised);
+    EXPECT_TRUE(NewSets().empty());
+    EXPECT_EQ(form->StatusPanel0->text(), "A description starts with #");
+    RawSet({{ProfileColumn(2, 3), VkSyntax::octetstr, OctetsToHex("Description 3")}});
+}
+
+// The dialog's own step after a change of the editor's mode sees the row selected already shown, runs
+// again for every other row selected, and once more when the editor returns to Add mode.
+TEST_F(KitPieces, TheDialogsStepFollowsTheEditorsMode) {
+    std::vector<std::string> seen;
+    TKitTestForm* made = nullptr;
+    KitTestOptions options{.AfterModeChange = [&](bool edit) {
+        seen.push_back((edit ? "edit " : "add ") + made->Profiles->ControlText(1).toStdString());
+    }};
+    auto form = std::make_unique<TKitTestForm>(nullptr, options);
+    made = form.get();
+    form->show();
+    ASSERT_TRUE(WaitUntil([&] { return form->FirstReadsStarted(); }));
+    ASSERT_TRUE(WaitIdle(form->Profiles));
+    seen.clear();
+    auto* list = form->Find<ReportListView>("ProfileList");
+    ASSERT_TRUE(ClickRowOf(list, "2"));
+    ASSERT_TRUE(ClickRowOf(list, "3"));
+    ClickEmptyPart(list);
+    EXPECT_EQ(seen, (std::vector<std::string>{"edit Description 2", "edit Description 3", "add "}));
 }
 
 // Each tick reads the request when it is idle and skips it while a read is still under way; the

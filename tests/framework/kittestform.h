@@ -26,6 +26,8 @@ struct KitTestOptions {
     bool Blocking = false;
     std::function<void(VkSNMPVarList& list)> OnRow;
     std::function<void(VkSNMPVarList& list)> BeforeWrite;
+    std::function<void(bool editMode)> AfterModeChange;
+    std::function<std::string(const std::string& typed)> DescriptionTakeAs;
 };
 
 // A table of profiles (index, description, row status) with Add, Set and Delete through the row-status

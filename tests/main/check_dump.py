@@ -33,6 +33,11 @@ WIRED_DIALOG_COMMANDS |= {"EthernetMask1Click", "RuleOfEthernetInformation1Click
 WIRED_DIALOG_COMMANDS |= {"ACLCounterTable1Click", "CounterTable1Click", "PortGroup1Click", "EthernetProfile1Click",
                           "EthernetRule1Click", "IPv4Profile1Click", "IPv4Rule1Click", "IPv6Profile1Click",
                           "IPv6Rule2Click"}
+# The layer-2 switching dialogs: voice and Private VLANs, ERPS, spanning tree, the 802.1p bridge, MAC control.
+WIRED_DIALOG_COMMANDS |= {"GlobalSettings3Click", "mniPrivateVLANSettings1Click", "mniSecondaryVlanSettings1Click",
+                          "VLANTable5Click", "SpanningTreeAlgorithm1Click", "Information2Click",
+                          "PortStateInformation1Click", "BasicConfigure2Click", "GVRP1Click", "PortCapbility1Click",
+                          "dot3ControlTable1Click", "dot3PauseTable1Click"}
 # The security dialogs.
 WIRED_DIALOG_COMMANDS |= {"LoginMethodControl1Click", "EnableMethodControl1Click", "ServerGroup1Click",
                           "ServerInformation1Click", "ServerControl1Click", "SSLManagement1Click",
