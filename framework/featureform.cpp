@@ -15,6 +15,7 @@
 #include "snmp/sessioncontext.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include <QAbstractButton>
 #include <QFormLayout>
@@ -30,6 +31,10 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// What a dialog of a per-model table shows on a device that is neither model: it reads and writes nothing.
+constexpr std::string_view kNoModelTableText =
+    "This device is neither a KMR-6400-28 nor a KMR-6400-52: it has no such table.";
 
 // The fields locked while a row is selected: the index fields that take input, and those the
 // description locks. A display-only field never takes input, so it has nothing to lock.
@@ -218,6 +223,9 @@ void TFeatureForm::Wire(std::unique_ptr<FeatureRequest> owned, const RequestSpec
     request.NewRowIndex = spec.NewRowIndex;
     request.RowHook = spec.OnRow;
     request.WriteHook = spec.BeforeWrite;
+    if (request.VarList.Count() == 0 && spec.Array->IsPerModel()) {
+        request.ShowText(kNoModelTableText);
+    }
     if (spec.List != nullptr) {
         BuildTable(request, spec);
     }
@@ -231,9 +239,14 @@ void TFeatureForm::Wire(std::unique_ptr<FeatureRequest> owned, const RequestSpec
     }
     std::vector<QWidget*> addModeButtons;
     std::vector<QWidget*> rowModeButtons;
+    // Without variables (a per-model table on another device) the dialog's own actions have nothing to
+    // act on: only the kit's Refresh, Stop and Close stay.
+    const bool nothingToActOn = request.VarList.Count() == 0;
     for (const Button& button : spec.Buttons) {
         QPushButton* made = AddButton(button);
-        if (button.Mode == ButtonMode::AddMode) {
+        if (nothingToActOn && button.Role == ButtonRole::Action) {
+            made->setEnabled(false);
+        } else if (button.Mode == ButtonMode::AddMode) {
             addModeButtons.push_back(made);
         } else if (button.Mode == ButtonMode::RowMode) {
             rowModeButtons.push_back(made);

@@ -7,8 +7,11 @@
 #include "platform/promptservice.h"
 #include "platform/widgettext.h"
 #include "snmp/messagetables.h"
+#include "snmp/vknumbertext.h"
 #include "snmp/vkoctetform.h"
 #include "snmp/vkoptionlist.h"
+
+#include <limits>
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -209,12 +212,22 @@ void FeatureRequest::SelectOption(int var, int32_t value) {
 }
 
 bool FeatureRequest::ShowsOption(int var, int32_t value) const {
+    return ShownOption(var) == value;
+}
+
+std::optional<int32_t> FeatureRequest::ShownOption(int var) const {
     const auto* combo = ControlAs<QComboBox>(var);
     const VkOptionList* options = var < VarList.Count() ? VarList.Item(var).options : nullptr;
     if (combo == nullptr || options == nullptr || combo->currentIndex() < 0) {
-        return false;
+        return std::nullopt;
     }
-    return options->LabelToValue(FromWidgetText(combo->currentText())) == std::to_string(value);
+    const std::string value = options->LabelToValue(FromWidgetText(combo->currentText()));
+    const std::optional<int64_t> number =
+        ParseInteger(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+    if (!number) {
+        return std::nullopt;
+    }
+    return static_cast<int32_t>(*number);
 }
 
 // ----------------------------------------------------------------------------------------------------
@@ -461,7 +474,13 @@ bool FeatureRequest::StartRead(bool keepSelection) {
     if (!keepSelection) {
         reselect_.clear();
     }
-    if (closed_ || Busy != 0 || VarList.Count() == 0) {
+    if (VarList.Count() == 0) {
+        // Nothing to read (a per-model table on another device): the data is as complete as it gets,
+        // so that the gate never holds the dialog.
+        firstReadPending_ = false;
+        return false;
+    }
+    if (closed_ || Busy != 0) {
         return false;
     }
     firstReadPending_ = false;

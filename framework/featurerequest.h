@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -99,6 +100,8 @@ public:
     // shows it.
     void SelectOption(int var, int32_t value);
     bool ShowsOption(int var, int32_t value) const;
+    // The SNMP value of the item variable var's combo box shows; none without a selection.
+    std::optional<int32_t> ShownOption(int var) const;
 
     // The gate.
     void SetGate(const GateSpec& gate);
@@ -131,7 +134,8 @@ public:
     // read runs after it; an asynchronous read ends through OnEndGet. Exceptions reach the caller.
     bool Read();
     // Starts a read for the dialog: nothing when the request is busy, closed or has no variables (one
-    // read at a time); otherwise Active set and the read started. A failure raised before sending is
+    // read at a time; a request without variables counts as read, so its gate does not hold the dialog);
+    // otherwise Active set and the read started. A failure raised before sending is
     // shown in the status target. keepSelection: the row a write went to is selected again once the
     // read has ended. Returns whether a read started.
     bool StartRead(bool keepSelection = false);

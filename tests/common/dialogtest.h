@@ -87,6 +87,9 @@ protected:
     void WithDialogClass(const char* className, const std::function<void(QDialog*)>& steps);
 
     std::unique_ptr<SessionStandIn> session_;
+
+private:
+    void UseSim(const SimSwitch& sim, const std::string& what);
 };
 
 // The catalogue's feature-dialog commands whose dialog is registered: in a test executable that

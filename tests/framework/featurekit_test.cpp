@@ -337,6 +337,45 @@ TEST_F(FeatureKit, APerModelArrayIsTheConnectedModels) {
     }
 }
 
+// A combo box's choice is read back as the SNMP value of its option list, whatever the item's position.
+TEST_F(FeatureKit, TheShownOptionIsItsSnmpValue) {
+    std::unique_ptr<TKitTestForm> form = Shown();
+    auto* combo = form->Find<QComboBox>("AlgorithmCombo");
+    EXPECT_EQ(form->Algorithm->ShownOption(0), 2); // disabled
+    form->Algorithm->SelectOption(0, 3);
+    EXPECT_EQ(combo->currentText(), "enabled");
+    EXPECT_EQ(form->Algorithm->ShownOption(0), 3);
+    EXPECT_TRUE(form->Algorithm->ShowsOption(0, 3));
+    combo->setCurrentIndex(-1);
+    EXPECT_EQ(form->Algorithm->ShownOption(0), std::nullopt);
+    EXPECT_EQ(form->Algorithm->ShownOption(5), std::nullopt); // no such field
+}
+
+// On a device that is neither model a per-model array is none: the dialog says so, reads nothing, and a
+// gate over such a request never holds the dialog (it can be closed at once).
+TEST_F(FeatureKit, APerModelArrayOnAnotherDeviceIsNoneAndHoldsNothing) {
+    const std::string model = ModelObjectId;
+    ModelObjectId = "1.3.6.1.4.1.77413.10.114.1.9";
+    {
+        TKitTestForm form(nullptr);
+        EXPECT_EQ(form.Algorithm->VarList.Count(), 0);
+        // The request's own actions are off; the kit's Close stays.
+        EXPECT_FALSE(form.Find<QPushButton>("AlgorithmSetBtn")->isEnabled());
+        EXPECT_EQ(form.StatusLine.Text().toStdString(),
+                  "This device is neither a KMR-6400-28 nor a KMR-6400-52: it has no such table.");
+    }
+    ModelObjectId = model;
+
+    FeatureRequest empty(nullptr, nullptr, MVT_UMV, 1);
+    empty.SetGate({.Refusal = "Get data not complete", .RefusesClose = true});
+    empty.ExpectFirstRead();
+    EXPECT_FALSE(empty.DataComplete());
+    EXPECT_FALSE(empty.StartRead());
+    EXPECT_TRUE(empty.DataComplete());
+    EXPECT_FALSE(empty.RefusesCloseNow());
+    EXPECT_TRUE(TakePromptTexts().empty());
+}
+
 // A click queued for another window does not run while the dialog is built, even with a blocking
 // request: its reads start once it is shown.
 TEST_F(FeatureKit, AClickQueuedForTheMainWindowDoesNotRunWhileTheDialogIsBuilt) {

@@ -230,6 +230,10 @@ TEST_F(KitPieces, ASubDialogStaysOpenOnFailureWithWhatWasTyped) {
             ASSERT_EQ(editor, form->Editor);
             auto* index = editor->findChild<QLineEdit*>("IndexEdit");
             auto* description = editor->findChild<QLineEdit*>("DescriptionEdit");
+            EXPECT_EQ(editor->windowTitle(), "Profile (Add)");
+            EXPECT_EQ(form->Editor->CancelButton->text(), "Close");
+            // The row status is the dialog's to set: its row is not shown, yet the create value is written.
+            EXPECT_FALSE(editor->findChild<QWidget*>("StatusCombo")->isVisible());
             Type(index, "1"); // exists: the switch refuses to create it
             Type(description, "kept");
             Click(form->Editor->SetButton);
@@ -241,6 +245,7 @@ TEST_F(KitPieces, ASubDialogStaysOpenOnFailureWithWhatWasTyped) {
             Click(form->Editor->SetButton);
             EXPECT_EQ(form->Editor->LastOutcome(), WriteOutcome::Written);
             EXPECT_FALSE(editor->isVisible());
+            EXPECT_EQ(Written(NewSets()).back(), ProfileColumn(3, 8) + "=4");
             tried = true;
         });
         Click(form->Find<QPushButton>("AddBtn"));
@@ -252,14 +257,48 @@ TEST_F(KitPieces, ASubDialogStaysOpenOnFailureWithWhatWasTyped) {
 
         ModalWatch edit([&](QDialog* editor) {
             auto* index = editor->findChild<QLineEdit*>("IndexEdit");
+            EXPECT_EQ(editor->windowTitle(), "Profile (Edit)");
             EXPECT_EQ(index->text(), "8");
             EXPECT_TRUE(index->isReadOnly());
             EXPECT_EQ(editor->findChild<QLineEdit*>("DescriptionEdit")->text(), "kept");
+            // A read that dropped the list's selection: the locked index field still names the row.
+            form->Profiles->ListView->SelectRow(-1);
+            MarkSets();
+            Type(editor->findChild<QLineEdit*>("DescriptionEdit"), "again");
+            Click(form->Editor->SetButton);
+            EXPECT_EQ(form->Editor->LastOutcome(), WriteOutcome::Written);
+            EXPECT_EQ(Written(NewSets()).front(), ProfileColumn(2, 8) + "=" + OctetsToHex("again"));
         });
         Click(form->Find<QPushButton>("EditBtn"));
         EXPECT_TRUE(edit.Shown());
     });
     RemoveProfile(8);
+}
+
+// A sub-dialog whose write is its own (a SET with a progress): it closes when that write succeeded and
+// stays open otherwise, as with a plan.
+TEST_F(KitPieces, ASubDialogRunsAWriteOfItsOwn) {
+    WithDialogClass("TKitListForm", [&](QDialog* dialog) {
+        auto* form = static_cast<TKitListForm*>(dialog);
+        ASSERT_TRUE(WaitIdle(form->Profiles));
+        WriteOutcome next = WriteOutcome::Refused;
+        int runs = 0;
+        TFeatureSubDialog own(form, *form->Profiles, {.Name = "OwnWrite", .Run = [&](bool adding) {
+                                                          EXPECT_TRUE(adding);
+                                                          ++runs;
+                                                          return next;
+                                                      }});
+        ModalWatch watch([&](QDialog* editor) {
+            Click(own.SetButton);
+            EXPECT_TRUE(editor->isVisible());
+            next = WriteOutcome::Written;
+            Click(own.SetButton);
+            EXPECT_FALSE(editor->isVisible());
+        });
+        EXPECT_TRUE(own.Open(true));
+        EXPECT_EQ(runs, 2);
+        EXPECT_TRUE(NewSets().empty());
+    });
 }
 
 // Rows the switch made: Set writes the selected row, sends nothing without one, and the row is

@@ -52,9 +52,13 @@ TKitTestForm::TKitTestForm(QWidget* owner, KitTestOptions options)
                      CloseButton("CloseBtn")},
          .OnRow = options.OnRow,
          .BeforeWrite = options.BeforeWrite});
-    Algorithm = AddRequest({.Array = &Algorithm::Array,
-                            .Fields = {{"Spanning Tree Algorithm", "AlgorithmCombo",
-                                        Algorithm::SpanningTreeAlgorithm, FieldKind::Combo}}});
+    Algorithm =
+        AddRequest({.Array = &Algorithm::Array,
+                    .Fields = {{"Spanning Tree Algorithm", "AlgorithmCombo", Algorithm::SpanningTreeAlgorithm,
+                                FieldKind::Combo}},
+                    .Buttons = {{.Name = "AlgorithmSetBtn", .Caption = "Set Algorithm", .Run = [this] {
+                                     Algorithm->Write(OneSet());
+                                 }}}});
 }
 
 TKitListForm::TKitListForm(QWidget* owner)
@@ -76,11 +80,22 @@ TKitListForm::TKitListForm(QWidget* owner)
          .Caption = "Profile",
          .Fields = {{"Index", "IndexEdit", Profile::Index, FieldKind::Edit, "%i{n1x100}"},
                     {"Description", "DescriptionEdit", Profile::Description},
-                    {"Row Status", "StatusCombo", Profile::RowStatus, FieldKind::Combo}},
-         .Plan = [this](bool adding) {
-             return WritePlan{.Steps = {adding ? CreateRowStep(*Profiles) : ChangeRowStep(*Profiles)},
-                              .ReRead = ReReadAfterWrite::Always};
-         }});
+                    {.Caption = "Row Status",
+                     .Name = "StatusCombo",
+                     .Var = Profile::RowStatus,
+                     .Kind = FieldKind::Combo,
+                     .Hidden = true}},
+         .CloseCaption = "Close",
+         .OnOpen =
+             [this](bool adding) {
+                 Editor->setWindowTitle(adding ? QStringLiteral("Profile (Add)")
+                                               : QStringLiteral("Profile (Edit)"));
+             },
+         .Plan =
+             [this](bool adding) {
+                 return WritePlan{.Steps = {adding ? CreateRowStep(*Profiles) : ChangeRowStep(*Profiles)},
+                                  .ReRead = ReReadAfterWrite::Always};
+             }});
 }
 
 TKitPortForm::TKitPortForm(QWidget* owner)

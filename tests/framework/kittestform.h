@@ -41,7 +41,8 @@ public:
     FeatureRequest* Algorithm = nullptr;
 };
 
-// The same table as a list alone, its rows added and changed through a sub-dialog.
+// The same table as a list alone, its rows added and changed through a sub-dialog that captions itself by
+// its mode and writes the row status from a hidden field.
 class TKitListForm : public TFeatureForm {
     Q_OBJECT
 public:

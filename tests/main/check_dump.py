@@ -45,6 +45,13 @@ WIRED_DIALOG_COMMANDS |= {"LoginMethodControl1Click", "EnableMethodControl1Click
                           "BindingTable1Click", "BindingBlockedTable1Click", "ControlTable2Click",
                           "GuestVLANTable1Click", "DHCPPermitTable1Click", "IPv6Table2Click", "GlobalSettings9Click",
                           "VLANTable6Click", "VLANOnPort1Click", "ARPSpoofingPrevent1Click"}
+# The routing and system-service dialogs.
+WIRED_DIALOG_COMMANDS |= {"Time1Click", "SummerTime1Click", "TimeRange1Click", "SystemLogServerTable1Click",
+                          "SystemLogSaveControl1Click", "MultipleConfigControl1Click", "IPv6NeighborCache1Click",
+                          "IPControlTable1Click", "IPStaticRoutingTable1Click", "RouteRedistributionTable1Click",
+                          "IPv6StaticRoute1Click", "DNSControlTable1Click", "PolicyRoute1Click", "Test1Click",
+                          "ProbeBasicInformation1Click", "TelnetSettings1Click", "PIMInformationSettings1Click",
+                          "GlobalSettings10Click"}
 KINDS = {"editor", "list", "pages", "feature-dialog", "ddm-dialog", "mib-viewer", "help", "about", "refresh",
          "no-action"}
 
