@@ -101,6 +101,14 @@ QWidget* MakeRowControl(FeatureRequest& request, const Field& field, QWidget* pa
     return new QCheckBox(caption, parent);
 }
 
+// The form layout that takes the field's row: of a two-column editor, the columns in turn.
+QFormLayout* RowsFor(const Field& field, const FieldHost& host) {
+    if (host.SecondRows == nullptr || host.Placed == nullptr || field.Hidden) {
+        return host.Rows;
+    }
+    return (*host.Placed)++ % 2 == 0 ? host.Rows : host.SecondRows;
+}
+
 // An edit with its "No Limit" box in one row.
 void BuildNoLimitField(FeatureRequest& request, const Field& field, const FieldHost& host,
                        const QString& caption, bool bound) {
@@ -113,7 +121,7 @@ void BuildNoLimitField(FeatureRequest& request, const Field& field, const FieldH
     box->setObjectName(QString::fromLatin1(field.NoLimitBox != nullptr ? field.NoLimitBox : "NoLimitBox"));
     layout->addWidget(edit, 1);
     layout->addWidget(box);
-    host.Rows->addRow(caption, row);
+    RowsFor(field, host)->addRow(caption, row);
     if (bound) {
         BindNoLimit(request, field.Var, box, edit, field.Sentinel != nullptr ? field.Sentinel : "0",
                     field.NoLimitAlso != nullptr ? field.NoLimitAlso : "");
@@ -123,6 +131,26 @@ void BuildNoLimitField(FeatureRequest& request, const Field& field, const FieldH
     }
     request.AddField(
         {.Var = field.Var, .Kind = field.Kind, .Control = edit, .Locked = field.Locked, .NoLimit = box});
+}
+
+// Keeps the built control among the request's fields; a display-only one is made so from the start (the
+// port boxes of a selector by their binding, so that the selector itself still scrolls).
+void AddBuiltField(FeatureRequest& request, const Field& field, QWidget* control, QCheckBox* box) {
+    if (field.DisplayOnly) {
+        if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+            edit->setReadOnly(true);
+        } else if (auto* grid = qobject_cast<UnitPortGrid*>(control)) {
+            grid->SetDisplayOnly(true);
+        } else if (qobject_cast<TStackingPortUitForm*>(control) == nullptr) {
+            control->setEnabled(false);
+        }
+    }
+    request.AddField({.Var = field.Var,
+                      .Kind = field.Kind,
+                      .Control = control,
+                      .Box = box,
+                      .Locked = field.Locked,
+                      .DisplayOnly = field.DisplayOnly});
 }
 
 // A bit string's boxes on a tab of their own, box k bound to bit position k.
@@ -145,7 +173,7 @@ void BuildBitsField(FeatureRequest& request, const Field& field, const FieldHost
     if (bound && !boxes.empty()) {
         request.BindCheckBoxes(field.Var, positions, boxes);
     }
-    request.AddField({.Var = field.Var, .Kind = field.Kind, .Control = sheet, .Locked = field.Locked});
+    AddBuiltField(request, field, sheet, nullptr);
 }
 
 } // namespace
@@ -168,7 +196,10 @@ void BuildField(FeatureRequest& request, const Field& field, const FieldHost& ho
         if (bound) {
             BindUnitPortGrid(request, field.Var, grid);
         }
-        request.AddField({.Var = field.Var, .Kind = field.Kind, .Control = grid, .Locked = field.Locked});
+        if (!grid->UnitReadFailure().empty()) {
+            request.ShowText(grid->UnitReadFailure());
+        }
+        AddBuiltField(request, field, grid, nullptr);
         return;
     }
     if (field.Kind == FieldKind::Ports) {
@@ -176,26 +207,26 @@ void BuildField(FeatureRequest& request, const Field& field, const FieldHost& ho
         selector->setObjectName(QString::fromLatin1(field.Name));
         AddPortSelectorPage(caption, selector, host.Pages());
         if (bound) {
-            request.BindPortBoxes(field.Var, selector->PortBoxes);
+            request.BindPortBoxes(field.Var, selector->PortBoxes, field.DisplayOnly);
         }
-        request.AddField({.Var = field.Var, .Kind = field.Kind, .Control = selector, .Locked = field.Locked});
+        AddBuiltField(request, field, selector, nullptr);
         return;
     }
     QWidget* control = MakeRowControl(request, field, host.Owner, caption, bound);
     control->setObjectName(QString::fromLatin1(field.Name));
     QCheckBox* box = nullptr;
+    QFormLayout* rows = RowsFor(field, host);
     if (field.Box != nullptr) {
         box = new QCheckBox(caption, host.Owner);
         box->setObjectName(QString::fromLatin1(field.Box));
-        host.Rows->addRow(box, control);
+        rows->addRow(box, control);
     } else if (field.Kind == FieldKind::Check || field.Caption == nullptr) {
-        host.Rows->addRow(control);
+        rows->addRow(control);
     } else {
-        host.Rows->addRow(caption, control);
+        rows->addRow(caption, control);
     }
     if (field.Hidden) {
-        host.Rows->setRowVisible(control, false);
+        rows->setRowVisible(control, false);
     }
-    request.AddField(
-        {.Var = field.Var, .Kind = field.Kind, .Control = control, .Box = box, .Locked = field.Locked});
+    AddBuiltField(request, field, control, box);
 }

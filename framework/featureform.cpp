@@ -37,9 +37,10 @@ constexpr std::string_view kNoModelTableText =
     "This device is neither a KMR-6400-28 nor a KMR-6400-52: it has no such table.";
 
 // The fields locked while a row is selected: the index fields that take input, and those the
-// description locks.
+// description locks. A display-only field never takes input, so it has nothing to lock.
 bool LockedInRowMode(const FeatureRequest& request, const FeatureRequest::BoundField& field) {
-    const bool input = field.Kind == FieldKind::Edit || field.Kind == FieldKind::Combo;
+    const bool input =
+        !field.DisplayOnly && (field.Kind == FieldKind::Edit || field.Kind == FieldKind::Combo);
     return field.Control &&
            (field.Locked || (input && field.Var >= 0 && field.Var < request.VarList.IndexCount));
 }
@@ -87,6 +88,28 @@ Button CloseButton(const char* name) {
     return {.Name = name, .Caption = "Close", .Role = ButtonRole::Close};
 }
 
+Button ChangeRowButton(const char* name, FeatureRequest* const* request, const char* caption) {
+    return {.Name = name,
+            .Caption = caption,
+            .Run =
+                [request] {
+                    (*request)->Write(
+                        {.Steps = {ChangeRowStep(**request)}, .ReRead = ReReadAfterWrite::Always});
+                },
+            .Mode = ButtonMode::RowMode};
+}
+
+Button DeleteRowButton(const char* name, FeatureRequest* const* request, const char* caption) {
+    return {.Name = name,
+            .Caption = caption,
+            .Run =
+                [request] {
+                    (*request)->Write(
+                        {.Steps = {DeleteRowStep(**request)}, .ReRead = ReReadAfterWrite::Always});
+                },
+            .Mode = ButtonMode::RowMode};
+}
+
 TFeatureForm::TFeatureForm(QWidget* owner, const FormSpec& spec) : QDialog(owner), pagesName_(spec.Pages) {
     setObjectName(QString::fromLatin1(spec.Name));
     outer_ = new QVBoxLayout(this);
@@ -106,7 +129,15 @@ TFeatureForm::TFeatureForm(QWidget* owner, const FormSpec& spec) : QDialog(owner
     editorLayout_ = new QVBoxLayout(editor_);
     editorLayout_->setContentsMargins(0, 0, 0, 0);
     formRows_ = new QFormLayout;
-    editorLayout_->addLayout(formRows_);
+    if (spec.EditorColumns >= 2) {
+        auto* columns = new QHBoxLayout;
+        secondRows_ = new QFormLayout;
+        columns->addLayout(formRows_, 1);
+        columns->addLayout(secondRows_, 1);
+        editorLayout_->addLayout(columns);
+    } else {
+        editorLayout_->addLayout(formRows_);
+    }
 
     // The status target exists before any request is made: every request shows its lines there.
     if (spec.Status == StatusKind::Memo) {
@@ -198,7 +229,11 @@ void TFeatureForm::Wire(std::unique_ptr<FeatureRequest> owned, const RequestSpec
     if (spec.List != nullptr) {
         BuildTable(request, spec);
     }
-    const FieldHost host{.Owner = editor_, .Rows = formRows_, .Pages = [this] { return Pages(); }};
+    const FieldHost host{.Owner = editor_,
+                         .Rows = formRows_,
+                         .Pages = [this] { return Pages(); },
+                         .SecondRows = secondRows_,
+                         .Placed = &placedRows_};
     for (const Field& field : spec.Fields) {
         BuildField(request, field, host);
     }

@@ -122,6 +122,9 @@ private:
     QWidget* editor_ = nullptr;
     QVBoxLayout* editorLayout_ = nullptr;
     QFormLayout* formRows_ = nullptr;
+    // The right-hand column of a two-column editor, and how many rows the columns hold.
+    QFormLayout* secondRows_ = nullptr;
+    int placedRows_ = 0;
     QTabWidget* pages_ = nullptr;
     const char* pagesName_ = nullptr;
     std::vector<std::unique_ptr<FeatureRequest>> requests_;

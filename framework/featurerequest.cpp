@@ -68,12 +68,16 @@ FeatureRequest::~FeatureRequest() {
 // ----------------------------------------------------------------------------------------------------
 // Port boxes
 
-void FeatureRequest::BindPortBoxes(int i, const std::vector<QCheckBox*>& boxes) {
+void FeatureRequest::BindPortBoxes(int i, const std::vector<QCheckBox*>& boxes, bool displayOnly) {
     (void)VarList.Item(i);
     PortBinding binding;
     binding.Var = i;
+    binding.DisplayOnly = displayOnly;
     for (QCheckBox* box : boxes) {
         binding.Boxes.emplace_back(box);
+        if (displayOnly && box != nullptr) {
+            box->setEnabled(false);
+        }
     }
     portBindings_.push_back(std::move(binding));
 }
@@ -98,8 +102,19 @@ void FeatureRequest::EnablePortBoxes(bool enabled) {
     for (PortBinding& binding : portBindings_) {
         for (const QPointer<QCheckBox>& box : binding.Boxes) {
             if (box) {
-                box->setEnabled(enabled);
+                box->setEnabled(enabled && !binding.DisplayOnly);
             }
+        }
+    }
+}
+
+void FeatureRequest::KeepDisplayOnlyDisabled() {
+    for (const BoundField& field : fields_) {
+        // Edits are read-only, and port boxes keep their own state.
+        const bool takesState = field.Kind != FieldKind::Edit && field.Kind != FieldKind::Ports &&
+                                field.Kind != FieldKind::PortGrid;
+        if (field.DisplayOnly && field.Control && takesState) {
+            field.Control->setEnabled(false);
         }
     }
 }
@@ -271,6 +286,7 @@ void FeatureRequest::OnListViewSelect(ReportListView* sender, int row, bool sele
     }
     if (DisableUntilSelected != 0) {
         EnablePortBoxes(true);
+        KeepDisplayOnlyDisabled();
     }
     FillPortBoxes();
 }

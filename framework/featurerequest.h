@@ -52,14 +52,16 @@ public:
         bool Locked = false;
         // Of a NoLimit field, its "No Limit" box.
         QPointer<QAbstractButton> NoLimit;
+        // Shows its value and never takes input (an edit read-only, any other control disabled).
+        bool DisplayOnly = false;
     };
 
     FeatureRequest(QWidget* owner, const MibVarDef* defs, uint8_t kind, int32_t indexCount);
     ~FeatureRequest() override;
 
     // Variable i's bits on the boxes: box k shows bit k (the most significant bit of the first octet is
-    // box 0).
-    void BindPortBoxes(int i, const std::vector<QCheckBox*>& boxes);
+    // box 0). Display-only boxes show the bits and stay disabled whatever the list's selection.
+    void BindPortBoxes(int i, const std::vector<QCheckBox*>& boxes, bool displayOnly = false);
     // The boxes show the variable's current value; a value that is no port list clears them.
     void FillPortBoxes();
 
@@ -165,12 +167,15 @@ public:
 private:
     struct PortBinding {
         int Var = 0;
+        bool DisplayOnly = false;
         std::vector<QPointer<QCheckBox>> Boxes;
         // The octets shown last (a scalar keeps them for the next write).
         std::string Shown;
     };
 
     void EnablePortBoxes(bool enabled);
+    // Disables the display-only controls again after the library has enabled the bound controls.
+    void KeepDisplayOnlyDisabled();
     // The edits whose variables the next write sends (an input rule checks them first).
     std::vector<QLineEdit*> EditsOfNextWrite();
     void RetakeSelectedIndex();

@@ -21,8 +21,10 @@ class QLineEdit;
 enum class StatusKind { Panel, SingleText, Memo };
 
 // The dialog itself: its object name, its designed size (scaled on a screen that is not at 96 dots per
-// inch, unless Scaled is false: then the designed size on any screen), its status target, and the name of
-// the page control that holds its port tabs.
+// inch, unless Scaled is false: then the designed size on any screen), its status target, the name of
+// the page control that holds its port tabs, and the columns of its editor: EditorColumns 2 lays the
+// editor's form rows out in two columns, filled alternately (left, right) in the order of the fields;
+// hidden rows take no place.
 struct FormSpec {
     const char* Name = nullptr;
     int Width = 400;
@@ -30,6 +32,7 @@ struct FormSpec {
     StatusKind Status = StatusKind::Panel;
     const char* Pages = "PageControl1";
     bool Scaled = true;
+    int EditorColumns = 1;
 };
 
 // The control a field is shown in, which decides its binding:
@@ -68,6 +71,8 @@ struct BitBox {
 // function of its input rule (run on leaving the edit and before every write that sends it; it shows its
 // own message). An exception of Take stops the write before anything is sent: a VLAN list typed for a block
 // the switch takes as a bitmap can be refused there.
+// - DisplayOnly: the field shows its value and never takes input, whatever the list's selection: an edit
+//   is read-only, any other control (combo box, port boxes, port grid) stays disabled.
 struct Field {
     const char* Caption = nullptr;
     const char* Name = nullptr;
@@ -85,6 +90,7 @@ struct Field {
     // Of a NoLimit field: the switch's other value for no limit, shown on the box and written back as read.
     const char* NoLimitAlso = nullptr;
     bool (*Check)(QLineEdit* edit) = nullptr;
+    bool DisplayOnly = false;
 };
 
 // When a button is enabled: always, in Add mode only (no row selected), or with a row selected.
@@ -104,6 +110,15 @@ struct Button {
 Button RefreshButton(const char* name, const char* caption = "Refresh");
 Button StopButton(const char* name);
 Button CloseButton(const char* name);
+
+class FeatureRequest;
+
+// The buttons of a table's editor that write the selected row (enabled with a row selected) and read the
+// table again once the switch has answered: Set writes every column but the row status (ChangeRowStep),
+// Delete the row status destroy alone (DeleteRowStep). `request` is the dialog's member that AddRequest
+// fills, read when the button is clicked.
+Button ChangeRowButton(const char* name, FeatureRequest* const* request, const char* caption = "Set");
+Button DeleteRowButton(const char* name, FeatureRequest* const* request, const char* caption = "Delete");
 
 // The request's data-complete gate: while a read or write of the request runs (and before its first
 // read), the dialog's actions answer the refusal text instead of acting; the dialog may also refuse to
@@ -145,8 +160,6 @@ struct RowSpec {
     std::function<void()> ClearEditor;
     std::function<void(bool editMode)> AfterModeChange;
 };
-
-class FeatureRequest;
 
 // One request of the dialog with everything bound to it. Array is the dictionary's array (of a
 // per-model pair, the connected switch's model is read); IndexCount -1 takes the dictionary's count.

@@ -6,6 +6,7 @@
 #include "framework/progressform.h"
 #include "framework/progressform2.h"
 #include "framework/progressformwrite.h"
+#include "framework/stackingportuitform.h"
 #include "framework/unitportgrid.h"
 #include "framework/writesequence.h"
 #include "platform/appexception.h"
@@ -19,6 +20,7 @@
 #include "tests/common/waitfor.h"
 #include "tests/framework/kittestform.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -30,6 +32,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTimer>
 
 namespace {
@@ -378,6 +381,78 @@ TEST_F(KitPieces, NoLimitBoxAndPortGridFromTheDescription) {
     for (int port = 1; port <= 10; ++port) {
         EXPECT_EQ(grid->PortBox(1, port)->isChecked(), port >= 5 && port <= 8) << port;
     }
+}
+
+// Fields that only show keep their controls from taking input whatever row is selected; a hidden status
+// combo box is bound and written but never seen; the dialog's own step follows every change of mode.
+TEST_F(KitPieces, DisplayOnlyAndHiddenFieldsAndTheStepAfterAModeChange) {
+    const std::string entry = "1.3.6.1.2.1.17.7.1.4.3.1";
+    std::unique_ptr<TKitShowForm> form = Shown<TKitShowForm>();
+    ASSERT_TRUE(WaitIdle(form->Vlans));
+    EXPECT_TRUE(form->Modes.empty()) << "not for the Add mode the table starts in";
+    auto* name = form->Find<QLineEdit>("NameEdit");
+    auto* status = form->Find<QComboBox>("StatusCombo");
+    auto* egress = form->Find<TStackingPortUitForm>("EgressSelector");
+    auto* untagged = form->Find<TStackingPortUitForm>("UntaggedSelector");
+    auto* grid = form->Find<UnitPortGrid>("ForbiddenGrid");
+    EXPECT_TRUE(name->isReadOnly());
+    EXPECT_FALSE(status->isVisibleTo(form.get()));
+    // Two columns: the name stands right of the VLAN ID, in the same row.
+    auto* vid = form->Find<QLineEdit>("VidEdit");
+    EXPECT_GT(name->mapTo(form.get(), QPoint(0, 0)).x(),
+              vid->mapTo(form.get(), QPoint(0, 0)).x() + vid->width() / 2);
+    EXPECT_EQ(name->mapTo(form.get(), QPoint(0, 0)).y(), vid->mapTo(form.get(), QPoint(0, 0)).y());
+    EXPECT_FALSE(egress->PortBoxes[4]->isEnabled());
+
+    auto* list = form->Find<ReportListView>("VlanList");
+    ASSERT_TRUE(ClickRowOf(list, "20"));
+    EXPECT_TRUE(form->Modes.back());
+    EXPECT_EQ(name->text(), "vlan20");
+    EXPECT_TRUE(name->isReadOnly());
+    EXPECT_TRUE(egress->PortBoxes[4]->isChecked());
+    EXPECT_FALSE(egress->PortBoxes[4]->isEnabled());
+    EXPECT_TRUE(untagged->PortBoxes[4]->isChecked());
+    EXPECT_TRUE(untagged->PortBoxes[4]->isEnabled());
+    EXPECT_TRUE(grid->PortBox(1, 9)->isChecked());
+    EXPECT_FALSE(grid->PortBox(1, 9)->isEnabled());
+    EXPECT_TRUE(grid->UnitTabs()->isEnabled()) << "the unit tabs of a display-only grid still switch";
+
+    list->SelectRow(-1);
+    EXPECT_FALSE(form->Modes.back());
+    Type(form->Find<QLineEdit>("VidEdit"), "300");
+    Click(form->Find<QPushButton>("AddBtn"));
+    ASSERT_TRUE(WaitIdle(form->Vlans));
+    EXPECT_EQ(SetsOf(NewSets()), (Sets{{entry + ".5.300=4"}}));
+    MarkSets();
+
+    // The kit's row buttons: Set writes the selected row but its status, Delete the status alone; each
+    // reads the table again once the switch has answered.
+    ASSERT_TRUE(ClickRowOf(list, "300"));
+    Click(form->Find<QPushButton>("DeleteBtn"));
+    ASSERT_TRUE(WaitIdle(form->Vlans));
+    EXPECT_EQ(SetsOf(NewSets()), (Sets{{entry + ".5.300=6"}}));
+    EXPECT_FALSE(ClickRowOf(list, "300"));
+    MarkSets();
+    ASSERT_TRUE(ClickRowOf(list, "20"));
+    TickPorts(untagged, {5, 6, 7});
+    Click(form->Find<QPushButton>("SetBtn"));
+    ASSERT_TRUE(WaitIdle(form->Vlans));
+    const std::vector<std::string> written = Written(NewSets());
+    EXPECT_NE(std::find(written.begin(), written.end(), entry + ".4.20=0E00000000000000"), written.end());
+    EXPECT_EQ(std::find_if(written.begin(), written.end(),
+                           [&](const std::string& varbind) { return varbind.rfind(entry + ".5.", 0) == 0; }),
+              written.end());
+    RawSet({{entry + ".4.20", VkSyntax::octetstr, "0C00000000000000"}});
+
+    // A display-only index field is not locked with the index fields: it shows the selected row's value.
+    ASSERT_TRUE(WaitIdle(form->Current));
+    auto* currentList = form->Find<ReportListView>("CurrentList");
+    ASSERT_GT(currentList->ItemCount(), 0);
+    currentList->SelectRow(0);
+    auto* currentVlan = form->Find<QLineEdit>("CurrentVlanEdit");
+    EXPECT_TRUE(currentVlan->isEnabled());
+    EXPECT_TRUE(currentVlan->isReadOnly());
+    EXPECT_FALSE(currentVlan->text().isEmpty());
 }
 
 } // namespace

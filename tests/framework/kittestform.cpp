@@ -14,6 +14,7 @@ namespace Algorithm = DeviceSpanningTreeAlgorithm;
 namespace Port = QBridgePortNumber;
 namespace Clock = ClockNetworkTimeState;
 namespace Vlan = QBridgeVlanNameTable;
+namespace Current = QBridgeFdbIdTable;
 namespace Counter = AclCounterStateTable;
 
 } // namespace
@@ -127,6 +128,52 @@ TKitBoxesForm::TKitBoxesForm(QWidget* owner)
                         .List = "VlanList"});
 }
 
+TKitShowForm::TKitShowForm(QWidget* owner)
+    : TFeatureForm(owner, {.Name = "KitShowForm", .Width = 500, .Height = 400, .EditorColumns = 2}) {
+    Vlans = AddRequest(
+        {.Array = &Vlan::Array,
+         .Kind = MVT_UMV,
+         .Fields = {{"VLAN ID", "VidEdit", Vlan::VlanId, FieldKind::Edit, "%i{n2x4094l4}"},
+                    {.Caption = "VLAN Name", .Name = "NameEdit", .Var = Vlan::VlanName, .DisplayOnly = true},
+                    {.Caption = "Row Status",
+                     .Name = "StatusCombo",
+                     .Var = Vlan::RowStatus,
+                     .Kind = FieldKind::Combo,
+                     .Hidden = true},
+                    {.Caption = "Egress Ports",
+                     .Name = "EgressSelector",
+                     .Var = Vlan::EgressPorts,
+                     .Kind = FieldKind::Ports,
+                     .DisplayOnly = true},
+                    {"Untagged Ports", "UntaggedSelector", Vlan::UntaggedPorts, FieldKind::Ports},
+                    {.Caption = "Forbidden Ports",
+                     .Name = "ForbiddenGrid",
+                     .Var = Vlan::ForbiddenEgressPorts,
+                     .Kind = FieldKind::PortGrid,
+                     .DisplayOnly = true}},
+         .List = "VlanList",
+         .Rows = {.Status = Vlan::RowStatus,
+                  .AfterModeChange = [this](bool editMode) { Modes.push_back(editMode); }},
+         .Buttons = {{.Name = "AddBtn",
+                      .Caption = "Add",
+                      .Run =
+                          [this] {
+                              Vlans->Write({.Steps = {CreateRowStep(
+                                                *Vlans, {Vlan::VlanName, Vlan::EgressPorts,
+                                                         Vlan::ForbiddenEgressPorts, Vlan::UntaggedPorts})},
+                                            .ReRead = ReReadAfterWrite::Always});
+                          },
+                      .Mode = ButtonMode::AddMode},
+                     ChangeRowButton("SetBtn", &Vlans),
+                     DeleteRowButton("DeleteBtn", &Vlans)}});
+    Current = AddRequest(
+        {.Array = &Current::Array,
+         .Kind = MVT_UMV,
+         .Fields =
+             {{.Caption = "VLAN", .Name = "CurrentVlanEdit", .Var = Current::VlanIndex, .DisplayOnly = true}},
+         .List = "CurrentList"});
+}
+
 TKitCounterForm::TKitCounterForm(QWidget* owner, bool reselect)
     : TFeatureForm(owner, {.Name = "KitCounterForm", .Width = 500, .Height = 300}) {
     Counters =
@@ -141,6 +188,7 @@ void RegisterKitTestDialogs() {
     static constexpr DialogRegistration kDialogs[] = {{"TKitTestForm", &MakeDialog<TKitTestForm>},
                                                       {"TKitListForm", &MakeDialog<TKitListForm>},
                                                       {"TKitPortForm", &MakeDialog<TKitPortForm>},
-                                                      {"TKitBoxesForm", &MakeDialog<TKitBoxesForm>}};
+                                                      {"TKitBoxesForm", &MakeDialog<TKitBoxesForm>},
+                                                      {"TKitShowForm", &MakeDialog<TKitShowForm>}};
     RegisterDialogs(kDialogs);
 }

@@ -4,6 +4,7 @@
 #include "framework/featuresubdialog.h"
 
 #include <functional>
+#include <vector>
 
 // The kit's own small dialogs, for the kit's tests: described as every feature dialog is.
 
@@ -80,5 +81,21 @@ public:
     FeatureRequest* Counters = nullptr;
 };
 
-// Registers TKitTestForm, TKitListForm, TKitPortForm and TKitBoxesForm.
+// In an editor of two columns: the static VLANs with fields that only show (the name, the egress ports on a
+// selector, the forbidden ports on the stack's grid), the row status in a hidden combo box, the kit's Set and
+// Delete buttons of a row, and the modes the editor went through; and the current VLANs, whose index only
+// shows.
+class TKitShowForm : public TFeatureForm {
+    Q_OBJECT
+public:
+    explicit TKitShowForm(QWidget* owner);
+
+    FeatureRequest* Vlans = nullptr;
+    // The current VLANs, whose VLAN index only shows.
+    FeatureRequest* Current = nullptr;
+    // Every mode the editor entered, in order (false: Add mode, true: Edit mode).
+    std::vector<bool> Modes;
+};
+
+// Registers TKitTestForm, TKitListForm, TKitPortForm, TKitBoxesForm and TKitShowForm.
 void RegisterKitTestDialogs();

@@ -17,6 +17,15 @@ PANEL_FIELDS = {"caption", "view", "array_key", "per_model", "list_kind", "index
 # The feature-dialog commands whose dialogs the program registers.
 WIRED_DIALOG_COMMANDS = {"BasicConfigureClick", "PortsInfo1Click", "StaticForm1Click", "CurrentForm1Click",
                          "UnicastInformation1Click", "MulticastInformation1Click", "ProtocolVLANGroup1Click"}
+# The multicast dialogs' commands (forwarding grids, NLB FDB, IGMP/MLD snooping, multicast VLANs, proxies).
+WIRED_DIALOG_COMMANDS |= {"TpGroupDestinationForwarded1Click", "MulticastForwardingInformation1Click",
+                          "ForwardUnregisteredInformation1Click", "IGMPRouterPorts1Click",
+                          "IGMPMulticastVLANTable1Click", "NLBFDBSettings1Click", "ForwardingTable2Click",
+                          "GroupTable1Click", "StaticGroupTable1Click", "DataDrivenlearningGroupTable1Click",
+                          "RouterPorts2Click", "ForwardingTable3Click", "GroupTable2Click",
+                          "StaticGroupTable2Click", "DataDrivenlearningGroupTable2Click", "RouterPorts3Click",
+                          "MulticastVLANTable1Click", "GroupTable3Click", "GroupTable4Click",
+                          "UpstreamInterfaceTable1Click", "UpstreamInterfaceTable2Click"}
 # The ingress ACL profile and rule dialogs.
 WIRED_DIALOG_COMMANDS |= {"EthernetMask1Click", "RuleOfEthernetInformation1Click", "IPMaskInformation1Click",
                           "IPRule1Click", "IPv6MaskInformation1Click", "IPv6Rule1Click"}
