@@ -33,36 +33,38 @@ TAclRuleDialog::TAclRuleDialog(QWidget* owner, const AclRuleSpec& spec)
         panel->setObjectName(QString::fromLatin1(spec.PortPanel));
         CreatePortSelector(panel, spec.PortColumns);
     }
-    RuleRequest = AddRequest(
-        {.Array = spec.Array,
-         .Kind = MVT_UMV,
-         .Fields = spec.Fields,
-         .List = spec.List,
-         .Counter = spec.Counter,
-         .Gate = {.Refusal = spec.NotComplete, .RefusesRefresh = true},
-         .Rows = {.Status = spec.StatusVar,
-                  .ClearShowsCreate = true,
-                  .AfterModeChange = [this](bool editMode) { AfterModeChange(editMode); }},
-         .Buttons = {
-             ::RefreshButton(spec.RefreshButton),
-             {.Name = spec.EditButton,
-              .Caption = "Edit",
-              .Run = [this] { EditClick(); },
-              .Mode = ButtonMode::RowMode},
-             {.Name = spec.AddButton,
-              .Caption = "Add",
-              .Run = [this] { AddClick(); },
-              .Mode = ButtonMode::AddMode},
-             {.Name = spec.DeleteButton,
-              .Caption = "Delete",
-              .Run = [this] { DeleteClick(); },
-              .Mode = ButtonMode::RowMode},
-             {.Name = spec.CheckAllButton, .Caption = "Check All", .Run = [this] { CheckAllClick(); }},
-             {.Name = spec.ClearChecksButton,
-              .Caption = "Clear Checks",
-              .Run = [this] { ClearChecksClick(); }},
-             ::StopButton(spec.StopButton),
-             ::CloseButton(spec.CloseButton)}});
+    std::vector<Button> buttons{
+        ::RefreshButton(spec.RefreshButton),
+        {.Name = spec.EditButton,
+         .Caption = "Edit",
+         .Run = [this] { EditClick(); },
+         .Mode = ButtonMode::RowMode},
+        {.Name = spec.AddButton,
+         .Caption = "Add",
+         .Run = [this] { AddClick(); },
+         .Mode = ButtonMode::AddMode},
+        {.Name = spec.DeleteButton,
+         .Caption = "Delete",
+         .Run = [this] { DeleteClick(); },
+         .Mode = ButtonMode::RowMode},
+        {.Name = spec.CheckAllButton, .Caption = "Check All", .Run = [this] { CheckAllClick(); }},
+        {.Name = spec.ClearChecksButton, .Caption = "Clear Checks", .Run = [this] { ClearChecksClick(); }}};
+    if (spec.StopButton != nullptr) {
+        buttons.push_back(::StopButton(spec.StopButton));
+    }
+    buttons.push_back(::CloseButton(spec.CloseButton));
+    RuleRequest =
+        AddRequest({.Array = spec.Array,
+                    .Kind = MVT_UMV,
+                    .Blocking = spec.Blocking,
+                    .Fields = spec.Fields,
+                    .List = spec.List,
+                    .Counter = spec.Counter,
+                    .Gate = {.Refusal = spec.NotComplete, .RefusesRefresh = true},
+                    .Rows = {.Status = spec.StatusVar,
+                             .ClearShowsCreate = true,
+                             .AfterModeChange = [this](bool editMode) { AfterModeChange(editMode); }},
+                    .Buttons = std::move(buttons)});
     if (panel != nullptr) {
         Body()->addWidget(panel, 1);
     }
@@ -206,9 +208,9 @@ void TAclRuleDialog::EditClick() {
         return;
     }
     if (StatusBoxTicked() && StatusShows(*RuleRequest, RuleRequest->Rows().Values.Destroy)) {
-        if (spec_.ConfirmDelete == nullptr ||
-            AskOkCancel(QString::fromLatin1(spec_.ConfirmDelete), this) == PromptResult::Ok) {
-            DeleteClick();
+        const char* question = spec_.ConfirmDelete != nullptr ? spec_.ConfirmDelete : spec_.DeleteQuestion;
+        if (question == nullptr || AskOkCancel(QString::fromLatin1(question), this) == PromptResult::Ok) {
+            WriteDelete();
         }
         return;
     }
@@ -218,6 +220,17 @@ void TAclRuleDialog::EditClick() {
 void TAclRuleDialog::DeleteClick() {
     if (!RuleRequest->MayAct(this) || RuleRequest->ListView == nullptr ||
         RuleRequest->ListView->SelectedRow() < 0) {
+        return;
+    }
+    if (spec_.DeleteQuestion != nullptr &&
+        AskOkCancel(QString::fromLatin1(spec_.DeleteQuestion), this) != PromptResult::Ok) {
+        return;
+    }
+    WriteDelete();
+}
+
+void TAclRuleDialog::WriteDelete() {
+    if (RuleRequest->ListView == nullptr || RuleRequest->ListView->SelectedRow() < 0) {
         return;
     }
     FinishWrite(

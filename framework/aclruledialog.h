@@ -53,9 +53,11 @@ struct AclRuleSpec {
     const char* DeleteButton = "DeleteButton";
     const char* CheckAllButton = "AddCheckButton";
     const char* ClearChecksButton = "CleanCheButton";
+    // Without a name the dialog has no Stop button.
     const char* StopButton = "StopButton";
     const char* CloseButton = "CloseButton";
-    // What every action answers until the table's read (or a write) has ended.
+    // What every action answers until the table's read (or a write) has ended; without a text the
+    // dialog has no gate and every action acts at once (a write waits for the read under way).
     const char* NotComplete = "Get data not complete!";
     // The refusal of a rule whose profile and access IDs a listed rule has.
     const char* DuplicateMessage = nullptr;
@@ -68,13 +70,18 @@ struct AclRuleSpec {
     // Asked before an Edit turns into a Delete (the row status box ticked and destroy shown); without a
     // text it turns into one without asking. An Edit never turns into an Add.
     const char* ConfirmDelete = nullptr;
+    // Asked before Delete writes (and before an Edit turns into a Delete, unless ConfirmDelete is
+    // given); without a text Delete writes at once.
+    const char* DeleteQuestion = nullptr;
+    // Every read and write holds the dialog until the switch has answered.
+    bool Blocking = false;
     // The SNMP values the combo boxes of an emptied editor show, by variable.
     std::map<int, int32_t> Defaults;
     // Variables shown read-only (the rule's owner).
     std::vector<int> ReadOnlyVars;
 };
 
-// The rule model of the ACL dialogs, on the kit: an asynchronous request over the rule table, a
+// The rule model of the ACL dialogs, on the kit: an asynchronous (or blocking) request over the rule table, a
 // governing check box per field (a field is written only while its box is ticked and enabled), the
 // embedded port selector or the VLAN-based VID in its place, and the data-complete gate.
 // - Add: the gate, the dialog's checks (Validation), the duplicate test of (profile ID, access ID), the
@@ -140,6 +147,7 @@ private:
     void ShowRowAlternative();
     void ApplyRules();
     void FinishWrite(WriteOutcome outcome);
+    void WriteDelete();
 
     AclRuleSpec spec_;
     FieldGroupRules* fieldRules_ = nullptr;

@@ -19,7 +19,8 @@ std::vector<FieldGroupRule> SwitchedByBox(QAbstractButton* box, const std::vecto
 }
 
 std::vector<FieldGroupRule> Ipv4RuleProtocolRules(const TFeatureForm& form,
-                                                  const std::vector<BoxAndControl>& protocolIdFields) {
+                                                  const std::vector<BoxAndControl>& protocolIdFields,
+                                                  bool portMasks) {
     auto fields = [&](const std::vector<BoxAndControl>& pairs) {
         std::vector<QWidget*> found;
         for (const auto& [box, control] : pairs) {
@@ -33,7 +34,9 @@ std::vector<FieldGroupRule> Ipv4RuleProtocolRules(const TFeatureForm& form,
     const std::vector<QWidget*> ports =
         fields({{"cbxSourcePort", "SourcePortEdit"}, {"cbxDestPort", "DestPortEdit"}});
     const std::vector<QWidget*> masks =
-        fields({{"cbxSourcePortMask", "SourcePortMaskEdit"}, {"cbxDestPortMask", "DestPortMaskEdit"}});
+        portMasks
+            ? fields({{"cbxSourcePortMask", "SourcePortMaskEdit"}, {"cbxDestPortMask", "DestPortMaskEdit"}})
+            : std::vector<QWidget*>{};
     const std::vector<QWidget*> flags = fields({{"cbxFBs", "FlagEdit"}});
     const std::vector<QWidget*> protocolId = fields(protocolIdFields);
     QWidget* protocol = form.Find<QComboBox>("ProtocolComboBox");

@@ -25,7 +25,9 @@ std::vector<FieldGroupRule> SwitchedByBox(QAbstractButton* box, const std::vecto
 // type, TCP the ports with their masks (cbxSourcePort/SourcePortEdit, cbxDestPort/DestPortEdit,
 // cbxSourcePortMask/SourcePortMaskEdit, cbxDestPortMask/DestPortMaskEdit) and the flag bits
 // (cbxFBs/FlagEdit), UDP the ports with their masks, "protocolId" the protocol ID's fields the dialog
-// names; every other field is emptied and disabled, and "none" disables them all.
+// names; every other field is emptied and disabled, and "none" disables them all. A rule table without
+// port masks (the CPU interface filter's) passes portMasks false.
 using BoxAndControl = std::pair<const char*, const char*>;
 std::vector<FieldGroupRule> Ipv4RuleProtocolRules(const TFeatureForm& form,
-                                                  const std::vector<BoxAndControl>& protocolIdFields);
+                                                  const std::vector<BoxAndControl>& protocolIdFields,
+                                                  bool portMasks = true);

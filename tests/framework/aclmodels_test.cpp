@@ -10,6 +10,7 @@
 #include "framework/featurechecks.h"
 #include "framework/featurerequest.h"
 #include "framework/stackingportuitform.h"
+#include "platform/reportlistview.h"
 #include "snmp/sessioncontext.h"
 #include "snmp/vkoptionlist.h"
 #include "tests/common/scriptedprompt.h"
@@ -21,6 +22,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -437,4 +439,104 @@ TEST_F(AclModels, ProfileOptionGroupsFollowTheirCombos) {
     masks.State->setCurrentText("dst");
     masks.Destination->setText("FF");
     EXPECT_TRUE(PassValidation(MaskStateChecks(masks, empty, "source", "destination", true), &form));
+}
+
+namespace {
+
+// A profile table whose mask takes part in the new profile only while its box is ticked.
+class BoxedProfileForm : public TAclProfileDialog {
+public:
+    BoxedProfileForm()
+        : TAclProfileDialog(nullptr, {.Form = {.Name = "BoxedProfileForm"},
+                                      .Array = &kProfileArray,
+                                      .Fields = {{"Profile ID", "id", 0, FieldKind::Edit, "%i{n1x1024l4}"},
+                                                 {"Mask", "mask", 2, FieldKind::Edit, "%h{l8}", "maskBox"},
+                                                 {"Name", "name", 3, FieldKind::Edit, "%s"},
+                                                 {"Row Status", "status", 4, FieldKind::Combo}},
+                                      .IdVar = 0,
+                                      .NameVar = 3,
+                                      .StatusVar = 4}) {}
+};
+
+// A rule table of a dialog that blocks, has no Stop button and asks before it deletes.
+class AskingRuleForm : public TAclRuleDialog {
+public:
+    AskingRuleForm()
+        : TAclRuleDialog(
+              nullptr, {.Form = {.Name = "AskingRuleForm"},
+                        .Array = &kRuleArray,
+                        .Fields = {{"Profile ID", "profile", Profile, FieldKind::Edit, "%i{n1x6}"},
+                                   {"Access ID", "access", Access, FieldKind::Edit, "%i{n0x100l3}"},
+                                   {"Permit", "permit", Permit, FieldKind::Combo, nullptr, "permitBox"},
+                                   {"Row Status", "status", Status, FieldKind::Combo, nullptr, "statusBox"}},
+                        .StatusVar = Status,
+                        .PortsVar = Ports,
+                        .PermitVar = Permit,
+                        .StopButton = nullptr,
+                        .NotComplete = nullptr,
+                        .DeleteQuestion = "Are you sure to delete it?",
+                        .Blocking = true}) {}
+};
+
+} // namespace
+
+TEST_F(AclModels, AProfileFieldWhoseBoxIsNotTickedIsLeftOutOfTheCreate) {
+    BoxedProfileForm form;
+    auto* box = form.Find<QCheckBox>("maskBox");
+    form.Find<QLineEdit>("name")->setText("n");
+    EXPECT_EQ(form.LeftOutOfCreate(), std::vector<int>{2});
+    box->setChecked(true);
+    EXPECT_EQ(form.LeftOutOfCreate(), std::vector<int>{});
+    box->setEnabled(false); // ticked but disabled
+    EXPECT_EQ(form.LeftOutOfCreate(), std::vector<int>{2});
+}
+
+TEST_F(AclModels, ARuleDialogMayBlockGoWithoutStopAndGateAndAskBeforeItDeletes) {
+    AskingRuleForm form;
+    EXPECT_EQ(form.RuleRequest->Asynchronous, 0);
+    EXPECT_EQ(form.findChild<QPushButton*>(QStringLiteral("StopButton")), nullptr);
+    EXPECT_FALSE(form.RuleRequest->HasGate());
+    // A listed rule, selected: Delete asks, and Cancel writes nothing.
+    form.RuleRequest->VarList.Item(Profile).value = "1";
+    form.RuleRequest->VarList.Item(Access).value = "2";
+    form.RuleRequest->AddRow();
+    form.RuleRequest->ListView->SelectRow(0);
+    TestPrompt().answers.push_back(PromptResult::Cancel);
+    form.DeleteClick();
+    EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{"Are you sure to delete it?"});
+    EXPECT_EQ(form.RuleRequest->Busy, 0);
+    EXPECT_EQ(form.RuleRequest->ListView->SelectedRow(), 0); // the rule stays selected
+}
+
+// A rule table without port masks (the CPU interface filter's IPv4 rules): the protocol switches the
+// other fields all the same.
+TEST_F(AclModels, TheIpv4ProtocolSwitchesItsFieldsWithoutPortMasks) {
+    TBasicForm form(nullptr, {.Name = "ProtocolForm"});
+    auto* protocol = new QComboBox(&form);
+    protocol->setObjectName(QStringLiteral("ProtocolComboBox"));
+    for (const char* item : {"none", "icmp", "igmp", "tcp", "udp", "protocolId"}) {
+        protocol->addItem(QString::fromLatin1(item));
+    }
+    auto pair = [&](const char* box, const char* edit) {
+        auto* madeBox = new QCheckBox(&form);
+        madeBox->setObjectName(QString::fromLatin1(box));
+        auto* madeEdit = new QLineEdit(&form);
+        madeEdit->setObjectName(QString::fromLatin1(edit));
+        return madeEdit;
+    };
+    QLineEdit* type = pair("cbxType", "TypeEdit");
+    pair("cbxCode", "CodeEdit");
+    QLineEdit* source = pair("cbxSourcePort", "SourcePortEdit");
+    pair("cbxDestPort", "DestPortEdit");
+    QLineEdit* flags = pair("cbxFBs", "FlagEdit");
+    QLineEdit* protocolId = pair("cbxProtocolID", "ProtocolIDEdit");
+    FieldGroupRules rules(&form, Ipv4RuleProtocolRules(form, {{"cbxProtocolID", "ProtocolIDEdit"}}, false));
+    type->setText("8");
+    protocol->setCurrentText("tcp");
+    EXPECT_TRUE(source->isEnabled() && flags->isEnabled());
+    EXPECT_FALSE(type->isEnabled() || protocolId->isEnabled());
+    EXPECT_TRUE(type->text().isEmpty());
+    protocol->setCurrentText("protocolId");
+    EXPECT_TRUE(protocolId->isEnabled());
+    EXPECT_FALSE(source->isEnabled() || flags->isEnabled());
 }

@@ -29,6 +29,15 @@ WIRED_DIALOG_COMMANDS |= {"TpGroupDestinationForwarded1Click", "MulticastForward
 # The ingress ACL profile and rule dialogs.
 WIRED_DIALOG_COMMANDS |= {"EthernetMask1Click", "RuleOfEthernetInformation1Click", "IPMaskInformation1Click",
                           "IPRule1Click", "IPv6MaskInformation1Click", "IPv6Rule1Click"}
+# The CPU interface filter rule dialogs.
+WIRED_DIALOG_COMMANDS |= {"EthernetRuleCPUFilter1Click", "IPRuleCPUFilter1Click", "IPv6RuleCPUFilter1Click",
+                          "PacketContentRuleCPUFilter1Click"}
+# The packet content profile and rule dialogs.
+WIRED_DIALOG_COMMANDS |= {"PayloadMaskInformation1Click", "PayloadRule1Click"}
+# The QoS maps, schedule groups and queue bandwidth dialogs.
+WIRED_DIALOG_COMMANDS |= {"SchedulingTable1Click", "N8021pUserPriorityTable1Click", "DSCPMapControlTable1Click",
+                          "N8021pMapColorControlTable1Click", "ScheduleGroupTable1Click",
+                          "CosBandwidthControlSettings1Click"}
 # The port dialogs: link aggregation, mirroring, LLDP, the port counter chart and the DDM dialogs.
 WIRED_DIALOG_COMMANDS |= {"AggreatorPortTable1Click", "PortTrunk2Click", "PortCounters1Click", "PortMirrorTable1Click",
                           "RSPANTable1Click", "PortConfig1Click", "AddressConfig1Click", "VLANName1Click",
