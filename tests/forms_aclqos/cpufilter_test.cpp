@@ -302,6 +302,40 @@ TEST_F(AclQosDialogTest, CpuFilterEthernetDeleteWritesTheStatusAloneWithoutAskin
     });
 }
 
+TEST_F(AclQosDialogTest, CpuFilterIPv6DeletesAtOnceAndPacketContentAsksFirst) {
+    const struct {
+        const char* handler;
+        std::string entry;
+        int statusColumn;
+        bool asks;
+    } cases[] = {
+        {kIPv6Handler, kIPv6, 8, false},
+        {kContentHandler, kContent, 9, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.handler);
+        RawSet({{c.entry + "." + std::to_string(c.statusColumn) + ".4.52", VkSyntax::integer, "4"}});
+        MarkSets();
+        WithForm<TCpuFilterRuleForm>(c.handler, [&](TCpuFilterRuleForm& form) {
+            ReportListView* list = form.RuleRequest->ListView;
+            ASSERT_TRUE(WaitIdle(form.RuleRequest));
+            ASSERT_TRUE(ClickRowWith(list, {"4", "52"}));
+            if (c.asks) {
+                TestPrompt().answers.push_back(PromptResult::Cancel);
+                Click(form.Find<QPushButton>("DeleteButton"));
+                EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{"Are you sure to delete it?"});
+                EXPECT_TRUE(NewSets().empty());
+            }
+            Click(form.Find<QPushButton>("DeleteButton"));
+            ASSERT_TRUE(WaitIdle(form.RuleRequest));
+            EXPECT_EQ(TakePromptTexts(), c.asks ? std::vector<std::string>{"Are you sure to delete it?"}
+                                                : std::vector<std::string>{});
+            EXPECT_EQ(SetsOf(NewSets()), (Sets{{Varbind(c.entry, c.statusColumn, "4.52", "6")}}));
+            EXPECT_EQ(RowWith(list, {"4", "52"}), -1);
+        });
+    }
+}
+
 TEST_F(AclQosDialogTest, CpuFilterIPv6EditWritesTheStatusChosenWithTheFieldsInOneSet) {
     WithForm<TCpuFilterRuleForm>(kIPv6Handler, [&](TCpuFilterRuleForm& form) {
         ASSERT_TRUE(WaitIdle(form.RuleRequest));

@@ -1,8 +1,8 @@
 // The packet content profile and rule dialogs and their user-defined byte dialogs against the simulated
-// switch: the profile made with only the ticked masks; the one profile the switch holds locks the
-// editor; the offsets of a profile and of a rule added (after their range and duplicate checks) and
-// deleted (a selected entry only); a rule's Edit in one SET with its status; every close path while a
-// slow read runs.
+// switch: the profile made with only the ticked masks and deleted without a question; the one profile
+// the switch holds locks the editor; the offsets of a profile and of a rule added (after their range and
+// duplicate checks) and deleted (a selected entry only); a rule's Edit in one SET with its status; every
+// close path while a slow read runs.
 
 #include "forms/aclqos/pktcntoffsetform.h"
 #include "forms/aclqos/pktcontentprofileform.h"
@@ -139,6 +139,28 @@ TEST_F(AclQosDialogTest, PacketContentProfileThatTheSwitchHoldsLocksTheEditorAnd
             {kProfiles + ".7.2", VkSyntax::displaystr, "udb-src"},
             {kProfiles + ".8.2", VkSyntax::integer, "4"},
             {kProfiles + ".2.3", VkSyntax::macaddress, "000000000000"},
+            {kProfiles + ".3.3", VkSyntax::macaddress, "FFFFFFFFFFFF"},
+            {kProfiles + ".4.3", VkSyntax::octetstr, "0000"},
+            {kProfiles + ".7.3", VkSyntax::displaystr, "udb-dst"},
+            {kProfiles + ".8.3", VkSyntax::integer, "4"}});
+}
+
+TEST_F(AclQosDialogTest, PacketContentProfileDeleteWritesTheStatusAloneWithoutAsking) {
+    MarkSets();
+    WithForm<TPktContentOption3ProfileForm>(kProfileHandler, [&](TPktContentOption3ProfileForm& form) {
+        ReportListView* list = form.ProfileRequest->ListView;
+        ASSERT_TRUE(WaitIdle(form.ProfileRequest));
+        ASSERT_TRUE(ClickRowOf(list, "3"));
+        Click(form.Find<QPushButton>("btnDelete"));
+        ASSERT_TRUE(WaitIdle(form.ProfileRequest));
+        EXPECT_TRUE(TakePromptTexts().empty());
+        EXPECT_EQ(SetsOf(NewSets()), (Sets{{Varbind(kProfiles, 8, "3", "6")}}));
+        EXPECT_EQ(RowWith(list, {"3"}), -1);
+        // Back in Add mode with an emptied editor.
+        EXPECT_TRUE(form.Find<QLineEdit>("edtProfileID")->text().isEmpty());
+        EXPECT_FALSE(form.Find<QPushButton>("btnDelete")->isEnabled());
+    });
+    RawSet({{kProfiles + ".2.3", VkSyntax::macaddress, "000000000000"},
             {kProfiles + ".3.3", VkSyntax::macaddress, "FFFFFFFFFFFF"},
             {kProfiles + ".4.3", VkSyntax::octetstr, "0000"},
             {kProfiles + ".7.3", VkSyntax::displaystr, "udb-dst"},

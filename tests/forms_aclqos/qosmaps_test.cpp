@@ -1,6 +1,7 @@
 // The four per-port QoS map dialogs against the simulated switch: Set writes the value columns of the
 // selected row (never a read-only one) and the table is read once, after the switch answered; a refused
-// Set is shown; the gate before the first read has ended; a close pressed while a slow Set waits.
+// Set is shown; a Set that fails before sending is shown and keeps the editor; the gate before the
+// first read has ended; a close pressed while a slow Set waits.
 
 #include "forms/aclqos/qosportmapform.h"
 #include "framework/featurerequest.h"
@@ -167,4 +168,50 @@ TEST_F(AclQosDialogTest, QosMapClosePressedWhileASlowSetWaitsClosesAfterTheAnswe
               (Sets{{Varbind(kDscpMap, 3, "7.8", "1"), Varbind(kDscpMap, 4, "7.8", "10")}}));
     switch_.Control({"--delay", "0"});
     RawSet({{kDscpMap + ".4.7.8", VkSyntax::integer, "8"}});
+}
+
+TEST_F(AclQosDialogTest, QosMapSetThatFailsBeforeSendingIsShownAndKeepsTheEditor) {
+    // Each case leaves the editor of the selected row in a state Set cannot write from.
+    const struct {
+        const char* what;
+        std::function<void(TQosPortMapForm&)> spoil;
+        bool inMessageBox; // else in the status line
+    } cases[] = {
+        {"a weight the edit's input rule refuses",
+         [](TQosPortMapForm& form) { EditOf(form, "weightedit")->setText(QStringLiteral("200")); }, true},
+        {"a mechanism that names no value (the conversion raises)",
+         [](TQosPortMapForm& form) {
+             Type(EditOf(form, "weightedit"), QStringLiteral("9"));
+             form.Find<QComboBox>("Mechcbx")->setCurrentIndex(-1);
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MarkSets();
+        WithForm<TQosPortMapForm>("SchedulingTable1Click", [&](TQosPortMapForm& form) {
+            ReportListView* list = form.MapRequest->ListView;
+            ASSERT_TRUE(WaitIdle(form.MapRequest));
+            ASSERT_TRUE(ClickRowWith(list, {"6", "3"}));
+            const QString status = form.StatusPanel0->text();
+            c.spoil(form);
+            const QString weight = EditOf(form, "weightedit")->text();
+            ReadCounter reads(list);
+            Click(form.Find<QPushButton>("SetButton"));
+            ASSERT_TRUE(WaitIdle(form.MapRequest));
+            EXPECT_TRUE(NewSets().empty());
+            EXPECT_EQ(reads.Reads(), 0);
+            // The failure is said, not swallowed.
+            EXPECT_EQ(TakePromptTexts().size(), c.inMessageBox ? 1U : 0U);
+            if (!c.inMessageBox) {
+                EXPECT_NE(form.StatusPanel0->text(), status);
+                EXPECT_FALSE(form.StatusPanel0->text().isEmpty());
+            }
+            // The editor keeps the row and what the user chose, to be mended and set again.
+            EXPECT_EQ(list->SelectedRow(), RowWith(list, {"6", "3"}));
+            EXPECT_EQ(EditOf(form, "PortIndexEdit")->text(), QStringLiteral("6"));
+            EXPECT_EQ(EditOf(form, "weightedit")->text(), weight);
+            EXPECT_TRUE(form.Find<QPushButton>("SetButton")->isEnabled());
+        });
+    }
 }
