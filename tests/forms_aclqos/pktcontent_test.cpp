@@ -226,6 +226,21 @@ TEST_F(AclQosDialogTest, PacketContentProfileOffsetsAreCheckedAddedAndDeleted) {
     });
 }
 
+TEST_F(AclQosDialogTest, PacketContentProfileOffsetsOpenForTheSelectedProfileNotTheFirst) {
+    WithForm<TPktContentOption3ProfileForm>(kProfileHandler, [&](TPktContentOption3ProfileForm& form) {
+        ASSERT_TRUE(WaitIdle(form.ProfileRequest));
+        ASSERT_EQ(form.ProfileRequest->ListView->ItemText(0, 0), QStringLiteral("1"));
+        ASSERT_TRUE(ClickRowOf(form.ProfileRequest->ListView, "3"));
+        OnDependentDialog<TPktCntOption3OffsetForm>(
+            form.OffsetButton, [&](TPktCntOption3OffsetForm& offsets) {
+                ASSERT_TRUE(WaitIdle(offsets.OffsetRequest));
+                EXPECT_EQ(offsets.windowTitle(),
+                          QStringLiteral("User Define Byte Mask Settings (Profile number : 3)"));
+                EXPECT_EQ(offsets.Find<QLineEdit>("edtProfileID")->text(), QStringLiteral("3"));
+            });
+    });
+}
+
 TEST_F(AclQosDialogTest, PacketContentRuleAddAndEditSendWhatTheyShould) {
     WithForm<TPktContentOption3RuleForm>(kRuleHandler, [&](TPktContentOption3RuleForm& form) {
         ReportListView* list = form.RuleRequest->ListView;
