@@ -1,7 +1,7 @@
 // The queue bandwidth control dialog against the simulated switch: a rate of 0 reads "No Limit" and ticks
 // the box; Edit writes the rate (0 with "No Limit" ticked) and the table is read once, after the answer,
 // without any message, also on a slow switch; rates out of 64 to 1024000, an empty rate and a rate that
-// is no number are refused before anything is sent.
+// is no number are refused before anything is sent; Edit and Refresh wait for the read under way.
 
 #include "forms/aclqos/cosbandwidthform.h"
 #include "platform/reportlistview.h"
@@ -127,4 +127,23 @@ TEST_F(AclQosDialogTest, QueueBandwidthEditOnASlowSwitchReadsOnceAfterTheAnswerW
         EXPECT_EQ(list->ItemText(RowWith(list, {"4", "3"}), 2), QStringLiteral("640"));
     });
     RawSet({{kRate + ".4.3", VkSyntax::integer, "192000"}});
+}
+
+TEST_F(AclQosDialogTest, QueueBandwidthRefusesEditAndRefreshWhileReading) {
+    switch_.Control({"--delay", "300"});
+    WithForm<TCoSBrandwidthctrlForm>(kHandler, [&](TCoSBrandwidthctrlForm& form) {
+        ASSERT_EQ(form.RateRequest->Busy, 1);
+        // A queue of the part read so far is selected while the walk goes on.
+        ASSERT_TRUE(WaitUntil([&] { return form.RateRequest->ListView->ItemCount() > 0; }));
+        ASSERT_TRUE(ClickRowWith(form.RateRequest->ListView, {"1", "0"}));
+        GiveRate(form, "640");
+        Click(form.Find<QPushButton>("EditButton"));
+        Click(form.Find<QPushButton>("GetButton"));
+        EXPECT_EQ(TakePromptTexts(),
+                  (std::vector<std::string>{"Get data not complete", "Get data not complete"}));
+        form.Find<QPushButton>("StopButton")->click();
+        ASSERT_TRUE(WaitIdle(form.RateRequest));
+    });
+    switch_.Control({"--delay", "0"});
+    EXPECT_TRUE(NewSets().empty());
 }
