@@ -81,7 +81,7 @@ bool IsDottedIPv4Text(std::string_view text) {
 
 bool ParseIPv4Text(std::string_view text, QWidget* parent, const char* dotMessage) {
     if (text.empty()) {
-        return Refuse(kInvalidIpMessage, parent);
+        return Refuse(kInvalidIPv4Message, parent);
     }
     int dots = 0;
     std::size_t partStart = 0;
@@ -91,21 +91,21 @@ bool ParseIPv4Text(std::string_view text, QWidget* parent, const char* dotMessag
             continue;
         }
         if (c != '.') {
-            return Refuse(kInvalidIpMessage, parent);
+            return Refuse(kInvalidIPv4Message, parent);
         }
         if (k + 1 >= text.size() || !IsDecimalDigit(text[k + 1])) {
             return Refuse(dotMessage, parent);
         }
         const std::string_view part = text.substr(partStart, k - partStart);
         if (part.empty() || part.size() > 3 || !PartValuePasses(part)) {
-            return Refuse(kInvalidIpMessage, parent);
+            return Refuse(kInvalidIPv4Message, parent);
         }
         ++dots;
         partStart = k + 1;
     }
     const std::string_view last = text.substr(partStart);
     if (last.size() > 3 || !PartValuePasses(last) || dots != 3) {
-        return Refuse(kInvalidIpMessage, parent);
+        return Refuse(kInvalidIPv4Message, parent);
     }
     return true;
 }
@@ -123,7 +123,7 @@ bool CheckFlowLabelHexText(std::string_view text, QWidget* parent) {
 }
 
 bool CheckIPv4Text(std::string_view text, QWidget* parent) {
-    return IsDottedIPv4Text(text) || Refuse(kInvalidIpMessage, parent);
+    return IsDottedIPv4Text(text) || Refuse(kInvalidIPv4Message, parent);
 }
 
 int32_t HexTextToInt(std::string_view text) {

@@ -15,7 +15,8 @@ inline constexpr const char* kIpv6PleaseInputMessage = "Please input a valid IPv
 inline constexpr const char* kIpv6InvalidDataMessage = "Invalid data!";
 
 inline constexpr const char* kInvalidMacMessage = "Invalid MAC address";
-inline constexpr const char* kInvalidIpMessage = "Please input a valid IP";
+// The message of the dialogs' own IPv4 checks (the generic editor's check ends its message with a full stop).
+inline constexpr const char* kInvalidIPv4Message = "Please input a valid IP";
 // The message of the ARP spoofing prevention dialog for a dot that no digit follows.
 inline constexpr const char* kInvalidIpDotMessage = "Please input a valid   IP";
 
@@ -42,7 +43,7 @@ bool CheckIPv4Text(std::string_view text, QWidget* parent = nullptr);
 // ends the text or is followed by something other than a digit, "Please input a valid IP" otherwise.
 // Produces no value and keeps no state.
 bool ParseIPv4Text(std::string_view text, QWidget* parent = nullptr,
-                   const char* dotMessage = kInvalidIpMessage);
+                   const char* dotMessage = kInvalidIPv4Message);
 
 // The value of the hexadecimal digits at the start of the text, read until the first other character and
 // at most eight digits (32 bits); 0 when the text starts with none. Eight digits from 80000000 up give

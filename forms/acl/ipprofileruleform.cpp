@@ -113,8 +113,8 @@ TIPProfileRuleForm::TIPProfileRuleForm(QWidget* owner)
     }
     // A ticked address that is no dotted IPv4 address is refused with a message, source first.
     checks.push_back(TickedButEmpty(box("cbxSourceIP"), edit("SourceIPEdit"), kEmpty));
-    checks.push_back(TickedButNotIpv4(box("cbxSourceIP"), edit("SourceIPEdit"), kInvalidIpMessage));
-    checks.push_back(TickedButNotIpv4(box("cbxDestIP"), edit("DestIPEdit"), kInvalidIpMessage));
+    checks.push_back(TickedButNotIpv4(box("cbxSourceIP"), edit("SourceIPEdit"), kInvalidIPv4Message));
+    checks.push_back(TickedButNotIpv4(box("cbxDestIP"), edit("DestIPEdit"), kInvalidIPv4Message));
     for (const auto& [boxName, editName, message] :
          {std::tuple{"cbxSourceIPMask", "SourceIPMaskEdit", "Please enter a valid Source IPv4 Address Mask."},
           {"cbxDestIPMask", "DestIPMaskEdit", "Please enter a valid Destination IPv4 Address Mask."}}) {

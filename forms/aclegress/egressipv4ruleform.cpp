@@ -89,8 +89,8 @@ TEgressIPv4RuleForm::TEgressIPv4RuleForm(QWidget* owner) : TAclRuleDialog(owner,
     // A ticked address must be a dotted IPv4 address, the source's and the destination's alike; then the
     // masks.
     for (const auto& [boxName, editName, message] :
-         {std::tuple{"cbxSourceIP", "SourceIPEdit", kInvalidIpMessage},
-          {"cbxDestIP", "DestIPEdit", kInvalidIpMessage},
+         {std::tuple{"cbxSourceIP", "SourceIPEdit", kInvalidIPv4Message},
+          {"cbxDestIP", "DestIPEdit", kInvalidIPv4Message},
           {"cbxSourceIPMask", "SourceIPMaskEdit", "Please enter a valid Source IPv4 Address Mask."},
           {"cbxDestIPMask", "DestIPMaskEdit", "Please enter a valid Destination IPv4 Address Mask."}}) {
         checks.push_back(TickedButEmpty(box(boxName), edit(editName), kEmpty));

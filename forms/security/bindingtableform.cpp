@@ -66,7 +66,7 @@ bool TBindingTableForm::PassChecks() {
     auto* mac = BindingRequest->ControlAs<QLineEdit>(spec_.Mac);
     if (spec_.CheckIPv4 &&
         !ParseIPv4Text(FromWidgetText(address->text()), this,
-                       spec_.DotMessage != nullptr ? spec_.DotMessage : kInvalidIpMessage)) {
+                       spec_.DotMessage != nullptr ? spec_.DotMessage : kInvalidIPv4Message)) {
         FocusIfEnabled(address);
         return false;
     }
