@@ -6,7 +6,6 @@
 #include "framework/unitportgrid.h"
 #include "platform/promptservice.h"
 #include "platform/widgettext.h"
-#include "snmp/messagetables.h"
 #include "snmp/vknumbertext.h"
 #include "snmp/vkoctetform.h"
 #include "snmp/vkoptionlist.h"
@@ -356,32 +355,18 @@ std::vector<QLineEdit*> FeatureRequest::EditsOfNextWrite() {
 
 bool FeatureRequest::CheckInputRules() {
     for (QLineEdit* edit : EditsOfNextWrite()) {
-        VkEditConstraint::Rule* rule = edit != nullptr ? InputRules->FindRule(edit) : nullptr;
-        if (rule == nullptr || !IsOpenForInput(edit)) {
+        if (edit == nullptr || InputRules->FindRule(edit) == nullptr || !IsOpenForInput(edit) ||
+            IsPlaceholder(FromWidgetText(edit->text()))) {
             continue;
         }
-        const std::string text = FromWidgetText(edit->text());
-        if (IsPlaceholder(text)) {
-            continue;
-        }
-        std::optional<std::string> message;
-        if (text.empty()) {
-            if ((rule->Spec.ClassMask & VkEditConstraintSpec::Required) != 0) {
-                message = CommonMessages.Line(3);
+        QPointer<QLineEdit> guard(edit);
+        if (const std::optional<std::string> breach = InputRules->RuleBreach(edit)) {
+            if (!breach->empty()) {
+                ShowWarning(ToWidgetText(*breach), Owner());
             }
-        } else if (rule->Spec.UseCheck != 0 && rule->Check) {
-            const VkEditConstraint::CheckFunction check = rule->Check;
-            if (!check(edit)) {
-                message = std::string(); // the check showed its own message
+            if (!guard.isNull()) {
+                edit->setFocus(Qt::OtherFocusReason);
             }
-        } else {
-            message = ExitCheckMessage(rule->Spec, text);
-        }
-        if (message) {
-            if (!message->empty()) {
-                ShowWarning(ToWidgetText(*message), Owner());
-            }
-            edit->setFocus(Qt::OtherFocusReason);
             return false;
         }
     }
