@@ -1,6 +1,7 @@
 // Walks a table of 10,000 rows and 6 columns on the simulated switch through the request front door in
 // callback mode, without and with a bound list view, next to net-snmp's snmptable (GET-NEXT only, -CB)
-// over the same columns of the same agent, and prints the times and their ratios. Not a test: the
+// over the same columns of the same agent, and prints the times and their ratios, and the heap that
+// the walk leaves in use per row: with a list view, what the list holds for its rows. Not a test: the
 // figures depend on the machine.
 //
 //   request_walk_bench [--runs N]
@@ -45,6 +46,8 @@ const MibVarDef kBigTable[] = {
 struct Figures {
     double wall = 0;
     double cpu = 0;
+    // Heap bytes in use after the walk (the rows shown) less before it, per row.
+    double heapPerRow = 0;
     int rows = 0;
 };
 
@@ -120,6 +123,7 @@ Figures RunWalk(bool withListView) {
         code = error->Code;
     };
     QCoreApplication::processEvents();
+    const double heapBefore = HeapBytesInUse();
     rusage before{};
     rusage after{};
     getrusage(RUSAGE_SELF, &before);
@@ -134,6 +138,13 @@ Figures RunWalk(bool withListView) {
     getrusage(RUSAGE_SELF, &after);
     figures.cpu = CpuOf(after) - CpuOf(before);
     figures.rows = request.RowCount;
+    // The rows handed to the view and laid out, as a user scrolling the list would have them.
+    QCoreApplication::processEvents();
+    if (list != nullptr) {
+        list->scrollToBottom();
+        QCoreApplication::processEvents();
+    }
+    figures.heapPerRow = (HeapBytesInUse() - heapBefore) / std::max(figures.rows, 1);
     if (code != 0 || (list != nullptr && list->ItemCount() != figures.rows)) {
         std::fprintf(stderr, "the walk failed: code %d, %d rows\n", code, figures.rows);
         std::exit(1);
@@ -153,6 +164,7 @@ Figures Median(std::vector<Figures> runs) {
     Figures m;
     m.wall = middle(&Figures::wall);
     m.cpu = middle(&Figures::cpu);
+    m.heapPerRow = middle(&Figures::heapPerRow);
     m.rows = runs.front().rows;
     return m;
 }
@@ -187,12 +199,14 @@ int main(int argc, char** argv) {
     const Figures p = Median(plain);
     const Figures l = Median(listed);
     std::printf("Walk of %d rows x 6 columns by GET-NEXT, median of %d runs\n", p.rows, runs);
-    std::printf("%-34s %9s %9s %8s %8s\n", "", "wall s", "cpu s", "wall x", "cpu x");
-    std::printf("%-34s %9.3f %9.3f %8s %8s\n", "snmptable -CB", t.wall, t.cpu, "1.00", "1.00");
-    std::printf("%-34s %9.3f %9.3f %8.2f %8.2f\n", "front door, no list view", p.wall, p.cpu, p.wall / t.wall,
-                p.cpu / t.cpu);
-    std::printf("%-34s %9.3f %9.3f %8.2f %8.2f\n", "front door, list view", l.wall, l.cpu, l.wall / t.wall,
-                l.cpu / t.cpu);
-    std::printf("Targets: wall without list view <= 1.2x, with list view <= 1.5x; cpu <= 2x\n");
+    std::printf("%-34s %9s %9s %8s %8s %11s\n", "", "wall s", "cpu s", "wall x", "cpu x", "heap B/row");
+    std::printf("%-34s %9.3f %9.3f %8s %8s %11s\n", "snmptable -CB", t.wall, t.cpu, "1.00", "1.00", "");
+    std::printf("%-34s %9.3f %9.3f %8.2f %8.2f %11.0f\n", "front door, no list view", p.wall, p.cpu,
+                p.wall / t.wall, p.cpu / t.cpu, p.heapPerRow);
+    std::printf("%-34s %9.3f %9.3f %8.2f %8.2f %11.0f\n", "front door, list view", l.wall, l.cpu,
+                l.wall / t.wall, l.cpu / t.cpu, l.heapPerRow);
+    std::printf("List memory per row (list view run): %.0f bytes\n", l.heapPerRow);
+    std::printf("Targets: cpu <= 1.3x without the list view and <= 1.5x with it; wall <= 1.1x; "
+                "list memory <= 300 bytes per row\n");
     return 0;
 }
