@@ -4,7 +4,10 @@
 // the walk leaves in use per row: with a list view, what the list holds for its rows. Not a test: the
 // figures depend on the machine.
 //
-//   request_walk_bench [--runs N]
+//   request_walk_bench [--runs N] [--only plain|list]
+//
+// --only runs one walk of that kind and nothing else (no snmptable, no warm-up): a fixed amount of work
+// for an instruction count, e.g. under valgrind --tool=callgrind --toggle-collect='*RunWalk*'.
 
 #include "bench/benchswitch.h"
 #include "platform/reportlistview.h"
@@ -185,6 +188,16 @@ int main(int argc, char** argv) {
     }
     const uint16_t port = sim.Port();
     OpenBenchSession(work.path(), port);
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::string(argv[i]) == "--only") {
+            const bool withList = std::string(argv[i + 1]) == "list";
+            const Figures f = RunWalk(withList);
+            std::printf("%s: %d rows, wall %.3f s, cpu %.3f s, heap %.0f B/row\n",
+                        withList ? "front door, list view" : "front door, no list view", f.rows, f.wall,
+                        f.cpu, f.heapPerRow);
+            return 0;
+        }
+    }
 
     // One walk each to warm the agent and the caches, then the measured runs, interleaved.
     RunSnmptable(port);
