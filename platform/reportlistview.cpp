@@ -78,8 +78,12 @@ QString ReportListView::ColumnCaption(int column) const {
                : QString();
 }
 
-void ReportListView::AddItem(QStringList cells) {
-    model_->AppendRow(std::move(cells));
+void ReportListView::AddItem(const QStringList& cells) {
+    model_->AppendRow(cells);
+}
+
+void ReportListView::AddItem(const ReportRowText& row) {
+    model_->AppendRow(row);
 }
 
 void ReportListView::ClearItems() {

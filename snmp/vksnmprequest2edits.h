@@ -128,8 +128,10 @@ private:
     // The hex value whose length a port list typed for variable i takes.
     std::string PortListLength(int i, std::string_view typed) const;
 
-    // While a write is being prepared: which variables got a value, and the values before.
     std::vector<int> columnVariables_;
+    // The texts of the row AddRow hands to the list, kept from row to row.
+    ReportRowText rowText_;
+    // While a write is being prepared: which variables got a value, and the values before.
     std::vector<uint8_t> prepared_;
     std::vector<std::string> valuesBeforePrepare_;
 };
