@@ -49,7 +49,8 @@ using RequestId = uint64_t;
 //
 // Asynchronous requests make progress only inside ProcessPendingEvents(), which reads every reply that
 // has arrived, retransmits and times out requests, and then calls the completions of the requests that
-// ended. The caller runs it periodically and whenever one of the SocketDescriptors() becomes readable.
+// ended. The caller runs it whenever one of the SocketDescriptors() becomes readable and, while requests
+// are outstanding, periodically (retransmissions and time-outs fall due without a datagram).
 // SNMPv3 engine discovery runs as part of a request and never blocks an asynchronous send.
 class Session {
 public:
@@ -68,7 +69,7 @@ public:
     // cancelled first. Any other status means nothing was sent and no completion will come:
     // status::InvalidAddress, status::InvalidTarget, status::InvalidPdu, status::InvalidOid,
     // UsmUnsupportedPrivProtocol (IDEA), UsmUnsupportedAuthProtocol, ...
-    int SendAsync(PduType type, const Target& target, const Pdu& pdu, Completion completion,
+    int SendAsync(PduType type, const Target& target, Pdu pdu, Completion completion,
                   RequestId* id = nullptr);
 
     // Sends a request and waits for its outcome on a socket of its own, so that no other request's
@@ -91,6 +92,9 @@ public:
     // The sockets of the asynchronous requests; the handler is called whenever the set changes.
     std::vector<int> SocketDescriptors() const;
     void SetSocketsChangedHandler(std::function<void()> handler);
+    // Called after every asynchronous request that was sent: whoever runs ProcessPendingEvents() has
+    // work until PendingCount() is 0 again.
+    void SetRequestSentHandler(std::function<void()> handler);
 
     // Asynchronous requests whose completion is still to come.
     int PendingCount() const;

@@ -4,6 +4,7 @@
 #include "snmp/snmpeventprocessor.h"
 #include "snmp/snmpsession.h"
 #include "tests/common/scriptedprompt.h"
+#include "tests/snmp/scriptedagent.h"
 #include "tests/snmp/udprelay.h"
 
 #include <fstream>
@@ -79,7 +80,8 @@ TEST(SnmpSessionStart, WritesTheStartDefaults) {
     EXPECT_EQ(SnmpDefaults.Security.AuthProtocol, 1);
     EXPECT_EQ(SnmpDefaults.Security.PrivProtocol, 1);
     EXPECT_EQ(SnmpDefaults.Timeout, 100);
-    EXPECT_TRUE(SnmpEventProcessor::Instance().IsTimerActive());
+    // The pump runs; its 20 ms timer sleeps while no request is outstanding.
+    EXPECT_TRUE(SnmpEventProcessor::Instance().IsRunning());
     EXPECT_EQ(SnmpEventProcessor::Instance().TimerInterval(), 20);
 }
 
@@ -107,20 +109,21 @@ TEST(SnmpSessionStart, BootCounterFailuresStopTheStart) {
         std::string message;
         EXPECT_EQ(RaisedCode(dir.path().toStdString(), &message), c.code);
         EXPECT_EQ(message, c.message);
-        EXPECT_FALSE(SnmpEventProcessor::Instance().IsTimerActive());
+        EXPECT_FALSE(SnmpEventProcessor::Instance().IsRunning());
         EXPECT_EQ(SnmpDefaults.Device.Address, "");
         EXPECT_EQ(SnmpDefaults.Timeout, 0);
     }
 }
 
-TEST(SnmpEventPump, TickWithoutSessionOnlyEnablesTheTimer) {
+TEST(SnmpEventPump, TickWithoutSessionOnlyLeavesThePumpRunning) {
     SnmpEventProcessor pump;
-    EXPECT_FALSE(pump.IsTimerActive());
+    EXPECT_FALSE(pump.IsRunning());
     WithSessionPointer(nullptr, [&] { pump.OnTimer(); });
-    EXPECT_TRUE(pump.IsTimerActive());
+    EXPECT_TRUE(pump.IsRunning());
+    EXPECT_FALSE(pump.IsTimerActive()); // nothing outstanding: the timer sleeps
     EXPECT_EQ(pump.TimerInterval(), SnmpEventProcessor::kIntervalMilliseconds);
     pump.Stop();
-    EXPECT_FALSE(pump.IsTimerActive());
+    EXPECT_FALSE(pump.IsRunning());
 }
 
 TEST(SnmpEventPump, FailureInACompletionLeavesThePumpRunning) {
@@ -145,7 +148,7 @@ TEST(SnmpEventPump, FailureInACompletionLeavesThePumpRunning) {
                                      }),
               snmpa::status::Success);
     ASSERT_TRUE(WaitUntil([&] { return failing == 1; }, 5000));
-    EXPECT_TRUE(SnmpEventProcessor::Instance().IsTimerActive());
+    EXPECT_TRUE(SnmpEventProcessor::Instance().IsRunning());
     ASSERT_EQ(TestPrompt().shown.size(), 1u);
     EXPECT_EQ(TestPrompt().shown[0].text.toStdString(), "Bad key count of SNMP variable list!");
 
@@ -156,6 +159,77 @@ TEST(SnmpEventPump, FailureInACompletionLeavesThePumpRunning) {
     ASSERT_TRUE(WaitUntil([&] { return reason != 0; }, 5000));
     EXPECT_EQ(reason, snmpa::status::Timeout);
     EXPECT_EQ(failing, 1);
+}
+
+TEST(SnmpEventPump, ASilentAgentStillTimesOutWithItsRetriesWhenNothingElseIsPending) {
+    QTemporaryDir dir;
+    InitSnmpSession(dir.path().toStdString());
+    SnmpEventProcessor& pump = SnmpEventProcessor::Instance();
+    ASSERT_EQ(SnmpSession->PendingCount(), 0);
+    EXPECT_FALSE(pump.IsTimerActive());
+    UdpRelay silent;
+    snmpa::Target target;
+    target.Address = "127.0.0.1";
+    target.Port = silent.Port();
+    target.ReadCommunity = "public";
+    target.Timeout = 5;
+    target.Retries = 2;
+    snmpa::Pdu pdu;
+    pdu.Vbs.emplace_back(*snmpa::Oid::Parse("1.3.6.1.2.1.1.5.0"));
+
+    // The send wakes the timer; no datagram ever comes, so only the timer can retransmit and time out.
+    int reason = 0;
+    bool timerAtTheEnd = false;
+    ASSERT_EQ(SnmpSession->SendAsync(snmpa::PduType::Get, target, pdu,
+                                     [&](const snmpa::Outcome& outcome) {
+                                         reason = outcome.Reason;
+                                         timerAtTheEnd = pump.IsTimerActive();
+                                     }),
+              snmpa::status::Success);
+    EXPECT_TRUE(pump.IsTimerActive());
+    ASSERT_TRUE(WaitUntil([&] { return reason != 0; }, 10000));
+    EXPECT_EQ(reason, snmpa::status::Timeout);
+    EXPECT_TRUE(timerAtTheEnd);
+    // The request and both retries went out (the relay may count the last one after the time-out).
+    ASSERT_TRUE(WaitUntil([&] { return silent.Received() == 3; }, 5000));
+    // Nothing outstanding any more: the timer sleeps again, the pump runs on.
+    EXPECT_FALSE(pump.IsTimerActive());
+    EXPECT_TRUE(pump.IsRunning());
+}
+
+TEST(SnmpEventPump, AReplyWakesThePumpThroughItsSocketWithTheTimerStopped) {
+    QTemporaryDir dir;
+    InitSnmpSession(dir.path().toStdString());
+    SnmpEventProcessor& pump = SnmpEventProcessor::Instance();
+    const agent::Oid name = agent::ParseOid("1.3.6.1.2.1.1.5.0");
+    agent::ScriptedAgent server(agent::HonestAgent({{name, agent::OctetsValue(name, "kmr")}}));
+    snmpa::Target target;
+    target.Address = "127.0.0.1";
+    target.Port = server.Port();
+    target.Version = snmpa::kVersion2c;
+    target.ReadCommunity = "public";
+    target.Timeout = 500;
+    target.Retries = 0;
+    snmpa::Pdu pdu;
+    pdu.Vbs.emplace_back(*snmpa::Oid::Parse("1.3.6.1.2.1.1.5.0"));
+
+    pump.SuspendTimer(true);
+    std::optional<snmpa::Outcome> outcome;
+    bool timerWhenHandled = true;
+    ASSERT_EQ(SnmpSession->SendAsync(snmpa::PduType::Get, target, pdu,
+                                     [&](const snmpa::Outcome& o) {
+                                         outcome = o;
+                                         timerWhenHandled = pump.IsTimerActive();
+                                     }),
+              snmpa::status::Success);
+    EXPECT_FALSE(pump.IsTimerActive());
+    const bool handled = WaitUntil([&] { return outcome.has_value(); }, 10000);
+    pump.SuspendTimer(false);
+    ASSERT_TRUE(handled);
+    EXPECT_FALSE(timerWhenHandled);
+    EXPECT_EQ(outcome->Reason, snmpa::status::Response);
+    ASSERT_EQ(outcome->Reply.Vbs.size(), 1u);
+    EXPECT_EQ(outcome->Reply.Vbs[0].Octets(), "kmr");
 }
 
 } // namespace

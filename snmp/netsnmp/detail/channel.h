@@ -79,7 +79,7 @@ private:
                               void* magic);
     void Record(int operation, netsnmp_session* session, int requestId, netsnmp_pdu* pdu);
     // True when net-snmp's parser refuses the datagram of `size` octets in peekBuffer_ (looked at
-    // without taking it). Only for SNMP v1 and v2c: an SNMPv3 message cannot be parsed without the
+    // before net-snmp took it). Only for SNMP v1 and v2c: an SNMPv3 message cannot be parsed without the
     // user's keys.
     bool IsUndecodable(std::size_t size);
 
@@ -93,8 +93,9 @@ private:
     long RequestOf(long requestId, const netsnmp_pdu* pdu) const;
     void ForgetMessagesOf(long requestId);
 
-    // Datagrams on this socket that net-snmp could not parse, and their count when each request in
-    // flight was sent.
+    // Messages net-snmp parsed and handed on; datagrams on this socket that net-snmp could not parse,
+    // and their count when each request in flight was sent.
+    uint64_t messages_ = 0;
     uint64_t undecodable_ = 0;
     std::map<long, uint64_t> undecodableAtSend_;
     std::vector<u_char> peekBuffer_;
