@@ -320,7 +320,9 @@ bool Session::Cancel(RequestId id) {
 
 void Session::ProcessPendingEvents() {
     for (auto& [key, channel] : impl_->AsyncChannels) {
-        channel->ReadAvailable();
+        // One datagram a socket: a socket that holds more stays readable and calls for the next round,
+        // and the usual round (one reply) needs no second look that would find the socket empty.
+        channel->ReadAvailable(1);
         channel->HandleTimeouts();
     }
     impl_->HandleAsyncEvents();

@@ -47,10 +47,10 @@ using RequestId = uint64_t;
 // blocking, over net-snmp. Everything runs on the thread that owns the session; nothing waits except a
 // blocking send.
 //
-// Asynchronous requests make progress only inside ProcessPendingEvents(), which reads every reply that
-// has arrived, retransmits and times out requests, and then calls the completions of the requests that
-// ended. The caller runs it whenever one of the SocketDescriptors() becomes readable and, while requests
-// are outstanding, periodically (retransmissions and time-outs fall due without a datagram).
+// Asynchronous requests make progress only inside ProcessPendingEvents(), which reads the replies that
+// have arrived, retransmits and times out requests, and then calls the completions of the requests that
+// ended. The caller runs it whenever one of the SocketDescriptors() is readable and, while requests are
+// outstanding, periodically (retransmissions and time-outs fall due without a datagram).
 // SNMPv3 engine discovery runs as part of a request and never blocks an asynchronous send.
 class Session {
 public:
@@ -83,8 +83,9 @@ public:
     // false when the request has already ended or was never sent.
     bool Cancel(RequestId id);
 
-    // Handles, without waiting, every reply that has arrived, every retransmission and time-out that is
-    // due, and then calls the completions of the requests that ended. A completion may send, cancel and
+    // Handles, without waiting, the next datagram that has arrived on each socket (a socket that holds
+    // more stays readable), every retransmission and time-out that is due, and then calls the
+    // completions of the requests that ended. A completion may send, cancel and
     // run ProcessPendingEvents() itself. An exception raised by a completion leaves this call after that
     // completion; the remaining completions run on the next call.
     void ProcessPendingEvents();

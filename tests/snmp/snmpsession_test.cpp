@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -197,7 +198,7 @@ TEST(SnmpEventPump, ASilentAgentStillTimesOutWithItsRetriesWhenNothingElseIsPend
     EXPECT_TRUE(pump.IsRunning());
 }
 
-TEST(SnmpEventPump, AReplyWakesThePumpThroughItsSocketWithTheTimerStopped) {
+TEST(SnmpEventPump, RepliesWakeThePumpThroughTheirSocketWithTheTimerStopped) {
     QTemporaryDir dir;
     InitSnmpSession(dir.path().toStdString());
     SnmpEventProcessor& pump = SnmpEventProcessor::Instance();
@@ -213,23 +214,31 @@ TEST(SnmpEventPump, AReplyWakesThePumpThroughItsSocketWithTheTimerStopped) {
     snmpa::Pdu pdu;
     pdu.Vbs.emplace_back(*snmpa::Oid::Parse("1.3.6.1.2.1.1.5.0"));
 
+    // Three requests sent at once: their replies come in one burst on one socket, and each is handled
+    // when the socket wakes the pump, none waiting for a timer.
     pump.SuspendTimer(true);
-    std::optional<snmpa::Outcome> outcome;
-    bool timerWhenHandled = true;
-    ASSERT_EQ(SnmpSession->SendAsync(snmpa::PduType::Get, target, pdu,
-                                     [&](const snmpa::Outcome& o) {
-                                         outcome = o;
-                                         timerWhenHandled = pump.IsTimerActive();
-                                     }),
-              snmpa::status::Success);
+    std::vector<snmpa::Outcome> outcomes;
+    int handledWithTimer = 0;
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(SnmpSession->SendAsync(snmpa::PduType::Get, target, pdu,
+                                         [&](const snmpa::Outcome& o) {
+                                             outcomes.push_back(o);
+                                             handledWithTimer += pump.IsTimerActive() ? 1 : 0;
+                                         }),
+                  snmpa::status::Success);
+    }
     EXPECT_FALSE(pump.IsTimerActive());
-    const bool handled = WaitUntil([&] { return outcome.has_value(); }, 10000);
+    const bool handled = WaitUntil([&] { return outcomes.size() == 3; }, 10000);
     pump.SuspendTimer(false);
-    ASSERT_TRUE(handled);
-    EXPECT_FALSE(timerWhenHandled);
-    EXPECT_EQ(outcome->Reason, snmpa::status::Response);
-    ASSERT_EQ(outcome->Reply.Vbs.size(), 1u);
-    EXPECT_EQ(outcome->Reply.Vbs[0].Octets(), "kmr");
+    ASSERT_TRUE(handled) << outcomes.size() << " of 3";
+    EXPECT_EQ(handledWithTimer, 0);
+    for (const snmpa::Outcome& outcome : outcomes) {
+        EXPECT_EQ(outcome.Reason, snmpa::status::Response);
+        ASSERT_EQ(outcome.Reply.Vbs.size(), 1u);
+        EXPECT_EQ(outcome.Reply.Vbs[0].Octets(), "kmr");
+    }
+    EXPECT_EQ(SnmpSession->PendingCount(), 0);
+    EXPECT_FALSE(pump.IsTimerActive());
 }
 
 } // namespace

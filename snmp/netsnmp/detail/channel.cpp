@@ -12,9 +12,6 @@
 namespace snmpa::detail {
 namespace {
 
-// A reply burst is read in one go, but never so long that other work starves.
-constexpr int kMaxDatagramsPerRead = 256;
-
 bool IsReadable(int descriptor, int timeoutMilliseconds) {
     pollfd entry{descriptor, POLLIN, 0};
     return poll(&entry, 1, timeoutMilliseconds) > 0 && (entry.revents & (POLLIN | POLLERR)) != 0;
@@ -93,13 +90,13 @@ int Channel::Descriptor() const {
     return transport != nullptr ? transport->sock : -1;
 }
 
-void Channel::ReadAvailable() {
+void Channel::ReadAvailable(int maxDatagrams) {
     const int descriptor = Descriptor();
     if (descriptor < 0) {
         return;
     }
     peekBuffer_.resize(65536);
-    for (int i = 0; i < kMaxDatagramsPerRead; ++i) {
+    for (int i = 0; i < maxDatagrams; ++i) {
         // Looking at the next datagram without taking it tells whether one is there, and keeps it at hand
         // in case net-snmp cannot parse it.
         const ssize_t size =

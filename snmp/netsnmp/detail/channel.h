@@ -60,8 +60,12 @@ public:
     int Send(netsnmp_pdu* pdu, long& requestId);
 
     int Descriptor() const;
-    // Reads every datagram that has arrived, without waiting.
-    void ReadAvailable();
+    // A reply burst is read in one go, but never so long that other work starves.
+    static constexpr int kMaxDatagramsPerRead = 256;
+
+    // Reads the datagrams that have arrived, at most `maxDatagrams` of them, without waiting. Reading
+    // one stops without a look at the socket that would find it empty.
+    void ReadAvailable(int maxDatagrams = kMaxDatagramsPerRead);
     // Retransmits and times out what is due.
     void HandleTimeouts();
     // Waits until a datagram arrives, the next retransmission or time-out is due, or `maxMilliseconds`

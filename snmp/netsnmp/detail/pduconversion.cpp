@@ -6,6 +6,7 @@
 #include <arpa/inet.h>
 #include <climits>
 #include <cstring>
+#include <span>
 #include <utility>
 
 namespace snmpa::detail {
@@ -28,13 +29,14 @@ bool FromNetOid(const oid* ids, std::size_t count, Oid& to) {
     if (count > MAX_OID_LEN || (count > 0 && ids == nullptr)) {
         return false;
     }
-    to.Clear();
+    uint32_t converted[MAX_OID_LEN];
     for (std::size_t i = 0; i < count; ++i) {
         if (ids[i] > 0xFFFFFFFFul) {
             return false;
         }
-        to.Append(static_cast<uint32_t>(ids[i]));
+        converted[i] = static_cast<uint32_t>(ids[i]);
     }
+    to.Assign(std::span<const uint32_t>(converted, count));
     return true;
 }
 
