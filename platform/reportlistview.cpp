@@ -8,7 +8,9 @@
 
 namespace {
 
-// Draws the grid: a line at the right and at the bottom of every cell.
+// Draws the grid: a line one pixel wide at the right and at the bottom of every cell, filled as
+// rectangles (the pixels a one-pixel line covers, without the line drawing's cost for every cell of
+// every repaint).
 class GridDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -16,12 +18,10 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
         QStyledItemDelegate::paint(painter, option, index);
-        painter->save();
-        painter->setPen(option.palette.color(QPalette::Mid));
+        const QColor grid = option.palette.color(QPalette::Mid);
         const QRect r = option.rect;
-        painter->drawLine(r.topRight(), r.bottomRight());
-        painter->drawLine(r.bottomLeft(), r.bottomRight());
-        painter->restore();
+        painter->fillRect(QRect(r.right(), r.top(), 1, r.height()), grid);
+        painter->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), grid);
     }
 };
 
