@@ -108,6 +108,7 @@ void VkSNMPRequest2Edits::BindListView(ReportListView* listView, bool disableUnt
         RunGuarded([&] { OnListViewSelect(sender, row, selected); }, Owner());
     };
     DisableUntilSelected = disableUntilSelected ? 1 : 0;
+    listShiftJis_ = UsesShiftJisCharSet(listView);
     BuildColumns();
 }
 
@@ -320,13 +321,12 @@ void VkSNMPRequest2Edits::AddRow() {
     }
     // The cells go to the list as the values stand (a row hook may have changed them), each converted
     // for the list's character set; the row's texts are collected in one buffer kept for the next row.
-    const bool shiftJis = UsesShiftJisCharSet(ListView);
     rowText_.Clear();
     for (int i : ColumnVariables()) {
         const VkSNMPVar& var = VarList.Item(i);
         const std::string portList = var.syntax == VkSyntax::bitlist ? HexToPortList(var.value, true) : "";
         const std::string_view cell = var.syntax == VkSyntax::bitlist ? portList : var.value;
-        if (shiftJis) {
+        if (listShiftJis_) {
             rowText_.AddCell(ToWidgetText(cell, ListView));
         } else {
             rowText_.AddLatin1Cell(cell);
@@ -604,6 +604,7 @@ void VkSNMPRequest2Edits::ReadControls(int index) {
 
 void VkSNMPRequest2Edits::BeforeGet() {
     if (ListView) {
+        listShiftJis_ = UsesShiftJisCharSet(ListView);
         BuildColumns();
         ListView->ClearItems();
     }

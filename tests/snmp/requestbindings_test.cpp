@@ -318,6 +318,30 @@ TEST(ListCells, HoldWhatARowHookLeft) {
     EXPECT_EQ(request.VarList.Item(1).value, "No Limit");
     EXPECT_EQ(request.VarList.Item(2).value, "10M Half, 10M Full");
 }
+TEST(ListCells, FollowACharacterSetGivenAfterBindingFromTheNextRead) {
+    // A dialog's view adjustments may give the list its Japanese character set after the list was bound;
+    // the rows of the read that follows are shown in it.
+    const MibVarDef defs[] = {
+        {"1.3.6.1.4.1.99.8.1", "Port", integer, VkAccess::readonly},
+        {"1.3.6.1.4.1.99.8.2", "Name", displaystr, VkAccess::readonly},
+        {},
+    };
+    QWidget window;
+    VkSNMPRequest2Edits request(&window);
+    request.VarList = VkSNMPVarList(defs, MVT_UMV, 1);
+    ReportListView list(&window);
+    request.BindListView(&list, false);
+    SetShiftJisCharSet(&list);
+    request.BeforeGet();
+    request.VarList.Item(0).value = "1";
+    request.VarList.Item(1).value = "\x93\xfa\x96\x7b";
+    request.AddRow();
+    ASSERT_EQ(list.ItemCount(), 1);
+    EXPECT_EQ(list.ItemText(0, 1), QString::fromUtf8("\xe6\x97\xa5\xe6\x9c\xac"));
+    request.VarList.Item(1).value.clear();
+    list.SelectRow(0);
+    EXPECT_EQ(request.VarList.Item(1).value, "\x93\xfa\x96\x7b");
+}
 
 TEST_F(Bindings, SwitchTextsShowAsTypedWithVisibleControlsAndGoBackByteForByte) {
     // A name that a label would render as bold, with an escape sequence that clears a terminal and a
