@@ -49,6 +49,8 @@ const MibVarDef kBigTable[] = {
 struct Figures {
     double wall = 0;
     double cpu = 0;
+    // Of the CPU time, the kernel's.
+    double system = 0;
     // Heap bytes in use after the walk (the rows shown) less before it, per row.
     double heapPerRow = 0;
     int rows = 0;
@@ -100,6 +102,7 @@ Figures RunSnmptable(uint16_t port) {
     wait4(child, &status, 0, &usage);
     figures.wall = static_cast<double>(clock.nsecsElapsed()) / 1e9;
     figures.cpu = CpuOf(usage);
+    figures.system = Seconds(usage.ru_stime);
     posix_spawn_file_actions_destroy(&actions);
     return figures;
 }
@@ -140,6 +143,7 @@ Figures RunWalk(bool withListView) {
     figures.wall = static_cast<double>(clock.nsecsElapsed()) / 1e9;
     getrusage(RUSAGE_SELF, &after);
     figures.cpu = CpuOf(after) - CpuOf(before);
+    figures.system = Seconds(after.ru_stime) - Seconds(before.ru_stime);
     figures.rows = request.RowCount;
     // The rows handed to the view and laid out, as a user scrolling the list would have them.
     QCoreApplication::processEvents();
@@ -192,9 +196,9 @@ int main(int argc, char** argv) {
         if (std::string(argv[i]) == "--only") {
             const bool withList = std::string(argv[i + 1]) == "list";
             const Figures f = RunWalk(withList);
-            std::printf("%s: %d rows, wall %.3f s, cpu %.3f s, heap %.0f B/row\n",
+            std::printf("%s: %d rows, wall %.3f s, cpu %.3f s (system %.3f s), heap %.0f B/row\n",
                         withList ? "front door, list view" : "front door, no list view", f.rows, f.wall,
-                        f.cpu, f.heapPerRow);
+                        f.cpu, f.system, f.heapPerRow);
             return 0;
         }
     }
