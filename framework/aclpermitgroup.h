@@ -10,9 +10,11 @@ class TBasicForm;
 class TFeatureForm;
 
 // The "Permit" group of the ACL rule dialogs: the action and the changes to a permitted packet (priority,
-// replaced priority, DSCP or ToS, never both), switched together by the action.
+// replaced priority, DSCP or ToS, never both), switched together by the action. A table that lacks some of
+// the changes (the egress rules have no replaced priority and no ToS) leaves their variables at -1: the
+// group then has no field, no control and no rule for them.
 
-// The group's variables in the dialog's table.
+// The group's variables in the dialog's table (-1: the table has none).
 struct PermitGroupVars {
     int Permit = -1;
     int EnablePriority = -1;
@@ -24,14 +26,18 @@ struct PermitGroupVars {
     int ReplaceTosValue = -1;
 };
 
-// The object names that differ between the dialogs (the DSCP value's edit and box, the ToS value's rule).
+// What differs between the dialogs: the DSCP value's edit and box, the input rules of the priority and the
+// ToS value, the captions of the priority and DSCP switches.
 struct PermitGroupNames {
     const char* DscpEdit = "DSCPEdit";
     const char* DscpBox = "cbxEnableDSCPValue";
     const char* TosRule = "%i{n0x7l1}";
+    const char* PriorityRule = "%i{n0x7l1}";
+    const char* EnablePriorityCaption = "Enable Priority";
+    const char* ReplaceDscpCaption = "Replace DSCP";
 };
 
-// The group's controls, found by their object names.
+// The group's controls, found by their object names (null where the table has no such variable).
 struct PermitGroup {
     QComboBox* Permit = nullptr;
     QComboBox* EnablePriority = nullptr;

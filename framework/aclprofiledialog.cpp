@@ -6,6 +6,8 @@
 #include "platform/promptservice.h"
 #include "platform/reportlistview.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 
 namespace {
@@ -90,9 +92,10 @@ bool TAclProfileDialog::RefuseDuplicates() {
 }
 
 std::vector<int> TAclProfileDialog::LeftOutOfCreate() const {
-    std::vector<int> leftOut;
+    // A field whose governing box is not ticked (or is disabled) takes no part in the new row.
+    std::vector<int> leftOut = UncheckedVars();
     for (int var = IndexCount; var < VarCount; ++var) {
-        if (var == spec_.StatusVar) {
+        if (var == spec_.StatusVar || std::find(leftOut.begin(), leftOut.end(), var) != leftOut.end()) {
             continue;
         }
         const QWidget* control = GovernedControls[static_cast<std::size_t>(var)];

@@ -18,7 +18,7 @@ class QPushButton;
 struct AclProfileSpec {
     FormSpec Form;
     const MibArray* Array = nullptr;
-    // Every field is bound directly (no governing boxes); the profile ID and name are locked while a
+    // The fields, bound directly or with a governing box; the profile ID and name are locked while a
     // row is selected.
     std::vector<Field> Fields;
     int IdVar = 0;
@@ -50,10 +50,11 @@ struct AclProfileSpec {
 // The profile model of the ACL dialogs, on the kit: one blocking request over the profile table, a
 // list with the editor below it, Refresh, Add, Delete and Close.
 // - Add: the duplicate tests and the dialog's field checks (Validation), in the order the description
-//   gives; then one SET that creates the row with createAndGo, leaving out every variable whose control
-//   is disabled (and, where the description says so, every combo showing "none" or "other" and every
-//   empty variable of LeaveOutWhenEmpty); read-only columns are never written. The input rules of the
-//   edits that the SET carries are applied first. The table is read again however the SET ends.
+//   gives; then one SET that creates the row with createAndGo, leaving out every variable whose
+//   governing box is not ticked or whose control is disabled (and, where the description says so,
+//   every combo showing "none" or "other" and every empty variable of LeaveOutWhenEmpty); read-only
+//   columns are never written. The input rules of the edits that the SET carries are applied first.
+//   The table is read again however the SET ends.
 // - Delete: one SET of the row status destroy for the selected row, then the table read again.
 // - Refresh, Add and Delete answer BusyRefusal while a read or write of the table is under way, so that
 //   no second request starts inside a blocking one.
@@ -81,7 +82,8 @@ public:
     void DeleteClick();
     // Back to Add mode with an emptied editor showing the defaults.
     void ResetEditor();
-    // The variables Add leaves out of the new row.
+    // The variables Add leaves out of the new row: those whose box is not ticked, then those of
+    // disabled controls and the description's.
     std::vector<int> LeftOutOfCreate() const;
     // Whether a listed row shows that text in the column of the variable.
     bool Listed(int var, const QString& text) const;

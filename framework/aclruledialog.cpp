@@ -27,50 +27,64 @@ bool Contains(const std::vector<int>& vars, int var) {
 
 TAclRuleDialog::TAclRuleDialog(QWidget* owner, const AclRuleSpec& spec)
     : TBasicForm(owner, spec.Form), spec_(spec) {
-    auto* panel = new QWidget(this);
-    panel->setObjectName(QString::fromLatin1(spec.PortPanel));
-    CreatePortSelector(panel, spec.PortColumns);
-    RuleRequest = AddRequest(
-        {.Array = spec.Array,
-         .Kind = MVT_UMV,
-         .Fields = spec.Fields,
-         .List = spec.List,
-         .Counter = spec.Counter,
-         .Gate = {.Refusal = spec.NotComplete, .RefusesRefresh = true},
-         .Rows = {.Status = spec.StatusVar,
-                  .ClearShowsCreate = true,
-                  .AfterModeChange = [this](bool editMode) { AfterModeChange(editMode); }},
-         .Buttons = {
-             ::RefreshButton(spec.RefreshButton),
-             {.Name = spec.EditButton,
-              .Caption = "Edit",
-              .Run = [this] { EditClick(); },
-              .Mode = ButtonMode::RowMode},
-             {.Name = spec.AddButton,
-              .Caption = "Add",
-              .Run = [this] { AddClick(); },
-              .Mode = ButtonMode::AddMode},
-             {.Name = spec.DeleteButton,
-              .Caption = "Delete",
-              .Run = [this] { DeleteClick(); },
-              .Mode = ButtonMode::RowMode},
-             {.Name = spec.CheckAllButton, .Caption = "Check All", .Run = [this] { CheckAllClick(); }},
-             {.Name = spec.ClearChecksButton,
-              .Caption = "Clear Checks",
-              .Run = [this] { ClearChecksClick(); }},
-             ::StopButton(spec.StopButton),
-             ::CloseButton(spec.CloseButton)}});
-    Body()->addWidget(panel, 1);
+    QWidget* panel = nullptr;
+    if (spec.PortPanel != nullptr) {
+        panel = new QWidget(this);
+        panel->setObjectName(QString::fromLatin1(spec.PortPanel));
+        CreatePortSelector(panel, spec.PortColumns);
+    }
+    std::vector<Button> buttons{
+        ::RefreshButton(spec.RefreshButton),
+        {.Name = spec.EditButton,
+         .Caption = "Edit",
+         .Run = [this] { EditClick(); },
+         .Mode = ButtonMode::RowMode},
+        {.Name = spec.AddButton,
+         .Caption = "Add",
+         .Run = [this] { AddClick(); },
+         .Mode = ButtonMode::AddMode},
+        {.Name = spec.DeleteButton,
+         .Caption = "Delete",
+         .Run = [this] { DeleteClick(); },
+         .Mode = ButtonMode::RowMode},
+        {.Name = spec.CheckAllButton, .Caption = "Check All", .Run = [this] { CheckAllClick(); }},
+        {.Name = spec.ClearChecksButton, .Caption = "Clear Checks", .Run = [this] { ClearChecksClick(); }}};
+    if (spec.StopButton != nullptr) {
+        buttons.push_back(::StopButton(spec.StopButton));
+    }
+    buttons.push_back(::CloseButton(spec.CloseButton));
+    RuleRequest =
+        AddRequest({.Array = spec.Array,
+                    .Kind = MVT_UMV,
+                    .Blocking = spec.Blocking,
+                    .Fields = spec.Fields,
+                    .List = spec.List,
+                    .Counter = spec.Counter,
+                    .Gate = {.Refusal = spec.NotComplete, .RefusesRefresh = true},
+                    .Rows = {.Status = spec.StatusVar,
+                             .ClearShowsCreate = true,
+                             .AfterModeChange = [this](bool editMode) { AfterModeChange(editMode); }},
+                    .Buttons = std::move(buttons)});
+    if (panel != nullptr) {
+        Body()->addWidget(panel, 1);
+    }
     if (PortSelector != nullptr && spec.PortsVar >= 0) {
         RuleRequest->BindPortBoxes(spec.PortsVar, PortSelector->PortBoxes);
     }
     BindFields(RuleRequest);
     KeptVarIndex = spec.StatusVar;
-    if (spec.VlanBasedVar >= 0) {
-        VlanBasedBox = qobject_cast<QCheckBox*>(GoverningBoxes[static_cast<std::size_t>(spec.VlanBasedVar)]);
+    auto boxOf = [this](int var) {
+        return var >= 0 ? qobject_cast<QCheckBox*>(GoverningBoxes[static_cast<std::size_t>(var)]) : nullptr;
+    };
+    VlanBasedBox = boxOf(spec.VlanBasedVar);
+    if (PortSelector == nullptr) {
+        PortBox = boxOf(spec.PortsVar);
     }
     if (VlanBasedBox != nullptr) {
         connect(VlanBasedBox, &QCheckBox::toggled, this, [this](bool ticked) { VlanBasedToggled(ticked); });
+    }
+    if (PortBox != nullptr) {
+        connect(PortBox, &QCheckBox::toggled, this, [this](bool ticked) { PortToggled(ticked); });
     }
     built_ = true;
     ResetEditor();
@@ -82,15 +96,20 @@ void TAclRuleDialog::SetFieldRules(std::vector<FieldGroupRule> rules, std::vecto
     ResetEditor();
 }
 
-bool TAclRuleDialog::IsVlanBasedId(const QString& text) {
+bool TAclRuleDialog::IsNumberWithin(const QString& text, int low, int high) {
     bool number = false;
-    const int id = text.trimmed().toInt(&number);
-    return number && id >= 1 && id <= 4094;
+    const int value = text.trimmed().toInt(&number);
+    return number && value >= low && value <= high;
+}
+
+bool TAclRuleDialog::IsVlanBasedId(const QString& text) {
+    return IsNumberWithin(text, 1, 4094);
 }
 
 std::vector<int> TAclRuleDialog::UncheckedWithAlternative() const {
     std::vector<int> leftOut = UncheckedVars();
-    const bool vlanBased = VlanBasedBox != nullptr && VlanBasedBox->isChecked();
+    const bool vlanBased =
+        VlanBasedBox != nullptr && VlanBasedBox->isChecked() && VlanBasedBox->isEnabledTo(this);
     const int alternative = vlanBased ? spec_.PortsVar : spec_.VlanBasedVar;
     if (alternative >= 0 && !Contains(leftOut, alternative)) {
         leftOut.push_back(alternative);
@@ -189,9 +208,9 @@ void TAclRuleDialog::EditClick() {
         return;
     }
     if (StatusBoxTicked() && StatusShows(*RuleRequest, RuleRequest->Rows().Values.Destroy)) {
-        if (spec_.ConfirmDelete == nullptr ||
-            AskOkCancel(QString::fromLatin1(spec_.ConfirmDelete), this) == PromptResult::Ok) {
-            DeleteClick();
+        const char* question = spec_.ConfirmDelete != nullptr ? spec_.ConfirmDelete : spec_.DeleteQuestion;
+        if (question == nullptr || AskOkCancel(QString::fromLatin1(question), this) == PromptResult::Ok) {
+            WriteDelete();
         }
         return;
     }
@@ -201,6 +220,17 @@ void TAclRuleDialog::EditClick() {
 void TAclRuleDialog::DeleteClick() {
     if (!RuleRequest->MayAct(this) || RuleRequest->ListView == nullptr ||
         RuleRequest->ListView->SelectedRow() < 0) {
+        return;
+    }
+    if (spec_.DeleteQuestion != nullptr &&
+        AskOkCancel(QString::fromLatin1(spec_.DeleteQuestion), this) != PromptResult::Ok) {
+        return;
+    }
+    WriteDelete();
+}
+
+void TAclRuleDialog::WriteDelete() {
+    if (RuleRequest->ListView == nullptr || RuleRequest->ListView->SelectedRow() < 0) {
         return;
     }
     FinishWrite(
@@ -264,11 +294,18 @@ void TAclRuleDialog::AfterModeChange(bool editMode) {
         if (VlanBasedBox != nullptr) {
             VlanBasedToggled(false);
         }
+        if (PortBox != nullptr) {
+            PortToggled(false);
+        }
         ApplyRules();
         return;
     }
     ApplyRules();
     if (VlanBasedBox == nullptr) {
+        return;
+    }
+    if (PortSelector == nullptr) {
+        ShowRowAlternative();
         return;
     }
     const int row = RuleRequest->ListView->SelectedRow();
@@ -289,8 +326,65 @@ void TAclRuleDialog::AfterModeChange(bool editMode) {
     }
 }
 
+void TAclRuleDialog::ShowRowAlternative() {
+    const int row = RuleRequest->ListView->SelectedRow();
+    const bool vlanBased = IsVlanBasedId(RuleRequest->ListView->ItemText(row, spec_.VlanBasedVar));
+    const bool port = !vlanBased && PortBox != nullptr &&
+                      IsNumberWithin(RuleRequest->ListView->ItemText(row, spec_.PortsVar), 1, spec_.MaxPort);
+    {
+        const QSignalBlocker quietVlan(VlanBasedBox);
+        VlanBasedBox->setChecked(vlanBased);
+    }
+    if (PortBox != nullptr) {
+        const QSignalBlocker quietPort(PortBox);
+        PortBox->setChecked(port);
+    }
+    // The box not ticked first, so that the ticked one has the last word.
+    if (vlanBased) {
+        PortToggled(false);
+        VlanBasedToggled(true);
+    } else {
+        VlanBasedToggled(false);
+        PortToggled(port);
+    }
+}
+
+void TAclRuleDialog::PortToggled(bool ticked) {
+    QWidget* edit = RuleRequest->Control(spec_.PortsVar);
+    QWidget* vlanEdit = RuleRequest->Control(spec_.VlanBasedVar);
+    if (ticked) {
+        EnableControl(edit);
+        if (VlanBasedBox != nullptr) {
+            VlanBasedBox->setEnabled(false);
+        }
+        DisableControl(vlanEdit);
+    } else {
+        if (edit != nullptr) {
+            edit->setEnabled(false); // what was typed stays for the next tick
+        }
+        if (VlanBasedBox != nullptr) {
+            VlanBasedBox->setEnabled(true);
+        }
+    }
+}
+
 void TAclRuleDialog::VlanBasedToggled(bool ticked) {
     QWidget* edit = RuleRequest->Control(spec_.VlanBasedVar);
+    if (PortSelector == nullptr) {
+        if (ticked) {
+            EnableControl(edit);
+            if (PortBox != nullptr) {
+                PortBox->setEnabled(false);
+                DisableControl(RuleRequest->Control(spec_.PortsVar));
+            }
+        } else {
+            DisableControl(edit);
+            if (PortBox != nullptr) {
+                PortBox->setEnabled(true);
+            }
+        }
+        return;
+    }
     if (ticked) {
         PortSelector->CheckAll();
         PortSelector->setEnabled(false);

@@ -31,7 +31,7 @@ struct AclRuleSpec {
     FormSpec Form;
     const MibArray* Array = nullptr;
     // The fields; every governed field names its box. The port list is not a field: it is bound to the
-    // port selector below the editor.
+    // port selector below the editor. A table of one port per rule (no PortPanel) has the port as a field.
     std::vector<Field> Fields;
     int ProfileVar = 0;
     int AccessVar = 1;
@@ -39,9 +39,12 @@ struct AclRuleSpec {
     int PortsVar = -1;
     int VlanBasedVar = -1;
     int PermitVar = -1;
-    // The columns of the port selector's grid.
+    // The columns of the port selector's grid, and the panel it is embedded in. Without a panel there is
+    // no selector: PortsVar is then one port number, a governed field from 1 to MaxPort, and the port and
+    // the VLAN-based ID exclude each other (a rule names one egress port or one VLAN).
     int PortColumns = 12;
     const char* PortPanel = "StackingPortPanel";
+    int MaxPort = 0;
     const char* List = "ListView1";
     const char* Counter = "StaticText1";
     const char* RefreshButton = "GetButton";
@@ -50,9 +53,11 @@ struct AclRuleSpec {
     const char* DeleteButton = "DeleteButton";
     const char* CheckAllButton = "AddCheckButton";
     const char* ClearChecksButton = "CleanCheButton";
+    // Without a name the dialog has no Stop button.
     const char* StopButton = "StopButton";
     const char* CloseButton = "CloseButton";
-    // What every action answers until the table's read (or a write) has ended.
+    // What every action answers until the table's read (or a write) has ended; without a text the
+    // dialog has no gate and every action acts at once (a write waits for the read under way).
     const char* NotComplete = "Get data not complete!";
     // The refusal of a rule whose profile and access IDs a listed rule has.
     const char* DuplicateMessage = nullptr;
@@ -65,13 +70,18 @@ struct AclRuleSpec {
     // Asked before an Edit turns into a Delete (the row status box ticked and destroy shown); without a
     // text it turns into one without asking. An Edit never turns into an Add.
     const char* ConfirmDelete = nullptr;
+    // Asked before Delete writes (and before an Edit turns into a Delete, unless ConfirmDelete is
+    // given); without a text Delete writes at once.
+    const char* DeleteQuestion = nullptr;
+    // Every read and write holds the dialog until the switch has answered.
+    bool Blocking = false;
     // The SNMP values the combo boxes of an emptied editor show, by variable.
     std::map<int, int32_t> Defaults;
     // Variables shown read-only (the rule's owner).
     std::vector<int> ReadOnlyVars;
 };
 
-// The rule model of the ACL dialogs, on the kit: an asynchronous request over the rule table, a
+// The rule model of the ACL dialogs, on the kit: an asynchronous (or blocking) request over the rule table, a
 // governing check box per field (a field is written only while its box is ticked and enabled), the
 // embedded port selector or the VLAN-based VID in its place, and the data-complete gate.
 // - Add: the gate, the dialog's checks (Validation), the duplicate test of (profile ID, access ID), the
@@ -86,6 +96,10 @@ struct AclRuleSpec {
 // - The VLAN-based VID box: ticked, every port box is ticked and the selector disabled; unticked, the
 //   port boxes are unticked and the selector enabled. A selected row ticks it when its VLAN-based ID is
 //   a number from 1 to 4094 (anything else counts as not VLAN-based) and keeps the row's ports.
+// - Without a selector, the port box and the VLAN-based VID box exclude each other: the one ticked
+//   enables its edit and disables the other box and edit (the other edit emptied). A selected row ticks
+//   the VLAN-based box as above, else the port box when its port is a number from 1 to MaxPort; a text
+//   that is no such number counts as not set.
 class TAclRuleDialog : public TBasicForm {
     Q_OBJECT
 public:
@@ -93,6 +107,8 @@ public:
 
     FeatureRequest* RuleRequest = nullptr;
     QCheckBox* VlanBasedBox = nullptr;
+    // The box of the one port of a rule, in a dialog without a port selector.
+    QCheckBox* PortBox = nullptr;
 
     // The dialog's checks in the Part's order, run by Add and Edit.
     std::vector<ValidationRule> Validation;
@@ -118,6 +134,8 @@ public:
     WritePlan EditPlan() const;
     // Whether a VLAN-based ID text names a VLAN (a whole number from 1 to 4094).
     static bool IsVlanBasedId(const QString& text);
+    // Whether a text is a whole number from low to high.
+    static bool IsNumberWithin(const QString& text, int low, int high);
 
 private:
     bool StatusBoxTicked() const;
@@ -125,8 +143,11 @@ private:
     bool RefuseUnpermitted();
     void AfterModeChange(bool editMode);
     void VlanBasedToggled(bool ticked);
+    void PortToggled(bool ticked);
+    void ShowRowAlternative();
     void ApplyRules();
     void FinishWrite(WriteOutcome outcome);
+    void WriteDelete();
 
     AclRuleSpec spec_;
     FieldGroupRules* fieldRules_ = nullptr;

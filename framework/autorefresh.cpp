@@ -24,6 +24,12 @@ void AutoRefresh::Tick() {
         Stop();
         return;
     }
+    if (OnTick) {
+        OnTick();
+    }
+    if (paused_ || request_->Closed()) {
+        return;
+    }
     if (request_->Busy != 0) {
         ++skipped_;
         return;

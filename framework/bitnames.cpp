@@ -26,3 +26,13 @@ std::string OctetBitNames(std::string_view octets, std::span<const BitName> tabl
     const uint32_t firstOctet = octets.empty() ? 0 : static_cast<unsigned char>(octets.front());
     return BitNames(firstOctet, table, format);
 }
+
+uint32_t NamedBits(std::string_view text, std::span<const BitName> table) {
+    uint32_t bits = 0;
+    for (const BitName& bit : table) {
+        if (bit.name != nullptr && text.find(bit.name) != std::string_view::npos) {
+            bits |= bit.mask;
+        }
+    }
+    return bits;
+}

@@ -36,3 +36,7 @@ std::string BitNames(uint32_t value, std::span<const BitName> table, const BitNa
 // in two octets is read the same as one that sends one; an empty value has no bit set.
 std::string OctetBitNames(std::string_view octets, std::span<const BitName> table,
                           const BitNamesFormat& format = {});
+
+// The other way, for a list of names the user edits: the OR of the masks of the table whose name occurs
+// anywhere in the text (case-sensitive), so that the names count in any order and among other words.
+uint32_t NamedBits(std::string_view text, std::span<const BitName> table);

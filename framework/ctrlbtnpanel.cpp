@@ -1,8 +1,10 @@
 #include "framework/ctrlbtnpanel.h"
 
 #include "framework/bitmapbutton.h"
+#include "platform/contentwidth.h"
 #include "platform/paths.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -10,6 +12,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <QPushButton>
 
 namespace {
 
@@ -62,8 +65,6 @@ TCtrlBtnPanel::TCtrlBtnPanel(QWidget* owner) : QWidget(owner) {
     DeleteButton->hide();
     StopButton->hide();
     ArrangeButtons();
-
-    setFixedWidth(2 * MarginLeft + kButtonWidth);
 }
 
 void TCtrlBtnPanel::LoadGlyphs() {
@@ -85,15 +86,29 @@ void TCtrlBtnPanel::LoadGlyphs() {
     }
 }
 
+int TCtrlBtnPanel::ButtonWidth() const {
+    int width = kButtonWidth;
+    for (const QWidget* control : LayoutList) {
+        if (const auto* button = qobject_cast<const QPushButton*>(control)) {
+            const QSize design(kButtonWidth, button->sizeHint().height());
+            width = std::max(width, ButtonSizeForText(button, design).width());
+        }
+    }
+    return width;
+}
+
 void TCtrlBtnPanel::ArrangeButtons() {
+    // The column's controls are 96 wide, or as wide as the widest caption needs (another font).
+    const int width = ButtonWidth();
     int cursor = MarginTop;
     for (QWidget* control : LayoutList) {
         const int height = control == SpareLabel ? 0 : control->sizeHint().height();
-        control->setGeometry(MarginLeft, cursor, kButtonWidth, height);
+        control->setGeometry(MarginLeft, cursor, width, height);
         if (!control->isHidden()) {
             cursor = control->y() + control->height() + kGap;
         }
     }
     setMinimumHeight(CloseButton->geometry().bottom() + 1 + 10);
-    resize(width(), minimumHeight());
+    setFixedWidth(2 * MarginLeft + width);
+    resize(2 * MarginLeft + width, minimumHeight());
 }

@@ -9,9 +9,9 @@ class QLabel;
 
 // The column of command buttons at the right edge of a request panel, with the row count of a list
 // above them. The panel that owns the column decides which buttons are visible and what they run; the
-// column only stacks the visible ones (ArrangeButtons), each 96 pixels wide, 5 pixels apart, from the
-// margins down. A button whose glyph file lies in the current directory shows the picture in place of
-// its caption.
+// column only stacks the visible ones (ArrangeButtons), each 96 pixels wide (wider where a caption needs
+// it in another font), 5 pixels apart, from the margins down. A button whose glyph file lies in the current
+// directory shows the picture in place of its caption.
 class TCtrlBtnPanel : public QWidget {
     Q_OBJECT
 public:
@@ -43,4 +43,6 @@ public:
 
 private:
     void LoadGlyphs();
+    // 96, or what the widest caption needs inside its button's bevel.
+    int ButtonWidth() const;
 };

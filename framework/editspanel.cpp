@@ -6,8 +6,10 @@
 #include "framework/widgetflags.h"
 #include "framework/widgettag.h"
 #include "platform/appexception.h"
+#include "platform/contentwidth.h"
 #include "platform/promptservice.h"
 #include "platform/widgettext.h"
+#include "snmp/vkoptionlist.h"
 #include "snmp/vksnmprequest2edits.h"
 
 #include <algorithm>
@@ -172,13 +174,20 @@ void TEditsPanel::Arrange(bool fit) {
     const int labelLeft = kBoxLeft + kBoxWidth + kRowGap;
     const int controlLeft = labelLeft + labelWidth + kRowGap;
 
+    // One width for every control, so that the column keeps one right edge: EditWidth, or what the
+    // widest content needs.
+    int controlWidth = EditWidth;
+    for (int i = 0; i < RowCount(); ++i) {
+        controlWidth = std::max(controlWidth, RowContentWidth(i));
+    }
+
     int top = kFirstTop;
     int right = 0;
     int bottom = 0;
     for (int i = 0; i < RowCount(); ++i) {
         _sSetComponentsProperties& row = RowAt(i);
         QWidget* control = row.control;
-        control->resize(EditWidth, control->height());
+        control->resize(controlWidth, control->height());
         if (RowHiddenByFlag(i) || !ShownFlag(control)) {
             continue;
         }
@@ -202,6 +211,21 @@ void TEditsPanel::Arrange(bool fit) {
         resize(fitSize_);
         updateGeometry();
     }
+}
+
+int TEditsPanel::RowContentWidth(int row) const {
+    const _sSetComponentsProperties& r = RowAt(row);
+    const VkOptionList* options = Request != nullptr ? Request->VarList.Item(row).options : nullptr;
+    if (r.kind == sckReadOnlyOptions && options != nullptr) {
+        if (const auto* edit = qobject_cast<const QLineEdit*>(r.control)) {
+            QStringList captions;
+            for (int i = 0; i < options->Count(); ++i) {
+                captions.append(ToWidgetText(options->Item(i).label, edit));
+            }
+            return EditContentWidth(edit, captions);
+        }
+    }
+    return ContentWidth(r.control);
 }
 
 QSize TEditsPanel::sizeHint() const {

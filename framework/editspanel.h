@@ -54,7 +54,9 @@ public:
     void MakeRowEditable(int row);
     void SetReadOnlyColors(const QColor& text, const QColor& background);
 
-    // Lays the rows out in one column; with fit, the panel takes the size of its rows plus margins.
+    // Lays the rows out in one column, every control EditWidth wide, or as wide as the widest texts of
+    // any row need (a combo box its longest item, a read-only row of named values its longest caption);
+    // with fit, the panel takes the size of its rows plus margins.
     void Arrange(bool fit);
     void SetEditWidth(int width);
 
@@ -104,6 +106,8 @@ private:
     void BuildRowTable();
     void BuildRows();
     bool RowHiddenByFlag(int row) const;
+    // The width the row's control needs to show its texts whole; 0 for a free-text edit.
+    int RowContentWidth(int row) const;
     bool ValidRow(int row) const;
     // A read-only row: hidden, disabled, unticked box and a control that cannot be changed; an editable
     // row: its box shown, enabled and ticked as DefaultTicked, its control open to typing.

@@ -12,6 +12,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QTabWidget>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -23,21 +26,52 @@ QLabel* MakeStaticText(QWidget* parent) {
     return text;
 }
 
+// An edit with a form of its own: the field's Show turns the value text into the edit's text, its Take
+// turns what was typed back into a value text for a write (either as it stands when left out); its input
+// rule acts as on any edit.
+void BindTextForm(FeatureRequest& request, const Field& field, QLineEdit* edit) {
+    QPointer<QLineEdit> guard(edit);
+    request.BindValue(
+        field.Var, edit,
+        [guard, show = field.Show](const std::string& value) {
+            if (guard) {
+                guard->setText(ToWidgetText(show ? show(value) : value, guard.data()));
+            }
+        },
+        [guard, take = field.Take] {
+            if (!guard) {
+                return std::string();
+            }
+            const std::string text = FromWidgetText(guard->text(), guard.data());
+            return take ? take(text) : text;
+        });
+    if (field.Rule != nullptr) {
+        request.InputRules->Attach(field.Rule, edit);
+    }
+}
+
 // The control of a field that is shown in a form row, bound when `bound`.
 QWidget* MakeRowControl(FeatureRequest& request, const Field& field, QWidget* parent, const QString& caption,
                         bool bound) {
     switch (field.Kind) {
     case FieldKind::Edit: {
         auto* edit = new QLineEdit(parent);
-        if (bound && field.Check != nullptr) {
+        if (bound && (field.Show || field.Take)) {
+            BindTextForm(request, field, edit);
+        } else if (bound && field.Check != nullptr) {
             request.BindChecked(field.Var, field.Rule != nullptr ? field.Rule : "%s", edit, field.Check);
         } else if (bound) {
             request.BindFormat(field.Var, field.Rule != nullptr ? field.Rule : "%s", edit);
+        } else if (field.Rule != nullptr) {
+            // An edit of the dialog's own still refuses what its rule refuses while the user types.
+            request.InputRules->Attach(field.Rule, edit);
         }
         return edit;
     }
     case FieldKind::Combo: {
         auto* combo = new QComboBox(parent);
+        // Never narrower than its longest item, whenever its items change.
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         if (bound) {
             request.BindComboBox(field.Var, combo);
         }
@@ -61,9 +95,18 @@ QWidget* MakeRowControl(FeatureRequest& request, const Field& field, QWidget* pa
     case FieldKind::Ports:
     case FieldKind::NoLimit:
     case FieldKind::PortGrid:
+    case FieldKind::Bits:
         break;
     }
     return new QCheckBox(caption, parent);
+}
+
+// The form layout that takes the field's row: of a two-column editor, the columns in turn.
+QFormLayout* RowsFor(const Field& field, const FieldHost& host) {
+    if (host.SecondRows == nullptr || host.Placed == nullptr || field.Hidden) {
+        return host.Rows;
+    }
+    return (*host.Placed)++ % 2 == 0 ? host.Rows : host.SecondRows;
 }
 
 // An edit with its "No Limit" box in one row.
@@ -78,7 +121,7 @@ void BuildNoLimitField(FeatureRequest& request, const Field& field, const FieldH
     box->setObjectName(QString::fromLatin1(field.NoLimitBox != nullptr ? field.NoLimitBox : "NoLimitBox"));
     layout->addWidget(edit, 1);
     layout->addWidget(box);
-    host.Rows->addRow(caption, row);
+    RowsFor(field, host)->addRow(caption, row);
     if (bound) {
         BindNoLimit(request, field.Var, box, edit, field.Sentinel != nullptr ? field.Sentinel : "0",
                     field.NoLimitAlso != nullptr ? field.NoLimitAlso : "");
@@ -90,6 +133,49 @@ void BuildNoLimitField(FeatureRequest& request, const Field& field, const FieldH
         {.Var = field.Var, .Kind = field.Kind, .Control = edit, .Locked = field.Locked, .NoLimit = box});
 }
 
+// Keeps the built control among the request's fields; a display-only one is made so from the start (the
+// port boxes of a selector by their binding, so that the selector itself still scrolls).
+void AddBuiltField(FeatureRequest& request, const Field& field, QWidget* control, QCheckBox* box) {
+    if (field.DisplayOnly) {
+        if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+            edit->setReadOnly(true);
+        } else if (auto* grid = qobject_cast<UnitPortGrid*>(control)) {
+            grid->SetDisplayOnly(true);
+        } else if (qobject_cast<TStackingPortUitForm*>(control) == nullptr) {
+            control->setEnabled(false);
+        }
+    }
+    request.AddField({.Var = field.Var,
+                      .Kind = field.Kind,
+                      .Control = control,
+                      .Box = box,
+                      .Locked = field.Locked,
+                      .DisplayOnly = field.DisplayOnly});
+}
+
+// A bit string's boxes on a tab of their own, box k bound to bit position k.
+void BuildBitsField(FeatureRequest& request, const Field& field, const FieldHost& host,
+                    const QString& caption, bool bound) {
+    auto* sheet = new QWidget(host.Owner);
+    sheet->setObjectName(QString::fromLatin1(field.Name));
+    auto* layout = new QVBoxLayout(sheet);
+    std::vector<QCheckBox*> boxes;
+    std::string positions;
+    for (const BitBox& bit : field.Bits) {
+        auto* box = new QCheckBox(ToWidgetText(bit.Caption != nullptr ? bit.Caption : ""), sheet);
+        box->setObjectName(QString::fromLatin1(bit.Name));
+        layout->addWidget(box, 0, Qt::AlignLeft);
+        positions += (boxes.empty() ? "" : ",") + std::to_string(boxes.size());
+        boxes.push_back(box);
+    }
+    layout->addStretch(1);
+    host.Pages()->addTab(sheet, caption);
+    if (bound && !boxes.empty()) {
+        request.BindCheckBoxes(field.Var, positions, boxes);
+    }
+    AddBuiltField(request, field, sheet, nullptr);
+}
+
 } // namespace
 
 void BuildField(FeatureRequest& request, const Field& field, const FieldHost& host) {
@@ -99,6 +185,10 @@ void BuildField(FeatureRequest& request, const Field& field, const FieldHost& ho
         BuildNoLimitField(request, field, host, caption, bound);
         return;
     }
+    if (field.Kind == FieldKind::Bits) {
+        BuildBitsField(request, field, host, caption, bound);
+        return;
+    }
     if (field.Kind == FieldKind::PortGrid) {
         auto* grid = new UnitPortGrid(host.Owner);
         grid->setObjectName(QString::fromLatin1(field.Name));
@@ -106,7 +196,10 @@ void BuildField(FeatureRequest& request, const Field& field, const FieldHost& ho
         if (bound) {
             BindUnitPortGrid(request, field.Var, grid);
         }
-        request.AddField({.Var = field.Var, .Kind = field.Kind, .Control = grid, .Locked = field.Locked});
+        if (!grid->UnitReadFailure().empty()) {
+            request.ShowText(grid->UnitReadFailure());
+        }
+        AddBuiltField(request, field, grid, nullptr);
         return;
     }
     if (field.Kind == FieldKind::Ports) {
@@ -114,26 +207,26 @@ void BuildField(FeatureRequest& request, const Field& field, const FieldHost& ho
         selector->setObjectName(QString::fromLatin1(field.Name));
         AddPortSelectorPage(caption, selector, host.Pages());
         if (bound) {
-            request.BindPortBoxes(field.Var, selector->PortBoxes);
+            request.BindPortBoxes(field.Var, selector->PortBoxes, field.DisplayOnly);
         }
-        request.AddField({.Var = field.Var, .Kind = field.Kind, .Control = selector, .Locked = field.Locked});
+        AddBuiltField(request, field, selector, nullptr);
         return;
     }
     QWidget* control = MakeRowControl(request, field, host.Owner, caption, bound);
     control->setObjectName(QString::fromLatin1(field.Name));
     QCheckBox* box = nullptr;
+    QFormLayout* rows = RowsFor(field, host);
     if (field.Box != nullptr) {
         box = new QCheckBox(caption, host.Owner);
         box->setObjectName(QString::fromLatin1(field.Box));
-        host.Rows->addRow(box, control);
+        rows->addRow(box, control);
     } else if (field.Kind == FieldKind::Check || field.Caption == nullptr) {
-        host.Rows->addRow(control);
+        rows->addRow(control);
     } else {
-        host.Rows->addRow(caption, control);
+        rows->addRow(caption, control);
     }
     if (field.Hidden) {
-        host.Rows->setRowVisible(control, false);
+        rows->setRowVisible(control, false);
     }
-    request.AddField(
-        {.Var = field.Var, .Kind = field.Kind, .Control = control, .Box = box, .Locked = field.Locked});
+    AddBuiltField(request, field, control, box);
 }

@@ -14,6 +14,9 @@
 #include "platform/widgettext.h"
 #include "snmp/sessioncontext.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include <QAbstractButton>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -29,10 +32,15 @@
 
 namespace {
 
+// What a dialog of a per-model table shows on a device that is neither model: it reads and writes nothing.
+constexpr std::string_view kNoModelTableText =
+    "This device is neither a KMR-6400-28 nor a KMR-6400-52: it has no such table.";
+
 // The fields locked while a row is selected: the index fields that take input, and those the
-// description locks.
+// description locks. A display-only field never takes input, so it has nothing to lock.
 bool LockedInRowMode(const FeatureRequest& request, const FeatureRequest::BoundField& field) {
-    const bool input = field.Kind == FieldKind::Edit || field.Kind == FieldKind::Combo;
+    const bool input =
+        !field.DisplayOnly && (field.Kind == FieldKind::Edit || field.Kind == FieldKind::Combo);
     return field.Control &&
            (field.Locked || (input && field.Var >= 0 && field.Var < request.VarList.IndexCount));
 }
@@ -80,6 +88,28 @@ Button CloseButton(const char* name) {
     return {.Name = name, .Caption = "Close", .Role = ButtonRole::Close};
 }
 
+Button ChangeRowButton(const char* name, FeatureRequest* const* request, const char* caption) {
+    return {.Name = name,
+            .Caption = caption,
+            .Run =
+                [request] {
+                    (*request)->Write(
+                        {.Steps = {ChangeRowStep(**request)}, .ReRead = ReReadAfterWrite::Always});
+                },
+            .Mode = ButtonMode::RowMode};
+}
+
+Button DeleteRowButton(const char* name, FeatureRequest* const* request, const char* caption) {
+    return {.Name = name,
+            .Caption = caption,
+            .Run =
+                [request] {
+                    (*request)->Write(
+                        {.Steps = {DeleteRowStep(**request)}, .ReRead = ReReadAfterWrite::Always});
+                },
+            .Mode = ButtonMode::RowMode};
+}
+
 TFeatureForm::TFeatureForm(QWidget* owner, const FormSpec& spec) : QDialog(owner), pagesName_(spec.Pages) {
     setObjectName(QString::fromLatin1(spec.Name));
     outer_ = new QVBoxLayout(this);
@@ -99,7 +129,15 @@ TFeatureForm::TFeatureForm(QWidget* owner, const FormSpec& spec) : QDialog(owner
     editorLayout_ = new QVBoxLayout(editor_);
     editorLayout_->setContentsMargins(0, 0, 0, 0);
     formRows_ = new QFormLayout;
-    editorLayout_->addLayout(formRows_);
+    if (spec.EditorColumns >= 2) {
+        auto* columns = new QHBoxLayout;
+        secondRows_ = new QFormLayout;
+        columns->addLayout(formRows_, 1);
+        columns->addLayout(secondRows_, 1);
+        editorLayout_->addLayout(columns);
+    } else {
+        editorLayout_->addLayout(formRows_);
+    }
 
     // The status target exists before any request is made: every request shows its lines there.
     if (spec.Status == StatusKind::Memo) {
@@ -185,18 +223,30 @@ void TFeatureForm::Wire(std::unique_ptr<FeatureRequest> owned, const RequestSpec
     request.NewRowIndex = spec.NewRowIndex;
     request.RowHook = spec.OnRow;
     request.WriteHook = spec.BeforeWrite;
+    if (request.VarList.Count() == 0 && spec.Array->IsPerModel()) {
+        request.ShowText(kNoModelTableText);
+    }
     if (spec.List != nullptr) {
         BuildTable(request, spec);
     }
-    const FieldHost host{.Owner = editor_, .Rows = formRows_, .Pages = [this] { return Pages(); }};
+    const FieldHost host{.Owner = editor_,
+                         .Rows = formRows_,
+                         .Pages = [this] { return Pages(); },
+                         .SecondRows = secondRows_,
+                         .Placed = &placedRows_};
     for (const Field& field : spec.Fields) {
         BuildField(request, field, host);
     }
     std::vector<QWidget*> addModeButtons;
     std::vector<QWidget*> rowModeButtons;
+    // Without variables (a per-model table on another device) the dialog's own actions have nothing to
+    // act on: only the kit's Refresh, Stop and Close stay.
+    const bool nothingToActOn = request.VarList.Count() == 0;
     for (const Button& button : spec.Buttons) {
         QPushButton* made = AddButton(button);
-        if (button.Mode == ButtonMode::AddMode) {
+        if (nothingToActOn && button.Role == ButtonRole::Action) {
+            made->setEnabled(false);
+        } else if (button.Mode == ButtonMode::AddMode) {
             addModeButtons.push_back(made);
         } else if (button.Mode == ButtonMode::RowMode) {
             rowModeButtons.push_back(made);
@@ -248,6 +298,19 @@ void TFeatureForm::Wire(std::unique_ptr<FeatureRequest> owned, const RequestSpec
     if (editor != nullptr) {
         request.ClearFields();
         editor->EnterAddMode(false);
+    }
+    if (spec.OnSelect && request.ListView) {
+        // After the request's own hook and the row editor's: the row is shown and the mode changed.
+        ReportListView::SelectHandler inner = request.ListView->OnSelectItem;
+        request.ListView->OnSelectItem = [inner, onSelect = spec.OnSelect](ReportListView* sender, int row,
+                                                                           bool selected) {
+            if (inner) {
+                inner(sender, row, selected);
+            }
+            if (selected || sender->SelectedRow() < 0) {
+                onSelect(selected ? row : -1);
+            }
+        };
     }
     if (table_ == nullptr && request.ListView) {
         table_ = &request;
@@ -338,6 +401,12 @@ void TFeatureForm::showEvent(QShowEvent* event) {
             RunGuarded([this] { StartFirstReads(); }, this);
         }
     });
+}
+
+bool TFeatureForm::FirstReadsEnded() const {
+    return firstReadsStarted_ &&
+           std::none_of(requests_.begin(), requests_.end(),
+                        [](const std::unique_ptr<FeatureRequest>& request) { return request->Busy != 0; });
 }
 
 void TFeatureForm::StartFirstReads() {

@@ -61,6 +61,8 @@ public:
     void Refresh();
     // Whether the first reads have been started (the dialog has been shown and its event loop runs).
     bool FirstReadsStarted() const { return firstReadsStarted_; }
+    // Whether they have ended: started, and none of the dialog's requests is reading or writing.
+    bool FirstReadsEnded() const;
     // Stop: the table's walk ends at its next reply.
     void Stop();
     // Reads again, on every tick, a request that is idle at that moment; stops with the dialog.
@@ -120,6 +122,9 @@ private:
     QWidget* editor_ = nullptr;
     QVBoxLayout* editorLayout_ = nullptr;
     QFormLayout* formRows_ = nullptr;
+    // The right-hand column of a two-column editor, and how many rows the columns hold.
+    QFormLayout* secondRows_ = nullptr;
+    int placedRows_ = 0;
     QTabWidget* pages_ = nullptr;
     const char* pagesName_ = nullptr;
     std::vector<std::unique_ptr<FeatureRequest>> requests_;

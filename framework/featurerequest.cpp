@@ -7,8 +7,11 @@
 #include "platform/promptservice.h"
 #include "platform/widgettext.h"
 #include "snmp/messagetables.h"
+#include "snmp/vknumbertext.h"
 #include "snmp/vkoctetform.h"
 #include "snmp/vkoptionlist.h"
+
+#include <limits>
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -65,12 +68,16 @@ FeatureRequest::~FeatureRequest() {
 // ----------------------------------------------------------------------------------------------------
 // Port boxes
 
-void FeatureRequest::BindPortBoxes(int i, const std::vector<QCheckBox*>& boxes) {
+void FeatureRequest::BindPortBoxes(int i, const std::vector<QCheckBox*>& boxes, bool displayOnly) {
     (void)VarList.Item(i);
     PortBinding binding;
     binding.Var = i;
+    binding.DisplayOnly = displayOnly;
     for (QCheckBox* box : boxes) {
         binding.Boxes.emplace_back(box);
+        if (displayOnly && box != nullptr) {
+            box->setEnabled(false);
+        }
     }
     portBindings_.push_back(std::move(binding));
 }
@@ -95,8 +102,19 @@ void FeatureRequest::EnablePortBoxes(bool enabled) {
     for (PortBinding& binding : portBindings_) {
         for (const QPointer<QCheckBox>& box : binding.Boxes) {
             if (box) {
-                box->setEnabled(enabled);
+                box->setEnabled(enabled && !binding.DisplayOnly);
             }
+        }
+    }
+}
+
+void FeatureRequest::KeepDisplayOnlyDisabled() {
+    for (const BoundField& field : fields_) {
+        // Edits are read-only, and port boxes keep their own state.
+        const bool takesState = field.Kind != FieldKind::Edit && field.Kind != FieldKind::Ports &&
+                                field.Kind != FieldKind::PortGrid;
+        if (field.DisplayOnly && field.Control && takesState) {
+            field.Control->setEnabled(false);
         }
     }
 }
@@ -194,12 +212,22 @@ void FeatureRequest::SelectOption(int var, int32_t value) {
 }
 
 bool FeatureRequest::ShowsOption(int var, int32_t value) const {
+    return ShownOption(var) == value;
+}
+
+std::optional<int32_t> FeatureRequest::ShownOption(int var) const {
     const auto* combo = ControlAs<QComboBox>(var);
     const VkOptionList* options = var < VarList.Count() ? VarList.Item(var).options : nullptr;
     if (combo == nullptr || options == nullptr || combo->currentIndex() < 0) {
-        return false;
+        return std::nullopt;
     }
-    return options->LabelToValue(FromWidgetText(combo->currentText())) == std::to_string(value);
+    const std::string value = options->LabelToValue(FromWidgetText(combo->currentText()));
+    const std::optional<int64_t> number =
+        ParseInteger(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+    if (!number) {
+        return std::nullopt;
+    }
+    return static_cast<int32_t>(*number);
 }
 
 // ----------------------------------------------------------------------------------------------------
@@ -258,6 +286,7 @@ void FeatureRequest::OnListViewSelect(ReportListView* sender, int row, bool sele
     }
     if (DisableUntilSelected != 0) {
         EnablePortBoxes(true);
+        KeepDisplayOnlyDisabled();
     }
     FillPortBoxes();
 }
@@ -391,15 +420,30 @@ void FeatureRequest::OnNextReadEnd(std::function<void()> action) {
     nextReadEnd_.push_back(std::move(action));
 }
 
+QStringList FeatureRequest::IndexTextsOf(int row) {
+    QStringList texts;
+    const std::vector<int>& columns = ColumnVariables();
+    for (std::size_t column = 0; column < columns.size(); ++column) {
+        if (columns[column] < VarList.IndexCount) {
+            texts.push_back(ListView->ItemText(row, static_cast<int>(column)));
+        }
+    }
+    if (texts.isEmpty()) {
+        // An index the list shows in no column of its own: its first column names the row.
+        texts.push_back(ListView->ItemText(row, 0));
+    }
+    return texts;
+}
+
 void FeatureRequest::ReselectRow() {
     if (reselect_.isEmpty() || !ListView) {
         reselect_.clear();
         return;
     }
-    const QString key = reselect_;
+    const QStringList key = reselect_;
     reselect_.clear();
     for (int row = 0; row < ListView->ItemCount(); ++row) {
-        if (ListView->ItemText(row, 0) == key) {
+        if (IndexTextsOf(row) == key) {
             ListView->SelectRow(row);
             return;
         }
@@ -430,7 +474,13 @@ bool FeatureRequest::StartRead(bool keepSelection) {
     if (!keepSelection) {
         reselect_.clear();
     }
-    if (closed_ || Busy != 0 || VarList.Count() == 0) {
+    if (VarList.Count() == 0) {
+        // Nothing to read (a per-model table on another device): the data is as complete as it gets,
+        // so that the gate never holds the dialog.
+        firstReadPending_ = false;
+        return false;
+    }
+    if (closed_ || Busy != 0) {
         return false;
     }
     firstReadPending_ = false;
@@ -461,7 +511,9 @@ WriteOutcome FeatureRequest::Write(const WritePlan& plan) {
             }
             return WriteOutcome::NoRow;
         }
-        reselect_ = ListView->ItemText(ListView->SelectedRow(), 0);
+        if (rows_.ReselectAfterWrite) {
+            reselect_ = IndexTextsOf(ListView->SelectedRow());
+        }
     }
     const WriteOutcome outcome = RunWriteSequence(*this, plan);
     if (Busy == 0) {
@@ -483,6 +535,8 @@ WriteOutcome FeatureRequest::Write(const WritePlan& plan) {
     case WriteOutcome::Queued:
         if (editor_ != nullptr && !rows_.Fixed) {
             editor_->EnterAddMode(true);
+        } else if (rows_.Fixed && !rows_.ReselectAfterWrite) {
+            rows_.ClearEditor ? rows_.ClearEditor() : ClearFields();
         }
         break;
     }

@@ -8,11 +8,13 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <QPointer>
+#include <QStringList>
 
 class QAbstractButton;
 class QCheckBox;
@@ -50,14 +52,16 @@ public:
         bool Locked = false;
         // Of a NoLimit field, its "No Limit" box.
         QPointer<QAbstractButton> NoLimit;
+        // Shows its value and never takes input (an edit read-only, any other control disabled).
+        bool DisplayOnly = false;
     };
 
     FeatureRequest(QWidget* owner, const MibVarDef* defs, uint8_t kind, int32_t indexCount);
     ~FeatureRequest() override;
 
     // Variable i's bits on the boxes: box k shows bit k (the most significant bit of the first octet is
-    // box 0).
-    void BindPortBoxes(int i, const std::vector<QCheckBox*>& boxes);
+    // box 0). Display-only boxes show the bits and stay disabled whatever the list's selection.
+    void BindPortBoxes(int i, const std::vector<QCheckBox*>& boxes, bool displayOnly = false);
     // The boxes show the variable's current value; a value that is no port list clears them.
     void FillPortBoxes();
 
@@ -96,6 +100,8 @@ public:
     // shows it.
     void SelectOption(int var, int32_t value);
     bool ShowsOption(int var, int32_t value) const;
+    // The SNMP value of the item variable var's combo box shows; none without a selection.
+    std::optional<int32_t> ShownOption(int var) const;
 
     // The gate.
     void SetGate(const GateSpec& gate);
@@ -128,14 +134,20 @@ public:
     // read runs after it; an asynchronous read ends through OnEndGet. Exceptions reach the caller.
     bool Read();
     // Starts a read for the dialog: nothing when the request is busy, closed or has no variables (one
-    // read at a time); otherwise Active set and the read started. A failure raised before sending is
+    // read at a time; a request without variables counts as read, so its gate does not hold the dialog);
+    // otherwise Active set and the read started. A failure raised before sending is
     // shown in the status target. keepSelection: the row a write went to is selected again once the
     // read has ended. Returns whether a read started.
     bool StartRead(bool keepSelection = false);
     // The dialog's write: refused (NotReady) while the gate refuses; for a table of fixed rows, nothing
     // without a selected row (NoRow); then the plan. Afterwards a table's editor is back in Add mode and
-    // emptied when something was sent; a fixed row is selected again after the re-read.
+    // emptied when something was sent; a fixed row is selected again after the re-read (or, where the
+    // rows say not to, the editor is emptied).
     WriteOutcome Write(const WritePlan& plan);
+    // How far the last write got: the number of its steps whose SET the switch accepted (a step that
+    // sent nothing counts as accepted), so that a dialog can say which part of a failed write took hold.
+    int WrittenSteps() const { return writtenSteps_; }
+    void SetWrittenSteps(int steps) { writtenSteps_ = steps; }
 
     // The dialog is closing: no read or write starts any more.
     void Close() { closed_ = true; }
@@ -155,18 +167,23 @@ public:
 private:
     struct PortBinding {
         int Var = 0;
+        bool DisplayOnly = false;
         std::vector<QPointer<QCheckBox>> Boxes;
         // The octets shown last (a scalar keeps them for the next write).
         std::string Shown;
     };
 
     void EnablePortBoxes(bool enabled);
+    // Disables the display-only controls again after the library has enabled the bound controls.
+    void KeepDisplayOnlyDisabled();
     // The edits whose variables the next write sends (an input rule checks them first).
     std::vector<QLineEdit*> EditsOfNextWrite();
     void RetakeSelectedIndex();
     void ShowReadFailure(const VkSNMPError& error);
     void EndRead(const VkSNMPError& error);
     void ReselectRow();
+    // The texts of the row's index columns, in column order.
+    QStringList IndexTextsOf(int row);
 
     std::vector<PortBinding> portBindings_;
     std::vector<BoundField> fields_;
@@ -178,8 +195,9 @@ private:
     bool refusesRefresh_ = false;
     RowSpec rows_;
     RowEditor* editor_ = nullptr;
-    // The first column of the row to select again when the running read ends.
-    QString reselect_;
+    // The index values of the row to select again when the running read ends (empty: none).
+    QStringList reselect_;
     bool firstReadPending_ = false;
     bool closed_ = false;
+    int writtenSteps_ = 0;
 };

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,10 @@ class QLineEdit;
 enum class StatusKind { Panel, SingleText, Memo };
 
 // The dialog itself: its object name, its designed size (scaled on a screen that is not at 96 dots per
-// inch, unless Scaled is false: then the designed size on any screen), its status target, and the name of
-// the page control that holds its port tabs.
+// inch, unless Scaled is false: then the designed size on any screen), its status target, the name of
+// the page control that holds its port tabs, and the columns of its editor: EditorColumns 2 lays the
+// editor's form rows out in two columns, filled alternately (left, right) in the order of the fields;
+// hidden rows take no place.
 struct FormSpec {
     const char* Name = nullptr;
     int Width = 400;
@@ -29,6 +32,7 @@ struct FormSpec {
     StatusKind Status = StatusKind::Panel;
     const char* Pages = "PageControl1";
     bool Scaled = true;
+    int EditorColumns = 1;
 };
 
 // The control a field is shown in, which decides its binding:
@@ -42,8 +46,17 @@ struct FormSpec {
 // - NoLimit: an edit with the "No Limit" box beside it (framework/nolimitbox.h): the box, named NoLimitBox,
 //   stands for the field's Sentinel value and disables the edit while ticked;
 // - PortGrid: the ports of every stack unit on a tab of the page control (framework/unitportgrid.h), for a
-//   port list that spans the stack.
-enum class FieldKind { Edit, Combo, Text, Label, Ports, Check, NoLimit, PortGrid };
+//   port list that spans the stack;
+// - Bits: a bit string shown as one check box per named bit on a tab of the page control (the caption is
+//   the tab's, the field's name the tab's object name): box k, as the field's Bits list it, stands for
+//   bit position k (0 the most significant bit of the first octet).
+enum class FieldKind { Edit, Combo, Text, Label, Ports, Check, NoLimit, PortGrid, Bits };
+
+// One check box of a Bits field: its object name and caption.
+struct BitBox {
+    const char* Name = nullptr;
+    const char* Caption = nullptr;
+};
 
 // One field: a row of the editor with its caption, the control's object name, the request's variable
 // it shows (-1: none), the kind of control, the input rule of an edit, and the name of the check box
@@ -51,8 +64,15 @@ enum class FieldKind { Edit, Combo, Text, Label, Ports, Check, NoLimit, PortGrid
 // caption). Index fields are locked while a row is selected; Locked locks another one as well. A NoLimit
 // field names its box and the value the box stands for. A Hidden field is built and bound but its row is
 // not shown: a value the dialog sets itself (a row status written as createAndGo, a type chosen with radio
-// buttons). An edit's Check is the check function of its input rule (run on leaving the edit and before
-// every write that sends it; it shows its own message).
+// buttons). An edit that shows no variable still filters what is typed by its rule. A Bits field lists its
+// boxes. An edit may show its value in a form of its own: Show turns the value text into the edit's text,
+// Take the edit's text back into a value text before the SET's conversion by syntax (names of a bit map
+// shown for its octet); either may be left out (the text as it stands). An edit's Check is the check
+// function of its input rule (run on leaving the edit and before every write that sends it; it shows its
+// own message). An exception of Take stops the write before anything is sent: a VLAN list typed for a block
+// the switch takes as a bitmap can be refused there.
+// - DisplayOnly: the field shows its value and never takes input, whatever the list's selection: an edit
+//   is read-only, any other control (combo box, port boxes, port grid) stays disabled.
 struct Field {
     const char* Caption = nullptr;
     const char* Name = nullptr;
@@ -64,9 +84,13 @@ struct Field {
     const char* NoLimitBox = nullptr;
     const char* Sentinel = nullptr;
     bool Hidden = false;
+    std::span<const BitBox> Bits{};
+    std::function<std::string(const std::string& value)> Show;
+    std::function<std::string(const std::string& text)> Take;
     // Of a NoLimit field: the switch's other value for no limit, shown on the box and written back as read.
     const char* NoLimitAlso = nullptr;
     bool (*Check)(QLineEdit* edit) = nullptr;
+    bool DisplayOnly = false;
 };
 
 // When a button is enabled: always, in Add mode only (no row selected), or with a row selected.
@@ -87,6 +111,15 @@ Button RefreshButton(const char* name, const char* caption = "Refresh");
 Button StopButton(const char* name);
 Button CloseButton(const char* name);
 
+class FeatureRequest;
+
+// The buttons of a table's editor that write the selected row (enabled with a row selected) and read the
+// table again once the switch has answered: Set writes every column but the row status (ChangeRowStep),
+// Delete the row status destroy alone (DeleteRowStep). `request` is the dialog's member that AddRequest
+// fills, read when the button is clicked.
+Button ChangeRowButton(const char* name, FeatureRequest* const* request, const char* caption = "Set");
+Button DeleteRowButton(const char* name, FeatureRequest* const* request, const char* caption = "Delete");
+
 // The request's data-complete gate: while a read or write of the request runs (and before its first
 // read), the dialog's actions answer the refusal text instead of acting; the dialog may also refuse to
 // close, and Refresh may answer the refusal too (otherwise a Refresh under way is simply not repeated).
@@ -103,8 +136,8 @@ struct GateSpec {
 //   combo box by SNMP value. An emptied editor shows the create value when ClearShowsCreate is set.
 // - RefreshClearsEditor: Refresh also returns the editor to Add mode and empties it.
 // - Fixed: the switch creates the rows (one per port, ...): there is no Add mode; a write goes to the
-//   selected row and that row is selected again once the table has been read again. Its RowMode buttons
-//   are enabled while a row is selected.
+//   selected row and, unless ReselectAfterWrite is false, that row (the same index values) is selected
+//   again once the table has been read again. Its RowMode buttons are enabled while a row is selected.
 // - ClickBesideClears: a click beside the rows returns to Add mode and empties the editor; false keeps
 //   what the editor shows (the user may add a copy of the row last selected).
 // - ClearEditor: how the editor is emptied (after a write, by Refresh, by a click beside the rows): the
@@ -122,12 +155,11 @@ struct RowSpec {
     bool ClearShowsCreate = false;
     bool RefreshClearsEditor = true;
     bool Fixed = false;
+    bool ReselectAfterWrite = true;
     bool ClickBesideClears = true;
     std::function<void()> ClearEditor;
     std::function<void(bool editMode)> AfterModeChange;
 };
-
-class FeatureRequest;
 
 // One request of the dialog with everything bound to it. Array is the dictionary's array (of a
 // per-model pair, the connected switch's model is read); IndexCount -1 takes the dictionary's count.
@@ -149,6 +181,9 @@ struct RequestSpec {
     // the values read from the controls, just before each SET.
     std::function<void(VkSNMPVarList& list)> OnRow;
     std::function<void(VkSNMPVarList& list)> BeforeWrite;
+    // Runs whenever the list's selection changes, once the kit has shown the selected row and changed the
+    // editor's mode: the selected row, or -1 when none is selected any more.
+    std::function<void(int row)> OnSelect;
     bool ReadOnShow = true;
     // Values a new row's index variables take when no control gives them one.
     std::map<int, std::string> NewRowIndex;

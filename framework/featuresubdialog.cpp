@@ -36,7 +36,7 @@ TFeatureSubDialog::TFeatureSubDialog(QWidget* listDialog, FeatureRequest& reques
     SetButton = new QPushButton(ToWidgetText(spec_.SetCaption), this);
     SetButton->setObjectName("SetButton");
     SetButton->setAutoDefault(false);
-    CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelButton = new QPushButton(ToWidgetText(spec_.CloseCaption), this);
     CancelButton->setObjectName("CancelButton");
     CancelButton->setAutoDefault(false);
     buttons->addWidget(SetButton);
@@ -53,6 +53,19 @@ void TFeatureSubDialog::LockIndexFields(bool locked) {
             locked ? TBasicForm::MakeReadOnly(field.Control) : TBasicForm::UnsetReadOnly(field.Control);
         }
     }
+}
+
+bool TFeatureSubDialog::ShowsIndex() const {
+    for (int i = 0; i < request_.VarList.IndexCount; ++i) {
+        bool shown = false;
+        for (const FeatureRequest::BoundField& field : request_.Fields()) {
+            shown = shown || (field.Var == i && field.Control && field.Control->window() == this);
+        }
+        if (!shown) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool TFeatureSubDialog::Open(bool adding) {
@@ -76,6 +89,9 @@ bool TFeatureSubDialog::Open(bool adding) {
         }
     }
     LockIndexFields(!adding);
+    if (spec_.OnOpen) {
+        spec_.OnOpen(adding);
+    }
     CenterOnMainWindow(this);
     return exec() == QDialog::Accepted;
 }
@@ -84,11 +100,15 @@ WriteOutcome TFeatureSubDialog::Write() {
     if (spec_.Check && !spec_.Check()) {
         return lastOutcome_ = WriteOutcome::NotReady;
     }
-    if (!adding_ && (!request_.ListView || request_.ListView->SelectedRow() < 0)) {
+    if (!adding_ && (!request_.ListView || request_.ListView->SelectedRow() < 0) && !ShowsIndex()) {
         return lastOutcome_ = WriteOutcome::NoRow;
     }
-    const WritePlan plan = spec_.Plan ? spec_.Plan(adding_) : OneSet(ReReadAfterWrite::OnSuccess);
-    lastOutcome_ = request_.Write(plan);
+    if (spec_.Run) {
+        lastOutcome_ = spec_.Run(adding_);
+    } else {
+        const WritePlan plan = spec_.Plan ? spec_.Plan(adding_) : OneSet(ReReadAfterWrite::OnSuccess);
+        lastOutcome_ = request_.Write(plan);
+    }
     if (lastOutcome_ == WriteOutcome::Written) {
         accept();
     }

@@ -22,12 +22,19 @@ struct SubDialogSpec {
     const char* Name = nullptr;
     const char* Caption = nullptr;
     std::vector<Field> Fields;
-    // The caption of the button that writes.
+    // The captions of the button that writes and of the one that closes without writing.
     const char* SetCaption = "Set";
+    const char* CloseCaption = "Cancel";
+    // Runs as the dialog opens, once its fields are emptied (adding) or show the selected row (editing):
+    // the values and enabled states a new entry starts with, the caption of the mode.
+    std::function<void(bool adding)> OnOpen;
     // The checks before the write, in order (framework/validationlist.h); a failed one stops it.
     std::function<bool()> Check;
     // The write of the Set button, made when it is pressed (so it may depend on Add or Edit mode).
     std::function<WritePlan(bool adding)> Plan;
+    // Instead of a plan, a write of the dialog's own that a plan does not describe (a SET shown with a
+    // progress, framework/progressformwrite.h): it writes through the list's request and tells how it went.
+    std::function<WriteOutcome(bool adding)> Run;
 };
 
 class TFeatureSubDialog : public QDialog {
@@ -48,6 +55,9 @@ public:
 
 private:
     void LockIndexFields(bool locked);
+    // Whether every index variable has a field here: editing, those locked fields name the row, so a
+    // write still reaches it when a read after a failed write has dropped the list's selection.
+    bool ShowsIndex() const;
 
     FeatureRequest& request_;
     SubDialogSpec spec_;

@@ -20,7 +20,9 @@ RowEditor::RowEditor(QObject* parent, Spec spec)
         if (inner) {
             inner(sender, row, selected);
         }
-        if (self) {
+        // A row that loses the selection to another one changes nothing: the mode follows the row
+        // that gets it, once the request has shown that row.
+        if (self && (selected || sender->SelectedRow() < 0)) {
             self->FollowSelection();
         }
     };

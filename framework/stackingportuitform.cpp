@@ -10,8 +10,11 @@
 #include <optional>
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -44,7 +47,7 @@ TStackingPortUitForm::TStackingPortUitForm(QWidget* owner) : QWidget(owner) {
     QFont small = font();
     small.setPointSize(kFontPointSize);
     setFont(small);
-    resize(543, 252);
+    resize(kDesignSize);
     UnitPageControl = new QTabWidget(this);
     UnitPageControl->setObjectName("UnitPageControl");
     UnitPageControl->tabBar()->hide();
@@ -74,21 +77,104 @@ void TStackingPortUitForm::AddUnitPage(const std::string& caption, int /*firstPo
     ScrollBox = new QScrollArea(sheet);
     ScrollBox->setFrameShape(QFrame::NoFrame);
     FillWith(sheet, ScrollBox);
-    auto* area = new QWidget;
-    columns = std::max(columns, 1);
-    int bottom = 0;
+    UnitGrid grid{ScrollBox, new QWidget, std::max(columns, 1), PortBoxes.size(),
+                  static_cast<std::size_t>(std::max(count, 0))};
     for (int k = 0; k < count; ++k) {
-        auto* box = new QCheckBox(QString::number(k + 1), area);
+        auto* box = new QCheckBox(QString::number(k + 1), grid.area);
         box->setObjectName(QStringLiteral("PortBox%1").arg(static_cast<int>(PortBoxes.size()) + 1));
-        const QRect place = PortBoxGeometry(k, columns, box->sizeHint().height());
-        box->setGeometry(place);
         box->setVisible(false);
-        bottom = std::max(bottom, place.bottom());
         PortBoxes.push_back(box);
     }
-    area->resize(columns * TStackingPortUitForm::kFontPointSize * 5 + 40, bottom + 8);
-    ScrollBox->setWidget(area);
+    ScrollBox->setWidget(grid.area);
+    ScrollBox->viewport()->installEventFilter(this);
     UnitPageControl->setTabVisible(index, false);
+    grids_.push_back(grid);
+    LayOutGrid(grids_.back());
+}
+
+int TStackingPortUitForm::ColumnPitch(const UnitGrid& grid) const {
+    int pitch = kFontPointSize * 5;
+    for (std::size_t k = 0; k < grid.count; ++k) {
+        pitch = std::max(pitch, PortBoxes[grid.first + k]->sizeHint().width());
+    }
+    return pitch;
+}
+
+void TStackingPortUitForm::LayOutGrid(const UnitGrid& grid) const {
+    const int pitch = ColumnPitch(grid);
+    const QRect design = PortBoxGeometry(0, grid.columns, 0);
+    int columns = grid.columns;
+    if (grid.scroll->isVisible()) {
+        // The pane's width decides; the first column keeps its design margin at the left.
+        const int fit = (grid.scroll->viewport()->width() - design.left()) / pitch;
+        columns = std::clamp(fit, 1, grid.columns);
+    }
+    int bottom = 0;
+    for (std::size_t k = 0; k < grid.count; ++k) {
+        QCheckBox* box = PortBoxes[grid.first + k];
+        const int height = box->sizeHint().height();
+        const QRect place = PortBoxGeometry(static_cast<int>(k), columns, height);
+        const int column = static_cast<int>(k) % columns;
+        box->setGeometry(design.left() + column * pitch, place.top(),
+                         std::max(place.width(), box->sizeHint().width()), height);
+        if (!box->isHidden()) {
+            bottom = std::max(bottom, place.bottom() + 1);
+        }
+    }
+    // The design's margins: 20 pixels left of the first column and 8 below the last shown row.
+    grid.area->resize(design.left() + columns * pitch, bottom + kBottomMargin);
+}
+
+bool TStackingPortUitForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize) {
+        for (const UnitGrid& grid : grids_) {
+            if (grid.scroll->viewport() == watched) {
+                LayOutGrid(grid);
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+int TStackingPortUitForm::ColumnsShown(int unit) const {
+    if (unit < 1 || unit > static_cast<int>(grids_.size())) {
+        return 0;
+    }
+    const UnitGrid& grid = grids_[static_cast<std::size_t>(unit - 1)];
+    if (grid.count < 2) {
+        return static_cast<int>(grid.count);
+    }
+    // The boxes of the first row share its top.
+    int columns = 1;
+    while (static_cast<std::size_t>(columns) < grid.count &&
+           PortBoxes[grid.first + static_cast<std::size_t>(columns)]->y() == PortBoxes[grid.first]->y()) {
+        ++columns;
+    }
+    return columns;
+}
+
+QSize TStackingPortUitForm::sizeHint() const {
+    // The design's width, or the full columns where their captions need more; the height of the shown
+    // rows in those columns, so that a pane asks for no empty rows.
+    QSize size(kDesignSize.width(), 0);
+    const int frame = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    for (const UnitGrid& grid : grids_) {
+        const QRect design = PortBoxGeometry(0, grid.columns, 0);
+        std::size_t shown = 0;
+        int boxHeight = 0;
+        for (std::size_t k = 0; k < grid.count; ++k) {
+            const QCheckBox* box = PortBoxes[grid.first + k];
+            shown += box->isHidden() ? 0 : 1;
+            boxHeight = std::max(boxHeight, box->sizeHint().height());
+        }
+        const int rows = static_cast<int>((shown + static_cast<std::size_t>(grid.columns) - 1) /
+                                          static_cast<std::size_t>(grid.columns));
+        size.setWidth(std::max(size.width(), design.left() + grid.columns * ColumnPitch(grid) +
+                                                 grid.scroll->verticalScrollBar()->sizeHint().width() +
+                                                 frame));
+        size.setHeight(std::max(size.height(), design.top() + rows * boxHeight + kBottomMargin + frame));
+    }
+    return grids_.empty() ? kDesignSize : size;
 }
 
 void TStackingPortUitForm::ShowUnitPorts(std::string_view unitText, std::string_view suffix,
@@ -107,6 +193,9 @@ void TStackingPortUitForm::ShowUnitPorts(std::string_view unitText, std::string_
     }
     for (int k = 0; k < count; ++k) {
         PortBoxes[first + static_cast<std::size_t>(k)]->setVisible(true);
+    }
+    if (static_cast<std::size_t>(index) < grids_.size()) {
+        LayOutGrid(grids_[static_cast<std::size_t>(index)]);
     }
 }
 
@@ -150,8 +239,7 @@ bool TStackingPortUitForm::UnitShown(int unit) const {
 }
 
 bool StackingEnabled() {
-    const std::string mode =
-        MainWindow.ST_StackMode ? LabelBytes(MainWindow.ST_StackMode) : StackingMode;
+    const std::string mode = MainWindow.ST_StackMode ? LabelBytes(MainWindow.ST_StackMode) : StackingMode;
     return mode == "enabled";
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include <QSize>
 #include <QWidget>
 
 class QCheckBox;
@@ -15,12 +16,17 @@ class QTabWidget;
 // tick ports. It holds one page per stack unit, each with 64 port check boxes captioned 1 to 64, of which
 // only as many are shown as the unit's model has front ports; the page tabs are never shown. Dialogs bind
 // a unit's boxes (PortBoxes, 64 per page in page order) to a port-list variable.
+//
+// A page lays its boxes out in the columns it was given where its pane is wide enough, and in fewer
+// where it is not, so that every port's caption shows without scrolling sideways; a box is as wide as
+// the design makes it, or as its caption needs, and the pane scrolls down only past its shown boxes.
 class TStackingPortUitForm : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kPortsPerUnit = 64;
     // The point size of the boxes' font, which the box geometry is measured in.
     static constexpr int kFontPointSize = 8;
+    static constexpr QSize kDesignSize{543, 252};
 
     explicit TStackingPortUitForm(QWidget* owner);
     ~TStackingPortUitForm() override;
@@ -55,8 +61,36 @@ public:
     bool UnitShown(int unit) const;
 
     // The geometry of box k (0-based) of a page with `columns` columns, in pixels, for a box of the given
-    // height: left, top and width as the layout places them.
+    // height: left, top and width as the design places them.
     static QRect PortBoxGeometry(int k, int columns, int boxHeight);
+    // The number of columns unit u's page shows its boxes in now.
+    int ColumnsShown(int unit) const;
+
+    // The design width (widened where the boxes' captions need more than the design gives them) and the
+    // height of the shown rows of ports.
+    QSize sizeHint() const override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // One unit page's grid: its scroll box, the widget that holds its boxes, the design's columns and
+    // the first of its boxes in PortBoxes.
+    struct UnitGrid {
+        QScrollArea* scroll = nullptr;
+        QWidget* area = nullptr;
+        int columns = 1;
+        std::size_t first = 0;
+        std::size_t count = 0;
+    };
+    // Places the page's boxes in as many of its columns as its pane's width holds.
+    void LayOutGrid(const UnitGrid& grid) const;
+    // The distance between neighbouring columns: the design's, or the widest box where that is more.
+    int ColumnPitch(const UnitGrid& grid) const;
+
+    std::vector<UnitGrid> grids_;
+
+    static constexpr int kBottomMargin = 8;
 };
 
 // Whether the switch runs stacked: the main window's stacking-mode label reads "enabled" (compared

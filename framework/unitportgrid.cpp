@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QPointer>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -58,7 +59,7 @@ std::string PortListOctets(const std::string& text, int32_t syntax) {
 
 } // namespace
 
-std::vector<StackUnit> SessionStackUnits(std::string* readFailure) {
+std::vector<StackUnit> SessionStackUnits(std::string* readFailure, bool startRead) {
     if (!StackingEnabled()) {
         return {StackUnit{1, ModelName, GetModelPortCount(ModelName)}};
     }
@@ -68,7 +69,7 @@ std::vector<StackUnit> SessionStackUnits(std::string* readFailure) {
         return units;
     }
     if (list->ItemCount() == 0) {
-        if (MainWindow.UnitTableRequest != nullptr) {
+        if (startRead && MainWindow.UnitTableRequest != nullptr) {
             try {
                 MainWindow.UnitTableRequest->Get();
             } catch (const std::exception& e) {
@@ -96,7 +97,34 @@ std::vector<StackUnit> SessionStackUnits(std::string* readFailure) {
     return units;
 }
 
-UnitPortGrid::UnitPortGrid(QWidget* parent) : UnitPortGrid(parent, SessionStackUnits(), StackingEnabled()) {}
+UnitPortGrid::UnitPortGrid(QWidget* parent) : UnitPortGrid(parent, {}, StackingEnabled()) {
+    const bool tableWasEmpty =
+        StackingEnabled() && MainWindow.UnitListView != nullptr && MainWindow.UnitListView->ItemCount() == 0;
+    Build(SessionStackUnits(&readFailure_));
+    if (tableWasEmpty && readFailure_.empty() && MainWindow.UnitTableRequest != nullptr) {
+        unitWait_ = new QTimer(this);
+        unitWait_->setInterval(kUnitTablePollMs);
+        connect(unitWait_, &QTimer::timeout, this, [this] { TakeUnitsWhenRead(); });
+        unitWait_->start();
+    }
+}
+
+bool UnitPortGrid::WaitsForUnits() const {
+    return unitWait_ != nullptr && unitWait_->isActive();
+}
+
+void UnitPortGrid::TakeUnitsWhenRead() {
+    const VkSNMPRequest2Edits* request = MainWindow.UnitTableRequest;
+    if (request != nullptr && request->Busy != 0) {
+        return;
+    }
+    unitWait_->stop();
+    if (request == nullptr) {
+        return;
+    }
+    Build(SessionStackUnits(nullptr, false));
+    ShowPortList(shown_);
+}
 
 UnitPortGrid::UnitPortGrid(QWidget* parent, const std::vector<StackUnit>& units, bool stacked)
     : QWidget(parent), positions_(stacked ? kMaxUnits * kPortsPerUnit : kPortsPerUnit) {
@@ -105,6 +133,10 @@ UnitPortGrid::UnitPortGrid(QWidget* parent, const std::vector<StackUnit>& units,
     layout->setContentsMargins(0, 0, 0, 0);
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName("UnitTabs");
+    // Every unit's tab shows its whole caption: the grid is as wide as its tabs need (a stack of eight
+    // units widens its dialog), never scrolled through them or elided.
+    tabs_->setUsesScrollButtons(false);
+    tabs_->setElideMode(Qt::ElideNone);
     layout->addWidget(tabs_);
     Build(units);
 }
@@ -129,6 +161,16 @@ void UnitPortGrid::Build(const std::vector<StackUnit>& units) {
                                 kColumns);
         tabs_->addTab(selector, selector->UnitCaption(1));
         selectors_.push_back(selector);
+        if (displayOnly_) {
+            selector->DisableAll();
+        }
+    }
+}
+
+void UnitPortGrid::SetDisplayOnly(bool displayOnly) {
+    displayOnly_ = displayOnly;
+    for (TStackingPortUitForm* selector : selectors_) {
+        displayOnly ? selector->DisableAll() : selector->EnableAll();
     }
 }
 
@@ -143,6 +185,8 @@ QCheckBox* UnitPortGrid::PortBox(int unit, int port) const {
 
 void UnitPortGrid::ShowPortList(std::string_view octets) {
     const std::vector<bool> bits = DecodePortBits(octets, static_cast<std::size_t>(positions_));
+    // The octets may be the ones kept here: they are decoded before they are replaced.
+    shown_.assign(octets.data(), octets.size());
     for (std::size_t k = 0; k < units_.size(); ++k) {
         const int first = (units_[k].number - 1) * kPortsPerUnit;
         for (int p = 0; p < units_[k].ports && first + p < positions_; ++p) {

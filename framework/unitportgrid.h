@@ -8,6 +8,7 @@
 
 class QCheckBox;
 class QTabWidget;
+class QTimer;
 class TStackingPortUitForm;
 class VkSNMPRequest2Edits;
 
@@ -21,10 +22,10 @@ struct StackUnit {
 
 // The units of the connected switch. Stacked (StackingEnabled): every row of the main window's unit
 // table whose Exist State is not "no-exist", with GetModelPortCount of its Module Name (26 for a 28-port
-// unit). An empty unit table starts one read of it, without waiting: the rows fill it for the next
-// dialog and no unit is given now; a read that cannot start leaves its message in readFailure. Not
-// stacked: unit 1 of the session's model (no port for another device).
-std::vector<StackUnit> SessionStackUnits(std::string* readFailure = nullptr);
+// unit). An empty unit table gives no unit; with startRead it also starts one read of the table, without
+// waiting (a read that cannot start leaves its message in readFailure). Not stacked: unit 1 of the
+// session's model (no port for another device).
+std::vector<StackUnit> SessionStackUnits(std::string* readFailure = nullptr, bool startRead = true);
 
 // Port check boxes for every unit of a stack, bound to one port-list variable: use it for a port-list
 // column of a table that spans the stack (forwarding and filtering tables). A dialog that edits the
@@ -34,12 +35,19 @@ std::vector<StackUnit> SessionStackUnits(std::string* readFailure = nullptr);
 // selector's layout. Box p of unit u stands for bit (u - 1) x 64 + p - 1 of the port list (bit 0 the most
 // significant bit of the first octet); the grid covers 512 positions when the switch is stacked and 64
 // otherwise. Ports the grid does not show keep their bits when it writes.
+//
+// A stack whose unit table is still empty when the grid is made (the main window's read has not ended):
+// the grid starts a read of the table and shows its units as soon as that read has ended, with the
+// port list it was last given, so that a dialog never stays without its ports.
 class UnitPortGrid : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kMaxUnits = 8;
+    // How often a grid waiting for the unit table looks whether its read has ended.
+    static constexpr int kUnitTablePollMs = 50;
 
-    // The units of the session (SessionStackUnits).
+    // The units of the session (SessionStackUnits); on a stack with an empty unit table, those the
+    // table's read brings.
     explicit UnitPortGrid(QWidget* parent);
     // Given units; stacked sets the number of positions. Units outside 1 to 8 and repeated units are
     // left out.
@@ -57,15 +65,28 @@ public:
     // The octets of `kept` with the bits of the shown ports replaced by their boxes.
     std::string PortList(std::string_view kept) const;
     void UncheckAll();
+    // The boxes show the ports and never take a tick (the unit tabs still switch).
+    void SetDisplayOnly(bool displayOnly);
+    // Whether the grid waits for the read of the unit table, and the message of a read that could not
+    // start (empty otherwise).
+    bool WaitsForUnits() const;
+    const std::string& UnitReadFailure() const { return readFailure_; }
 
 private:
     void Build(const std::vector<StackUnit>& units);
+    // Once the unit table's read has ended, the units it brought.
+    void TakeUnitsWhenRead();
 
     std::vector<StackUnit> units_;
     // Per unit of units_, its selector; its 64 boxes are the unit's ports 1 to 64.
     std::vector<TStackingPortUitForm*> selectors_;
     QTabWidget* tabs_ = nullptr;
     int positions_ = 64;
+    bool displayOnly_ = false;
+    // The port list shown last, shown again when the units arrive.
+    std::string shown_;
+    std::string readFailure_;
+    QTimer* unitWait_ = nullptr;
 };
 
 // Binds a port-list variable of the request to the grid: a read shows the list on the boxes, a write

@@ -3,6 +3,7 @@
 #include "snmp/vkhexform.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 std::array<int, kVlanBlockBits> VlanBlockFlags{};
@@ -35,8 +36,9 @@ void SetVlanFlag(int vlan) {
     VlanBlockFlags[static_cast<std::size_t>((vlan - 1) % kVlanBlockBits)] = 1;
 }
 
-// Sets the flags of one element; false for an element that is no VLAN ID or range of them.
-bool ParseElement(std::string_view element) {
+// The VLANs of one element as a range (a single VLAN is a range of one; 0 alone, no VLAN, is none):
+// false for an element that is no VLAN ID or range of them.
+bool ElementRange(std::string_view element, const std::function<void(int from, int to)>& range) {
     const std::size_t first = element.find_first_not_of('-');
     if (first == std::string_view::npos) {
         return false;
@@ -49,7 +51,7 @@ bool ParseElement(std::string_view element) {
             return false;
         }
         if (*vlan > 0) {
-            SetVlanFlag(*vlan);
+            range(*vlan, *vlan);
         }
         return true;
     }
@@ -58,8 +60,23 @@ bool ParseElement(std::string_view element) {
     if (!from || !to || *from < 1 || *to < *from) {
         return false;
     }
-    for (int vlan = *from; vlan <= *to; ++vlan) {
-        SetVlanFlag(vlan);
+    range(*from, *to);
+    return true;
+}
+
+// The ranges of every element of a list in order; false at the first element that is none.
+bool ListRanges(std::string_view text, const std::function<void(int from, int to)>& range) {
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t comma = text.find(',', start);
+        if (comma == std::string_view::npos) {
+            comma = text.size();
+        }
+        const std::string_view element = text.substr(start, comma - start);
+        if (!element.empty() && !ElementRange(element, range)) {
+            return false;
+        }
+        start = comma + 1;
     }
     return true;
 }
@@ -68,20 +85,22 @@ bool ParseElement(std::string_view element) {
 
 bool ParseVlanList(std::string_view text) {
     VlanBlockFlags.fill(0);
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t comma = text.find(',', start);
-        if (comma == std::string_view::npos) {
-            comma = text.size();
+    const bool parsed = ListRanges(text, [](int from, int to) {
+        for (int vlan = from; vlan <= to; ++vlan) {
+            SetVlanFlag(vlan);
         }
-        const std::string_view element = text.substr(start, comma - start);
-        if (!element.empty() && !ParseElement(element)) {
-            VlanBlockFlags.fill(0);
-            return false;
-        }
-        start = comma + 1;
+    });
+    if (!parsed) {
+        VlanBlockFlags.fill(0);
     }
-    return true;
+    return parsed;
+}
+
+bool VlanListWithin(std::string_view text, int lowest, int highest) {
+    bool within = true;
+    const bool parsed =
+        ListRanges(text, [&](int from, int to) { within = within && from >= lowest && to <= highest; });
+    return parsed && within;
 }
 
 uint8_t PackBitFlags(std::span<const int, 8> flags) {

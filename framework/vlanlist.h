@@ -27,6 +27,11 @@ extern std::array<int, kVlanBlockBits> VlanBlockFlags;
 // to 4096, the last bit of the last block, so that every list a bitmap shows converts back.
 bool ParseVlanList(std::string_view text);
 
+// Whether the list parses as ParseVlanList parses it and every VLAN of it lies from `lowest` to `highest`
+// (the list "0", no VLAN, lies anywhere): the check of a list that must stay within one block. Leaves
+// VlanBlockFlags alone.
+bool VlanListWithin(std::string_view text, int lowest, int highest);
+
 // Replaces a VLAN list text by the 128-digit hexadecimal bitmap of its block; returns false and leaves the
 // text as it was when the list does not parse.
 bool VlanListToHexBitmap(std::string& text);

@@ -39,7 +39,10 @@ WriteOutcome FailedSetOutcome(const FeatureRequest& request, uint64_t failuresBe
 WriteOutcome SendSteps(FeatureRequest& request, const WritePlan& plan) {
     BlockingModeGuard blocking(request);
     WriteOutcome outcome = WriteOutcome::Written;
+    int accepted = 0;
     for (const WriteStep& step : plan.Steps) {
+        // Counted before the step, so that a step that ends the write leaves the steps before it.
+        request.SetWrittenSteps(accepted);
         SkipFlagsGuard thisStep(request.VarList);
         for (int i : step.LeaveOut) {
             thisStep.Skip(i);
@@ -50,6 +53,7 @@ WriteOutcome SendSteps(FeatureRequest& request, const WritePlan& plan) {
             }
         }
         if (!SendsAnything(request.VarList)) {
+            ++accepted;
             continue;
         }
         if (step.Prepare) {
@@ -63,8 +67,11 @@ WriteOutcome SendSteps(FeatureRequest& request, const WritePlan& plan) {
                 return failed;
             }
             outcome = WriteOutcome::Queued;
+            continue;
         }
+        ++accepted;
     }
+    request.SetWrittenSteps(outcome == WriteOutcome::Queued ? 0 : accepted);
     return outcome;
 }
 
@@ -110,6 +117,7 @@ bool ReReadsAfter(ReReadAfterWrite policy, WriteOutcome outcome) {
 }
 
 WriteOutcome RunWriteSequence(FeatureRequest& request, const WritePlan& plan) {
+    request.SetWrittenSteps(0);
     if (!request.CheckInputRules()) {
         return WriteOutcome::RuleBroken;
     }

@@ -12,7 +12,11 @@
 // octets, hexadecimal numbers and address texts.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    (void)ParseVlanList(text);
+    const bool parsed = ParseVlanList(text);
+    // A list within any bounds is one that parses.
+    if (VlanListWithin(text, 1, kHighestVlanNumber) != parsed) {
+        __builtin_trap();
+    }
     std::string bitmap(text);
     if (VlanListToHexBitmap(bitmap)) {
         (void)HexBitmapToVlanList(bitmap, 0);

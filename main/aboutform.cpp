@@ -1,7 +1,10 @@
 #include "main/aboutform.h"
 
+#include "platform/contentwidth.h"
 #include "platform/widgettext.h"
 #include "snmp/sessioncontext.h"
+
+#include <algorithm>
 
 #include <QEvent>
 #include <QLabel>
@@ -32,7 +35,7 @@ QPixmap AboutIcon() {
 TAboutForm::TAboutForm(QWidget* owner) : QDialog(owner) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFixedSize(343, 105);
+    setFixedSize(kDesignSize);
 
     AboutLabel = new QLabel(this);
     AboutLabel->move(65, 16);
@@ -52,7 +55,7 @@ TAboutForm::TAboutForm(QWidget* owner) : QDialog(owner) {
     Image6428DC->setPixmap(AboutIcon());
 
     BT_Ok = new QPushButton(QStringLiteral("OK"), this);
-    BT_Ok->setGeometry(136, 81, 51, 20);
+    BT_Ok->setGeometry(kOkPlace);
     BT_Ok->setDefault(true);
     connect(BT_Ok, &QPushButton::clicked, this, &QDialog::accept);
     FormActivate();
@@ -60,8 +63,28 @@ TAboutForm::TAboutForm(QWidget* owner) : QDialog(owner) {
 
 void TAboutForm::FormActivate() {
     AboutLabel->setText(ToWidgetText("Vornak " + ModelName + " Management Module"));
-    AboutLabel->adjustSize();
     setWindowTitle(ToWidgetText("About " + ModelName + " Module"));
+    FitToTexts();
+}
+
+void TAboutForm::FitToTexts() {
+    // The labels keep their places unless the one above needs the room; each is as large as its text.
+    int right = 0;
+    int below = 0;
+    for (QLabel* label : {AboutLabel, VersionLabel, MakerLabel}) {
+        label->adjustSize();
+        label->move(label->x(), std::max(label->y(), below));
+        right = std::max(right, label->geometry().right() + 1);
+        below = label->geometry().bottom() + 1 + kLabelGap;
+    }
+    const QSize button = ButtonSizeForText(BT_Ok, kOkPlace.size());
+    const int width = std::max(kDesignSize.width(), right + kMargin);
+    const int buttonTop = std::max(kOkPlace.top(), below);
+    const int height = std::max(kDesignSize.height(), buttonTop + button.height() + kBottomMargin);
+    // The button stays where the design puts it relative to the middle of the box.
+    BT_Ok->setGeometry(kOkPlace.left() + (width - kDesignSize.width()) / 2, buttonTop, button.width(),
+                       button.height());
+    setFixedSize(width, height);
 }
 
 bool TAboutForm::event(QEvent* event) {

@@ -13,7 +13,9 @@
 
 #include <string>
 
-GenericView::GenericView(const CommandRow& row) {
+GenericView::GenericView(const CommandRow& row) : GenericView(row, UiScale, DeviceAddress) {}
+
+GenericView::GenericView(const CommandRow& row, double uiScale, const std::string& deviceAddress) {
     const std::span<const PanelSpec> panels = row.Panels();
     if (panels.empty()) {
         throw AppException(std::string("No generic view: ") + row.handler);
@@ -28,10 +30,10 @@ GenericView::GenericView(const CommandRow& row) {
             VkSNMPRequest2Edits* request = NewRequest(spec);
             TSNMPEditorPanel* panel = MakeView(spec, request);
             panels_.push_back(panel);
-            ApplyPanelAdjustments(spec, *panel, UiScale);
+            ApplyPanelAdjustments(spec, *panel, uiScale);
         }
-        ApplySizeSteps(row.size, *dialog_, UiScale);
-        const std::string caption = CommandCaption(row, DeviceAddress);
+        ApplySizeSteps(row.size, *dialog_, uiScale);
+        const std::string caption = CommandCaption(row, deviceAddress);
         if (row.captionForm != CaptionForm::DialogCaptions) {
             dialog_->setWindowTitle(ToWidgetText(caption));
         }

@@ -3,6 +3,7 @@
 #include "main/commandcatalogue.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <QPointer>
@@ -21,6 +22,9 @@ class GenericView {
 public:
     // The requests copy the session defaults as they are created: a version raise must be in force.
     explicit GenericView(const CommandRow& row);
+    // The same with the scale of its sizes and the address of its caption given by the caller (the DDM
+    // dialog functions, which are handed both).
+    GenericView(const CommandRow& row, double uiScale, const std::string& deviceAddress);
     ~GenericView();
     GenericView(const GenericView&) = delete;
     GenericView& operator=(const GenericView&) = delete;

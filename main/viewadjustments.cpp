@@ -106,10 +106,10 @@ void ApplyEditWidth(const EditWidth& width, TSNMPEditorPanel& panel, double uiSc
         ListPanel(panel, "edit width").Editor->SetEditWidth(width.amount);
         break;
     case EditWidthKind::ListRowsWider: {
+        // Wider than the width the rows were given (a combo box whose items need more is wider still).
         TEditsPanel& editor = *ListPanel(panel, "edit rows wider").Editor;
         if (editor.RowCount() > 0) {
-            const int first = editor.Rows.front().control->width();
-            editor.SetEditWidth(first + ScaledSize(width.amount, uiScale));
+            editor.SetEditWidth(editor.EditWidth + ScaledSize(width.amount, uiScale));
         }
         break;
     }

@@ -3,8 +3,11 @@
 #include <set>
 
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 
 namespace {
 
@@ -112,6 +115,37 @@ void ReportListView::SelectRow(int row) {
 int ReportListView::RowAt(const QPoint& point) const {
     const QModelIndex index = indexAt(point);
     return index.isValid() ? index.row() : -1;
+}
+
+bool ReportListView::CellIsElided(int row, int column) const {
+    const QModelIndex index = model_->index(row, column);
+    if (!index.isValid() || isColumnHidden(column)) {
+        return false;
+    }
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = visualRect(index);
+    option.text = model_->Cell(row, column);
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    const QRect text = style()->subElementRect(QStyle::SE_ItemViewItemText, &option, this);
+    // The delegate draws the text inside the item's text rectangle, less the focus frame's margin.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, this) + 1;
+    return option.fontMetrics.horizontalAdvance(option.text) > text.width() - 2 * margin;
+}
+
+bool ReportListView::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex index = indexAt(help->pos());
+        if (index.isValid() && CellIsElided(index.row(), index.column())) {
+            QToolTip::showText(help->globalPos(), model_->Cell(index.row(), index.column()), viewport(),
+                               visualRect(index));
+        } else {
+            QToolTip::hideText();
+        }
+        return true;
+    }
+    return QTreeView::viewportEvent(event);
 }
 
 void ReportListView::OnSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {

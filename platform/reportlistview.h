@@ -10,7 +10,8 @@
 // A report list view: rows of texts under captioned columns, read-only, selected by whole rows, one at a
 // time, the selection kept visible when the list has no focus, with grid lines. Its rows live in a
 // ReportListModel, so that tables of many thousands of rows stay fluid: rows have one height and no
-// column is ever sized to the contents of all its rows.
+// column is ever sized to the contents of all its rows. A column is as wide as its caption; a cell too
+// long for its column is elided and shows its whole text as a tool tip.
 class ReportListView : public QTreeView {
     Q_OBJECT
 public:
@@ -40,11 +41,17 @@ public:
     void SelectRow(int row);
     // The row at a point of the viewport, -1 for none.
     int RowAt(const QPoint& point) const;
+    // Whether a shown cell's text is longer than its column shows (the view elides it).
+    bool CellIsElided(int row, int column) const;
 
     SelectHandler OnSelectItem;
 
 signals:
     void ItemCountChanged(int count);
+
+protected:
+    // The tool tip of an elided cell is its whole text.
+    bool viewportEvent(QEvent* event) override;
 
 private:
     void OnSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);

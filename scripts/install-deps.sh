@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ clang libclang-rt-14-dev
-    qt6-base-dev qt6-charts-dev libgl-dev
+    qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
     libsnmp-dev snmpd snmp
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     python3 xvfb xauth fonts-dejavu-core

@@ -502,7 +502,9 @@ void VkSNMPRequest2Edits::ReadControls(int index) {
             }
             if (!bound) {
                 bound = true;
-                if (StartsEmptyWhenRead(var.syntax)) {
+                // A binding through functions gives the whole value: what the variable held before (a
+                // list row's text, such as "No Limit" for an unlimited rate) takes no part in it.
+                if (StartsEmptyWhenRead(var.syntax) || binding.Take) {
                     octets.clear();
                 } else {
                     octets = ValueTextToOctets(var.options != nullptr ? var.options->LabelToValue(var.value)

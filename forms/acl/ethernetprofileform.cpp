@@ -1,20 +1,11 @@
 #include "forms/acl/ethernetprofileform.h"
 
 #include "forms/acl/aclfields.h"
+#include "framework/aclprofileoptions.h"
 #include "framework/basicformchecks.h"
-#include "framework/featurerequest.h"
 #include "mib/oid_aclqos.h"
 
-#include <QComboBox>
-#include <QLineEdit>
-
 namespace Profile = AclVlanMacAddressMaskStateTable;
-
-namespace {
-
-constexpr const char* kMacMessage = "Please enter a valid MAC address";
-
-} // namespace
 
 TEthernetProfileForm::TEthernetProfileForm(QWidget* owner)
     : TAclProfileDialog(
@@ -56,43 +47,5 @@ TEthernetProfileForm::TEthernetProfileForm(QWidget* owner)
                         {Profile::MacAddressMaskState, kMaskStateOther},
                         {Profile::EthernetType, kAclDisabled}}}) {
     HideField(Profile::RowStatus);
-    auto* vlan = Find<QComboBox>("cbbOptionVLAN");
-    auto* vlanMask = Find<QLineEdit>("edtVLANMask");
-    auto* state = Find<QComboBox>("cbbMacMaskState");
-    auto* src = Find<QLineEdit>("edtSrcMacMask");
-    auto* dst = Find<QLineEdit>("edtDstMacMask");
-    auto* id = Find<QLineEdit>("edtProfileID");
-    auto* name = Find<QLineEdit>("edtProfileName");
-    auto shows = [](const QComboBox* combo, const char* text) {
-        return combo->currentText() == QLatin1String(text);
-    };
-    auto empty = [](const QLineEdit* edit) { return edit->text().isEmpty(); };
-    Validation = {
-        {.Fails = [=] { return empty(id); }, .Message = "Profile ID must be set", .Focus = id},
-        {.Fails = [=] { return empty(name); }, .Message = "Profile Name must be set", .Focus = name},
-        BusyRule(),
-        {.Fails = [=] { return shows(vlan, "enabled") && empty(vlanMask); },
-         .Message = "Please enter VLAN Mask.",
-         .Focus = vlanMask},
-        {.Fails = [=] { return shows(state, "dst-mac-addr") && empty(dst); },
-         .Message = kMacMessage,
-         .Focus = dst},
-        {.Fails = [=] { return shows(state, "src-mac-addr") && empty(src); },
-         .Message = kMacMessage,
-         .Focus = src},
-        {.Fails = [=] { return shows(state, "dst-src-mac-addr") && empty(dst); },
-         .Message = kMacMessage,
-         .Focus = dst},
-        {.Fails = [=] { return shows(state, "dst-src-mac-addr") && empty(src); },
-         .Message = kMacMessage,
-         .Focus = src},
-    };
-    using A = FieldAction;
-    SetFieldRules({{vlan, {"enabled"}, {{A::Enable, {vlanMask}}}},
-                   {vlan, {}, {{A::Disable, {vlanMask}}}},
-                   {state, {"dst-mac-addr"}, {{A::Enable, {dst}}, {A::Disable, {src}}}},
-                   {state, {"src-mac-addr"}, {{A::Disable, {dst}}, {A::Enable, {src}}}},
-                   {state, {"dst-src-mac-addr"}, {{A::Enable, {dst, src}}}},
-                   {state, {}, {{A::Disable, {dst, src}}}}},
-                  {state, vlan});
+    DescribeMacMaskProfile(*this);
 }

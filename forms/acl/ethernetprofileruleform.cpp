@@ -3,6 +3,7 @@
 #include "forms/acl/aclfields.h"
 #include "framework/aclpermitgroup.h"
 #include "framework/aclrulechecks.h"
+#include "framework/aclruleoptions.h"
 #include "framework/basicformchecks.h"
 #include "framework/featurerequest.h"
 #include "mib/oid_aclqos.h"
@@ -87,19 +88,13 @@ TEthernetProfileRuleForm::TEthernetProfileRuleForm(QWidget* owner)
     auto edit = [this](const char* name) { return Find<QLineEdit>(name); };
     TagPermitGroup(*this, kPermitGroup);
     QCheckBox* vlanGroup = box("RuleVLANcbx");
-    std::vector<ValidationRule> checks{
-        {.Fails = [e = edit("MaskIDEdit")] { return e->text().isEmpty(); },
-         .Message = "Mask ID must be set!",
-         .Focus = edit("MaskIDEdit")},
-        {.Fails = [e = edit("AccessEdit")] { return e->text().isEmpty(); },
-         .Message = "Access ID must be set!",
-         .Focus = edit("AccessEdit")},
-    };
-    for (const auto& [boxName, editName] : {std::pair{"cbxVID", "RuleVIDEdit"},
-                                            {"cbxVlanName", "RuleVLANNameEdit"},
-                                            {"cbxVLANMask", "VLANMaskEdit"}}) {
-        ValidationRule rule = TickedButEmpty(box(boxName), edit(editName), kEmpty);
-        rule.Fails = [vlanGroup, fails = rule.Fails] { return vlanGroup->isChecked() && fails(); };
+    std::vector<ValidationRule> checks{EmptyEdit(edit("MaskIDEdit"), "Mask ID must be set!"),
+                                       EmptyEdit(edit("AccessEdit"), "Access ID must be set!")};
+    for (ValidationRule& rule : TickedButEmptyWhile(vlanGroup,
+                                                    {{box("cbxVID"), edit("RuleVIDEdit")},
+                                                     {box("cbxVlanName"), edit("RuleVLANNameEdit")},
+                                                     {box("cbxVLANMask"), edit("VLANMaskEdit")}},
+                                                    kEmpty)) {
         checks.push_back(std::move(rule));
     }
     for (ValidationRule& rule : TickedButEmpty({{box("cbxSource"), edit("SourceMACEdit")},
@@ -111,15 +106,8 @@ TEthernetProfileRuleForm::TEthernetProfileRuleForm(QWidget* owner)
                                                kEmpty)) {
         checks.push_back(std::move(rule));
     }
-    for (const auto& [boxName, editName] : {std::pair{"cbxSource", "SourceMACEdit"},
-                                            {"cbxDestination", "DestMACEdit"},
-                                            {"cbxMaskSource", "MaskSourceEdit"},
-                                            {"cbxMaskDestination", "MaskDestinationEdit"}}) {
-        checks.push_back({.Fails =
-                              [b = box(boxName), e = edit(editName)] {
-                                  return b->isChecked() && !CheckMacAddressText(e); // shows its own message
-                              },
-                          .Focus = edit(editName)});
+    for (ValidationRule& rule : MacAddressChecks(*this)) {
+        checks.push_back(std::move(rule));
     }
     checks.push_back(TickedOutOfRange(box("cbxPriority"), edit("PriorityEdit"), 0, 7,
                                       "Priority value should between 0-7"));
@@ -136,14 +124,13 @@ TEthernetProfileRuleForm::TEthernetProfileRuleForm(QWidget* owner)
         {.Fails = [this, b = box("VLANBaseChkBox")] { return !b->isChecked() && !CheckPortSelected(); }});
     Validation = std::move(checks);
 
-    using A = FieldAction;
     const PermitGroup permit = FindPermitGroup(*this, kPermitNames);
-    const std::vector<QWidget*> vlanFields{
-        box("cbxVID"),       box("cbxVlanName"),       box("cbxVLANMask"),
-        edit("RuleVIDEdit"), edit("RuleVLANNameEdit"), edit("VLANMaskEdit")};
     std::vector<FieldGroupRule> rules = PermitGroupRules(permit);
-    rules.push_back({vlanGroup, {"checked"}, {{A::SwitchOn, vlanFields}}});
-    rules.push_back({vlanGroup, {}, {{A::SwitchOff, vlanFields}}});
+    for (FieldGroupRule& rule :
+         SwitchedByBox(vlanGroup, {box("cbxVID"), box("cbxVlanName"), box("cbxVLANMask"), edit("RuleVIDEdit"),
+                                   edit("RuleVLANNameEdit"), edit("VLANMaskEdit")})) {
+        rules.push_back(std::move(rule));
+    }
     SetFieldRules(std::move(rules),
                   {permit.EnablePriority, permit.ReplaceDscp, permit.ReplaceTos, vlanGroup, permit.Permit});
 }

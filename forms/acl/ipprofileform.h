@@ -8,8 +8,4 @@ class TIPProfileForm : public TAclProfileDialog {
     Q_OBJECT
 public:
     explicit TIPProfileForm(QWidget* owner);
-
-    // The fields that follow the enabled protocol option: the flag-bit mask, the protocol ID and its
-    // mask, and the port masks of the TCP or UDP option in use.
-    void ApplyProtocolOptions();
 };

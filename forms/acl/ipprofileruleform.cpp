@@ -3,6 +3,7 @@
 #include "forms/acl/aclfields.h"
 #include "framework/aclpermitgroup.h"
 #include "framework/aclrulechecks.h"
+#include "framework/aclruleoptions.h"
 #include "framework/basicformchecks.h"
 #include "framework/featurechecks.h"
 #include "framework/featurerequest.h"
@@ -101,40 +102,24 @@ TIPProfileRuleForm::TIPProfileRuleForm(QWidget* owner)
     auto edit = [this](const char* name) { return Find<QLineEdit>(name); };
     auto combo = [this](const char* name) { return Find<QComboBox>(name); };
     QCheckBox* vlanGroup = box("RuleVLANcbx");
-    std::vector<ValidationRule> checks{
-        {.Fails = [e = edit("IPRuleEdit")] { return e->text().isEmpty(); },
-         .Message = "Mask ID must be set.",
-         .Focus = edit("IPRuleEdit")},
-        {.Fails = [e = edit("AccessIDEdit")] { return e->text().isEmpty(); },
-         .Message = "Access ID must be set.",
-         .Focus = edit("AccessIDEdit")},
-    };
-    for (ValidationRule& rule : TickedButEmpty({{box("cbxVlanName"), edit("RuleVLANNameEdit")},
-                                                {box("cbxVID"), edit("RuleVIDEdit")},
-                                                {box("cbxVLANMask"), edit("VLANMaskEdit")}},
-                                               kEmpty)) {
-        rule.Fails = [vlanGroup, fails = rule.Fails] { return vlanGroup->isChecked() && fails(); };
+    std::vector<ValidationRule> checks{EmptyEdit(edit("IPRuleEdit"), "Mask ID must be set."),
+                                       EmptyEdit(edit("AccessIDEdit"), "Access ID must be set.")};
+    for (ValidationRule& rule : TickedButEmptyWhile(vlanGroup,
+                                                    {{box("cbxVlanName"), edit("RuleVLANNameEdit")},
+                                                     {box("cbxVID"), edit("RuleVIDEdit")},
+                                                     {box("cbxVLANMask"), edit("VLANMaskEdit")}},
+                                                    kEmpty)) {
         checks.push_back(std::move(rule));
     }
-    checks.push_back(TickedButEmpty(box("cbxSourceIP"), edit("SourceIPEdit"), kEmpty));
     // A ticked address that is no dotted IPv4 address is refused with a message, source first.
-    for (const auto& [boxName, editName] :
-         {std::pair{"cbxSourceIP", "SourceIPEdit"}, {"cbxDestIP", "DestIPEdit"}}) {
-        checks.push_back(
-            {.Fails = [b = box(boxName),
-                       e = edit(editName)] { return b->isChecked() && !CheckIPv4AddressText(e); },
-             .Message = kInvalidIpMessage,
-             .Focus = edit(editName)});
-    }
+    checks.push_back(TickedButEmpty(box("cbxSourceIP"), edit("SourceIPEdit"), kEmpty));
+    checks.push_back(TickedButNotIpv4(box("cbxSourceIP"), edit("SourceIPEdit"), kInvalidIpMessage));
+    checks.push_back(TickedButNotIpv4(box("cbxDestIP"), edit("DestIPEdit"), kInvalidIpMessage));
     for (const auto& [boxName, editName, message] :
          {std::tuple{"cbxSourceIPMask", "SourceIPMaskEdit", "Please enter a valid Source IPv4 Address Mask."},
           {"cbxDestIPMask", "DestIPMaskEdit", "Please enter a valid Destination IPv4 Address Mask."}}) {
         checks.push_back(TickedButEmpty(box(boxName), edit(editName), kEmpty));
-        checks.push_back(
-            {.Fails = [b = box(boxName),
-                       e = edit(editName)] { return b->isChecked() && !CheckIPv4AddressText(e); },
-             .Message = message,
-             .Focus = edit(editName)});
+        checks.push_back(TickedButNotIpv4(box(boxName), edit(editName), message));
     }
     for (ValidationRule& rule : TickedButEmpty({{box("cbxDscp"), edit("DSCPEdit")},
                                                 {box("cbxSourcePort"), edit("SourcePortEdit")},
@@ -157,59 +142,20 @@ TIPProfileRuleForm::TIPProfileRuleForm(QWidget* owner)
         {.Fails = [this, b = box("VLANBaseChkBox")] { return !b->isChecked() && !CheckPortSelected(); }});
     Validation = std::move(checks);
 
-    using A = FieldAction;
-    const std::vector<QWidget*> type{box("cbxType"), edit("TypeEdit")};
-    const std::vector<QWidget*> code{box("cbxCode"), edit("CodeEdit")};
-    const std::vector<QWidget*> ports{box("cbxSourcePort"), edit("SourcePortEdit"), box("cbxDestPort"),
-                                      edit("DestPortEdit")};
-    const std::vector<QWidget*> portMasks{box("cbxSourcePortMask"), edit("SourcePortMaskEdit"),
-                                          box("cbxDestPortMask"), edit("DestPortMaskEdit")};
-    const std::vector<QWidget*> flags{box("cbxFBs"), edit("FlagEdit")};
-    const std::vector<QWidget*> protocolId{box("cbxProtocolID"), edit("ProtocolIDEdit"), box("cbxUserMask"),
-                                           edit("UserMaskEdit")};
-    auto join = [](std::initializer_list<std::vector<QWidget*>> groups) {
-        std::vector<QWidget*> all;
-        for (const auto& group : groups) {
-            all.insert(all.end(), group.begin(), group.end());
-        }
-        return all;
-    };
     QComboBox* protocol = combo("ProtocolComboBox");
     QCheckBox* source = box("cbxSourceIP");
     QCheckBox* destination = box("cbxDestIP");
-    const std::vector<QWidget*> sourceFields{box("cbxSourceIPMask"), edit("SourceIPEdit"),
-                                             edit("SourceIPMaskEdit")};
-    const std::vector<QWidget*> destinationFields{box("cbxDestIPMask"), edit("DestIPEdit"),
-                                                  edit("DestIPMaskEdit")};
-    const std::vector<QWidget*> vlanFields{
-        box("cbxVID"),       box("cbxVlanName"),       box("cbxVLANMask"),
-        edit("RuleVIDEdit"), edit("RuleVLANNameEdit"), edit("VLANMaskEdit")};
     const PermitGroup permit = FindPermitGroup(*this, kPermitNames);
     std::vector<FieldGroupRule> rules = PermitGroupRules(permit);
-    const std::vector<FieldGroupRule> own{
-        {protocol,
-         {"icmp"},
-         {{A::Enable, join({type, code})}, {A::Disable, join({ports, flags, protocolId, portMasks})}}},
-        {protocol,
-         {"igmp"},
-         {{A::Enable, type}, {A::Disable, join({code, ports, flags, protocolId, portMasks})}}},
-        {protocol,
-         {"tcp"},
-         {{A::Enable, join({ports, flags, portMasks})}, {A::Disable, join({type, code, protocolId})}}},
-        {protocol,
-         {"udp"},
-         {{A::Enable, join({ports, portMasks})}, {A::Disable, join({type, code, flags, protocolId})}}},
-        {protocol,
-         {"protocolId"},
-         {{A::Enable, protocolId}, {A::Disable, join({type, code, ports, flags, portMasks})}}},
-        {protocol, {}, {{A::Disable, join({type, code, ports, flags, protocolId, portMasks})}}},
-        {source, {"checked"}, {{A::SwitchOn, sourceFields}}},
-        {source, {}, {{A::SwitchOff, sourceFields}}},
-        {destination, {"checked"}, {{A::SwitchOn, destinationFields}}},
-        {destination, {}, {{A::SwitchOff, destinationFields}}},
-        {vlanGroup, {"checked"}, {{A::SwitchOn, vlanFields}}},
-        {vlanGroup, {}, {{A::SwitchOff, vlanFields}}}};
-    rules.insert(rules.end(), own.begin(), own.end());
+    for (std::vector<FieldGroupRule> group :
+         {Ipv4RuleProtocolRules(*this,
+                                {{"cbxProtocolID", "ProtocolIDEdit"}, {"cbxUserMask", "UserMaskEdit"}}),
+          SwitchedByBox(source, {box("cbxSourceIPMask"), edit("SourceIPEdit"), edit("SourceIPMaskEdit")}),
+          SwitchedByBox(destination, {box("cbxDestIPMask"), edit("DestIPEdit"), edit("DestIPMaskEdit")}),
+          SwitchedByBox(vlanGroup, {box("cbxVID"), box("cbxVlanName"), box("cbxVLANMask"),
+                                    edit("RuleVIDEdit"), edit("RuleVLANNameEdit"), edit("VLANMaskEdit")})}) {
+        rules.insert(rules.end(), group.begin(), group.end());
+    }
     SetFieldRules(std::move(rules), {permit.EnablePriority, permit.ReplaceDscp, permit.ReplaceTos, vlanGroup,
                                      protocol, source, destination, permit.Permit});
 }

@@ -1,11 +1,8 @@
 #include "forms/acl/ipv6profileform.h"
 
 #include "forms/acl/aclfields.h"
-#include "framework/featurerequest.h"
+#include "framework/aclprofileoptions.h"
 #include "mib/oid_aclqos.h"
-
-#include <QComboBox>
-#include <QLineEdit>
 
 namespace Profile = AclMaskClassTable;
 
@@ -53,45 +50,5 @@ TIPv6ProfileForm::TIPv6ProfileForm(QWidget* owner)
                         {Profile::UdpOption, kMaskStateOther},
                         {Profile::Owner, kOwnerAcl}}}) {
     HideField(Profile::RowStatus);
-    auto* id = Find<QLineEdit>("edtMaskID");
-    auto* name = Find<QLineEdit>("edtProfileName");
-    Validation = {
-        {.Fails = [=] { return id->text().isEmpty(); }, .Message = "IPv6 Mask ID must be set.", .Focus = id},
-        {.Fails = [=] { return name->text().isEmpty(); },
-         .Message = "IPv6 Mask Name must be set.",
-         .Focus = name},
-    };
-    auto* state = Find<QComboBox>("cbxMaskState");
-    auto* src = Find<QLineEdit>("edtSrcMask");
-    auto* dst = Find<QLineEdit>("edtDstMask");
-    using A = FieldAction;
-    SetFieldRules({{state, {"dst-ipv6-addr"}, {{A::Disable, {src}}, {A::Enable, {dst}}}},
-                   {state, {"src-ipv6-addr"}, {{A::Enable, {src}}, {A::Disable, {dst}}}},
-                   {state, {"dst-src-ipv6-addr"}, {{A::Enable, {src, dst}}}},
-                   {state, {}, {{A::Disable, {src, dst}}}}},
-                  {state});
-    AfterFieldRules = [this] { UpdatePortMaskControls(); };
-    for (const char* combo : {"ProtoTypeCombo", "TCPOptionCombo", "UDPOptionCombo"}) {
-        connect(Find<QComboBox>(combo), &QComboBox::currentIndexChanged, this,
-                [this] { UpdatePortMaskControls(); });
-    }
-    UpdatePortMaskControls();
-}
-
-void TIPv6ProfileForm::UpdatePortMaskControls() {
-    auto* protocol = Find<QComboBox>("ProtoTypeCombo");
-    auto* tcp = Find<QComboBox>("TCPOptionCombo");
-    auto* udp = Find<QComboBox>("UDPOptionCombo");
-    auto* srcMask = Find<QLineEdit>("SourcePortEdit");
-    auto* dstMask = Find<QLineEdit>("DstPortEdit");
-    auto enable = [](QWidget* control, bool on) { on ? EnableControl(control) : DisableControl(control); };
-    const QString chosen = protocol->currentText();
-    const QComboBox* option = chosen == QLatin1String("tcp")   ? tcp
-                              : chosen == QLatin1String("udp") ? udp
-                                                               : nullptr;
-    enable(tcp, option == tcp);
-    enable(udp, option == udp);
-    const QString masks = option != nullptr ? option->currentText() : QString();
-    enable(dstMask, masks == QLatin1String("dst-addr") || masks == QLatin1String("dst-src-addr"));
-    enable(srcMask, masks == QLatin1String("src-addr") || masks == QLatin1String("dst-src-addr"));
+    DescribeIpv6Profile(*this, "IPv6 Mask ID must be set.", "IPv6 Mask Name must be set.");
 }

@@ -8,7 +8,4 @@ class TIPv6ProfileForm : public TAclProfileDialog {
     Q_OBJECT
 public:
     explicit TIPv6ProfileForm(QWidget* owner);
-
-    // The protocol's option combo enabled, the other disabled, and the port masks its option names.
-    void UpdatePortMaskControls();
 };

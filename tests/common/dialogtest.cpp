@@ -153,6 +153,16 @@ void DialogTest::TearDown() {
 void DialogTest::UseSwitch(int model) {
     switch_ = SimSwitch::Get(model);
     ASSERT_TRUE(switch_.Available()) << "the test needs its " << model << "-port switch";
+    UseAimedSwitch();
+}
+
+void DialogTest::UseOtherSwitch() {
+    switch_ = SimSwitch::Other();
+    ASSERT_TRUE(switch_.Available()) << "the test needs its further switch";
+    UseAimedSwitch();
+}
+
+void DialogTest::UseAimedSwitch() {
     AimAt(switch_);
     switch_.Control({"--delay", "0"});
     session_.reset();

@@ -60,6 +60,10 @@ protected:
     // The session aimed at the executable's switch of that model (28 or 52), its values read again;
     // the SET log of that switch is the one NewSets reads from here on.
     void UseSwitch(int model);
+    // The same for the further switch the executable starts with arguments of its own (SIMSWITCH_OTHER).
+    void UseOtherSwitch();
+    // Aims the session at switch_ and reads the session values from it.
+    void UseAimedSwitch();
     // The stacking mode the dialogs see: the hidden label and the session value.
     static void SetStacking(const char* mode);
 
@@ -83,6 +87,9 @@ protected:
     void WithDialogClass(const char* className, const std::function<void(QDialog*)>& steps);
 
     std::unique_ptr<SessionStandIn> session_;
+
+private:
+    void UseSim(const SimSwitch& sim, const std::string& what);
 };
 
 // The catalogue's feature-dialog commands whose dialog is registered: in a test executable that

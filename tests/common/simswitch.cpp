@@ -26,8 +26,15 @@ std::string TestSourceDir() {
 }
 
 SimSwitch SimSwitch::Get(int model) {
+    return Of(model == 0 ? "" : "_" + std::to_string(model));
+}
+
+SimSwitch SimSwitch::Other() {
+    return Of("_OTHER");
+}
+
+SimSwitch SimSwitch::Of(const std::string& suffix) {
     SimSwitch s;
-    const std::string suffix = model == 0 ? "" : "_" + std::to_string(model);
     const std::string port = Env("KMR_SIM_PORT" + suffix);
     if (!port.empty()) {
         s.port_ = static_cast<uint16_t>(std::stoi(port));

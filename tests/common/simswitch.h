@@ -31,6 +31,8 @@ public:
     // The switch of a model (28 or 52) or, with 0, the executable's first one. Not Available() when the
     // test runs without its fixture.
     static SimSwitch Get(int model = 0);
+    // The further switch a test executable starts with its own arguments (SIMSWITCH_OTHER).
+    static SimSwitch Other();
 
     bool Available() const { return port_ != 0; }
     uint16_t Port() const { return port_; }
@@ -46,6 +48,9 @@ public:
     int Control(const std::vector<std::string>& args) const;
 
 private:
+    // The switch whose port and folder the environment gives under that suffix.
+    static SimSwitch Of(const std::string& suffix);
+
     uint16_t port_ = 0;
     std::string dir_;
 };

@@ -406,6 +406,10 @@ TEST_F(BasicForm, ValidationStopsAtTheFirstFailure) {
     EXPECT_EQ(TestPrompt().shown[0].text, "Access ID must be set!");
     EXPECT_FALSE(form.access->hasFocus()); // disabled: no focus
     EXPECT_TRUE(PassValidation({{[] { return false; }, "x"}}, &form));
+    // A check that showed its own message: nothing more is shown.
+    TestPrompt().shown.clear();
+    EXPECT_FALSE(PassValidation({{[] { return true; }, "", form.access}}, &form));
+    EXPECT_TRUE(TestPrompt().shown.empty());
 }
 
 // A request that counts the reads and writes it is asked for, without a switch.

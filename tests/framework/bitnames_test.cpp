@@ -82,3 +82,29 @@ TEST(BitNames, ValuesOfAnyWidthFollowTheTableOrder) {
     EXPECT_EQ(BitNames(0x8101, kWide, {.separator = ", "}), "low, high, middle");
     EXPECT_EQ(BitNames(0, kWide), "");
 }
+
+TEST(BitNames, NamedBitsFindTheNamesAnywhereInTheText) {
+    constexpr BitName kTlvs[] = {{0x80, "Port Description"},
+                                 {0x40, "System Name"},
+                                 {0x20, "System Description"},
+                                 {0x10, "System Capabilities"}};
+    const struct {
+        const char* text;
+        uint32_t bits;
+    } cases[] = {
+        {" Port Description,System Name,System Description,System Capabilities", 0xF0},
+        {" System Capabilities", 0x10},
+        {"System Name then Port Description among other words", 0xC0},
+        {" ", 0},
+        {"", 0},
+        {"system name", 0}, // letter case counts
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(NamedBits(c.text, kTlvs), c.bits);
+    }
+    // Names and bits go both ways for every value of the table's bits.
+    for (uint32_t bits = 0; bits <= 0xF0; bits += 0x10) {
+        EXPECT_EQ(NamedBits(BitNames(bits, kTlvs, kLldpFormat), kTlvs), bits);
+    }
+}

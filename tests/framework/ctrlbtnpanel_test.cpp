@@ -1,5 +1,6 @@
 #include "framework/bitmapbutton.h"
 #include "framework/ctrlbtnpanel.h"
+#include "platform/contentwidth.h"
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 namespace {
@@ -164,4 +166,27 @@ TEST(CtrlBtnPanel, ButtonsRunTheirReplaceableHandlerWithThemselvesAsSender) {
     ASSERT_EQ(senders.size(), 2u);
     EXPECT_EQ(senders[0], column.RefreshButton);
     EXPECT_EQ(senders[1], column.RefreshButton);
+}
+
+// A caption that does not fit 96 pixels in the column's font widens every control of the column alike,
+// and the column with them; the column is 116 wide again once every caption fits.
+TEST(CtrlBtnPanel, WidensWhereACaptionNeedsMoreThanNinetySixPixels) {
+    QWidget owner;
+    auto* column = new TCtrlBtnPanel(&owner);
+    ASSERT_EQ(column->width(), 116);
+    const QString usual = column->ClearChecksButton->text();
+    column->ClearChecksButton->setText(QStringLiteral("Clear the Checks of Every Row Below"));
+    column->ArrangeButtons();
+    const int needed = ButtonSizeForText(column->ClearChecksButton, QSize(96, 20)).width();
+    ASSERT_GT(needed, 96);
+    for (QWidget* control : column->LayoutList) {
+        if (control != column->SpareLabel) {
+            EXPECT_EQ(control->width(), needed);
+        }
+    }
+    EXPECT_EQ(column->width(), 2 * 10 + needed);
+    column->ClearChecksButton->setText(usual);
+    column->ArrangeButtons();
+    EXPECT_EQ(column->width(), 116);
+    EXPECT_EQ(column->CloseButton->width(), 96);
 }

@@ -8,11 +8,15 @@
 #include "framework/widgetflags.h"
 #include "framework/widgettag.h"
 #include "platform/appexception.h"
+#include "platform/contentwidth.h"
+#include "snmp/vkoptionlist.h"
 #include "snmp/vksnmprequest2edits.h"
 #include "tests/common/scriptedprompt.h"
 #include "tests/framework/frameworktest.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -278,4 +282,57 @@ TEST(EditsPanel, RefusesMisuse) {
     view.Editor().MakeRowReadOnly(5);
     ASSERT_EQ(TestPrompt().shown.size(), 1u);
     EXPECT_EQ(TestPrompt().shown[0].text, "aIdx is overtop!\n you may define < 5");
+}
+
+// Controls are EditWidth wide unless a row's texts need more: then every control of the column takes
+// the width of the widest content (a combo box's longest item, the longest caption a read-only row of
+// named values may show), and a larger EditWidth still wins.
+TEST(EditsPanel, WidensTheControlColumnToTheLongestNamedValue) {
+    static const OptionPair kShort[] = {{1, "other"}, {2, "enabled"}, {}};
+    static const OptionPair kLong[] = {{1, "other"}, {9, "nway-disabled-1Gigabps-Full-master"}, {}};
+    static VkOptionList shortOptions(kShort, 1, 0);
+    static VkOptionList longOptions(kLong, 1, 0);
+    static const MibVarDef kShortOnly[] = {
+        {"1.3.6.1.4.1.77413.99.1", "State", VkSyntax::integer, VkAccess::readwrite, &shortOptions},
+        {"1.3.6.1.4.1.77413.99.2", "Name", VkSyntax::displaystr, VkAccess::readwrite},
+        {},
+    };
+    static const MibVarDef kWithLong[] = {
+        {"1.3.6.1.4.1.77413.99.1", "State", VkSyntax::integer, VkAccess::readwrite, &shortOptions},
+        {"1.3.6.1.4.1.77413.99.2", "Name", VkSyntax::displaystr, VkAccess::readwrite},
+        {"1.3.6.1.4.1.77413.99.3", "Nway State", VkSyntax::integer, VkAccess::readwrite, &longOptions},
+        {"1.3.6.1.4.1.77413.99.4", "Nway Status", VkSyntax::integer, VkAccess::readonly, &longOptions},
+        {},
+    };
+    const auto build = [](QWidget& owner, const MibVarDef* defs) {
+        auto request = std::make_unique<VkSNMPRequest2Edits>(&owner);
+        request->VarList = VkSNMPVarList(defs, SVT_SV, 0);
+        return request;
+    };
+
+    QWidget owner;
+    const auto shortRequest = build(owner, kShortOnly);
+    TEditsPanel compact(&owner, shortRequest.get());
+    for (const auto& row : compact.Rows) {
+        EXPECT_EQ(row.control->width(), TEditsPanel::kDefaultEditWidth);
+    }
+
+    const auto longRequest = build(owner, kWithLong);
+    TEditsPanel wide(&owner, longRequest.get());
+    ASSERT_EQ(wide.Rows[2].kind, sckComboBox);
+    ASSERT_EQ(wide.Rows[3].kind, sckReadOnlyOptions);
+    const auto* combo = qobject_cast<QComboBox*>(wide.Rows[2].control);
+    const auto* edit = qobject_cast<QLineEdit*>(wide.Rows[3].control);
+    const int needed =
+        std::max(ComboContentWidth(combo),
+                 EditContentWidth(edit, {QStringLiteral("nway-disabled-1Gigabps-Full-master")}));
+    EXPECT_GT(needed, TEditsPanel::kDefaultEditWidth);
+    for (const auto& row : wide.Rows) {
+        EXPECT_EQ(row.control->width(), needed) << row.label->text().toStdString();
+    }
+    EXPECT_EQ(wide.EditWidth, TEditsPanel::kDefaultEditWidth) << "the design width is kept";
+    EXPECT_EQ(wide.sizeHint().width(), wide.Rows[0].control->x() + needed + 40);
+
+    wide.SetEditWidth(needed + 50);
+    EXPECT_EQ(wide.Rows[2].control->width(), needed + 50);
 }

@@ -6,6 +6,7 @@
 #include "framework/writesequence.h"
 #include "mib/oid_multicast.h"
 #include "platform/appexception.h"
+#include "platform/contentwidth.h"
 #include "platform/reportlistview.h"
 #include "snmp/sessioncontext.h"
 #include "snmp/vkhexform.h"
@@ -28,6 +29,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -335,6 +337,45 @@ TEST_F(FeatureKit, APerModelArrayIsTheConnectedModels) {
     }
 }
 
+// A combo box's choice is read back as the SNMP value of its option list, whatever the item's position.
+TEST_F(FeatureKit, TheShownOptionIsItsSnmpValue) {
+    std::unique_ptr<TKitTestForm> form = Shown();
+    auto* combo = form->Find<QComboBox>("AlgorithmCombo");
+    EXPECT_EQ(form->Algorithm->ShownOption(0), 2); // disabled
+    form->Algorithm->SelectOption(0, 3);
+    EXPECT_EQ(combo->currentText(), "enabled");
+    EXPECT_EQ(form->Algorithm->ShownOption(0), 3);
+    EXPECT_TRUE(form->Algorithm->ShowsOption(0, 3));
+    combo->setCurrentIndex(-1);
+    EXPECT_EQ(form->Algorithm->ShownOption(0), std::nullopt);
+    EXPECT_EQ(form->Algorithm->ShownOption(5), std::nullopt); // no such field
+}
+
+// On a device that is neither model a per-model array is none: the dialog says so, reads nothing, and a
+// gate over such a request never holds the dialog (it can be closed at once).
+TEST_F(FeatureKit, APerModelArrayOnAnotherDeviceIsNoneAndHoldsNothing) {
+    const std::string model = ModelObjectId;
+    ModelObjectId = "1.3.6.1.4.1.77413.10.114.1.9";
+    {
+        TKitTestForm form(nullptr);
+        EXPECT_EQ(form.Algorithm->VarList.Count(), 0);
+        // The request's own actions are off; the kit's Close stays.
+        EXPECT_FALSE(form.Find<QPushButton>("AlgorithmSetBtn")->isEnabled());
+        EXPECT_EQ(form.StatusLine.Text().toStdString(),
+                  "This device is neither a KMR-6400-28 nor a KMR-6400-52: it has no such table.");
+    }
+    ModelObjectId = model;
+
+    FeatureRequest empty(nullptr, nullptr, MVT_UMV, 1);
+    empty.SetGate({.Refusal = "Get data not complete", .RefusesClose = true});
+    empty.ExpectFirstRead();
+    EXPECT_FALSE(empty.DataComplete());
+    EXPECT_FALSE(empty.StartRead());
+    EXPECT_TRUE(empty.DataComplete());
+    EXPECT_FALSE(empty.RefusesCloseNow());
+    EXPECT_TRUE(TakePromptTexts().empty());
+}
+
 // A click queued for another window does not run while the dialog is built, even with a blocking
 // request: its reads start once it is shown.
 TEST_F(FeatureKit, AClickQueuedForTheMainWindowDoesNotRunWhileTheDialogIsBuilt) {
@@ -353,3 +394,28 @@ TEST_F(FeatureKit, AClickQueuedForTheMainWindowDoesNotRunWhileTheDialogIsBuilt) 
 }
 
 } // namespace
+
+// The first reads have ended once they have started and none of the dialog's requests is busy: not
+// before the dialog is shown, not while a slow switch still answers them.
+TEST_F(FeatureKit, FirstReadsEndWhenEveryRequestIsIdle) {
+    switch_.Control({"--delay", "100"});
+    auto form = std::make_unique<TKitTestForm>(nullptr, KitTestOptions{});
+    EXPECT_FALSE(form->FirstReadsEnded());
+    form->show();
+    ASSERT_TRUE(WaitUntil([&] { return form->FirstReadsStarted(); }));
+    EXPECT_FALSE(form->FirstReadsEnded());
+    EXPECT_TRUE(form->Profiles->Busy != 0 || form->Algorithm->Busy != 0);
+    EXPECT_TRUE(WaitUntil([&] { return form->FirstReadsEnded(); }));
+    EXPECT_EQ(form->Profiles->Busy, 0);
+    EXPECT_EQ(form->Algorithm->Busy, 0);
+}
+
+// However small the dialog is made, a combo box of its fields stays as wide as its longest item.
+TEST_F(FeatureKit, AComboFieldIsNeverNarrowerThanItsLongestItem) {
+    std::unique_ptr<TKitTestForm> form = Shown();
+    auto* combo = form->Find<QComboBox>("AlgorithmCombo");
+    ASSERT_GT(combo->count(), 0);
+    form->resize(40, 40);
+    QTest::qWait(0);
+    EXPECT_GE(combo->width(), ComboContentWidth(combo));
+}

@@ -114,6 +114,37 @@ TEST_F(FeatureTexts, VlanListsSetTheFlagsOfTheirBlock) {
     }
 }
 
+TEST_F(FeatureTexts, VlanListsWithinBounds) {
+    struct Case {
+        const char* text;
+        int lowest;
+        int highest;
+        bool within;
+    } cases[] = {
+        {"513-520,600", 513, 1024, true},
+        {"0", 513, 1024, true}, // no VLAN: an empty block
+        {"", 513, 1024, true},
+        {"0,600", 513, 1024, true},
+        {"100", 513, 1024, false},
+        {"512-513", 513, 1024, false}, // a range reaching out of the block
+        {"1020-1025", 513, 1024, false},
+        {"3584", 3585, 4094, false},
+        {"4094", 3585, 4094, true},
+        {"4095", 3585, 4094, false},
+        {"1-5,7", 0, 512, true},
+        // What ParseVlanList refuses is never within.
+        {"600-513", 513, 1024, false},
+        {"0-5", 0, 512, false},
+        {"abc", 0, 512, false},
+        {"5-", 0, 512, false},
+    };
+    for (const Case& c : cases) {
+        VlanBlockFlags.fill(1);
+        EXPECT_EQ(VlanListWithin(c.text, c.lowest, c.highest), c.within) << c.text;
+        EXPECT_EQ(FlaggedVlans().size(), 512u) << c.text << ": the flags are left alone";
+    }
+}
+
 TEST_F(FeatureTexts, VlanBitmapsAndListsConvertBothWays) {
     struct ToBitmap {
         std::string list;

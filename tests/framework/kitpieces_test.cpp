@@ -6,8 +6,10 @@
 #include "framework/progressform.h"
 #include "framework/progressform2.h"
 #include "framework/progressformwrite.h"
+#include "framework/stackingportuitform.h"
 #include "framework/unitportgrid.h"
 #include "framework/writesequence.h"
+#include "platform/appexception.h"
 #include "platform/reportlistview.h"
 #include "snmp/vkhexform.h"
 #include "tests/common/dialogtest.h"
@@ -18,16 +20,19 @@
 #include "tests/common/waitfor.h"
 #include "tests/framework/kittestform.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTimer>
 
 namespace {
@@ -84,6 +89,53 @@ TEST_F(KitPieces, ConversionHooksRunOnEveryRowAndBeforeEveryWrite) {
     EXPECT_EQ(form->Profiles->Write({.Steps = {ChangeRowStep(*form->Profiles)}}), WriteOutcome::Written);
     EXPECT_EQ(SetsOf(NewSets()), (Sets{{ProfileColumn(2, 3) + "=" + OctetsToHex("Description 33")}}));
     RawSet({{ProfileColumn(2, 3), VkSyntax::octetstr, OctetsToHex("Description 3")}});
+}
+
+// A field's own conversion turns what the user typed into the value text a write takes, before the
+// variable's syntax reads it; one that fails stops the write before anything is sent.
+TEST_F(KitPieces, AFieldsConversionGivesTheWriteItsValue) {
+    KitTestOptions options{.DescriptionTake = [](const std::string& typed) {
+        if (typed.rfind('#', 0) != 0) {
+            throw AppException("A description starts with #");
+        }
+        return "Description " + typed.substr(1);
+    }};
+    std::unique_ptr<TKitTestForm> form = Shown<TKitTestForm>(options);
+    ASSERT_TRUE(WaitIdle(form->Profiles));
+    ASSERT_TRUE(ClickRowOf(form->Find<ReportListView>("ProfileList"), "3"));
+    auto* description = form->Find<QLineEdit>("DescriptionEdit");
+    EXPECT_EQ(description->text(), "Description 3"); // shown as the value stands
+    Type(description, "#33");
+    EXPECT_EQ(form->Profiles->Write({.Steps = {ChangeRowStep(*form->Profiles)}}), WriteOutcome::Written);
+    EXPECT_EQ(SetsOf(NewSets()), (Sets{{ProfileColumn(2, 3) + "=" + OctetsToHex("Description 33")}}));
+    MarkSets();
+    ASSERT_TRUE(ClickRowOf(form->Find<ReportListView>("ProfileList"), "3"));
+    Type(description, "33");
+    EXPECT_EQ(form->Profiles->Write({.Steps = {ChangeRowStep(*form->Profiles)}}), WriteOutcome::Raised);
+    EXPECT_TRUE(NewSets().empty());
+    EXPECT_EQ(form->StatusPanel0->text(), "A description starts with #");
+    RawSet({{ProfileColumn(2, 3), VkSyntax::octetstr, OctetsToHex("Description 3")}});
+}
+
+// The dialog's own step after a change of the editor's mode sees the row selected already shown, runs
+// again for every other row selected, and once more when the editor returns to Add mode.
+TEST_F(KitPieces, TheDialogsStepFollowsTheEditorsMode) {
+    std::vector<std::string> seen;
+    TKitTestForm* made = nullptr;
+    KitTestOptions options{.AfterModeChange = [&](bool edit) {
+        seen.push_back((edit ? "edit " : "add ") + made->Profiles->ControlText(1).toStdString());
+    }};
+    auto form = std::make_unique<TKitTestForm>(nullptr, options);
+    made = form.get();
+    form->show();
+    ASSERT_TRUE(WaitUntil([&] { return form->FirstReadsStarted(); }));
+    ASSERT_TRUE(WaitIdle(form->Profiles));
+    seen.clear();
+    auto* list = form->Find<ReportListView>("ProfileList");
+    ASSERT_TRUE(ClickRowOf(list, "2"));
+    ASSERT_TRUE(ClickRowOf(list, "3"));
+    ClickEmptyPart(list);
+    EXPECT_EQ(seen, (std::vector<std::string>{"edit Description 2", "edit Description 3", "add "}));
 }
 
 // Each tick reads the request when it is idle and skips it while a read is still under way; the
@@ -178,6 +230,10 @@ TEST_F(KitPieces, ASubDialogStaysOpenOnFailureWithWhatWasTyped) {
             ASSERT_EQ(editor, form->Editor);
             auto* index = editor->findChild<QLineEdit*>("IndexEdit");
             auto* description = editor->findChild<QLineEdit*>("DescriptionEdit");
+            EXPECT_EQ(editor->windowTitle(), "Profile (Add)");
+            EXPECT_EQ(form->Editor->CancelButton->text(), "Close");
+            // The row status is the dialog's to set: its row is not shown, yet the create value is written.
+            EXPECT_FALSE(editor->findChild<QWidget*>("StatusCombo")->isVisible());
             Type(index, "1"); // exists: the switch refuses to create it
             Type(description, "kept");
             Click(form->Editor->SetButton);
@@ -189,6 +245,7 @@ TEST_F(KitPieces, ASubDialogStaysOpenOnFailureWithWhatWasTyped) {
             Click(form->Editor->SetButton);
             EXPECT_EQ(form->Editor->LastOutcome(), WriteOutcome::Written);
             EXPECT_FALSE(editor->isVisible());
+            EXPECT_EQ(Written(NewSets()).back(), ProfileColumn(3, 8) + "=4");
             tried = true;
         });
         Click(form->Find<QPushButton>("AddBtn"));
@@ -200,14 +257,48 @@ TEST_F(KitPieces, ASubDialogStaysOpenOnFailureWithWhatWasTyped) {
 
         ModalWatch edit([&](QDialog* editor) {
             auto* index = editor->findChild<QLineEdit*>("IndexEdit");
+            EXPECT_EQ(editor->windowTitle(), "Profile (Edit)");
             EXPECT_EQ(index->text(), "8");
             EXPECT_TRUE(index->isReadOnly());
             EXPECT_EQ(editor->findChild<QLineEdit*>("DescriptionEdit")->text(), "kept");
+            // A read that dropped the list's selection: the locked index field still names the row.
+            form->Profiles->ListView->SelectRow(-1);
+            MarkSets();
+            Type(editor->findChild<QLineEdit*>("DescriptionEdit"), "again");
+            Click(form->Editor->SetButton);
+            EXPECT_EQ(form->Editor->LastOutcome(), WriteOutcome::Written);
+            EXPECT_EQ(Written(NewSets()).front(), ProfileColumn(2, 8) + "=" + OctetsToHex("again"));
         });
         Click(form->Find<QPushButton>("EditBtn"));
         EXPECT_TRUE(edit.Shown());
     });
     RemoveProfile(8);
+}
+
+// A sub-dialog whose write is its own (a SET with a progress): it closes when that write succeeded and
+// stays open otherwise, as with a plan.
+TEST_F(KitPieces, ASubDialogRunsAWriteOfItsOwn) {
+    WithDialogClass("TKitListForm", [&](QDialog* dialog) {
+        auto* form = static_cast<TKitListForm*>(dialog);
+        ASSERT_TRUE(WaitIdle(form->Profiles));
+        WriteOutcome next = WriteOutcome::Refused;
+        int runs = 0;
+        TFeatureSubDialog own(form, *form->Profiles, {.Name = "OwnWrite", .Run = [&](bool adding) {
+                                                          EXPECT_TRUE(adding);
+                                                          ++runs;
+                                                          return next;
+                                                      }});
+        ModalWatch watch([&](QDialog* editor) {
+            Click(own.SetButton);
+            EXPECT_TRUE(editor->isVisible());
+            next = WriteOutcome::Written;
+            Click(own.SetButton);
+            EXPECT_FALSE(editor->isVisible());
+        });
+        EXPECT_TRUE(own.Open(true));
+        EXPECT_EQ(runs, 2);
+        EXPECT_TRUE(NewSets().empty());
+    });
 }
 
 // Rows the switch made: Set writes the selected row, sends nothing without one, and the row is
@@ -229,6 +320,43 @@ TEST_F(KitPieces, FixedRowsWriteTheSelectedRowAndKeepItSelected) {
     EXPECT_EQ(list->ItemText(list->SelectedRow(), 0), "3");
     EXPECT_EQ(pvid->text(), "30");
     RawSet({{kPortEntry + ".1.3", VkSyntax::guage, "1"}});
+}
+
+// Rows of two index columns: the row written is the one selected again, not the first row that shares
+// its first index; a table that does not reselect empties its editor once the write was sent.
+TEST_F(KitPieces, FixedRowsOfTwoIndexColumnsReselectTheRowWrittenOrNone) {
+    const std::string state = "1.3.6.1.4.1.77413.12.9.3.8.1.3.2.7";
+    for (const bool reselect : {true, false}) {
+        SCOPED_TRACE(reselect ? "reselect" : "no reselect");
+        MarkSets();
+        std::unique_ptr<TKitCounterForm> form = Shown<TKitCounterForm>(reselect);
+        ASSERT_TRUE(WaitIdle(form->Counters));
+        auto* list = form->Find<ReportListView>("CounterList");
+        int row = -1;
+        for (int each = 0; each < list->ItemCount(); ++each) {
+            if (list->ItemText(each, 0) == "2" && list->ItemText(each, 1) == "7") {
+                row = each;
+            }
+        }
+        ASSERT_GT(row, 0);
+        ASSERT_EQ(list->ItemText(row - 1, 0), "2"); // rule 2.2 comes first
+        list->SelectRow(row);
+        auto* combo = form->Find<QComboBox>("StateCombo");
+        combo->setCurrentIndex(combo->findText("disabled"));
+        EXPECT_EQ(form->Counters->Write(OneSet(ReReadAfterWrite::Always)), WriteOutcome::Written);
+        EXPECT_EQ(combo->currentIndex(), reselect ? 1 : -1);
+        ASSERT_TRUE(WaitIdle(form->Counters));
+        EXPECT_EQ(Written(NewSets()), std::vector<std::string>{state + "=2"});
+        if (reselect) {
+            ASSERT_GE(list->SelectedRow(), 0);
+            EXPECT_EQ(list->ItemText(list->SelectedRow(), 1), "7");
+            EXPECT_EQ(combo->currentText(), "disabled");
+        } else {
+            EXPECT_EQ(list->SelectedRow(), -1);
+            EXPECT_EQ(combo->currentIndex(), -1);
+        }
+        RawSet({{state, VkSyntax::integer, "1"}});
+    }
 }
 
 // A description builds the "No Limit" box beside its edit and the stack's port grid on a tab, and binds
@@ -253,6 +381,78 @@ TEST_F(KitPieces, NoLimitBoxAndPortGridFromTheDescription) {
     for (int port = 1; port <= 10; ++port) {
         EXPECT_EQ(grid->PortBox(1, port)->isChecked(), port >= 5 && port <= 8) << port;
     }
+}
+
+// Fields that only show keep their controls from taking input whatever row is selected; a hidden status
+// combo box is bound and written but never seen; the dialog's own step follows every change of mode.
+TEST_F(KitPieces, DisplayOnlyAndHiddenFieldsAndTheStepAfterAModeChange) {
+    const std::string entry = "1.3.6.1.2.1.17.7.1.4.3.1";
+    std::unique_ptr<TKitShowForm> form = Shown<TKitShowForm>();
+    ASSERT_TRUE(WaitIdle(form->Vlans));
+    EXPECT_TRUE(form->Modes.empty()) << "not for the Add mode the table starts in";
+    auto* name = form->Find<QLineEdit>("NameEdit");
+    auto* status = form->Find<QComboBox>("StatusCombo");
+    auto* egress = form->Find<TStackingPortUitForm>("EgressSelector");
+    auto* untagged = form->Find<TStackingPortUitForm>("UntaggedSelector");
+    auto* grid = form->Find<UnitPortGrid>("ForbiddenGrid");
+    EXPECT_TRUE(name->isReadOnly());
+    EXPECT_FALSE(status->isVisibleTo(form.get()));
+    // Two columns: the name stands right of the VLAN ID, in the same row.
+    auto* vid = form->Find<QLineEdit>("VidEdit");
+    EXPECT_GT(name->mapTo(form.get(), QPoint(0, 0)).x(),
+              vid->mapTo(form.get(), QPoint(0, 0)).x() + vid->width() / 2);
+    EXPECT_EQ(name->mapTo(form.get(), QPoint(0, 0)).y(), vid->mapTo(form.get(), QPoint(0, 0)).y());
+    EXPECT_FALSE(egress->PortBoxes[4]->isEnabled());
+
+    auto* list = form->Find<ReportListView>("VlanList");
+    ASSERT_TRUE(ClickRowOf(list, "20"));
+    EXPECT_TRUE(form->Modes.back());
+    EXPECT_EQ(name->text(), "vlan20");
+    EXPECT_TRUE(name->isReadOnly());
+    EXPECT_TRUE(egress->PortBoxes[4]->isChecked());
+    EXPECT_FALSE(egress->PortBoxes[4]->isEnabled());
+    EXPECT_TRUE(untagged->PortBoxes[4]->isChecked());
+    EXPECT_TRUE(untagged->PortBoxes[4]->isEnabled());
+    EXPECT_TRUE(grid->PortBox(1, 9)->isChecked());
+    EXPECT_FALSE(grid->PortBox(1, 9)->isEnabled());
+    EXPECT_TRUE(grid->UnitTabs()->isEnabled()) << "the unit tabs of a display-only grid still switch";
+
+    list->SelectRow(-1);
+    EXPECT_FALSE(form->Modes.back());
+    Type(form->Find<QLineEdit>("VidEdit"), "300");
+    Click(form->Find<QPushButton>("AddBtn"));
+    ASSERT_TRUE(WaitIdle(form->Vlans));
+    EXPECT_EQ(SetsOf(NewSets()), (Sets{{entry + ".5.300=4"}}));
+    MarkSets();
+
+    // The kit's row buttons: Set writes the selected row but its status, Delete the status alone; each
+    // reads the table again once the switch has answered.
+    ASSERT_TRUE(ClickRowOf(list, "300"));
+    Click(form->Find<QPushButton>("DeleteBtn"));
+    ASSERT_TRUE(WaitIdle(form->Vlans));
+    EXPECT_EQ(SetsOf(NewSets()), (Sets{{entry + ".5.300=6"}}));
+    EXPECT_FALSE(ClickRowOf(list, "300"));
+    MarkSets();
+    ASSERT_TRUE(ClickRowOf(list, "20"));
+    TickPorts(untagged, {5, 6, 7});
+    Click(form->Find<QPushButton>("SetBtn"));
+    ASSERT_TRUE(WaitIdle(form->Vlans));
+    const std::vector<std::string> written = Written(NewSets());
+    EXPECT_NE(std::find(written.begin(), written.end(), entry + ".4.20=0E00000000000000"), written.end());
+    EXPECT_EQ(std::find_if(written.begin(), written.end(),
+                           [&](const std::string& varbind) { return varbind.rfind(entry + ".5.", 0) == 0; }),
+              written.end());
+    RawSet({{entry + ".4.20", VkSyntax::octetstr, "0C00000000000000"}});
+
+    // A display-only index field is not locked with the index fields: it shows the selected row's value.
+    ASSERT_TRUE(WaitIdle(form->Current));
+    auto* currentList = form->Find<ReportListView>("CurrentList");
+    ASSERT_GT(currentList->ItemCount(), 0);
+    currentList->SelectRow(0);
+    auto* currentVlan = form->Find<QLineEdit>("CurrentVlanEdit");
+    EXPECT_TRUE(currentVlan->isEnabled());
+    EXPECT_TRUE(currentVlan->isReadOnly());
+    EXPECT_FALSE(currentVlan->text().isEmpty());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "tests/framework/kittestform.h"
 
 #include "main/dialogtable.h"
+#include "mib/oid_aclqos.h"
 #include "mib/oid_bridging.h"
 #include "mib/oid_multicast.h"
 #include "mib/oid_permodel.h"
@@ -13,6 +14,8 @@ namespace Algorithm = DeviceSpanningTreeAlgorithm;
 namespace Port = QBridgePortNumber;
 namespace Clock = ClockNetworkTimeState;
 namespace Vlan = QBridgeVlanNameTable;
+namespace Current = QBridgeFdbIdTable;
+namespace Counter = AclCounterStateTable;
 
 } // namespace
 
@@ -23,12 +26,15 @@ TKitTestForm::TKitTestForm(QWidget* owner, KitTestOptions options)
          .Kind = MVT_UMV,
          .Blocking = options.Blocking,
          .Fields = {{"Index", "IndexEdit", Profile::Index, FieldKind::Edit, "%i{n1x100}"},
-                    {"Description", "DescriptionEdit", Profile::Description},
+                    {.Caption = "Description",
+                     .Name = "DescriptionEdit",
+                     .Var = Profile::Description,
+                     .Take = options.DescriptionTake},
                     {"Row Status", "StatusCombo", Profile::RowStatus, FieldKind::Combo}},
          .List = "ProfileList",
          .Counter = "Count",
          .Gate = {.Refusal = options.Gate ? "Get data not complete" : nullptr, .RefusesClose = true},
-         .Rows = {.Status = Profile::RowStatus},
+         .Rows = {.Status = Profile::RowStatus, .AfterModeChange = options.AfterModeChange},
          .Buttons = {RefreshButton("RefreshBtn"),
                      {.Name = "AddBtn",
                       .Caption = "Add",
@@ -46,9 +52,13 @@ TKitTestForm::TKitTestForm(QWidget* owner, KitTestOptions options)
                      CloseButton("CloseBtn")},
          .OnRow = options.OnRow,
          .BeforeWrite = options.BeforeWrite});
-    Algorithm = AddRequest({.Array = &Algorithm::Array,
-                            .Fields = {{"Spanning Tree Algorithm", "AlgorithmCombo",
-                                        Algorithm::SpanningTreeAlgorithm, FieldKind::Combo}}});
+    Algorithm =
+        AddRequest({.Array = &Algorithm::Array,
+                    .Fields = {{"Spanning Tree Algorithm", "AlgorithmCombo", Algorithm::SpanningTreeAlgorithm,
+                                FieldKind::Combo}},
+                    .Buttons = {{.Name = "AlgorithmSetBtn", .Caption = "Set Algorithm", .Run = [this] {
+                                     Algorithm->Write(OneSet());
+                                 }}}});
 }
 
 TKitListForm::TKitListForm(QWidget* owner)
@@ -70,11 +80,22 @@ TKitListForm::TKitListForm(QWidget* owner)
          .Caption = "Profile",
          .Fields = {{"Index", "IndexEdit", Profile::Index, FieldKind::Edit, "%i{n1x100}"},
                     {"Description", "DescriptionEdit", Profile::Description},
-                    {"Row Status", "StatusCombo", Profile::RowStatus, FieldKind::Combo}},
-         .Plan = [this](bool adding) {
-             return WritePlan{.Steps = {adding ? CreateRowStep(*Profiles) : ChangeRowStep(*Profiles)},
-                              .ReRead = ReReadAfterWrite::Always};
-         }});
+                    {.Caption = "Row Status",
+                     .Name = "StatusCombo",
+                     .Var = Profile::RowStatus,
+                     .Kind = FieldKind::Combo,
+                     .Hidden = true}},
+         .CloseCaption = "Close",
+         .OnOpen =
+             [this](bool adding) {
+                 Editor->setWindowTitle(adding ? QStringLiteral("Profile (Add)")
+                                               : QStringLiteral("Profile (Edit)"));
+             },
+         .Plan =
+             [this](bool adding) {
+                 return WritePlan{.Steps = {adding ? CreateRowStep(*Profiles) : ChangeRowStep(*Profiles)},
+                                  .ReRead = ReReadAfterWrite::Always};
+             }});
 }
 
 TKitPortForm::TKitPortForm(QWidget* owner)
@@ -107,10 +128,67 @@ TKitBoxesForm::TKitBoxesForm(QWidget* owner)
                         .List = "VlanList"});
 }
 
+TKitShowForm::TKitShowForm(QWidget* owner)
+    : TFeatureForm(owner, {.Name = "KitShowForm", .Width = 500, .Height = 400, .EditorColumns = 2}) {
+    Vlans = AddRequest(
+        {.Array = &Vlan::Array,
+         .Kind = MVT_UMV,
+         .Fields = {{"VLAN ID", "VidEdit", Vlan::VlanId, FieldKind::Edit, "%i{n2x4094l4}"},
+                    {.Caption = "VLAN Name", .Name = "NameEdit", .Var = Vlan::VlanName, .DisplayOnly = true},
+                    {.Caption = "Row Status",
+                     .Name = "StatusCombo",
+                     .Var = Vlan::RowStatus,
+                     .Kind = FieldKind::Combo,
+                     .Hidden = true},
+                    {.Caption = "Egress Ports",
+                     .Name = "EgressSelector",
+                     .Var = Vlan::EgressPorts,
+                     .Kind = FieldKind::Ports,
+                     .DisplayOnly = true},
+                    {"Untagged Ports", "UntaggedSelector", Vlan::UntaggedPorts, FieldKind::Ports},
+                    {.Caption = "Forbidden Ports",
+                     .Name = "ForbiddenGrid",
+                     .Var = Vlan::ForbiddenEgressPorts,
+                     .Kind = FieldKind::PortGrid,
+                     .DisplayOnly = true}},
+         .List = "VlanList",
+         .Rows = {.Status = Vlan::RowStatus,
+                  .AfterModeChange = [this](bool editMode) { Modes.push_back(editMode); }},
+         .Buttons = {{.Name = "AddBtn",
+                      .Caption = "Add",
+                      .Run =
+                          [this] {
+                              Vlans->Write({.Steps = {CreateRowStep(
+                                                *Vlans, {Vlan::VlanName, Vlan::EgressPorts,
+                                                         Vlan::ForbiddenEgressPorts, Vlan::UntaggedPorts})},
+                                            .ReRead = ReReadAfterWrite::Always});
+                          },
+                      .Mode = ButtonMode::AddMode},
+                     ChangeRowButton("SetBtn", &Vlans),
+                     DeleteRowButton("DeleteBtn", &Vlans)}});
+    Current = AddRequest(
+        {.Array = &Current::Array,
+         .Kind = MVT_UMV,
+         .Fields =
+             {{.Caption = "VLAN", .Name = "CurrentVlanEdit", .Var = Current::VlanIndex, .DisplayOnly = true}},
+         .List = "CurrentList"});
+}
+
+TKitCounterForm::TKitCounterForm(QWidget* owner, bool reselect)
+    : TFeatureForm(owner, {.Name = "KitCounterForm", .Width = 500, .Height = 300}) {
+    Counters =
+        AddRequest({.Array = &Counter::Array,
+                    .Kind = MVT_UMV,
+                    .Fields = {{"Counter State", "StateCombo", Counter::CounterState, FieldKind::Combo}},
+                    .List = "CounterList",
+                    .Rows = {.Fixed = true, .ReselectAfterWrite = reselect}});
+}
+
 void RegisterKitTestDialogs() {
     static constexpr DialogRegistration kDialogs[] = {{"TKitTestForm", &MakeDialog<TKitTestForm>},
                                                       {"TKitListForm", &MakeDialog<TKitListForm>},
                                                       {"TKitPortForm", &MakeDialog<TKitPortForm>},
-                                                      {"TKitBoxesForm", &MakeDialog<TKitBoxesForm>}};
+                                                      {"TKitBoxesForm", &MakeDialog<TKitBoxesForm>},
+                                                      {"TKitShowForm", &MakeDialog<TKitShowForm>}};
     RegisterDialogs(kDialogs);
 }

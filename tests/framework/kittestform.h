@@ -4,6 +4,7 @@
 #include "framework/featuresubdialog.h"
 
 #include <functional>
+#include <vector>
 
 // The kit's own small dialogs, for the kit's tests: described as every feature dialog is.
 
@@ -25,6 +26,8 @@ struct KitTestOptions {
     bool Blocking = false;
     std::function<void(VkSNMPVarList& list)> OnRow;
     std::function<void(VkSNMPVarList& list)> BeforeWrite;
+    std::function<void(bool editMode)> AfterModeChange;
+    std::function<std::string(const std::string& typed)> DescriptionTake;
 };
 
 // A table of profiles (index, description, row status) with Add, Set and Delete through the row-status
@@ -38,7 +41,8 @@ public:
     FeatureRequest* Algorithm = nullptr;
 };
 
-// The same table as a list alone, its rows added and changed through a sub-dialog.
+// The same table as a list alone, its rows added and changed through a sub-dialog that captions itself by
+// its mode and writes the row status from a hidden field.
 class TKitListForm : public TFeatureForm {
     Q_OBJECT
 public:
@@ -67,5 +71,31 @@ public:
     FeatureRequest* Vlans = nullptr;
 };
 
-// Registers TKitTestForm, TKitListForm, TKitPortForm and TKitBoxesForm.
+// Per-rule counter states, one row per rule made by the switch, indexed by profile and access ID; the
+// row written is selected again after the read, or (reselect false) the editor is emptied instead.
+class TKitCounterForm : public TFeatureForm {
+    Q_OBJECT
+public:
+    explicit TKitCounterForm(QWidget* owner, bool reselect = true);
+
+    FeatureRequest* Counters = nullptr;
+};
+
+// In an editor of two columns: the static VLANs with fields that only show (the name, the egress ports on a
+// selector, the forbidden ports on the stack's grid), the row status in a hidden combo box, the kit's Set and
+// Delete buttons of a row, and the modes the editor went through; and the current VLANs, whose index only
+// shows.
+class TKitShowForm : public TFeatureForm {
+    Q_OBJECT
+public:
+    explicit TKitShowForm(QWidget* owner);
+
+    FeatureRequest* Vlans = nullptr;
+    // The current VLANs, whose VLAN index only shows.
+    FeatureRequest* Current = nullptr;
+    // Every mode the editor entered, in order (false: Add mode, true: Edit mode).
+    std::vector<bool> Modes;
+};
+
+// Registers TKitTestForm, TKitListForm, TKitPortForm, TKitBoxesForm and TKitShowForm.
 void RegisterKitTestDialogs();

@@ -2,6 +2,7 @@
 // takes from them, for the sentinels the dialogs use.
 
 #include "framework/nolimitbox.h"
+#include "platform/reportlistview.h"
 #include "snmp/vksnmprequest2edits.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +107,38 @@ TEST(NoLimitBox, TheEditStaysLockedWhileTicked) {
     EXPECT_FALSE(pair.edit->isEnabled());
     pair.request.EnableControls(true);
     EXPECT_TRUE(pair.edit->isEnabled());
+}
+
+// A table whose rows show the unlimited value by name: the row selected fills the box and the edit, and
+// the write takes the sentinel or the number typed, never the row's text.
+TEST(NoLimitBox, ARowThatShowsNoLimitByNameWritesTheSentinelOrTheNumber) {
+    QWidget owner;
+    auto* list = new ReportListView(&owner);
+    VkSNMPRequest2Edits request(&owner);
+    request.VarList = VkSNMPVarList(kLimits, MVT_UMV, 0);
+    request.BindListView(list, true);
+    auto* box = new QCheckBox(QStringLiteral("No Limit"), &owner);
+    auto* edit = new QLineEdit(&owner);
+    BindNoLimit(request, 0, box, edit, "0");
+    for (const char* rate : {"No Limit", "640"}) {
+        request.VarList.Item(0).value = rate;
+        request.AddRow();
+    }
+    list->SelectRow(0);
+    EXPECT_TRUE(box->isChecked());
+    request.PrepareSet();
+    EXPECT_EQ(request.VarList.Item(0).value, "0");
+
+    box->click();
+    edit->setText("128");
+    request.PrepareSet();
+    EXPECT_EQ(request.VarList.Item(0).value, "128");
+
+    list->SelectRow(1);
+    EXPECT_FALSE(box->isChecked());
+    box->click();
+    request.PrepareSet();
+    EXPECT_EQ(request.VarList.Item(0).value, "0");
 }
 
 // A limit the switch reads back as another value than the one the dialog writes for no limit (65535

@@ -12,7 +12,9 @@
 #include <vector>
 
 #include <QCheckBox>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 
 namespace {
 
@@ -73,6 +75,21 @@ TEST(UnitPortGrid, TakesTheExistingUnitsOfAStack) {
     EXPECT_EQ(grid.PortBox(3, 53), nullptr);
 }
 
+TEST(UnitPortGrid, EveryTabOfAStackOfEightShowsItsWholeCaption) {
+    std::vector<StackUnit> units;
+    for (int n = 1; n <= 8; ++n) {
+        units.push_back({n, n % 2 != 0 ? "KMR-6400-28" : "KMR-6400-52", n % 2 != 0 ? 28 : 52});
+    }
+    UnitPortGrid grid(nullptr, units, true);
+    const QTabBar* bar = grid.UnitTabs()->tabBar();
+    EXPECT_FALSE(bar->usesScrollButtons());
+    int captions = 0;
+    for (int i = 0; i < bar->count(); ++i) {
+        captions += bar->fontMetrics().horizontalAdvance(bar->tabText(i));
+    }
+    EXPECT_GE(grid.minimumSizeHint().width(), captions) << "the grid is as wide as its tabs";
+}
+
 TEST(UnitPortGrid, OneSwitchIsUnitOneOfItsModel) {
     const struct {
         const char* model;
@@ -97,6 +114,59 @@ TEST(UnitPortGrid, AnEmptyUnitTableOfAStackShowsNoUnit) {
     EXPECT_TRUE(SessionStackUnits().empty());
     UnitPortGrid grid(nullptr);
     EXPECT_EQ(grid.UnitTabs()->count(), 0);
+}
+
+// A stack whose unit table is still empty: the grid starts the table's read and shows the units it brings
+// once that read has ended, with the port list it was given meanwhile.
+TEST(UnitPortGrid, AnEmptyUnitTableOfAStackShowsTheUnitsOnceItsReadHasEnded) {
+    UnitTable table;
+    QWidget owner;
+    VkSNMPRequest2Edits unitRequest(&owner);
+    unitRequest.Active = 0; // the read this test plays sends nothing
+    MainWindow.UnitTableRequest = &unitRequest;
+    UnitPortGrid grid(nullptr);
+    EXPECT_EQ(grid.UnitTabs()->count(), 0);
+    ASSERT_TRUE(grid.WaitsForUnits());
+    EXPECT_TRUE(grid.UnitReadFailure().empty());
+
+    unitRequest.Busy = 1; // the read runs: its rows arrive
+    grid.ShowPortList(Octets({0, 128 + 1}, 64));
+    table.Add("1", "KMR-6400-28", "exist");
+    table.Add("2", "KMR-6400-28", "no-exist");
+    table.Add("3", "KMR-6400-52", "exist");
+    QTest::qWait(3 * UnitPortGrid::kUnitTablePollMs);
+    EXPECT_EQ(grid.UnitTabs()->count(), 0) << "the read has not ended";
+
+    unitRequest.Busy = 0;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !grid.WaitsForUnits(); }));
+    ASSERT_EQ(grid.UnitTabs()->count(), 2);
+    EXPECT_EQ(grid.UnitTabs()->tabText(1), "Unit3 KMR-6400-52");
+    EXPECT_TRUE(grid.PortBox(1, 1)->isChecked());
+    EXPECT_TRUE(grid.PortBox(3, 2)->isChecked());
+    MainWindow.UnitTableRequest = nullptr;
+}
+
+// Eight units: every tab shows its whole caption (no scroll buttons, nothing elided); the grid is as wide
+// as its tabs need.
+TEST(UnitPortGrid, EightUnitsShowEveryTabWhole) {
+    std::vector<StackUnit> units;
+    for (int n = 1; n <= 8; ++n) {
+        units.push_back({n, n % 2 == 0 ? "KMR-6400-28" : "KMR-6400-52", n % 2 == 0 ? 26 : 52});
+    }
+    UnitPortGrid grid(nullptr, units, true);
+    const QTabBar* bar = grid.UnitTabs()->tabBar();
+    ASSERT_EQ(bar->count(), 8);
+    int captions = 0;
+    for (int t = 0; t < bar->count(); ++t) {
+        captions += bar->fontMetrics().horizontalAdvance(bar->tabText(t));
+    }
+    // A layout never makes the grid narrower than all its captions.
+    EXPECT_GE(grid.minimumSizeHint().width(), captions);
+    grid.resize(200, 300);
+    grid.show();
+    for (int t = 0; t < bar->count(); ++t) {
+        EXPECT_GE(bar->tabRect(t).width(), bar->fontMetrics().horizontalAdvance(bar->tabText(t))) << t;
+    }
 }
 
 // Box p of unit u is bit (u - 1) x 64 + p - 1; a write replaces the shown ports only, so the ports of

@@ -17,9 +17,42 @@ PANEL_FIELDS = {"caption", "view", "array_key", "per_model", "list_kind", "index
 # The feature-dialog commands whose dialogs the program registers.
 WIRED_DIALOG_COMMANDS = {"BasicConfigureClick", "PortsInfo1Click", "StaticForm1Click", "CurrentForm1Click",
                          "UnicastInformation1Click", "MulticastInformation1Click", "ProtocolVLANGroup1Click"}
+# The multicast dialogs' commands (forwarding grids, NLB FDB, IGMP/MLD snooping, multicast VLANs, proxies).
+WIRED_DIALOG_COMMANDS |= {"TpGroupDestinationForwarded1Click", "MulticastForwardingInformation1Click",
+                          "ForwardUnregisteredInformation1Click", "IGMPRouterPorts1Click",
+                          "IGMPMulticastVLANTable1Click", "NLBFDBSettings1Click", "ForwardingTable2Click",
+                          "GroupTable1Click", "StaticGroupTable1Click", "DataDrivenlearningGroupTable1Click",
+                          "RouterPorts2Click", "ForwardingTable3Click", "GroupTable2Click",
+                          "StaticGroupTable2Click", "DataDrivenlearningGroupTable2Click", "RouterPorts3Click",
+                          "MulticastVLANTable1Click", "GroupTable3Click", "GroupTable4Click",
+                          "UpstreamInterfaceTable1Click", "UpstreamInterfaceTable2Click"}
 # The ingress ACL profile and rule dialogs.
 WIRED_DIALOG_COMMANDS |= {"EthernetMask1Click", "RuleOfEthernetInformation1Click", "IPMaskInformation1Click",
                           "IPRule1Click", "IPv6MaskInformation1Click", "IPv6Rule1Click"}
+# The CPU interface filter rule dialogs.
+WIRED_DIALOG_COMMANDS |= {"EthernetRuleCPUFilter1Click", "IPRuleCPUFilter1Click", "IPv6RuleCPUFilter1Click",
+                          "PacketContentRuleCPUFilter1Click"}
+# The packet content profile and rule dialogs.
+WIRED_DIALOG_COMMANDS |= {"PayloadMaskInformation1Click", "PayloadRule1Click"}
+# The QoS maps, schedule groups and queue bandwidth dialogs.
+WIRED_DIALOG_COMMANDS |= {"SchedulingTable1Click", "N8021pUserPriorityTable1Click", "DSCPMapControlTable1Click",
+                          "N8021pMapColorControlTable1Click", "ScheduleGroupTable1Click",
+                          "CosBandwidthControlSettings1Click"}
+# The port dialogs: link aggregation, mirroring, LLDP, the port counter chart and the DDM dialogs.
+WIRED_DIALOG_COMMANDS |= {"AggreatorPortTable1Click", "PortTrunk2Click", "PortCounters1Click", "PortMirrorTable1Click",
+                          "RSPANTable1Click", "PortConfig1Click", "AddressConfig1Click", "VLANName1Click",
+                          "ProtocolVLAN2Click", "Protocol1Click", "PortConfigTable1Click", "SystemData1Click",
+                          "RemoteTable1Click", "LinkAggregationTable1Click", "ControlTable6Click", "StatusTable1Click",
+                          "ThresholdManagementTable1Click", "ActionManagementTable1Click", "PortManagementTable3Click"}
+# The egress ACL profile, rule and port group dialogs, and the ingress and egress rule counters.
+WIRED_DIALOG_COMMANDS |= {"ACLCounterTable1Click", "CounterTable1Click", "PortGroup1Click", "EthernetProfile1Click",
+                          "EthernetRule1Click", "IPv4Profile1Click", "IPv4Rule1Click", "IPv6Profile1Click",
+                          "IPv6Rule2Click"}
+# The layer-2 switching dialogs: voice and Private VLANs, ERPS, spanning tree, the 802.1p bridge, MAC control.
+WIRED_DIALOG_COMMANDS |= {"GlobalSettings3Click", "mniPrivateVLANSettings1Click", "mniSecondaryVlanSettings1Click",
+                          "VLANTable5Click", "SpanningTreeAlgorithm1Click", "Information2Click",
+                          "PortStateInformation1Click", "BasicConfigure2Click", "GVRP1Click", "PortCapbility1Click",
+                          "dot3ControlTable1Click", "dot3PauseTable1Click"}
 # The security dialogs.
 WIRED_DIALOG_COMMANDS |= {"LoginMethodControl1Click", "EnableMethodControl1Click", "ServerGroup1Click",
                           "ServerInformation1Click", "ServerControl1Click", "SSLManagement1Click",
@@ -27,6 +60,13 @@ WIRED_DIALOG_COMMANDS |= {"LoginMethodControl1Click", "EnableMethodControl1Click
                           "BindingTable1Click", "BindingBlockedTable1Click", "ControlTable2Click",
                           "GuestVLANTable1Click", "DHCPPermitTable1Click", "IPv6Table2Click", "GlobalSettings9Click",
                           "VLANTable6Click", "VLANOnPort1Click", "ARPSpoofingPrevent1Click"}
+# The routing and system-service dialogs.
+WIRED_DIALOG_COMMANDS |= {"Time1Click", "SummerTime1Click", "TimeRange1Click", "SystemLogServerTable1Click",
+                          "SystemLogSaveControl1Click", "MultipleConfigControl1Click", "IPv6NeighborCache1Click",
+                          "IPControlTable1Click", "IPStaticRoutingTable1Click", "RouteRedistributionTable1Click",
+                          "IPv6StaticRoute1Click", "DNSControlTable1Click", "PolicyRoute1Click", "Test1Click",
+                          "ProbeBasicInformation1Click", "TelnetSettings1Click", "PIMInformationSettings1Click",
+                          "GlobalSettings10Click"}
 KINDS = {"editor", "list", "pages", "feature-dialog", "ddm-dialog", "mib-viewer", "help", "about", "refresh",
          "no-action"}
 

@@ -70,7 +70,9 @@ TSNMPPanel* PanelOf(TConfigForm* form, VkSNMPRequest2Edits* request) {
     return nullptr;
 }
 
-ShownDialog::View AwaitRead(TConfigForm* form) {
+} // namespace
+
+ShownDialog::View AwaitViewRead(TConfigForm* form) {
     ShownDialog::View view;
     QPointer<TConfigForm> guard(form);
     VkSNMPRequest2Edits* request = form->CurrentRequest;
@@ -91,10 +93,9 @@ ShownDialog::View AwaitRead(TConfigForm* form) {
     return view;
 }
 
-} // namespace
-
 ShownDialog WatchGenericDialog(const std::function<void()>& command,
-                               const std::function<void(TConfigForm*)>& inspect) {
+                               const std::function<void(TConfigForm*)>& inspect,
+                               const std::function<void(TConfigForm*, int view)>& inspectView) {
     ShownDialog shown;
     QElapsedTimer clock;
     // A generic dialog is looked at once its first read has started; one that never starts a read is
@@ -117,11 +118,17 @@ ShownDialog WatchGenericDialog(const std::function<void()>& command,
                 return;
             }
             QPointer<TConfigForm> guard(form);
-            shown.views.push_back(AwaitRead(form));
+            const auto awaitView = [&] {
+                shown.views.push_back(AwaitViewRead(form));
+                if (!guard.isNull() && inspectView) {
+                    inspectView(form, static_cast<int>(shown.views.size()) - 1);
+                }
+            };
+            awaitView();
             if (form->Type == cfPages) {
                 for (int page = 1; !guard.isNull() && page < form->PageControl->count(); ++page) {
                     form->PageControl->setCurrentIndex(page);
-                    shown.views.push_back(AwaitRead(form));
+                    awaitView();
                 }
             }
             if (!guard.isNull() && inspect) {

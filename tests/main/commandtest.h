@@ -38,8 +38,14 @@ struct ShownDialog {
     std::vector<View> views;
 };
 
+// Waits until the read that the shown dialog started last (its current view's) has ended, by its end:
+// the request is no longer busy and its status line is written.
+ShownDialog::View AwaitViewRead(TConfigForm* form);
+
 // Runs `command` (which shows a modal TConfigForm and returns when it is gone). While the dialog is
-// open, the watch waits for the first read of each view (switching pages in turn), runs `inspect` on
-// it when given, and closes it.
+// open, the watch waits for the first read of each view (switching pages in turn), runs `inspectView`
+// on each view once its read has ended (with its position, pages in tab order) and `inspect` on the
+// dialog after the last one, when given, and closes it.
 ShownDialog WatchGenericDialog(const std::function<void()>& command,
-                               const std::function<void(TConfigForm*)>& inspect = {});
+                               const std::function<void(TConfigForm*)>& inspect = {},
+                               const std::function<void(TConfigForm*, int view)>& inspectView = {});

@@ -235,12 +235,12 @@ TEST_F(GenericViewTest, WidthsAndSizesFollowTheScale) {
         // A bare number is the same on every screen: height = 300.
         EXPECT_EQ(Build("FlashUtilization1Click", scale)->Dialog()->height(), 300);
 
-        // The list's own edit rows: the first row's width plus 82 x UiScale; or 180 as it stands.
+        // The list's own edit rows: the width the rows were given plus 82 x UiScale; or 180 as it stands.
         const CommandRow& portControl = *FindCommand("PortControl1Click");
         CommandRow usual = portControl;
         usual.view.editWidth = EditWidth{};
-        const int firstRow = ControlOf(*Build(usual, scale), 0)->width();
-        EXPECT_EQ(Build(portControl, scale)->Panels()[0]->Editor->EditWidth, firstRow + truncated(82));
+        const int rowsWidth = Build(usual, scale)->Panels()[0]->Editor->EditWidth;
+        EXPECT_EQ(Build(portControl, scale)->Panels()[0]->Editor->EditWidth, rowsWidth + truncated(82));
         EXPECT_EQ(Build("MulticastFilter1Click", scale)->Panels()[0]->Editor->EditWidth, 180);
     }
     // 450 x 1.25 = 562.5 gives 562.

@@ -5,6 +5,7 @@
 #include "snmp/sessioncontext.h"
 #include "tests/common/scriptedprompt.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include <thread>
 
 #include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 namespace {
@@ -165,7 +167,35 @@ TEST(AboutForm, NamesTheModelOrKeepsBothBlanksWithout) {
         EXPECT_EQ(form.AboutLabel->text(), c.label);
         EXPECT_EQ(form.windowTitle(), c.caption);
         EXPECT_EQ(form.VersionLabel->text(), "Release Version 2.20");
-        EXPECT_EQ(form.size(), QSize(343, 105));
+    }
+    ResetSessionContext();
+}
+
+// The box keeps its design size where its texts fit and grows where the model's name needs the room:
+// every text shows whole, the labels keep their design places, the button stays centred as designed.
+TEST(AboutForm, GrowsOnlyWhereItsTextsNeedTheRoom) {
+    for (const char* model : {"", "KMR-6400-28", "KMR-6400-52-WITH-A-MUCH-LONGER-MODULE-NAME"}) {
+        SCOPED_TRACE(model);
+        ModelName = model;
+        TAboutForm form(nullptr);
+        form.show();
+        int right = 0;
+        for (const QLabel* label : {form.AboutLabel, form.VersionLabel, form.MakerLabel}) {
+            EXPECT_GE(label->width(), label->sizeHint().width());
+            EXPECT_LE(label->geometry().bottom(), form.BT_Ok->y());
+            right = std::max(right, label->geometry().right());
+        }
+        EXPECT_EQ(form.AboutLabel->pos(), QPoint(65, 16));
+        EXPECT_EQ(form.VersionLabel->pos(), QPoint(65, 39));
+        EXPECT_LT(right, form.width());
+        EXPECT_EQ(form.height(), 105);
+        if (right + 16 <= 343) {
+            EXPECT_EQ(form.size(), QSize(343, 105));
+            EXPECT_EQ(form.BT_Ok->geometry(), QRect(136, 81, 51, 20));
+        } else {
+            EXPECT_EQ(form.width(), right + 1 + 16);
+            EXPECT_EQ(form.BT_Ok->x(), 136 + (form.width() - 343) / 2);
+        }
     }
     ResetSessionContext();
 }

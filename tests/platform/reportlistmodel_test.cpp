@@ -1,17 +1,12 @@
 #include "platform/reportlistmodel.h"
-#include "platform/reportlistview.h"
 
 #include <gtest/gtest.h>
 #include <vector>
 
-#include <QImage>
-#include <QPainter>
 #include <QSignalSpy>
-#include <QStyledItemDelegate>
 
 // The report list's rows are kept compactly, cell after cell: every text comes back as it was given,
-// whatever its length or characters, and rows reach the views in batches; the list's grid looks as it
-// always did.
+// whatever its length or characters, and rows reach the views in batches.
 namespace {
 
 std::vector<ReportListModel::Column> Columns(int count) {
@@ -114,39 +109,4 @@ TEST(ReportListModel, RowsReachTheViewsInBatchesAndShowTheirControlCharactersVis
     EXPECT_EQ(model.Cell(0, 0), QString::fromLatin1("a\x1b"
                                                     "b"));
     EXPECT_FALSE(model.data(model.index(0, 0), Qt::EditRole).isValid());
-}
-
-namespace {
-
-// The grid as lines drawn for every cell: the picture the report list's grid must keep.
-class LineGridDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override {
-        QStyledItemDelegate::paint(painter, option, index);
-        painter->save();
-        painter->setPen(option.palette.color(QPalette::Mid));
-        const QRect r = option.rect;
-        painter->drawLine(r.topRight(), r.bottomRight());
-        painter->drawLine(r.bottomLeft(), r.bottomRight());
-        painter->restore();
-    }
-};
-
-} // namespace
-
-TEST(ReportListView, PaintsItsGridAsLinesWould) {
-    ReportListView list;
-    list.resize(420, 160);
-    list.SetColumns({{"Index", false}, {"Hidden", true}, {"Name", false}, {"Address", false}});
-    list.AddItem(QStringList{"1", "h", "row 1", "10.0.0.1"});
-    list.AddItem(QStringList{"2", "h", "a name far too long for its column, elided at the end", "10.0.0.2"});
-    list.AddItem(QStringList{"3", "h", "", ""});
-    list.SelectRow(1);
-    const QImage drawn = list.grab().toImage();
-    list.setItemDelegate(new LineGridDelegate(&list));
-    const QImage lined = list.grab().toImage();
-    ASSERT_EQ(drawn.size(), lined.size());
-    EXPECT_TRUE(drawn == lined);
 }

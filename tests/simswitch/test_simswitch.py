@@ -399,6 +399,11 @@ class ControlTest(FixtureTestCase):
         done = self.switch.control("--unset", self.LED)
         self.assertEqual(done.returncode, 0, done.stderr)
         self.assertIn("No Such Object", self.switch.value(self.LED)[1])
+        # Several instances in one run.
+        done = self.switch.control("--set", self.LED, "octets", "A0FF01", "--set", SYS_CONTACT, "string", "noc")
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertEqual(self.switch.value(self.LED), ("Hex-STRING", "A0 FF 01"))
+        self.assertEqual(self.switch.value(SYS_CONTACT), ("STRING", "noc"))
         self.assertEqual(self.switch.set_log()[mark:], [])
 
     def test_bad_control_requests_fail_with_a_reason(self):

@@ -65,6 +65,7 @@ Control of a running switch (no SNMP involved, nothing logged):
   --set OID TYPE VALUE  stores an object instance; TYPE as in the SET log, VALUE in the log's
                         notation (octets in hexadecimal), or TYPE string for octets given as text
   --unset OID           removes an object instance
+                        (--set and --unset may be repeated: the instances are set, then unset, in order)
   --delay MS            the backend answers every request MS milliseconds (0 to 60000) after
                         it arrived; 0 restores prompt answers
 
@@ -92,8 +93,9 @@ def parse_args(argv: list) -> argparse.Namespace:
                    help='SNMPv3 authentication pass phrase, default "authpass123"')
     p.add_argument("--priv-pass", default="privpass123", metavar="TEXT",
                    help='SNMPv3 privacy pass phrase, default "privpass123"')
-    p.add_argument("--set", nargs=3, metavar=("OID", "TYPE", "VALUE"), help="store an object instance")
-    p.add_argument("--unset", metavar="OID", help="remove an object instance")
+    p.add_argument("--set", nargs=3, action="append", metavar=("OID", "TYPE", "VALUE"),
+                   help="store an object instance (repeatable)")
+    p.add_argument("--unset", action="append", metavar="OID", help="remove an object instance (repeatable)")
     p.add_argument("--delay", type=int, metavar="MS", help="delay every answer of the backend")
     p.add_argument("--ready-fd", type=int, help=argparse.SUPPRESS)
     p.add_argument("--remove-dir", action="store_true", help=argparse.SUPPRESS)
@@ -120,11 +122,16 @@ def main(argv: list) -> int:
     try:
         if args.stop:
             return stop(Folder(args.dir))
-        if args.set is not None:
-            oid, type_name, value = args.set
-            return send_control(args.dir, {"command": "set", "oid": oid, "type": type_name, "value": value})
-        if args.unset is not None:
-            return send_control(args.dir, {"command": "unset", "oid": args.unset})
+        if args.set is not None or args.unset is not None:
+            # One control request per instance, in the order given; the first failure ends the run.
+            requests = [{"command": "set", "oid": oid, "type": type_name, "value": value}
+                        for oid, type_name, value in args.set or []]
+            requests += [{"command": "unset", "oid": oid} for oid in args.unset or []]
+            for request in requests:
+                status = send_control(args.dir, request)
+                if status != 0:
+                    return status
+            return 0
         if args.delay is not None:
             return send_control(args.dir, {"command": "delay", "ms": args.delay})
         if args.daemon:

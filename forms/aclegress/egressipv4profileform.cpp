@@ -1,0 +1,67 @@
+#include "forms/aclegress/egressipv4profileform.h"
+
+#include "forms/aclegress/egressfields.h"
+#include "framework/aclprofileoptions.h"
+#include "mib/oid_aclqos.h"
+
+namespace Profile = EgressAclRowStatusAddressMaskStateTable;
+
+TEgressIPv4ProfileForm::TEgressIPv4ProfileForm(QWidget* owner)
+    : TAclProfileDialog(
+          owner,
+          {.Form = {.Name = "EgressIPv4ProfileForm", .Width = 760, .Height = 680},
+           .Array = &Profile::Array,
+           .Fields =
+               {{kEgressProfileIdCaption, "edtProfileID", Profile::ProfileId, FieldKind::Edit,
+                 kEgressProfileIdRule},
+                {"Row Status", "cbbRowStatus", Profile::RowStatus, FieldKind::Combo},
+                {"Profile Name", "edtProfileName", Profile::ProfileName, FieldKind::Edit, "%s"},
+                {"VLAN", "cbbVlan", Profile::Vlan, FieldKind::Combo},
+                {"VLAN Mask (0-FFF)", "edtVLANMask", Profile::VlanMask, FieldKind::Edit, "%h{l4}"},
+                {"IPv4 Address Mask State", "cbbIpAddMaskState", Profile::AddressMaskState, FieldKind::Combo},
+                {"Source IPv4 Mask", "edtIpAddMaskSrc", Profile::SourceIpAddressMask, FieldKind::Edit, "%s"},
+                {"Destination IPv4 Mask", "edtIpAddMaskDst", Profile::DestinationIpAddressMask,
+                 FieldKind::Edit, "%s"},
+                {"DSCP", "cbbUseDSCP", Profile::Dscp, FieldKind::Combo},
+                {"Protocol Type", "cbbUseProType", Profile::ProtocolType, FieldKind::Combo},
+                {"ICMP Option", "cbbICMP", Profile::IcmpOption, FieldKind::Combo},
+                {"IGMP Option", "cbbIGMP", Profile::IgmpOption, FieldKind::Combo},
+                {"TCP Option", "cbbTCPOption", Profile::TcpOptio, FieldKind::Combo},
+                {"UDP Option", "cbbUDPOption", Profile::UdpOptio, FieldKind::Combo},
+                {"TCP/UDP Srouce Port Mask (0-FFFF)", "edtTCPUDPSrcMask", Profile::TcpUdpSourcePortMask,
+                 FieldKind::Edit, "%h{l4}"},
+                {"TCP/UDP Destination Port Mask (0-FFFF)", "edtTCPUDPDstPortMask",
+                 Profile::TcpUdpDestinationPortMask, FieldKind::Edit, "%h{l4}"},
+                {"TCP Flag Bit Option", "cbbTCPFlagBitOption", Profile::TcpFlagBit, FieldKind::Combo},
+                {"TCP Flag Bit Mask (0-63)", "edtTCPFlagBitMask", Profile::TcpFlagBitMask, FieldKind::Edit,
+                 "%i{n0x63l2}"},
+                {"Protocol ID Option", "cbbProOption", Profile::ProtocolIdOption, FieldKind::Combo},
+                {"Protocol ID (0-255)", "edtProtoID", Profile::ProtocolId, FieldKind::Edit, "%i{n0x255l3}"},
+                {"User Define Mask (0-FFFFFFFF)", "edtProIDMask", Profile::UserDefineMask, FieldKind::Edit,
+                 "%h{l8}"},
+                {"Unused Rule Entries", "edtEntries", Profile::UnusedRuleEntries, FieldKind::Edit, "%i"}},
+           .IdVar = Profile::ProfileId,
+           .NameVar = Profile::ProfileName,
+           .StatusVar = Profile::RowStatus,
+           .AddButton = "BT_Add",
+           .DuplicateIdMessage = "There is already a record with the same Profile ID. Please modified it.",
+           .DuplicateNameMessage =
+               "There is already a record with the same Profile Name. Please modified it.",
+           .CheckFieldsFirst = true,
+           .LeaveOutNoneOrOther = true,
+           .LeaveOutWhenEmpty = {Profile::VlanMask},
+           .ReadOnlyVars = {Profile::UnusedRuleEntries},
+           .Defaults = {{Profile::Vlan, kEgressDisabled},
+                        {Profile::AddressMaskState, kEgressNone},
+                        {Profile::Dscp, kEgressDisabled},
+                        {Profile::ProtocolType, kEgressNone},
+                        {Profile::IcmpOption, kEgressNone},
+                        {Profile::IgmpOption, kEgressDisabled},
+                        {Profile::TcpOptio, kEgressNone},
+                        {Profile::UdpOptio, kEgressNone},
+                        {Profile::TcpFlagBit, kEgressDisabled},
+                        {Profile::ProtocolIdOption, kEgressDisabled}}}) {
+    HideField(Profile::RowStatus);
+    DescribeIpv4Profile(*this,
+                        {.IdMissing = "Profile ID must be set.", .NameMissing = "Profile Name must be set."});
+}

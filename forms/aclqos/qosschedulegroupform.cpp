@@ -1,0 +1,45 @@
+#include "forms/aclqos/qosschedulegroupform.h"
+
+#include "framework/featurerequest.h"
+#include "framework/stackingportuitform.h"
+#include "mib/oid_aclqos.h"
+
+#include <QVBoxLayout>
+
+namespace Group = QosMemberPortsTable;
+
+TQoSScheduleGroupForm::TQoSScheduleGroupForm(QWidget* owner)
+    : TBasicForm(owner, {.Name = "QoSScheduleGroupForm", .Width = 620, .Height = 520}) {
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("StackingPortPanel"));
+    CreatePortSelector(panel, 12);
+    GroupRequest =
+        AddRequest({.Array = &Group::Array,
+                    .Kind = MVT_UMV,
+                    .Fields = {{"Profile ID", "edtProfileID", Group::ProfileId, FieldKind::Edit, "%i"}},
+                    .List = "ListView1",
+                    .Counter = "StaticText1",
+                    .Gate = {.Refusal = "Get data not complete!", .RefusesRefresh = true},
+                    .Buttons = {RefreshButton("GetButton"),
+                                {.Name = "EditButton", .Caption = "Edit", .Run = [this] { EditClick(); }},
+                                StopButton("StopButton"),
+                                CloseButton("CloseButton")}});
+    Body()->addWidget(panel, 1);
+    if (PortSelector != nullptr) {
+        GroupRequest->BindPortBoxes(Group::MemberPorts, PortSelector->PortBoxes);
+    }
+    BindFields(GroupRequest);
+}
+
+void TQoSScheduleGroupForm::EditClick() {
+    // Without a group selected the Profile ID typed names the group; none typed names none (the request
+    // would take it for group 0).
+    if (!GroupRequest->MayAct(this)) {
+        return;
+    }
+    if (GroupRequest->ListView->SelectedRow() < 0 && GroupRequest->ControlText(Group::ProfileId).isEmpty()) {
+        GroupRequest->ShowText("Profile ID must be set.");
+        return;
+    }
+    GroupRequest->Write(OneSet(ReReadAfterWrite::Always));
+}

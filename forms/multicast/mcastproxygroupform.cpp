@@ -1,0 +1,67 @@
+#include "forms/multicast/mcastproxygroupform.h"
+
+#include "framework/stackingportuitform.h"
+#include "mib/oid_multicast.h"
+
+#include <QFormLayout>
+
+int32_t ProxyGroupFamily = 0;
+
+namespace {
+
+namespace Igmp = McastProxyDownstreamVlanMemberPortsTable1;
+namespace Mld = McastProxyDownstreamVlanMemberPortsTable2;
+
+static_assert(int{Igmp::DestinationAddress} == Mld::DestinationAddress &&
+              int{Igmp::SourceAddress} == Mld::SourceAddress &&
+              int{Igmp::DownstreamVlanId} == Mld::DownstreamVlanId &&
+              int{Igmp::DownstreamVlanMemberPorts} == Mld::DownstreamVlanMemberPorts &&
+              int{Igmp::Status} == Mld::Status);
+
+constexpr int32_t kIgmpFamily = 1;
+
+// The entry's keys only show: the dialog writes nothing.
+Field Key(const char* caption, const char* name, int var) {
+    return {.Caption = caption, .Name = name, .Var = var, .Rule = "%s", .DisplayOnly = true};
+}
+
+} // namespace
+
+TMcastProxyGroupForm::TMcastProxyGroupForm(QWidget* owner)
+    : TBasicForm(owner, {.Name = "McastProxyGroupForm", .Width = 631, .Height = 402}) {
+    const bool igmp = ProxyGroupFamily == kIgmpFamily;
+    ProxyGroupRequest =
+        AddRequest({.Array = igmp ? &Igmp::Array : &Mld::Array,
+                    .Kind = static_cast<uint8_t>(igmp ? MVT_UMV : MVT_FMV),
+                    .Fields = {Key("Destination Address", "edtDstAddr", Igmp::DestinationAddress),
+                               Key("Source Address", "edtSrcAddr", Igmp::SourceAddress),
+                               Key("Downstream VLAN ID", "edtVLANID", Igmp::DownstreamVlanId),
+                               {"State", "ComboBox1", Igmp::Status, FieldKind::Combo}},
+                    .List = "ListView1",
+                    .Counter = "StaticText1",
+                    // Refresh answers while a read runs; closing stops the walk and is never refused.
+                    .Gate = {.Refusal = "Get data not complete!", .RefusesRefresh = true},
+                    .Rows = {.AfterModeChange =
+                                 [this](bool editMode) {
+                                     if (!editMode) {
+                                         ResetEditor();
+                                     }
+                                 }},
+                    .Buttons = {RefreshButton("GetButton"), CloseButton("CloseButton")}});
+    auto* panel = new QWidget(this);
+    panel->setObjectName("StackingPortPanel");
+    FormRows()->addRow(panel);
+    CreatePortSelector(panel, 12);
+    if (PortSelector != nullptr) {
+        ProxyGroupRequest->BindPortBoxes(Igmp::DownstreamVlanMemberPorts, PortSelector->PortBoxes);
+    }
+    BindFields(ProxyGroupRequest);
+    ResetEditor();
+}
+
+void TMcastProxyGroupForm::ResetEditor() {
+    ResetControls(GovernedControls);
+    if (PortSelector != nullptr) {
+        PortSelector->UncheckAll();
+    }
+}

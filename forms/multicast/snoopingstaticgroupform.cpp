@@ -1,0 +1,102 @@
+#include "forms/multicast/snoopingstaticgroupform.h"
+
+#include "framework/featurechecks.h"
+#include "framework/validationlist.h"
+#include "mib/oid_multicast.h"
+#include "platform/widgettext.h"
+
+#include <QLineEdit>
+
+namespace {
+
+namespace Igmp = SnoopingMemberPortsTable3;
+namespace Mld = SnoopingMemberPortsTable4;
+
+static_assert(int{Igmp::VlanId} == Mld::VlanId && int{Igmp::GroupAddress} == Mld::GroupAddress &&
+              int{Igmp::MemberPorts} == Mld::MemberPorts && int{Igmp::RowStatus} == Mld::RowStatus);
+
+bool CheckIPv6Group(std::string_view text, QWidget* parent) {
+    return CheckIPv6HexText(text, kIpv6InvalidValueMessage, parent);
+}
+
+const StaticGroupFamily kIgmp{
+    .Array = &Igmp::Array,
+    .Name = "IGMPSnoopingStaticGroupForm",
+    .Width = 667,
+    .Height = 432,
+    .List = "LV_IGMPStaticGroupEntry",
+    .AddressCaption = "Multicast Group IP Address",
+    .AddressRule = "%s{l16}",
+    .EmptyAddressMessage = "Multicast Group IP Address need to input.",
+    .CheckAddress = [](std::string_view text, QWidget* parent) { return CheckIPv4Text(text, parent); },
+    .InvalidAddressMessage = "IP Address in not valid."};
+
+const StaticGroupFamily kMld{.Array = &Mld::Array,
+                             .Name = "MLDSnoopingStaticGroupForm",
+                             .Width = 783,
+                             .Height = 464,
+                             .List = "LV_MLDStaticGroupEntry",
+                             .AddressCaption = "Group IPv6 Address",
+                             .AddressRule = "%s{l32}",
+                             .EmptyAddressMessage = "Group IPv6 Address need to input.",
+                             .CheckAddress = &CheckIPv6Group,
+                             .InvalidAddressMessage = "IPv6 Address in not valid."};
+
+} // namespace
+
+TSnoopingStaticGroupForm::TSnoopingStaticGroupForm(QWidget* owner, const StaticGroupFamily& family)
+    : TFeatureForm(owner, {.Name = family.Name, .Width = family.Width, .Height = family.Height}),
+      family_(family) {
+    StaticGroupRequest =
+        AddRequest({.Array = family.Array,
+                    .Kind = MVT_UMV,
+                    .Fields = {{"VLAN ID", "VlanIDEdit", Igmp::VlanId, FieldKind::Edit, "%i{n1x4094l4}"},
+                               {family.AddressCaption, "RepalceIPEdit", Igmp::GroupAddress, FieldKind::Edit,
+                                family.AddressRule},
+                               {.Caption = "Row Status",
+                                .Name = "CBoxStatus",
+                                .Var = Igmp::RowStatus,
+                                .Kind = FieldKind::Combo,
+                                .Hidden = true},
+                               {"Member Ports", "MemberSelector", Igmp::MemberPorts, FieldKind::Ports}},
+                    .List = family.List,
+                    .Counter = "StaticText1",
+                    .Gate = {.Refusal = "Get data not complete", .RefusesClose = true},
+                    .Rows = {.Status = Igmp::RowStatus},
+                    .Buttons = {RefreshButton("btnGet"),
+                                // The member ports of the selected group; its row status is left as it is.
+                                ChangeRowButton("btnSet", &StaticGroupRequest),
+                                {.Name = "btnAdd",
+                                 .Caption = "Add",
+                                 .Run = [this] { AddBtnClick(); },
+                                 .Mode = ButtonMode::AddMode},
+                                DeleteRowButton("btnDelete", &StaticGroupRequest),
+                                CloseButton("btnClose")}});
+}
+
+void TSnoopingStaticGroupForm::AddBtnClick() {
+    if (!StaticGroupRequest->MayAct(this)) {
+        return;
+    }
+    auto* vid = Find<QLineEdit>("VlanIDEdit");
+    auto* address = Find<QLineEdit>("RepalceIPEdit");
+    const bool valid =
+        PassValidation({{[&] { return vid->text().isEmpty(); }, "Multicast VLAN ID need to input.", vid},
+                        {[&] { return address->text().isEmpty(); }, family_.EmptyAddressMessage, address},
+                        {[&] { return !family_.CheckAddress(FromWidgetText(address->text()), this); },
+                         family_.InvalidAddressMessage, address}},
+                       this);
+    if (!valid) {
+        return;
+    }
+    // The group with its member ports, created at the VLAN and address typed; both families write
+    // createAndGo.
+    StaticGroupRequest->Write(
+        {.Steps = {CreateRowStep(*StaticGroupRequest)}, .ReRead = ReReadAfterWrite::Always});
+}
+
+TIGMPSnoopingStaticGroupForm::TIGMPSnoopingStaticGroupForm(QWidget* owner)
+    : TSnoopingStaticGroupForm(owner, kIgmp) {}
+
+TMLDSnoopingStaticGroupForm::TMLDSnoopingStaticGroupForm(QWidget* owner)
+    : TSnoopingStaticGroupForm(owner, kMld) {}

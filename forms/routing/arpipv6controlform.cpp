@@ -1,0 +1,85 @@
+#include "forms/routing/arpipv6controlform.h"
+
+#include "framework/featurechecks.h"
+#include "framework/validationlist.h"
+#include "mib/oid_layer3.h"
+#include "platform/promptservice.h"
+#include "platform/reportlistview.h"
+#include "platform/widgettext.h"
+#include "snmp/sessioncontext.h"
+
+#include <QPushButton>
+
+namespace Neighbor = Ipv6RouteInterfaceNameTable;
+
+TARPIPV6ControlForm::TARPIPV6ControlForm(QWidget* owner)
+    : TFeatureForm(owner, {.Name = "ARPIPV6ControlForm", .Width = 620, .Height = 360}) {
+    // The interface is the neighbour's third index column.
+    NeighborRequest =
+        AddRequest({.Array = &Neighbor::Array,
+                    .Kind = MVT_UMV,
+                    .IndexCount = 3,
+                    .List = "ListView1",
+                    .Counter = "StaticText1",
+                    .Rows = {.Status = Neighbor::RouteStatus},
+                    .Buttons = {RefreshButton("btnGet"),
+                                {.Name = "btnAdd", .Caption = "Add", .Run = [this] { EditForm->Open(true); }},
+                                {.Name = "btnDelete",
+                                 .Caption = "Delete",
+                                 .Run = [this] { DeleteClick(); },
+                                 .Mode = ButtonMode::RowMode},
+                                CloseButton("btnClose")}});
+    EditForm = new TFeatureSubDialog(
+        this, *NeighborRequest,
+        {.Name = "ARPIPv6ControlEditForm",
+         .Fields = {{"IPV6 Address", "edtAddress", Neighbor::IPv6Address, FieldKind::Edit, "%s{l32}"},
+                    {"MAC Address", "edtMac", Neighbor::MacAddress, FieldKind::Edit, "%s{l12}"},
+                    {"Interface Name", "edtInterface", Neighbor::InterfaceName, FieldKind::Edit, "%s{l12}"},
+                    {.Caption = "Reach State",
+                     .Name = "cbxState",
+                     .Var = Neighbor::ReachState,
+                     .Kind = FieldKind::Combo,
+                     .Hidden = true},
+                    {"Status", "cbxRowStatus", Neighbor::RouteStatus, FieldKind::Combo}},
+         .CloseCaption = "Close",
+         .OnOpen =
+             [this](bool) {
+                 EditForm->setWindowTitle(QStringLiteral("IPv6 Neighbor Cache: ") +
+                                          ToWidgetText(DeviceAddress) + QStringLiteral(" (Add)"));
+                 NeighborRequest->SelectOption(Neighbor::RouteStatus, kRowStatusValues.Create);
+                 NeighborRequest->Control(Neighbor::RouteStatus)->setEnabled(false);
+                 NeighborRequest->Control(Neighbor::ReachState)->setEnabled(false);
+             },
+         .Check = [this] { return ValidateFields(); },
+         .Plan =
+             [this](bool) {
+                 return WritePlan{.Steps = {CreateRowStep(*NeighborRequest)},
+                                  .ReRead = ReReadAfterWrite::Always};
+             }});
+    EditForm->SetButton->setObjectName("btnSet");
+    EditForm->CancelButton->setObjectName("btnClose");
+}
+
+bool TARPIPV6ControlForm::ValidateFields() {
+    const auto text = [this](int var) { return FromWidgetText(NeighborRequest->ControlText(var)); };
+    QWidget* address = NeighborRequest->Control(Neighbor::IPv6Address);
+    QWidget* mac = NeighborRequest->Control(Neighbor::MacAddress);
+    QWidget* interfaceName = NeighborRequest->Control(Neighbor::InterfaceName);
+    return PassValidation(
+        {{[&] { return text(Neighbor::IPv6Address).empty(); }, "Please Set IPv6 address."},
+         {[&] { return !CheckIPv6HexText(text(Neighbor::IPv6Address), kIpv6PleaseInputMessage, EditForm); },
+          "", address},
+         {[&] { return text(Neighbor::MacAddress).empty(); }, "Please Set MAC Address"},
+         {[&] { return !CheckMacHexText(text(Neighbor::MacAddress), EditForm); }, "", mac},
+         {[&] { return text(Neighbor::InterfaceName).empty(); }, "Please input an Index first",
+          interfaceName}},
+        EditForm);
+}
+
+void TARPIPV6ControlForm::DeleteClick() {
+    if (NeighborRequest->ListView->SelectedRow() < 0) {
+        ShowInformation(QStringLiteral("Choose the item first."), this);
+        return;
+    }
+    NeighborRequest->Write({.Steps = {DeleteRowStep(*NeighborRequest)}, .ReRead = ReReadAfterWrite::Always});
+}

@@ -1,0 +1,67 @@
+#include "forms/routing/dnsctrlform.h"
+
+#include "framework/requestwait.h"
+#include "mib/oid_permodel.h"
+#include "platform/reportlistview.h"
+
+#include <QPushButton>
+
+namespace Dns = DnsRelayStateTable;
+
+TDNSCtrlForm::TDNSCtrlForm(QWidget* owner)
+    : TFeatureForm(owner, {.Name = "DNSCtrlForm", .Width = 520, .Height = 360}) {
+    DnsRequest = AddRequest({.Array = &Dns::Array,
+                             .Kind = MVT_UMV,
+                             .List = "ListView1",
+                             .Counter = "StaticText1",
+                             .Rows = {.Status = Dns::State, .Values = kStaticStatusValues},
+                             .Buttons = {RefreshButton("btnGet"),
+                                         {.Name = "btnAdd", .Caption = "Add", .Run = [this] { AddClick(); }},
+                                         {.Name = "btnDelete",
+                                          .Caption = "Delete",
+                                          .Run = [this] { DeleteClick(); },
+                                          .Mode = ButtonMode::RowMode},
+                                         CloseButton("btnClose")}});
+    AddForm = new TFeatureSubDialog(
+        this, *DnsRequest,
+        {.Name = "DNSCtrlAddForm",
+         .Fields = {{"Domain Name", "edtName", Dns::DomainName, FieldKind::Edit, "%s{l32}"},
+                    {"IP Address", "edtIP", Dns::IpAddress, FieldKind::Edit, "%s{l16}"},
+                    {"State", "cbxState", Dns::State, FieldKind::Combo}},
+         .SetCaption = "Add",
+         .CloseCaption = "Close",
+         .OnOpen =
+             [this](bool) {
+                 AddForm->setWindowTitle(windowTitle() + QStringLiteral(" (Add)"));
+                 DnsRequest->SelectOption(Dns::State, kStaticStatusValues.Create);
+                 DnsRequest->Control(Dns::State)->setEnabled(false);
+             },
+         .Plan =
+             [this](bool) {
+                 return WritePlan{.Steps = {CreateRowStep(*DnsRequest)}, .ReRead = ReReadAfterWrite::Always};
+             }});
+    AddForm->SetButton->setObjectName("btnAdd");
+    AddForm->CancelButton->setObjectName("btnClose");
+}
+
+bool TDNSCtrlForm::StopRead() {
+    return DnsRequest->Busy == 0 || StopAndWait(*DnsRequest, this);
+}
+
+void TDNSCtrlForm::AddClick() {
+    const bool reading = DnsRequest->Busy != 0;
+    if (!StopRead()) {
+        return;
+    }
+    // A read the dialog stopped is made whole again when nothing was written (a write reads anew).
+    if (!AddForm->Open(true) && reading) {
+        DnsRequest->StartRead();
+    }
+}
+
+void TDNSCtrlForm::DeleteClick() {
+    if (DnsRequest->ListView->SelectedRow() < 0 || !StopRead()) {
+        return;
+    }
+    DnsRequest->Write({.Steps = {DeleteRowStep(*DnsRequest)}, .ReRead = ReReadAfterWrite::Always});
+}

@@ -1,0 +1,161 @@
+#include "forms/routing/ipstaticrouteform.h"
+
+#include "forms/routing/routechecks.h"
+#include "framework/featurechecks.h"
+#include "framework/validationlist.h"
+#include "mib/oid_permodel.h"
+#include "platform/promptservice.h"
+#include "platform/reportlistview.h"
+#include "platform/widgettext.h"
+#include "snmp/sessioncontext.h"
+#include "snmp/vknumbertext.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace Route = IpMgmtBackupStateWeightTable;
+
+namespace {
+
+constexpr const char* kAnyAddress = "0.0.0.0";
+constexpr const char* kDefaultRouteQuestion =
+    "If you want to add a default route which Destination IP and Mask both are 0.0.0.0, you should use Add "
+    "Default Route button. If not, you can not add a static route with 0.0.0.0 as Mask. Do you want to add a "
+    "defaut route?";
+
+} // namespace
+
+TIpStaticRouteForm::TIpStaticRouteForm(QWidget* owner)
+    : TFeatureForm(owner, {.Name = "IpStaticRouteForm", .Width = 620, .Height = 380}) {
+    RouteRequest =
+        AddRequest({.Array = &Route::Array,
+                    .Kind = MVT_UMV,
+                    .List = "ListView1",
+                    .Counter = "StaticText1",
+                    .Gate = {.Refusal = "Get data not complete", .RefusesClose = true},
+                    .Rows = {.Status = Route::Status, .Values = kStaticStatusValues},
+                    .Buttons = {RefreshButton("GetButton"),
+                                {.Name = "AddButton", .Caption = "Add", .Run = [this] { AddButtonClick(); }},
+                                {.Name = "btnDefaultRoute",
+                                 .Caption = "Add Default Route",
+                                 .Run = [this] { DefaultRouteButtonClick(); }},
+                                {.Name = "DeleteButton",
+                                 .Caption = "Delete",
+                                 .Run = [this] { DeleteButtonClick(); },
+                                 .Mode = ButtonMode::RowMode},
+                                CloseButton("CloseButton")}});
+    Find<QPushButton>("btnDefaultRoute")->setDefault(true);
+    EditForm = new TFeatureSubDialog(
+        this, *RouteRequest,
+        {.Name = "IpStaticRouteEditForm",
+         .Fields = {{"Destination", "DesEdit", Route::RouteDestination, FieldKind::Edit, "%s{l16}"},
+                    {"Mask", "MaskEdit", Route::RouteMask, FieldKind::Edit, "%s{l16}"},
+                    {"Next Hop", "NextHopEdit", Route::NextHop, FieldKind::Edit, "%s{l16}"},
+                    {"Backup State", "BakeupComboBox", Route::BackupState, FieldKind::Combo},
+                    {"Metric", "MetricEdit", Route::Metric, FieldKind::Edit, "%i{n1x65535l5}"},
+                    {"Status", "cbxStatus", Route::Status, FieldKind::Combo},
+                    {"Weight", "edtWeight", Route::Weight, FieldKind::Edit, "%i{n0x8l1}"}},
+         .CloseCaption = "Close",
+         .OnOpen = [this](bool) { ShowMode(defaultRoute_); },
+         .Check = [this] { return defaultRoute_ ? ValidateDefaultRoute() : ValidateFields(); },
+         .Plan = [this](bool) { return AddPlan(); }});
+    EditForm->SetButton->setObjectName("SetButton");
+    EditForm->CancelButton->setObjectName("CloseButton");
+}
+
+void TIpStaticRouteForm::AddButtonClick() {
+    OpenEditForm(false);
+}
+
+void TIpStaticRouteForm::DefaultRouteButtonClick() {
+    OpenEditForm(true);
+}
+
+void TIpStaticRouteForm::OpenEditForm(bool defaultRoute) {
+    if (!RouteRequest->MayAct(this)) {
+        return;
+    }
+    defaultRoute_ = defaultRoute;
+    EditForm->Open(true);
+    // The table is read again after a write; the editor of the list is back in Add mode.
+}
+
+void TIpStaticRouteForm::ShowMode(bool defaultRoute) {
+    defaultRoute_ = defaultRoute;
+    EditForm->setWindowTitle(
+        windowTitle() + (defaultRoute ? QStringLiteral(" (Add Default Route)") : QStringLiteral(" (Add)")));
+    for (int var : {Route::RouteDestination, Route::RouteMask}) {
+        auto* edit = RouteRequest->ControlAs<QLineEdit>(var);
+        if (defaultRoute) {
+            edit->setText(kAnyAddress);
+        }
+        edit->setEnabled(!defaultRoute);
+    }
+    RouteRequest->SelectOption(Route::Status, kStaticStatusValues.Create);
+    RouteRequest->Control(Route::Status)->setEnabled(false);
+}
+
+bool TIpStaticRouteForm::AskForDefaultRoute() {
+    if (AskOkCancel(QString::fromLatin1(kDefaultRouteQuestion), EditForm) == PromptResult::Ok) {
+        // The user means the default route: the dialog shows it, with the next hop as typed, for Set.
+        ShowMode(true);
+    } else {
+        RouteRequest->Control(Route::RouteDestination)->setFocus(Qt::OtherFocusReason);
+    }
+    return true;
+}
+
+bool TIpStaticRouteForm::ValidateFields() {
+    const auto text = [this](int var) { return FromWidgetText(RouteRequest->ControlText(var)); };
+    QWidget* destination = RouteRequest->Control(Route::RouteDestination);
+    QWidget* mask = RouteRequest->Control(Route::RouteMask);
+    if (!PassValidation(
+            {{[&] { return text(Route::RouteDestination).empty(); }, "Destination IP should be Set!",
+              destination},
+             {[&] { return text(Route::RouteDestination).size() > 16; }, "IP should be 16 bit", destination},
+             {[&] { return text(Route::RouteDestination) == kAnyAddress && AskForDefaultRoute(); }, ""},
+             {[&] { return text(Route::RouteDestination) == "255.255.255.255"; },
+              "Destination IP can not be 255.255.255.255", destination},
+             {[&] { return !ParseIPv4Text(text(Route::RouteDestination), EditForm); }, "", destination},
+             {[&] { return text(Route::RouteMask).empty(); }, "Mask should be Set", mask},
+             {[&] { return text(Route::RouteMask).size() > 16; }, "IP should be 16 bit", mask},
+             {[&] { return !IsStaticRouteMask(text(Route::RouteMask)); }, "Please input a valid mask", mask}},
+            EditForm)) {
+        return false;
+    }
+    return ValidateDefaultRoute();
+}
+
+bool TIpStaticRouteForm::ValidateDefaultRoute() {
+    const auto text = [this](int var) { return FromWidgetText(RouteRequest->ControlText(var)); };
+    QWidget* nextHop = RouteRequest->Control(Route::NextHop);
+    QWidget* metric = RouteRequest->Control(Route::Metric);
+    return PassValidation(
+        {{[&] { return text(Route::NextHop).empty(); }, "Next Hop should be Set", nextHop},
+         {[&] { return text(Route::NextHop).size() > 16; }, "Next Hop should be 16 bit", nextHop},
+         {[&] { return text(Route::NextHop) == kAnyAddress; }, "Next Hop can not be 0.0.0.0", nextHop},
+         {[&] { return text(Route::NextHop) == DeviceAddress; }, "Next Hop can not be itself", nextHop},
+         {[&] { return !ParseIPv4Text(text(Route::NextHop), EditForm); }, "", nextHop},
+         {[&] { return !text(Route::Metric).empty() && !ParseInteger(text(Route::Metric), 1, 65535); },
+          "Metric should between 1-65535", metric}},
+        EditForm);
+}
+
+WritePlan TIpStaticRouteForm::AddPlan() {
+    // The route is created valid; a field left empty is left out (the switch keeps its own value).
+    std::vector<int> leaveOut;
+    for (int var : {Route::BackupState, Route::Metric, Route::Weight}) {
+        if (RouteRequest->ControlText(var).isEmpty()) {
+            leaveOut.push_back(var);
+        }
+    }
+    return {.Steps = {CreateRowStep(*RouteRequest, std::move(leaveOut))}, .ReRead = ReReadAfterWrite::Always};
+}
+
+void TIpStaticRouteForm::DeleteButtonClick() {
+    if (RouteRequest->ListView->SelectedRow() < 0) {
+        ShowInformation(QStringLiteral("Choose the item first."), this);
+        return;
+    }
+    RouteRequest->Write({.Steps = {DeleteRowStep(*RouteRequest)}, .ReRead = ReReadAfterWrite::Always});
+}

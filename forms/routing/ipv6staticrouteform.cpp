@@ -1,0 +1,132 @@
+#include "forms/routing/ipv6staticrouteform.h"
+
+#include "framework/featurechecks.h"
+#include "framework/validationlist.h"
+#include "mib/oid_layer3.h"
+#include "platform/promptservice.h"
+#include "platform/reportlistview.h"
+#include "platform/widgettext.h"
+#include "snmp/vknumbertext.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace Route = Ipv6RouteNextHopTable;
+
+namespace {
+
+constexpr const char* kUnspecifiedAddress = "00000000000000000000000000000000";
+// Backup State "none".
+constexpr int32_t kNoBackup = 3;
+
+} // namespace
+
+TIpv6StaticRouteForm::TIpv6StaticRouteForm(QWidget* owner)
+    : TFeatureForm(owner, {.Name = "Ipv6StaticRouteForm", .Width = 700, .Height = 380}) {
+    // The next hop is the route's fourth index column.
+    RouteRequest = AddRequest(
+        {.Array = &Route::Array,
+         .Kind = MVT_UMV,
+         .IndexCount = 4,
+         .List = "ListView1",
+         .Counter = "StaticText1",
+         .Rows = {.Status = Route::Status},
+         .Buttons = {
+             RefreshButton("btnGet"),
+             {.Name = "btnAdd", .Caption = "Add", .Run = [this] { AddClick(); }},
+             {.Name = "btnAddDefault", .Caption = "Add Default", .Run = [this] { AddDefaultClick(); }},
+             {.Name = "btnDelete",
+              .Caption = "Delete",
+              .Run = [this] { DeleteClick(); },
+              .Mode = ButtonMode::RowMode},
+             CloseButton("btnClose")}});
+    EditForm = new TFeatureSubDialog(
+        this, *RouteRequest,
+        {.Name = "Ipv6StaticRouteEditForm",
+         .Fields = {{"Destination", "edtDst", Route::Destination, FieldKind::Edit, "%s{l32}"},
+                    {"Prefix Length", "edtPrefix", Route::PrefixLength, FieldKind::Edit, "%i{n0x128l3}"},
+                    {"Interface Name", "edtInterface", Route::InterfaceName, FieldKind::Edit, "%s{l12}"},
+                    {"Next Hop", "edtNextHop", Route::NextHop, FieldKind::Edit, "%s{l32}"},
+                    {"Metric", "edtMetric", Route::Metric, FieldKind::Edit, "%i{n1x65535l5}"},
+                    {.Caption = "Protocol", .Name = "edtProtocol", .Var = Route::Protocol, .Hidden = true},
+                    {"Status", "cbxStatus", Route::Status, FieldKind::Combo},
+                    {"Backup State", "cbxBackup", Route::BackupState, FieldKind::Combo}},
+         .CloseCaption = "Close",
+         .OnOpen = [this](bool) { ShowMode(); },
+         .Check = [this] { return ValidateFields(); },
+         .Plan =
+             [this](bool) {
+                 std::vector<int> leaveOut;
+                 if (RouteRequest->ControlText(Route::Metric).isEmpty()) {
+                     leaveOut.push_back(Route::Metric);
+                 }
+                 return WritePlan{.Steps = {CreateRowStep(*RouteRequest, std::move(leaveOut))},
+                                  .ReRead = ReReadAfterWrite::Always};
+             }});
+    EditForm->SetButton->setObjectName("btnSet");
+    EditForm->CancelButton->setObjectName("btnClose");
+}
+
+void TIpv6StaticRouteForm::AddClick() {
+    OpenEditForm(false);
+}
+
+void TIpv6StaticRouteForm::AddDefaultClick() {
+    OpenEditForm(true);
+}
+
+void TIpv6StaticRouteForm::OpenEditForm(bool defaultRoute) {
+    defaultRoute_ = defaultRoute;
+    EditForm->Open(true);
+}
+
+void TIpv6StaticRouteForm::ShowMode() {
+    EditForm->setWindowTitle(windowTitle() +
+                             (defaultRoute_ ? QStringLiteral(" (Add default)") : QStringLiteral(" (Add)")));
+    auto* destination = RouteRequest->ControlAs<QLineEdit>(Route::Destination);
+    auto* prefix = RouteRequest->ControlAs<QLineEdit>(Route::PrefixLength);
+    if (defaultRoute_) {
+        destination->setText(QString::fromLatin1(kUnspecifiedAddress));
+        prefix->setText(QStringLiteral("0"));
+    }
+    destination->setEnabled(!defaultRoute_);
+    prefix->setEnabled(!defaultRoute_);
+    RouteRequest->Control(Route::Protocol)->setEnabled(false);
+    RouteRequest->SelectOption(Route::Status, kRowStatusValues.Create);
+    RouteRequest->Control(Route::Status)->setEnabled(false);
+    RouteRequest->SelectOption(Route::BackupState, kNoBackup);
+}
+
+bool TIpv6StaticRouteForm::ValidateFields() {
+    const auto text = [this](int var) { return FromWidgetText(RouteRequest->ControlText(var)); };
+    QWidget* destination = RouteRequest->Control(Route::Destination);
+    QWidget* prefix = RouteRequest->Control(Route::PrefixLength);
+    QWidget* nextHop = RouteRequest->Control(Route::NextHop);
+    QWidget* metric = RouteRequest->Control(Route::Metric);
+    const auto invalidAddress = [&](int var) {
+        return !CheckIPv6HexText(text(var), kIpv6PleaseInputMessage, EditForm);
+    };
+    const bool typed = !defaultRoute_; // the default route fixes its destination and prefix length
+    return PassValidation(
+        {{[&] { return typed && text(Route::Destination).empty(); }, "Please Set Destination Address"},
+         {[&] { return typed && invalidAddress(Route::Destination); }, "", destination},
+         {[&] { return typed && text(Route::PrefixLength).empty(); }, "Please Set Prefix length"},
+         {[&] { return typed && !ParseInteger(text(Route::PrefixLength), 0, 128); },
+          "Prefix should between 0-128", prefix},
+         {[&] { return text(Route::NextHop).empty(); }, "Please Set Next Hop Address"},
+         {[&] { return invalidAddress(Route::NextHop); }, "", nextHop},
+         {[&] { return text(Route::NextHop) == text(Route::Destination); },
+          "Duplicate IP address, Please input a valid Next Hop", nextHop},
+         {[&] { return !text(Route::Metric).empty() && !ParseInteger(text(Route::Metric), 1, 65535); },
+          "Metric should between 1-65535", metric}},
+        EditForm);
+}
+
+void TIpv6StaticRouteForm::DeleteClick() {
+    if (RouteRequest->ListView->SelectedRow() < 0) {
+        ShowInformation(QStringLiteral("Choose the item first."), this);
+        return;
+    }
+    // Status destroy alone: the row's other columns as shown are no part of removing it.
+    RouteRequest->Write({.Steps = {DeleteRowStep(*RouteRequest)}, .ReRead = ReReadAfterWrite::Always});
+}

@@ -1,0 +1,109 @@
+#include "forms/routing/policyrouteform.h"
+
+#include "mib/oid_layer3.h"
+#include "platform/promptservice.h"
+#include "platform/reportlistview.h"
+
+#include <QComboBox>
+
+namespace Policy = PolicyRouteProfileIdTable;
+
+namespace {
+
+// The Row Status values that switch an existing route on and off.
+constexpr int32_t kEnabled = 1;
+constexpr int32_t kDisabled = 2;
+
+constexpr int kRouteFields[] = {Policy::ProfileId, Policy::AccessId, Policy::NextHop};
+
+} // namespace
+
+TPolicyRouteForm::TPolicyRouteForm(QWidget* owner)
+    : TFeatureForm(owner, {.Name = "PolicyRouteForm", .Width = 600, .Height = 420}) {
+    RouteRequest = AddRequest(
+        {.Array = &Policy::Array,
+         .Kind = MVT_UMV,
+         .Fields = {{"Name", "NameEdit", Policy::Name, FieldKind::Edit, "%s"},
+                    {"Profile ID", "PIDEdit", Policy::ProfileId, FieldKind::Edit, "%i{n1x1024l4}"},
+                    {"Access ID", "AIDEdit", Policy::AccessId, FieldKind::Edit, "%i{n1x1024l4}"},
+                    {"Next Hop", "HopEdit", Policy::NextHop, FieldKind::Edit, "%s{I}"},
+                    {"Row Status", "StateComboBox", Policy::RowStatus, FieldKind::Combo}},
+         .List = "ListView1",
+         .Counter = "StaticText1",
+         .Gate = {.Refusal = "Get data not complete"},
+         .Rows = {.Status = Policy::RowStatus,
+                  .AfterModeChange = [this](bool rowSelected) { EnableRouteFields(rowSelected); }},
+         .Buttons = {{.Name = "RefreshButton", .Caption = "Refresh", .Run = [this] { RefreshButtonClick(); }},
+                     {.Name = "SetButton",
+                      .Caption = "Set",
+                      .Run = [this] { SetButtonClick(); },
+                      .Mode = ButtonMode::RowMode},
+                     {.Name = "AddButton",
+                      .Caption = "Add",
+                      .Run = [this] { AddButtonClick(); },
+                      .Mode = ButtonMode::AddMode},
+                     {.Name = "DeleteButton",
+                      .Caption = "Delete",
+                      .Run = [this] { DeleteButtonClick(); },
+                      .Mode = ButtonMode::RowMode},
+                     StopButton("StopButton"),
+                     CloseButton("CloseButton")}});
+    if (auto* state = RouteRequest->ControlAs<QComboBox>(Policy::RowStatus)) {
+        connect(state, &QComboBox::activated, this, [this] { StateComboBoxChange(); });
+    }
+    EnableRouteFields(false);
+}
+
+void TPolicyRouteForm::EnableRouteFields(bool enabled) {
+    for (int var : kRouteFields) {
+        if (QWidget* control = RouteRequest->Control(var)) {
+            control->setEnabled(enabled);
+        }
+    }
+}
+
+void TPolicyRouteForm::StateComboBoxChange() {
+    const std::optional<int32_t> state = RouteRequest->ShownOption(Policy::RowStatus);
+    if (state && *state != kEnabled && *state != kDisabled) {
+        ShowInformation(QStringLiteral("Can't select this option when set table."), this);
+    }
+}
+
+void TPolicyRouteForm::RefreshButtonClick() {
+    if (!RouteRequest->DataComplete()) {
+        ShowInformation(QStringLiteral("Get data not complete!"), this);
+        return;
+    }
+    Refresh();
+}
+
+void TPolicyRouteForm::AddButtonClick() {
+    // A new route takes its name; the fields left empty are the switch's to fill.
+    std::vector<int> leaveOut;
+    for (int var : kRouteFields) {
+        if (RouteRequest->ControlText(var).isEmpty()) {
+            leaveOut.push_back(var);
+        }
+    }
+    RouteRequest->Write(
+        {.Steps = {CreateRowStep(*RouteRequest, std::move(leaveOut))}, .ReRead = ReReadAfterWrite::Always});
+}
+
+void TPolicyRouteForm::SetButtonClick() {
+    if (RouteRequest->ListView->SelectedRow() < 0) {
+        return;
+    }
+    // The Row Status goes with the route's fields only when it switches the route on or off.
+    const std::optional<int32_t> state = RouteRequest->ShownOption(Policy::RowStatus);
+    std::vector<int> leaveOut;
+    if (state != kEnabled && state != kDisabled) {
+        leaveOut.push_back(Policy::RowStatus);
+    }
+    RouteRequest->Write({.Steps = {{.LeaveOut = std::move(leaveOut)}}, .ReRead = ReReadAfterWrite::Always});
+}
+
+void TPolicyRouteForm::DeleteButtonClick() {
+    if (RouteRequest->ListView->SelectedRow() >= 0) {
+        RouteRequest->Write({.Steps = {DeleteRowStep(*RouteRequest)}, .ReRead = ReReadAfterWrite::Always});
+    }
+}

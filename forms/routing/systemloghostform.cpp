@@ -1,0 +1,166 @@
+#include "forms/routing/systemloghostform.h"
+
+#include "forms/routing/timechecks.h"
+#include "framework/validationlist.h"
+#include "mib/oid_system.h"
+#include "platform/promptservice.h"
+#include "platform/reportlistview.h"
+#include "platform/widgettext.h"
+
+#include <QPushButton>
+
+namespace Host = SyslogFacilityTable;
+
+namespace {
+
+// The values a new server starts with: facility local0, severity warning, state disabled.
+constexpr int32_t kLocal0 = 0;
+constexpr int32_t kWarning = 2;
+constexpr int32_t kDisabled = 2;
+constexpr const char* kNoAddress = "0.0.0.0";
+
+} // namespace
+
+TSystemLogHostForm::TSystemLogHostForm(QWidget* owner)
+    : TFeatureForm(owner, {.Name = "SystemLogHostForm", .Width = 720, .Height = 320}) {
+    HostRequest = AddRequest(
+        {.Array = &Host::Array,
+         .Kind = MVT_UMV,
+         .List = "ListView1",
+         .Counter = "StaticText1",
+         .Gate = {.Refusal = "Get data not complete"},
+         .Rows = {.Status = Host::RowStatus},
+         .Buttons = {RefreshButton("GetButton"),
+                     {.Name = "EditButton",
+                      .Caption = "Edit",
+                      .Run = [this] { EditButtonClick(); },
+                      .Mode = ButtonMode::RowMode},
+                     {.Name = "AddButton", .Caption = "Add", .Run = [this] { EditForm->Open(true); }},
+                     {.Name = "DeleteButton",
+                      .Caption = "Delete",
+                      .Run = [this] { DeleteButtonClick(); },
+                      .Mode = ButtonMode::RowMode},
+                     CloseButton("Button1")}});
+    EditForm = new TFeatureSubDialog(
+        this, *HostRequest,
+        {.Name = "LogHostEditForm",
+         .Fields = {{"Index", "cbxIndex", Host::Index, FieldKind::Combo},
+                    {"Facility", "FacComboBox", Host::Facility, FieldKind::Combo},
+                    {"Severity", "SevComboBox", Host::Severity, FieldKind::Combo},
+                    {"UDP Port", "PortEdit", Host::UdpPort, FieldKind::Edit, "%i{l5}"},
+                    {"State", "StateComboBox", Host::State, FieldKind::Combo},
+                    {"Row Status", "RowComboBox", Host::RowStatus, FieldKind::Combo},
+                    {"Address Type", "AddressTypeComboBox", Host::AddressType, FieldKind::Combo},
+                    {"IP Address", "IPAddrEdit", Host::IpAddress, FieldKind::Edit, "%s"}},
+         .CloseCaption = "Close",
+         .OnOpen = [this](bool adding) { ShowMode(adding); },
+         .Check = [this] { return EditForm->Adding() ? ValidateAdd() : ValidateEdit(); },
+         .Plan = [this](bool adding) { return HostPlan(adding); }});
+    EditForm->CancelButton->setObjectName("CloseButton");
+    connect(Find<ReportListView>("ListView1"), &ReportListView::doubleClicked, this,
+            [this] { EditButtonClick(); });
+}
+
+void TSystemLogHostForm::ShowMode(bool adding) {
+    EditForm->setWindowTitle(windowTitle() + (adding ? QStringLiteral(" (Add)") : QStringLiteral(" (Edit)")));
+    HostRequest->Control(Host::RowStatus)->setEnabled(false);
+    if (adding) {
+        HostRequest->SelectOption(Host::Facility, kLocal0);
+        HostRequest->SelectOption(Host::Severity, kWarning);
+        HostRequest->SelectOption(Host::State, kDisabled);
+        HostRequest->SelectOption(Host::RowStatus, kRowStatusValues.Create);
+    }
+}
+
+void TSystemLogHostForm::EditButtonClick() {
+    if (HostRequest->ListView->SelectedRow() >= 0) {
+        EditForm->Open(false);
+    }
+}
+
+int TSystemLogHostForm::RowOfIndex(const QString& index) const {
+    const ReportListView* list = HostRequest->ListView;
+    for (int row = 0; row < list->ItemCount(); ++row) {
+        if (list->ItemText(row, Host::Index) == index) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+bool TSystemLogHostForm::AddressListed(const QString& address, const QString& index) const {
+    const ReportListView* list = HostRequest->ListView;
+    for (int row = 0; row < list->ItemCount(); ++row) {
+        if (list->ItemText(row, Host::Index) != index && list->ItemText(row, Host::IpAddress) == address) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TSystemLogHostForm::ValidateAdd() {
+    const QString address = HostRequest->ControlText(Host::IpAddress);
+    QWidget* port = HostRequest->Control(Host::UdpPort);
+    QWidget* addressEdit = HostRequest->Control(Host::IpAddress);
+    return PassValidation(
+        {{[&] { return HostRequest->ControlText(Host::Index).isEmpty(); }, "Index is needed.",
+          HostRequest->Control(Host::Index)},
+         {[&] {
+              const QString text = HostRequest->ControlText(Host::UdpPort);
+              return !text.isEmpty() && !IsSyslogUdpPort(FromWidgetText(text));
+          },
+          "The range of UDP Port for syslog is 514 or 6000-65535.", port},
+         {[&] { return address.isEmpty(); }, "IP Address should be set.", addressEdit},
+         {[&] { return AddressListed(address); }, "IP Address must be different.", addressEdit},
+         {[&] { return !StatusShows(*HostRequest, kRowStatusValues.Create); },
+          "State should be createAndGo."}},
+        EditForm);
+}
+
+bool TSystemLogHostForm::ValidateEdit() {
+    const QString index = HostRequest->ControlText(Host::Index);
+    const QString address = HostRequest->ControlText(Host::IpAddress);
+    const int row = RowOfIndex(index);
+    QWidget* addressEdit = HostRequest->Control(Host::IpAddress);
+    return PassValidation(
+        {{[&] {
+              const QString text = HostRequest->ControlText(Host::UdpPort);
+              return !text.isEmpty() && !IsSyslogUdpPort(FromWidgetText(text));
+          },
+          "The range of UDP Port for syslog is 514 or 6000-65535.", HostRequest->Control(Host::UdpPort)},
+         {[&] { return address.isEmpty(); }, "IP Address should be set.", addressEdit},
+         {[&] { return row < 0; }, "Index is needed."},
+         // An unchanged address is the server's own.
+         {[&] { return AddressListed(address, index); }, "IP Address must be different.", addressEdit}},
+        EditForm);
+}
+
+WritePlan TSystemLogHostForm::HostPlan(bool adding) {
+    // Fields left empty are the switch's to keep (a new server's address type among them, which a
+    // conversion of nothing would otherwise refuse); so is an address of 0.0.0.0 in an edit.
+    std::vector<int> leaveOut;
+    const std::vector<int> optional =
+        adding ? std::vector<int>{Host::Facility, Host::Severity,    Host::UdpPort,
+                                  Host::State,    Host::AddressType, Host::IpAddress}
+               : std::vector<int>{Host::Facility, Host::Severity, Host::UdpPort, Host::AddressType,
+                                  Host::IpAddress};
+    for (int var : optional) {
+        if (HostRequest->ControlText(var).isEmpty()) {
+            leaveOut.push_back(var);
+        }
+    }
+    if (!adding && HostRequest->ControlText(Host::IpAddress) == QLatin1String(kNoAddress)) {
+        leaveOut.push_back(Host::IpAddress);
+    }
+    WriteStep step = adding ? CreateRowStep(*HostRequest, std::move(leaveOut))
+                            : WriteStep{.LeaveOut = std::move(leaveOut)};
+    return {.Steps = {std::move(step)}, .ReRead = ReReadAfterWrite::Always};
+}
+
+void TSystemLogHostForm::DeleteButtonClick() {
+    if (HostRequest->ListView->SelectedRow() < 0) {
+        ShowInformation(QStringLiteral("Choose the item first."), this);
+        return;
+    }
+    HostRequest->Write({.Steps = {DeleteRowStep(*HostRequest)}, .ReRead = ReReadAfterWrite::Always});
+}

@@ -1,0 +1,136 @@
+#include "forms/switching/mstpportstateform.h"
+
+#include "mib/oid_bridging.h"
+#include "platform/guardedcall.h"
+#include "platform/promptservice.h"
+#include "platform/reportlistview.h"
+#include "platform/uiscale.h"
+#include "platform/widgettext.h"
+#include "snmp/sessioncontext.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace Version = StpStpVersion;
+namespace Port = StpOperationHelloTimeTable;
+
+namespace {
+
+// The walk of the table waits this long for each reply (in 10 ms).
+constexpr int32_t kPortStateTimeout = 300;
+
+// The writable columns besides the administration hello time.
+const std::vector<int> kOtherWritable = {
+    Port::StpPortEnable,     Port::ExternalPathCost, Port::Migration,      Port::AdministrationEdgePort,
+    Port::AdministrationP2p, Port::BpduFiltering,    Port::RestrictedRole, Port::RestrictedTcn};
+
+std::vector<Field> EditFields() {
+    return {{"Port", "edtPortIndex", Port::Port, FieldKind::Edit, "%u"},
+            {"Operation HelloTime", "edtOperHelloTime", Port::OperationHelloTime, FieldKind::Edit, "%u"},
+            {"Administration HelloTime", "edtAdminHelloTime", Port::AdministrationHelloTime, FieldKind::Edit,
+             "%u"},
+            {"STP Port Enable", "cbxPortEnable", Port::StpPortEnable, FieldKind::Combo},
+            {"External Path Cost", "edtExtPathCost", Port::ExternalPathCost, FieldKind::Edit, "%u"},
+            {"Migration", "cbxMigration", Port::Migration, FieldKind::Combo},
+            {"Administration Edge Port", "cbxAdminEdgePort", Port::AdministrationEdgePort, FieldKind::Combo},
+            {"Operation Edge Port", "cbxOperEdgePort", Port::OperationEdgePort, FieldKind::Combo},
+            {"Administration P2P", "cbxAdminP2P", Port::AdministrationP2p, FieldKind::Combo},
+            {"Operation P2P", "cbxOperP2P", Port::OperationP2p, FieldKind::Combo},
+            {"BPDU Filtering", "cbxSTPlbd", Port::BpduFiltering, FieldKind::Combo},
+            {"Restricted Role", "cbxSTPRole", Port::RestrictedRole, FieldKind::Combo},
+            {"Restricted TCN", "cbxSTPTCN", Port::RestrictedTcn, FieldKind::Combo}};
+}
+
+} // namespace
+
+std::optional<WritePlan> PortStateWritePlan(std::string_view stpVersion) {
+    if (stpVersion == "stp" || stpVersion == "rstp") {
+        return WritePlan{.Steps = {{.LeaveOut = {Port::AdministrationHelloTime}}},
+                         .ReRead = ReReadAfterWrite::Always};
+    }
+    if (stpVersion == "mstp") {
+        return WritePlan{
+            .Steps = {{.LeaveOut = kOtherWritable}, {.LeaveOut = {Port::AdministrationHelloTime}}},
+            .ReRead = ReReadAfterWrite::Always};
+    }
+    return std::nullopt;
+}
+
+TMSTPPortStateEditForm::TMSTPPortStateEditForm(TMSTPPortStateForm& list)
+    : TFeatureSubDialog(
+          &list, *list.PortStateRequest,
+          {.Name = "MSTPPortStateEditForm",
+           .Caption = "",
+           .Fields = EditFields(),
+           .Check = [this] { return VersionRead(); },
+           .Plan = [this](bool) { return *PortStateWritePlan(FromWidgetText(list_.StpVersion())); }}),
+      list_(list) {
+    resize(ScaledSize(462, UiScale), ScaledSize(484, UiScale));
+    // What the switch reports of the port is shown, never written.
+    for (const char* name : {"edtPortIndex", "edtOperHelloTime"}) {
+        findChild<QLineEdit*>(name)->setEnabled(false);
+    }
+    for (const char* name : {"cbxOperEdgePort", "cbxOperP2P"}) {
+        findChild<QComboBox*>(name)->setEnabled(false);
+    }
+}
+
+bool TMSTPPortStateEditForm::VersionRead() {
+    if (PortStateWritePlan(FromWidgetText(list_.StpVersion()))) {
+        return true;
+    }
+    // Which columns the switch takes depends on the version: nothing is sent without it.
+    ShowInformation(
+        ToWidgetText("The STP version of " + DeviceAddress +
+                     " has not been read: press Refresh in the port state table, then Set again."),
+        this);
+    return false;
+}
+
+TMSTPPortStateForm::TMSTPPortStateForm(QWidget* owner)
+    : TFeatureForm(owner, {.Name = "MSTPPortStateForm", .Width = 544, .Height = 375}) {
+    StpVersionRequest = AddRequest({.Array = &Version::Array,
+                                    .Fields = {{.Caption = "STP Version",
+                                                .Name = "lblSTPVersion",
+                                                .Var = Version::StpVersion,
+                                                .Kind = FieldKind::Label,
+                                                .Hidden = true}}});
+    PortStateRequest = AddRequest({.Array = &Port::Array,
+                                   .Kind = MVT_UMV,
+                                   .List = "lvMSTPPortState",
+                                   .Counter = "StaticText1",
+                                   .Gate = {.Refusal = "Get data not complete", .RefusesClose = true},
+                                   .Buttons = {RefreshButton("btnRefresh"),
+                                               {.Name = "btnEdit",
+                                                .Caption = "Edit",
+                                                .Run = [this] { btnEditClick(); },
+                                                .Mode = ButtonMode::RowMode},
+                                               StopButton("btnStop"),
+                                               CloseButton("btnClose")}});
+    PortStateRequest->Timeout = kPortStateTimeout;
+    EditForm = new TMSTPPortStateEditForm(*this);
+    // A double click on a port is Edit.
+    connect(PortStateRequest->ListView, &QAbstractItemView::doubleClicked, this,
+            [this] { RunGuarded([this] { btnEditClick(); }, this); });
+}
+
+QString TMSTPPortStateForm::StpVersion() const {
+    return Find<QLabel>("lblSTPVersion")->text();
+}
+
+void TMSTPPortStateForm::btnEditClick() {
+    if (PortStateRequest->ListView->SelectedRow() < 0) {
+        return;
+    }
+    if (!PortStateRequest->MayAct(this)) {
+        return;
+    }
+    EditForm->setWindowTitle(ToWidgetText("Port State Information: " + DeviceAddress + " (Edit)"));
+    const bool written = EditForm->Open(false);
+    if (!written) {
+        PortStateRequest->ListView->SelectRow(-1);
+    }
+    StpVersionRequest->StartRead();
+}

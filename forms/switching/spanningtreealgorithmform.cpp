@@ -1,0 +1,47 @@
+#include "forms/switching/spanningtreealgorithmform.h"
+
+#include "framework/progressformwrite.h"
+#include "mib/oid_bridging.h"
+#include "platform/promptservice.h"
+
+#include <QComboBox>
+
+namespace State = StpState;
+
+namespace {
+
+// State: other 1, disabled 2, enabled 3.
+constexpr int32_t kDisabled = 2;
+constexpr int32_t kEnabled = 3;
+// How long the switch may take to answer once spanning tree is being switched on (in 10 ms).
+constexpr int32_t kEnablingTimeout = 4500;
+
+} // namespace
+
+TSpanningTreeAlgorithmForm::TSpanningTreeAlgorithmForm(QWidget* owner)
+    : TFeatureForm(owner, {.Name = "SpanningTreeAlgorithmForm", .Width = 361, .Height = 115}) {
+    StateRequest =
+        AddRequest({.Array = &State::Array,
+                    .Fields = {{"State", "ComboBox1", State::State, FieldKind::Combo}},
+                    .Buttons = {RefreshButton("GetButton"),
+                                {.Name = "SetButton", .Caption = "Set", .Run = [this] { SetButtonClick(); }},
+                                CloseButton("Button1")}});
+}
+
+void TSpanningTreeAlgorithmForm::SetButtonClick() {
+    if (StateRequest->ShowsOption(State::State, kDisabled)) {
+        StateRequest->Write(OneSet(ReReadAfterWrite::Always));
+        return;
+    }
+    if (!StateRequest->ShowsOption(State::State, kEnabled)) {
+        return; // "other", or nothing read: nothing to write
+    }
+    if (AskOkCancel(QStringLiteral("To enabled STP may take a long time. Do you want to go on?"), this) !=
+        PromptResult::Ok) {
+        StateRequest->StartRead();
+        return;
+    }
+    StateRequest->Timeout = kEnablingTimeout;
+    WriteWithProgress(*StateRequest, WriteStep{}, ReReadAfterWrite::Always,
+                      {.Caption = "Enable STP Progress", .Prompt = "Enable STP is processing..."});
+}

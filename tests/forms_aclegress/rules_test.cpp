@@ -1,0 +1,234 @@
+// The egress ACL rule dialogs against the simulated switch: a rule of one port shown and changed in one
+// SET with its row status, the checks in their order, the time range of a denying rule, the protocol's
+// fields, a refused change, and the gate of Add while the table is read.
+
+#include "forms/aclegress/egressethernetruleform.h"
+#include "forms/aclegress/egressipv4ruleform.h"
+#include "forms/aclegress/egressipv6ruleform.h"
+#include "framework/featurerequest.h"
+#include "platform/reportlistview.h"
+#include "tests/forms_aclegress/aclegresstest.h"
+
+#include <QPushButton>
+
+namespace {
+
+const std::string kEthernet = kAcl + "89.3.1.1";
+const std::string kIpv6 = kAcl + "89.3.3.1";
+
+// The boxes and edits of the one port and the VLAN-based VID as a row shows them.
+struct Alternative {
+    bool portTicked;
+    QString port;
+    bool vlanTicked;
+    QString vlan;
+};
+
+Alternative AlternativeOf(const TAclRuleDialog& form) {
+    return {form.PortBox->isChecked(), form.Find<QLineEdit>("PortEdit")->text(),
+            form.VlanBasedBox->isChecked(), form.Find<QLineEdit>("VLANBasedVIDEdit")->text()};
+}
+
+} // namespace
+
+TEST_F(AclEgressDialogTest, EthernetRuleOfOnePortIsEditedInOneSetWithItsPortAndStatus) {
+    WithForm<TEgrssEthernetProfileRuleForm>("EthernetRule1Click", [&](TEgrssEthernetProfileRuleForm& form) {
+        ASSERT_TRUE(WaitIdle(form.RuleRequest));
+        // Rule 1.1: VLAN-based ID 0, port 5.
+        ASSERT_TRUE(ClickRowOf(form.RuleRequest->ListView, QStringLiteral("1")));
+        const Alternative shown = AlternativeOf(form);
+        EXPECT_TRUE(shown.portTicked);
+        EXPECT_EQ(shown.port, QStringLiteral("5"));
+        EXPECT_FALSE(shown.vlanTicked);
+        EXPECT_TRUE(shown.vlan.isEmpty());
+        EXPECT_FALSE(form.VlanBasedBox->isEnabled());
+        Click(form.Find<QPushButton>("EditButton"));
+        ASSERT_TRUE(WaitIdle(form.RuleRequest));
+        EXPECT_EQ(SetsOf(NewSets()),
+                  (Sets{{Varbind(kEthernet, 3, "1.1", "1"), Varbind(kEthernet, 13, "1.1", "5")}}));
+        EXPECT_TRUE(TakePromptTexts().empty());
+        EXPECT_FALSE(form.Find<QPushButton>("EditButton")->isEnabled()); // back in Add mode
+    });
+}
+
+TEST_F(AclEgressDialogTest, EthernetRuleChecksInTheirOrder) {
+    WithForm<TEgrssEthernetProfileRuleForm>("EthernetRule1Click", [&](TEgrssEthernetProfileRuleForm& form) {
+        ASSERT_TRUE(WaitIdle(form.RuleRequest));
+        Choose(form.Find<QComboBox>("PermitComboBox"), "permit");
+        Choose(form.Find<QComboBox>("EnablePriorityComboBox"), "enabled");
+        RunChecks(form, {{"MaskIDEdit", "1"}, {"AccessEdit", "40"}},
+                  {{"nothing ticked", {}, {}},
+                   {"port 385", {{"PortChkBox", "385"}}, {"Port should between 1-384"}},
+                   {"port 384", {{"PortChkBox", "384"}}, {}},
+                   {"priority 8", {{"cbxPriority", "8"}}, {"Priority value should between 0-7"}},
+                   {"VLAN-based VID 0", {{"VLANBaseChkBox", "0"}}, {"VLAN-based VID should between 1-4094"}},
+                   {"empty port before the priority's range",
+                    {{"cbxPriority", "8"}, {"PortChkBox", ""}},
+                    {"Some check field is empty."}},
+                   {"source MAC too short", {{"cbxSource", "0011"}}, {"Please enter a valid MAC address!"}},
+                   {"empty time range", {{"cbxTimeRange", ""}}, {"Some check field is empty."}}});
+        // The VLAN ID counts only with the VLAN box ticked.
+        form.ClearChecksClick();
+        form.Find<QCheckBox>("cbxVID")->setChecked(true);
+        EXPECT_TRUE(PassValidation(form.Validation, &form));
+        form.Find<QCheckBox>("RuleVLANcbx")->setChecked(true);
+        form.Find<QCheckBox>("cbxVID")->setChecked(true);
+        EXPECT_FALSE(PassValidation(form.Validation, &form));
+        EXPECT_EQ(TakePromptTexts(), Texts{"Some check field is empty."});
+    });
+}
+
+// The time range follows its own box: a denying rule keeps it, while the changes to a permitted packet
+// are emptied and disabled.
+TEST_F(AclEgressDialogTest, EthernetRuleThatDeniesKeepsItsTimeRange) {
+    WithForm<TEgrssEthernetProfileRuleForm>("EthernetRule1Click", [&](TEgrssEthernetProfileRuleForm& form) {
+        ASSERT_TRUE(WaitIdle(form.RuleRequest));
+        Type(form.Find<QLineEdit>("MaskIDEdit"), QStringLiteral("1"));
+        Type(form.Find<QLineEdit>("AccessEdit"), QStringLiteral("30"));
+        Click(form.Find<QCheckBox>("cbxPermit"));
+        Choose(form.Find<QComboBox>("PermitComboBox"), "permit");
+        Choose(form.Find<QComboBox>("EnablePriorityComboBox"), "enabled");
+        Click(form.Find<QCheckBox>("cbxPriority"));
+        Type(form.Find<QLineEdit>("PriorityEdit"), QStringLiteral("5"));
+        Click(form.Find<QCheckBox>("cbxTimeRange"));
+        Type(form.Find<QLineEdit>("TimeRangeEdit"), QStringLiteral("office"));
+        Choose(form.Find<QComboBox>("PermitComboBox"), "deny");
+        EXPECT_TRUE(form.Find<QLineEdit>("PriorityEdit")->text().isEmpty());
+        EXPECT_FALSE(form.Find<QCheckBox>("cbxPriority")->isEnabled());
+        EXPECT_TRUE(form.Find<QLineEdit>("TimeRangeEdit")->isEnabled());
+        EXPECT_EQ(form.Find<QLineEdit>("TimeRangeEdit")->text(), QStringLiteral("office"));
+        Click(form.Find<QCheckBox>("PortChkBox"));
+        Type(form.Find<QLineEdit>("PortEdit"), QStringLiteral("3"));
+        Click(form.Find<QPushButton>("AddButton"));
+        ASSERT_TRUE(WaitIdle(form.RuleRequest));
+        EXPECT_EQ(
+            SetsOf(NewSets()),
+            (Sets{{Varbind(kEthernet, 3, "1.30", "4"), Varbind(kEthernet, 13, "1.30", "3"),
+                   Varbind(kEthernet, 15, "1.30", "1"), Varbind(kEthernet, 20, "1.30", "6F6666696365")}}));
+        EXPECT_TRUE(TakePromptTexts().empty());
+    });
+    Destroy(kEthernet, 3, "1.30");
+}
+
+TEST_F(AclEgressDialogTest, EthernetRuleEditThatTheSwitchRefusesIsShownAndTheTableReadAgain) {
+    WithForm<TEgrssEthernetProfileRuleForm>("EthernetRule1Click", [&](TEgrssEthernetProfileRuleForm& form) {
+        ASSERT_TRUE(WaitIdle(form.RuleRequest));
+        // Rule 2.9 stands in notReady: the SET writes that status back, which the switch refuses.
+        ReportListView* list = form.RuleRequest->ListView;
+        list->SelectRow(2);
+        ASSERT_EQ(list->ItemText(2, 1), QStringLiteral("9"));
+        Click(form.Find<QPushButton>("EditButton"));
+        ASSERT_TRUE(WaitIdle(form.RuleRequest));
+        const std::vector<SimSet> sets = NewSets();
+        ASSERT_EQ(sets.size(), 1U);
+        EXPECT_EQ(sets[0].status, "wrongValue");
+        EXPECT_EQ(TakePromptTexts().size(), 1U); // the agent's error
+        EXPECT_EQ(list->ItemCount(), 4);
+        EXPECT_TRUE(form.RuleRequest->DataComplete());
+    });
+}
+
+TEST_F(AclEgressDialogTest, Ipv4RuleOfTheProtocolIdEnablesItsFieldsAndNotThePortsOrFlags) {
+    WithForm<TEgressIPv4RuleForm>("IPv4Rule1Click", [&](TEgressIPv4RuleForm& form) {
+        ASSERT_TRUE(WaitIdle(form.RuleRequest));
+        Choose(form.Find<QComboBox>("ProtocolComboBox"), "tcp");
+        Choose(form.Find<QComboBox>("ProtocolComboBox"), "protocolId");
+        for (const char* on : {"ProtocolIDEdit", "UserEdit", "UserMaskEdit"}) {
+            EXPECT_TRUE(form.Find<QLineEdit>(on)->isEnabled()) << on;
+        }
+        for (const char* on : {"cbxProtocolID", "cbxUser", "cbxUserMask"}) {
+            EXPECT_TRUE(form.Find<QCheckBox>(on)->isEnabled()) << on;
+        }
+        for (const char* off : {"SourcePortEdit", "DestPortEdit", "FlagEdit", "SourcePortMaskEdit",
+                                "DestPortMaskEdit", "TypeEdit", "CodeEdit"}) {
+            EXPECT_FALSE(form.Find<QLineEdit>(off)->isEnabled()) << off;
+        }
+        for (const char* off : {"cbxSourcePort", "cbxDestPort", "cbxFBs"}) {
+            EXPECT_FALSE(form.Find<QCheckBox>(off)->isEnabled()) << off;
+        }
+    });
+}
+
+// A ticked address that is no dotted IPv4 address is refused with a message, the destination's too.
+TEST_F(AclEgressDialogTest, Ipv4RuleChecksBothTickedAddresses) {
+    WithForm<TEgressIPv4RuleForm>("IPv4Rule1Click", [&](TEgressIPv4RuleForm& form) {
+        ASSERT_TRUE(WaitIdle(form.RuleRequest));
+        RunChecks(form, {{"MaskIDEdit", "1"}, {"AccessIDEdit", "40"}},
+                  {{"nothing ticked", {}, {}},
+                   {"source not dotted", {{"cbxSourceIP", "10.0.0"}}, {"Please input a valid IP"}},
+                   {"destination out of range", {{"cbxDestIP", "10.0.0.300"}}, {"Please input a valid IP"}},
+                   {"destination ticked and empty", {{"cbxDestIP", ""}}, {"Some check field is empty."}},
+                   {"both valid", {{"cbxSourceIP", "10.0.0.1"}, {"cbxDestIP", "10.0.0.3"}}, {}},
+                   {"source mask",
+                    {{"cbxSourceIPMask", "255.255"}},
+                    {"Please enter a valid Source IPv4 Address Mask."}},
+                   {"empty user", {{"cbxUser", ""}}, {"Some check field is empty."}}});
+    });
+}
+
+TEST_F(AclEgressDialogTest, Ipv4RuleOfAVlanShowsTheVlanBasedVid) {
+    WithForm<TEgressIPv4RuleForm>("IPv4Rule1Click", [&](TEgressIPv4RuleForm& form) {
+        ASSERT_TRUE(WaitIdle(form.RuleRequest));
+        ASSERT_TRUE(ClickRowOf(form.RuleRequest->ListView, QStringLiteral("2"))); // rule 2.2: VLAN 10
+        const Alternative shown = AlternativeOf(form);
+        EXPECT_TRUE(shown.vlanTicked);
+        EXPECT_EQ(shown.vlan, QStringLiteral("10"));
+        EXPECT_FALSE(shown.portTicked);
+        EXPECT_TRUE(shown.port.isEmpty());
+    });
+}
+
+TEST_F(AclEgressDialogTest, Ipv6RuleOfOnePortIsEditedInOneSetWithItsPortAndStatus) {
+    WithForm<TEgressIPv6RuleForm>("IPv6Rule2Click", [&](TEgressIPv6RuleForm& form) {
+        ASSERT_TRUE(WaitIdle(form.RuleRequest));
+        // Rule 1.1: port 7, VLAN-based ID 0; the port boxes of the protocol start unticked.
+        ASSERT_TRUE(ClickRowOf(form.RuleRequest->ListView, QStringLiteral("1")));
+        const Alternative shown = AlternativeOf(form);
+        EXPECT_TRUE(shown.portTicked);
+        EXPECT_EQ(shown.port, QStringLiteral("7"));
+        EXPECT_FALSE(shown.vlanTicked);
+        EXPECT_FALSE(form.Find<QCheckBox>("SrcPortChx")->isChecked());
+        EXPECT_FALSE(form.Find<QLineEdit>("SrcPortEdit")->isEnabled()); // protocol "none"
+        Click(form.Find<QPushButton>("EditButton"));
+        ASSERT_TRUE(WaitIdle(form.RuleRequest));
+        EXPECT_EQ(SetsOf(NewSets()), (Sets{{Varbind(kIpv6, 3, "1.1", "1"), Varbind(kIpv6, 17, "1.1", "7")}}));
+        EXPECT_TRUE(TakePromptTexts().empty());
+    });
+}
+
+TEST_F(AclEgressDialogTest, Ipv6RuleChecksInTheirOrder) {
+    WithForm<TEgressIPv6RuleForm>("IPv6Rule2Click", [&](TEgressIPv6RuleForm& form) {
+        ASSERT_TRUE(WaitIdle(form.RuleRequest));
+        Choose(form.Find<QComboBox>("RuleProtoCombox"), "tcp");
+        RunChecks(form, {{"edtRuleID", "1"}, {"edtRuleAccessID", "40"}},
+                  {{"nothing ticked", {}, {}},
+                   {"31 digits",
+                    {{"cbxRuleSrcIpv6addr", "2001DB800000000000000000000000F"}},
+                    {"Invalid Ipv6 Address value"}},
+                   {"colons", {{"cbxRuleSrcIpv6addr", "2001:db8::1"}}, {"Invalid Ipv6 Address value"}},
+                   {"a mask before the addresses",
+                    {{"cbxRuleSrcIpv6addr", ""}, {"cbxRuleDstIpv6addrMask", "FFFF"}},
+                    {"Invalid Ipv6 Address value"}},
+                   {"32 digits", {{"cbxRuleSrcIpv6addr", "20010DB8000000000000000000000001"}}, {}},
+                   {"empty VLAN-based VID", {{"VLANBaseChkBox", ""}}, {"Some check field is empty"}},
+                   {"empty source port", {{"SrcPortChx", ""}}, {"Some checked field is empty"}}});
+    });
+}
+
+// Add waits for the table's read like Refresh and Edit do.
+TEST_F(AclEgressDialogTest, Ipv6RuleActionsWhileTheTableIsReadAreRefused) {
+    WithForm<TEgressIPv6RuleForm>("IPv6Rule2Click", [&](TEgressIPv6RuleForm& form) {
+        ASSERT_TRUE(WaitIdle(form.RuleRequest));
+        Type(form.Find<QLineEdit>("edtRuleID"), QStringLiteral("1"));
+        Type(form.Find<QLineEdit>("edtRuleAccessID"), QStringLiteral("40"));
+        switch_.Control({"--delay", "300"});
+        Click(form.Find<QPushButton>("GetButton"));
+        Click(form.Find<QPushButton>("AddButton"));
+        Click(form.Find<QPushButton>("GetButton"));
+        switch_.Control({"--delay", "0"});
+        ASSERT_TRUE(WaitIdle(form.RuleRequest));
+        EXPECT_EQ(TakePromptTexts(), (Texts{"Get data not complete.", "Get data not complete."}));
+        EXPECT_TRUE(NewSets().empty());
+        EXPECT_EQ(form.RuleRequest->ListView->ItemCount(), 4);
+    });
+}

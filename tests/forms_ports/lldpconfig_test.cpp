@@ -1,0 +1,218 @@
+// The LLDP configuration dialogs against the simulated switch: TLVs shown as names and written as the
+// octet of the names found, the TLV dialogs with their hidden box, the writes of the 802.1 and the
+// management address forms, the refusals while a table is read, Close and Stop during a slow write, and a
+// refused write that stays what the dialog shows.
+
+#include "forms/ports/lldpconfigforms.h"
+#include "forms/ports/lldptlvform.h"
+#include "framework/stackingportuitform.h"
+#include "platform/reportlistview.h"
+#include "snmp/sessioncontext.h"
+#include "tests/common/modalwatch.h"
+#include "tests/forms_ports/portstest.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+const std::string kPortConfig = "1.0.8802.1.1.2.1.1.6.1";
+const std::string kDot3Config = "1.0.8802.1.1.2.1.5.4623.1.1.1.1";
+
+// Selects the row whose first two columns read so.
+bool SelectRowOf(ReportListView* list, const QString& first, const QString& second) {
+    for (int row = 0; row < list->ItemCount(); ++row) {
+        if (list->ItemText(row, 0) == first && list->ItemText(row, 1) == second) {
+            list->SelectRow(row);
+            return true;
+        }
+    }
+    return false;
+}
+
+class LldpConfigDialogs : public PortDialogTest {
+protected:
+    // Runs the steps on the TLV dialog that a click on the form's TLV edit opens.
+    static void WithTlvDialog(TLldpPortTlvForm& form,
+                              const std::function<void(TLLDPPortConfigurationForm&)>& steps) {
+        ModalWatch watch(
+            [&](QDialog* dialog) { steps(*static_cast<TLLDPPortConfigurationForm*>(dialog)); },
+            [](QDialog* dialog) { return qobject_cast<TLLDPPortConfigurationForm*>(dialog) != nullptr; });
+        Click(form.Find<QLineEdit>("TLVsEdit"));
+        EXPECT_TRUE(watch.Done());
+    }
+};
+
+TEST_F(LldpConfigDialogs, TlvsAreShownAsNamesAndWrittenAsTheNamesFound) {
+    // An agent that sends the bits in two octets: read from the first.
+    ASSERT_EQ(switch_.Control({"--set", At(kPortConfig, 4, "3"), "octets", "C000"}), 0);
+    WithForm<TLLDPPortConfigForm>("PortConfig1Click", [&](TLLDPPortConfigForm& form) {
+        auto* list = form.Find<ReportListView>("ListView1");
+        auto* tlvs = form.Find<QLineEdit>("TLVsEdit");
+        auto* edit = form.Find<QPushButton>("EditButton");
+        ASSERT_TRUE(WaitIdle(form.Request));
+        EXPECT_EQ(list->ItemText(0, 3),
+                  " Port Description,System Name,System Description,System Capabilities");
+        EXPECT_EQ(list->ItemText(1, 3), " ");
+        EXPECT_EQ(list->ItemText(2, 3), " Port Description,System Name");
+
+        // Port 2 sends none: tick System Capabilities alone in the TLV dialog, then Edit.
+        ASSERT_TRUE(ClickRowOf(list, "2"));
+        WithTlvDialog(form, [&](TLLDPPortConfigurationForm& tlv) {
+            EXPECT_EQ(tlv.windowTitle(),
+                      "Port Configuration Table Setting: " + QString::fromStdString(DeviceAddress));
+            for (int bit = 0; bit < 3; ++bit) {
+                EXPECT_FALSE(tlv.Box(bit)->isChecked());
+            }
+            Click(tlv.Box(3));
+            Click(tlv.findChild<QPushButton*>("SetButton"));
+        });
+        EXPECT_EQ(tlvs->text(), " System Capabilities");
+        Click(edit);
+        ASSERT_TRUE(WaitIdle(form.Request));
+        EXPECT_EQ(SetsOf(NewSets()), (Sets{{At(kPortConfig, 2, "2") + "=1", At(kPortConfig, 3, "2") + "=2",
+                                            At(kPortConfig, 4, "2") + "=10"}}));
+        MarkSets();
+
+        // Only the names found count, in any order and among other words.
+        ASSERT_TRUE(ClickRowOf(list, "2"));
+        EXPECT_EQ(tlvs->text(), " System Capabilities");
+        Type(tlvs, "send System Name and also Port Description");
+        Click(edit);
+        ASSERT_TRUE(WaitIdle(form.Request));
+        ASSERT_EQ(NewSets().size(), 1u);
+        EXPECT_EQ(SetsOf(NewSets())[0].back(), At(kPortConfig, 4, "2") + "=C0");
+    });
+    RawSet({{At(kPortConfig, 4, "2"), VkSyntax::octetstr, "00"},
+            {At(kPortConfig, 4, "3"), VkSyntax::octetstr, "70"}});
+}
+
+TEST_F(LldpConfigDialogs, TheHiddenPowerViaMdiBoxKeepsWhatTheTextGaveIt) {
+    WithForm<TLLDPDot3PortConfigForm>("PortConfigTable1Click", [&](TLLDPDot3PortConfigForm& form) {
+        auto* tlvs = form.Find<QLineEdit>("TLVsEdit");
+        ASSERT_TRUE(WaitIdle(form.Request));
+        ASSERT_TRUE(ClickRowOf(form.Find<ReportListView>("ListView1"), "2"));
+        EXPECT_EQ(tlvs->text(), " powerViaMDI");
+        WithTlvDialog(form, [&](TLLDPPortConfigurationForm& tlv) {
+            QCheckBox* power = tlv.findChild<QCheckBox*>("powerViaMDIcbx");
+            EXPECT_FALSE(power->isVisible());
+            EXPECT_TRUE(power->isChecked());
+            Click(tlv.findChild<QCheckBox*>("maxFrameSizecbx"));
+            Click(tlv.findChild<QPushButton*>("SetButton"));
+            EXPECT_FALSE(power->isChecked()) << "every box unticked as it closes";
+        });
+        EXPECT_EQ(tlvs->text(), " powerViaMDI,maxFrameSize");
+        // Close leaves the edit as it was.
+        WithTlvDialog(form, [&](TLLDPPortConfigurationForm& tlv) {
+            Click(tlv.findChild<QCheckBox*>("linkAggregationcbx"));
+            Click(tlv.findChild<QPushButton*>("CloseButton"));
+        });
+        EXPECT_EQ(tlvs->text(), " powerViaMDI,maxFrameSize");
+        Click(form.Find<QPushButton>("EditButton"));
+        ASSERT_TRUE(WaitIdle(form.Request));
+        EXPECT_EQ(SetsOf(NewSets()), (Sets{{At(kDot3Config, 1, "2") + "=50"}}));
+    });
+    RawSet({{At(kDot3Config, 1, "2"), VkSyntax::octetstr, "40"}});
+}
+
+TEST_F(LldpConfigDialogs, RefreshAndWriteAreRefusedWhileTheTableIsRead) {
+    switch_.Control({"--delay", "30"});
+    WithForm<TLLDPPortConfigForm>("PortConfig1Click", [&](TLLDPPortConfigForm& form) {
+        auto* list = form.Find<ReportListView>("ListView1");
+        ASSERT_FALSE(form.Request->DataComplete());
+        form.WriteClick(); // no row selected: nothing at all
+        form.RefreshClick();
+        EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{"Get data not complete!"});
+        ASSERT_TRUE(WaitUntil([&] { return list->ItemCount() > 0; }));
+        list->SelectRow(0);
+        form.WriteClick();
+        EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{"Get data not complete"});
+        ASSERT_TRUE(WaitIdle(form.Request));
+        EXPECT_TRUE(NewSets().empty());
+    });
+}
+
+// Stop and Close pressed while the switch takes its time to answer a SET: the SET is answered once, the
+// dialog goes cleanly afterwards, and nothing is read or written after the close.
+TEST_F(LldpConfigDialogs, CloseAndStopDuringASlowWrite) {
+    WithForm<TLLDPConfigVLANNameForm>("VLANName1Click", [&](TLLDPConfigVLANNameForm& form) {
+        ASSERT_TRUE(WaitIdle(form.Request));
+        ASSERT_TRUE(ClickRowOf(form.Find<ReportListView>("ListView1"), "3"));
+        switch_.Control({"--delay", "300"});
+        QPointer<TLLDPConfigVLANNameForm> alive(&form);
+        QueueClick(form.Find<QPushButton>("StopButton"));
+        QueueClick(form.Find<QPushButton>("CloseButton"));
+        Click(form.Find<QPushButton>("SetButton"));
+        ASSERT_TRUE(WaitUntil([&] { return !alive || !alive->isVisible(); }));
+        const std::vector<SimSet> sets = NewSets();
+        ASSERT_EQ(sets.size(), 1u);
+        EXPECT_EQ(sets[0].status, "noError");
+        EXPECT_EQ(form.Request->Busy, 0);
+        EXPECT_TRUE(form.Request->Closed());
+    });
+}
+
+TEST_F(LldpConfigDialogs, ARefusedWriteStaysWhatTheDialogShows) {
+    WithForm<TLLDPPortConfigForm>("PortConfig1Click", [&](TLLDPPortConfigForm& form) {
+        auto* list = form.Find<ReportListView>("ListView1");
+        ASSERT_TRUE(WaitIdle(form.Request));
+        // Port 5 has gone from the switch since the list was read.
+        for (int column = 2; column <= 4; ++column) {
+            switch_.Control({"--unset", At(kPortConfig, column, "5")});
+        }
+        ASSERT_TRUE(ClickRowOf(list, "5"));
+        const QString before = form.StatusPanel0->text();
+        Click(form.Find<QPushButton>("EditButton"));
+        ASSERT_TRUE(WaitIdle(form.Request));
+        ASSERT_EQ(NewSets().size(), 1u);
+        EXPECT_EQ(NewSets()[0].status, "noCreation");
+        EXPECT_EQ(TakePromptTexts().size(), 1u) << "the refusal";
+        // No read follows to put a success line after the refusal.
+        EXPECT_EQ(form.StatusPanel0->text(), before);
+        EXPECT_EQ(list->ItemText(4, 0), "5");
+    });
+    switch_.Control({"--set", At(kPortConfig, 2, "5"), "integer", "3"});
+    switch_.Control({"--set", At(kPortConfig, 3, "5"), "integer", "2"});
+    switch_.Control({"--set", At(kPortConfig, 4, "5"), "octets", "70"});
+}
+
+TEST_F(LldpConfigDialogs, Dot1AndManagementAddressWrites) {
+    WithForm<TLLDPConfigProtocolVLANForm>("ProtocolVLAN2Click", [&](TLLDPConfigProtocolVLANForm& form) {
+        ASSERT_TRUE(WaitIdle(form.Request));
+        auto* list = form.Find<ReportListView>("ListView1");
+        ASSERT_TRUE(SelectRowOf(list, "5", "30"));
+        EXPECT_EQ(form.Find<QLabel>("IndexText")->text(), "30");
+        auto* tx = form.Find<QComboBox>("TXComboBox");
+        EXPECT_EQ(tx->currentText(), "true");
+        tx->setCurrentIndex(tx->findText("false"));
+        Click(form.Find<QPushButton>("SetButton"));
+        ASSERT_TRUE(WaitIdle(form.Request));
+        EXPECT_EQ(SetsOf(NewSets()), (Sets{{"1.0.8802.1.1.2.1.5.32962.1.1.3.1.1.5.30=2"}}));
+    });
+    MarkSets();
+    WithForm<TLLDP_Management_Address>("AddressConfig1Click", [&](TLLDP_Management_Address& form) {
+        ASSERT_TRUE(WaitIdle(form.Request));
+        auto* list = form.Find<ReportListView>("ListView1");
+        ASSERT_EQ(list->ItemCount(), 2);
+        list->SelectRow(1);
+        auto* ports = form.Find<TStackingPortUitForm>("PortSelector");
+        EXPECT_EQ(TickedPorts(ports), (std::vector<int>{1, 2, 3, 4}));
+        TickPorts(ports, {1, 2});
+        Click(form.Find<QPushButton>("btnEdit"));
+        ASSERT_TRUE(WaitIdle(form.Request));
+        EXPECT_EQ(SetsOf(NewSets()), (Sets{{"1.0.8802.1.1.2.1.1.7.1.1.1.4.192.168.10.1=C000000000000000"}}));
+    });
+    RawSet({{"1.0.8802.1.1.2.1.5.32962.1.1.3.1.1.5.30", VkSyntax::integer, "1"},
+            {"1.0.8802.1.1.2.1.1.7.1.1.1.4.192.168.10.1", VkSyntax::octetstr, "F000000000000000"}});
+}
+
+} // namespace

@@ -1,0 +1,91 @@
+// The clock and the time ranges against the simulated switch: the time capacity and the clock shown and
+// set; a range's week days from the boxes and back, Add's checks, and Delete
+// writing the status alone.
+
+#include "forms/routing/currenttimeform.h"
+#include "forms/routing/timerangeform.h"
+#include "platform/reportlistview.h"
+#include "snmp/vkhexform.h"
+#include "tests/forms_routing/routingtest.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace {
+
+const std::string kClock = "1.3.6.1.4.1.77413.12.10.2.0";
+
+std::string RangeColumn(int column, const std::string& name) {
+    return "1.3.6.1.4.1.77413.12.50.3.1.1." + std::to_string(column) + "." + TextIndex(name);
+}
+
+class TimeDialogs : public RoutingDialogTest {};
+
+TEST_F(TimeDialogs, TheClockWithItsTimeSourcesIsShownAndSet) {
+    WithForm<TCurrentTimeForm>("Time1Click", [&](TCurrentTimeForm& form) {
+        ASSERT_TRUE(WaitIdle(form.ClockRequest));
+        EXPECT_EQ(form.Find<QLineEdit>("timecapacityEdit")->text(),
+                  " systemTime,SNTP,SummerTime,realTimeClock");
+        auto* clock = form.Find<QLineEdit>("currentclockEdit");
+        EXPECT_EQ(clock->text(), "2024-3-12,12:30:15.0");
+        EXPECT_EQ(form.Find<QComboBox>("cbxReset")->currentText(), "false");
+        EXPECT_FALSE(form.Find<QComboBox>("cbxReset")->isEnabled());
+
+        Type(clock, "");
+        Click(form.Find<QPushButton>("SetButton"));
+        EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{"The Current Edit should not be empty!"});
+        EXPECT_TRUE(NewSets().empty());
+
+        Type(clock, "2024-3-13,8:05:00.0");
+        Click(form.Find<QPushButton>("SetButton"));
+        const std::vector<std::string> written = Written(NewSets());
+        ASSERT_EQ(written.size(), 1u); // the clock is the only writable variable
+        EXPECT_EQ(written[0].rfind(kClock + "=07E8030D080500", 0), 0u) << written[0];
+    });
+    RawSet({{kClock, VkSyntax::octetstr, "07E8030C0C1E0F00"}});
+}
+
+TEST_F(TimeDialogs, ATimeRangeTakesItsWeekDaysFromTheBoxes) {
+    WithForm<TTimeRangeForm>("TimeRange1Click", [&](TTimeRangeForm& form) {
+        ASSERT_TRUE(WaitIdle(form.RangeRequest));
+        auto* list = form.Find<ReportListView>("ListView1");
+        ASSERT_TRUE(ClickRowOf(list, "workdays"));
+        std::vector<bool> ticked;
+        for (QCheckBox* box : form.DayBoxes) {
+            ticked.push_back(box->isChecked());
+        }
+        EXPECT_EQ(ticked, (std::vector<bool>{true, true, true, true, true, false, false}));
+        ClickEmptyPart(list);
+        EXPECT_FALSE(form.DayBoxes[0]->isChecked());
+
+        Type(form.Find<QLineEdit>("edtName"), "office");
+        Type(form.Find<QLineEdit>("edtStart"), "09:00:00");
+        Type(form.Find<QLineEdit>("edtEnd"), "17:00:00");
+        Click(form.Find<QPushButton>("btnAdd"));
+        EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{"Please input the weekdays"});
+        EXPECT_TRUE(NewSets().empty());
+        form.DayBoxes[1]->setChecked(true);
+        form.DayBoxes[4]->setChecked(true);
+        Click(form.Find<QPushButton>("btnAdd"));
+        ASSERT_TRUE(WaitIdle(form.RangeRequest));
+        EXPECT_EQ(SetsOf(NewSets()), (Sets{{RangeColumn(2, "office") + "=" + OctetsToHex("Tue,Fri"),
+                                            RangeColumn(3, "office") + "=" + OctetsToHex("09:00:00"),
+                                            RangeColumn(4, "office") + "=" + OctetsToHex("17:00:00"),
+                                            RangeColumn(5, "office") + "=4"}}));
+        MarkSets();
+
+        // What was typed into the row before Delete is no part of removing it.
+        ASSERT_TRUE(ClickRowOf(list, "office"));
+        Type(form.Find<QLineEdit>("edtStart"), "10:00:00");
+        Click(form.Find<QPushButton>("btnDelete"));
+        ASSERT_TRUE(WaitIdle(form.RangeRequest));
+        EXPECT_EQ(SetsOf(NewSets()), (Sets{{RangeColumn(5, "office") + "=6"}}));
+    });
+}
+
+} // namespace

@@ -1,0 +1,205 @@
+// Further pieces of the description, on a dialog of their own over the 802.3ad port table (rows the
+// switch made, one per port): a bit string on named boxes, a field that is bound but never shown, an edit
+// of the dialog's own filtered by its rule, the selection hook, the row buttons of fixed rows, an unscaled
+// size, an edit with its own form of the value, a paused timed refresh with its tick hook, and how far a
+// failed write got.
+
+#include "framework/autorefresh.h"
+#include "framework/featureform.h"
+#include "mib/oid_lldplag.h"
+#include "platform/reportlistview.h"
+#include "snmp/sessioncontext.h"
+#include "tests/common/dialogtest.h"
+#include "tests/common/formdriver.h"
+#include "tests/common/scriptedprompt.h"
+#include "tests/common/uidriver.h"
+#include "tests/common/waitfor.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+namespace Lag = LagActorSystemPriorityTable;
+
+const std::string kEntry = "1.2.840.10006.300.43.1.2.1.1";
+
+std::string Cell(int column, int port) {
+    return kEntry + "." + std::to_string(column) + "." + std::to_string(port);
+}
+
+constexpr BitBox kStateBoxes[] = {
+    {"Bit1", "lacpActivity"}, {"Bit2", "lacpTimeout"},  {"Bit3", "aggregation"}, {"Bit4", "synchronisation"},
+    {"Bit5", "collecting"},   {"Bit6", "distributing"}, {"Bit7", "defaulted"},   {"Bit8", "expired"}};
+
+class TFieldsForm : public TFeatureForm {
+public:
+    explicit TFieldsForm(QWidget* owner, bool scaled = true)
+        : TFeatureForm(owner, {.Name = "FieldsForm", .Width = 500, .Height = 400, .Scaled = scaled}) {
+        Ports = AddRequest(
+            {.Array = &Lag::Array,
+             .Kind = MVT_FMV,
+             .Fields =
+                 {{.Caption = "Actor Admin State",
+                   .Name = "StateSheet",
+                   .Var = Lag::ActorAdministrationState,
+                   .Kind = FieldKind::Bits,
+                   .Bits = kStateBoxes},
+                  {.Caption = "Key", .Name = "HiddenKey", .Var = Lag::ActorAdministrationKey, .Hidden = true},
+                  {.Caption = "Digits", .Name = "Digits", .Rule = "%u"},
+                  {.Caption = "Partner Key",
+                   .Name = "PartnerKey",
+                   .Var = Lag::PartnerAdministrationKey,
+                   .Show = [](const std::string& value) { return "key " + value; },
+                   .Take = [](const std::string& text) { return text.substr(text.rfind(' ') + 1); }}},
+             .List = "Ports",
+             .Gate = {.Refusal = "Get data not complete"},
+             .Rows = {.Fixed = true},
+             .Buttons = {RefreshButton("RefreshBtn"),
+                         {.Name = "EditBtn",
+                          .Caption = "Edit",
+                          .Run = [this] { Ports->Write(OneSet(ReReadAfterWrite::Always)); },
+                          .Mode = ButtonMode::RowMode}},
+             .OnSelect = [this](int row) { Selections.push_back(row); }});
+    }
+
+    FeatureRequest* Ports = nullptr;
+    std::vector<int> Selections;
+};
+
+class KitFields : public DialogTest {
+protected:
+    static std::unique_ptr<TFieldsForm> Shown(bool scaled = true) {
+        auto form = std::make_unique<TFieldsForm>(nullptr, scaled);
+        form->show();
+        EXPECT_TRUE(WaitUntil([&] { return form->FirstReadsStarted(); }));
+        EXPECT_TRUE(WaitIdle(form->Ports));
+        return form;
+    }
+
+    static std::vector<bool> Ticks(TFieldsForm& form) {
+        std::vector<bool> ticks;
+        for (const BitBox& bit : kStateBoxes) {
+            ticks.push_back(form.Find<QCheckBox>(bit.Name)->isChecked());
+        }
+        return ticks;
+    }
+};
+
+TEST_F(KitFields, BitsHiddenFieldsAndRowButtonsOfFixedRows) {
+    std::unique_ptr<TFieldsForm> form = Shown();
+    auto* list = form->Find<ReportListView>("Ports");
+    auto* edit = form->Find<QPushButton>("EditBtn");
+    auto* hidden = form->Find<QLineEdit>("HiddenKey");
+    auto* pages = form->Find<QTabWidget>("PageControl1");
+    EXPECT_EQ(pages->tabText(pages->indexOf(form->Find<QWidget>("StateSheet"))), "Actor Admin State");
+    EXPECT_FALSE(edit->isEnabled()) << "no row selected";
+
+    ASSERT_TRUE(ClickRowOf(list, "3"));
+    EXPECT_TRUE(edit->isEnabled());
+    EXPECT_EQ(form->Selections, std::vector<int>{2});
+    // The state A0: lacpActivity and aggregation; the hidden key is the row's, never shown.
+    EXPECT_EQ(Ticks(*form), (std::vector<bool>{true, false, true, false, false, false, false, false}));
+    EXPECT_EQ(hidden->text(), "3");
+    EXPECT_FALSE(hidden->isVisible());
+    // An edit with its own form of the value: shown converted, taken back before the SET.
+    auto* partnerKey = form->Find<QLineEdit>("PartnerKey");
+    EXPECT_EQ(partnerKey->text(), "key 0");
+    partnerKey->setText("key 9");
+
+    auto* bit8 = form->Find<QCheckBox>("Bit8");
+    EXPECT_TRUE(bit8->isEnabled());
+    EXPECT_TRUE(bit8->isVisible());
+    Click(bit8);
+    EXPECT_TRUE(bit8->isChecked());
+    hidden->setText("7");
+    Click(edit);
+    ASSERT_TRUE(WaitIdle(form->Ports));
+    const std::vector<SimSet> sets = NewSets();
+    ASSERT_EQ(sets.size(), 1u);
+    std::vector<std::string> varbinds = SetsOf(sets)[0];
+    EXPECT_NE(std::find(varbinds.begin(), varbinds.end(), Cell(20, 3) + "=A1"), varbinds.end());
+    EXPECT_NE(std::find(varbinds.begin(), varbinds.end(), Cell(4, 3) + "=7"), varbinds.end());
+    EXPECT_NE(std::find(varbinds.begin(), varbinds.end(), Cell(10, 3) + "=9"), varbinds.end());
+    EXPECT_EQ(list->SelectedRow(), 2) << "the row is selected again after the read";
+
+    list->SelectRow(-1);
+    EXPECT_FALSE(edit->isEnabled());
+    EXPECT_EQ(form->Selections.back(), -1);
+    RawSet({{Cell(20, 3), VkSyntax::octetstr, "A0"},
+            {Cell(4, 3), VkSyntax::integer, "3"},
+            {Cell(10, 3), VkSyntax::integer, "0"}});
+}
+
+TEST_F(KitFields, AnEditOfTheDialogsOwnFiltersByItsRule) {
+    std::unique_ptr<TFieldsForm> form = Shown();
+    auto* digits = form->Find<QLineEdit>("Digits");
+    Type(digits, "1a2-");
+    EXPECT_EQ(digits->text(), "12");
+}
+
+TEST_F(KitFields, AnUnscaledDialogKeepsItsDesignedSize) {
+    const double saved = UiScale;
+    UiScale = 1.25;
+    const std::unique_ptr<TFieldsForm> scaled = std::make_unique<TFieldsForm>(nullptr, true);
+    const std::unique_ptr<TFieldsForm> unscaled = std::make_unique<TFieldsForm>(nullptr, false);
+    UiScale = saved;
+    EXPECT_EQ(scaled->size(), QSize(625, 500));
+    EXPECT_EQ(unscaled->size(), QSize(500, 400));
+}
+
+TEST_F(KitFields, APausedRefreshTicksWithoutReading) {
+    std::unique_ptr<TFieldsForm> form = Shown();
+    AutoRefresh* refresh = form->AddAutoRefresh(form->Ports, 60000);
+    int ticks = 0;
+    refresh->OnTick = [&] { ++ticks; };
+    refresh->SetPaused(true);
+    refresh->Tick();
+    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(refresh->Started(), 0);
+    EXPECT_EQ(form->Ports->Busy, 0);
+    refresh->SetPaused(false);
+    refresh->Tick();
+    EXPECT_EQ(ticks, 2);
+    EXPECT_EQ(refresh->Started(), 1);
+    ASSERT_TRUE(WaitIdle(form->Ports));
+}
+
+// A write stops at its first refused SET; the request tells how many steps took hold before it.
+TEST_F(KitFields, AFailedWriteTellsHowFarItGot) {
+    std::unique_ptr<TFieldsForm> form = Shown();
+    ASSERT_TRUE(ClickRowOf(form->Find<ReportListView>("Ports"), "4"));
+    auto* hidden = form->Find<QLineEdit>("HiddenKey");
+    std::vector<int> allButKey;
+    std::vector<int> allButState;
+    for (int i = 1; i < form->Ports->VarList.Count(); ++i) {
+        if (i != Lag::ActorAdministrationKey) {
+            allButKey.push_back(i);
+        }
+        if (i != Lag::ActorAdministrationState) {
+            allButState.push_back(i);
+        }
+    }
+    const WriteOutcome outcome = form->Ports->Write(
+        {.Steps = {{.LeaveOut = allButState},
+                   {.LeaveOut = allButKey, .Prepare = [hidden] { hidden->setText("70000"); }},
+                   {.LeaveOut = allButState}}});
+    EXPECT_EQ(outcome, WriteOutcome::Refused);
+    EXPECT_EQ(form->Ports->WrittenSteps(), 1);
+    EXPECT_EQ(NewSets().size(), 2u);
+    EXPECT_EQ(TakePromptTexts().size(), 1u); // the refusal
+    hidden->setText("4");
+    EXPECT_EQ(form->Ports->Write(OneSet()), WriteOutcome::Written);
+    EXPECT_EQ(form->Ports->WrittenSteps(), 1);
+    RawSet({{Cell(4, 4), VkSyntax::integer, "4"}});
+}
+
+} // namespace

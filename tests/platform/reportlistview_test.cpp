@@ -1,0 +1,104 @@
+// The report list view's columns and cells: a column is as wide as its caption shows whole; a cell too
+// long for its column is elided and its tool tip is its whole text, a cell that fits has none; the grid
+// looks as it always did.
+
+#include "platform/reportlistview.h"
+#include "tests/common/waitfor.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QImage>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionHeader>
+#include <QStyledItemDelegate>
+#include <QTest>
+#include <QToolTip>
+
+namespace {
+
+QString ToolTipAt(ReportListView& view, int row, int column) {
+    // A tool tip fades out after a while: let the last one go first.
+    QToolTip::hideText();
+    EXPECT_TRUE(WaitUntil([] { return !QToolTip::isVisible(); }, 5000));
+    const QRect cell = view.visualRect(view.Model()->index(row, column));
+    QHelpEvent help(QEvent::ToolTip, cell.center(), view.viewport()->mapToGlobal(cell.center()));
+    QApplication::sendEvent(view.viewport(), &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+} // namespace
+
+TEST(ReportListView, ColumnsShowTheirCaptionsAndElidedCellsTheirTextAsAToolTip) {
+    ReportListView view;
+    view.SetColumns(
+        {{QStringLiteral("Index")}, {QStringLiteral("Egress Ports")}, {QStringLiteral("Status")}});
+    const QString ports = QStringLiteral("F000000000000000F000000000000000");
+    view.AddItem({QStringLiteral("1"), ports, QStringLiteral("permanent")});
+    view.Model()->Flush();
+    view.resize(600, 200);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+
+    const QHeaderView* header = view.header();
+    for (int c = 0; c < view.ColumnCount(); ++c) {
+        QStyleOptionHeader option;
+        option.initFrom(header);
+        option.rect = QRect(0, 0, header->sectionSize(c), header->height());
+        option.text = view.ColumnCaption(c);
+        const QRect label = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header);
+        EXPECT_GE(label.width(), header->fontMetrics().horizontalAdvance(view.ColumnCaption(c)))
+            << view.ColumnCaption(c).toStdString();
+    }
+
+    EXPECT_FALSE(view.CellIsElided(0, 0));
+    EXPECT_TRUE(ToolTipAt(view, 0, 0).isEmpty());
+    EXPECT_TRUE(view.CellIsElided(0, 1));
+    EXPECT_EQ(ToolTipAt(view, 0, 1), ports);
+    EXPECT_TRUE(view.CellIsElided(0, 2));
+    EXPECT_EQ(ToolTipAt(view, 0, 2), QStringLiteral("permanent"));
+
+    // A column the user widens shows the text whole, without a tool tip.
+    view.setColumnWidth(1, view.fontMetrics().horizontalAdvance(ports) + 40);
+    EXPECT_FALSE(view.CellIsElided(0, 1));
+    EXPECT_TRUE(ToolTipAt(view, 0, 1).isEmpty());
+}
+
+namespace {
+
+// The grid as lines drawn for every cell: the picture the report list's grid must keep.
+class LineGridDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyledItemDelegate::paint(painter, option, index);
+        painter->save();
+        painter->setPen(option.palette.color(QPalette::Mid));
+        const QRect r = option.rect;
+        painter->drawLine(r.topRight(), r.bottomRight());
+        painter->drawLine(r.bottomLeft(), r.bottomRight());
+        painter->restore();
+    }
+};
+
+} // namespace
+
+TEST(ReportListView, PaintsItsGridAsLinesWould) {
+    ReportListView list;
+    list.resize(420, 160);
+    list.SetColumns({{"Index", false}, {"Hidden", true}, {"Name", false}, {"Address", false}});
+    list.AddItem(QStringList{"1", "h", "row 1", "10.0.0.1"});
+    list.AddItem(QStringList{"2", "h", "a name far too long for its column, elided at the end", "10.0.0.2"});
+    list.AddItem(QStringList{"3", "h", "", ""});
+    list.SelectRow(1);
+    const QImage drawn = list.grab().toImage();
+    list.setItemDelegate(new LineGridDelegate(&list));
+    const QImage lined = list.grab().toImage();
+    ASSERT_EQ(drawn.size(), lined.size());
+    EXPECT_TRUE(drawn == lined);
+}

@@ -1,0 +1,189 @@
+#include "tests/textfit/dialogaudit.h"
+
+#include "framework/bitmapbutton.h"
+#include "framework/ctrlbtnpanel.h"
+#include "framework/featureform.h"
+#include "framework/featuresubdialog.h"
+#include "framework/guiconfigform.h"
+#include "framework/listviewpanel.h"
+#include "framework/snmplistviewpanel.h"
+#include "main/aboutform.h"
+#include "main/commandcatalogue.h"
+#include "main/commandrunner.h"
+#include "main/dialogregistry.h"
+#include "platform/reportlistview.h"
+#include "snmp/vksnmprequest2edits.h"
+#include "tests/common/modalwatch.h"
+#include "tests/common/waitfor.h"
+#include "tests/main/commandtest.h"
+
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTabWidget>
+
+namespace {
+
+constexpr int kReadMilliseconds = 20000;
+
+bool OpensDialog(const CommandRow& row) {
+    return row.kind == CommandKind::About || (RunsInRecipe(row.kind) && IsWired(row));
+}
+
+// A feature dialog is audited once its first reads have ended, a generic dialog (one a DDM function
+// builds) once its first read has; any other dialog as it opens.
+bool FirstReadsEnded(QDialog* dialog) {
+    if (const auto* form = qobject_cast<const TFeatureForm*>(dialog)) {
+        return form->FirstReadsEnded();
+    }
+    if (const auto* form = qobject_cast<const TConfigForm*>(dialog)) {
+        return form->CurrentRequest != nullptr && form->CurrentRequest->Busy == 0;
+    }
+    return true;
+}
+
+class DialogAuditor {
+public:
+    DialogAuditor(DialogAudit& result, const Snapshot& snapshot) : result_(result), snapshot_(snapshot) {}
+
+    void Audit(const QWidget* window, const std::string& where) {
+        for (TextFitFinding& finding : AuditTextFit(window)) {
+            result_.findings.push_back({where, std::move(finding)});
+        }
+        if (snapshot_) {
+            snapshot_(window, where);
+        }
+    }
+
+    // The generic dialog: each view once its read has ended, with the row dialogs of a list.
+    void AuditGeneric(const CommandRow& row, const CommandHost& host) {
+        const ShownDialog shown = WatchGenericDialog([&] { RunCommand(row, host); }, {},
+                                                     [&](TConfigForm* form, int) { AuditView(form); });
+        result_.shown = shown.shown;
+        for (const ShownDialog::View& view : shown.views) {
+            result_.readsEnded = result_.readsEnded && view.readEnded;
+        }
+    }
+
+    // Runs the command; once it shows its dialog and the dialog's first reads have ended, audits it with
+    // its Add and Edit dialogs, and lets the watch close it. The reads are awaited from the watch's
+    // timer, never from inside them: a blocking read processes window messages while it waits.
+    void AuditShown(const std::function<void()>& command, const std::string& where) {
+        QElapsedTimer clock;
+        bool late = false;
+        const auto ready = [&](QDialog* dialog) {
+            if (!clock.isValid()) {
+                clock.start();
+            }
+            late = clock.elapsed() > kReadMilliseconds;
+            return FirstReadsEnded(dialog) || late;
+        };
+        ModalWatch watch(
+            [&](QDialog* dialog) {
+                if (late) {
+                    result_.readsEnded = false;
+                    return;
+                }
+                AuditFeature(dialog, where);
+            },
+            ready);
+        command();
+        result_.shown = watch.Shown();
+    }
+
+private:
+    void AuditFeature(QDialog* dialog, const std::string& where) {
+        QPointer<QDialog> open(dialog);
+        Audit(dialog, where);
+        for (TFeatureSubDialog* sub : dialog->findChildren<TFeatureSubDialog*>()) {
+            AuditModal([sub] { sub->Open(true); }, dialog, sub->windowTitle().toStdString());
+            if (!open) {
+                return;
+            }
+        }
+    }
+
+    // Runs the command, which shows a modal dialog over `over`; audits that dialog as it opens.
+    void AuditModal(const std::function<void()>& command, const QDialog* over, const std::string& where) {
+        ModalWatch watch([&](QDialog* dialog) { Audit(dialog, where); },
+                         [over](QDialog* dialog) { return dialog != over; });
+        command();
+    }
+
+    static TSNMPListViewPanel* ShownListPanel(TConfigForm* form) {
+        for (TSNMPListViewPanel* panel : form->findChildren<TSNMPListViewPanel*>()) {
+            if (panel->Request == form->CurrentRequest && panel->isVisible()) {
+                return panel;
+            }
+        }
+        return nullptr;
+    }
+
+    void AuditView(TConfigForm* form) {
+        std::string where;
+        if (form->Type == cfPages) {
+            where = "page " + form->PageControl->tabText(form->PageControl->currentIndex()).toStdString();
+        }
+        Audit(form, where);
+        if (TSNMPListViewPanel* list = ShownListPanel(form)) {
+            AuditRowDialogs(form, *list, where.empty() ? where : where + ", ");
+        }
+    }
+
+    // The Edit dialog on the first row where the user can open it (by its button or a double click),
+    // then the Add dialog where the list offers Add; each closes without writing. The list's read that
+    // follows each is left to run: the dialog's close stops it and waits for its end.
+    void AuditRowDialogs(TConfigForm* form, TSNMPListViewPanel& list, const std::string& where) {
+        QPointer<TConfigForm> open(form);
+        TCtrlBtnPanel& buttons = *list.Buttons;
+        const bool editReachable = !buttons.EditButton->isHidden() || static_cast<bool>(list.OnListDblClick);
+        if (editReachable && list.List->ItemCount() > 0) {
+            list.List->ListView->SelectRow(0);
+            AuditModal([&] { list.EditClick(buttons.EditButton); }, form, where + "Edit dialog");
+        }
+        if (open && !buttons.AddButton->isHidden()) {
+            AuditModal([&] { buttons.AddButton->RunClick(); }, form, where + "Add dialog");
+        }
+    }
+
+    DialogAudit& result_;
+    const Snapshot& snapshot_;
+};
+
+} // namespace
+
+std::vector<AuditedDialog> CatalogueDialogs() {
+    std::vector<AuditedDialog> dialogs;
+    for (const CommandRow& row : CommandCatalogue()) {
+        if (OpensDialog(row)) {
+            dialogs.push_back(
+                {std::string(row.handler) + " (" + (row.title != nullptr ? row.title : "") + ")", &row});
+        }
+    }
+    return dialogs;
+}
+
+DialogAudit AuditDialog(const AuditedDialog& dialog, const CommandHost& host, const Snapshot& snapshot) {
+    DialogAudit result;
+    DialogAuditor auditor(result, snapshot);
+    const CommandRow& row = *dialog.row;
+    switch (row.kind) {
+    case CommandKind::Editor:
+    case CommandKind::List:
+    case CommandKind::Pages:
+        auditor.AuditGeneric(row, host);
+        break;
+    case CommandKind::About:
+        auditor.AuditShown([&] { ShowAboutBox(host.mainWindow); }, "");
+        break;
+    default:
+        auditor.AuditShown([&] { RunCommand(row, host); }, "");
+        break;
+    }
+    return result;
+}
+
+std::string DescribePlacedFinding(const PlacedFinding& placed) {
+    const std::string finding = DescribeFinding(placed.finding);
+    return placed.where.empty() ? finding : placed.where + ": " + finding;
+}

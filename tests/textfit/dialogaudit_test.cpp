@@ -1,0 +1,124 @@
+// The text-fit audit of every dialog the menu opens, against the simulated switch of the model this
+// process was started for (KMR_AUDIT_MODEL: 28 or 52) at the screen scale KMR6400_UI_SCALE (1.0 or
+// 1.25). CTest runs one process per model and scale, and one on a stacked switch (KMR_AUDIT_STACKED=1)
+// for the feature and DDM dialogs alone. Every dialog whose texts are cut is listed with each offender;
+// the counts per kind end the output.
+//
+// KMR_TEXTFIT_SHOTS=<folder> with KMR_TEXTFIT_SHOTS_OF=<handler>[,<handler>...] also saves a picture of
+// each window the audit saw of those dialogs as <handler>-<model>-<scale>-<n>.png (n counting from 0 in
+// the audit's order), for looking at them under a real X server.
+
+#include "forms/featuredialogs.h"
+#include "framework/unitportgrid.h"
+#include "main/commandcatalogue.h"
+#include "main/commandrunner.h"
+#include "platform/uiscale.h"
+#include "snmp/sessioncontext.h"
+#include "tests/common/dialogtest.h"
+#include "tests/common/scriptedprompt.h"
+#include "tests/textfit/dialogaudit.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include <QDir>
+#include <QMainWindow>
+#include <QPixmap>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+namespace {
+
+std::string Env(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+// Saves pictures of the dialogs named in KMR_TEXTFIT_SHOTS_OF, when a folder is given.
+class Snapshots {
+public:
+    Snapshots(std::string model, double scale)
+        : folder_(QString::fromStdString(Env("KMR_TEXTFIT_SHOTS"))),
+          handlers_(QString::fromStdString(Env("KMR_TEXTFIT_SHOTS_OF")).split(u',', Qt::SkipEmptyParts)),
+          suffix_(QString::fromStdString(model) + u'-' + QString::number(scale)) {}
+
+    Snapshot For(const char* handler) const {
+        const QString name = QString::fromLatin1(handler);
+        if (folder_.isEmpty() || !handlers_.contains(name)) {
+            return {};
+        }
+        QDir().mkpath(folder_);
+        auto count = std::make_shared<int>(0);
+        return [this, name, count](const QWidget* window, const std::string&) {
+            const QString file =
+                QStringLiteral("%1/%2-%3-%4.png").arg(folder_, name, suffix_).arg((*count)++);
+            const_cast<QWidget*>(window)->grab().save(file);
+        };
+    }
+
+private:
+    QString folder_;
+    QStringList handlers_;
+    QString suffix_;
+};
+
+} // namespace
+
+class DialogTextFit : public DialogTest {
+protected:
+    static void SetUpTestSuite() { UseDialogs(&RegisterFeatureDialogs); }
+};
+
+TEST_F(DialogTextFit, NoTextOfAnyDialogIsCut) {
+    const std::string model = Env("KMR_AUDIT_MODEL");
+    ASSERT_TRUE(model == "28" || model == "52") << "KMR_AUDIT_MODEL names the switch model: 28 or 52";
+    UseSwitch(std::stoi(model));
+    UiScale = ScreenUiScale();
+    ASSERT_FALSE(ModelName.empty()) << ModelObjectId;
+    const bool stacked = Env("KMR_AUDIT_STACKED") == "1";
+    ASSERT_EQ(StackingMode, stacked ? "enabled" : "disabled");
+    if (stacked) {
+        ASSERT_EQ(SessionStackUnits().size(), 8u) << "the stacked switch has eight units";
+    }
+
+    CommandHost host;
+    host.mainWindow = session_->Window();
+    host.readStpVersion = [this] { session_->ReadStpVersion(); };
+    const Snapshots snapshots(model, UiScale);
+    std::map<std::string, int> perKind;
+    int audited = 0;
+    for (const AuditedDialog& dialog : CatalogueDialogs()) {
+        if (stacked && dialog.row->kind != CommandKind::FeatureDialog &&
+            dialog.row->kind != CommandKind::DdmDialog) {
+            continue;
+        }
+        TestPrompt().shown.clear();
+        const DialogAudit audit = AuditDialog(dialog, host, snapshots.For(dialog.row->handler));
+        ++audited;
+        EXPECT_TRUE(audit.shown) << dialog.name << ": no dialog was shown";
+        EXPECT_TRUE(audit.readsEnded) << dialog.name << ": a first read did not end";
+        if (audit.findings.empty()) {
+            continue;
+        }
+        std::ostringstream list;
+        for (const PlacedFinding& placed : audit.findings) {
+            list << "\n  " << DescribePlacedFinding(placed);
+            ++perKind[placed.finding.kind];
+        }
+        ADD_FAILURE() << dialog.name << " at UiScale " << UiScale << " on the KMR-6400-" << model
+                      << " cuts texts:" << list.str();
+    }
+    std::cout << "Audited " << audited << " dialogs of the " << (stacked ? "stacked " : "") << "KMR-6400-"
+              << model << " at UiScale " << UiScale << ".";
+    for (const auto& [kind, count] : perKind) {
+        std::cout << " " << kind << ": " << count << ";";
+    }
+    std::cout << std::endl;
+    EXPECT_GT(audited, stacked ? 0 : 500);
+}
