@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <arpa/inet.h>
+#include <charconv>
 #include <cstring>
 #include <memory>
 #include <netdb.h>
@@ -10,8 +11,16 @@
 namespace snmpa {
 
 std::string UdpEndpoint::AddressText() const {
-    return std::to_string(Address[0]) + '.' + std::to_string(Address[1]) + '.' + std::to_string(Address[2]) +
-           '.' + std::to_string(Address[3]);
+    // Written into one buffer: every reply's source is put in these words.
+    char text[16];
+    char* end = text;
+    for (std::size_t i = 0; i < Address.size(); ++i) {
+        if (i > 0) {
+            *end++ = '.';
+        }
+        end = std::to_chars(end, text + sizeof text, Address[i]).ptr;
+    }
+    return std::string(text, end);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "snmp/netsnmp/detail/pduconversion.h"
 
 #include "snmp/netsnmp/snmpstatus.h"
+#include "snmp/netsnmp/udpaddress.h"
 
 #include <algorithm>
 #include <arpa/inet.h>
@@ -363,11 +364,9 @@ bool SourceOf(const netsnmp_pdu* pdu, std::string& address, uint16_t& port) {
     if (pair.remote_addr.sa.sa_family != AF_INET) {
         return false;
     }
-    char text[INET_ADDRSTRLEN] = {};
-    if (inet_ntop(AF_INET, &pair.remote_addr.sin.sin_addr, text, sizeof text) == nullptr) {
-        return false;
-    }
-    address = text;
+    UdpEndpoint source;
+    std::memcpy(source.Address.data(), &pair.remote_addr.sin.sin_addr, source.Address.size());
+    address = source.AddressText();
     port = ntohs(pair.remote_addr.sin.sin_port);
     return true;
 }
