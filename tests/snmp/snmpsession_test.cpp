@@ -127,19 +127,33 @@ TEST(SnmpEventPump, TickWithoutSessionOnlyLeavesThePumpRunning) {
     EXPECT_FALSE(pump.IsRunning());
 }
 
+// An agent on a loopback port, v2c, community "public", ten seconds without retries.
+snmpa::Target QuietTarget(uint16_t port) {
+    snmpa::Target target;
+    target.Address = "127.0.0.1";
+    target.Port = port;
+    target.Version = snmpa::kVersion2c;
+    target.ReadCommunity = "public";
+    target.Timeout = 1000;
+    target.Retries = 0;
+    return target;
+}
+
+// A GET of sysName.0.
+snmpa::Pdu SysNameGet() {
+    snmpa::Pdu pdu;
+    pdu.Vbs.emplace_back(*snmpa::Oid::Parse("1.3.6.1.2.1.1.5.0"));
+    return pdu;
+}
+
 TEST(SnmpEventPump, FailureInACompletionLeavesThePumpRunning) {
     QTemporaryDir dir;
     InitSnmpSession(dir.path().toStdString());
     TestPrompt().shown.clear();
     UdpRelay silent;
-    snmpa::Target target;
-    target.Address = "127.0.0.1";
-    target.Port = silent.Port();
-    target.ReadCommunity = "public";
+    snmpa::Target target = QuietTarget(silent.Port());
     target.Timeout = 1;
-    target.Retries = 0;
-    snmpa::Pdu pdu;
-    pdu.Vbs.emplace_back(*snmpa::Oid::Parse("1.3.6.1.2.1.1.5.0"));
+    const snmpa::Pdu pdu = SysNameGet();
 
     int failing = 0;
     ASSERT_EQ(SnmpSession->SendAsync(snmpa::PduType::Get, target, pdu,
@@ -169,14 +183,10 @@ TEST(SnmpEventPump, ASilentAgentStillTimesOutWithItsRetriesWhenNothingElseIsPend
     ASSERT_EQ(SnmpSession->PendingCount(), 0);
     EXPECT_FALSE(pump.IsTimerActive());
     UdpRelay silent;
-    snmpa::Target target;
-    target.Address = "127.0.0.1";
-    target.Port = silent.Port();
-    target.ReadCommunity = "public";
+    snmpa::Target target = QuietTarget(silent.Port());
     target.Timeout = 5;
     target.Retries = 2;
-    snmpa::Pdu pdu;
-    pdu.Vbs.emplace_back(*snmpa::Oid::Parse("1.3.6.1.2.1.1.5.0"));
+    const snmpa::Pdu pdu = SysNameGet();
 
     // The send wakes the timer; no datagram ever comes, so only the timer can retransmit and time out.
     int reason = 0;
@@ -204,15 +214,8 @@ TEST(SnmpEventPump, RepliesWakeThePumpThroughTheirSocketWithTheTimerStopped) {
     SnmpEventProcessor& pump = SnmpEventProcessor::Instance();
     const agent::Oid name = agent::ParseOid("1.3.6.1.2.1.1.5.0");
     agent::ScriptedAgent server(agent::HonestAgent({{name, agent::OctetsValue(name, "kmr")}}));
-    snmpa::Target target;
-    target.Address = "127.0.0.1";
-    target.Port = server.Port();
-    target.Version = snmpa::kVersion2c;
-    target.ReadCommunity = "public";
-    target.Timeout = 500;
-    target.Retries = 0;
-    snmpa::Pdu pdu;
-    pdu.Vbs.emplace_back(*snmpa::Oid::Parse("1.3.6.1.2.1.1.5.0"));
+    const snmpa::Target target = QuietTarget(server.Port());
+    const snmpa::Pdu pdu = SysNameGet();
 
     // Three requests sent at once: their replies come in one burst on one socket, and each is handled
     // when the socket wakes the pump, none waiting for a timer.
@@ -244,17 +247,6 @@ TEST(SnmpEventPump, RepliesWakeThePumpThroughTheirSocketWithTheTimerStopped) {
 } // namespace
 
 namespace {
-
-snmpa::Target QuietTarget(uint16_t port) {
-    snmpa::Target target;
-    target.Address = "127.0.0.1";
-    target.Port = port;
-    target.Version = snmpa::kVersion2c;
-    target.ReadCommunity = "public";
-    target.Timeout = 1000;
-    target.Retries = 0;
-    return target;
-}
 
 snmpa::Target UserTarget(uint16_t port) {
     snmpa::Target target = QuietTarget(port);
