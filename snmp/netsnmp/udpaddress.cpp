@@ -11,16 +11,18 @@
 namespace snmpa {
 
 std::string UdpEndpoint::AddressText() const {
-    // Written into one buffer: every reply's source is put in these words.
-    char text[16];
-    char* end = text;
+    // Written digit by digit into one text: every reply's source is put in these words.
+    std::string text;
+    text.reserve(15);
     for (std::size_t i = 0; i < Address.size(); ++i) {
+        char digits[3];
+        char* end = std::to_chars(digits, digits + sizeof digits, Address[i]).ptr;
         if (i > 0) {
-            *end++ = '.';
+            text += '.';
         }
-        end = std::to_chars(end, text + sizeof text, Address[i]).ptr;
+        text.append(digits, static_cast<std::size_t>(end - digits));
     }
-    return std::string(text, end);
+    return text;
 }
 
 namespace {
