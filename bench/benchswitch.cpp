@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <arpa/inet.h>
 #include <cstdlib>
+#include <malloc.h>
 #include <netinet/in.h>
 #include <string>
 #include <sys/resource.h>
@@ -42,12 +43,21 @@ double ProcessCpuSeconds() {
            static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
+double HeapBytesInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd);
+}
+
 BenchSwitch::BenchSwitch(const QString& folder, int model, const QStringList& extraArguments)
     : folder_(folder), port_(FreeUdpPort()) {
     QStringList arguments{
         "--model", QString::number(model), "--port", QString::number(port_), "--dir", folder_, "--daemon"};
     arguments << extraArguments;
     started_ = port_ != 0 && QProcess::execute(SimSwitchCommand(), arguments) == 0;
+}
+
+bool BenchSwitch::Control(const QStringList& arguments) const {
+    return started_ && QProcess::execute(SimSwitchCommand(), QStringList{"--dir", folder_} + arguments) == 0;
 }
 
 BenchSwitch::~BenchSwitch() {

@@ -16,6 +16,9 @@ public:
 
     bool Started() const { return started_; }
     uint16_t Port() const { return port_; }
+    // Runs the simulated switch's runtime control (--set, --unset, --delay) on this instance; true when
+    // it succeeded.
+    bool Control(const QStringList& arguments) const;
 
 private:
     QString folder_;
@@ -28,6 +31,9 @@ uint16_t FreeUdpPort();
 
 // User plus system CPU seconds this process has used.
 double ProcessCpuSeconds();
+
+// Bytes of the heap in use by this process's main allocation arena (small blocks and mapped ones).
+double HeapBytesInUse();
 
 // Opens the program's SNMP session with its boot-counter file in `workFolder` and aims the session
 // defaults at the switch on that port: v2c, community "public", a three-second time-out.

@@ -1,9 +1,13 @@
 // Walks a table of 10,000 rows and 6 columns on the simulated switch through the request front door in
 // callback mode, without and with a bound list view, next to net-snmp's snmptable (GET-NEXT only, -CB)
-// over the same columns of the same agent, and prints the times and their ratios. Not a test: the
+// over the same columns of the same agent, and prints the times and their ratios, and the heap that
+// the walk leaves in use per row: with a list view, what the list holds for its rows. Not a test: the
 // figures depend on the machine.
 //
-//   request_walk_bench [--runs N]
+//   request_walk_bench [--runs N] [--only plain|list]
+//
+// --only runs one walk of that kind and nothing else (no snmptable, no warm-up): a fixed amount of work
+// for an instruction count, e.g. under valgrind --tool=callgrind --toggle-collect='*RunWalk*'.
 
 #include "bench/benchswitch.h"
 #include "platform/reportlistview.h"
@@ -45,6 +49,10 @@ const MibVarDef kBigTable[] = {
 struct Figures {
     double wall = 0;
     double cpu = 0;
+    // Of the CPU time, the kernel's.
+    double system = 0;
+    // Heap bytes in use after the walk (the rows shown) less before it, per row.
+    double heapPerRow = 0;
     int rows = 0;
 };
 
@@ -94,6 +102,7 @@ Figures RunSnmptable(uint16_t port) {
     wait4(child, &status, 0, &usage);
     figures.wall = static_cast<double>(clock.nsecsElapsed()) / 1e9;
     figures.cpu = CpuOf(usage);
+    figures.system = Seconds(usage.ru_stime);
     posix_spawn_file_actions_destroy(&actions);
     return figures;
 }
@@ -120,6 +129,7 @@ Figures RunWalk(bool withListView) {
         code = error->Code;
     };
     QCoreApplication::processEvents();
+    const double heapBefore = HeapBytesInUse();
     rusage before{};
     rusage after{};
     getrusage(RUSAGE_SELF, &before);
@@ -133,7 +143,15 @@ Figures RunWalk(bool withListView) {
     figures.wall = static_cast<double>(clock.nsecsElapsed()) / 1e9;
     getrusage(RUSAGE_SELF, &after);
     figures.cpu = CpuOf(after) - CpuOf(before);
+    figures.system = Seconds(after.ru_stime) - Seconds(before.ru_stime);
     figures.rows = request.RowCount;
+    // The rows handed to the view and laid out, as a user scrolling the list would have them.
+    QCoreApplication::processEvents();
+    if (list != nullptr) {
+        list->scrollToBottom();
+        QCoreApplication::processEvents();
+    }
+    figures.heapPerRow = (HeapBytesInUse() - heapBefore) / std::max(figures.rows, 1);
     if (code != 0 || (list != nullptr && list->ItemCount() != figures.rows)) {
         std::fprintf(stderr, "the walk failed: code %d, %d rows\n", code, figures.rows);
         std::exit(1);
@@ -153,6 +171,7 @@ Figures Median(std::vector<Figures> runs) {
     Figures m;
     m.wall = middle(&Figures::wall);
     m.cpu = middle(&Figures::cpu);
+    m.heapPerRow = middle(&Figures::heapPerRow);
     m.rows = runs.front().rows;
     return m;
 }
@@ -173,6 +192,16 @@ int main(int argc, char** argv) {
     }
     const uint16_t port = sim.Port();
     OpenBenchSession(work.path(), port);
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::string(argv[i]) == "--only") {
+            const bool withList = std::string(argv[i + 1]) == "list";
+            const Figures f = RunWalk(withList);
+            std::printf("%s: %d rows, wall %.3f s, cpu %.3f s (system %.3f s), heap %.0f B/row\n",
+                        withList ? "front door, list view" : "front door, no list view", f.rows, f.wall,
+                        f.cpu, f.system, f.heapPerRow);
+            return 0;
+        }
+    }
 
     // One walk each to warm the agent and the caches, then the measured runs, interleaved.
     RunSnmptable(port);
@@ -187,12 +216,14 @@ int main(int argc, char** argv) {
     const Figures p = Median(plain);
     const Figures l = Median(listed);
     std::printf("Walk of %d rows x 6 columns by GET-NEXT, median of %d runs\n", p.rows, runs);
-    std::printf("%-34s %9s %9s %8s %8s\n", "", "wall s", "cpu s", "wall x", "cpu x");
-    std::printf("%-34s %9.3f %9.3f %8s %8s\n", "snmptable -CB", t.wall, t.cpu, "1.00", "1.00");
-    std::printf("%-34s %9.3f %9.3f %8.2f %8.2f\n", "front door, no list view", p.wall, p.cpu, p.wall / t.wall,
-                p.cpu / t.cpu);
-    std::printf("%-34s %9.3f %9.3f %8.2f %8.2f\n", "front door, list view", l.wall, l.cpu, l.wall / t.wall,
-                l.cpu / t.cpu);
-    std::printf("Targets: wall without list view <= 1.2x, with list view <= 1.5x; cpu <= 2x\n");
+    std::printf("%-34s %9s %9s %8s %8s %11s\n", "", "wall s", "cpu s", "wall x", "cpu x", "heap B/row");
+    std::printf("%-34s %9.3f %9.3f %8s %8s %11s\n", "snmptable -CB", t.wall, t.cpu, "1.00", "1.00", "");
+    std::printf("%-34s %9.3f %9.3f %8.2f %8.2f %11.0f\n", "front door, no list view", p.wall, p.cpu,
+                p.wall / t.wall, p.cpu / t.cpu, p.heapPerRow);
+    std::printf("%-34s %9.3f %9.3f %8.2f %8.2f %11.0f\n", "front door, list view", l.wall, l.cpu,
+                l.wall / t.wall, l.cpu / t.cpu, l.heapPerRow);
+    std::printf("List memory per row (list view run): %.0f bytes\n", l.heapPerRow);
+    std::printf("Targets: cpu <= 1.3x without the list view and <= 1.5x with it; wall <= 1.1x; "
+                "list memory <= 300 bytes per row\n");
     return 0;
 }

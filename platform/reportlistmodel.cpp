@@ -2,43 +2,139 @@
 
 #include "platform/widgettext.h"
 
+#include <algorithm>
+
+namespace {
+
+// UTF-16 units of one block of cell texts (128 KiB); a row longer than that gets a block of its own.
+constexpr std::size_t kBlockUnits = 64 * 1024;
+
+// A cell's length goes before its text: one unit below 0x8000, else two with the high bit set in the
+// first.
+constexpr std::size_t kShortLength = 0x8000;
+
+std::size_t LengthUnits(std::size_t length) {
+    return length < kShortLength ? 1 : 2;
+}
+
+char16_t* WriteCell(char16_t* at, QStringView text) {
+    const auto length = static_cast<std::size_t>(text.size());
+    if (length < kShortLength) {
+        *at++ = static_cast<char16_t>(length);
+    } else {
+        *at++ = static_cast<char16_t>(kShortLength | (length >> 16));
+        *at++ = static_cast<char16_t>(length & 0xFFFF);
+    }
+    return std::copy(text.utf16(), text.utf16() + length, at);
+}
+
+// The cell that starts at `at`, and where the next one starts.
+QStringView ReadCell(const char16_t*& at) {
+    std::size_t length = *at++;
+    if (length >= kShortLength) {
+        length = ((length & (kShortLength - 1)) << 16) | *at++;
+    }
+    const QStringView cell(at, static_cast<qsizetype>(length));
+    at += length;
+    return cell;
+}
+
+} // namespace
+
+void ReportRowText::Clear() {
+    text_.clear();
+    ends_.clear();
+}
+
+void ReportRowText::AddCell(QStringView text) {
+    text_.append(text);
+    ends_.push_back(text_.size());
+}
+
+void ReportRowText::AddLatin1Cell(std::string_view bytes) {
+    text_.append(QLatin1StringView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    ends_.push_back(text_.size());
+}
+
+QStringView ReportRowText::Cell(int k) const {
+    const auto index = static_cast<std::size_t>(k);
+    const qsizetype start = index == 0 ? 0 : ends_[index - 1];
+    return QStringView(text_).sliced(start, ends_[index] - start);
+}
+
 ReportListModel::ReportListModel(QObject* parent) : QAbstractTableModel(parent), batch_(new QTimer(this)) {
     batch_->setSingleShot(true);
     connect(batch_, &QTimer::timeout, this, &ReportListModel::Flush);
+}
+
+ReportListModel::~ReportListModel() = default;
+
+void ReportListModel::ReleaseRows() {
+    // The memory goes back at once: a list read again may be much shorter.
+    std::vector<RowPlace>().swap(rows_);
+    std::vector<std::unique_ptr<char16_t[]>>().swap(blocks_);
+    used_ = 0;
+    blockSize_ = 0;
+    shown_ = 0;
 }
 
 void ReportListModel::SetColumns(std::vector<Column> columns) {
     batch_->stop();
     beginResetModel();
     columns_ = std::move(columns);
-    rows_.clear();
-    shown_ = 0;
+    ReleaseRows();
     endResetModel();
     emit ItemCountChanged(0);
 }
 
-QStringList ReportListModel::Fitted(QStringList cells) const {
-    const int count = static_cast<int>(columns_.size());
-    while (cells.size() < count) {
-        cells.append(QString());
+char16_t* ReportListModel::Reserve(std::size_t units, RowPlace& place) {
+    if (blocks_.empty() || used_ + units > blockSize_) {
+        blockSize_ = std::max(kBlockUnits, units);
+        blocks_.push_back(std::make_unique_for_overwrite<char16_t[]>(blockSize_));
+        used_ = 0;
     }
-    if (cells.size() > count) {
-        cells.erase(cells.begin() + count, cells.end());
-    }
-    return cells;
+    place.Block = static_cast<uint32_t>(blocks_.size() - 1);
+    place.Offset = static_cast<uint32_t>(used_);
+    used_ += units;
+    return blocks_.back().get() + place.Offset;
 }
 
-void ReportListModel::AppendRow(QStringList cells) {
-    rows_.push_back(Fitted(std::move(cells)));
+template <typename CellAt>
+void ReportListModel::Store(int cellCount, CellAt cellAt) {
+    const int columns = static_cast<int>(columns_.size());
+    std::size_t units = 0;
+    for (int c = 0; c < columns; ++c) {
+        const std::size_t length = c < cellCount ? static_cast<std::size_t>(cellAt(c).size()) : 0;
+        units += LengthUnits(length) + length;
+    }
+    RowPlace place;
+    char16_t* at = Reserve(units, place);
+    for (int c = 0; c < columns; ++c) {
+        at = WriteCell(at, c < cellCount ? cellAt(c) : QStringView());
+    }
+    rows_.push_back(place);
+}
+
+void ReportListModel::RowAdded() {
     if (!batch_->isActive()) {
         batch_->start(shown_ == 0 ? kFirstBatchMilliseconds : kBatchMilliseconds);
     }
 }
 
-void ReportListModel::AppendRows(std::vector<QStringList> rows) {
+void ReportListModel::AppendRow(const QStringList& cells) {
+    Store(static_cast<int>(cells.size()), [&](int c) { return QStringView(cells[c]); });
+    RowAdded();
+}
+
+void ReportListModel::AppendRow(const ReportRowText& row) {
+    Store(row.CellCount(), [&](int c) { return row.Cell(c); });
+    RowAdded();
+}
+
+void ReportListModel::AppendRows(const std::vector<QStringList>& rows) {
     rows_.reserve(rows_.size() + rows.size());
-    for (QStringList& cells : rows) {
-        rows_.push_back(Fitted(std::move(cells)));
+    for (const QStringList& cells : rows) {
+        Store(static_cast<int>(cells.size()), [&](int c) { return QStringView(cells[c]); });
     }
     Flush();
 }
@@ -61,17 +157,25 @@ void ReportListModel::Clear() {
         return;
     }
     beginResetModel();
-    rows_.clear();
-    shown_ = 0;
+    ReleaseRows();
     endResetModel();
     emit ItemCountChanged(0);
+}
+
+QStringView ReportListModel::CellView(int row, int column) const {
+    const RowPlace& place = rows_[static_cast<std::size_t>(row)];
+    const char16_t* at = blocks_[place.Block].get() + place.Offset;
+    for (int c = 0; c < column; ++c) {
+        ReadCell(at);
+    }
+    return ReadCell(at);
 }
 
 QString ReportListModel::Cell(int row, int column) const {
     if (row < 0 || row >= ItemCount() || column < 0 || column >= static_cast<int>(columns_.size())) {
         return QString();
     }
-    return rows_[static_cast<std::size_t>(row)].at(column);
+    return CellView(row, column).toString();
 }
 
 int ReportListModel::rowCount(const QModelIndex& parent) const {

@@ -11,7 +11,9 @@
 
 namespace {
 
-// Draws the grid: a line at the right and at the bottom of every cell.
+// Draws the grid: a line one pixel wide at the right and at the bottom of every cell, filled as
+// rectangles (the pixels a one-pixel line covers, without the line drawing's cost for every cell of
+// every repaint).
 class GridDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -19,12 +21,10 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
         QStyledItemDelegate::paint(painter, option, index);
-        painter->save();
-        painter->setPen(option.palette.color(QPalette::Mid));
+        const QColor grid = option.palette.color(QPalette::Mid);
         const QRect r = option.rect;
-        painter->drawLine(r.topRight(), r.bottomRight());
-        painter->drawLine(r.bottomLeft(), r.bottomRight());
-        painter->restore();
+        painter->fillRect(QRect(r.right(), r.top(), 1, r.height()), grid);
+        painter->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), grid);
     }
 };
 
@@ -81,8 +81,12 @@ QString ReportListView::ColumnCaption(int column) const {
                : QString();
 }
 
-void ReportListView::AddItem(QStringList cells) {
-    model_->AppendRow(std::move(cells));
+void ReportListView::AddItem(const QStringList& cells) {
+    model_->AppendRow(cells);
+}
+
+void ReportListView::AddItem(const ReportRowText& row) {
+    model_->AppendRow(row);
 }
 
 void ReportListView::ClearItems() {

@@ -30,7 +30,8 @@ public:
 
     // Rows added one by one are shown in batches (see ReportListModel); ItemCount and ItemText see them
     // at once.
-    void AddItem(QStringList cells);
+    void AddItem(const QStringList& cells);
+    void AddItem(const ReportRowText& row);
     void ClearItems();
     int ItemCount() const { return model_->ItemCount(); }
     QString ItemText(int row, int column) const { return model_->Cell(row, column); }

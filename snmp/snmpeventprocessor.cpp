@@ -24,57 +24,88 @@ SnmpEventProcessor::SnmpEventProcessor() {
 SnmpEventProcessor::~SnmpEventProcessor() {
     if (watched_ != nullptr && SnmpSession == watched_) {
         watched_->SetSocketsChangedHandler(nullptr);
+        watched_->SetRequestSentHandler(nullptr);
     }
     delete host_.data();
 }
 
-void SnmpEventProcessor::SetRunning(bool running) {
-    if (timer_) {
-        if (running) {
-            timer_->start();
-        } else {
-            timer_->stop();
-        }
+bool SnmpEventProcessor::HasOutstandingRequests() const {
+    return SnmpSession != nullptr && SnmpSession->PendingCount() > 0;
+}
+
+void SnmpEventProcessor::ArmTimer() {
+    if (!timer_) {
+        return;
     }
+    const bool wanted = started_ && !quiet_ && !timerSuspended_ && HasOutstandingRequests();
+    if (wanted && !timer_->isActive()) {
+        timer_->start();
+    } else if (!wanted && timer_->isActive()) {
+        timer_->stop();
+    }
+}
+
+void SnmpEventProcessor::SetAwake(bool awake) {
+    // A notifier that already is in the state asked for is left alone: switching one costs the event
+    // loop a wake-up.
     for (auto& [descriptor, notifier] : notifiers_) {
         if (notifier) {
-            notifier->setEnabled(running);
+            notifier->setEnabled(awake);
         }
     }
+    ArmTimer();
 }
 
 void SnmpEventProcessor::Start() {
-    stoppedDuringTick_ = false;
-    if (!ticking_) {
-        SetRunning(true);
+    started_ = true;
+    if (!ticking_ && held_ == 0) {
+        quiet_ = false;
     }
+    SetAwake(!quiet_);
 }
 
 void SnmpEventProcessor::Stop() {
-    if (ticking_) {
-        stoppedDuringTick_ = true;
-    } else {
-        SetRunning(false);
+    started_ = false;
+    SetAwake(false);
+}
+
+void SnmpEventProcessor::Wake() {
+    ArmTimer();
+}
+
+void SnmpEventProcessor::Release() {
+    --held_;
+    if (held_ == 0 && quiet_ && !ticking_) {
+        quiet_ = false;
+        SetAwake(started_);
     }
+}
+
+void SnmpEventProcessor::SuspendTimer(bool suspended) {
+    timerSuspended_ = suspended;
+    ArmTimer();
 }
 
 void SnmpEventProcessor::OnTimer() {
     if (ticking_ || held_ > 0) {
+        // A completion processes window messages, or a blocking request runs: no nested tick, and no
+        // wake-ups until the tick has ended or the hold is released.
+        quiet_ = true;
+        SetAwake(false);
         return;
     }
-    // Off for the tick, on again afterwards, whatever the completions do.
+    // A tick leaves the pump running afterwards, whatever the completions do, unless one of them stopped
+    // it.
     struct TickGuard {
         SnmpEventProcessor& pump;
         explicit TickGuard(SnmpEventProcessor& p) : pump(p) {
             pump.ticking_ = true;
-            pump.stoppedDuringTick_ = false;
-            pump.SetRunning(false);
+            pump.started_ = true;
         }
         ~TickGuard() {
             pump.ticking_ = false;
-            if (!pump.stoppedDuringTick_) {
-                pump.SetRunning(true);
-            }
+            pump.quiet_ = false;
+            pump.SetAwake(pump.started_);
         }
         TickGuard(const TickGuard&) = delete;
         TickGuard& operator=(const TickGuard&) = delete;
@@ -91,10 +122,12 @@ void SnmpEventProcessor::WatchSession(snmpa::Session* session) {
     }
     if (watched_ != nullptr) {
         watched_->SetSocketsChangedHandler(nullptr);
+        watched_->SetRequestSentHandler(nullptr);
     }
     watched_ = session;
     if (session != nullptr) {
         session->SetSocketsChangedHandler([this] { RefreshNotifiers(); });
+        session->SetRequestSentHandler([this] { Wake(); });
     }
     RefreshNotifiers();
 }
@@ -103,7 +136,7 @@ void SnmpEventProcessor::RefreshNotifiers() {
     std::map<int, QPointer<QSocketNotifier>> current;
     const std::vector<int> descriptors =
         watched_ != nullptr ? watched_->SocketDescriptors() : std::vector<int>();
-    const bool running = !ticking_ && timer_ && timer_->isActive();
+    const bool awake = started_ && !quiet_;
     for (int descriptor : descriptors) {
         auto found = notifiers_.find(descriptor);
         if (found != notifiers_.end() && found->second) {
@@ -112,7 +145,7 @@ void SnmpEventProcessor::RefreshNotifiers() {
             continue;
         }
         auto* notifier = new QSocketNotifier(descriptor, QSocketNotifier::Read, host_);
-        notifier->setEnabled(running);
+        notifier->setEnabled(awake);
         QObject::connect(notifier, &QSocketNotifier::activated, notifier, [this] { OnTimer(); });
         current.emplace(descriptor, notifier);
     }

@@ -10,7 +10,6 @@
 VkLedBoard::VkLedBoard() {
     blinkTimer_.setInterval(kBlinkIntervalMilliseconds);
     QObject::connect(&blinkTimer_, &QTimer::timeout, [this] { Paint(); });
-    blinkTimer_.start();
 }
 
 VkLedBoard::~VkLedBoard() = default;
@@ -70,6 +69,7 @@ void VkLedBoard::Paint() {
     if (steady_) {
         // Every LED shows its steady colour: a pass would change nothing but the count.
         clock_.Ticks += anyBlinks_ ? 1 : 0;
+        blinkTimer_.stop();
         return;
     }
     const int32_t ticks = clock_.Ticks;
@@ -81,8 +81,19 @@ void VkLedBoard::Paint() {
     if (anyBlinks_) {
         ++clock_.Ticks;
     }
-    // From a pass past the blink steps on, every pass paints each LED in its own colour.
+    // From a pass past the blink steps on, every pass paints each LED in its own colour: the timer has
+    // nothing to do until the next read.
     steady_ = !anyBlinks_ || ticks > clock_.MaxTicks;
+    if (steady_) {
+        blinkTimer_.stop();
+    } else if (blinkEnabled_ && !blinkTimer_.isActive()) {
+        blinkTimer_.start();
+    }
+}
+
+void VkLedBoard::StopBlinkTimer() {
+    blinkEnabled_ = false;
+    blinkTimer_.stop();
 }
 
 void VkLedBoard::PaintLed(Led& led, int32_t color) {

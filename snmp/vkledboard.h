@@ -17,7 +17,9 @@ class VkSNMPVarList;
 // The LEDs of a front panel: one coloured shape per LED, each tied to an octet position of a status
 // string held by a variable of a request, with its colour map. Decodes the status string into colours
 // and blink flags and paints them; a 60 ms timer repaints, so that blinking LEDs alternate for a short
-// while after each read. The LED request owns one.
+// while after each read. The timer is enabled from the start, but it ticks only while a paint left some
+// LED blinking and not yet steady: it sleeps while no LED blinks and once the blink steps after a read
+// are over. The LED request owns one.
 class VkLedBoard {
 public:
     struct Led {
@@ -31,7 +33,7 @@ public:
 
     static constexpr int kBlinkIntervalMilliseconds = 60;
 
-    // The blink timer runs from the start (harmless while no LED blinks).
+    // The blink timer is enabled from the start.
     VkLedBoard();
     ~VkLedBoard();
     VkLedBoard(const VkLedBoard&) = delete;
@@ -60,12 +62,16 @@ public:
         clock_.Ticks = 0;
         steady_ = false;
     }
-    // One blink step over every LED; counts a tick when some LED blinks.
+    // One blink step over every LED; counts a tick when some LED blinks. Wakes the blink timer while an
+    // LED still alternates, and lets it sleep once every LED is steady.
     void Paint();
 
-    void StartBlinkTimer() { blinkTimer_.start(); }
-    void StopBlinkTimer() { blinkTimer_.stop(); }
-    bool BlinkTimerActive() const { return blinkTimer_.isActive(); }
+    // Disables the blink timer for good: it never ticks again (a request that stopped polling and
+    // starts again polls without blinking).
+    void StopBlinkTimer();
+    bool BlinkTimerEnabled() const { return blinkEnabled_; }
+    // The timer is ticking now: enabled, and some LED alternates.
+    bool BlinkTimerRunning() const { return blinkTimer_.isActive(); }
 
     const std::vector<Led>& Leds() const { return leds_; }
     int32_t BlinkTicks() const { return clock_.Ticks; }
@@ -80,5 +86,6 @@ private:
     // Set once a pass has left every LED in its steady colour; a decode or a reset clears it.
     bool steady_ = false;
     bool anyBlinks_ = false;
+    bool blinkEnabled_ = true;
     QTimer blinkTimer_;
 };

@@ -30,7 +30,7 @@ Ids ParseIds(std::string_view text) {
     if (!oid) {
         RaiseShortIndex();
     }
-    return oid->Ids();
+    return Ids(oid->Ids().begin(), oid->Ids().end());
 }
 
 std::string JoinIds(const Ids& ids, std::size_t from, std::size_t to) {

@@ -47,25 +47,9 @@ Oid ParseOidOrEmpty(std::string_view text) {
     return Oid::Parse(text).value_or(Oid());
 }
 
-std::string OidText(const Oid& base, const std::vector<uint32_t>& suffix) {
-    Oid oid = base;
-    for (uint32_t id : suffix) {
-        oid.Append(id);
-    }
-    return oid.ToString();
-}
-
-// The sub-identifiers of `oid` after `base`, when it lies strictly below it.
-std::optional<std::vector<uint32_t>> SuffixBelow(const Oid& oid, const Oid& base) {
-    if (oid.Size() <= base.Size() || !oid.StartsWith(base)) {
-        return std::nullopt;
-    }
-    return std::vector<uint32_t>(oid.Ids().begin() + static_cast<std::ptrdiff_t>(base.Size()),
-                                 oid.Ids().end());
-}
-
-std::string DottedText(const std::vector<uint32_t>& ids) {
-    return Oid(ids).ToString();
+// True when `a` sorts before `b`, sub-identifier by sub-identifier.
+bool IdsBefore(std::span<const uint32_t> a, std::span<const uint32_t> b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end());
 }
 
 std::vector<Oid> OidsOf(const Pdu& pdu) {
@@ -133,10 +117,11 @@ private:
 
 } // namespace
 
-// What one asynchronous send needs when its completion comes: the engine, the caller's completion and
-// data, whether the reply is read, and what was sent, so that the reply can be checked against it.
+// What one asynchronous send needs when its completion comes: the caller's completion and data, whether
+// the reply is read, and what was sent, so that the reply can be checked against it. Kept by the engine
+// under a key of its own, which is all the session's completion carries.
 struct VkSNMPRequest::CompletionContext {
-    VkSNMPRequest* Request = nullptr;
+    uint64_t Key = 0;
     Completion UserCompletion = nullptr;
     void* UserData = nullptr;
     bool IsRead = false;
@@ -151,11 +136,7 @@ VkSNMPRequest::VkSNMPRequest() : Timeout(SnmpDefaults.Timeout) {
 
 VkSNMPRequest::~VkSNMPRequest() {
     BeginClose();
-    if (SnmpSession != nullptr) {
-        for (snmpa::RequestId id : outstanding_) {
-            SnmpSession->Cancel(id);
-        }
-    }
+    CancelSends();
 }
 
 void VkSNMPRequest::BeginClose() {
@@ -173,22 +154,27 @@ void VkSNMPRequest::BeginClose() {
     }
 }
 
-void VkSNMPRequest::CancelOutstanding() {
-    Active = 0;
+void VkSNMPRequest::CancelSends() {
     if (SnmpSession != nullptr) {
-        for (snmpa::RequestId id : outstanding_) {
-            SnmpSession->Cancel(id);
+        for (const CompletionContext& context : outstanding_) {
+            SnmpSession->Cancel(context.Id);
         }
     }
     outstanding_.clear();
+}
+
+void VkSNMPRequest::CancelOutstanding() {
+    Active = 0;
+    CancelSends();
     PendingCallbacks = 0;
 }
 
 void ProcessSessionEventsWhenPumpIsOff() {
-    // The pump's timer is off while this runs inside one of its ticks (a completion that waits); the
-    // session's events are then handled here. A held pump is left alone: a blocking request is running.
+    // The pump does not tick while this runs inside one of its ticks (a completion that waits), nor when
+    // it was stopped; the session's events are then handled here. A held pump is left alone: a blocking
+    // request is running.
     SnmpEventProcessor& pump = SnmpEventProcessor::Instance();
-    if (SnmpSession != nullptr && !pump.IsTimerActive() && !pump.IsHeld()) {
+    if (SnmpSession != nullptr && !pump.IsRunning() && !pump.IsHeld()) {
         SnmpSession->ProcessPendingEvents();
     }
 }
@@ -232,15 +218,15 @@ bool VkSNMPRequest::EvaluateFilter(std::string_view condition) {
     return ::EvaluateFilter(VarList, condition);
 }
 
-bool VkSNMPRequest::IsColumnDone(std::string_view base, std::string_view lastOid, std::string_view returned) {
+bool VkSNMPRequest::IsColumnDone(const Oid& base, const VkOidText& lastOid, const Oid& returned) {
     if (!IsWalkKind(VarList.Kind)) {
         return false;
     }
-    const Oid returnedOid = ParseOidOrEmpty(returned);
-    if (!SuffixBelow(returnedOid, ParseOidOrEmpty(base))) {
+    if (returned.Size() <= base.Size() || !returned.StartsWith(base)) {
         return true;
     }
-    return !lastOid.empty() && returnedOid == ParseOidOrEmpty(lastOid);
+    const Oid* last = lastOid.Ids();
+    return last != nullptr && !last->Empty() && returned == *last;
 }
 
 bool VkSNMPRequest::AcceptRow() {
@@ -278,29 +264,43 @@ snmpa::Target VkSNMPRequest::BuildTarget() const {
     return target;
 }
 
+Oid VkSNMPRequest::ReadOid(int i, bool first) const {
+    const VkSNMPVar& var = VarList.Item(i);
+    if (!first) {
+        const Oid* last = var.lastOid.Ids();
+        return last != nullptr ? *last : Oid();
+    }
+    const Oid* base = VarList.BaseIds(i);
+    if (base == nullptr) {
+        // A base that is no OID; with the instance of a scalar it may still read as one.
+        return VarList.Kind == SVT_SV ? ParseOidOrEmpty(VarList.BaseOid(i) + ".0") : Oid();
+    }
+    Oid oid = *base;
+    if (VarList.Kind == SVT_SV) {
+        oid.Append(0);
+    }
+    return oid;
+}
+
 Pdu VkSNMPRequest::BuildPdu(int mode) {
     Pdu pdu;
     pdu.SecurityLevel = Security.SecurityLevel;
     pdu.ContextName = Scope.ContextName;
     pdu.ContextEngineId = Scope.ContextEngineID;
+    pdu.Vbs.reserve(static_cast<std::size_t>(VarList.Count()));
     const uint8_t kind = VarList.Kind;
     for (int i = 0; i < VarList.Count(); ++i) {
-        const std::string base = VarList.BaseOid(i);
-        std::string oidText;
         if (mode == 0 || mode == 1) {
             if (!VarList.IsReadable(i)) {
                 continue;
             }
+            if (mode == 1 && (kind == SVT_SV || kind == MVT_SV)) {
+                RaiseLibraryError(kGetNextOfScalars);
+            }
+            pdu.Vbs.emplace_back(ReadOid(i, mode == 0));
             if (mode == 0) {
                 VarList.Item(i).lastOid.clear();
-                oidText = kind == SVT_SV ? base + ".0" : base;
-            } else {
-                if (kind == SVT_SV || kind == MVT_SV) {
-                    RaiseLibraryError(kGetNextOfScalars);
-                }
-                oidText = VarList.Item(i).lastOid;
             }
-            pdu.Vbs.emplace_back(ParseOidOrEmpty(oidText));
             continue;
         }
         if (IsWalkKind(kind) && i < VarList.IndexCount) {
@@ -309,6 +309,8 @@ Pdu VkSNMPRequest::BuildPdu(int mode) {
         if (!VarList.IsWritable(i)) {
             continue;
         }
+        const std::string base = VarList.BaseOid(i);
+        std::string oidText;
         switch (kind) {
         case SVT_SV:
             oidText = base + ".0";
@@ -331,13 +333,23 @@ Pdu VkSNMPRequest::BuildPdu(int mode) {
 }
 
 void VkSNMPRequest::ParseRowIndex(std::string_view text) {
+    const std::optional<Oid> row = Oid::Parse(text);
+    ParseRowIndex(text, row ? row->Ids() : std::optional<std::span<const uint32_t>>());
+}
+
+void VkSNMPRequest::ParseRowIndex(std::string_view text, std::optional<std::span<const uint32_t>> row) {
     std::string rest(text);
     for (int i = 0; i < VarList.IndexCount; ++i) {
         if (rest.empty()) {
             RaiseLibraryError(-514);
         }
         if (!VarList.IsReadable(i)) {
-            VarList.Item(i).lastOid = VarList.BaseOid(i) + "." + std::string(text);
+            const Oid* base = VarList.BaseIds(i);
+            if (base != nullptr && row) {
+                VarList.Item(i).lastOid.Assign(*base, *row);
+            } else {
+                VarList.Item(i).lastOid = VarList.BaseOid(i) + "." + std::string(text);
+            }
         }
         rest = ParseIndexPart(i, rest);
     }
@@ -377,14 +389,19 @@ bool VkSNMPRequest::RefuseUnknownKind(bool& ok) {
     return true;
 }
 
-std::vector<int> VkSNMPRequest::ReadableVariables() const {
-    std::vector<int> readable;
+void VkSNMPRequest::ListReadableVariables() {
+    readable_.clear();
     for (int i = 0; i < VarList.Count(); ++i) {
         if (VarList.IsReadable(i)) {
-            readable.push_back(i);
+            readable_.push_back(i);
         }
     }
-    return readable;
+}
+
+const Oid& VkSNMPRequest::BaseOrEmpty(int i) const {
+    static const Oid kNone{};
+    const Oid* base = VarList.BaseIds(i);
+    return base != nullptr ? *base : kNone;
 }
 
 bool VkSNMPRequest::IsEndOfView(int code, const Pdu& reply, const std::vector<Oid>& sent,
@@ -412,8 +429,9 @@ VkSNMPRequest::StepResult VkSNMPRequest::ReadReply(const Pdu& reply, const std::
         mismatchReason_ = std::move(reason);
         return StepResult::Mismatch;
     };
-    const std::vector<int> readable = ReadableVariables();
-    if (reply.Vbs.size() != readable.size() || sent.size() != readable.size()) {
+    ListReadableVariables();
+    const std::size_t count = readable_.size();
+    if (reply.Vbs.size() != count || sent.size() != count) {
         return refuse(std::to_string(sent.size()) + " bindings asked, " + std::to_string(reply.Vbs.size()) +
                       " answered");
     }
@@ -421,12 +439,12 @@ VkSNMPRequest::StepResult VkSNMPRequest::ReadReply(const Pdu& reply, const std::
     const bool walk = IsWalkKind(VarList.Kind);
 
     // First decide every binding's fate; nothing is stored before the whole reply has passed its checks.
-    enum class Fate { Store, Done, Later };
-    std::vector<Fate> fates(readable.size(), Fate::Store);
-    std::vector<std::vector<uint32_t>> suffixes(readable.size());
-    std::optional<std::vector<uint32_t>> row;
-    for (std::size_t k = 0; k < readable.size(); ++k) {
-        const int i = readable[k];
+    // The row is the lowest row index (the sub-identifiers after the column's base) that a column still
+    // inside its subtree returned.
+    storeBinding_.assign(count, 1);
+    std::optional<std::span<const uint32_t>> row;
+    for (std::size_t k = 0; k < count; ++k) {
+        const int i = readable_[k];
         const Vb& vb = reply.Vbs[k];
         const Oid& returned = vb.GetOid();
         if (vb.IsException() && v1) {
@@ -445,35 +463,30 @@ VkSNMPRequest::StepResult VkSNMPRequest::ReadReply(const Pdu& reply, const std::
             }
             continue;
         }
-        const std::string base = VarList.BaseOid(i);
-        const std::string returnedText = returned.ToString();
+        const Oid& base = BaseOrEmpty(i);
         if (vb.Type() == SmiType::EndOfMibView || returned == sent[k] ||
-            IsColumnDone(base, VarList.Item(i).lastOid, returnedText)) {
-            fates[k] = Fate::Done;
-            continue;
-        }
-        auto suffix = SuffixBelow(returned, ParseOidOrEmpty(base));
-        if (!suffix) {
-            fates[k] = Fate::Done;
+            IsColumnDone(base, VarList.Item(i).lastOid, returned) || returned.Size() <= base.Size() ||
+            !returned.StartsWith(base)) {
+            storeBinding_[k] = 0;
             continue;
         }
         if (vb.IsException()) {
             return refuse(std::string(snmpa::SmiTypeName(vb.Type())) + " in place of the value of " +
-                          returnedText);
+                          returned.ToString());
         }
         if (!BindingFitsSyntax(vb, VarList.Item(i).syntax)) {
             return refuse(WrongTypeReason(vb, VarList.Item(i).syntax));
         }
-        suffixes[k] = std::move(*suffix);
-        if (!row || suffixes[k] < *row) {
-            row = suffixes[k];
+        const std::span<const uint32_t> suffix = returned.After(base.Size());
+        if (!row || IdsBefore(suffix, *row)) {
+            row = suffix;
         }
     }
 
     if (!walk) {
-        for (std::size_t k = 0; k < readable.size(); ++k) {
-            StoreVbValue(readable[k], reply.Vbs[k]);
-            VarList.Item(readable[k]).lastOid = reply.Vbs[k].GetOid().ToString();
+        for (std::size_t k = 0; k < count; ++k) {
+            StoreVbValue(readable_[k], reply.Vbs[k]);
+            VarList.Item(readable_[k]).lastOid.Assign(reply.Vbs[k].GetOid());
         }
         for (int j = 0; j < VarList.Count(); ++j) {
             NormalizeValue(j, 1);
@@ -486,19 +499,22 @@ VkSNMPRequest::StepResult VkSNMPRequest::ReadReply(const Pdu& reply, const std::
 
     // A row: the columns that returned it hold its values; every other column has none and is asked
     // again from this row in the next step.
-    for (std::size_t k = 0; k < readable.size(); ++k) {
-        const int i = readable[k];
+    for (std::size_t k = 0; k < count; ++k) {
+        const int i = readable_[k];
         VkSNMPVar& var = VarList.Item(i);
-        if (fates[k] == Fate::Store && suffixes[k] == *row) {
+        const Oid& base = BaseOrEmpty(i);
+        const Oid& returned = reply.Vbs[k].GetOid();
+        if (storeBinding_[k] != 0 && std::ranges::equal(returned.After(base.Size()), *row)) {
             StoreVbValue(i, reply.Vbs[k]);
-            var.lastOid = reply.Vbs[k].GetOid().ToString();
+            var.lastOid.Assign(returned);
         } else {
             var.value = kNotDone;
-            var.lastOid = OidText(ParseOidOrEmpty(VarList.BaseOid(i)), *row);
+            var.lastOid.Assign(base, *row);
         }
     }
-    lastRow_ = *row;
-    ParseRowIndex(DottedText(*row));
+    rowText_.clear();
+    Oid(*row).AppendText(rowText_);
+    ParseRowIndex(rowText_, *row);
     for (int j = 0; j < VarList.Count(); ++j) {
         NormalizeValue(j, 1);
     }
@@ -568,7 +584,6 @@ bool VkSNMPRequest::Get(bool& ok, bool first) {
         return false;
     }
     if (first) {
-        lastRow_.clear();
         rowsRead_ = 0;
     }
     const std::vector<Oid> sent = OidsOf(pdu);
@@ -605,7 +620,6 @@ void VkSNMPRequest::GetAsync(bool& ok, Completion completion, void* data, bool f
         return;
     }
     if (first) {
-        lastRow_.clear();
         rowsRead_ = 0;
     }
     SendAsync(ok, target, ReadType(), std::move(pdu), completion, data, true);
@@ -613,17 +627,20 @@ void VkSNMPRequest::GetAsync(bool& ok, Completion completion, void* data, bool f
 
 void VkSNMPRequest::SendAsync(bool& ok, const snmpa::Target& target, PduType type, Pdu pdu,
                               Completion completion, void* data, bool isRead) {
-    auto context = std::make_shared<CompletionContext>();
-    context->Request = this;
-    context->UserCompletion = completion;
-    context->UserData = data;
-    context->IsRead = isRead;
-    context->Type = type;
-    context->Sent = OidsOf(pdu);
+    CompletionContext context;
+    context.Key = nextContextKey_++;
+    context.UserCompletion = completion;
+    context.UserData = data;
+    context.IsRead = isRead;
+    context.Type = type;
+    context.Sent = OidsOf(pdu);
     snmpa::RequestId id = 0;
+    // The completion carries the engine and the context's key only, so that the session keeps it without
+    // an allocation of its own.
+    const uint64_t key = context.Key;
     const int sent = RequireSession().SendAsync(
-        type, target, pdu,
-        [context](const snmpa::Outcome& outcome) { SnmpCallbackTrampoline(outcome, *context); }, &id);
+        type, target, std::move(pdu),
+        [this, key](const snmpa::Outcome& outcome) { OnAsyncResponse(outcome, key); }, &id);
     if (sent != status::Success) {
         VkSNMPError record = MappedRecord(sent);
         if (isRead) {
@@ -633,17 +650,19 @@ void VkSNMPRequest::SendAsync(bool& ok, const snmpa::Target& target, PduType typ
         ok = false;
         return;
     }
-    context->Id = id;
-    outstanding_.insert(id);
+    context.Id = id;
+    outstanding_.push_back(std::move(context));
     ++PendingCallbacks;
 }
 
-void VkSNMPRequest::SnmpCallbackTrampoline(const snmpa::Outcome& outcome, CompletionContext& context) {
-    context.Request->OnAsyncResponse(outcome, context);
-}
-
-void VkSNMPRequest::OnAsyncResponse(const snmpa::Outcome& outcome, CompletionContext& context) {
-    outstanding_.erase(context.Id);
+void VkSNMPRequest::OnAsyncResponse(const snmpa::Outcome& outcome, uint64_t key) {
+    const auto found = std::find_if(outstanding_.begin(), outstanding_.end(),
+                                    [key](const CompletionContext& context) { return context.Key == key; });
+    if (found == outstanding_.end()) {
+        return; // cancelled
+    }
+    CompletionContext context = std::move(*found);
+    outstanding_.erase(found);
     // The count falls before the completion runs: a completion may destroy the request (a dialog that
     // closes when its read ended), and then nothing may touch it afterwards; a failure raised by the
     // completion cannot leave the count raised either.

@@ -7,7 +7,8 @@
 
 #include <cstdint>
 #include <memory>
-#include <set>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -108,8 +109,9 @@ public:
     virtual void NormalizeValue(int i, uint8_t mode);
     virtual bool EvaluateFilter(std::string_view condition);
     // True when a walked column has left its subtree (returned does not lie below base) or did not move
-    // (returned equals lastOid). Lists of kinds SVT_SV and MVT_SV have no done columns.
-    virtual bool IsColumnDone(std::string_view base, std::string_view lastOid, std::string_view returned);
+    // (returned equals lastOid). Lists of kinds SVT_SV and MVT_SV have no done columns. The OIDs are
+    // compared by their sub-identifiers; a base that is no OID stands as the empty OID.
+    virtual bool IsColumnDone(const snmpa::Oid& base, const VkOidText& lastOid, const snmpa::Oid& returned);
 
     // The target of the request's settings; raises -509 for an address that is no IPv4 address and no
     // resolvable name.
@@ -143,14 +145,22 @@ protected:
 private:
     struct CompletionContext;
 
-    static void SnmpCallbackTrampoline(const snmpa::Outcome& outcome, CompletionContext& context);
-    void OnAsyncResponse(const snmpa::Outcome& outcome, CompletionContext& context);
+    void OnAsyncResponse(const snmpa::Outcome& outcome, uint64_t key);
+    void CancelSends();
 
     snmpa::PduType ReadType() const;
     // For a list of an unknown kind: counts and reports -515, clears ok and returns true.
     bool RefuseUnknownKind(bool& ok);
-    // The readable variables in list order: the k-th binding of a read belongs to the k-th of them.
-    std::vector<int> ReadableVariables() const;
+    // The readable variables in list order, into readable_: the k-th binding of a read belongs to the
+    // k-th of them.
+    void ListReadableVariables();
+    // The base OID of variable i; the empty OID for a base that is no OID.
+    const snmpa::Oid& BaseOrEmpty(int i) const;
+    // The OID a read asks for variable i: its base (with ".0" for a scalar) on the first step, its last
+    // OID on a walk step.
+    snmpa::Oid ReadOid(int i, bool first) const;
+    // ParseRowIndex with the row index as sub-identifiers too, when it is an OID.
+    void ParseRowIndex(std::string_view text, std::optional<std::span<const uint32_t>> row);
     // True for an SNMPv1 walk step that an agent refused with noSuchName for the OIDs that were sent:
     // the end of the agent's MIB view.
     bool IsEndOfView(int code, const snmpa::Pdu& reply, const std::vector<snmpa::Oid>& sent,
@@ -169,12 +179,16 @@ private:
     void SendAsync(bool& ok, const snmpa::Target& target, snmpa::PduType type, snmpa::Pdu pdu,
                    Completion completion, void* data, bool isRead);
 
-    // The row index of the row the walk delivered last, as sub-identifiers after a column's OID.
-    std::vector<uint32_t> lastRow_;
     // Rows the current walk has read so far.
     int32_t rowsRead_ = 0;
     std::string mismatchReason_;
-    std::set<snmpa::RequestId> outstanding_;
+    // The asynchronous sends whose completion is still to come.
+    std::vector<CompletionContext> outstanding_;
+    uint64_t nextContextKey_ = 1;
     VkSNMPError lastFailure_;
     bool closing_ = false;
+    // Buffers of one reply's reading, kept from step to step.
+    std::vector<int> readable_;
+    std::vector<uint8_t> storeBinding_;
+    std::string rowText_;
 };

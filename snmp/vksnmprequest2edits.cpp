@@ -108,6 +108,7 @@ void VkSNMPRequest2Edits::BindListView(ReportListView* listView, bool disableUnt
         RunGuarded([&] { OnListViewSelect(sender, row, selected); }, Owner());
     };
     DisableUntilSelected = disableUntilSelected ? 1 : 0;
+    listShiftJis_ = UsesShiftJisCharSet(listView);
     BuildColumns();
 }
 
@@ -318,13 +319,20 @@ void VkSNMPRequest2Edits::AddRow() {
     if (!ListView) {
         return;
     }
-    QStringList cells;
+    // The cells go to the list as the values stand (a row hook may have changed them), each converted
+    // for the list's character set; the row's texts are collected in one buffer kept for the next row.
+    rowText_.Clear();
     for (int i : ColumnVariables()) {
         const VkSNMPVar& var = VarList.Item(i);
-        cells.append(ToWidgetText(
-            var.syntax == VkSyntax::bitlist ? HexToPortList(var.value, true) : var.value, ListView));
+        const std::string portList = var.syntax == VkSyntax::bitlist ? HexToPortList(var.value, true) : "";
+        const std::string_view cell = var.syntax == VkSyntax::bitlist ? portList : var.value;
+        if (listShiftJis_) {
+            rowText_.AddCell(ToWidgetText(cell, ListView));
+        } else {
+            rowText_.AddLatin1Cell(cell);
+        }
     }
-    ListView->AddItem(std::move(cells));
+    ListView->AddItem(rowText_);
 }
 
 void VkSNMPRequest2Edits::TakeSelectedRow() {
@@ -598,6 +606,7 @@ void VkSNMPRequest2Edits::ReadControls(int index) {
 
 void VkSNMPRequest2Edits::BeforeGet() {
     if (ListView) {
+        listShiftJis_ = UsesShiftJisCharSet(ListView);
         BuildColumns();
         ListView->ClearItems();
     }

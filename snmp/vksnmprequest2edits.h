@@ -128,8 +128,12 @@ private:
     // The hex value whose length a port list typed for variable i takes.
     std::string PortListLength(int i, std::string_view typed) const;
 
-    // While a write is being prepared: which variables got a value, and the values before.
     std::vector<int> columnVariables_;
+    // The texts of the row AddRow hands to the list, kept from row to row, and the list's character set
+    // as it was when the list was bound and when the current read began.
+    ReportRowText rowText_;
+    bool listShiftJis_ = false;
+    // While a write is being prepared: which variables got a value, and the values before.
     std::vector<uint8_t> prepared_;
     std::vector<std::string> valuesBeforePrepare_;
 };

@@ -88,7 +88,8 @@ void VkSNMPRequest2Leds::OnRow() {
             // The switch answered without the LED status: the LEDs cannot show anything.
             ResetLeds();
             throw AppException(DeviceText(Device.Address, Device.Port) +
-                               " answered without the LED status: " + var.value + " for " + var.lastOid);
+                               " answered without the LED status: " + var.value + " for " +
+                               var.lastOid.Text());
         }
     }
     board_.RestartBlinking();

@@ -65,6 +65,7 @@ VkSNMPVarList& VkSNMPVarList::operator=(const VkSNMPVarList& other) {
         copies.push_back(std::make_unique<VkSNMPVar>(*var));
     }
     vars_ = std::move(copies);
+    bases_.clear();
     Kind = other.Kind;
     IndexCount = other.IndexCount;
     Description = other.Description;
@@ -103,6 +104,23 @@ std::string VkSNMPVarList::BaseOid(int i) const {
         return var.oid;
     }
     return var.oid + "." + InstanceSuffix;
+}
+
+const snmpa::Oid* VkSNMPVarList::BaseIds(int i) const {
+    const VkSNMPVar& var = Item(i);
+    if (bases_.size() < vars_.size()) {
+        bases_.resize(vars_.size());
+    }
+    BaseCache& cache = bases_[static_cast<std::size_t>(i)];
+    if (!cache.Filled || cache.Oid != var.oid || cache.Suffix != InstanceSuffix) {
+        const std::optional<snmpa::Oid> parsed = snmpa::Oid::Parse(BaseOid(i));
+        cache.Valid = parsed.has_value();
+        cache.Ids = parsed.value_or(snmpa::Oid());
+        cache.Oid = var.oid;
+        cache.Suffix = InstanceSuffix;
+        cache.Filled = true;
+    }
+    return cache.Valid ? &cache.Ids : nullptr;
 }
 
 bool VkSNMPVarList::IsImplied(int i) const {

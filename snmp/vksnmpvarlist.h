@@ -1,6 +1,7 @@
 #pragma once
 
 #include "snmp/mibvardef.h"
+#include "snmp/vkoidtext.h"
 
 #include <cstdint>
 #include <memory>
@@ -20,9 +21,9 @@ enum VkVarListKind : uint8_t {
 };
 
 // The run-time copy of a descriptor: the list's own texts, the shared option list, and the variable's
-// current value and last OID as texts. `access` holds the descriptor's flags plus the run-time flags
-// hidden (16) and invalid (32) that dialogs set. text1 is the read formula, text2 the write formula,
-// text3 is carried along unread.
+// current value and last OID as texts (the last OID kept as sub-identifiers, its text made when asked
+// for). `access` holds the descriptor's flags plus the run-time flags hidden (16) and invalid (32) that
+// dialogs set. text1 is the read formula, text2 the write formula, text3 is carried along unread.
 struct VkSNMPVar {
     std::string oid;
     std::string label;
@@ -33,7 +34,7 @@ struct VkSNMPVar {
     std::optional<std::string> text2;
     std::optional<std::string> text3;
     std::string value;
-    std::string lastOid;
+    VkOidText lastOid;
 };
 
 // The variables one request reads and writes, built from a descriptor array. The engine, the value
@@ -62,6 +63,9 @@ public:
 
     // Its oid, with "." and InstanceSuffix appended when the suffix is not empty.
     std::string BaseOid(int i) const;
+    // The same as sub-identifiers; nullptr when it is no OID (the placeholder of an index column). Parsed
+    // once and kept while the variable's oid and InstanceSuffix stay as they are.
+    const snmpa::Oid* BaseIds(int i) const;
 
     bool IsImplied(int i) const;
     bool IsReadable(int i) const;
@@ -82,5 +86,15 @@ public:
     std::vector<std::unique_ptr<VkOptionList>> OwnedOptionLists;
 
 private:
+    // A parsed base OID and the texts it was parsed from.
+    struct BaseCache {
+        std::string Oid;
+        std::string Suffix;
+        snmpa::Oid Ids;
+        bool Valid = false;
+        bool Filled = false;
+    };
+
     std::vector<std::unique_ptr<VkSNMPVar>> vars_;
+    mutable std::vector<BaseCache> bases_;
 };

@@ -40,6 +40,7 @@ struct Session::Impl {
     std::deque<RequestId> EndedRequests;
     RequestId NextId = 1;
     std::function<void()> SocketsChanged;
+    std::function<void()> RequestSent;
 
     // Blocking requests run on channels of their own.
     std::map<ChannelKey, std::unique_ptr<Channel>> BlockingChannels;
@@ -99,7 +100,7 @@ struct Session::Impl {
     }
 
     // Applies an event; sends the next stage when one is due. Returns true when the exchange ended.
-    bool Advance(Exchange& exchange, const NetEvent& event, Channel* channel) {
+    bool Advance(Exchange& exchange, NetEvent& event, Channel* channel) {
         const Next next = detail::Apply(exchange, event, Engines);
         if (next == Next::SendStage) {
             const int sent = channel != nullptr ? SendStage(exchange, *channel) : status::InternalError;
@@ -233,13 +234,12 @@ Session::~Session() {
     }
 }
 
-int Session::SendAsync(PduType type, const Target& target, const Pdu& pdu, Completion completion,
-                       RequestId* id) {
+int Session::SendAsync(PduType type, const Target& target, Pdu pdu, Completion completion, RequestId* id) {
     if (impl_->Closing) {
         return status::SessionClosing;
     }
     Exchange exchange;
-    int status = detail::PrepareExchange(type, target, pdu, impl_->Engines, exchange);
+    int status = detail::PrepareExchange(type, target, std::move(pdu), impl_->Engines, exchange);
     if (status == status::Success && target.Version == kVersion3) {
         status = impl_->Users.Prepare(target);
     }
@@ -260,6 +260,9 @@ int Session::SendAsync(PduType type, const Target& target, const Pdu& pdu, Compl
     impl_->Exchanges.emplace(newId, std::move(exchange));
     if (id != nullptr) {
         *id = newId;
+    }
+    if (impl_->RequestSent) {
+        impl_->RequestSent();
     }
     return status::Success;
 }
@@ -317,7 +320,9 @@ bool Session::Cancel(RequestId id) {
 
 void Session::ProcessPendingEvents() {
     for (auto& [key, channel] : impl_->AsyncChannels) {
-        channel->ReadAvailable();
+        // One datagram a socket: a socket that holds more stays readable and calls for the next round,
+        // and the usual round (one reply) needs no second look that would find the socket empty.
+        channel->ReadAvailable(1);
         channel->HandleTimeouts();
     }
     impl_->HandleAsyncEvents();
@@ -337,6 +342,10 @@ std::vector<int> Session::SocketDescriptors() const {
 
 void Session::SetSocketsChangedHandler(std::function<void()> handler) {
     impl_->SocketsChanged = std::move(handler);
+}
+
+void Session::SetRequestSentHandler(std::function<void()> handler) {
+    impl_->RequestSent = std::move(handler);
 }
 
 int Session::PendingCount() const {

@@ -47,9 +47,10 @@ using RequestId = uint64_t;
 // blocking, over net-snmp. Everything runs on the thread that owns the session; nothing waits except a
 // blocking send.
 //
-// Asynchronous requests make progress only inside ProcessPendingEvents(), which reads every reply that
-// has arrived, retransmits and times out requests, and then calls the completions of the requests that
-// ended. The caller runs it periodically and whenever one of the SocketDescriptors() becomes readable.
+// Asynchronous requests make progress only inside ProcessPendingEvents(), which reads the replies that
+// have arrived, retransmits and times out requests, and then calls the completions of the requests that
+// ended. The caller runs it whenever one of the SocketDescriptors() is readable and, while requests are
+// outstanding, periodically (retransmissions and time-outs fall due without a datagram).
 // SNMPv3 engine discovery runs as part of a request and never blocks an asynchronous send.
 class Session {
 public:
@@ -68,7 +69,7 @@ public:
     // cancelled first. Any other status means nothing was sent and no completion will come:
     // status::InvalidAddress, status::InvalidTarget, status::InvalidPdu, status::InvalidOid,
     // UsmUnsupportedPrivProtocol (IDEA), UsmUnsupportedAuthProtocol, ...
-    int SendAsync(PduType type, const Target& target, const Pdu& pdu, Completion completion,
+    int SendAsync(PduType type, const Target& target, Pdu pdu, Completion completion,
                   RequestId* id = nullptr);
 
     // Sends a request and waits for its outcome on a socket of its own, so that no other request's
@@ -82,8 +83,9 @@ public:
     // false when the request has already ended or was never sent.
     bool Cancel(RequestId id);
 
-    // Handles, without waiting, every reply that has arrived, every retransmission and time-out that is
-    // due, and then calls the completions of the requests that ended. A completion may send, cancel and
+    // Handles, without waiting, the next datagram that has arrived on each socket (a socket that holds
+    // more stays readable), every retransmission and time-out that is due, and then calls the
+    // completions of the requests that ended. A completion may send, cancel and
     // run ProcessPendingEvents() itself. An exception raised by a completion leaves this call after that
     // completion; the remaining completions run on the next call.
     void ProcessPendingEvents();
@@ -91,6 +93,9 @@ public:
     // The sockets of the asynchronous requests; the handler is called whenever the set changes.
     std::vector<int> SocketDescriptors() const;
     void SetSocketsChangedHandler(std::function<void()> handler);
+    // Called after every asynchronous request that was sent: whoever runs ProcessPendingEvents() has
+    // work until PendingCount() is 0 again.
+    void SetRequestSentHandler(std::function<void()> handler);
 
     // Asynchronous requests whose completion is still to come.
     int PendingCount() const;

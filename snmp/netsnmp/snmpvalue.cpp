@@ -1,5 +1,7 @@
 #include "snmp/netsnmp/snmpvalue.h"
 
+#include <charconv>
+
 namespace snmpa {
 
 const char* SmiTypeName(SmiType type) {
@@ -42,7 +44,7 @@ std::optional<Oid> Oid::Parse(std::string_view dotted) {
     if (dotted.empty()) {
         return std::nullopt;
     }
-    std::vector<uint32_t> ids;
+    Oid oid;
     uint64_t current = 0;
     bool haveDigit = false;
     for (char c : dotted) {
@@ -53,45 +55,84 @@ std::optional<Oid> Oid::Parse(std::string_view dotted) {
             }
             haveDigit = true;
         } else if (c == '.') {
-            if (!haveDigit || ids.size() >= kMaxIds) {
+            if (!haveDigit || oid.Size() >= kMaxIds) {
                 return std::nullopt;
             }
-            ids.push_back(static_cast<uint32_t>(current));
+            oid.Append(static_cast<uint32_t>(current));
             current = 0;
             haveDigit = false;
         } else {
             return std::nullopt;
         }
     }
-    if (!haveDigit || ids.size() >= kMaxIds) {
+    if (!haveDigit || oid.Size() >= kMaxIds) {
         return std::nullopt;
     }
-    ids.push_back(static_cast<uint32_t>(current));
-    return Oid(std::move(ids));
+    oid.Append(static_cast<uint32_t>(current));
+    return oid;
 }
 
 std::string Oid::ToString() const {
     std::string text;
-    text.reserve(ids_.size() * 4);
-    for (std::size_t i = 0; i < ids_.size(); ++i) {
-        if (i > 0) {
-            text += '.';
-        }
-        text += std::to_string(ids_[i]);
-    }
+    AppendText(text);
     return text;
 }
 
-bool Oid::StartsWith(const Oid& prefix) const {
-    if (prefix.ids_.size() > ids_.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < prefix.ids_.size(); ++i) {
-        if (ids_[i] != prefix.ids_[i]) {
-            return false;
+void Oid::AppendText(std::string& text) const {
+    char digits[16];
+    for (std::size_t i = 0; i < size_; ++i) {
+        char* end = digits;
+        if (i > 0) {
+            *end++ = '.';
         }
+        end = std::to_chars(end, digits + sizeof digits, Data()[i]).ptr;
+        text.append(digits, static_cast<std::size_t>(end - digits));
     }
-    return true;
+}
+
+void Oid::Reserve(std::size_t count) {
+    if (count <= capacity_) {
+        return;
+    }
+    const std::size_t capacity = std::max<std::size_t>(count, 2 * static_cast<std::size_t>(capacity_));
+    auto grown = std::make_unique<uint32_t[]>(capacity);
+    std::copy_n(Data(), size_, grown.get());
+    heap_ = std::move(grown);
+    capacity_ = static_cast<uint32_t>(capacity);
+}
+
+void Oid::Append(uint32_t id) {
+    Reserve(static_cast<std::size_t>(size_) + 1);
+    Data()[size_++] = id;
+}
+
+void Oid::Append(std::span<const uint32_t> ids) {
+    Reserve(size_ + ids.size());
+    std::copy(ids.begin(), ids.end(), Data() + size_);
+    size_ += static_cast<uint32_t>(ids.size());
+}
+
+void Oid::Assign(std::span<const uint32_t> ids) {
+    size_ = 0;
+    Append(ids);
+}
+
+void Oid::Take(Oid& other) noexcept {
+    size_ = other.size_;
+    if (other.heap_) {
+        heap_ = std::move(other.heap_);
+        capacity_ = other.capacity_;
+    } else {
+        heap_.reset();
+        capacity_ = kInlineIds;
+        std::copy_n(other.inline_, other.size_, inline_);
+    }
+    other.size_ = 0;
+    other.capacity_ = kInlineIds;
+}
+
+bool Oid::StartsWith(const Oid& prefix) const {
+    return prefix.size_ <= size_ && std::equal(prefix.Data(), prefix.Data() + prefix.size_, Data());
 }
 
 bool Vb::IsException() const {
@@ -103,7 +144,7 @@ void Vb::Assign(SmiType type) {
     type_ = type;
     number_ = 0;
     octets_.clear();
-    oidValue_ = Oid();
+    oidValue_.Clear();
 }
 
 void Vb::SetInteger(int32_t value) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <compare>
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,10 +35,31 @@ enum class SmiType : uint8_t {
 // The name of a type, for messages ("Integer32", "OCTET STRING", ...).
 const char* SmiTypeName(SmiType type);
 
+// An object identifier. Its sub-identifiers stand in the object itself up to kInlineIds of them (every
+// column OID with an index of a few numbers), so that OIDs are made, copied and extended on the hot path
+// of a walk without touching the heap; a longer one keeps them on the heap.
 class Oid {
 public:
+    static constexpr std::size_t kInlineIds = 20;
+
     Oid() = default;
-    explicit Oid(std::vector<uint32_t> ids) : ids_(std::move(ids)) {}
+    explicit Oid(std::span<const uint32_t> ids) { Assign(ids); }
+    explicit Oid(const std::vector<uint32_t>& ids) : Oid(std::span<const uint32_t>(ids)) {}
+    Oid(const Oid& other) { Assign(other.Ids()); }
+    Oid(Oid&& other) noexcept { Take(other); }
+    Oid& operator=(const Oid& other) {
+        if (this != &other) {
+            Assign(other.Ids());
+        }
+        return *this;
+    }
+    Oid& operator=(Oid&& other) noexcept {
+        if (this != &other) {
+            Take(other);
+        }
+        return *this;
+    }
+    ~Oid() = default;
 
     // Dotted decimal text, an optional leading '.', each sub-identifier 0 .. 4294967295, at most 128 of
     // them. Nothing for an empty text or any other character.
@@ -43,21 +67,44 @@ public:
 
     // Dotted decimal text without a leading dot; "" for the empty OID.
     std::string ToString() const;
+    // Appends the dotted text to `text`.
+    void AppendText(std::string& text) const;
 
-    const std::vector<uint32_t>& Ids() const { return ids_; }
-    std::size_t Size() const { return ids_.size(); }
-    bool Empty() const { return ids_.empty(); }
-    void Append(uint32_t id) { ids_.push_back(id); }
+    std::span<const uint32_t> Ids() const { return {Data(), size_}; }
+    std::size_t Size() const { return size_; }
+    bool Empty() const { return size_ == 0; }
+    uint32_t operator[](std::size_t k) const { return Data()[k]; }
+
+    void Append(uint32_t id);
+    void Append(std::span<const uint32_t> ids);
+    // The sub-identifiers become `ids`, in the storage the OID already has where it is large enough.
+    void Assign(std::span<const uint32_t> ids);
+    void Clear() { size_ = 0; }
 
     // True when `prefix` is a (not necessarily proper) prefix of this OID, sub-identifier by
     // sub-identifier.
     bool StartsWith(const Oid& prefix) const;
+    // The sub-identifiers after the first `count`; empty when the OID is not longer.
+    std::span<const uint32_t> After(std::size_t count) const {
+        return count < size_ ? Ids().subspan(count) : std::span<const uint32_t>();
+    }
 
-    friend bool operator==(const Oid&, const Oid&) = default;
-    friend std::strong_ordering operator<=>(const Oid& a, const Oid& b) { return a.ids_ <=> b.ids_; }
+    friend bool operator==(const Oid& a, const Oid& b) { return std::ranges::equal(a.Ids(), b.Ids()); }
+    friend std::strong_ordering operator<=>(const Oid& a, const Oid& b) {
+        return std::lexicographical_compare_three_way(a.Ids().begin(), a.Ids().end(), b.Ids().begin(),
+                                                      b.Ids().end());
+    }
 
 private:
-    std::vector<uint32_t> ids_;
+    const uint32_t* Data() const { return heap_ ? heap_.get() : inline_; }
+    uint32_t* Data() { return heap_ ? heap_.get() : inline_; }
+    void Reserve(std::size_t count);
+    void Take(Oid& other) noexcept;
+
+    uint32_t size_ = 0;
+    uint32_t capacity_ = kInlineIds;
+    std::unique_ptr<uint32_t[]> heap_;
+    uint32_t inline_[kInlineIds];
 };
 
 // One variable binding: an OID and a typed value.
@@ -67,7 +114,8 @@ public:
     explicit Vb(Oid oid) : oid_(std::move(oid)) {}
 
     const Oid& GetOid() const { return oid_; }
-    void SetOid(Oid oid) { oid_ = std::move(oid); }
+    void SetOid(const Oid& oid) { oid_ = oid; }
+    void SetOid(Oid&& oid) { oid_ = std::move(oid); }
 
     SmiType Type() const { return type_; }
     // True for noSuchObject, noSuchInstance and endOfMibView.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <arpa/inet.h>
+#include <charconv>
 #include <cstring>
 #include <memory>
 #include <netdb.h>
@@ -10,8 +11,18 @@
 namespace snmpa {
 
 std::string UdpEndpoint::AddressText() const {
-    return std::to_string(Address[0]) + '.' + std::to_string(Address[1]) + '.' + std::to_string(Address[2]) +
-           '.' + std::to_string(Address[3]);
+    // Written digit by digit into one text: every reply's source is put in these words.
+    std::string text;
+    text.reserve(15);
+    for (std::size_t i = 0; i < Address.size(); ++i) {
+        char digits[3];
+        char* end = std::to_chars(digits, digits + sizeof digits, Address[i]).ptr;
+        if (i > 0) {
+            text += '.';
+        }
+        text.append(digits, static_cast<std::size_t>(end - digits));
+    }
+    return text;
 }
 
 namespace {

@@ -1,5 +1,6 @@
 // The report list view's columns and cells: a column is as wide as its caption shows whole; a cell too
-// long for its column is elided and its tool tip is its whole text, a cell that fits has none.
+// long for its column is elided and its tool tip is its whole text, a cell that fits has none; the grid
+// looks as it always did.
 
 #include "platform/reportlistview.h"
 #include "tests/common/waitfor.h"
@@ -10,8 +11,11 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QImage>
+#include <QPainter>
 #include <QStyle>
 #include <QStyleOptionHeader>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <QToolTip>
 
@@ -62,4 +66,39 @@ TEST(ReportListView, ColumnsShowTheirCaptionsAndElidedCellsTheirTextAsAToolTip) 
     view.setColumnWidth(1, view.fontMetrics().horizontalAdvance(ports) + 40);
     EXPECT_FALSE(view.CellIsElided(0, 1));
     EXPECT_TRUE(ToolTipAt(view, 0, 1).isEmpty());
+}
+
+namespace {
+
+// The grid as lines drawn for every cell: the picture the report list's grid must keep.
+class LineGridDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyledItemDelegate::paint(painter, option, index);
+        painter->save();
+        painter->setPen(option.palette.color(QPalette::Mid));
+        const QRect r = option.rect;
+        painter->drawLine(r.topRight(), r.bottomRight());
+        painter->drawLine(r.bottomLeft(), r.bottomRight());
+        painter->restore();
+    }
+};
+
+} // namespace
+
+TEST(ReportListView, PaintsItsGridAsLinesWould) {
+    ReportListView list;
+    list.resize(420, 160);
+    list.SetColumns({{"Index", false}, {"Hidden", true}, {"Name", false}, {"Address", false}});
+    list.AddItem(QStringList{"1", "h", "row 1", "10.0.0.1"});
+    list.AddItem(QStringList{"2", "h", "a name far too long for its column, elided at the end", "10.0.0.2"});
+    list.AddItem(QStringList{"3", "h", "", ""});
+    list.SelectRow(1);
+    const QImage drawn = list.grab().toImage();
+    list.setItemDelegate(new LineGridDelegate(&list));
+    const QImage lined = list.grab().toImage();
+    ASSERT_EQ(drawn.size(), lined.size());
+    EXPECT_TRUE(drawn == lined);
 }

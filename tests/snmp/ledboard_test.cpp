@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
-#include <QTest>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QWidget>
 
 namespace {
@@ -84,37 +84,51 @@ TEST(VkLedBoard, PlacesDecodesAndPaintsItsShapes) {
     EXPECT_NE(RaisedCode([&] { board.DecodeAll(vars); }), 0);
 }
 
-TEST(VkLedBoard, TheBlinkTimerAlternatesThenHoldsTheColour) {
+TEST(VkLedBoard, ABlinkingLedChangesColourSevenTimesAfterAReadAndTheTimerSleepsOtherwise) {
     const VkSNMPLedColorMapList blinking(kPairs, 0x07, 0x80, Off, Off);
     QWidget panel;
     VkLedBoard board;
-    ASSERT_TRUE(board.BlinkTimerActive());
-    board.AddLeds(0, "0", blinking, &panel, 0, 0, 4, 4);
+    // Enabled, but with no LED blinking there is nothing to tick for.
+    EXPECT_TRUE(board.BlinkTimerEnabled());
+    EXPECT_FALSE(board.BlinkTimerRunning());
+    board.AddLeds(0, "0,1", blinking, &panel, 0, 0, 4, 4);
     VkSNMPVarList vars(kStatus, SVT_SV, 0);
-    vars.Item(0).value = "82";
-    board.DecodeAll(vars);
-    board.RestartBlinking();
-    board.Paint();
+    const auto read = [&](const char* status) {
+        // What the LED request does with every reply.
+        vars.Item(0).value = status;
+        board.RestartBlinking();
+        board.DecodeAll(vars);
+        board.Paint();
+    };
 
-    // Seven paints alternate within about 0.4 s; afterwards the LED holds its colour.
-    int changes = 0;
-    int32_t last = board.Leds()[0].Shape->Color();
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 1200) {
-        QTest::qWait(10);
-        if (board.Leds()[0].Shape->Color() != last) {
-            last = board.Leds()[0].Shape->Color();
-            ++changes;
+    // LED 0 blinks, LED 1 is steady: the LED alternates on the read itself and on the next six ticks,
+    // then holds its colour, and the timer sleeps until the next read. Counted tick by tick.
+    EXPECT_EQ(board.Leds()[0].Shape->Color(), Off);
+    read("8202");
+    std::vector<int32_t> shown{board.Leds()[0].Shape->Color()};
+    int ticks = 0;
+    while (board.BlinkTimerRunning() && ticks < 50) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        ++ticks;
+        if (board.Leds()[0].Shape->Color() != shown.back()) {
+            shown.push_back(board.Leds()[0].Shape->Color());
         }
+        EXPECT_EQ(board.Leds()[1].Shape->Color(), Lime);
     }
-    EXPECT_EQ(last, Lime);
-    EXPECT_GE(changes, 6);
-    EXPECT_LE(changes, 7);
+    EXPECT_FALSE(board.BlinkTimerRunning());
+    EXPECT_EQ(shown, (std::vector<int32_t>{Lime, Off, Lime, Off, Lime, Off, Lime}));
     EXPECT_GT(board.BlinkTicks(), board.MaxBlinkTicks());
 
+    // The next read blinks again; a read without a blinking LED leaves the timer asleep.
+    read("8202");
+    EXPECT_TRUE(board.BlinkTimerRunning());
+    read("0202");
+    EXPECT_FALSE(board.BlinkTimerRunning());
+    EXPECT_EQ(board.Leds()[0].Shape->Color(), Lime);
+
+    // A stopped timer never ticks again, whatever blinks.
     board.StopBlinkTimer();
-    const int32_t ticks = board.BlinkTicks();
-    QTest::qWait(150);
-    EXPECT_EQ(board.BlinkTicks(), ticks);
+    read("8202");
+    EXPECT_FALSE(board.BlinkTimerEnabled());
+    EXPECT_FALSE(board.BlinkTimerRunning());
 }

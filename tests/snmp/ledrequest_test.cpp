@@ -105,7 +105,9 @@ TEST_F(LedRequestTest, PaintsTheReadAndDarkensOnAFailure) {
     EXPECT_TRUE(leds->IsPolling());
     EXPECT_EQ(leds->PollInterval(), 5000);
     ASSERT_TRUE(WaitUntil([&] { return leds->rows == 1 && leds->Busy == 0; }, 5000));
-    QTest::qWait(500); // past the blinking of port 1
+    // Port 1 blinks after the read; once its steps are over the blink timer sleeps until the next read.
+    EXPECT_TRUE(leds->Board().BlinkTimerRunning());
+    ASSERT_TRUE(WaitUntil([&] { return !leds->Board().BlinkTimerRunning(); }, 5000));
     EXPECT_EQ(Colors(*leds), (std::vector<int32_t>{Lime, Lime, Off}));
     EXPECT_TRUE(status_->text().startsWith("Get: Ok!")) << status_->text().toStdString();
 
@@ -144,7 +146,19 @@ TEST_F(LedRequestTest, PaintsTheReadAndDarkensOnAFailure) {
 
     leds->StopPolling();
     EXPECT_FALSE(leds->IsPolling());
-    EXPECT_FALSE(leds->Board().BlinkTimerActive());
+    EXPECT_FALSE(leds->Board().BlinkTimerEnabled());
+    EXPECT_EQ(Colors(*leds), (std::vector<int32_t>{Off, Off, Off}));
+
+    // Polling again restarts the polling only: the read paints the LEDs, port 1 included, but its blink
+    // timer stays off.
+    const int rows = leds->rows;
+    leds->StartPolling(500);
+    ASSERT_TRUE(WaitUntil([&] { return leds->rows == rows + 1 && leds->Busy == 0; }, 5000));
+    EXPECT_TRUE(leds->IsPolling());
+    EXPECT_FALSE(leds->Board().BlinkTimerEnabled());
+    EXPECT_FALSE(leds->Board().BlinkTimerRunning());
+    EXPECT_EQ(Colors(*leds), (std::vector<int32_t>{Lime, Lime, Off}));
+    leds->StopPolling();
 }
 
 TEST_F(LedRequestTest, AReplyWithoutTheLedStatusIsNoSuccess) {

@@ -1,5 +1,6 @@
 #include "platform/radiogroup.h"
 #include "platform/reportlistview.h"
+#include "platform/widgettext.h"
 #include "snmp/vkeditfields.h"
 #include "snmp/vkoptionlist.h"
 #include "snmp/vkportlisttext.h"
@@ -182,6 +183,164 @@ TEST_F(Bindings, ListRowsShowHiddenColumnsFirstAndPortListsAsPorts) {
     EXPECT_EQ(Var(0).value, "2");
     EXPECT_EQ(Var(2).value, "00");
     EXPECT_EQ(Var(3).value, "disabled");
+}
+
+// A column of every syntax a list shows, each with the value texts of its kind.
+const MibVarDef kEverySyntax[] = {
+    {"1.3.6.1.4.1.99.6.1", "Integer", integer, VkAccess::readonly},
+    {"1.3.6.1.4.1.99.6.2", "Name", displaystr, VkAccess::readonly},
+    {"1.3.6.1.4.1.99.6.3", "Octets", octetstr, VkAccess::readonly},
+    {"1.3.6.1.4.1.99.6.4", "Ports", bitlist, VkAccess::readonly},
+    {"1.3.6.1.4.1.99.6.5", "State", integer, VkAccess::readonly, &kState},
+    {"1.3.6.1.4.1.99.6.6", "Address", VkSyntax::ipaddress, VkAccess::readonly},
+    {"1.3.6.1.4.1.99.6.7", "Mac", VkSyntax::macaddress, VkAccess::readonly},
+    {"1.3.6.1.4.1.99.6.8", "Up", VkSyntax::timeticks, VkAccess::readonly},
+    {"1.3.6.1.4.1.99.6.9", "Type", VkSyntax::objectid, VkAccess::readonly},
+    {"1.3.6.1.4.1.99.6.10", "Count", VkSyntax::counter64, VkAccess::readonly},
+    {"1.3.6.1.4.1.99.6.11", "Time", VkSyntax::datetime, VkAccess::readonly},
+    {"1.3.6.1.4.1.99.6.12", "Hidden", displaystr, VkAccess::readonly | VkAccess::hidden},
+    {},
+};
+
+TEST(ListCells, HoldTheTextsOfEverySyntaxAsTheyWereShownBefore) {
+    // Row by row: the value texts, the cell texts (Cell, what a row gives back), and what the list shows
+    // (switch data as plain text, control characters visible). Column 0 is the hidden one.
+    const QString japanese = QString::fromUtf8("\xe6\x97\xa5\xe6\x9c\xac"); // the two characters of "Japan"
+    const struct {
+        const char* what;
+        bool shiftJis;
+        std::vector<std::string> values;
+        std::vector<QString> cells;
+        std::vector<QString> shown;
+    } rows[] = {
+        {"plain",
+         false,
+         {"42", "row 7", "0A0B", "E1", "enabled", "10.0.0.1", "0002A0FF0102", "1 day 1:01:01.01",
+          "1.3.6.1.4.1", "18446744073709551615", "2024-1-2,3:04:05.6,+1:0", "secret"},
+         {"secret", "42", "row 7", "0A0B", "1-3,8[E1]", "enabled", "10.0.0.1", "0002A0FF0102",
+          "1 day 1:01:01.01", "1.3.6.1.4.1", "18446744073709551615", "2024-1-2,3:04:05.6,+1:0"},
+         {}},
+        {"empty, missing and unread",
+         false,
+         {"(NULL)", "", "(noSuchObject)", "00", "(NOTDONE)", "(NULL)", "", "", "", "0", "", ""},
+         {"", "(NULL)", "", "(noSuchObject)", "0[00]", "(NOTDONE)", "(NULL)", "", "", "", "0", ""},
+         {}},
+        {"Latin-1 bytes and control characters",
+         false,
+         {"1", std::string("caf\xe9\x1b[2J\0x", 10), "", "8001", "disabled", "", "", "", "", "", "", "\x7f"},
+         {QString(QChar(0x7f)), "1", QString::fromLatin1("caf\xe9\x1b[2J\0x", 10), "", "1,16[8001]",
+          "disabled", "", "", "", "", "", ""},
+         {"\\x7F", "1", QString::fromLatin1("caf\xe9") + "\\x1B[2J\\x00x", "", "1,16[8001]", "disabled", "",
+          "", "", "", "", ""}},
+        {"Shift_JIS list",
+         true,
+         {"3", "\x93\xfa\x96\x7b", "", "", "", "", "", "", "", "", "", "a\x82"},
+         {"a" + QString(QChar(static_cast<char16_t>(0xDC82))), "3", japanese, "", "0[]", "", "", "", "", "",
+          "", ""},
+         {"a\\x82", "3", japanese, "", "0[]", "", "", "", "", "", "", ""}},
+    };
+    QWidget window;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        VkSNMPRequest2Edits request(&window);
+        request.VarList = VkSNMPVarList(kEverySyntax, MVT_UMV, 1);
+        ReportListView list(&window);
+        if (row.shiftJis) {
+            SetShiftJisCharSet(&list);
+        }
+        request.BindListView(&list, false);
+        for (int i = 0; i < request.VarList.Count(); ++i) {
+            request.VarList.Item(i).value = row.values[static_cast<std::size_t>(i)];
+        }
+        request.AddRow();
+        list.Model()->Flush();
+        ASSERT_EQ(list.ColumnCount(), static_cast<int>(row.cells.size()));
+        for (int c = 0; c < list.ColumnCount(); ++c) {
+            SCOPED_TRACE(c);
+            EXPECT_EQ(list.ItemText(0, c), row.cells[static_cast<std::size_t>(c)]);
+            const QString shown = row.shown.empty() ? row.cells[static_cast<std::size_t>(c)]
+                                                    : row.shown[static_cast<std::size_t>(c)];
+            EXPECT_EQ(list.Model()->data(list.Model()->index(0, c)).toString(), shown);
+        }
+        // Selecting the row gives back the value texts (the port list's hex).
+        for (int i = 0; i < request.VarList.Count(); ++i) {
+            request.VarList.Item(i).value.clear();
+        }
+        list.SelectRow(0);
+        for (int i = 0; i < request.VarList.Count(); ++i) {
+            EXPECT_EQ(request.VarList.Item(i).value, row.values[static_cast<std::size_t>(i)]) << i;
+        }
+    }
+}
+
+// A dialog's row hook that shows some values in words of its own before the row goes to the list.
+class WordingRows : public VkSNMPRequest2Edits {
+public:
+    using VkSNMPRequest2Edits::VkSNMPRequest2Edits;
+    void OnRow() override {
+        VkSNMPVar& limit = VarList.Item(1);
+        if (limit.value == "-1") {
+            limit.value = "No Limit";
+        }
+        VkSNMPVar& abilities = VarList.Item(2);
+        if (abilities.value == "C0") {
+            abilities.value = "10M Half, 10M Full";
+        }
+        AddRow();
+    }
+};
+
+TEST(ListCells, HoldWhatARowHookLeft) {
+    const MibVarDef defs[] = {
+        {"1.3.6.1.4.1.99.7.1", "Port", integer, VkAccess::readonly},
+        {"1.3.6.1.4.1.99.7.2", "Limit", integer, VkAccess::readonly},
+        {"1.3.6.1.4.1.99.7.3", "Abilities", octetstr, VkAccess::readonly},
+        {},
+    };
+    QWidget window;
+    WordingRows request(&window);
+    request.VarList = VkSNMPVarList(defs, MVT_UMV, 1);
+    ReportListView list(&window);
+    request.BindListView(&list, false);
+    const std::vector<std::vector<std::string>> read = {{"1", "-1", "C0"}, {"2", "64", "00"}};
+    for (const auto& values : read) {
+        for (int i = 0; i < 3; ++i) {
+            request.VarList.Item(i).value = values[static_cast<std::size_t>(i)];
+        }
+        request.OnRow();
+    }
+    ASSERT_EQ(list.ItemCount(), 2);
+    EXPECT_EQ(list.ItemText(0, 1).toStdString(), "No Limit");
+    EXPECT_EQ(list.ItemText(0, 2).toStdString(), "10M Half, 10M Full");
+    EXPECT_EQ(list.ItemText(1, 1).toStdString(), "64");
+    EXPECT_EQ(list.ItemText(1, 2).toStdString(), "00");
+    list.SelectRow(0);
+    EXPECT_EQ(request.VarList.Item(1).value, "No Limit");
+    EXPECT_EQ(request.VarList.Item(2).value, "10M Half, 10M Full");
+}
+TEST(ListCells, FollowACharacterSetGivenAfterBindingFromTheNextRead) {
+    // A dialog's view adjustments may give the list its Japanese character set after the list was bound;
+    // the rows of the read that follows are shown in it.
+    const MibVarDef defs[] = {
+        {"1.3.6.1.4.1.99.8.1", "Port", integer, VkAccess::readonly},
+        {"1.3.6.1.4.1.99.8.2", "Name", displaystr, VkAccess::readonly},
+        {},
+    };
+    QWidget window;
+    VkSNMPRequest2Edits request(&window);
+    request.VarList = VkSNMPVarList(defs, MVT_UMV, 1);
+    ReportListView list(&window);
+    request.BindListView(&list, false);
+    SetShiftJisCharSet(&list);
+    request.BeforeGet();
+    request.VarList.Item(0).value = "1";
+    request.VarList.Item(1).value = "\x93\xfa\x96\x7b";
+    request.AddRow();
+    ASSERT_EQ(list.ItemCount(), 1);
+    EXPECT_EQ(list.ItemText(0, 1), QString::fromUtf8("\xe6\x97\xa5\xe6\x9c\xac"));
+    request.VarList.Item(1).value.clear();
+    list.SelectRow(0);
+    EXPECT_EQ(request.VarList.Item(1).value, "\x93\xfa\x96\x7b");
 }
 
 TEST_F(Bindings, SwitchTextsShowAsTypedWithVisibleControlsAndGoBackByteForByte) {

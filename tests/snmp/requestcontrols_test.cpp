@@ -405,7 +405,7 @@ TEST_F(RequestControls, AFailureInsideACompletionEndsTheReadAndLeavesNothingRais
     EXPECT_TRUE(f.endGets.empty());
     EXPECT_EQ(f.request->afterGets, 0);
     EXPECT_EQ(WithoutTime(f.LastLine()), "Get: row hook failed Receive at T.");
-    EXPECT_TRUE(SnmpEventProcessor::Instance().IsTimerActive());
+    EXPECT_TRUE(SnmpEventProcessor::Instance().IsRunning());
     // The object is usable again.
     f.request->onRow = nullptr;
     ASSERT_TRUE(f.request->Get());

@@ -4,12 +4,14 @@
 #include "snmp/snmpeventprocessor.h"
 #include "snmp/snmpsession.h"
 #include "tests/common/scriptedprompt.h"
+#include "tests/snmp/scriptedagent.h"
 #include "tests/snmp/udprelay.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -79,7 +81,8 @@ TEST(SnmpSessionStart, WritesTheStartDefaults) {
     EXPECT_EQ(SnmpDefaults.Security.AuthProtocol, 1);
     EXPECT_EQ(SnmpDefaults.Security.PrivProtocol, 1);
     EXPECT_EQ(SnmpDefaults.Timeout, 100);
-    EXPECT_TRUE(SnmpEventProcessor::Instance().IsTimerActive());
+    // The pump runs; its 20 ms timer sleeps while no request is outstanding.
+    EXPECT_TRUE(SnmpEventProcessor::Instance().IsRunning());
     EXPECT_EQ(SnmpEventProcessor::Instance().TimerInterval(), 20);
 }
 
@@ -107,20 +110,40 @@ TEST(SnmpSessionStart, BootCounterFailuresStopTheStart) {
         std::string message;
         EXPECT_EQ(RaisedCode(dir.path().toStdString(), &message), c.code);
         EXPECT_EQ(message, c.message);
-        EXPECT_FALSE(SnmpEventProcessor::Instance().IsTimerActive());
+        EXPECT_FALSE(SnmpEventProcessor::Instance().IsRunning());
         EXPECT_EQ(SnmpDefaults.Device.Address, "");
         EXPECT_EQ(SnmpDefaults.Timeout, 0);
     }
 }
 
-TEST(SnmpEventPump, TickWithoutSessionOnlyEnablesTheTimer) {
+TEST(SnmpEventPump, TickWithoutSessionOnlyLeavesThePumpRunning) {
     SnmpEventProcessor pump;
-    EXPECT_FALSE(pump.IsTimerActive());
+    EXPECT_FALSE(pump.IsRunning());
     WithSessionPointer(nullptr, [&] { pump.OnTimer(); });
-    EXPECT_TRUE(pump.IsTimerActive());
+    EXPECT_TRUE(pump.IsRunning());
+    EXPECT_FALSE(pump.IsTimerActive()); // nothing outstanding: the timer sleeps
     EXPECT_EQ(pump.TimerInterval(), SnmpEventProcessor::kIntervalMilliseconds);
     pump.Stop();
-    EXPECT_FALSE(pump.IsTimerActive());
+    EXPECT_FALSE(pump.IsRunning());
+}
+
+// An agent on a loopback port, v2c, community "public", ten seconds without retries.
+snmpa::Target QuietTarget(uint16_t port) {
+    snmpa::Target target;
+    target.Address = "127.0.0.1";
+    target.Port = port;
+    target.Version = snmpa::kVersion2c;
+    target.ReadCommunity = "public";
+    target.Timeout = 1000;
+    target.Retries = 0;
+    return target;
+}
+
+// A GET of sysName.0.
+snmpa::Pdu SysNameGet() {
+    snmpa::Pdu pdu;
+    pdu.Vbs.emplace_back(*snmpa::Oid::Parse("1.3.6.1.2.1.1.5.0"));
+    return pdu;
 }
 
 TEST(SnmpEventPump, FailureInACompletionLeavesThePumpRunning) {
@@ -128,14 +151,9 @@ TEST(SnmpEventPump, FailureInACompletionLeavesThePumpRunning) {
     InitSnmpSession(dir.path().toStdString());
     TestPrompt().shown.clear();
     UdpRelay silent;
-    snmpa::Target target;
-    target.Address = "127.0.0.1";
-    target.Port = silent.Port();
-    target.ReadCommunity = "public";
+    snmpa::Target target = QuietTarget(silent.Port());
     target.Timeout = 1;
-    target.Retries = 0;
-    snmpa::Pdu pdu;
-    pdu.Vbs.emplace_back(*snmpa::Oid::Parse("1.3.6.1.2.1.1.5.0"));
+    const snmpa::Pdu pdu = SysNameGet();
 
     int failing = 0;
     ASSERT_EQ(SnmpSession->SendAsync(snmpa::PduType::Get, target, pdu,
@@ -145,7 +163,7 @@ TEST(SnmpEventPump, FailureInACompletionLeavesThePumpRunning) {
                                      }),
               snmpa::status::Success);
     ASSERT_TRUE(WaitUntil([&] { return failing == 1; }, 5000));
-    EXPECT_TRUE(SnmpEventProcessor::Instance().IsTimerActive());
+    EXPECT_TRUE(SnmpEventProcessor::Instance().IsRunning());
     ASSERT_EQ(TestPrompt().shown.size(), 1u);
     EXPECT_EQ(TestPrompt().shown[0].text.toStdString(), "Bad key count of SNMP variable list!");
 
@@ -158,20 +176,77 @@ TEST(SnmpEventPump, FailureInACompletionLeavesThePumpRunning) {
     EXPECT_EQ(failing, 1);
 }
 
+TEST(SnmpEventPump, ASilentAgentStillTimesOutWithItsRetriesWhenNothingElseIsPending) {
+    QTemporaryDir dir;
+    InitSnmpSession(dir.path().toStdString());
+    SnmpEventProcessor& pump = SnmpEventProcessor::Instance();
+    ASSERT_EQ(SnmpSession->PendingCount(), 0);
+    EXPECT_FALSE(pump.IsTimerActive());
+    UdpRelay silent;
+    snmpa::Target target = QuietTarget(silent.Port());
+    target.Timeout = 5;
+    target.Retries = 2;
+    const snmpa::Pdu pdu = SysNameGet();
+
+    // The send wakes the timer; no datagram ever comes, so only the timer can retransmit and time out.
+    int reason = 0;
+    bool timerAtTheEnd = false;
+    ASSERT_EQ(SnmpSession->SendAsync(snmpa::PduType::Get, target, pdu,
+                                     [&](const snmpa::Outcome& outcome) {
+                                         reason = outcome.Reason;
+                                         timerAtTheEnd = pump.IsTimerActive();
+                                     }),
+              snmpa::status::Success);
+    EXPECT_TRUE(pump.IsTimerActive());
+    ASSERT_TRUE(WaitUntil([&] { return reason != 0; }, 10000));
+    EXPECT_EQ(reason, snmpa::status::Timeout);
+    EXPECT_TRUE(timerAtTheEnd);
+    // The request and both retries went out (the relay may count the last one after the time-out).
+    ASSERT_TRUE(WaitUntil([&] { return silent.Received() == 3; }, 5000));
+    // Nothing outstanding any more: the timer sleeps again, the pump runs on.
+    EXPECT_FALSE(pump.IsTimerActive());
+    EXPECT_TRUE(pump.IsRunning());
+}
+
+TEST(SnmpEventPump, RepliesWakeThePumpThroughTheirSocketWithTheTimerStopped) {
+    QTemporaryDir dir;
+    InitSnmpSession(dir.path().toStdString());
+    SnmpEventProcessor& pump = SnmpEventProcessor::Instance();
+    const agent::Oid name = agent::ParseOid("1.3.6.1.2.1.1.5.0");
+    agent::ScriptedAgent server(agent::HonestAgent({{name, agent::OctetsValue(name, "kmr")}}));
+    const snmpa::Target target = QuietTarget(server.Port());
+    const snmpa::Pdu pdu = SysNameGet();
+
+    // Three requests sent at once: their replies come in one burst on one socket, and each is handled
+    // when the socket wakes the pump, none waiting for a timer.
+    pump.SuspendTimer(true);
+    std::vector<snmpa::Outcome> outcomes;
+    int handledWithTimer = 0;
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(SnmpSession->SendAsync(snmpa::PduType::Get, target, pdu,
+                                         [&](const snmpa::Outcome& o) {
+                                             outcomes.push_back(o);
+                                             handledWithTimer += pump.IsTimerActive() ? 1 : 0;
+                                         }),
+                  snmpa::status::Success);
+    }
+    EXPECT_FALSE(pump.IsTimerActive());
+    const bool handled = WaitUntil([&] { return outcomes.size() == 3; }, 10000);
+    pump.SuspendTimer(false);
+    ASSERT_TRUE(handled) << outcomes.size() << " of 3";
+    EXPECT_EQ(handledWithTimer, 0);
+    for (const snmpa::Outcome& outcome : outcomes) {
+        EXPECT_EQ(outcome.Reason, snmpa::status::Response);
+        ASSERT_EQ(outcome.Reply.Vbs.size(), 1u);
+        EXPECT_EQ(outcome.Reply.Vbs[0].Octets(), "kmr");
+    }
+    EXPECT_EQ(SnmpSession->PendingCount(), 0);
+    EXPECT_FALSE(pump.IsTimerActive());
+}
+
 } // namespace
 
 namespace {
-
-snmpa::Target QuietTarget(uint16_t port) {
-    snmpa::Target target;
-    target.Address = "127.0.0.1";
-    target.Port = port;
-    target.Version = snmpa::kVersion2c;
-    target.ReadCommunity = "public";
-    target.Timeout = 1000;
-    target.Retries = 0;
-    return target;
-}
 
 snmpa::Target UserTarget(uint16_t port) {
     snmpa::Target target = QuietTarget(port);

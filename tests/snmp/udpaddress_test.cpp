@@ -7,11 +7,19 @@ TEST(ResolveIpv4, TakesDottedQuadsAndHostNames) {
         const char* text;
         const char* address; // null: not valid
     } cases[] = {
-        {"127.0.0.1", "127.0.0.1"}, {"10.90.90.90", "10.90.90.90"},
-        {"localhost", "127.0.0.1"}, {"", nullptr},
-        {"10.1.1", nullptr},        {"256.1.1.1", nullptr},
-        {"0x7f.0.0.1", nullptr},    {"::1", nullptr},
-        {"127.0.0.1/161", nullptr}, {"127.0.0.1 ", nullptr},
+        {"127.0.0.1", "127.0.0.1"},
+        {"10.90.90.90", "10.90.90.90"},
+        {"0.0.0.0", "0.0.0.0"},
+        {"255.255.255.255", "255.255.255.255"},
+        {"192.168.10.200", "192.168.10.200"},
+        {"localhost", "127.0.0.1"},
+        {"", nullptr},
+        {"10.1.1", nullptr},
+        {"256.1.1.1", nullptr},
+        {"0x7f.0.0.1", nullptr},
+        {"::1", nullptr},
+        {"127.0.0.1/161", nullptr},
+        {"127.0.0.1 ", nullptr},
         {"no host", nullptr},
     };
     for (const Case& c : cases) {

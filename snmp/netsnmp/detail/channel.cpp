@@ -12,9 +12,6 @@
 namespace snmpa::detail {
 namespace {
 
-// A reply burst is read in one go, but never so long that other work starves.
-constexpr int kMaxDatagramsPerRead = 256;
-
 bool IsReadable(int descriptor, int timeoutMilliseconds) {
     pollfd entry{descriptor, POLLIN, 0};
     return poll(&entry, 1, timeoutMilliseconds) > 0 && (entry.revents & (POLLIN | POLLERR)) != 0;
@@ -93,15 +90,15 @@ int Channel::Descriptor() const {
     return transport != nullptr ? transport->sock : -1;
 }
 
-void Channel::ReadAvailable() {
+void Channel::ReadAvailable(int maxDatagrams) {
     const int descriptor = Descriptor();
     if (descriptor < 0) {
         return;
     }
     peekBuffer_.resize(65536);
-    for (int i = 0; i < kMaxDatagramsPerRead; ++i) {
-        // Looking at the next datagram without taking it tells whether one is there, and lets it be
-        // checked before net-snmp takes it.
+    for (int i = 0; i < maxDatagrams; ++i) {
+        // Looking at the next datagram without taking it tells whether one is there, and keeps it at hand
+        // in case net-snmp cannot parse it.
         const ssize_t size =
             recv(descriptor, peekBuffer_.data(), peekBuffer_.size(), MSG_PEEK | MSG_DONTWAIT);
         if (size < 0) {
@@ -110,14 +107,17 @@ void Channel::ReadAvailable() {
             }
             continue; // a pending socket error (an ICMP report), taken by the look
         }
-        if (key_.Version != 3 && IsUndecodable(static_cast<std::size_t>(size))) {
-            ++undecodable_;
-        }
+        const uint64_t messagesBefore = messages_;
         netsnmp_large_fd_set readable;
         netsnmp_large_fd_set_init(&readable, descriptor + 1);
         NETSNMP_LARGE_FD_SET(descriptor, &readable);
         snmp_sess_read2(session_, &readable);
         netsnmp_large_fd_set_cleanup(&readable);
+        // A datagram net-snmp handed on as a message was parsed; only one it dropped is looked at again.
+        if (key_.Version != 3 && messages_ == messagesBefore &&
+            IsUndecodable(static_cast<std::size_t>(size))) {
+            ++undecodable_;
+        }
     }
 }
 
@@ -188,6 +188,9 @@ void Channel::ForgetMessagesOf(long requestId) {
 }
 
 void Channel::Record(int operation, netsnmp_session* session, int requestId, netsnmp_pdu* pdu) {
+    if (operation == NETSNMP_CALLBACK_OP_RECEIVED_MESSAGE) {
+        ++messages_;
+    }
     if (operation == NETSNMP_CALLBACK_OP_RESEND && pdu != nullptr && key_.Version == 3) {
         // A copy sent again goes out with a message ID of its own.
         requestOfMessage_[pdu->msgid] = requestId;

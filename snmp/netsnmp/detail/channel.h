@@ -60,8 +60,12 @@ public:
     int Send(netsnmp_pdu* pdu, long& requestId);
 
     int Descriptor() const;
-    // Reads every datagram that has arrived, without waiting.
-    void ReadAvailable();
+    // A reply burst is read in one go, but never so long that other work starves.
+    static constexpr int kMaxDatagramsPerRead = 256;
+
+    // Reads the datagrams that have arrived, at most `maxDatagrams` of them, without waiting. Reading
+    // one stops without a look at the socket that would find it empty.
+    void ReadAvailable(int maxDatagrams = kMaxDatagramsPerRead);
     // Retransmits and times out what is due.
     void HandleTimeouts();
     // Waits until a datagram arrives, the next retransmission or time-out is due, or `maxMilliseconds`
@@ -79,7 +83,7 @@ private:
                               void* magic);
     void Record(int operation, netsnmp_session* session, int requestId, netsnmp_pdu* pdu);
     // True when net-snmp's parser refuses the datagram of `size` octets in peekBuffer_ (looked at
-    // without taking it). Only for SNMP v1 and v2c: an SNMPv3 message cannot be parsed without the
+    // before net-snmp took it). Only for SNMP v1 and v2c: an SNMPv3 message cannot be parsed without the
     // user's keys.
     bool IsUndecodable(std::size_t size);
 
@@ -93,8 +97,9 @@ private:
     long RequestOf(long requestId, const netsnmp_pdu* pdu) const;
     void ForgetMessagesOf(long requestId);
 
-    // Datagrams on this socket that net-snmp could not parse, and their count when each request in
-    // flight was sent.
+    // Messages net-snmp parsed and handed on; datagrams on this socket that net-snmp could not parse,
+    // and their count when each request in flight was sent.
+    uint64_t messages_ = 0;
     uint64_t undecodable_ = 0;
     std::map<long, uint64_t> undecodableAtSend_;
     std::vector<u_char> peekBuffer_;

@@ -113,7 +113,7 @@ Next Discovered(Exchange& exchange, const NetEvent& event, EngineIds& engines) {
 
 } // namespace
 
-int PrepareExchange(PduType type, const Target& target, const Pdu& pdu, const EngineIds& engines,
+int PrepareExchange(PduType type, const Target& target, Pdu pdu, const EngineIds& engines,
                     Exchange& exchange) {
     if (target.Version != kVersion1 && target.Version != kVersion2c && target.Version != kVersion3) {
         return status::InvalidTarget;
@@ -132,7 +132,7 @@ int PrepareExchange(PduType type, const Target& target, const Pdu& pdu, const En
     }
     exchange.Type = type;
     exchange.Destination = target;
-    exchange.Request = pdu;
+    exchange.Request = std::move(pdu);
     exchange.Channel.Agent.Address = *address;
     exchange.Channel.Agent.Port = target.Port;
     exchange.Channel.Version = target.Version;
@@ -195,14 +195,14 @@ void EndWithTimeout(Exchange& exchange, EngineIds& engines) {
     EndWithoutReply(exchange, status::Timeout);
 }
 
-Next Apply(Exchange& exchange, const NetEvent& event, EngineIds& engines) {
+Next Apply(Exchange& exchange, NetEvent& event, EngineIds& engines) {
     switch (event.What) {
     case NetEvent::Kind::Response:
         if (exchange.Step == Exchange::Stage::Discovery) {
             return Discovered(exchange, event, engines);
         }
         exchange.AnsweredByResponse = true;
-        EndWithReply(exchange, event, event.Reply);
+        EndWithReply(exchange, event, std::move(event.Reply));
         return Next::End;
     case NetEvent::Kind::Report:
         if (exchange.Step == Exchange::Stage::Discovery) {
@@ -221,7 +221,7 @@ Next Apply(Exchange& exchange, const NetEvent& event, EngineIds& engines) {
             exchange.Step = Exchange::Stage::Discovery;
             return Next::SendStage;
         }
-        EndWithReply(exchange, event, event.Reply);
+        EndWithReply(exchange, event, std::move(event.Reply));
         return Next::End;
     case NetEvent::Kind::Timeout:
         EndWithTimeout(exchange, engines);

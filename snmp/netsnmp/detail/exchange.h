@@ -40,7 +40,7 @@ struct Exchange {
 
 // Checks a request and fills the exchange: its channel and its first stage. Returns 0, or the status
 // that keeps the request from being sent.
-int PrepareExchange(PduType type, const snmpa::Target& target, const Pdu& pdu, const EngineIds& engines,
+int PrepareExchange(PduType type, const snmpa::Target& target, Pdu pdu, const EngineIds& engines,
                     Exchange& exchange);
 
 // The PDU of the exchange's current stage; nullptr with `status` set when it cannot be built.
@@ -51,8 +51,9 @@ Clock::time_point StageDeadline(const Exchange& exchange);
 
 enum class Next { Wait, SendStage, End };
 
-// Applies an event of the exchange's PDU in flight.
-Next Apply(Exchange& exchange, const NetEvent& event, EngineIds& engines);
+// Applies an event of the exchange's PDU in flight; a reply that ends the exchange is moved out of the
+// event.
+Next Apply(Exchange& exchange, NetEvent& event, EngineIds& engines);
 
 // Ends the exchange with a time-out; an SNMPv3 agent's engine is then discovered again by the next
 // request.

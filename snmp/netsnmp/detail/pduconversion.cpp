@@ -1,11 +1,13 @@
 #include "snmp/netsnmp/detail/pduconversion.h"
 
 #include "snmp/netsnmp/snmpstatus.h"
+#include "snmp/netsnmp/udpaddress.h"
 
 #include <algorithm>
 #include <arpa/inet.h>
 #include <climits>
 #include <cstring>
+#include <span>
 #include <utility>
 
 namespace snmpa::detail {
@@ -13,11 +15,14 @@ namespace {
 
 constexpr int kUnknownAgentError = 19;
 
-bool ToNetOid(const Oid& from, std::vector<oid>& to) {
+// The sub-identifiers of `from` in net-snmp's form, in `to` (MAX_OID_LEN entries); false for an OID
+// net-snmp cannot take.
+bool ToNetOid(const Oid& from, oid* to, std::size_t& length) {
     if (from.Empty() || from.Size() > MAX_OID_LEN) {
         return false;
     }
-    to.assign(from.Ids().begin(), from.Ids().end());
+    std::copy(from.Ids().begin(), from.Ids().end(), to);
+    length = from.Size();
     return true;
 }
 
@@ -25,15 +30,14 @@ bool FromNetOid(const oid* ids, std::size_t count, Oid& to) {
     if (count > MAX_OID_LEN || (count > 0 && ids == nullptr)) {
         return false;
     }
-    std::vector<uint32_t> converted;
-    converted.reserve(count);
+    uint32_t converted[MAX_OID_LEN];
     for (std::size_t i = 0; i < count; ++i) {
         if (ids[i] > 0xFFFFFFFFul) {
             return false;
         }
-        converted.push_back(static_cast<uint32_t>(ids[i]));
+        converted[i] = static_cast<uint32_t>(ids[i]);
     }
-    to = Oid(std::move(converted));
+    to.Assign(std::span<const uint32_t>(converted, count));
     return true;
 }
 
@@ -118,15 +122,17 @@ bool ConvertValue(const netsnmp_variable_list* var, Vb& vb) {
 }
 
 int AppendOne(const Vb& vb, netsnmp_pdu* pdu) {
-    std::vector<oid> name;
-    if (!ToNetOid(vb.GetOid(), name)) {
+    oid ids[MAX_OID_LEN];
+    std::size_t length = 0;
+    if (!ToNetOid(vb.GetOid(), ids, length)) {
         return status::InvalidOid;
     }
+    const oid* name = ids;
     netsnmp_variable_list* added = nullptr;
     switch (vb.Type()) {
     case SmiType::Integer: {
         const long value = vb.Integer();
-        added = snmp_pdu_add_variable(pdu, name.data(), name.size(), ASN_INTEGER, &value, sizeof value);
+        added = snmp_pdu_add_variable(pdu, name, length, ASN_INTEGER, &value, sizeof value);
         break;
     }
     case SmiType::Counter32:
@@ -136,19 +142,19 @@ int AppendOne(const Vb& vb, netsnmp_pdu* pdu) {
         const u_char type = vb.Type() == SmiType::Counter32   ? ASN_COUNTER
                             : vb.Type() == SmiType::TimeTicks ? ASN_TIMETICKS
                                                               : ASN_GAUGE;
-        added = snmp_pdu_add_variable(pdu, name.data(), name.size(), type, &value, sizeof value);
+        added = snmp_pdu_add_variable(pdu, name, length, type, &value, sizeof value);
         break;
     }
     case SmiType::Counter64: {
         counter64 value{};
         value.high = static_cast<unsigned long>(vb.Counter64() >> 32);
         value.low = static_cast<unsigned long>(vb.Counter64() & 0xFFFFFFFFull);
-        added = snmp_pdu_add_variable(pdu, name.data(), name.size(), ASN_COUNTER64, &value, sizeof value);
+        added = snmp_pdu_add_variable(pdu, name, length, ASN_COUNTER64, &value, sizeof value);
         break;
     }
     case SmiType::OctetString:
     case SmiType::Opaque:
-        added = snmp_pdu_add_variable(pdu, name.data(), name.size(),
+        added = snmp_pdu_add_variable(pdu, name, length,
                                       vb.Type() == SmiType::Opaque ? ASN_OPAQUE : ASN_OCTET_STR,
                                       vb.Octets().data(), vb.Octets().size());
         break;
@@ -156,19 +162,20 @@ int AppendOne(const Vb& vb, netsnmp_pdu* pdu) {
         if (vb.Octets().size() != 4) {
             return status::InvalidPdu;
         }
-        added = snmp_pdu_add_variable(pdu, name.data(), name.size(), ASN_IPADDRESS, vb.Octets().data(), 4);
+        added = snmp_pdu_add_variable(pdu, name, length, ASN_IPADDRESS, vb.Octets().data(), 4);
         break;
     case SmiType::ObjectId: {
-        std::vector<oid> value(vb.ObjectId().Ids().begin(), vb.ObjectId().Ids().end());
-        if (value.size() > MAX_OID_LEN) {
+        const Oid& objectId = vb.ObjectId();
+        if (objectId.Size() > MAX_OID_LEN) {
             return status::InvalidOid;
         }
-        added = snmp_pdu_add_variable(pdu, name.data(), name.size(), ASN_OBJECT_ID, value.data(),
-                                      value.size() * sizeof(oid));
+        oid value[MAX_OID_LEN];
+        std::copy(objectId.Ids().begin(), objectId.Ids().end(), value);
+        added = snmp_pdu_add_variable(pdu, name, length, ASN_OBJECT_ID, value, objectId.Size() * sizeof(oid));
         break;
     }
     case SmiType::Null:
-        added = snmp_pdu_add_variable(pdu, name.data(), name.size(), ASN_NULL, nullptr, 0);
+        added = snmp_pdu_add_variable(pdu, name, length, ASN_NULL, nullptr, 0);
         break;
     case SmiType::NoSuchObject:
     case SmiType::NoSuchInstance:
@@ -284,19 +291,23 @@ int AppendBindings(const std::vector<Vb>& vbs, netsnmp_pdu* pdu) {
 }
 
 int ConvertBindings(const netsnmp_pdu* pdu, std::vector<Vb>& vbs) {
-    vbs.clear();
+    std::size_t count = 0;
     for (const netsnmp_variable_list* var = pdu->variables; var != nullptr; var = var->next_variable) {
-        Oid name;
+        ++count;
+    }
+    vbs.clear();
+    vbs.reserve(count);
+    Oid name;
+    for (const netsnmp_variable_list* var = pdu->variables; var != nullptr; var = var->next_variable) {
         if (!FromNetOid(var->name, var->name_length, name)) {
             vbs.clear();
             return status::InvalidPdu;
         }
-        Vb vb(std::move(name));
+        Vb& vb = vbs.emplace_back(name);
         if (!ConvertValue(var, vb)) {
             vbs.clear();
             return status::InvalidPdu;
         }
-        vbs.push_back(std::move(vb));
     }
     return status::Success;
 }
@@ -353,11 +364,9 @@ bool SourceOf(const netsnmp_pdu* pdu, std::string& address, uint16_t& port) {
     if (pair.remote_addr.sa.sa_family != AF_INET) {
         return false;
     }
-    char text[INET_ADDRSTRLEN] = {};
-    if (inet_ntop(AF_INET, &pair.remote_addr.sin.sin_addr, text, sizeof text) == nullptr) {
-        return false;
-    }
-    address = text;
+    UdpEndpoint source;
+    std::memcpy(source.Address.data(), &pair.remote_addr.sin.sin_addr, source.Address.size());
+    address = source.AddressText();
     port = ntohs(pair.remote_addr.sin.sin_port);
     return true;
 }
