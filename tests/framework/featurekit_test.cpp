@@ -416,6 +416,8 @@ TEST_F(FeatureKit, AComboFieldIsNeverNarrowerThanItsLongestItem) {
     auto* combo = form->Find<QComboBox>("AlgorithmCombo");
     ASSERT_GT(combo->count(), 0);
     form->resize(40, 40);
-    QTest::qWait(0);
-    EXPECT_GE(combo->width(), ComboContentWidth(combo));
+    // The layout settles once the events the resize posted have run; on a loaded machine that may take
+    // more than one pass of the event loop.
+    EXPECT_TRUE(WaitUntil([&] { return combo->width() >= ComboContentWidth(combo); }, 3000))
+        << combo->width() << " px against " << ComboContentWidth(combo) << " px of content";
 }
