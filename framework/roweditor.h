@@ -17,7 +17,7 @@ enum class RowLockStyle { Disable, ReadOnly };
 // selected): the index controls are locked, so that the row a write addresses is the selected one, and
 // the buttons swap. The mode follows the list's selection however it changes (mouse, keyboard, a list
 // emptied by a read); a click into the empty part of the list drops the selection and returns to Add mode
-// with an emptied editor (or, where the spec says so, with the editor as it was).
+// with an emptied editor (or, for dialogs that keep what was typed, with the editor as it was).
 class RowEditor : public QObject {
     Q_OBJECT
 public:
