@@ -2,29 +2,97 @@
 
 #include <set>
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QTextLayout>
 #include <QToolTip>
 
 namespace {
 
-// Draws the grid: a line one pixel wide at the right and at the bottom of every cell, filled as
-// rectangles (the pixels a one-pixel line covers, without the line drawing's cost for every cell of
-// every repaint).
-class GridDelegate : public QStyledItemDelegate {
+// Draws a cell of the list: the style's item panel (the selection), the text laid out once, elided at
+// its end when the column is too narrow, and the grid: a line one pixel wide at the
+// right and at the bottom of every cell, filled as rectangles. The cells hold plain text in the view's
+// font, so this paints what the style's own item drawing paints for them, without laying the text out
+// several times over to find rectangles an item without icon or check box does not need; a list repaints
+// its visible cells whenever a walk hands it rows. The focus frame goes round the whole current row,
+// drawn by the view (all columns show the focus).
+class ListCellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
-        QStyledItemDelegate::paint(painter, option, index);
+        if (!PaintOneLineCell(painter, option, index)) {
+            QStyledItemDelegate::paint(painter, option, index);
+        }
         const QColor grid = option.palette.color(QPalette::Mid);
         const QRect r = option.rect;
         painter->fillRect(QRect(r.right(), r.top(), 1, r.height()), grid);
         painter->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), grid);
+    }
+
+private:
+    static QPalette::ColorGroup GroupOf(const QStyleOptionViewItem& cell) {
+        if (!(cell.state & QStyle::State_Enabled)) {
+            return QPalette::Disabled;
+        }
+        return cell.state & QStyle::State_Active ? QPalette::Normal : QPalette::Inactive;
+    }
+
+    // Paints a cell whose text is one line; false, painting nothing, for a text with a line separator,
+    // which the style lays out on several lines.
+    static bool PaintOneLineCell(QPainter* painter, const QStyleOptionViewItem& option,
+                                 const QModelIndex& index) {
+        QStyleOptionViewItem cell(option);
+        cell.index = index;
+        cell.features |= QStyleOptionViewItem::HasDisplay;
+        cell.text = index.data(Qt::DisplayRole).toString();
+        const QWidget* view = option.widget;
+        const QStyle* style = view != nullptr ? view->style() : QApplication::style();
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        const QRect textRect = cell.rect.adjusted(margin, 0, -margin, 0);
+        QTextOption textOption;
+        textOption.setWrapMode(QTextOption::ManualWrap);
+        textOption.setTextDirection(cell.direction);
+        textOption.setAlignment(QStyle::visualAlignment(cell.direction, cell.displayAlignment));
+        QTextLayout layout(cell.text, cell.font);
+        layout.setTextOption(textOption);
+        QTextLine line = LayOut(layout, textRect.width());
+        if (line.textLength() < cell.text.size()) {
+            return false;
+        }
+        if (line.naturalTextWidth() > textRect.width()) {
+            layout.setText(
+                QFontMetrics(cell.font).elidedText(cell.text, cell.textElideMode, textRect.width()));
+            line = LayOut(layout, textRect.width());
+        }
+        painter->save();
+        painter->setClipRect(cell.rect);
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, painter, view);
+        if (!cell.text.isEmpty()) {
+            painter->setPen(cell.palette.color(GroupOf(cell), cell.state & QStyle::State_Selected
+                                                                  ? QPalette::HighlightedText
+                                                                  : QPalette::Text));
+            const QSize used(static_cast<int>(line.naturalTextWidth()), static_cast<int>(line.height()));
+            const QRect placed = QStyle::alignedRect(cell.direction, cell.displayAlignment, used, textRect);
+            layout.draw(painter, QPointF(textRect.x(), placed.y()));
+        }
+        painter->restore();
+        return true;
+    }
+
+    // Lays the text out on one line of the given width: up to its first line separator, if any.
+    static QTextLine LayOut(QTextLayout& layout, int width) {
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, 0));
+        layout.endLayout();
+        return line;
     }
 };
 
@@ -49,7 +117,7 @@ ReportListView::ReportListView(QWidget* parent) : QTreeView(parent), model_(new 
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setItemDelegate(new GridDelegate(this));
+    setItemDelegate(new ListCellDelegate(this));
     header()->setSectionResizeMode(QHeaderView::Interactive);
     header()->setStretchLastSection(false);
     QPalette colours = palette();

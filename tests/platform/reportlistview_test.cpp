@@ -88,17 +88,37 @@ public:
 
 } // namespace
 
-TEST(ReportListView, PaintsItsGridAsLinesWould) {
+// The list paints its cells itself, for speed: the same pixels as the style's own item drawing with the
+// grid drawn as lines, for text that fits, text elided, an empty cell, control characters, a line
+// separator, the selected row, and the list focused, unfocused and disabled.
+TEST(ReportListView, PaintsItsCellsAndGridAsTheStyleWouldWithLines) {
     ReportListView list;
     list.resize(420, 160);
     list.SetColumns({{"Index", false}, {"Hidden", true}, {"Name", false}, {"Address", false}});
     list.AddItem(QStringList{"1", "h", "row 1", "10.0.0.1"});
     list.AddItem(QStringList{"2", "h", "a name far too long for its column, elided at the end", "10.0.0.2"});
     list.AddItem(QStringList{"3", "h", "", ""});
+    list.AddItem(QStringList{"4", "h", QString::fromLatin1("tab\tand\rbell\a"), "10.0.0.255"});
+    list.AddItem(QStringList{"5", "h", QStringLiteral("two\u2028lines"), QStringLiteral("\u00e9t\u00e9")});
     list.SelectRow(1);
-    const QImage drawn = list.grab().toImage();
-    list.setItemDelegate(new LineGridDelegate(&list));
-    const QImage lined = list.grab().toImage();
-    ASSERT_EQ(drawn.size(), lined.size());
-    EXPECT_TRUE(drawn == lined);
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    auto compare = [&list](const char* state) {
+        auto* own = list.itemDelegate();
+        const QImage drawn = list.grab().toImage();
+        auto* lines = new LineGridDelegate(&list);
+        list.setItemDelegate(lines);
+        const QImage lined = list.grab().toImage();
+        list.setItemDelegate(own);
+        delete lines;
+        ASSERT_EQ(drawn.size(), lined.size()) << state;
+        EXPECT_TRUE(drawn == lined) << state;
+    };
+    compare("unfocused");
+    list.activateWindow();
+    list.setFocus();
+    ASSERT_TRUE(WaitUntil([&list] { return list.hasFocus(); }, 5000));
+    compare("focused");
+    list.setEnabled(false);
+    compare("disabled");
 }
