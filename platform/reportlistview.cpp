@@ -1,11 +1,13 @@
 #include "platform/reportlistview.h"
 
 #include <set>
+#include <utility>
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTextLayout>
@@ -128,6 +130,15 @@ ReportListView::ReportListView(QWidget* parent) : QTreeView(parent), model_(new 
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ReportListView::OnSelectionChanged);
     connect(model_, &ReportListModel::ItemCountChanged, this, &ReportListView::ItemCountChanged);
+    connect(model_, &QAbstractItemModel::rowsAboutToBeInserted, this,
+            [this](const QModelIndex&, int first, int) { OnRowsAboutToBeInserted(first); });
+    // Any other change of the rows or columns makes the next layout repaint everything.
+    const auto otherChange = [this] { otherChange_ = true; };
+    connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, otherChange);
+    connect(model_, &QAbstractItemModel::layoutAboutToBeChanged, this, otherChange);
+    connect(model_, &QAbstractItemModel::rowsAboutToBeRemoved, this, otherChange);
+    connect(model_, &QAbstractItemModel::columnsAboutToBeInserted, this, otherChange);
+    connect(model_, &QAbstractItemModel::columnsAboutToBeRemoved, this, otherChange);
 }
 
 void ReportListView::SetColumns(std::vector<ReportListModel::Column> columns) {
@@ -199,6 +210,60 @@ bool ReportListView::CellIsElided(int row, int column) const {
     // The delegate draws the text inside the item's text rectangle, less the focus frame's margin.
     const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, this) + 1;
     return option.fontMetrics.horizontalAdvance(option.text) > text.width() - 2 * margin;
+}
+
+ReportListView::ShownPlace ReportListView::CurrentShownPlace() const {
+    ShownPlace place;
+    place.HorizontalScroll = horizontalScrollBar()->value();
+    place.VerticalScroll = verticalScrollBar()->value();
+    place.Viewport = viewport()->size();
+    const QModelIndex top = indexAt(QPoint(0, 0));
+    place.TopRow = top.isValid() ? top.row() : -1;
+    place.TopRowRect = top.isValid() ? visualRect(top) : QRect();
+    return place;
+}
+
+void ReportListView::OnRowsAboutToBeInserted(int first) {
+    if (appendedFrom_ < 0) {
+        // Reading the place runs a layout still pending for an earlier change, in full.
+        shownBeforeAppend_ = CurrentShownPlace();
+        appendedFrom_ = first;
+    }
+}
+
+int ReportListView::TopOfRow(int row) const {
+    if (row == 0) {
+        return 0;
+    }
+    // The bottom of the row before it, in any column shown.
+    for (int c = 0; c < model_->columnCount(); ++c) {
+        if (!isColumnHidden(c)) {
+            const QRect above = visualRect(model_->index(row - 1, c));
+            return above.isValid() ? above.bottom() + 1 : -1;
+        }
+    }
+    return -1;
+}
+
+void ReportListView::doItemsLayout() {
+    const int appendedFrom = std::exchange(appendedFrom_, -1);
+    const bool otherChange = std::exchange(otherChange_, false);
+    if (appendedFrom < 0 || otherChange || !viewport()->updatesEnabled()) {
+        QTreeView::doItemsLayout();
+        return;
+    }
+    // The view repaints all of its viewport after a layout; rows appended at the end leave the rows
+    // shown where they were, so only the area from the first new row down needs painting. A walk
+    // hands the list rows a few times a second, mostly below the area shown.
+    viewport()->setAttribute(Qt::WA_UpdatesDisabled, true);
+    QTreeView::doItemsLayout();
+    viewport()->setAttribute(Qt::WA_UpdatesDisabled, false);
+    const int top = TopOfRow(appendedFrom);
+    if (CurrentShownPlace() != shownBeforeAppend_ || top < 0) {
+        viewport()->update();
+    } else if (top < viewport()->height()) {
+        viewport()->update(QRect(0, top, viewport()->width(), viewport()->height() - top));
+    }
 }
 
 bool ReportListView::viewportEvent(QEvent* event) {

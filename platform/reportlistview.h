@@ -5,6 +5,8 @@
 #include <functional>
 #include <vector>
 
+#include <QRect>
+#include <QSize>
 #include <QTreeView>
 
 // A report list view: rows of texts under captioned columns, read-only, selected by whole rows, one at a
@@ -46,6 +48,10 @@ public:
 
     SelectHandler OnSelectItem;
 
+    // Lays the rows out again. When rows were only appended since the last layout and the rows shown
+    // stay where they were, only the part of the viewport the new rows reach is repainted.
+    void doItemsLayout() override;
+
 signals:
     void ItemCountChanged(int count);
 
@@ -54,7 +60,26 @@ protected:
     bool viewportEvent(QEvent* event) override;
 
 private:
+    // Where the shown rows are: the scroll position, the viewport's size and the top row's place.
+    struct ShownPlace {
+        int HorizontalScroll = 0;
+        int VerticalScroll = 0;
+        QSize Viewport;
+        int TopRow = -1;
+        QRect TopRowRect;
+        bool operator==(const ShownPlace&) const = default;
+    };
+    ShownPlace CurrentShownPlace() const;
+    void OnRowsAboutToBeInserted(int first);
+    // Where a row starts in the viewport: below the row before it; -1 when no column is shown.
+    int TopOfRow(int row) const;
+
     void OnSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
 
     ReportListModel* model_ = nullptr;
+    // Rows appended since the last layout, from this one on, and where the rows were shown then; -1
+    // when the last layout is current or when something else changed the rows.
+    int appendedFrom_ = -1;
+    bool otherChange_ = false;
+    ShownPlace shownBeforeAppend_;
 };

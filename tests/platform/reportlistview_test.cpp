@@ -12,7 +12,12 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QPixmap>
+#include <QRegion>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
@@ -121,4 +126,91 @@ TEST(ReportListView, PaintsItsCellsAndGridAsTheStyleWouldWithLines) {
     compare("focused");
     list.setEnabled(false);
     compare("disabled");
+}
+
+namespace {
+
+QStringList RowOf(int n) {
+    return {QString::number(n), QStringLiteral("h"), QStringLiteral("row %1").arg(n),
+            QStringLiteral("10.0.%1.%2").arg(n / 256).arg(n % 256)};
+}
+
+// A shown list with the report columns, its viewport's paint events recorded.
+class PaintedList : public QObject {
+public:
+    PaintedList() {
+        list.resize(420, 200);
+        list.SetColumns({{"Index", false}, {"Hidden", true}, {"Name", false}, {"Address", false}});
+        list.viewport()->installEventFilter(this);
+        // The lists compared are two windows; neither shows a focus frame.
+        list.setFocusPolicy(Qt::NoFocus);
+        list.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&list));
+    }
+
+    // Appends rows and lets the view lay them out and paint; returns the area the viewport painted.
+    QRegion Append(int from, int to) {
+        painted = QRegion();
+        for (int n = from; n <= to; ++n) {
+            list.AddItem(RowOf(n));
+        }
+        list.Model()->Flush();
+        // The layout, then the scroll bar it may show, then the paint: each posts the next.
+        for (int round = 0; round < 4; ++round) {
+            QApplication::processEvents();
+        }
+        return painted;
+    }
+
+    // What the window shows: its backing store, where a row left unpainted would keep its old pixels.
+    QImage Shown() { return list.screen()->grabWindow(list.winId()).toImage(); }
+
+    ReportListView list;
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            painted += static_cast<QPaintEvent*>(event)->region();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+// Rows handed over in batches repaint only the area they reach: none at all once they fall below the
+// rows shown (the first rows that need a scroll bar narrow the viewport and repaint it all). The window
+// then shows what a list given all its rows at once shows, also after a scroll, a selection and a clear
+// between two batches.
+TEST(ReportListView, AppendedRowsRepaintOnlyTheAreaTheyReach) {
+    PaintedList batched;
+    auto showsLikeAListFilledAtOnce = [&batched](const char* after) {
+        PaintedList atOnce;
+        atOnce.Append(1, batched.list.ItemCount());
+        atOnce.list.verticalScrollBar()->setValue(batched.list.verticalScrollBar()->value());
+        atOnce.list.SelectRow(batched.list.SelectedRow());
+        // Both windows paint when their turn comes; a row left unpainted never comes right.
+        EXPECT_TRUE(WaitUntil([&] { return batched.Shown() == atOnce.Shown(); }, 5000)) << after;
+    };
+
+    batched.Append(1, 2);
+    showsLikeAListFilledAtOnce("two rows");
+    const int rowHeight = batched.list.visualRect(batched.list.Model()->index(0, 0)).height();
+    const QRegion third = batched.Append(3, 3);
+    EXPECT_FALSE(third.intersects(QRect(0, 0, batched.list.viewport()->width(), 2 * rowHeight)));
+    showsLikeAListFilledAtOnce("a third row");
+    batched.Append(4, 300);
+    showsLikeAListFilledAtOnce("rows beyond the viewport");
+    EXPECT_TRUE(batched.Append(301, 600).isEmpty());
+    showsLikeAListFilledAtOnce("rows below the rows shown");
+
+    batched.list.verticalScrollBar()->setValue(590);
+    batched.list.SelectRow(595);
+    batched.Append(601, 605);
+    showsLikeAListFilledAtOnce("a scroll and a selection");
+
+    batched.list.ClearItems();
+    batched.Append(1, 3);
+    showsLikeAListFilledAtOnce("a clear");
 }
