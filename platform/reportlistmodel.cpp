@@ -47,19 +47,22 @@ void ReportRowText::Clear() {
 }
 
 void ReportRowText::AddCell(QStringView text) {
-    text_.append(text);
+    text_.append(text.utf16(), static_cast<std::size_t>(text.size()));
     ends_.push_back(text_.size());
 }
 
 void ReportRowText::AddLatin1Cell(std::string_view bytes) {
-    text_.append(QLatin1StringView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    const std::size_t start = text_.size();
+    text_.resize(start + bytes.size());
+    std::transform(bytes.begin(), bytes.end(), text_.begin() + static_cast<std::ptrdiff_t>(start),
+                   [](char byte) { return static_cast<char16_t>(static_cast<unsigned char>(byte)); });
     ends_.push_back(text_.size());
 }
 
 QStringView ReportRowText::Cell(int k) const {
     const auto index = static_cast<std::size_t>(k);
-    const qsizetype start = index == 0 ? 0 : ends_[index - 1];
-    return QStringView(text_).sliced(start, ends_[index] - start);
+    const std::size_t start = index == 0 ? 0 : ends_[index - 1];
+    return QStringView(text_.data() + start, static_cast<qsizetype>(ends_[index] - start));
 }
 
 ReportListModel::ReportListModel(QObject* parent) : QAbstractTableModel(parent), batch_(new QTimer(this)) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,8 +25,9 @@ public:
     QStringView Cell(int k) const;
 
 private:
-    QString text_;
-    std::vector<qsizetype> ends_;
+    // Kept between rows: clearing keeps the room the longest row needed.
+    std::u16string text_;
+    std::vector<std::size_t> ends_;
 };
 
 // The rows of a report list: one row per table row, one text per column, never sized or sorted here.
