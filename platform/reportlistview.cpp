@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionSlider>
 #include <QStyledItemDelegate>
 #include <QTextLayout>
 #include <QToolTip>
@@ -98,6 +99,42 @@ private:
     }
 };
 
+// The list's vertical scroll bar: a new range repaints it only when it looks different. Rows a walk
+// appends to a long list change the range a few times a second and mostly leave the handle where and
+// as large as it was.
+class RowScrollBar : public QScrollBar {
+public:
+    using QScrollBar::QScrollBar;
+
+protected:
+    void sliderChange(SliderChange change) override {
+        const Look look = CurrentLook();
+        if (change == SliderRangeChange && look == shown_) {
+            return;
+        }
+        shown_ = look;
+        QScrollBar::sliderChange(change);
+    }
+
+private:
+    // What the range changes of the picture: the handle, and whether the value is at either end.
+    struct Look {
+        QRect Handle;
+        bool AtMinimum = false;
+        bool AtMaximum = false;
+        bool operator==(const Look&) const = default;
+    };
+
+    Look CurrentLook() const {
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        return {style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this),
+                value() == minimum(), value() == maximum()};
+    }
+
+    Look shown_;
+};
+
 std::set<int> RowsOf(const QItemSelection& selection) {
     std::set<int> rows;
     for (const QItemSelectionRange& range : selection) {
@@ -120,6 +157,7 @@ ReportListView::ReportListView(QWidget* parent) : QTreeView(parent), model_(new 
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setItemDelegate(new ListCellDelegate(this));
+    setVerticalScrollBar(new RowScrollBar(Qt::Vertical, this));
     header()->setSectionResizeMode(QHeaderView::Interactive);
     header()->setStretchLastSection(false);
     QPalette colours = palette();
@@ -252,15 +290,25 @@ void ReportListView::doItemsLayout() {
         QTreeView::doItemsLayout();
         return;
     }
-    // The view repaints all of its viewport after a layout; rows appended at the end leave the rows
-    // shown where they were, so only the area from the first new row down needs painting. A walk
-    // hands the list rows a few times a second, mostly below the area shown.
+    // The view repaints all of its viewport and its header after a layout; rows appended at the end
+    // leave the rows shown where they were and the captions as they were, so only the area from the
+    // first new row down needs painting. A walk hands the list rows a few times a second, mostly
+    // below the area shown.
+    QWidget* captions = header()->viewport();
+    const bool holdCaptions = captions->updatesEnabled();
     viewport()->setAttribute(Qt::WA_UpdatesDisabled, true);
+    if (holdCaptions) {
+        captions->setAttribute(Qt::WA_UpdatesDisabled, true);
+    }
     QTreeView::doItemsLayout();
     viewport()->setAttribute(Qt::WA_UpdatesDisabled, false);
+    if (holdCaptions) {
+        captions->setAttribute(Qt::WA_UpdatesDisabled, false);
+    }
     const int top = TopOfRow(appendedFrom);
     if (CurrentShownPlace() != shownBeforeAppend_ || top < 0) {
         viewport()->update();
+        captions->update();
     } else if (top < viewport()->height()) {
         viewport()->update(QRect(0, top, viewport()->width(), viewport()->height() - top));
     }

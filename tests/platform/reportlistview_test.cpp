@@ -181,8 +181,8 @@ protected:
 
 // Rows handed over in batches repaint only the area they reach: none at all once they fall below the
 // rows shown (the first rows that need a scroll bar narrow the viewport and repaint it all). The window
-// then shows what a list given all its rows at once shows, also after a scroll, a selection and a clear
-// between two batches.
+// (rows, captions and scroll bar) then shows what a list given all its rows at once shows, also after
+// a scroll, a selection and a clear between two batches.
 TEST(ReportListView, AppendedRowsRepaintOnlyTheAreaTheyReach) {
     PaintedList batched;
     auto showsLikeAListFilledAtOnce = [&batched](const char* after) {
@@ -200,8 +200,11 @@ TEST(ReportListView, AppendedRowsRepaintOnlyTheAreaTheyReach) {
     const QRegion third = batched.Append(3, 3);
     EXPECT_FALSE(third.intersects(QRect(0, 0, batched.list.viewport()->width(), 2 * rowHeight)));
     showsLikeAListFilledAtOnce("a third row");
-    batched.Append(4, 300);
+    batched.Append(4, 20);
     showsLikeAListFilledAtOnce("rows beyond the viewport");
+    batched.Append(21, 40);
+    showsLikeAListFilledAtOnce("a shorter scroll bar handle");
+    batched.Append(41, 300);
     EXPECT_TRUE(batched.Append(301, 600).isEmpty());
     showsLikeAListFilledAtOnce("rows below the rows shown");
 
