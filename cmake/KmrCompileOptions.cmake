@@ -10,6 +10,11 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
 endif()
 if(KMR_WERROR)
     target_compile_options(kmr_compile_options INTERFACE -Werror)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        # At -O2/-O3 GCC 12 reports the std::string and std::function members of aggregates built with
+        # designated initialisers as maybe uninitialised when they are destroyed; they stay warnings.
+        target_compile_options(kmr_compile_options INTERFACE -Wno-error=maybe-uninitialized)
+    endif()
 endif()
 if(KMR_SANITIZE)
     target_compile_options(kmr_compile_options INTERFACE -fsanitize=address,undefined

@@ -28,29 +28,27 @@ TAclProfileDialog::TAclProfileDialog(QWidget* owner, const AclProfileSpec& spec)
             field.Locked = true;
         }
     }
-    // A named spec: GCC's optimiser warns of the function members of a temporary one.
-    const RequestSpec request{
-        .Array = spec.Array,
-        .Kind = MVT_UMV,
-        .Blocking = true,
-        .Fields = std::move(fields),
-        .List = spec.List,
-        .Counter = spec.Counter,
-        .Gate = {.Refusal = spec.BusyRefusal, .RefusesRefresh = true},
-        .Rows = {.Status = spec.StatusVar,
-                 .ClearShowsCreate = true,
-                 .AfterModeChange = [this](bool editMode) { AfterModeChange(editMode); }},
-        .Buttons = {::RefreshButton(spec.RefreshButton),
-                    {.Name = spec.AddButton,
-                     .Caption = "Add",
-                     .Run = [this] { AddClick(); },
-                     .Mode = ButtonMode::AddMode},
-                    {.Name = spec.DeleteButton,
-                     .Caption = "Delete",
-                     .Run = [this] { DeleteClick(); },
-                     .Mode = ButtonMode::RowMode},
-                    ::CloseButton(spec.CloseButton)}};
-    ProfileRequest = AddRequest(request);
+    ProfileRequest =
+        AddRequest({.Array = spec.Array,
+                    .Kind = MVT_UMV,
+                    .Blocking = true,
+                    .Fields = std::move(fields),
+                    .List = spec.List,
+                    .Counter = spec.Counter,
+                    .Gate = {.Refusal = spec.BusyRefusal, .RefusesRefresh = true},
+                    .Rows = {.Status = spec.StatusVar,
+                             .ClearShowsCreate = true,
+                             .AfterModeChange = [this](bool editMode) { AfterModeChange(editMode); }},
+                    .Buttons = {::RefreshButton(spec.RefreshButton),
+                                {.Name = spec.AddButton,
+                                 .Caption = "Add",
+                                 .Run = [this] { AddClick(); },
+                                 .Mode = ButtonMode::AddMode},
+                                {.Name = spec.DeleteButton,
+                                 .Caption = "Delete",
+                                 .Run = [this] { DeleteClick(); },
+                                 .Mode = ButtonMode::RowMode},
+                                ::CloseButton(spec.CloseButton)}});
     BindFields(ProfileRequest);
     KeptVarIndex = spec.StatusVar;
     ResetEditor();
