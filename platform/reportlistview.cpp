@@ -16,6 +16,14 @@
 
 namespace {
 
+// Where a cell's text goes: the cell less the focus frame's margin at either side, as the style's own
+// item drawing places it.
+QRect CellTextRect(const QRect& cell, const QWidget* view) {
+    const QStyle* style = view != nullptr ? view->style() : QApplication::style();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    return cell.adjusted(margin, 0, -margin, 0);
+}
+
 // Draws a cell of the list: the style's item panel (the selection), the text laid out once, elided at
 // its end when the column is too narrow, and the grid: a line one pixel wide at the
 // right and at the bottom of every cell, filled as rectangles. The cells hold plain text in the view's
@@ -56,8 +64,7 @@ private:
         cell.text = index.data(Qt::DisplayRole).toString();
         const QWidget* view = option.widget;
         const QStyle* style = view != nullptr ? view->style() : QApplication::style();
-        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
-        const QRect textRect = cell.rect.adjusted(margin, 0, -margin, 0);
+        const QRect textRect = CellTextRect(cell.rect, view);
         QTextOption textOption;
         textOption.setWrapMode(QTextOption::ManualWrap);
         textOption.setTextDirection(cell.direction);
@@ -239,15 +246,9 @@ bool ReportListView::CellIsElided(int row, int column) const {
     if (!index.isValid() || isColumnHidden(column)) {
         return false;
     }
-    QStyleOptionViewItem option;
-    initViewItemOption(&option);
-    option.rect = visualRect(index);
-    option.text = model_->Cell(row, column);
-    option.features |= QStyleOptionViewItem::HasDisplay;
-    const QRect text = style()->subElementRect(QStyle::SE_ItemViewItemText, &option, this);
-    // The delegate draws the text inside the item's text rectangle, less the focus frame's margin.
-    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, this) + 1;
-    return option.fontMetrics.horizontalAdvance(option.text) > text.width() - 2 * margin;
+    // What the cell shows (control characters made visible) against the room the delegate gives it.
+    const QString shown = index.data(Qt::DisplayRole).toString();
+    return fontMetrics().horizontalAdvance(shown) > CellTextRect(visualRect(index), this).width();
 }
 
 ReportListView::ShownPlace ReportListView::CurrentShownPlace() const {
