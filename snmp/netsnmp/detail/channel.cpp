@@ -12,6 +12,9 @@
 namespace snmpa::detail {
 namespace {
 
+// The channel whose datagram net-snmp is receiving (set by Channel::ReadOne only).
+thread_local Channel* reading = nullptr;
+
 bool IsReadable(int descriptor, int timeoutMilliseconds) {
     pollfd entry{descriptor, POLLIN, 0};
     return poll(&entry, 1, timeoutMilliseconds) > 0 && (entry.revents & (POLLIN | POLLERR)) != 0;
@@ -91,34 +94,58 @@ int Channel::Descriptor() const {
 }
 
 void Channel::ReadAvailable(int maxDatagrams) {
-    const int descriptor = Descriptor();
-    if (descriptor < 0) {
+    netsnmp_transport* transport = snmp_sess_transport(session_);
+    if (transport == nullptr || transport->sock < 0) {
         return;
     }
-    peekBuffer_.resize(65536);
     for (int i = 0; i < maxDatagrams; ++i) {
-        // Looking at the next datagram without taking it tells whether one is there, and keeps it at hand
-        // in case net-snmp cannot parse it.
-        const ssize_t size =
-            recv(descriptor, peekBuffer_.data(), peekBuffer_.size(), MSG_PEEK | MSG_DONTWAIT);
-        if (size < 0) {
-            if (errno == EAGAIN || errno == EWOULDBLOCK) {
+        const uint64_t messagesBefore = messages_;
+        const Received received = ReadOne(*transport);
+        if (received.Size < 0) {
+            if (received.Error == EAGAIN || received.Error == EWOULDBLOCK) {
                 break;
             }
-            continue; // a pending socket error (an ICMP report), taken by the look
+            continue; // a pending socket error (an ICMP report), taken by the read
         }
-        const uint64_t messagesBefore = messages_;
-        netsnmp_large_fd_set readable;
-        netsnmp_large_fd_set_init(&readable, descriptor + 1);
-        NETSNMP_LARGE_FD_SET(descriptor, &readable);
-        snmp_sess_read2(session_, &readable);
-        netsnmp_large_fd_set_cleanup(&readable);
         // A datagram net-snmp handed on as a message was parsed; only one it dropped is looked at again.
         if (key_.Version != 3 && messages_ == messagesBefore &&
-            IsUndecodable(static_cast<std::size_t>(size))) {
+            IsUndecodable(static_cast<std::size_t>(received.Size))) {
             ++undecodable_;
         }
     }
+}
+
+Channel::Received Channel::ReadOne(netsnmp_transport& transport) {
+    // net-snmp receives through the transport's own function; for the length of this read it goes through
+    // KeepReceived, which keeps a copy of the datagram and the outcome. No read of the socket beside
+    // net-snmp's is needed to tell whether a datagram was there and what it held.
+    received_ = Received{};
+    const ReceiveFunction ownReceive = transport.f_recv;
+    ownReceive_ = ownReceive;
+    Channel* const outerReader = reading;
+    reading = this;
+    transport.f_recv = &Channel::KeepReceived;
+    netsnmp_large_fd_set readable;
+    netsnmp_large_fd_set_init(&readable, transport.sock + 1);
+    NETSNMP_LARGE_FD_SET(transport.sock, &readable);
+    snmp_sess_read2(session_, &readable);
+    netsnmp_large_fd_set_cleanup(&readable);
+    transport.f_recv = ownReceive;
+    reading = outerReader;
+    return received_;
+}
+
+int Channel::KeepReceived(netsnmp_transport* transport, void* buffer, int size, void** opaque,
+                          int* opaqueLength) {
+    Channel* const channel = reading;
+    const int received = channel->ownReceive_(transport, buffer, size, opaque, opaqueLength);
+    channel->received_.Size = received;
+    channel->received_.Error = received < 0 ? errno : 0;
+    if (received >= 0 && channel->key_.Version != 3) {
+        const auto* octets = static_cast<const u_char*>(buffer);
+        channel->datagram_.assign(octets, octets + received);
+    }
+    return received;
 }
 
 bool Channel::IsUndecodable(std::size_t size) {
@@ -129,7 +156,7 @@ bool Channel::IsUndecodable(std::size_t size) {
     if (pdu == nullptr) {
         return false;
     }
-    const int parsed = snmp_parse(nullptr, &settings, pdu, peekBuffer_.data(), size);
+    const int parsed = snmp_parse(nullptr, &settings, pdu, datagram_.data(), size);
     snmp_free_pdu(pdu);
     return parsed != SNMPERR_SUCCESS;
 }

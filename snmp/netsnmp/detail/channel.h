@@ -4,6 +4,7 @@
 #include "snmp/netsnmp/snmpvalue.h"
 #include "snmp/netsnmp/udpaddress.h"
 
+#include <cerrno>
 #include <compare>
 #include <cstdint>
 #include <deque>
@@ -82,9 +83,20 @@ private:
     static int OnNetSnmpEvent(int operation, netsnmp_session* session, int requestId, netsnmp_pdu* pdu,
                               void* magic);
     void Record(int operation, netsnmp_session* session, int requestId, netsnmp_pdu* pdu);
-    // True when net-snmp's parser refuses the datagram of `size` octets in peekBuffer_ (looked at
-    // before net-snmp took it). Only for SNMP v1 and v2c: an SNMPv3 message cannot be parsed without the
-    // user's keys.
+    // What net-snmp's receive of one datagram returned: its size, or -1 and the error number.
+    struct Received {
+        int Size = -1;
+        int Error = EAGAIN;
+    };
+    using ReceiveFunction = int (*)(netsnmp_transport*, void*, int, void**, int*);
+    // Has net-snmp read one datagram (or the socket's pending error) and hand it on.
+    Received ReadOne(netsnmp_transport& transport);
+    // Stands in for the transport's receive function during ReadOne.
+    static int KeepReceived(netsnmp_transport* transport, void* buffer, int size, void** opaque,
+                            int* opaqueLength);
+    // True when net-snmp's parser refuses the datagram of `size` octets in datagram_ (the copy kept while
+    // net-snmp read it). Only for SNMP v1 and v2c: an SNMPv3 message cannot be parsed without the user's
+    // keys.
     bool IsUndecodable(std::size_t size);
 
     ChannelKey key_;
@@ -102,7 +114,11 @@ private:
     uint64_t messages_ = 0;
     uint64_t undecodable_ = 0;
     std::map<long, uint64_t> undecodableAtSend_;
-    std::vector<u_char> peekBuffer_;
+    // The last datagram received (SNMP v1 and v2c), the outcome of the read under way, and the
+    // transport's own receive function while it runs.
+    std::vector<u_char> datagram_;
+    Received received_;
+    ReceiveFunction ownReceive_ = nullptr;
     // SNMPv3: the message ID of every copy of a request in flight, and its request ID.
     std::map<long, long> requestOfMessage_;
     // The request whose notInTimeWindow report was recorded last: net-snmp sends it again at once, and
