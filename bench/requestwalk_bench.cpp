@@ -2,7 +2,8 @@
 // callback mode, without and with a bound list view, next to net-snmp's snmptable (GET-NEXT only, -CB)
 // over the same columns of the same agent, and prints the times and their ratios, and the heap that
 // the walk leaves in use per row: with a list view, what the list holds for its rows. Not a test: the
-// figures depend on the machine.
+// figures depend on the machine. Each ratio is given twice: of the medians, and the median of the
+// ratios within each round (runs of one round follow each other, so drift of a shared machine cancels).
 //
 //   request_walk_bench [--runs N] [--only plain|list]
 //
@@ -159,14 +160,18 @@ Figures RunWalk(bool withListView) {
     return figures;
 }
 
-Figures Median(std::vector<Figures> runs) {
+double MedianOf(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+Figures Median(const std::vector<Figures>& runs) {
     auto middle = [&](auto field) {
         std::vector<double> values;
         for (const Figures& f : runs) {
             values.push_back(f.*field);
         }
-        std::sort(values.begin(), values.end());
-        return values[values.size() / 2];
+        return MedianOf(std::move(values));
     };
     Figures m;
     m.wall = middle(&Figures::wall);
@@ -174,6 +179,17 @@ Figures Median(std::vector<Figures> runs) {
     m.heapPerRow = middle(&Figures::heapPerRow);
     m.rows = runs.front().rows;
     return m;
+}
+
+// The median of the ratios of runs of one round. Runs of one round follow each other within seconds, so
+// a machine whose speed drifts between rounds (a shared one) moves both sides of each ratio alike.
+double PairedRatio(const std::vector<Figures>& runs, const std::vector<Figures>& reference,
+                   double Figures::*field) {
+    std::vector<double> ratios;
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        ratios.push_back(runs[r].*field / reference[r].*field);
+    }
+    return MedianOf(std::move(ratios));
 }
 
 } // namespace
@@ -216,12 +232,18 @@ int main(int argc, char** argv) {
     const Figures p = Median(plain);
     const Figures l = Median(listed);
     std::printf("Walk of %d rows x 6 columns by GET-NEXT, median of %d runs\n", p.rows, runs);
-    std::printf("%-34s %9s %9s %8s %8s %11s\n", "", "wall s", "cpu s", "wall x", "cpu x", "heap B/row");
-    std::printf("%-34s %9.3f %9.3f %8s %8s %11s\n", "snmptable -CB", t.wall, t.cpu, "1.00", "1.00", "");
-    std::printf("%-34s %9.3f %9.3f %8.2f %8.2f %11.0f\n", "front door, no list view", p.wall, p.cpu,
-                p.wall / t.wall, p.cpu / t.cpu, p.heapPerRow);
-    std::printf("%-34s %9.3f %9.3f %8.2f %8.2f %11.0f\n", "front door, list view", l.wall, l.cpu,
-                l.wall / t.wall, l.cpu / t.cpu, l.heapPerRow);
+    std::printf("%-34s %9s %9s %8s %8s %11s %9s %9s\n", "", "wall s", "cpu s", "wall x", "cpu x",
+                "heap B/row", "wall x/r", "cpu x/r");
+    std::printf("%-34s %9.3f %9.3f %8s %8s %11s %9s %9s\n", "snmptable -CB", t.wall, t.cpu, "1.00", "1.00",
+                "", "1.00", "1.00");
+    const auto line = [&](const char* name, const Figures& f, const std::vector<Figures>& all) {
+        std::printf("%-34s %9.3f %9.3f %8.2f %8.2f %11.0f %9.2f %9.2f\n", name, f.wall, f.cpu,
+                    f.wall / t.wall, f.cpu / t.cpu, f.heapPerRow, PairedRatio(all, table, &Figures::wall),
+                    PairedRatio(all, table, &Figures::cpu));
+    };
+    line("front door, no list view", p, plain);
+    line("front door, list view", l, listed);
+    std::printf("x: ratio of the medians; x/r: median of the ratios within each round\n");
     std::printf("List memory per row (list view run): %.0f bytes\n", l.heapPerRow);
     std::printf("Targets: cpu <= 1.3x without the list view and <= 1.5x with it; wall <= 1.1x; "
                 "list memory <= 300 bytes per row\n");
