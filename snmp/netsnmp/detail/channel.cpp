@@ -125,6 +125,12 @@ Channel::Received Channel::ReadOne(netsnmp_transport& transport) {
     Channel* const outerReader = reading;
     reading = this;
     transport.f_recv = &Channel::KeepReceived;
+    // A read that finds the socket empty (or takes a pending socket error) leaves net-snmp's session
+    // error set; the session's error is what net-snmp reports a later failure by when that failure does
+    // not set one of its own, so it goes back to what it was.
+    netsnmp_session* session = snmp_sess_session(session_);
+    const int libraryErrorBefore = session != nullptr ? session->s_snmp_errno : 0;
+    const int systemErrorBefore = session != nullptr ? session->s_errno : 0;
     netsnmp_large_fd_set readable;
     netsnmp_large_fd_set_init(&readable, transport.sock + 1);
     NETSNMP_LARGE_FD_SET(transport.sock, &readable);
@@ -132,6 +138,10 @@ Channel::Received Channel::ReadOne(netsnmp_transport& transport) {
     netsnmp_large_fd_set_cleanup(&readable);
     transport.f_recv = ownReceive;
     reading = outerReader;
+    if (received_.Size < 0 && session != nullptr) {
+        session->s_snmp_errno = libraryErrorBefore;
+        session->s_errno = systemErrorBefore;
+    }
     return received_;
 }
 
