@@ -240,12 +240,18 @@ bool VkSNMPRequest::AcceptFilter(std::string_view condition) {
 // ----------------------------------------------------------------------------------------------------
 // Targets, PDUs and row indexes
 
-snmpa::Target VkSNMPRequest::BuildTarget() const {
-    if (!snmpa::ResolveIpv4(Device.Address)) {
-        RaiseLibraryError(kInvalidAddress);
+snmpa::Target VkSNMPRequest::BuildTarget(bool walkStep) {
+    if (!walkStep || resolvedAddress_.empty() || resolvedFrom_ != Device.Address) {
+        resolvedAddress_.clear();
+        const auto address = snmpa::ResolveIpv4(Device.Address);
+        if (!address) {
+            RaiseLibraryError(kInvalidAddress);
+        }
+        resolvedAddress_ = snmpa::UdpEndpoint{*address, 0}.AddressText();
+        resolvedFrom_ = Device.Address;
     }
     snmpa::Target target;
-    target.Address = Device.Address;
+    target.Address = resolvedAddress_;
     target.Port = Device.Port;
     target.Version = Security.Version;
     target.Retries = Retries;
@@ -578,7 +584,7 @@ bool VkSNMPRequest::Get(bool& ok, bool first) {
         ok = false;
         return false;
     }
-    const snmpa::Target target = BuildTarget();
+    const snmpa::Target target = BuildTarget(!first);
     Pdu pdu = BuildPdu(first ? 0 : 1);
     if (RefuseUnknownKind(ok)) {
         return false;
@@ -614,7 +620,7 @@ void VkSNMPRequest::GetAsync(bool& ok, Completion completion, void* data, bool f
         ok = false;
         return;
     }
-    const snmpa::Target target = BuildTarget();
+    const snmpa::Target target = BuildTarget(!first);
     Pdu pdu = BuildPdu(first ? 0 : 1);
     if (RefuseUnknownKind(ok)) {
         return;

@@ -113,9 +113,11 @@ public:
     // compared by their sub-identifiers; a base that is no OID stands as the empty OID.
     virtual bool IsColumnDone(const snmpa::Oid& base, const VkOidText& lastOid, const snmpa::Oid& returned);
 
-    // The target of the request's settings; raises -509 for an address that is no IPv4 address and no
-    // resolvable name.
-    snmpa::Target BuildTarget() const;
+    // The target of the request's settings, aimed at the switch's IPv4 address; raises -509 for an
+    // address that is no IPv4 address and no resolvable name. A step of a walk after its first
+    // (`walkStep`) keeps the address the walk resolved while the address text stays the same: a host
+    // name goes to the resolver once per read, not once per row with the window waiting each time.
+    snmpa::Target BuildTarget(bool walkStep = false);
     // The PDU of mode 0 (first read), 1 (walk step) or 2 (SET). Raises -510 for a walk step of a scalar
     // list and -515 for a SET of an unknown kind.
     snmpa::Pdu BuildPdu(int mode);
@@ -181,6 +183,9 @@ private:
 
     // Rows the current walk has read so far.
     int32_t rowsRead_ = 0;
+    // The switch's address as BuildTarget last resolved it, and the text it was resolved from.
+    std::string resolvedFrom_;
+    std::string resolvedAddress_;
     std::string mismatchReason_;
     // The asynchronous sends whose completion is still to come.
     std::vector<CompletionContext> outstanding_;
