@@ -16,11 +16,15 @@
 
 namespace {
 
+// The style that draws the view's cells.
+const QStyle* StyleOf(const QWidget* view) {
+    return view != nullptr ? view->style() : QApplication::style();
+}
+
 // Where a cell's text goes: the cell less the focus frame's margin at either side, as the style's own
 // item drawing places it.
 QRect CellTextRect(const QRect& cell, const QWidget* view) {
-    const QStyle* style = view != nullptr ? view->style() : QApplication::style();
-    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    const int margin = StyleOf(view)->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
     return cell.adjusted(margin, 0, -margin, 0);
 }
 
@@ -63,7 +67,6 @@ private:
         cell.features |= QStyleOptionViewItem::HasDisplay;
         cell.text = index.data(Qt::DisplayRole).toString();
         const QWidget* view = option.widget;
-        const QStyle* style = view != nullptr ? view->style() : QApplication::style();
         const QRect textRect = CellTextRect(cell.rect, view);
         QTextOption textOption;
         textOption.setWrapMode(QTextOption::ManualWrap);
@@ -82,7 +85,7 @@ private:
         }
         painter->save();
         painter->setClipRect(cell.rect);
-        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, painter, view);
+        StyleOf(view)->drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, painter, view);
         if (!cell.text.isEmpty()) {
             painter->setPen(cell.palette.color(GroupOf(cell), cell.state & QStyle::State_Selected
                                                                   ? QPalette::HighlightedText

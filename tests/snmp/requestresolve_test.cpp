@@ -20,6 +20,7 @@ const char* const kSwitchName = "localhost";
 // The resolver's lookups of kSwitchName in this test program (the definition below stands in for the C
 // library's and hands each lookup on to it).
 std::atomic<int> lookups{0};
+
 } // namespace
 
 extern "C" int getaddrinfo(const char* node, const char* service, const addrinfo* hints, addrinfo** result) {

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <poll.h>
-#include <sys/socket.h>
 
 namespace snmpa::detail {
 namespace {
@@ -120,8 +119,7 @@ Channel::Received Channel::ReadOne(netsnmp_transport& transport) {
     // KeepReceived, which keeps a copy of the datagram and the outcome. No read of the socket beside
     // net-snmp's is needed to tell whether a datagram was there and what it held.
     received_ = Received{};
-    const ReceiveFunction ownReceive = transport.f_recv;
-    ownReceive_ = ownReceive;
+    ownReceive_ = transport.f_recv;
     Channel* const outerReader = reading;
     reading = this;
     transport.f_recv = &Channel::KeepReceived;
@@ -136,7 +134,7 @@ Channel::Received Channel::ReadOne(netsnmp_transport& transport) {
     NETSNMP_LARGE_FD_SET(transport.sock, &readable);
     snmp_sess_read2(session_, &readable);
     netsnmp_large_fd_set_cleanup(&readable);
-    transport.f_recv = ownReceive;
+    transport.f_recv = ownReceive_;
     reading = outerReader;
     if (received_.Size < 0 && session != nullptr) {
         session->s_snmp_errno = libraryErrorBefore;
