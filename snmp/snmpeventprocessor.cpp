@@ -3,10 +3,32 @@
 #include "platform/guardedcall.h"
 #include "snmp/snmpsession.h"
 
+#include <poll.h>
+#include <vector>
+
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QSocketNotifier>
 #include <QTimer>
+
+namespace {
+
+bool AnyReadable(const std::vector<pollfd>& sockets) {
+    for (const pollfd& socket : sockets) {
+        if ((socket.revents & POLLNVAL) != 0) {
+            return false;
+        }
+    }
+    for (const pollfd& socket : sockets) {
+        if ((socket.revents & (POLLIN | POLLERR)) != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 SnmpEventProcessor& SnmpEventProcessor::Instance() {
     static SnmpEventProcessor pump;
@@ -86,7 +108,15 @@ void SnmpEventProcessor::SuspendTimer(bool suspended) {
     ArmTimer();
 }
 
+void SnmpEventProcessor::OnSocketReadable() {
+    Tick(true);
+}
+
 void SnmpEventProcessor::OnTimer() {
+    Tick(false);
+}
+
+void SnmpEventProcessor::Tick(bool woken) {
     if (ticking_ || held_ > 0) {
         // A completion processes window messages, or a blocking request runs: no nested tick, and no
         // wake-ups until the tick has ended or the hold is released.
@@ -110,8 +140,40 @@ void SnmpEventProcessor::OnTimer() {
         TickGuard(const TickGuard&) = delete;
         TickGuard& operator=(const TickGuard&) = delete;
     } guard(*this);
-    if (SnmpSession != nullptr) {
-        RunGuarded([] { SnmpSession->ProcessPendingEvents(); });
+    if (SnmpSession == nullptr) {
+        return;
+    }
+    const bool ran = RunGuarded([] { SnmpSession->ProcessPendingEvents(); });
+    if (woken && ran) {
+        HandleFollowingReplies();
+    }
+}
+
+bool SnmpEventProcessor::MayFollow() const {
+    return started_ && !quiet_ && held_ == 0 && SnmpSession != nullptr && HasOutstandingRequests();
+}
+
+void SnmpEventProcessor::HandleFollowingReplies() {
+    // A fast agent answers the request a completion just sent within a fraction of a millisecond. Waiting
+    // for that answer here, briefly, saves a pass through the event loop per reply, which costs a walk more
+    // time than handling the reply itself; the window's own events wait at most one slice.
+    QElapsedTimer slice;
+    slice.start();
+    const unsigned generation = socketsGeneration_;
+    std::vector<pollfd> sockets;
+    for (const auto& [descriptor, notifier] : notifiers_) {
+        sockets.push_back(pollfd{descriptor, POLLIN, 0});
+    }
+    // Stops when nothing is outstanding, when the socket set changed, when no reply came in time, and when
+    // the slice is used up.
+    while (!sockets.empty() && MayFollow() && socketsGeneration_ == generation &&
+           slice.elapsed() + kFollowWaitMilliseconds <= kFollowSliceMilliseconds) {
+        if (poll(sockets.data(), sockets.size(), kFollowWaitMilliseconds) <= 0 || !AnyReadable(sockets)) {
+            return;
+        }
+        if (!RunGuarded([] { SnmpSession->ProcessPendingEvents(); })) {
+            return;
+        }
     }
 }
 
@@ -146,7 +208,7 @@ void SnmpEventProcessor::RefreshNotifiers() {
         }
         auto* notifier = new QSocketNotifier(descriptor, QSocketNotifier::Read, host_);
         notifier->setEnabled(awake);
-        QObject::connect(notifier, &QSocketNotifier::activated, notifier, [this] { OnTimer(); });
+        QObject::connect(notifier, &QSocketNotifier::activated, notifier, [this] { OnSocketReadable(); });
         current.emplace(descriptor, notifier);
     }
     // Notifiers of sockets that went away; one of them may be the sender of the running tick.
@@ -157,6 +219,7 @@ void SnmpEventProcessor::RefreshNotifiers() {
         }
     }
     notifiers_ = std::move(current);
+    ++socketsGeneration_;
 }
 
 bool SnmpEventProcessor::IsTimerActive() const {

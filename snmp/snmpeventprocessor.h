@@ -15,13 +15,19 @@ class Session;
 // The SNMP event pump: lets the session handle replies, retransmissions and time-outs of asynchronous
 // requests on the GUI thread. Socket notifiers wake it as soon as a reply arrives; a 20 ms timer runs
 // while the session has requests outstanding, so that retransmissions and time-outs happen on time, and
-// sleeps while nothing is outstanding (the session tells the pump of every request it sends).
+// sleeps while nothing is outstanding (the session tells the pump of every request it sends). A tick woken
+// by a reply goes on handling the replies that follow within a few milliseconds (a walk's next step on a
+// fast agent) for one short slice before the event loop runs again.
 //
 // A tick never nests: a completion that processes window messages (or a blocking request that holds the
 // pump) leaves the pump quiet, timer and notifiers off, until the tick ends (or the hold is released).
 class SnmpEventProcessor {
 public:
     static constexpr int kIntervalMilliseconds = 20;
+    // A tick woken by a reply waits up to kFollowWaitMilliseconds for the next reply, and goes on so for
+    // at most kFollowSliceMilliseconds before it lets the event loop run.
+    static constexpr int kFollowWaitMilliseconds = 4;
+    static constexpr int kFollowSliceMilliseconds = 12;
 
     // The process's one pump, created on first use.
     static SnmpEventProcessor& Instance();
@@ -64,6 +70,10 @@ public:
     void SuspendTimer(bool suspended);
 
 private:
+    void OnSocketReadable();
+    void Tick(bool woken);
+    bool MayFollow() const;
+    void HandleFollowingReplies();
     void RefreshNotifiers();
     // Notifiers on or off; the timer on while requests are outstanding, or off.
     void SetAwake(bool awake);
@@ -80,6 +90,8 @@ private:
     bool quiet_ = false;
     bool timerSuspended_ = false;
     int held_ = 0;
+    // Counts the changes of the watched socket set.
+    unsigned socketsGeneration_ = 0;
 };
 
 // Holds the pump for its lifetime.

@@ -8,12 +8,15 @@
 #include "tests/snmp/udprelay.h"
 
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QTemporaryDir>
 
 namespace {
@@ -242,6 +245,73 @@ TEST(SnmpEventPump, RepliesWakeThePumpThroughTheirSocketWithTheTimerStopped) {
     }
     EXPECT_EQ(SnmpSession->PendingCount(), 0);
     EXPECT_FALSE(pump.IsTimerActive());
+}
+
+// Counts the socket notifications the application delivers while it lives.
+struct SocketWakeCounter : QObject {
+    int Count = 0;
+    SocketWakeCounter() { QCoreApplication::instance()->installEventFilter(this); }
+    ~SocketWakeCounter() override { QCoreApplication::instance()->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        Count += event->type() == QEvent::SockAct ? 1 : 0;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// A chain of requests, each sent by the completion of the one before (a walk's steps), to a fast agent: a
+// wake-up of the pump handles the replies that follow within moments, yet the window's own events still
+// run while the chain goes on, and the chain ends with every reply handled once.
+TEST(SnmpEventPump, FollowingRepliesShareAWakeUpWithoutStarvingTheWindow) {
+    QTemporaryDir dir;
+    InitSnmpSession(dir.path().toStdString());
+    SnmpEventProcessor& pump = SnmpEventProcessor::Instance();
+    const agent::Oid name = agent::ParseOid("1.3.6.1.2.1.1.5.0");
+    agent::ScriptedAgent server(agent::HonestAgent({{name, agent::OctetsValue(name, "kmr")}}));
+    const snmpa::Target target = QuietTarget(server.Port());
+    const snmpa::Pdu pdu = SysNameGet();
+    constexpr int kSteps = 2000;
+
+    // After every completion a probe is queued to the event loop unless one is waiting already: the
+    // probes that run count the event loop's turns during the chain.
+    int handled = 0;
+    int failed = 0;
+    bool probeQueued = false;
+    int probesMidChain = 0;
+    std::function<void()> step = [&] {
+        const int sent =
+            SnmpSession->SendAsync(snmpa::PduType::Get, target, pdu, [&](const snmpa::Outcome& outcome) {
+                ++handled;
+                failed += outcome.Reason == snmpa::status::Response ? 0 : 1;
+                if (!probeQueued) {
+                    probeQueued = true;
+                    QMetaObject::invokeMethod(
+                        QCoreApplication::instance(),
+                        [&] {
+                            probeQueued = false;
+                            probesMidChain += handled < kSteps ? 1 : 0;
+                        },
+                        Qt::QueuedConnection);
+                }
+                if (handled < kSteps) {
+                    step();
+                }
+            });
+        ASSERT_EQ(sent, snmpa::status::Success);
+    };
+    // The socket's wake-ups of the pump, counted as the notifier's events.
+    SocketWakeCounter wakeUps;
+    step();
+    ASSERT_TRUE(WaitUntil([&] { return handled == kSteps; }, 60000)) << handled << " of " << kSteps;
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(server.Requests(), kSteps);
+    // Most replies were handled in the wake-up of the one before (a wake-up per reply would make about
+    // kSteps) ...
+    EXPECT_LT(wakeUps.Count, kSteps / 2);
+    EXPECT_GE(wakeUps.Count, 1);
+    // ... and the event loop had turns in the middle of the chain, not only at its end.
+    EXPECT_GE(probesMidChain, 2);
+    EXPECT_EQ(SnmpSession->PendingCount(), 0);
+    EXPECT_TRUE(pump.IsRunning());
 }
 
 } // namespace
