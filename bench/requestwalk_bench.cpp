@@ -4,6 +4,7 @@
 // the walk leaves in use per row: with a list view, what the list holds for its rows. Not a test: the
 // figures depend on the machine. Each ratio is given twice: of the medians, and the median of the
 // ratios within each round (runs of one round follow each other, so drift of a shared machine cancels).
+// The rounds rotate the order of the three kinds of run.
 //
 //   request_walk_bench [--runs N] [--only plain|list]
 //
@@ -20,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <functional>
 #include <spawn.h>
 #include <string>
 #include <sys/resource.h>
@@ -219,14 +221,20 @@ int main(int argc, char** argv) {
         }
     }
 
-    // One walk each to warm the agent and the caches, then the measured runs, interleaved.
+    // One walk each to warm the agent and the caches, then the measured runs, interleaved. Each round
+    // starts with another of the three kinds, so that none always runs after the others (on an agent and
+    // a heap the run before it left behind).
     RunSnmptable(port);
     RunWalk(false);
+    RunWalk(true);
     std::vector<Figures> table, plain, listed;
+    const std::function<void()> kinds[] = {[&] { table.push_back(RunSnmptable(port)); },
+                                           [&] { plain.push_back(RunWalk(false)); },
+                                           [&] { listed.push_back(RunWalk(true)); }};
     for (int r = 0; r < runs; ++r) {
-        table.push_back(RunSnmptable(port));
-        plain.push_back(RunWalk(false));
-        listed.push_back(RunWalk(true));
+        for (int k = 0; k < 3; ++k) {
+            kinds[(r + k) % 3]();
+        }
     }
     const Figures t = Median(table);
     const Figures p = Median(plain);
