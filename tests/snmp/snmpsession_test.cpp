@@ -211,14 +211,20 @@ TEST(SnmpEventPump, ASilentAgentStillTimesOutWithItsRetriesWhenNothingElseIsPend
     EXPECT_TRUE(pump.IsRunning());
 }
 
-TEST(SnmpEventPump, RepliesWakeThePumpThroughTheirSocketWithTheTimerStopped) {
+// A fresh session and a scripted agent that answers sysName.0 with "kmr", for the pump's socket path.
+class SnmpEventPumpWithAgent : public testing::Test {
+protected:
+    SnmpEventPumpWithAgent() { InitSnmpSession(dir.path().toStdString()); }
+
     QTemporaryDir dir;
-    InitSnmpSession(dir.path().toStdString());
     SnmpEventProcessor& pump = SnmpEventProcessor::Instance();
     const agent::Oid name = agent::ParseOid("1.3.6.1.2.1.1.5.0");
-    agent::ScriptedAgent server(agent::HonestAgent({{name, agent::OctetsValue(name, "kmr")}}));
+    agent::ScriptedAgent server{agent::HonestAgent({{name, agent::OctetsValue(name, "kmr")}})};
     const snmpa::Target target = QuietTarget(server.Port());
     const snmpa::Pdu pdu = SysNameGet();
+};
+
+TEST_F(SnmpEventPumpWithAgent, RepliesWakeThePumpThroughTheirSocketWithTheTimerStopped) {
 
     // Three requests sent at once: their replies come in one burst on one socket, and each is handled
     // when the socket wakes the pump, none waiting for a timer.
@@ -261,14 +267,7 @@ struct SocketWakeCounter : QObject {
 // A chain of requests, each sent by the completion of the one before (a walk's steps), to a fast agent: a
 // wake-up of the pump handles the replies that follow within moments, yet the window's own events still
 // run while the chain goes on, and the chain ends with every reply handled once.
-TEST(SnmpEventPump, FollowingRepliesShareAWakeUpWithoutStarvingTheWindow) {
-    QTemporaryDir dir;
-    InitSnmpSession(dir.path().toStdString());
-    SnmpEventProcessor& pump = SnmpEventProcessor::Instance();
-    const agent::Oid name = agent::ParseOid("1.3.6.1.2.1.1.5.0");
-    agent::ScriptedAgent server(agent::HonestAgent({{name, agent::OctetsValue(name, "kmr")}}));
-    const snmpa::Target target = QuietTarget(server.Port());
-    const snmpa::Pdu pdu = SysNameGet();
+TEST_F(SnmpEventPumpWithAgent, FollowingRepliesShareAWakeUpWithoutStarvingTheWindow) {
     constexpr int kSteps = 2000;
 
     // After every completion a probe is queued to the event loop unless one is waiting already: the
