@@ -181,6 +181,22 @@ QString ReportListModel::Cell(int row, int column) const {
     return CellView(row, column).toString();
 }
 
+QModelIndex ReportListModel::index(int row, int column, const QModelIndex& parent) const {
+    if (parent.isValid() || row < 0 || column < 0 || row >= shown_ ||
+        column >= static_cast<int>(columns_.size())) {
+        return QModelIndex();
+    }
+    return createIndex(row, column);
+}
+
+Qt::ItemFlags ReportListModel::flags(const QModelIndex& index) const {
+    if (index.model() != this || index.row() < 0 || index.column() < 0 || index.row() >= shown_ ||
+        index.column() >= static_cast<int>(columns_.size())) {
+        return Qt::NoItemFlags;
+    }
+    return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
+}
+
 int ReportListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : shown_;
 }

@@ -69,6 +69,10 @@ public:
     // The text of a cell; empty outside the rows and columns.
     QString Cell(int row, int column) const;
 
+    // The view lays out every row again after each batch: index and flags answer without the base
+    // classes' round of virtual calls, as a flat table whose rows never have children.
+    QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;

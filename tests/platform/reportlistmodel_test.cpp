@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
 // The report list's rows are kept compactly, cell after cell: every text comes back as it was given,
@@ -109,4 +110,35 @@ TEST(ReportListModel, RowsReachTheViewsInBatchesAndShowTheirControlCharactersVis
     EXPECT_EQ(model.Cell(0, 0), QString::fromLatin1("a\x1b"
                                                     "b"));
     EXPECT_FALSE(model.data(model.index(0, 0), Qt::EditRole).isValid());
+}
+
+TEST(ReportListModel, IndexesAndFlagsCoverOnlyTheRowsHandedToTheViews) {
+    ReportListModel model;
+    model.SetColumns(Columns(2));
+    model.AppendRow(QStringList{"a", "b"});
+    model.AppendRow(QStringList{"c", "d"});
+    model.Flush();
+    model.AppendRow(QStringList{"e", "f"}); // collected, not yet handed to the views
+    // Qt's own consistency checks of a model (indexes, parents, counts, flags) abort on any fault.
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+
+    ReportListModel other;
+    other.SetColumns(Columns(2));
+    other.AppendRows({QStringList{"x", "y"}});
+    const Qt::ItemFlags cell = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
+    struct Case {
+        int row;
+        int column;
+        bool valid;
+    };
+    for (const Case& c : {Case{0, 0, true}, Case{1, 1, true}, Case{2, 0, false}, Case{0, 2, false},
+                          Case{-1, 0, false}, Case{0, -1, false}}) {
+        const QModelIndex index = model.index(c.row, c.column);
+        EXPECT_EQ(index.isValid(), c.valid) << c.row << "," << c.column;
+        EXPECT_EQ(model.flags(index), c.valid ? cell : Qt::NoItemFlags) << c.row << "," << c.column;
+    }
+    EXPECT_FALSE(model.index(0, 0, model.index(0, 0)).isValid()) << "rows have no children";
+    EXPECT_EQ(model.flags(other.index(0, 0)), Qt::NoItemFlags) << "another model's index";
+    model.Flush();
+    EXPECT_EQ(model.flags(model.index(2, 1)), cell) << "the third row after its batch";
 }
