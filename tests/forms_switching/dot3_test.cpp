@@ -106,7 +106,8 @@ TEST_F(Dot3Dialog, TheWindowStaysResponsiveWhileACounterReadWaits) {
         QElapsedTimer clock;
         clock.start();
         bool fired = false;
-        QTimer::singleShot(50, [&] { fired = true; });
+        QObject timerContext; // a timer still pending when an assertion returns is dropped with it
+        QTimer::singleShot(50, &timerContext, [&] { fired = true; });
         ASSERT_TRUE(WaitUntil([&] { return fired; }, 400));
         EXPECT_LT(clock.elapsed(), 400);
         EXPECT_EQ(form.CounterRequest->Busy, 1); // the read still waits; the window went on meanwhile

@@ -441,8 +441,9 @@ TEST_F(RequestControls, GetAndSetAreRefusedOnceDestructionHasBegun) {
     ASSERT_TRUE(f->request->Get());
     std::string refused;
     CountingRequest* request = f->request.get();
-    // Runs while the destructor waits for the outstanding reply.
-    QTimer::singleShot(50, [&] {
+    // Runs while the destructor waits for the outstanding reply (and never after the test).
+    QObject timerContext;
+    QTimer::singleShot(50, &timerContext, [&] {
         try {
             request->Get();
         } catch (const AppException& e) {

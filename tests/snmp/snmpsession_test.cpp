@@ -271,7 +271,10 @@ TEST_F(SnmpEventPumpWithAgent, FollowingRepliesShareAWakeUpWithoutStarvingTheWin
     constexpr int kSteps = 2000;
 
     // After every completion a probe is queued to the event loop unless one is waiting already: the
-    // probes that run count the event loop's turns during the chain.
+    // probes that run count the event loop's turns during the chain. The probes are queued to an object of
+    // the test, so that one still waiting when the test ends is dropped with it instead of running in a
+    // later test on this test's locals.
+    QObject probeContext;
     int handled = 0;
     int failed = 0;
     bool probeQueued = false;
@@ -284,7 +287,7 @@ TEST_F(SnmpEventPumpWithAgent, FollowingRepliesShareAWakeUpWithoutStarvingTheWin
                 if (!probeQueued) {
                     probeQueued = true;
                     QMetaObject::invokeMethod(
-                        QCoreApplication::instance(),
+                        &probeContext,
                         [&] {
                             probeQueued = false;
                             probesMidChain += handled < kSteps ? 1 : 0;
