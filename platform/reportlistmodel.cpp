@@ -181,17 +181,16 @@ QString ReportListModel::Cell(int row, int column) const {
     return CellView(row, column).toString();
 }
 
+bool ReportListModel::IsShownCell(int row, int column) const {
+    return row >= 0 && column >= 0 && row < shown_ && column < static_cast<int>(columns_.size());
+}
+
 QModelIndex ReportListModel::index(int row, int column, const QModelIndex& parent) const {
-    if (parent.isValid() || row < 0 || column < 0 || row >= shown_ ||
-        column >= static_cast<int>(columns_.size())) {
-        return QModelIndex();
-    }
-    return createIndex(row, column);
+    return !parent.isValid() && IsShownCell(row, column) ? createIndex(row, column) : QModelIndex();
 }
 
 Qt::ItemFlags ReportListModel::flags(const QModelIndex& index) const {
-    if (index.model() != this || index.row() < 0 || index.column() < 0 || index.row() >= shown_ ||
-        index.column() >= static_cast<int>(columns_.size())) {
+    if (index.model() != this || !IsShownCell(index.row(), index.column())) {
         return Qt::NoItemFlags;
     }
     return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;

@@ -95,6 +95,8 @@ private:
     // Room for `units` more UTF-16 units; returns where they go.
     char16_t* Reserve(std::size_t units, RowPlace& place);
     QStringView CellView(int row, int column) const;
+    // Whether a cell lies in the rows handed to the views and in the columns.
+    bool IsShownCell(int row, int column) const;
     void RowAdded();
     void ReleaseRows();
 
