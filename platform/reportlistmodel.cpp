@@ -205,11 +205,11 @@ int ReportListModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant ReportListModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= shown_) {
+    if (role != Qt::DisplayRole || !IsShownCell(index.row(), index.column())) {
         return QVariant();
     }
     // A cell shows switch data as plain text with its control characters visible; Cell keeps the text.
-    return VisibleText(Cell(index.row(), index.column()));
+    return VisibleText(CellView(index.row(), index.column()).toString());
 }
 
 QVariant ReportListModel::headerData(int section, Qt::Orientation orientation, int role) const {

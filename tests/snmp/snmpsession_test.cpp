@@ -225,7 +225,6 @@ protected:
 };
 
 TEST_F(SnmpEventPumpWithAgent, RepliesWakeThePumpThroughTheirSocketWithTheTimerStopped) {
-
     // Three requests sent at once: their replies come in one burst on one socket, and each is handled
     // when the socket wakes the pump, none waiting for a timer.
     pump.SuspendTimer(true);
