@@ -17,11 +17,18 @@ WriteStep CreateRowStep(FeatureRequest& request, std::vector<int> leaveOut) {
             .Prepare = [&request, status, value] { request.SelectOption(status, value); }};
 }
 
-WriteStep ChangeRowStep(const FeatureRequest& request, std::vector<int> leaveOut) {
-    if (StatusVar(request) >= 0) {
-        leaveOut.push_back(StatusVar(request));
+WriteStep ChangeRowStep(FeatureRequest& request, std::vector<int> leaveOut, ChangeWrites what) {
+    const int status = StatusVar(request);
+    if (status < 0) {
+        return {.LeaveOut = std::move(leaveOut)};
     }
-    return {.LeaveOut = std::move(leaveOut)};
+    if (what == ChangeWrites::ColumnsAlone) {
+        leaveOut.push_back(status);
+        return {.LeaveOut = std::move(leaveOut)};
+    }
+    const int value = request.Rows().Values.Active;
+    return {.LeaveOut = std::move(leaveOut),
+            .Prepare = [&request, status, value] { request.SelectOption(status, value); }};
 }
 
 WriteStep DeleteRowStep(FeatureRequest& request, DeleteWrites what) {

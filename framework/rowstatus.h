@@ -11,22 +11,30 @@ class FeatureRequest;
 struct RowStatusValues {
     int Create = 4;
     int Destroy = 6;
+    // The status of a row in service.
+    int Active = 1;
 };
-// RowStatus: createAndGo creates a row, destroy removes it.
-inline constexpr RowStatusValues kRowStatusValues{4, 6};
+// RowStatus: createAndGo creates a row, destroy removes it, active puts it in service.
+inline constexpr RowStatusValues kRowStatusValues{4, 6, 1};
 // The static tables' status (static filtering entries, static routes): permanent (valid) creates a
-// row, invalid removes it.
-inline constexpr RowStatusValues kStaticStatusValues{3, 2};
+// row and is what a row in service holds, invalid removes it.
+inline constexpr RowStatusValues kStaticStatusValues{3, 2, 3};
 
 // What a delete writes besides the status.
 enum class DeleteWrites { StatusAlone, StatusAndColumns };
+// What a change writes besides the columns: nothing, or the active status (a row the switch holds out
+// of service is put back into service).
+enum class ChangeWrites { ColumnsAlone, ColumnsAndActive };
 
 // The steps of the three row writes of a table whose RowSpec names its status variable.
 // Create: the status combo shows the create value just before the SET, which carries the row's
 // columns but those left out.
 WriteStep CreateRowStep(FeatureRequest& request, std::vector<int> leaveOut = {});
-// Change: the status is left out, so a change never writes the row status, whatever its combo shows.
-WriteStep ChangeRowStep(const FeatureRequest& request, std::vector<int> leaveOut = {});
+// Change: the row's columns but those left out. Alone, the status is left out, so the change never
+// writes the row status, whatever its combo shows; with the active status, the combo shows the active
+// value just before the SET, which carries it.
+WriteStep ChangeRowStep(FeatureRequest& request, std::vector<int> leaveOut = {},
+                        ChangeWrites what = ChangeWrites::ColumnsAlone);
 // Delete: the status combo shows the destroy value just before the SET, which carries the status
 // alone or with the other columns as the editor shows them.
 WriteStep DeleteRowStep(FeatureRequest& request, DeleteWrites what = DeleteWrites::StatusAlone);

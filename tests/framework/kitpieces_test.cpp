@@ -117,6 +117,45 @@ TEST_F(KitPieces, AFieldsConversionGivesTheWriteItsValue) {
     RawSet({{ProfileColumn(2, 3), VkSyntax::octetstr, OctetsToHex("Description 3")}});
 }
 
+// A change leaves the row status out unless asked to put the row into service: then the SET carries the
+// columns with the status active, and a row the switch held out of service is active afterwards. The
+// status shown once the table is read again is the switch's.
+TEST_F(KitPieces, AChangeWritesTheActiveStatusOnlyWhenAskedTo) {
+    std::unique_ptr<TKitTestForm> form = Shown<TKitTestForm>();
+    FeatureRequest& profiles = *form->Profiles;
+    auto* list = form->Find<ReportListView>("ProfileList");
+    const std::string description = ProfileColumn(2, 3) + "=" + OctetsToHex("kit");
+    const struct {
+        ChangeWrites what;
+        Sets sets;
+        const char* statusAfter;
+    } cases[] = {
+        {ChangeWrites::ColumnsAlone, {{description}}, "notInService"},
+        {ChangeWrites::ColumnsAndActive, {{description, ProfileColumn(3, 3) + "=1"}}, "active"},
+        // Once more on the row now active: the status is written again, as it stands.
+        {ChangeWrites::ColumnsAndActive, {{description, ProfileColumn(3, 3) + "=1"}}, "active"},
+    };
+    RawSet({{ProfileColumn(3, 3), VkSyntax::integer, "2"}}); // out of service
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.what));
+        ASSERT_TRUE(WaitIdle(&profiles));
+        ASSERT_TRUE(profiles.StartRead()); // the status the switch holds now
+        ASSERT_TRUE(WaitIdle(&profiles));
+        ASSERT_TRUE(ClickRowOf(list, "3"));
+        Type(form->Find<QLineEdit>("DescriptionEdit"), "kit");
+        MarkSets();
+        EXPECT_EQ(profiles.Write(
+                      {.Steps = {ChangeRowStep(profiles, {}, c.what)}, .ReRead = ReReadAfterWrite::Always}),
+                  WriteOutcome::Written);
+        EXPECT_EQ(SetsOf(NewSets()), c.sets);
+        ASSERT_TRUE(WaitIdle(&profiles));
+        ASSERT_TRUE(ClickRowOf(list, "3"));
+        EXPECT_EQ(list->ItemText(list->SelectedRow(), 2), c.statusAfter);
+    }
+    RawSet({{ProfileColumn(2, 3), VkSyntax::octetstr, OctetsToHex("Description 3")},
+            {ProfileColumn(3, 3), VkSyntax::integer, "1"}});
+}
+
 // The dialog's own step after a change of the editor's mode sees the row selected already shown, runs
 // again for every other row selected, and once more when the editor returns to Add mode.
 TEST_F(KitPieces, TheDialogsStepFollowsTheEditorsMode) {
