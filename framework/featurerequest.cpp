@@ -158,9 +158,10 @@ QString FeatureRequest::ControlText(int var) const {
 }
 
 std::vector<int> FeatureRequest::UncheckedVars() const {
+    const bool table = VarList.Kind == MVT_FMV || VarList.Kind == MVT_UMV;
     std::vector<int> unchecked;
     for (const BoundField& field : fields_) {
-        if (field.Var < 0 || !field.Box) {
+        if (field.Var < 0 || !field.Box || (table && field.Var < VarList.IndexCount)) {
             continue;
         }
         if (!field.Box->isChecked() || !field.Box->isEnabledTo(field.Box->window())) {

@@ -90,7 +90,8 @@ public:
     }
     // The text variable var's control shows (an edit's, a combo box's current item, a label's).
     QString ControlText(int var) const;
-    // The variables whose governing box is not both ticked and enabled.
+    // The variables whose governing box is not both ticked and enabled. A table's index names the row
+    // and is never among them: a box beside an index field only shows that it is always taken.
     std::vector<int> UncheckedVars() const;
     // Empties the fields shown in that window (the dialog's own without one): edits and texts emptied,
     // combo boxes without selection (the status combo on the create value where the rows say so), port

@@ -314,6 +314,42 @@ TEST_F(KitPieces, ASubDialogStaysOpenOnFailureWithWhatWasTyped) {
     RemoveProfile(8);
 }
 
+// A box beside an index field never leaves the index out of a write that leaves out what is unticked: the
+// row written is the one typed, whether the box is ticked and disabled (it only shows) or unticked.
+TEST_F(KitPieces, ABoxBesideAnIndexNeverLeavesTheIndexOut) {
+    WithDialogClass("TKitListForm", [&](QDialog* dialog) {
+        auto* form = static_cast<TKitListForm*>(dialog);
+        FeatureRequest& profiles = *form->Profiles;
+        ASSERT_TRUE(WaitIdle(&profiles));
+        auto* box = form->Editor->findChild<QCheckBox*>("IndexBox");
+        ASSERT_NE(box, nullptr);
+        const struct {
+            bool ticked;
+            bool enabled;
+            const char* index;
+        } cases[] = {{true, false, "7"}, {false, true, "9"}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.index);
+            MarkSets();
+            ModalWatch watch([&](QDialog*) {
+                box->setChecked(c.ticked);
+                box->setEnabled(c.enabled);
+                Type(form->Editor->findChild<QLineEdit*>("IndexEdit"), c.index);
+                Type(form->Editor->findChild<QLineEdit*>("DescriptionEdit"), "boxed");
+                WriteStep step = CreateRowStep(profiles);
+                step.LeaveOutUnchecked = true;
+                EXPECT_EQ(profiles.Write({.Steps = {step}}), WriteOutcome::Written);
+                form->Editor->reject();
+            });
+            Click(form->Find<QPushButton>("AddBtn"));
+            const int row = std::stoi(c.index);
+            EXPECT_EQ(SetsOf(NewSets()), (Sets{{ProfileColumn(2, row) + "=" + OctetsToHex("boxed"),
+                                                ProfileColumn(3, row) + "=4"}}));
+            RemoveProfile(row);
+        }
+    });
+}
+
 // A sub-dialog whose write is its own (a SET with a progress): it closes when that write succeeded and
 // stays open otherwise, as with a plan.
 TEST_F(KitPieces, ASubDialogRunsAWriteOfItsOwn) {

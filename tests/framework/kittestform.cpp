@@ -78,7 +78,7 @@ TKitListForm::TKitListForm(QWidget* owner)
         this, *Profiles,
         {.Name = "ProfileEditor",
          .Caption = "Profile",
-         .Fields = {{"Index", "IndexEdit", Profile::Index, FieldKind::Edit, "%i{n1x100}"},
+         .Fields = {{"Index", "IndexEdit", Profile::Index, FieldKind::Edit, "%i{n1x100}", "IndexBox"},
                     {"Description", "DescriptionEdit", Profile::Description},
                     {.Caption = "Row Status",
                      .Name = "StatusCombo",

@@ -42,7 +42,7 @@ public:
 };
 
 // The same table as a list alone, its rows added and changed through a sub-dialog that captions itself by
-// its mode and writes the row status from a hidden field.
+// its mode and writes the row status from a hidden field; a box stands beside its index.
 class TKitListForm : public TFeatureForm {
     Q_OBJECT
 public:
