@@ -8,10 +8,9 @@
 #include "platform/widgettext.h"
 #include "snmp/sessioncontext.h"
 
-#include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
-#include <QLineEdit>
+#include <QPushButton>
 
 namespace Version = StpStpVersion;
 namespace Port = StpOperationHelloTimeTable;
@@ -26,18 +25,38 @@ const std::vector<int> kOtherWritable = {
     Port::StpPortEnable,     Port::ExternalPathCost, Port::Migration,      Port::AdministrationEdgePort,
     Port::AdministrationP2p, Port::BpduFiltering,    Port::RestrictedRole, Port::RestrictedTcn};
 
+// What the switch reports of the port (its number, the hello time and the edge and point-to-point
+// states in operation) is shown, never taken as input, whatever row is selected.
 std::vector<Field> EditFields() {
-    return {{"Port", "edtPortIndex", Port::Port, FieldKind::Edit, "%u"},
-            {"Operation HelloTime", "edtOperHelloTime", Port::OperationHelloTime, FieldKind::Edit, "%u"},
+    return {{.Caption = "Port",
+             .Name = "edtPortIndex",
+             .Var = Port::Port,
+             .Kind = FieldKind::Edit,
+             .Rule = "%u",
+             .DisplayOnly = true},
+            {.Caption = "Operation HelloTime",
+             .Name = "edtOperHelloTime",
+             .Var = Port::OperationHelloTime,
+             .Kind = FieldKind::Edit,
+             .Rule = "%u",
+             .DisplayOnly = true},
             {"Administration HelloTime", "edtAdminHelloTime", Port::AdministrationHelloTime, FieldKind::Edit,
              "%u"},
             {"STP Port Enable", "cbxPortEnable", Port::StpPortEnable, FieldKind::Combo},
             {"External Path Cost", "edtExtPathCost", Port::ExternalPathCost, FieldKind::Edit, "%u"},
             {"Migration", "cbxMigration", Port::Migration, FieldKind::Combo},
             {"Administration Edge Port", "cbxAdminEdgePort", Port::AdministrationEdgePort, FieldKind::Combo},
-            {"Operation Edge Port", "cbxOperEdgePort", Port::OperationEdgePort, FieldKind::Combo},
+            {.Caption = "Operation Edge Port",
+             .Name = "cbxOperEdgePort",
+             .Var = Port::OperationEdgePort,
+             .Kind = FieldKind::Combo,
+             .DisplayOnly = true},
             {"Administration P2P", "cbxAdminP2P", Port::AdministrationP2p, FieldKind::Combo},
-            {"Operation P2P", "cbxOperP2P", Port::OperationP2p, FieldKind::Combo},
+            {.Caption = "Operation P2P",
+             .Name = "cbxOperP2P",
+             .Var = Port::OperationP2p,
+             .Kind = FieldKind::Combo,
+             .DisplayOnly = true},
             {"BPDU Filtering", "cbxSTPlbd", Port::BpduFiltering, FieldKind::Combo},
             {"Restricted Role", "cbxSTPRole", Port::RestrictedRole, FieldKind::Combo},
             {"Restricted TCN", "cbxSTPTCN", Port::RestrictedTcn, FieldKind::Combo}};
@@ -64,17 +83,13 @@ TMSTPPortStateEditForm::TMSTPPortStateEditForm(TMSTPPortStateForm& list)
           {.Name = "MSTPPortStateEditForm",
            .Caption = "",
            .Fields = EditFields(),
+           .CloseCaption = "Close",
            .Check = [this] { return VersionRead(); },
            .Plan = [this](bool) { return *PortStateWritePlan(FromWidgetText(list_.StpVersion())); }}),
       list_(list) {
     resize(ScaledSize(462, UiScale), ScaledSize(484, UiScale));
-    // What the switch reports of the port is shown, never written.
-    for (const char* name : {"edtPortIndex", "edtOperHelloTime"}) {
-        findChild<QLineEdit*>(name)->setEnabled(false);
-    }
-    for (const char* name : {"cbxOperEdgePort", "cbxOperP2P"}) {
-        findChild<QComboBox*>(name)->setEnabled(false);
-    }
+    SetButton->setObjectName("btnEdit");
+    CancelButton->setObjectName("btnClose");
 }
 
 bool TMSTPPortStateEditForm::VersionRead() {

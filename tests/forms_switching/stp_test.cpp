@@ -57,7 +57,7 @@ protected:
         WhenModalShown([&](QDialog* dialog) {
             Type(dialog->findChild<QLineEdit*>("edtAdminHelloTime"), helloTime);
             Type(dialog->findChild<QLineEdit*>("edtExtPathCost"), pathCost);
-            Click(dialog->findChild<QPushButton*>("SetButton"));
+            Click(dialog->findChild<QPushButton*>("btnEdit"));
         });
         ASSERT_TRUE(ClickRowOf(form.Find<ReportListView>("lvMSTPPortState"), "5"));
         Click(form.Find<QPushButton>("btnEdit"));
@@ -103,6 +103,36 @@ TEST_F(PortStateDialog, TheSetsFollowTheStpVersion) {
             EXPECT_FALSE(form.Find<QPushButton>("btnEdit")->isEnabled());
         });
     }
+}
+
+// The port's number, its hello time and its edge and point-to-point states in operation take no input,
+// whichever row the edit dialog opens on, the first time and every later one.
+TEST_F(PortStateDialog, WhatThePortReportsTakesNoInputOnAnyRow) {
+    WithForm<TMSTPPortStateForm>("PortStateInformation1Click", [&](TMSTPPortStateForm& form) {
+        ASSERT_TRUE(WaitComplete(form));
+        for (const char* port : {"5", "6", "5"}) {
+            SCOPED_TRACE(port);
+            WhenModalShown([&](QDialog* dialog) {
+                for (const char* name : {"edtPortIndex", "edtOperHelloTime"}) {
+                    auto* edit = dialog->findChild<QLineEdit*>(name);
+                    const QString shown = edit->text();
+                    Type(edit, "150");
+                    EXPECT_EQ(edit->text(), shown) << name;
+                }
+                EXPECT_EQ(dialog->findChild<QLineEdit*>("edtPortIndex")->text(), port);
+                for (const char* name : {"cbxOperEdgePort", "cbxOperP2P"}) {
+                    EXPECT_FALSE(dialog->findChild<QComboBox*>(name)->isEnabled()) << name;
+                }
+                EXPECT_TRUE(dialog->findChild<QComboBox*>("cbxAdminEdgePort")->isEnabled());
+                auto* close = dialog->findChild<QPushButton*>("btnClose");
+                EXPECT_EQ(close->text(), "Close");
+                Click(close);
+            });
+            ASSERT_TRUE(ClickRowOf(form.Find<ReportListView>("lvMSTPPortState"), port));
+            Click(form.Find<QPushButton>("btnEdit"));
+        }
+    });
+    EXPECT_TRUE(NewSets().empty());
 }
 
 TEST_F(PortStateDialog, ARefusedFirstSetSendsNoSecond) {
