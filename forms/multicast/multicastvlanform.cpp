@@ -135,7 +135,8 @@ void TMulticastVlanForm::SetBtnClick() {
         return;
     }
     // The name, the replace address and the remap priority are written only when given; the profile ID
-    // list always, also empty; the type as the user chose it.
+    // list always, also empty; the type as the user chose it; the row status active, so that a multicast
+    // VLAN the switch holds out of service is put back into service.
     std::vector<int> leaveOut;
     if (request.ControlText(Igmp::Name).isEmpty()) {
         leaveOut.push_back(Igmp::Name);
@@ -148,7 +149,8 @@ void TMulticastVlanForm::SetBtnClick() {
     if (request.ControlText(Igmp::RemapPriority).isEmpty()) {
         leaveOut.push_back(Igmp::RemapPriority);
     }
-    request.Write({.Steps = {ChangeRowStep(request, leaveOut)}, .ReRead = ReReadAfterWrite::Always});
+    request.Write({.Steps = {ChangeRowStep(request, leaveOut, ChangeWrites::ColumnsAndActive)},
+                   .ReRead = ReReadAfterWrite::Always});
 }
 
 void TMulticastVlanForm::AddBtnClick() {

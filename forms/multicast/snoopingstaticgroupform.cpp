@@ -64,14 +64,24 @@ TSnoopingStaticGroupForm::TSnoopingStaticGroupForm(QWidget* owner, const StaticG
                     .Gate = {.Refusal = "Get data not complete", .RefusesClose = true},
                     .Rows = {.Status = Igmp::RowStatus},
                     .Buttons = {RefreshButton("btnGet"),
-                                // The member ports of the selected group; its row status is left as it is.
-                                ChangeRowButton("btnSet", &StaticGroupRequest),
+                                // The member ports of the selected group with its row status active, so
+                                // that a group the switch holds out of service is put back into service.
+                                {.Name = "btnSet",
+                                 .Caption = "Set",
+                                 .Run = [this] { SetBtnClick(); },
+                                 .Mode = ButtonMode::RowMode},
                                 {.Name = "btnAdd",
                                  .Caption = "Add",
                                  .Run = [this] { AddBtnClick(); },
                                  .Mode = ButtonMode::AddMode},
                                 DeleteRowButton("btnDelete", &StaticGroupRequest),
                                 CloseButton("btnClose")}});
+}
+
+void TSnoopingStaticGroupForm::SetBtnClick() {
+    StaticGroupRequest->Write(
+        {.Steps = {ChangeRowStep(*StaticGroupRequest, {}, ChangeWrites::ColumnsAndActive)},
+         .ReRead = ReReadAfterWrite::Always});
 }
 
 void TSnoopingStaticGroupForm::AddBtnClick() {

@@ -7,9 +7,9 @@
 struct MibArray;
 
 // The static multicast groups of IGMP snooping (IPv4) and MLD snooping (IPv6): per VLAN and group
-// address, the member ports. Add creates a group with its member ports, Set changes the member ports of
-// the selected group, Delete removes it. One dialog over the family's table, its address check and its
-// texts.
+// address, the member ports. Add creates a group with its member ports, Set writes the member ports of
+// the selected group and puts it into service, Delete removes it. One dialog over the family's table, its
+// address check and its texts.
 struct StaticGroupFamily {
     const MibArray* Array;
     const char* Name;
@@ -31,6 +31,7 @@ public:
 
     FeatureRequest* StaticGroupRequest = nullptr;
 
+    void SetBtnClick();
     void AddBtnClick();
 
 private:

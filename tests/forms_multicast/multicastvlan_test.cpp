@@ -102,7 +102,7 @@ TEST_F(MulticastVlanDialogs, AddCreatesTheVlanWithItsNameAndRemapPriority) {
 
 // A malformed IGMP replace address refuses Set with both messages and sends nothing, leaving no variable
 // out of later writes: the next Set writes the name that was empty before, the type the user chose (also
-// "unknown") and the profile ID list, never the row status.
+// "unknown"), the profile ID list and the row status active.
 TEST_F(MulticastVlanDialogs, SetRefusesAMalformedAddressThenWritesTheUsersChoices) {
     WithForm<TMulticastVlanForm>("IGMPMulticastVLANTable1Click", [&](TMulticastVlanForm& form) {
         Controls c(form);
@@ -135,7 +135,7 @@ TEST_F(MulticastVlanDialogs, SetRefusesAMalformedAddressThenWritesTheUsersChoice
                 Column(kIgmpEntry, 6, 10) + "=" + PortListHex({}), Column(kIgmpEntry, 7, 10) + "=1",
                 Column(kIgmpEntry, 8, 10) + "=0", Column(kIgmpEntry, 9, 10) + "=31302E312E312E39",
                 Column(kIgmpEntry, 10, 10) + "=3", Column(kIgmpEntry, 11, 10) + "=1",
-                Column(kIgmpEntry, 12, 10) + "=312C32"}));
+                Column(kIgmpEntry, 12, 10) + "=312C32", Column(kIgmpEntry, 13, 10) + "=1"}));
     });
     RawSet({{Column(kIgmpEntry, 2, 10), VkSyntax::octetstr, "6D763130"},
             {Column(kIgmpEntry, 8, 10), VkSyntax::integer, "1"},
@@ -160,7 +160,6 @@ TEST_F(MulticastVlanDialogs, SetLeavesAnEmptyNameOutAndDeleteWritesTheStatusAlon
         const std::vector<std::string> written = Written(NewSets());
         for (const std::string& varbind : written) {
             EXPECT_EQ(varbind.rfind(Column(kMldEntry, 2, 30), 0), std::string::npos) << varbind;
-            EXPECT_EQ(varbind.rfind(Column(kMldEntry, 13, 30), 0), std::string::npos) << varbind;
         }
         EXPECT_NE(std::find(written.begin(), written.end(), Column(kMldEntry, 12, 30) + "="), written.end());
         MarkSets();
@@ -172,6 +171,30 @@ TEST_F(MulticastVlanDialogs, SetLeavesAnEmptyNameOutAndDeleteWritesTheStatusAlon
         EXPECT_EQ(SetsOf(NewSets()), (Sets{{Column(kMldEntry, 13, 30) + "=6"}}));
         EXPECT_FALSE(ClickRowOf(c.list, "30"));
     });
+}
+
+// Set writes the row status active with the columns, so a multicast VLAN the switch holds out of service
+// is put back into service, in both families.
+TEST_F(MulticastVlanDialogs, SetPutsAVlanOutOfServiceBackIntoService) {
+    for (const Family& f : kFamilies) {
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(RawSet({{Column(f.entry, 13, 10), VkSyntax::integer, "2"}}));
+        MarkSets();
+        WithForm<TMulticastVlanForm>(f.handler, [&](TMulticastVlanForm& form) {
+            Controls c(form);
+            ASSERT_TRUE(WaitIdle(form.MulticastVlanRequest));
+            ASSERT_TRUE(ClickRowOf(c.list, "10"));
+            Click(c.set);
+            ASSERT_TRUE(WaitIdle(form.MulticastVlanRequest));
+            const std::vector<SimSet> sets = NewSets();
+            ASSERT_EQ(sets.size(), 1u);
+            EXPECT_EQ(sets[0].status, "noError");
+            const std::vector<std::string> written = Written(sets);
+            ASSERT_FALSE(written.empty());
+            EXPECT_EQ(written.back(), Column(f.entry, 13, 10) + "=1");
+        });
+        RawSet({{Column(f.entry, 13, 10), VkSyntax::integer, "1"}});
+    }
 }
 
 } // namespace

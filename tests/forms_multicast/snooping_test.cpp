@@ -153,10 +153,37 @@ TEST_F(SnoopingDialogs, StaticGroupDeleteWritesTheStatusAloneAndSetTheSelectedGr
         TickPorts(g.members, {3, 5});
         Click(g.set);
         ASSERT_TRUE(WaitIdle(form.StaticGroupRequest));
-        EXPECT_EQ(SetsOf(NewSets()),
-                  (Sets{{Column(c.entry, 2, "10.239.2.2.2") + "=" + PortListHex({3, 5})}}));
+        EXPECT_EQ(SetsOf(NewSets()), (Sets{{Column(c.entry, 2, "10.239.2.2.2") + "=" + PortListHex({3, 5}),
+                                            Column(c.entry, 100, "10.239.2.2.2") + "=1"}}));
     });
     RawSet({{Column(c.entry, 2, "10.239.2.2.2"), VkSyntax::octetstr, PortListHex({3})}});
+}
+
+// Set writes the member ports with the row status active, so a group the switch holds out of service
+// is put back into service, in both families.
+TEST_F(SnoopingDialogs, StaticGroupSetPutsAGroupOutOfServiceBackIntoService) {
+    const std::string instances[] = {"10.239.2.2.2", "10.255.5.0.0.0.0.0.0.0.0.0.0.0.0.2.2"};
+    for (std::size_t k = 0; k < std::size(kStaticGroups); ++k) {
+        const StaticGroupCase& c = kStaticGroups[k];
+        const std::string& instance = instances[k];
+        SCOPED_TRACE(c.family);
+        ASSERT_TRUE(RawSet({{Column(c.entry, 100, instance), VkSyntax::integer, "2"}}));
+        MarkSets();
+        WithForm<TSnoopingStaticGroupForm>(c.handler, [&](TSnoopingStaticGroupForm& form) {
+            StaticGroupControls g(form, c.list);
+            ASSERT_TRUE(WaitIdle(form.StaticGroupRequest));
+            ASSERT_TRUE(ClickRowOf(g.list, "10"));
+            const std::vector<int> members = TickedPorts(g.members);
+            Click(g.set);
+            ASSERT_TRUE(WaitIdle(form.StaticGroupRequest));
+            const std::vector<SimSet> sets = NewSets();
+            ASSERT_EQ(sets.size(), 1u);
+            EXPECT_EQ(sets[0].status, "noError");
+            EXPECT_EQ(SetsOf(sets), (Sets{{Column(c.entry, 2, instance) + "=" + PortListHex(members),
+                                           Column(c.entry, 100, instance) + "=1"}}));
+        });
+        RawSet({{Column(c.entry, 100, instance), VkSyntax::integer, "1"}});
+    }
 }
 
 // While the read that follows a write runs, nothing else is written: Add, Set and Delete answer "Get data
