@@ -18,6 +18,11 @@ constexpr int32_t kLocal0 = 0;
 constexpr int32_t kWarning = 2;
 constexpr int32_t kDisabled = 2;
 constexpr const char* kNoAddress = "0.0.0.0";
+// The address types, and the length of an IPv6 address typed as hexadecimal digits (shorter texts are
+// dotted IPv4 addresses).
+constexpr int32_t kIpv4 = 1;
+constexpr int32_t kIpv6 = 2;
+constexpr qsizetype kIpv6Digits = 32;
 
 } // namespace
 
@@ -136,12 +141,15 @@ bool TSystemLogHostForm::ValidateEdit() {
 }
 
 WritePlan TSystemLogHostForm::HostPlan(bool adding) {
-    // Fields left empty are the switch's to keep (a new server's address type among them, which a
-    // conversion of nothing would otherwise refuse); so is an address of 0.0.0.0 in an edit.
+    // A new server always gets its address type: where none was chosen, the type of the address typed.
+    if (adding && HostRequest->ControlText(Host::AddressType).isEmpty()) {
+        const bool ipv6 = HostRequest->ControlText(Host::IpAddress).size() >= kIpv6Digits;
+        HostRequest->SelectOption(Host::AddressType, ipv6 ? kIpv6 : kIpv4);
+    }
+    // Fields left empty are the switch's to keep; so is an address of 0.0.0.0 in an edit.
     std::vector<int> leaveOut;
     const std::vector<int> optional =
-        adding ? std::vector<int>{Host::Facility, Host::Severity,    Host::UdpPort,
-                                  Host::State,    Host::AddressType, Host::IpAddress}
+        adding ? std::vector<int>{Host::Facility, Host::Severity, Host::UdpPort, Host::State, Host::IpAddress}
                : std::vector<int>{Host::Facility, Host::Severity, Host::UdpPort, Host::AddressType,
                                   Host::IpAddress};
     for (int var : optional) {

@@ -64,10 +64,10 @@ TEST_F(SyslogDialogs, AServerTakesPort514Or6000Upwards) {
             EXPECT_FALSE(editor->isVisible());
         });
         const std::vector<std::string> written = Written(NewSets());
-        EXPECT_EQ(written,
-                  (std::vector<std::string>{HostColumn(3, 3) + "=0", HostColumn(4, 3) + "=2",
-                                            HostColumn(5, 3) + "=6000", HostColumn(6, 3) + "=2",
-                                            HostColumn(7, 3) + "=4", HostColumn(9, 3) + "=0A5A5A0C"}));
+        EXPECT_EQ(written, (std::vector<std::string>{HostColumn(3, 3) + "=0", HostColumn(4, 3) + "=2",
+                                                     HostColumn(5, 3) + "=6000", HostColumn(6, 3) + "=2",
+                                                     HostColumn(7, 3) + "=4", HostColumn(8, 3) + "=1",
+                                                     HostColumn(9, 3) + "=0A5A5A0C"}));
         MarkSets();
         AddServer(form, [&](QDialog* editor) {
             auto* index = editor->findChild<QComboBox*>("cbxIndex");
@@ -99,6 +99,49 @@ TEST_F(SyslogDialogs, ARefusedAddKeepsTheDialogOpen) {
         });
         EXPECT_EQ(NewSets().size(), 1u);
     });
+}
+
+// A new server is created with its address type: where none was chosen, the type of the address typed
+// (an IPv6 address is 32 hexadecimal digits), shown in the dialog; a write the switch refused and the
+// one after it both carry it.
+TEST_F(SyslogDialogs, ANewServerGetsTheTypeOfItsAddress) {
+    const struct {
+        const char* address;
+        const char* octets;
+        const char* type;
+        const char* typeName;
+    } cases[] = {
+        {"10.90.90.16", "0A5A5A10", "1", "ipv4"},
+        {"FE800000000000000000000000000010", "FE800000000000000000000000000010", "2", "ipv6"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typeName);
+        MarkSets();
+        WithForm<TSystemLogHostForm>("SystemLogServerTable1Click", [&](TSystemLogHostForm& form) {
+            AddServer(form, [&](QDialog* editor) {
+                auto* index = editor->findChild<QComboBox*>("cbxIndex");
+                auto* type = editor->findChild<QComboBox*>("AddressTypeComboBox");
+                EXPECT_EQ(type->currentIndex(), -1);
+                Type(editor->findChild<QLineEdit*>("IPAddrEdit"), c.address);
+                index->setCurrentIndex(index->findText("swSysLogServerIndex-1")); // the switch has server 1
+                Click(form.EditForm->SetButton);
+                EXPECT_EQ(form.EditForm->LastOutcome(), WriteOutcome::Refused);
+                EXPECT_EQ(TakePromptTexts().size(), 1u);
+                EXPECT_EQ(type->currentText(), c.typeName);
+                ASSERT_TRUE(WaitIdle(form.HostRequest)); // the list read again after the refusal
+                index->setCurrentIndex(index->findText("swSysLogServerIndex-3"));
+                Click(form.EditForm->SetButton);
+                EXPECT_EQ(form.EditForm->LastOutcome(), WriteOutcome::Written);
+            });
+        });
+        const std::vector<std::string> expected[] = {
+            {HostColumn(3, 1) + "=0", HostColumn(4, 1) + "=2", HostColumn(6, 1) + "=2",
+             HostColumn(7, 1) + "=4", HostColumn(8, 1) + "=" + c.type, HostColumn(9, 1) + "=" + c.octets},
+            {HostColumn(3, 3) + "=0", HostColumn(4, 3) + "=2", HostColumn(6, 3) + "=2",
+             HostColumn(7, 3) + "=4", HostColumn(8, 3) + "=" + c.type, HostColumn(9, 3) + "=" + c.octets}};
+        EXPECT_EQ(SetsOf(NewSets()), (Sets{expected[0], expected[1]}));
+        RawSet({{HostColumn(7, 3), VkSyntax::integer, "6"}});
+    }
 }
 
 // An edit keeps the server's own address out of the uniqueness check, and an address of 0.0.0.0 out of
