@@ -98,7 +98,15 @@ bool TTimeRangeForm::ValidateRange() {
 }
 
 void TTimeRangeForm::AddClick() {
-    if (RangeRequest->MayAct(this) && ValidateRange()) {
+    if (!RangeRequest->MayAct(this)) {
+        return;
+    }
+    // The name is the new range's index: without one the switch would make a range that has no name.
+    QWidget* name = RangeRequest->Control(Range::Name);
+    const bool named = PassValidation({{[this] { return RangeRequest->ControlText(Range::Name).isEmpty(); },
+                                        "Please input the time range name", name}},
+                                      this);
+    if (named && ValidateRange()) {
         RangeRequest->Write({.Steps = {CreateRowStep(*RangeRequest)}, .ReRead = ReReadAfterWrite::Always});
     }
 }

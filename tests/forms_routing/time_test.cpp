@@ -88,4 +88,27 @@ TEST_F(TimeDialogs, ATimeRangeTakesItsWeekDaysFromTheBoxes) {
     });
 }
 
+// A range without a name is refused before anything is sent, whatever else was given; the name typed
+// afterwards is the new range's index.
+TEST_F(TimeDialogs, ATimeRangeWithoutANameIsNeverSent) {
+    WithForm<TTimeRangeForm>("TimeRange1Click", [&](TTimeRangeForm& form) {
+        ASSERT_TRUE(WaitIdle(form.RangeRequest));
+        auto* name = form.Find<QLineEdit>("edtName");
+        form.DayBoxes[0]->setChecked(true);
+        Type(form.Find<QLineEdit>("edtStart"), "09:00:00");
+        Type(form.Find<QLineEdit>("edtEnd"), "17:00:00");
+        Click(form.Find<QPushButton>("btnAdd"));
+        EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{"Please input the time range name"});
+        EXPECT_TRUE(name->hasFocus());
+        EXPECT_TRUE(NewSets().empty());
+        Type(name, "early");
+        Click(form.Find<QPushButton>("btnAdd"));
+        ASSERT_TRUE(WaitIdle(form.RangeRequest));
+        const std::vector<std::string> written = Written(NewSets());
+        ASSERT_FALSE(written.empty());
+        EXPECT_EQ(written.back(), RangeColumn(5, "early") + "=4");
+    });
+    RawSet({{RangeColumn(5, "early"), VkSyntax::integer, "6"}});
+}
+
 } // namespace
