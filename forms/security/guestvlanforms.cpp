@@ -159,7 +159,8 @@ void TMultpAuthGuestVlanForm::DelBtnClick() {
 
 TMBAControlForm::TMBAControlForm(QWidget* owner)
     : TFeatureForm(owner, {.Name = "MBAControlForm", .Width = 560, .Height = 520, .Pages = "pgc1"}) {
-    // Read in this order: the name the switch holds, the settings, the guest VLAN, the delete state.
+    // Read first in this order: the name the switch holds, the settings, the guest VLAN, the delete state
+    // (Refresh reads them in an order of its own).
     ConfiguredNameRequest = AddRequest({.Array = &MacName::Array,
                                         .Blocking = true,
                                         .Fields = {{.Caption = "VLAN Name",
@@ -175,7 +176,7 @@ TMBAControlForm::TMBAControlForm(QWidget* owner)
                                {"Password", "edtPassWord", MacSettings::PassWord, FieldKind::Edit, "%s{l32}"},
                                {"Clear All Action", "Cbox_ClearAllAction", MacSettings::ClearAllAction,
                                 FieldKind::Combo}},
-                    .Buttons = {RefreshButton("BT_Get"),
+                    .Buttons = {{.Name = "BT_Get", .Caption = "Refresh", .Run = [this] { BT_GetClick(); }},
                                 {.Name = "SetBtn", .Caption = "Set", .Run = [this] { SetBtnClick(); }},
                                 {.Name = "DelBtn", .Caption = "Delete", .Run = [this] { DelBtnClick(); }},
                                 CloseButton("BT_Close")}});
@@ -188,6 +189,18 @@ TMBAControlForm::TMBAControlForm(QWidget* owner)
                                 .Blocking = true,
                                 .Fields = {HiddenCombo("Delete State", "cbxDel", MacDelete::DeleteState)}});
     UseTimeout({ConfiguredNameRequest, SettingsRequest, GuestVlanRequest, DeleteRequest});
+}
+
+void TMBAControlForm::BT_GetClick() {
+    // The guest VLAN and its delete state first, then the name the switch holds and the settings; a
+    // request still busy ends the refresh there. A read that fails shows why, and the next one is read.
+    for (FeatureRequest* request :
+         {GuestVlanRequest, DeleteRequest, ConfiguredNameRequest, SettingsRequest}) {
+        if (request->Busy != 0) {
+            return;
+        }
+        request->StartRead();
+    }
 }
 
 void TMBAControlForm::SetBtnClick() {
@@ -221,5 +234,5 @@ void TMBAControlForm::DelBtnClick() {
         return;
     }
     DeleteRequest->Write(StartDelete(*DeleteRequest, MacDelete::DeleteState));
-    Refresh();
+    BT_GetClick();
 }

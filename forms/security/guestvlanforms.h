@@ -14,6 +14,7 @@ public:
     FeatureRequest* GuestVlanRequest = nullptr;
     FeatureRequest* DeleteRequest = nullptr;
 
+    void BT_GetClick();
     void SetBtnClick();
     void DelBtnClick();
 };
@@ -45,6 +46,7 @@ public:
     FeatureRequest* GuestVlanRequest = nullptr;
     FeatureRequest* DeleteRequest = nullptr;
 
+    void BT_GetClick();
     void SetBtnClick();
     void DelBtnClick();
 };

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -161,6 +162,42 @@ TEST_F(GuestVlans, MacAccessControlKeepsTheNameTheSwitchHolds) {
             EXPECT_EQ(TakePromptTexts(), test.prompts);
         });
     }
+    HeldName(kMac, "macguest");
+}
+
+// Refresh shows the guest VLAN first, then its delete state, the name the switch holds and the settings
+// last: the order in which what the switch now holds reaches the dialog's controls.
+TEST_F(GuestVlans, MacAccessControlRefreshReadsTheGuestVlanFirstAndTheSettingsLast) {
+    WithForm<TMBAControlForm>("ControlTable2Click", [&](TMBAControlForm& form) {
+        for (FeatureRequest* request :
+             {form.ConfiguredNameRequest, form.SettingsRequest, form.GuestVlanRequest, form.DeleteRequest}) {
+            ASSERT_TRUE(WaitIdle(request));
+        }
+        ASSERT_TRUE(RawSet({{Scalar(kMac, 3), VkSyntax::octetstr, OctetsToHex("newpass")},
+                            {Scalar(kMac, 4), VkSyntax::octetstr, OctetsToHex("newguest")},
+                            {Scalar(kMac, 7), VkSyntax::integer, "2"}}));
+        std::vector<std::string> shown;
+        const auto record = [&shown](const char* what) {
+            return [&shown, what] {
+                if (shown.empty() || shown.back() != what) {
+                    shown.emplace_back(what);
+                }
+            };
+        };
+        QObject::connect(form.Find<QLineEdit>("edtName"), &QLineEdit::textChanged, &form,
+                         record("guest VLAN"));
+        QObject::connect(form.Find<QComboBox>("cbxDel"), &QComboBox::currentIndexChanged, &form,
+                         record("delete"));
+        QObject::connect(form.Find<QLineEdit>("Edit1"), &QLineEdit::textChanged, &form, record("held name"));
+        QObject::connect(form.Find<QLineEdit>("edtPassWord"), &QLineEdit::textChanged, &form,
+                         record("settings"));
+        Click(form.Find<QPushButton>("BT_Get"));
+        EXPECT_EQ(shown, (std::vector<std::string>{"guest VLAN", "delete", "held name", "settings"}));
+        EXPECT_EQ(form.Find<QLineEdit>("edtName")->text(), "newguest");
+        EXPECT_EQ(form.Find<QLineEdit>("edtPassWord")->text(), "newpass");
+    });
+    RawSet({{Scalar(kMac, 3), VkSyntax::octetstr, OctetsToHex("macpass")},
+            {Scalar(kMac, 7), VkSyntax::integer, "1"}});
     HeldName(kMac, "macguest");
 }
 
