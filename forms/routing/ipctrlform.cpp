@@ -8,6 +8,7 @@
 #include "platform/widgettext.h"
 #include "snmp/vkeditvalidators.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -51,7 +52,8 @@ TIpCtrlForm::TIpCtrlForm(QWidget* owner)
     EditForm = new TFeatureSubDialog(
         this, *IpRequest,
         {.Name = "IPCtrlEdtForm",
-         .Fields = {{"Interface Name", "edtInterface", Ip::InterfaceName, FieldKind::Edit, "%s{l12}"},
+         .Fields = {{"Interface Name", "edtInterface", Ip::InterfaceName, FieldKind::Edit, "%s{l12}",
+                     "CheckBox1"},
                     {"IF Index", "edtIndex", Ip::Index, FieldKind::Edit, "%i{n0x65535l5}"},
                     {"IP Address", "edtIPAddr", Ip::IpAddress, FieldKind::Edit, "%s{l16}", "CheckBox2"},
                     {"Subnet Mask", "edtMask", Ip::IpSubnetMask, FieldKind::Edit, "%s{l16}", "CheckBox3"},
@@ -102,6 +104,10 @@ bool TIpCtrlForm::SystemSelected() const {
 void TIpCtrlForm::ShowMode(bool adding) {
     EditForm->setWindowTitle(windowTitle() + (adding ? QStringLiteral(" (Add)") : QStringLiteral(" (Edit)")));
     EditForm->SetButton->setText(adding ? QStringLiteral("Add") : QStringLiteral("Edit"));
+    // The interface name names the row: it is always taken, as its box shows.
+    auto* nameBox = EditForm->findChild<QCheckBox*>("CheckBox1");
+    nameBox->setChecked(true);
+    nameBox->setEnabled(false);
     IpRequest->Control(Ip::Index)->setEnabled(false);
     for (int var : {Ip::IPv6LinkLocalAddress, Ip::IPv6LinkLocalPrefixLength}) {
         IpRequest->Control(var)->setEnabled(false);

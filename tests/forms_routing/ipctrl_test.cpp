@@ -27,6 +27,7 @@ std::string IpColumn(int model, int column, const std::string& name) {
 struct EditFields {
     explicit EditFields(QDialog* editor)
         : name(editor->findChild<QLineEdit*>("edtInterface")),
+          nameBox(editor->findChild<QCheckBox*>("CheckBox1")),
           address(editor->findChild<QLineEdit*>("edtIPAddr")), mask(editor->findChild<QLineEdit*>("edtMask")),
           vlan(editor->findChild<QLineEdit*>("edtVlan")),
           secondary(editor->findChild<QComboBox*>("cbxSecondary")),
@@ -36,6 +37,7 @@ struct EditFields {
           secondaryBox(editor->findChild<QCheckBox*>("CheckBox5")) {}
 
     QLineEdit* name;
+    QCheckBox* nameBox;
     QLineEdit* address;
     QLineEdit* mask;
     QLineEdit* vlan;
@@ -69,6 +71,11 @@ TEST_F(IpCtrlDialog, AddWithoutAddressesLeavesThemOutAndWritesTheTickedFields) {
                 EditFields f(editor);
                 EXPECT_EQ(editor->windowTitle(), form.windowTitle() + " (Add)");
                 EXPECT_EQ(form.EditForm->SetButton->text(), "Add");
+                // The interface name's box stands in its row, ticked and disabled: the name is always taken.
+                ASSERT_NE(f.nameBox, nullptr);
+                EXPECT_EQ(f.nameBox->text(), "Interface Name");
+                EXPECT_TRUE(f.nameBox->isChecked());
+                EXPECT_FALSE(f.nameBox->isEnabled());
                 Type(f.name, "ip20");
                 f.addressBox->setChecked(true); // ticked, but both addresses are empty
                 f.maskBox->setChecked(true);
@@ -143,6 +150,8 @@ TEST_F(IpCtrlDialog, EditWritesTheTickedFieldsOfTheSelectedInterface) {
             EXPECT_EQ(editor->windowTitle(), form.windowTitle() + " (Edit)");
             EXPECT_EQ(f.name->text(), "ip10");
             EXPECT_TRUE(f.name->isReadOnly());
+            EXPECT_TRUE(f.nameBox->isChecked());
+            EXPECT_FALSE(f.nameBox->isEnabled());
             EXPECT_EQ(f.address->text(), "10.10.0.1");
             Type(f.address, "10.10.0.2");
             Type(f.mask, "255.255.0.255");
