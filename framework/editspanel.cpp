@@ -274,7 +274,7 @@ void TEditsPanel::ClearRow(int row) {
     if (auto* edit = qobject_cast<QLineEdit*>(control)) {
         edit->clear();
     } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
-        combo->setCurrentIndex(-1);
+        ClearComboSelection(combo);
     }
     Request->VarList.Item(row).value.clear();
 }

@@ -183,7 +183,7 @@ void FeatureRequest::ClearFields(const QWidget* window) {
         if (auto* edit = qobject_cast<QLineEdit*>(control)) {
             edit->clear();
         } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
-            combo->setCurrentIndex(-1);
+            ClearComboSelection(combo);
         } else if (auto* label = qobject_cast<QLabel*>(control)) {
             label->clear();
         } else if (auto* selector = qobject_cast<TStackingPortUitForm*>(control)) {

@@ -130,7 +130,27 @@ void VkOptionList::SelectInComboBox(QComboBox* combo, std::string_view text) con
     if (index < 0) {
         index = FindByValue(text);
     }
-    combo->setCurrentIndex(index < combo->count() ? index : -1);
+    if (index >= combo->count()) {
+        index = -1;
+    }
+    // The placeholder first: a combo box without one selects its first item when it loses it.
+    if (index >= 0 || text.empty()) {
+        combo->setPlaceholderText(QString());
+    } else if (text.front() == '(') {
+        combo->setPlaceholderText(ToWidgetText(text)); // "(NULL)", "(NOTDONE)": as they read
+    } else {
+        combo->setPlaceholderText(QStringLiteral("(") + ToWidgetText(text) + QStringLiteral(")"));
+    }
+    combo->setCurrentIndex(index);
+}
+
+bool ShowsValueOutOfList(const QComboBox* combo) {
+    return combo->currentIndex() < 0 && !combo->placeholderText().isEmpty();
+}
+
+void ClearComboSelection(QComboBox* combo) {
+    combo->setPlaceholderText(QString());
+    combo->setCurrentIndex(-1);
 }
 
 void VkOptionList::FillRadioGroup(RadioGroup* group) const {

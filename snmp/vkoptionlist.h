@@ -40,6 +40,9 @@ public:
     std::string LabelToValue(std::string_view text) const;
 
     void FillComboBox(QComboBox* combo) const;
+    // Selects the item of a label (or of a value). A value the list does not name (a state of a newer
+    // firmware, "7") leaves the combo box without a selection, showing the value itself in brackets,
+    // "(7)" (a placeholder text such as "(NULL)" as it reads).
     void SelectInComboBox(QComboBox* combo, std::string_view text) const;
     void FillRadioGroup(RadioGroup* group) const;
     void SelectInRadioGroup(RadioGroup* group, std::string_view text) const;
@@ -54,3 +57,9 @@ private:
 
 // Number of pairs before the end pair; 0 for a null array.
 int CountOptionPairs(const OptionPair* pairs);
+
+// Whether the combo box shows a value its list does not name (SelectInComboBox): no item chosen, so a
+// write leaves the variable out until the user picks one.
+bool ShowsValueOutOfList(const QComboBox* combo);
+// No item selected and no value shown: an emptied combo box.
+void ClearComboSelection(QComboBox* combo);

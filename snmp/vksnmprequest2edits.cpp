@@ -157,15 +157,31 @@ void VkSNMPRequest2Edits::BindStaticText(int i, QWidget* control) {
     BindLabel(i, control);
 }
 
+namespace {
+
+// A choice of the user's replaces a value out of the list for good: emptied later, the box shows
+// nothing.
+void ForgetValueOutOfListOnChoice(QComboBox* combo) {
+    QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [combo](int index) {
+        if (index >= 0) {
+            combo->setPlaceholderText(QString());
+        }
+    });
+}
+
+} // namespace
+
 void VkSNMPRequest2Edits::BindComboBox(int i, QComboBox* combo) {
     combo->setEditable(false);
     BindLabel(i, combo);
+    ForgetValueOutOfListOnChoice(combo);
 }
 
 void VkSNMPRequest2Edits::BindComboBoxEx(int i, int32_t offset, int32_t syntax, const VkOptionList* options,
                                          QComboBox* combo) {
     combo->setEditable(false);
     AddBinding(i, offset, syntax, options, combo);
+    ForgetValueOutOfListOnChoice(combo);
 }
 
 void VkSNMPRequest2Edits::AddBindingList(int i, int32_t offset, int32_t syntax, const VkOptionList* options,
@@ -494,6 +510,8 @@ void VkSNMPRequest2Edits::ReadControls(int index) {
         VkSNMPVar& var = VarList.Item(i);
         bool bound = false;
         bool missing = false;
+        // A combo box that shows a value its list does not name: the user chose nothing to write.
+        bool unchosen = false;
         std::string octets;
         for (const auto& bindingPointer : Bindings) {
             const EditBinding& binding = *bindingPointer;
@@ -548,6 +566,10 @@ void VkSNMPRequest2Edits::ReadControls(int index) {
                     RaiseLibraryError(kNotBooleanSyntax);
                 }
             } else if (auto* combo = qobject_cast<QComboBox*>(first)) {
+                if (ShowsValueOutOfList(combo)) {
+                    unchosen = true;
+                    continue;
+                }
                 if (combo->currentIndex() < 0) {
                     RaiseListIndexError();
                 }
@@ -593,7 +615,13 @@ void VkSNMPRequest2Edits::ReadControls(int index) {
             }
             CopyPartAt(octets, binding.Offset, part);
         }
-        if (bound && !missing) {
+        if (unchosen) {
+            // Left out of the SET, whatever the selected row holds.
+            var.value.clear();
+            if (static_cast<std::size_t>(i) < prepared_.size()) {
+                prepared_[static_cast<std::size_t>(i)] = 0;
+            }
+        } else if (bound && !missing) {
             std::string text = OctetsToValueText(octets, var.syntax);
             var.value = var.options != nullptr ? var.options->ValueToLabel(text) : text;
             MarkPrepared(i);

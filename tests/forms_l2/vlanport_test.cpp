@@ -69,6 +69,35 @@ TEST_F(VlanBridgeDialogs, PortSetWritesTheFourColumnsOfTheSelectedPort) {
     RawSet({{PortColumn(1, 5), VkSyntax::guage, "1"}});
 }
 
+// A frame type the option list does not name (a newer firmware's) shows as its number and is left out of
+// the Set, which writes the port's other columns; once the user picks a type, that type is written.
+TEST_F(VlanBridgeDialogs, PortSetLeavesOutAValueTheOptionListDoesNotName) {
+    ASSERT_EQ(switch_.Control({"--set", PortColumn(2, 6), "integer", "7"}), 0);
+    WithForm<TVLanPortInfomationForm>("PortsInfo1Click", [&](TVLanPortInfomationForm& form) {
+        auto* list = form.Find<ReportListView>("LV_dot1qPortVlanEntry");
+        auto* frames = form.Find<QComboBox>("AcceptableFrameTypes");
+        ASSERT_TRUE(WaitIdle(form.PortVlanRequest));
+        ASSERT_TRUE(ClickRowOf(list, "6"));
+        EXPECT_EQ(frames->currentIndex(), -1);
+        EXPECT_EQ(frames->placeholderText(), "(7)");
+        Click(form.Find<QPushButton>("SetBtn"));
+        ASSERT_TRUE(WaitIdle(form.PortVlanRequest));
+        EXPECT_TRUE(TakePromptTexts().empty());
+        EXPECT_EQ(SetsOf(NewSets()),
+                  (Sets{{PortColumn(1, 6) + "=1", PortColumn(3, 6) + "=2", PortColumn(4, 6) + "=2"}}));
+        ASSERT_TRUE(WaitUntil([&] { return list->SelectedRow() >= 0; }));
+        EXPECT_EQ(frames->placeholderText(), "(7)"); // the switch still holds it
+
+        MarkSets();
+        frames->setCurrentIndex(0);
+        Click(form.Find<QPushButton>("SetBtn"));
+        ASSERT_TRUE(WaitIdle(form.PortVlanRequest));
+        EXPECT_EQ(SetsOf(NewSets()), (Sets{{PortColumn(1, 6) + "=1", PortColumn(2, 6) + "=1",
+                                            PortColumn(3, 6) + "=2", PortColumn(4, 6) + "=2"}}));
+    });
+    RawSet({{PortColumn(2, 6), VkSyntax::integer, "1"}});
+}
+
 TEST_F(VlanBridgeDialogs, PortSetWithoutAPortSendsNothing) {
     WithForm<TVLanPortInfomationForm>("PortsInfo1Click", [&](TVLanPortInfomationForm& form) {
         auto* pvid = form.Find<QLineEdit>("PortVLanID");

@@ -69,6 +69,30 @@ TEST(VkOptionList, EmptyListPassesEverythingThrough) {
     EXPECT_EQ(combo.count(), 0);
 }
 
+// A value the list does not name (a newer firmware's state) shows as itself, in brackets, with no item
+// chosen; an item chosen or the box emptied shows it no more.
+TEST(VkOptionList, AValueOutOfTheListShowsAsItselfWithoutAChoice) {
+    VkOptionList list(kUnordered, 1, 0);
+    QComboBox combo;
+    list.FillComboBox(&combo);
+    const struct {
+        const char* value;
+        int index;
+        const char* shown;
+    } cases[] = {
+        {"7", -1, "(7)"}, {"(NOTDONE)", -1, "(NOTDONE)"}, {"", -1, ""}, {"9", 0, ""}, {"one", 1, ""}};
+    for (const auto& c : cases) {
+        list.SelectInComboBox(&combo, c.value);
+        EXPECT_EQ(combo.currentIndex(), c.index) << c.value;
+        EXPECT_EQ(combo.placeholderText(), c.shown) << c.value;
+        EXPECT_EQ(ShowsValueOutOfList(&combo), *c.shown != '\0') << c.value;
+    }
+    list.SelectInComboBox(&combo, "7");
+    ClearComboSelection(&combo);
+    EXPECT_FALSE(ShowsValueOutOfList(&combo));
+    EXPECT_EQ(combo.currentIndex(), -1);
+}
+
 TEST(VkOptionList, FillsAndSelectsControlsInStoredOrder) {
     VkOptionList list(kUnordered, 1, 0);
     QComboBox combo;
