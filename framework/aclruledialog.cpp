@@ -12,7 +12,6 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QSignalBlocker>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -27,11 +26,15 @@ bool Contains(const std::vector<int>& vars, int var) {
 
 TAclRuleDialog::TAclRuleDialog(QWidget* owner, const AclRuleSpec& spec)
     : TBasicForm(owner, spec.Form), spec_(spec) {
-    QWidget* panel = nullptr;
-    if (spec.PortPanel != nullptr) {
-        panel = new QWidget(this);
-        panel->setObjectName(QString::fromLatin1(spec.PortPanel));
-        CreatePortSelector(panel, spec.PortColumns);
+    std::vector<Field> fields = spec.Fields;
+    if (spec.PortPanel != nullptr && spec.PortsVar >= 0) {
+        // The port list is a field like any other: emptied, filled and written with the editor.
+        fields.push_back({.Caption = "Ports",
+                          .Name = "PortSelector",
+                          .Var = spec.PortsVar,
+                          .Kind = FieldKind::Ports,
+                          .Panel = spec.PortPanel,
+                          .PanelColumns = spec.PortColumns});
     }
     std::vector<Button> buttons{
         ::RefreshButton(spec.RefreshButton),
@@ -57,7 +60,7 @@ TAclRuleDialog::TAclRuleDialog(QWidget* owner, const AclRuleSpec& spec)
         AddRequest({.Array = spec.Array,
                     .Kind = MVT_UMV,
                     .Blocking = spec.Blocking,
-                    .Fields = spec.Fields,
+                    .Fields = std::move(fields),
                     .List = spec.List,
                     .Counter = spec.Counter,
                     .Gate = {.Refusal = spec.NotComplete, .RefusesRefresh = true},
@@ -65,12 +68,6 @@ TAclRuleDialog::TAclRuleDialog(QWidget* owner, const AclRuleSpec& spec)
                              .ClearShowsCreate = true,
                              .AfterModeChange = [this](bool editMode) { AfterModeChange(editMode); }},
                     .Buttons = std::move(buttons)});
-    if (panel != nullptr) {
-        Body()->addWidget(panel, 1);
-    }
-    if (PortSelector != nullptr && spec.PortsVar >= 0) {
-        RuleRequest->BindPortBoxes(spec.PortsVar, PortSelector->PortBoxes);
-    }
     BindFields(RuleRequest);
     KeptVarIndex = spec.StatusVar;
     auto boxOf = [this](int var) {

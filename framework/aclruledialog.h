@@ -30,8 +30,9 @@ enum class AclRuleEditStyle { OneSet, Sequence };
 struct AclRuleSpec {
     FormSpec Form;
     const MibArray* Array = nullptr;
-    // The fields; every governed field names its box. The port list is not a field: it is bound to the
-    // port selector below the editor. A table of one port per rule (no PortPanel) has the port as a field.
+    // The fields; every governed field names its box. The port list is added by the controller: a Ports
+    // field whose selector fills PortPanel below the editor. A table of one port per rule (no PortPanel)
+    // has the port as a field of its own.
     std::vector<Field> Fields;
     int ProfileVar = 0;
     int AccessVar = 1;

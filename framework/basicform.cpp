@@ -165,6 +165,9 @@ void TBasicForm::BindFields(FeatureRequest* request) {
     GoverningBoxes.assign(static_cast<std::size_t>(VarCount), nullptr);
     GovernedControls.assign(static_cast<std::size_t>(VarCount), nullptr);
     for (const FeatureRequest::BoundField& field : request->Fields()) {
+        if (field.Kind == FieldKind::Ports && PortSelector == nullptr) {
+            PortSelector = qobject_cast<TStackingPortUitForm*>(field.Control.data());
+        }
         if (field.Var < 0 || field.Var >= VarCount || field.Kind == FieldKind::Ports) {
             continue;
         }
@@ -182,18 +185,7 @@ void TBasicForm::HideField(int var) {
 }
 
 std::vector<int> TBasicForm::UncheckedVars() const {
-    std::vector<int> unchecked;
-    for (int i = IndexCount; i < VarCount && i < static_cast<int>(GoverningBoxes.size()); ++i) {
-        const QWidget* entry = GoverningBoxes[static_cast<std::size_t>(i)];
-        if (i == KeptVarIndex || entry == nullptr || !IsTickBox(entry)) {
-            continue;
-        }
-        const auto* box = static_cast<const QAbstractButton*>(entry);
-        if (!box->isChecked() || !box->isEnabledTo(box->window())) {
-            unchecked.push_back(i);
-        }
-    }
-    return unchecked;
+    return Request != nullptr ? Request->UncheckedVars(KeptVarIndex) : std::vector<int>();
 }
 
 void TBasicForm::CreatePortSelector(QWidget* panel, int columns) {

@@ -22,8 +22,10 @@ class VkSNMPRequest2Edits;
 // BindFields pairs each variable of the request with its governing check box (or radio button) and its
 // control in two parallel lists, in variable order, so that list position and variable index always
 // agree. Variables whose box is not ticked and enabled are left out of the next SET (a write step's
-// LeaveOutUnchecked, or UncheckedVarsSkipped around a SET of the dialog's own). The form also holds an
-// embedded unit/port selector and the control operations with their fixed colours.
+// LeaveOutUnchecked, or UncheckedVarsSkipped around a SET of the dialog's own), by the request's one
+// rule (FeatureRequest::UncheckedVars). The port selector is a field too (FieldKind::Ports with a
+// Panel): the kit empties, fills and writes it with the other fields; PortSelector names it. The form
+// also holds the control operations with their fixed colours.
 class TBasicForm : public TFeatureForm {
     Q_OBJECT
 public:
@@ -40,6 +42,7 @@ public:
     int32_t KeptVarIndex = 0;
     // The bit positions 0 to 63 that bind the selector's 64 port boxes.
     std::string PortIndexList;
+    // The selector of the dialog's Ports field (BindFields finds it), or one CreatePortSelector made.
     TStackingPortUitForm* PortSelector = nullptr;
     FeatureRequest* Request = nullptr;
 
@@ -69,7 +72,8 @@ public:
     void EnableControlsByTag(int tag);
 
     // Pairs every variable of the request with the governing box and the control of its field (null
-    // where the description gives none), sets Request and VarCount, and takes IndexCount from the request.
+    // where the description gives none, and for the port list), sets Request and VarCount, takes
+    // IndexCount from the request, and PortSelector from its Ports field.
     void BindFields(FeatureRequest* request);
 
     // Hides the editor row of variable var (its control with its caption or governing box): a field the
@@ -77,7 +81,7 @@ public:
     void HideField(int var);
 
     // The variables, from IndexCount up to VarCount - 1, other than KeptVarIndex, whose governing box is
-    // not both ticked and enabled.
+    // not both ticked and enabled (the request's rule).
     std::vector<int> UncheckedVars() const;
     // Creates the selector in the panel, filling it, with one unit page "Unit1" of 64 boxes in `columns`
     // columns showing the model's ports. "Memory alloc problem!" and the form closes when it cannot be

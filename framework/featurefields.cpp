@@ -129,8 +129,11 @@ void BuildNoLimitField(FeatureRequest& request, const Field& field, const FieldH
             request.InputRules->Attach(field.Rule, edit);
         }
     }
-    request.AddField(
-        {.Var = field.Var, .Kind = field.Kind, .Control = edit, .Locked = field.Locked, .NoLimit = box});
+    request.AddField({.Var = field.Var,
+                      .Kind = field.Kind,
+                      .Control = edit,
+                      .Locked = field.Locked,
+                      .NoLimit = box});
 }
 
 // Keeps the built control among the request's fields; a display-only one is made so from the start (the
@@ -176,6 +179,19 @@ void BuildBitsField(FeatureRequest& request, const Field& field, const FieldHost
     AddBuiltField(request, field, sheet, nullptr);
 }
 
+// A port selector on its tab, or filling the panel that the field names below the editor.
+void PlacePortSelector(const Field& field, const FieldHost& host, const QString& caption,
+                       TStackingPortUitForm* selector) {
+    if (field.Panel == nullptr || !host.Panels) {
+        AddPortSelectorPage(caption, selector, host.Pages());
+        return;
+    }
+    auto* panel = new QWidget(host.Owner);
+    panel->setObjectName(QString::fromLatin1(field.Panel));
+    EmbedPortSelector(selector, panel, field.PanelColumns);
+    host.Panels(panel);
+}
+
 } // namespace
 
 void BuildField(FeatureRequest& request, const Field& field, const FieldHost& host) {
@@ -205,7 +221,7 @@ void BuildField(FeatureRequest& request, const Field& field, const FieldHost& ho
     if (field.Kind == FieldKind::Ports) {
         auto* selector = new TStackingPortUitForm(host.Owner);
         selector->setObjectName(QString::fromLatin1(field.Name));
-        AddPortSelectorPage(caption, selector, host.Pages());
+        PlacePortSelector(field, host, caption, selector);
         if (bound) {
             request.BindPortBoxes(field.Var, selector->PortBoxes, field.DisplayOnly);
         }

@@ -10,15 +10,16 @@ class QTabWidget;
 class QWidget;
 
 // Where the fields of a description go: the widget that owns their controls, the form layout that
-// takes their rows, and the page control that takes their port tabs (made when the first one needs it).
-// With a second form layout (a two-column editor) the shown rows alternate between the two, counted in
-// Placed.
+// takes their rows, the page control that takes their port tabs (made when the first one needs it), and
+// where a panel that a port selector fills goes (below the editor). With a second form layout (a
+// two-column editor) the shown rows alternate between the two, counted in Placed.
 struct FieldHost {
     QWidget* Owner = nullptr;
     QFormLayout* Rows = nullptr;
     std::function<QTabWidget*()> Pages;
     QFormLayout* SecondRows = nullptr;
     int* Placed = nullptr;
+    std::function<void(QWidget* panel)> Panels;
 };
 
 // Builds the field's control (and its governing box), puts it into the host's rows or onto a port tab,

@@ -233,7 +233,8 @@ void TFeatureForm::Wire(std::unique_ptr<FeatureRequest> owned, const RequestSpec
                          .Rows = formRows_,
                          .Pages = [this] { return Pages(); },
                          .SecondRows = secondRows_,
-                         .Placed = &placedRows_};
+                         .Placed = &placedRows_,
+                         .Panels = [this](QWidget* panel) { body_->addWidget(panel, 1); }};
     for (const Field& field : spec.Fields) {
         BuildField(request, field, host);
     }

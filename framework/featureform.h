@@ -30,8 +30,9 @@ struct MibVarDef;
 // framework/featurespec.h and framework/README.md):
 // - its size: the designed size, times 1.25 (truncated) on a screen that is not at 96 dots per inch
 //   (unless the description keeps the designed size), centred on the main window;
-// - its layout: a body at the left (a table's list above the editor of form rows and port tabs), a
-//   column of buttons at the right, and the status target chosen in the description at the bottom;
+// - its layout: a body at the left (a table's list above the editor of form rows and port tabs, and the
+//   panels that port selectors fill below them), a column of buttons at the right, and the status target
+//   chosen in the description at the bottom;
 // - its requests, which it owns and wires (AddRequest): fields built and bound, list, row counter, row
 //   editor, gate and buttons in one call. Their first reads start once the dialog is shown, so nothing
 //   of another window runs while the dialog is being built;

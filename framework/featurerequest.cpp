@@ -10,6 +10,7 @@
 #include "snmp/vkoctetform.h"
 #include "snmp/vkoptionlist.h"
 
+#include <algorithm>
 #include <limits>
 
 #include <QAbstractButton>
@@ -157,17 +158,19 @@ QString FeatureRequest::ControlText(int var) const {
     return QString();
 }
 
-std::vector<int> FeatureRequest::UncheckedVars() const {
-    const bool table = VarList.Kind == MVT_FMV || VarList.Kind == MVT_UMV;
+std::vector<int> FeatureRequest::UncheckedVars(int kept) const {
+    const int firstColumn = IsTable(VarList.Kind) ? VarList.IndexCount : 0;
     std::vector<int> unchecked;
     for (const BoundField& field : fields_) {
-        if (field.Var < 0 || !field.Box || (table && field.Var < VarList.IndexCount)) {
+        if (field.Var < firstColumn || field.Var == kept || !field.Box) {
             continue;
         }
         if (!field.Box->isChecked() || !field.Box->isEnabledTo(field.Box->window())) {
             unchecked.push_back(field.Var);
         }
     }
+    std::sort(unchecked.begin(), unchecked.end());
+    unchecked.erase(std::unique(unchecked.begin(), unchecked.end()), unchecked.end());
     return unchecked;
 }
 

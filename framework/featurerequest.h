@@ -90,9 +90,11 @@ public:
     }
     // The text variable var's control shows (an edit's, a combo box's current item, a label's).
     QString ControlText(int var) const;
-    // The variables whose governing box is not both ticked and enabled. A table's index names the row
-    // and is never among them: a box beside an index field only shows that it is always taken.
-    std::vector<int> UncheckedVars() const;
+    // The variables whose governing box is not both ticked and enabled, in variable order: what a write
+    // with the boxes leaves out. `kept` (a row status the boxes never leave out) is never among them,
+    // nor is a table's index, which names the row: a box beside an index field only shows that it is
+    // always taken. The one rule of every dialog with governing boxes (TBasicForm's too).
+    std::vector<int> UncheckedVars(int kept = -1) const;
     // Empties the fields shown in that window (the dialog's own without one): edits and texts emptied,
     // combo boxes without selection (the status combo on the create value where the rows say so), port
     // boxes unticked. The fields of a sub-dialog keep what the user typed until it empties them itself.

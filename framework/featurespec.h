@@ -41,7 +41,8 @@ struct FormSpec {
 // - Text: a sunken static text that shows the value (and gives it back for a write);
 // - Label: a plain label that shows the value;
 // - Ports: a port selector on a tab of the page control (the caption is the tab's), its 64 boxes bound
-//   to a port-list variable;
+//   to a port-list variable; with a Panel, the selector fills a panel of that name below the editor
+//   instead, its boxes in PanelColumns columns (the rule dialogs' selector);
 // - Check: a check box alone, bound to nothing (a field of the dialog's own logic);
 // - NoLimit: an edit with the "No Limit" box beside it (framework/nolimitbox.h): the box, named NoLimitBox,
 //   stands for the field's Sentinel value and disables the edit while ticked;
@@ -73,6 +74,8 @@ struct BitBox {
 // the switch takes as a bitmap can be refused there.
 // - DisplayOnly: the field shows its value and never takes input, whatever the list's selection: an edit
 //   is read-only, any other control (combo box, port boxes, port grid) stays disabled.
+// Every control bound to a variable is a field, port selectors included: the kit empties, fills, enables
+// and checks them all alike.
 struct Field {
     const char* Caption = nullptr;
     const char* Name = nullptr;
@@ -91,6 +94,10 @@ struct Field {
     const char* NoLimitAlso = nullptr;
     bool (*Check)(QLineEdit* edit) = nullptr;
     bool DisplayOnly = false;
+    // Of a Ports field: the object name of the panel below the editor that the selector fills (none: a
+    // tab of the page control), and the columns of its boxes there.
+    const char* Panel = nullptr;
+    int PanelColumns = 12;
 };
 
 // When a button is enabled: always, in Add mode only (no row selected), or with a row selected.

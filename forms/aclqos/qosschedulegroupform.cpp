@@ -1,22 +1,21 @@
 #include "forms/aclqos/qosschedulegroupform.h"
 
 #include "framework/featurerequest.h"
-#include "framework/stackingportuitform.h"
 #include "mib/oid_aclqos.h"
-
-#include <QVBoxLayout>
 
 namespace Group = QosMemberPortsTable;
 
 TQoSScheduleGroupForm::TQoSScheduleGroupForm(QWidget* owner)
     : TBasicForm(owner, {.Name = "QoSScheduleGroupForm", .Width = 620, .Height = 520}) {
-    auto* panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("StackingPortPanel"));
-    CreatePortSelector(panel, 12);
     GroupRequest =
         AddRequest({.Array = &Group::Array,
                     .Kind = MVT_UMV,
-                    .Fields = {{"Profile ID", "edtProfileID", Group::ProfileId, FieldKind::Edit, "%i"}},
+                    .Fields = {{"Profile ID", "edtProfileID", Group::ProfileId, FieldKind::Edit, "%i"},
+                               {.Caption = "Member Ports",
+                                .Name = "PortSelector",
+                                .Var = Group::MemberPorts,
+                                .Kind = FieldKind::Ports,
+                                .Panel = "StackingPortPanel"}},
                     .List = "ListView1",
                     .Counter = "StaticText1",
                     .Gate = {.Refusal = "Get data not complete!", .RefusesRefresh = true},
@@ -24,10 +23,6 @@ TQoSScheduleGroupForm::TQoSScheduleGroupForm(QWidget* owner)
                                 {.Name = "EditButton", .Caption = "Edit", .Run = [this] { EditClick(); }},
                                 StopButton("StopButton"),
                                 CloseButton("CloseButton")}});
-    Body()->addWidget(panel, 1);
-    if (PortSelector != nullptr) {
-        GroupRequest->BindPortBoxes(Group::MemberPorts, PortSelector->PortBoxes);
-    }
     BindFields(GroupRequest);
 }
 

@@ -1,9 +1,6 @@
 #include "forms/multicast/mcastproxygroupform.h"
 
-#include "framework/stackingportuitform.h"
 #include "mib/oid_multicast.h"
-
-#include <QFormLayout>
 
 int32_t ProxyGroupFamily = 0;
 
@@ -36,7 +33,12 @@ TMcastProxyGroupForm::TMcastProxyGroupForm(QWidget* owner)
                     .Fields = {Key("Destination Address", "edtDstAddr", Igmp::DestinationAddress),
                                Key("Source Address", "edtSrcAddr", Igmp::SourceAddress),
                                Key("Downstream VLAN ID", "edtVLANID", Igmp::DownstreamVlanId),
-                               {"State", "ComboBox1", Igmp::Status, FieldKind::Combo}},
+                               {"State", "ComboBox1", Igmp::Status, FieldKind::Combo},
+                               {.Caption = "Member Ports",
+                                .Name = "PortSelector",
+                                .Var = Igmp::DownstreamVlanMemberPorts,
+                                .Kind = FieldKind::Ports,
+                                .Panel = "StackingPortPanel"}},
                     .List = "ListView1",
                     .Counter = "StaticText1",
                     // Refresh answers while a read runs; closing stops the walk and is never refused.
@@ -48,20 +50,11 @@ TMcastProxyGroupForm::TMcastProxyGroupForm(QWidget* owner)
                                      }
                                  }},
                     .Buttons = {RefreshButton("GetButton"), CloseButton("CloseButton")}});
-    auto* panel = new QWidget(this);
-    panel->setObjectName("StackingPortPanel");
-    FormRows()->addRow(panel);
-    CreatePortSelector(panel, 12);
-    if (PortSelector != nullptr) {
-        ProxyGroupRequest->BindPortBoxes(Igmp::DownstreamVlanMemberPorts, PortSelector->PortBoxes);
-    }
     BindFields(ProxyGroupRequest);
     ResetEditor();
 }
 
 void TMcastProxyGroupForm::ResetEditor() {
+    // The kit has emptied every field, the port boxes unticked; the state shows its first item.
     ResetControls(GovernedControls);
-    if (PortSelector != nullptr) {
-        PortSelector->UncheckAll();
-    }
 }

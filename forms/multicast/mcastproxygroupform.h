@@ -19,7 +19,7 @@ public:
     FeatureRequest* ProxyGroupRequest = nullptr;
 
 private:
-    // The editor emptied: the edits and the state box through the form's control list, the port boxes
-    // unticked.
+    // After the kit emptied the editor (the port boxes unticked with every field): the edits and the
+    // state box through the form's control list.
     void ResetEditor();
 };

@@ -6,6 +6,7 @@
 #include "tests/common/waitfor.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QTabWidget>
 #include <QTest>
 
@@ -26,7 +27,29 @@ bool ClickRowOf(ReportListView* list, const QString& first) {
     return false;
 }
 
+namespace {
+
+// Whether the list shows some room below its last row.
+bool RoomBelowRows(ReportListView* list) {
+    const int rows = list->ItemCount();
+    if (rows == 0) {
+        return true;
+    }
+    const QRect last = list->visualRect(list->model()->index(rows - 1, 0));
+    return last.isValid() && last.bottom() < list->viewport()->rect().bottom() - 4;
+}
+
+} // namespace
+
 void ClickEmptyPart(ReportListView* list) {
+    list->Model()->Flush();
+    list->scrollToTop();
+    // As a user would, the window is made taller until the rows leave room below them.
+    for (int tries = 0; tries < 8 && !RoomBelowRows(list); ++tries) {
+        QWidget* window = list->window();
+        window->resize(window->width(), window->height() + 200);
+        QCoreApplication::processEvents();
+    }
     const QRect area = list->viewport()->rect();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(area.center().x(), area.bottom() - 2));
 }
@@ -52,6 +75,15 @@ std::vector<int> TickedPorts(const TStackingPortUitForm* selector) {
         if (selector->PortBoxes[k]->isChecked()) {
             ports.push_back(static_cast<int>(k) + 1);
         }
+    }
+    return ports;
+}
+
+std::vector<int> TickedPortsIn(const QWidget* window) {
+    std::vector<int> ports;
+    for (const TStackingPortUitForm* selector : window->findChildren<TStackingPortUitForm*>()) {
+        const std::vector<int> ticked = TickedPorts(selector);
+        ports.insert(ports.end(), ticked.begin(), ticked.end());
     }
     return ports;
 }

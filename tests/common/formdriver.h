@@ -5,6 +5,7 @@
 #include <QString>
 
 class FeatureRequest;
+class QWidget;
 class ReportListView;
 class TStackingPortUitForm;
 
@@ -20,4 +21,6 @@ void ClickEmptyPart(ReportListView* list);
 void TickPorts(TStackingPortUitForm* selector, const std::vector<int>& ports);
 // The ports whose boxes are ticked (1-based), and how many boxes are shown.
 std::vector<int> TickedPorts(const TStackingPortUitForm* selector);
+// The ports ticked on every port selector of the window, selector after selector.
+std::vector<int> TickedPortsIn(const QWidget* window);
 int ShownBoxes(const TStackingPortUitForm* selector);

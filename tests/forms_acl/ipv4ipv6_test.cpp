@@ -10,6 +10,7 @@
 #include "framework/stackingportuitform.h"
 #include "platform/reportlistview.h"
 #include "snmp/mibvardef.h"
+#include "tests/common/ruleresets.h"
 #include "tests/forms_acl/acltest.h"
 
 #include <QCheckBox>
@@ -154,4 +155,22 @@ TEST_F(AclDialogTest, Ipv6RuleEditTurnsIntoADeleteOnlyWithTheStatusBoxTickedAndA
         ASSERT_TRUE(WaitIdle(form.RuleRequest));
         EXPECT_EQ(SetsOf(NewSets()), (Sets{{Varbind(rules, 12, "1.50", "6")}}));
     });
+}
+
+// The ingress rule dialogs: no reset path leaves a port ticked, and the rule added after a reset carries
+// the ports ticked for it alone.
+TEST_F(AclDialogTest, RuleDialogResetsUntickEveryPortAndAWriteAfterThemSendsNoStalePort) {
+    const RuleResetCase cases[] = {
+        {"Ethernet", "RuleOfEthernetInformation1Click", "1.3.6.1.4.1.77413.12.9.3.1.1", 15, 14, "MaskIDEdit",
+         "AccessEdit", "2", "2", "1", "30"},
+        {"IPv4", "IPRule1Click", kIpRules, 22, 21, "IPRuleEdit", "AccessIDEdit", "2", "2", "1", "31"},
+        {"IPv6", "IPv6Rule1Click", "1.3.6.1.4.1.77413.12.9.3.4.1", 12, 11, "edtRuleID", "edtRuleAccessID",
+         "2", "2", "1", "32"},
+    };
+    for (const RuleResetCase& c : cases) {
+        WithForm<TAclRuleDialog>(c.handler, [&](TAclRuleDialog& form) {
+            ExpectResetsUntickEveryPort(
+                form, c, [&] { return NewSets(); }, [&] { MarkSets(); });
+        });
+    }
 }

@@ -7,6 +7,7 @@
 #include "framework/featurerequest.h"
 #include "framework/stackingportuitform.h"
 #include "platform/reportlistview.h"
+#include "tests/common/ruleresets.h"
 #include "tests/forms_aclqos/aclqostest.h"
 
 #include <algorithm>
@@ -387,5 +388,27 @@ TEST_F(AclQosDialogTest, CpuFilterAddAndEditOnASlowSwitchAreReadOnceAfterTheAnsw
             EXPECT_EQ(list->ItemText(RowWith(list, {"1", "1"}), 7), QStringLiteral("permit"));
         });
         RawSet({{entry + ".8.1.1", VkSyntax::integer, "1"}, {entry + ".9.6.60", VkSyntax::integer, "6"}});
+    }
+}
+
+// Every rule dialog of this library with a port selector: no reset path leaves a port ticked, and the
+// rule added after a reset carries the ports ticked for it alone.
+TEST_F(AclQosDialogTest, RuleDialogResetsUntickEveryPortAndAWriteAfterThemSendsNoStalePort) {
+    const std::string content = "1.3.6.1.4.1.77413.12.9.3.11.1.1";
+    const RuleResetCase cases[] = {
+        {"CPU Ethernet", kEthernetHandler, kEthernet, 9, 10, "ProfileIDEdit", "AccessEdit", "2", "2", "6",
+         "70"},
+        {"CPU IPv4", kIPv4Handler, kIPv4, 16, 17, "ProfileIDEdit", "AccessEdit", "2", "2", "6", "71"},
+        {"CPU IPv6", kIPv6Handler, kIPv6, 8, 9, "ProfileIDEdit", "AccessEdit", "2", "2", "6", "72"},
+        {"CPU packet content", kContentHandler, kContent, 9, 10, "ProfileIDEdit", "AccessEdit", "2", "2", "6",
+         "73"},
+        {"packet content rule", "PayloadRule1Click", content, 17, 12, "edtProfile", "edtAccess", "2", "2",
+         "1", "74"},
+    };
+    for (const RuleResetCase& c : cases) {
+        WithForm<TAclRuleDialog>(c.handler, [&](TAclRuleDialog& form) {
+            ExpectResetsUntickEveryPort(
+                form, c, [&] { return NewSets(); }, [&] { MarkSets(); });
+        });
     }
 }

@@ -115,3 +115,34 @@ TEST_F(AclQosDialogTest, ScheduleGroupRefusesEditAndRefreshWhileReading) {
     });
     EXPECT_TRUE(NewSets().empty());
 }
+
+// Refresh, a click beside the groups and Edit leave no port ticked; on a stacked 28-port unit (26 boxes
+// shown) the group shown before with ports 27 and 28 lends none of them to the next Edit.
+TEST_F(AclQosDialogTest, ScheduleGroupResetsUntickEveryPortAndTheNextEditSendsNoStalePort) {
+    SetStacking("enabled");
+    MarkSets();
+    WithForm<TQoSScheduleGroupForm>(kHandler, [&](TQoSScheduleGroupForm& form) {
+        ReportListView* list = form.GroupRequest->ListView;
+        ASSERT_TRUE(WaitIdle(form.GroupRequest));
+        EXPECT_EQ(ShownBoxes(form.PortSelector), 26);
+        const auto showGroup4 = [&] {
+            ASSERT_TRUE(ClickRowOf(list, "4"));
+            ASSERT_EQ(TickedPorts(form.PortSelector), (std::vector<int>{5, 6, 7, 8, 25, 26, 27, 28}));
+        };
+        showGroup4();
+        Click(form.Find<QPushButton>("GetButton"));
+        ASSERT_TRUE(WaitIdle(form.GroupRequest));
+        EXPECT_TRUE(TickedPortsIn(&form).empty()) << "Refresh";
+
+        showGroup4();
+        ClickEmptyPart(list);
+        EXPECT_TRUE(TickedPortsIn(&form).empty()) << "click beside the groups";
+        Type(form.Find<QLineEdit>("edtProfileID"), "5");
+        TickPorts(form.PortSelector, {3});
+        Click(form.Find<QPushButton>("EditButton"));
+        ASSERT_TRUE(WaitIdle(form.GroupRequest));
+        EXPECT_EQ(SetsOf(NewSets()), (Sets{{MembersOf("5", "2000000000000000")}}));
+        EXPECT_TRUE(TickedPortsIn(&form).empty()) << "Edit";
+    });
+    RestoreGroup("5", "0000000000000000");
+}

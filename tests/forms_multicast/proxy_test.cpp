@@ -55,6 +55,33 @@ TEST_F(ProxyDialogs, GroupTableShowsTheFamilyItsCommandChose) {
     EXPECT_TRUE(NewSets().empty());
 }
 
+// Refresh and a click beside the groups leave no port ticked, in both families.
+TEST_F(ProxyDialogs, GroupTableResetsUntickEveryPort) {
+    const struct {
+        const char* handler;
+        const char* destination;
+    } families[] = {{"GroupTable3Click", "239.1.1.1"},
+                    {"GroupTable4Click", "FF0E0000000000000000000000002001"}};
+    for (const auto& f : families) {
+        SCOPED_TRACE(f.handler);
+        WithForm<TMcastProxyGroupForm>(f.handler, [&](TMcastProxyGroupForm& form) {
+            auto* list = form.Find<ReportListView>("ListView1");
+            ASSERT_TRUE(WaitIdle(form.ProxyGroupRequest));
+            ASSERT_TRUE(ClickRowOf(list, f.destination));
+            ASSERT_FALSE(TickedPortsIn(&form).empty());
+            Click(form.Find<QPushButton>("GetButton"));
+            ASSERT_TRUE(WaitIdle(form.ProxyGroupRequest));
+            EXPECT_TRUE(TickedPortsIn(&form).empty()) << "Refresh";
+            ASSERT_TRUE(ClickRowOf(list, f.destination));
+            ASSERT_FALSE(TickedPortsIn(&form).empty());
+            ClickEmptyPart(list);
+            EXPECT_TRUE(TickedPortsIn(&form).empty()) << "click beside the groups";
+            EXPECT_TRUE(form.Find<QLineEdit>("edtDstAddr")->text().isEmpty());
+        });
+    }
+    EXPECT_TRUE(NewSets().empty());
+}
+
 // Refresh before the first walk has ended answers "Get data not complete!"; Close stops the walk and
 // closes at once.
 TEST_F(ProxyDialogs, GroupTableRefreshWaitsForTheWalkAndCloseStopsIt) {

@@ -3,6 +3,7 @@
 // stop an Edit, a refusal shown, and Delete.
 
 #include "forms/switching/erpsvlanunitform.h"
+#include "framework/stackingportuitform.h"
 #include "platform/reportlistview.h"
 #include "tests/forms_switching/switchingtest.h"
 
@@ -84,6 +85,40 @@ TEST_F(ErpsDialog, AddCreatesARingWithItsIdAloneUpToFourRings) {
                   std::vector<std::string>{"Cannot create the R-APS VLAN as the maximum number "
                                            "of rings supported has been exceeded."});
         EXPECT_TRUE(NewSets().empty());
+    });
+    RemoveRing(300);
+}
+
+// The ring table binds no port boxes; its reset paths (Refresh, a click beside the rings) untick every
+// governing box and empty the editor, so the Add after them sends the new ring's ID alone.
+TEST_F(ErpsDialog, ResetsUntickEveryBoxAndTheAddAfterThemSendsTheIdAlone) {
+    WithForm<TERPSVLANUnitForm>("VLANTable5Click", [&](TERPSVLANUnitForm& form) {
+        ASSERT_TRUE(WaitComplete(form));
+        EXPECT_TRUE(form.findChildren<TStackingPortUitForm*>().isEmpty());
+        const auto showRing = [&] {
+            ASSERT_TRUE(ClickRowOf(List(form), "100"));
+            Tick(form, "CheckBoxRingMEL");
+        };
+        const auto expectEmptied = [&](const char* path) {
+            for (QWidget* box : form.GoverningBoxes) {
+                auto* check = qobject_cast<QCheckBox*>(box);
+                EXPECT_TRUE(check == nullptr || !check->isChecked())
+                    << path << " " << box->objectName().toStdString();
+            }
+            EXPECT_TRUE(form.Find<QLineEdit>("RingMELEdit")->text().isEmpty()) << path;
+        };
+        showRing();
+        Click(form.Find<QPushButton>("GetButton"));
+        ASSERT_TRUE(WaitComplete(form));
+        expectEmptied("Refresh");
+        showRing();
+        ClickEmptyPart(List(form));
+        expectEmptied("click beside the rings");
+        Type(form.Find<QLineEdit>("VIDEdit"), "300");
+        Click(form.Find<QPushButton>("AddButton"));
+        ASSERT_TRUE(WaitComplete(form));
+        EXPECT_EQ(SetsOf(NewSets()), (Sets{{Ring(100, 300) + "=4"}}));
+        expectEmptied("Add");
     });
     RemoveRing(300);
 }

@@ -47,12 +47,10 @@ const MibVarDef kRuleTable[] = {
 const MibArray kRuleArray{.key = "rule table", .defs = kRuleTable, .varCount = 7, .indexCount = 2};
 
 // A rule dialog described as the kit builds it: the index fields, three governed fields, the port list
-// on the form's own selector and the row status.
+// on a selector that fills a panel below the editor, and the row status.
 class RuleForm : public TBasicForm {
 public:
     RuleForm() : TBasicForm(nullptr, {.Name = "RuleForm", .Width = 400, .Height = 300}) {
-        auto* panel = new QWidget(this);
-        CreatePortSelector(panel, 12);
         request =
             AddRequest({.Array = &kRuleArray,
                         .Kind = MVT_UMV,
@@ -61,8 +59,12 @@ public:
                                    {"VLAN ID", "vlan", 2, FieldKind::Edit, "%i{n1x4094l4}", "vlanBox"},
                                    {"Permit", "permit", 3, FieldKind::Combo, nullptr, "permitBox"},
                                    {"Priority", "priority", 4, FieldKind::Edit, "%i{n0x7l1}", "priorityBox"},
+                                   {.Caption = "Ports",
+                                    .Name = "PortSelector",
+                                    .Var = 5,
+                                    .Kind = FieldKind::Ports,
+                                    .Panel = "StackingPortPanel"},
                                    {"Row Status", "status", 6, FieldKind::Combo, nullptr, "statusBox"}}});
-        request->BindPortBoxes(5, PortSelector->PortBoxes);
         BindFields(request);
         KeptVarIndex = 6;
         profile = Find<QLineEdit>("profile");
