@@ -339,26 +339,42 @@ void FeatureRequest::RetakeSelectedIndex() {
     }
 }
 
-std::vector<QLineEdit*> FeatureRequest::EditsOfNextWrite() {
-    std::vector<QLineEdit*> edits;
+std::vector<FeatureRequest::WrittenEdit> FeatureRequest::EditsOf(const std::vector<int>& sent) {
+    const auto isSent = [&sent](int var) { return std::find(sent.begin(), sent.end(), var) != sent.end(); };
+    std::vector<WrittenEdit> edits;
     for (const auto& binding : Bindings) {
-        if (binding->Controls.size() == 1 && binding->BitPositions.empty() &&
-            VarList.IsWritable(binding->VarIndex)) {
-            edits.push_back(qobject_cast<QLineEdit*>(binding->Controls.front().data()));
+        if (binding->Controls.size() == 1 && binding->BitPositions.empty() && isSent(binding->VarIndex)) {
+            edits.push_back({.Edit = qobject_cast<QLineEdit*>(binding->Controls.front().data()),
+                             .Var = binding->VarIndex});
         }
     }
     // The edit of a No Limit box is bound through its box.
     for (const BoundField& field : fields_) {
         if (field.Kind == FieldKind::NoLimit && field.Var >= 0 && field.Var < VarList.Count() &&
-            VarList.IsWritable(field.Var)) {
-            edits.push_back(qobject_cast<QLineEdit*>(field.Control.data()));
+            isSent(field.Var)) {
+            edits.push_back({.Edit = qobject_cast<QLineEdit*>(field.Control.data()), .Var = field.Var});
         }
     }
     return edits;
 }
 
 bool FeatureRequest::CheckInputRules() {
-    for (QLineEdit* edit : EditsOfNextWrite()) {
+    std::vector<int> writable;
+    for (int i = 0; i < VarList.Count(); ++i) {
+        if (VarList.IsWritable(i)) {
+            writable.push_back(i);
+        }
+    }
+    return CheckEdits(writable);
+}
+
+bool FeatureRequest::CheckWrite(const WritePlan& plan) {
+    return CheckEdits(VariablesSent(*this, plan));
+}
+
+bool FeatureRequest::CheckEdits(const std::vector<int>& sent) {
+    for (const WrittenEdit& written : EditsOf(sent)) {
+        QLineEdit* edit = written.Edit;
         if (edit == nullptr || InputRules->FindRule(edit) == nullptr || !IsOpenForInput(edit) ||
             IsPlaceholder(FromWidgetText(edit->text()))) {
             continue;

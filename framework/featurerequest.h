@@ -123,9 +123,12 @@ public:
     const RowSpec& Rows() const { return rows_; }
     RowEditor* Editor() const { return editor_; }
 
-    // Applies the input rule of each bound edit whose variable the next write sends (index edits
-    // included) and that the user can change. The first breach is shown with the rule's message (or by
-    // the rule's check function), the edit gets the focus, and the result is false.
+    // The checks of a write, before anything is sent: the input rule of each bound edit whose variable
+    // the plan's steps send (index edits included; a field a step leaves out is not checked) and that
+    // the user can change. The first breach is shown with the rule's message (or by the rule's check
+    // function), the edit gets the focus, and the result is false.
+    bool CheckWrite(const WritePlan& plan);
+    // The same for every bound edit whose variable a write of everything would send.
     bool CheckInputRules();
 
     // The dialog's own closure, run at the end of every read after the kit's.
@@ -179,8 +182,15 @@ private:
     void EnablePortBoxes(bool enabled);
     // Disables the display-only controls again after the library has enabled the bound controls.
     void KeepDisplayOnlyDisabled();
-    // The edits whose variables the next write sends (an input rule checks them first).
-    std::vector<QLineEdit*> EditsOfNextWrite();
+    // An edit that gives a variable's value to a write.
+    struct WrittenEdit {
+        QLineEdit* Edit = nullptr;
+        int Var = -1;
+    };
+    // The edits that give the values of the variables among `sent`.
+    std::vector<WrittenEdit> EditsOf(const std::vector<int>& sent);
+    // The input rules of the edits of `sent`.
+    bool CheckEdits(const std::vector<int>& sent);
     void RetakeSelectedIndex();
     void ShowReadFailure(const VkSNMPError& error);
     void EndRead(const VkSNMPError& error);

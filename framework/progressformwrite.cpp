@@ -86,7 +86,7 @@ WriteOutcome WriteWithProgress(FeatureRequest& request, const WriteStep& step, R
     if (request.Closed() || !request.MayAct(request.Owner())) {
         return WriteOutcome::NotReady;
     }
-    if (!request.CheckInputRules()) {
+    if (!request.CheckWrite({.Steps = {step}})) {
         return WriteOutcome::RuleBroken;
     }
     auto timeout = std::make_shared<RaisedTimeout>(request, spec.Timeout);

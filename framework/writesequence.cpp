@@ -24,6 +24,25 @@ bool SendsAnything(const VkSNMPVarList& list) {
     return false;
 }
 
+// Leaves out, while it lives, what the step leaves out: its own variables and, where it says so, the
+// fields whose governing box is not ticked.
+class StepSkips {
+public:
+    StepSkips(FeatureRequest& request, const WriteStep& step) : skips_(request.VarList) {
+        for (int i : step.LeaveOut) {
+            skips_.Skip(i);
+        }
+        if (step.LeaveOutUnchecked) {
+            for (int i : request.UncheckedVars()) {
+                skips_.Skip(i);
+            }
+        }
+    }
+
+private:
+    SkipFlagsGuard skips_;
+};
+
 // What a blocking SET that returned false means: its failure, or (no failure counted and the request
 // still active) a SET that waits in the request's queue.
 WriteOutcome FailedSetOutcome(const FeatureRequest& request, uint64_t failuresBefore) {
@@ -43,15 +62,7 @@ WriteOutcome SendSteps(FeatureRequest& request, const WritePlan& plan) {
     for (const WriteStep& step : plan.Steps) {
         // Counted before the step, so that a step that ends the write leaves the steps before it.
         request.SetWrittenSteps(accepted);
-        SkipFlagsGuard thisStep(request.VarList);
-        for (int i : step.LeaveOut) {
-            thisStep.Skip(i);
-        }
-        if (step.LeaveOutUnchecked) {
-            for (int i : request.UncheckedVars()) {
-                thisStep.Skip(i);
-            }
-        }
+        const StepSkips thisStep(request, step);
         if (!SendsAnything(request.VarList)) {
             ++accepted;
             continue;
@@ -76,6 +87,29 @@ WriteOutcome SendSteps(FeatureRequest& request, const WritePlan& plan) {
 }
 
 } // namespace
+
+std::vector<int> VariablesSent(FeatureRequest& request, const WritePlan& plan) {
+    const VkSNMPVarList& list = request.VarList;
+    std::vector<bool> sent(static_cast<std::size_t>(list.Count()), false);
+    for (const WriteStep& step : plan.Steps) {
+        const StepSkips thisStep(request, step);
+        if (!SendsAnything(list)) {
+            continue;
+        }
+        for (int i = 0; i < list.Count(); ++i) {
+            if (list.IsWritable(i)) {
+                sent[static_cast<std::size_t>(i)] = true;
+            }
+        }
+    }
+    std::vector<int> vars;
+    for (int i = 0; i < list.Count(); ++i) {
+        if (sent[static_cast<std::size_t>(i)]) {
+            vars.push_back(i);
+        }
+    }
+    return vars;
+}
 
 WriteOutcome SetOutcomeOf(const VkSNMPError& outcome) {
     if (outcome.Code == 0) {
@@ -118,7 +152,7 @@ bool ReReadsAfter(ReReadAfterWrite policy, WriteOutcome outcome) {
 
 WriteOutcome RunWriteSequence(FeatureRequest& request, const WritePlan& plan) {
     request.SetWrittenSteps(0);
-    if (!request.CheckInputRules()) {
+    if (!request.CheckWrite(plan)) {
         return WriteOutcome::RuleBroken;
     }
     WriteOutcome outcome = WriteOutcome::Raised;

@@ -68,7 +68,12 @@ bool ReReadsAfter(ReReadAfterWrite policy, WriteOutcome outcome);
 // What a SET with this outcome record ended in: Written, Unknown, TimedOut, Refused or Failed.
 WriteOutcome SetOutcomeOf(const VkSNMPError& outcome);
 
-// Writes the steps in order on one request: the input rules of the controls first, then one SET per
+// The variables that the plan's steps send (index columns included): of every step that sends
+// anything, each writable variable that the step does not leave out.
+std::vector<int> VariablesSent(FeatureRequest& request, const WritePlan& plan);
+
+// Writes the steps in order on one request: the checks of the controls whose variables the steps send
+// first (FeatureRequest::CheckWrite; a field a step leaves out is not checked), then one SET per
 // step, each answered before the next is sent, stopping at the first SET that fails. A step whose
 // every writable variable is left out is not sent. Every variable left out is put back however the
 // steps end, and only then does the re-read start, so that it reads what the switch now holds and is

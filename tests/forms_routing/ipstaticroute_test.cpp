@@ -202,4 +202,23 @@ TEST_F(IpStaticRouteDialog, DeleteWritesStatusInvalidAlone) {
             {RouteColumn(28, 6, index), VkSyntax::integer, "3"}});
 }
 
+// A route created without a metric reads back Metric 0, which the metric's rule (1-65535) refuses; the
+// Delete leaves the metric out, so that rule does not stop it.
+TEST_F(IpStaticRouteDialog, DeleteOfARouteWhoseMetricBreaksItsRuleIsSent) {
+    const std::string index = "10.30.0.0.255.255.0.0.10.10.0.254";
+    ASSERT_TRUE(RawSet({{RouteColumn(28, 6, index), VkSyntax::integer, "3"}}));
+    MarkSets();
+    WithForm<TIpStaticRouteForm>(kHandler, [&](TIpStaticRouteForm& form) {
+        ASSERT_TRUE(WaitIdle(form.RouteRequest));
+        ASSERT_TRUE(ClickRowOf(form.Find<ReportListView>("ListView1"), "10.30.0.0"));
+        EXPECT_EQ(form.EditForm->findChild<QLineEdit*>("MetricEdit")->text(), "0");
+        Click(form.Find<QPushButton>("DeleteButton"));
+        ASSERT_TRUE(WaitIdle(form.RouteRequest));
+        EXPECT_TRUE(TakePromptTexts().empty());
+        EXPECT_EQ(SetsOf(NewSets()), (Sets{{RouteColumn(28, 6, index) + "=2"}}));
+        EXPECT_FALSE(ClickRowOf(form.Find<ReportListView>("ListView1"), "10.30.0.0"));
+    });
+    RemoveRoute(28, index);
+}
+
 } // namespace
