@@ -131,6 +131,7 @@ void BuildNoLimitField(FeatureRequest& request, const Field& field, const FieldH
     }
     request.AddField({.Var = field.Var,
                       .Kind = field.Kind,
+                      .Caption = field.Caption != nullptr ? field.Caption : "",
                       .Control = edit,
                       .Locked = field.Locked,
                       .NoLimit = box});
@@ -150,6 +151,7 @@ void AddBuiltField(FeatureRequest& request, const Field& field, QWidget* control
     }
     request.AddField({.Var = field.Var,
                       .Kind = field.Kind,
+                      .Caption = field.Caption != nullptr ? field.Caption : "",
                       .Control = control,
                       .Box = box,
                       .Locked = field.Locked,

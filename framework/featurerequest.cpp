@@ -9,6 +9,7 @@
 #include "snmp/vknumbertext.h"
 #include "snmp/vkoctetform.h"
 #include "snmp/vkoptionlist.h"
+#include "snmp/vktypedvalue.h"
 
 #include <algorithm>
 #include <limits>
@@ -344,18 +345,31 @@ std::vector<FeatureRequest::WrittenEdit> FeatureRequest::EditsOf(const std::vect
     std::vector<WrittenEdit> edits;
     for (const auto& binding : Bindings) {
         if (binding->Controls.size() == 1 && binding->BitPositions.empty() && isSent(binding->VarIndex)) {
+            const bool whole =
+                binding->Offset == 0 && binding->Syntax == VarList.Item(binding->VarIndex).syntax;
             edits.push_back({.Edit = qobject_cast<QLineEdit*>(binding->Controls.front().data()),
-                             .Var = binding->VarIndex});
+                             .Var = binding->VarIndex,
+                             .Typed = whole && !binding->Take});
         }
     }
-    // The edit of a No Limit box is bound through its box.
+    // The edit of a No Limit box is bound through its box; unticked, its text is the value.
     for (const BoundField& field : fields_) {
         if (field.Kind == FieldKind::NoLimit && field.Var >= 0 && field.Var < VarList.Count() &&
             isSent(field.Var)) {
-            edits.push_back({.Edit = qobject_cast<QLineEdit*>(field.Control.data()), .Var = field.Var});
+            edits.push_back(
+                {.Edit = qobject_cast<QLineEdit*>(field.Control.data()), .Var = field.Var, .Typed = true});
         }
     }
     return edits;
+}
+
+std::string FeatureRequest::CaptionOf(int var) const {
+    for (const BoundField& field : fields_) {
+        if (field.Var == var && !field.Caption.empty()) {
+            return field.Caption;
+        }
+    }
+    return VarList.Item(var).label;
 }
 
 bool FeatureRequest::CheckInputRules() {
@@ -365,22 +379,35 @@ bool FeatureRequest::CheckInputRules() {
             writable.push_back(i);
         }
     }
-    return CheckEdits(writable);
+    return CheckEdits(writable, false);
 }
 
 bool FeatureRequest::CheckWrite(const WritePlan& plan) {
-    return CheckEdits(VariablesSent(*this, plan));
+    return CheckEdits(VariablesSent(*this, plan), true);
 }
 
-bool FeatureRequest::CheckEdits(const std::vector<int>& sent) {
+bool FeatureRequest::CheckEdits(const std::vector<int>& sent, bool values) {
+    // The selected row names the row written, whatever its index edits hold.
+    const bool rowIndex =
+        IndexFromSelectedRow && IsTable(VarList.Kind) && ListView && ListView->SelectedRow() >= 0;
     for (const WrittenEdit& written : EditsOf(sent)) {
         QLineEdit* edit = written.Edit;
-        if (edit == nullptr || InputRules->FindRule(edit) == nullptr || !IsOpenForInput(edit) ||
-            IsPlaceholder(FromWidgetText(edit->text()))) {
+        if (edit == nullptr || !IsOpenForInput(edit) || IsPlaceholder(FromWidgetText(edit->text()))) {
             continue;
         }
         QPointer<QLineEdit> guard(edit);
-        if (const std::optional<std::string> breach = InputRules->RuleBreach(edit)) {
+        std::optional<std::string> breach;
+        if (InputRules->FindRule(edit) != nullptr) {
+            breach = InputRules->RuleBreach(edit);
+        }
+        const bool typed = written.Typed && !(rowIndex && written.Var < VarList.IndexCount);
+        if (!breach && !guard.isNull() && values && typed) {
+            if (const std::optional<std::string> value =
+                    TypedValueBreach(VarList.Item(written.Var), FromWidgetText(edit->text(), edit))) {
+                breach = FieldMessage(CaptionOf(written.Var), *value);
+            }
+        }
+        if (breach) {
             if (!breach->empty()) {
                 ShowWarning(ToWidgetText(*breach), Owner());
             }

@@ -47,6 +47,8 @@ public:
     struct BoundField {
         int Var = -1;
         FieldKind Kind = FieldKind::Edit;
+        // The caption of its row (or of its governing box), which messages about its value name.
+        std::string Caption;
         QPointer<QWidget> Control;
         QPointer<QAbstractButton> Box;
         bool Locked = false;
@@ -123,12 +125,16 @@ public:
     const RowSpec& Rows() const { return rows_; }
     RowEditor* Editor() const { return editor_; }
 
-    // The checks of a write, before anything is sent: the input rule of each bound edit whose variable
-    // the plan's steps send (index edits included; a field a step leaves out is not checked) and that
-    // the user can change. The first breach is shown with the rule's message (or by the rule's check
-    // function), the edit gets the focus, and the result is false.
+    // The checks of a write, before anything is sent: of each bound edit whose variable the plan's steps
+    // send (index edits included; a field a step leaves out is not checked) and that the user can
+    // change, its input rule, then what its text must be to be written (snmp/vktypedvalue.h: a number
+    // field the user emptied, a number outside the range its label states, a VLAN ID outside 1-4094, a
+    // text its syntax does not take), unless the field gives its value in a form of its own. The first
+    // breach is shown (the rule's message, or by the rule's check function; a value's message after the
+    // field's caption), the edit gets the focus, and the result is false.
     bool CheckWrite(const WritePlan& plan);
-    // The same for every bound edit whose variable a write of everything would send.
+    // The input rules alone, of every bound edit that the user can change and whose variable a write of
+    // everything would send.
     bool CheckInputRules();
 
     // The dialog's own closure, run at the end of every read after the kit's.
@@ -182,15 +188,19 @@ private:
     void EnablePortBoxes(bool enabled);
     // Disables the display-only controls again after the library has enabled the bound controls.
     void KeepDisplayOnlyDisabled();
-    // An edit that gives a variable's value to a write.
+    // An edit that gives a variable's value to a write; typed: the value is the edit's text as the
+    // variable's syntax reads it (no part of a longer value, no form of the field's own).
     struct WrittenEdit {
         QLineEdit* Edit = nullptr;
         int Var = -1;
+        bool Typed = false;
     };
     // The edits that give the values of the variables among `sent`.
     std::vector<WrittenEdit> EditsOf(const std::vector<int>& sent);
-    // The input rules of the edits of `sent`.
-    bool CheckEdits(const std::vector<int>& sent);
+    // The checks of the edits of `sent`: the input rules, and with `values` what a typed value must be.
+    bool CheckEdits(const std::vector<int>& sent, bool values);
+    // The caption of the field of variable var, else the variable's label.
+    std::string CaptionOf(int var) const;
     void RetakeSelectedIndex();
     void ShowReadFailure(const VkSNMPError& error);
     void EndRead(const VkSNMPError& error);

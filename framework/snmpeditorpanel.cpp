@@ -11,6 +11,7 @@
 #include "platform/widgettext.h"
 #include "snmp/skipflagsguard.h"
 #include "snmp/vksnmprequest2edits.h"
+#include "snmp/vktypedvalue.h"
 
 #include <exception>
 #include <optional>
@@ -75,7 +76,14 @@ bool TSNMPEditorPanel::TickedRowsKeepTheirRules() {
             !edit->isVisibleTo(window())) {
             continue;
         }
-        if (const std::optional<std::string> breach = Request->InputRules->RuleBreach(edit)) {
+        std::optional<std::string> breach = Request->InputRules->RuleBreach(edit);
+        if (!breach && i < Request->VarList.Count()) {
+            if (const std::optional<std::string> value =
+                    TypedValueBreach(Request->VarList.Item(i), FromWidgetText(edit->text(), edit))) {
+                breach = FieldMessage(Request->VarList.Item(i).label, *value);
+            }
+        }
+        if (breach) {
             if (!breach->empty()) {
                 ShowWarning(ToWidgetText(*breach), window());
             }
@@ -116,7 +124,6 @@ SetCheckedOutcome TSNMPEditorPanel::SetCheckedClick(QObject* sender) {
                 emptyItem = true;
             }
         }
-        Request->PrepareSet();
         if (emptyItem) {
             ShowWarning(QStringLiteral("Some items are empty!"), window());
             outcome = SetCheckedOutcome::ItemsEmpty;
@@ -124,6 +131,8 @@ SetCheckedOutcome TSNMPEditorPanel::SetCheckedClick(QObject* sender) {
             outcome = SetCheckedOutcome::RuleBroken;
         } else {
             try {
+                // The controls are read once every check has passed: a refused write changes nothing.
+                Request->PrepareSet();
                 if (Request->Set(false, false, "", nullptr)) {
                     outcome = SetCheckedOutcome::Written;
                 }

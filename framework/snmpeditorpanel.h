@@ -47,7 +47,9 @@ public:
 
 private:
     void CheckRowTakesFormat(int row) const;
-    // Whether the edits of the ticked rows keep their input rules; the first breach is shown (by the
-    // rule's message, or by its own check) and its edit gets the focus.
+    // Whether the edits of the ticked rows keep their input rules and hold values that may be written
+    // (snmp/vktypedvalue.h: no emptied number, a number within the range its label states, a VLAN ID
+    // from 1 to 4094, a text its syntax takes); the first breach is shown (by the rule's message, by its
+    // own check, or the value's message after the row's caption) and its edit gets the focus.
     bool TickedRowsKeepTheirRules();
 };

@@ -143,7 +143,7 @@ void TVoiceVLANGlobalForm::ApplySettings() {
          settingsChanged});
     const bool withSettings = PlanWritesSettings(plan);
     // Every value is checked before the first SET: nothing is written on the way to a refusal.
-    if (withSettings && !SettingsRequest->CheckInputRules()) {
+    if (withSettings && !SettingsRequest->CheckWrite(OneSet())) {
         return;
     }
 

@@ -117,6 +117,36 @@ TEST_F(AclQosDialogTest, QosMapSetWritesTheSelectedRowAndReadsOnceAfterTheAnswer
     }
 }
 
+// An emptied weight, class ID or priority is never written as 0: Set is refused before any SET, naming
+// the field, and the editor keeps the row.
+TEST_F(AclQosDialogTest, QosMapSetRefusesAnEmptiedNumberNamingTheField) {
+    const struct {
+        const char* handler;
+        QString port;
+        QString index;
+        const char* edit;
+        const char* message;
+    } cases[] = {
+        {"SchedulingTable1Click", "5", "3", "weightedit", "Weight: Empty value is not allowed!"},
+        {"N8021pUserPriorityTable1Click", "3", "6", "CLASSIDEdit", "Class ID: Empty value is not allowed!"},
+        {"DSCPMapControlTable1Click", "4", "46", "PriorityEdit",
+         "802.1p Priority: Empty value is not allowed!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.handler);
+        WithForm<TQosPortMapForm>(c.handler, [&](TQosPortMapForm& form) {
+            ReportListView* list = form.MapRequest->ListView;
+            ASSERT_TRUE(WaitIdle(form.MapRequest));
+            ASSERT_TRUE(ClickRowWith(list, {c.port, c.index}));
+            Type(EditOf(form, c.edit), QString());
+            Click(form.Find<QPushButton>("SetButton"));
+            EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{c.message});
+            EXPECT_EQ(list->SelectedRow(), RowWith(list, {c.port, c.index}));
+        });
+    }
+    EXPECT_TRUE(NewSets().empty());
+}
+
 TEST_F(AclQosDialogTest, QosMapSetTheSwitchRefusesIsShownAndTheTableReadAgain) {
     WithForm<TQosPortMapForm>("SchedulingTable1Click", [&](TQosPortMapForm& form) {
         ReportListView* list = form.MapRequest->ListView;

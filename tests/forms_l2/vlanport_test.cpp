@@ -69,6 +69,30 @@ TEST_F(VlanBridgeDialogs, PortSetWritesTheFourColumnsOfTheSelectedPort) {
     RawSet({{PortColumn(1, 5), VkSyntax::guage, "1"}});
 }
 
+// An emptied PVID is never written as 0, nor one that names no VLAN: the Set is refused before any SET
+// with the field named, and the editor keeps what the user typed.
+TEST_F(VlanBridgeDialogs, PortSetRefusesAnEmptiedOrOutOfRangePvidWithTheFieldNamed) {
+    const struct {
+        const char* typed;
+        const char* message;
+    } cases[] = {{"", "Port VLAN ID: Empty value is not allowed!"},
+                 {"0", "Port VLAN ID: Please enter a number between 1 and 4094!"},
+                 {"4095", "Port VLAN ID: Please enter a number between 1 and 4094!"}};
+    WithForm<TVLanPortInfomationForm>("PortsInfo1Click", [&](TVLanPortInfomationForm& form) {
+        auto* pvid = form.Find<QLineEdit>("PortVLanID");
+        ASSERT_TRUE(WaitIdle(form.PortVlanRequest));
+        ASSERT_TRUE(ClickRowOf(form.Find<ReportListView>("LV_dot1qPortVlanEntry"), "5"));
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.typed);
+            Type(pvid, c.typed);
+            Click(form.Find<QPushButton>("SetBtn"));
+            EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{c.message});
+            EXPECT_EQ(pvid->text(), c.typed);
+        }
+    });
+    EXPECT_TRUE(NewSets().empty());
+}
+
 // A frame type the option list does not name (a newer firmware's) shows as its number and is left out of
 // the Set, which writes the port's other columns; once the user picks a type, that type is written.
 TEST_F(VlanBridgeDialogs, PortSetLeavesOutAValueTheOptionListDoesNotName) {

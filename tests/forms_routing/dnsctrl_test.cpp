@@ -83,4 +83,22 @@ TEST_F(DnsRelayDialog, AddDuringAReadStopsTheReadAndWrites) {
     RawSet({{StateOf(28, "ntp.example.com", "10.90.90.22"), VkSyntax::integer, "2"}});
 }
 
+// A malformed address is refused before any SET with the field named; the dialog stays open with it.
+TEST_F(DnsRelayDialog, AMalformedAddressIsRefusedBeforeAnySetWithTheFieldNamed) {
+    WithForm<TDNSCtrlForm>(kHandler, [&](TDNSCtrlForm& form) {
+        ASSERT_TRUE(WaitIdle(form.DnsRequest));
+        InSubDialog(form.Find<QPushButton>("btnAdd"), form.AddForm, [&](QDialog* editor) {
+            Type(editor->findChild<QLineEdit*>("edtName"), "ftp.example.com");
+            Type(editor->findChild<QLineEdit*>("edtIP"), "10.90.90");
+            Click(form.AddForm->SetButton);
+            EXPECT_EQ(TakePromptTexts(),
+                      std::vector<std::string>{
+                          "IP Address: Bad value of the associated SNMP variable's (partial) data!"});
+            EXPECT_TRUE(editor->isVisible());
+            EXPECT_EQ(editor->findChild<QLineEdit*>("edtIP")->text(), "10.90.90");
+        });
+    });
+    EXPECT_TRUE(NewSets().empty());
+}
+
 } // namespace

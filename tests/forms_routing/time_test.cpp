@@ -50,6 +50,26 @@ TEST_F(TimeDialogs, TheClockWithItsTimeSourcesIsShownAndSet) {
     RawSet({{kClock, VkSyntax::octetstr, "07E8030C0C1E0F00"}});
 }
 
+// A clock that names no moment, or a text that is no DateAndTime, is refused before any SET with the
+// field named.
+TEST_F(TimeDialogs, AClockOutOfRangeIsRefusedBeforeAnySetWithTheFieldNamed) {
+    const std::string message =
+        "Current Clock (e.g.:  2007-5-26,15:30:15.0): Bad value of the associated SNMP variable's (partial) "
+        "data!";
+    WithForm<TCurrentTimeForm>("Time1Click", [&](TCurrentTimeForm& form) {
+        ASSERT_TRUE(WaitIdle(form.ClockRequest));
+        auto* clock = form.Find<QLineEdit>("currentclockEdit");
+        for (const char* text : {"2026-13-45,25:61:99.0", "2026-1-1,0:0:0.0,+8"}) {
+            SCOPED_TRACE(text);
+            Type(clock, text);
+            Click(form.Find<QPushButton>("SetButton"));
+            EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{message});
+            EXPECT_EQ(clock->text(), text);
+        }
+    });
+    EXPECT_TRUE(NewSets().empty());
+}
+
 TEST_F(TimeDialogs, ATimeRangeTakesItsWeekDaysFromTheBoxes) {
     WithForm<TTimeRangeForm>("TimeRange1Click", [&](TTimeRangeForm& form) {
         ASSERT_TRUE(WaitIdle(form.RangeRequest));

@@ -353,3 +353,44 @@ TEST_F(ConfigFormSwitchTest, SetCheckedReportsItsOutcomeAndAppliesTheRulesFirst)
         EXPECT_EQ(Written(NewSets()), c.written);
     }
 }
+
+// A ticked value beyond the range its label states, or a VLAN ID outside 1-4094, is refused before
+// anything is sent, with the row named: the time zone of System Time, and a static FDB entry added on
+// VLAN 0 or 5000.
+TEST_F(ConfigFormSwitchTest, SetCheckedRefusesAValueOutOfItsRangeWithTheRowNamed) {
+    {
+        Dialog d;
+        TSNMPEditorPanel* panel = d.form->SetEditor(d.Request(arrays::kTimeZone, SVT_SV));
+        d.form->show();
+        ASSERT_TRUE(WaitRead(panel));
+        TakePromptTexts();
+        Type(EditOf(panel->Editor, 3), "5000");
+        EXPECT_EQ(panel->SetCheckedClick(panel->Buttons->SetCheckedButton), SetCheckedOutcome::RuleBroken);
+        EXPECT_EQ(
+            TakePromptTexts(),
+            std::vector<std::string>{"Time Zone (-779-839): Please enter a number between -779 and 839!"});
+    }
+    Dialog d;
+    TSNMPListViewPanel* panel = d.form->SetListView(d.Request("1.3.6.1.4.1.77413.12.70.1.1.1", MVT_UMV), 5,
+                                                    "createAndGo", 5, "destroy");
+    d.form->show();
+    ASSERT_TRUE(WaitRead(panel));
+    for (const char* vlan : {"0", "5000"}) {
+        SCOPED_TRACE(vlan);
+        TakePromptTexts();
+        WhenModalShown([&](QDialog* dialog) {
+            TEditsPanel* editor = EditorOf(dialog);
+            Type(EditOf(editor, 0), vlan);
+            Type(EditOf(editor, 1), "001122334455");
+            Click(editor->Rows[4].box);
+            Type(EditOf(editor, 4), "1");
+            Click(ButtonsOf(dialog)->SetCheckedButton);
+            EXPECT_EQ(TakePromptTexts(),
+                      std::vector<std::string>{"VLAN ID: Please enter a number between 1 and 4094!"});
+            EXPECT_TRUE(dialog->isVisible());
+            dialog->reject();
+        });
+        Click(panel->Buttons->AddButton);
+    }
+    EXPECT_TRUE(NewSets().empty());
+}

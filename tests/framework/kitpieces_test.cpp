@@ -9,6 +9,7 @@
 #include "framework/stackingportuitform.h"
 #include "framework/unitportgrid.h"
 #include "framework/writesequence.h"
+#include "mib/oid_system.h"
 #include "platform/appexception.h"
 #include "platform/reportlistview.h"
 #include "snmp/vkhexform.h"
@@ -456,6 +457,37 @@ TEST_F(KitPieces, NoLimitBoxAndPortGridFromTheDescription) {
     for (int port = 1; port <= 10; ++port) {
         EXPECT_EQ(grid->PortBox(1, port)->isChecked(), port >= 5 && port <= 8) << port;
     }
+}
+
+// A write checks the edits whose variables its steps send, and no others: an emptied number is refused
+// with the field named (never written as 0), a number its rule refuses too, and neither stops a step
+// that leaves the field out.
+TEST_F(KitPieces, AWriteChecksWhatItsStepsSendAndNeverWritesAnEmptiedNumber) {
+    std::unique_ptr<TKitBoxesForm> form = Shown<TKitBoxesForm>();
+    ASSERT_TRUE(WaitIdle(form->Interval));
+    auto* edit = form->Find<QLineEdit>("IntervalEdit");
+    ASSERT_FALSE(form->Find<QCheckBox>("IntervalNoLimit")->isChecked());
+    const WritePlan leftOut{.Steps = {WriteStep{.LeaveOut = {ClockNetworkTimeState::PollInterval}}}};
+    const struct {
+        const char* typed;
+        WritePlan plan;
+        WriteOutcome outcome;
+        std::vector<std::string> prompts;
+    } cases[] = {
+        {"", OneSet(), WriteOutcome::RuleBroken, {"Poll Interval: Empty value is not allowed!"}},
+        {"5", OneSet(), WriteOutcome::RuleBroken, {" Please enter a number between 30 and 99999!"}},
+        {"", leftOut, WriteOutcome::Written, {}},
+        {"5", leftOut, WriteOutcome::Written, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.typed + "\"" +
+                     (c.plan.Steps[0].LeaveOut.empty() ? "" : ", left out"));
+        edit->setText(c.typed);
+        EXPECT_EQ(form->Interval->Write(c.plan), c.outcome);
+        EXPECT_EQ(TakePromptTexts(), c.prompts);
+        EXPECT_EQ(edit->text(), c.typed);
+    }
+    EXPECT_TRUE(NewSets().empty());
 }
 
 // Fields that only show keep their controls from taking input whatever row is selected; a hidden status

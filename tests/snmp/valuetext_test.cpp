@@ -3,12 +3,14 @@
 #include "snmp/vkoptionlist.h"
 #include "snmp/vksnmpvarlist.h"
 #include "snmp/vktimeticks.h"
+#include "snmp/vktypedvalue.h"
 #include "snmp/vkvaluetext.h"
 #include "tests/snmp/raisedcode.h"
 
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 
 using snmpa::Oid;
@@ -450,4 +452,86 @@ TEST(DateTimeSerial, ConvertsBothWays) {
     for (const char* bad : {"2023/02/29", "2023/13/01", "2023/01/01 24:00", "yesterday", "2023/01/01x"}) {
         EXPECT_FALSE(DateTimeTextToSerial(bad).has_value()) << bad;
     }
+}
+
+namespace {
+
+VkSNMPVar Typed(const char* label, int32_t syntax, const VkOptionList* options = nullptr) {
+    VkSNMPVar var;
+    var.label = label;
+    var.syntax = syntax;
+    var.access = VkAccess::readwrite;
+    var.options = options;
+    return var;
+}
+
+const OptionPair kStatePairs[] = {{1, "enabled"}, {2, "disabled"}, {}};
+const VkOptionList kStates(kStatePairs, 1, 0);
+
+} // namespace
+
+// What a text typed for a variable must be before it is written: an emptied number is no 0, a number
+// stays within the range its label states (and a VLAN ID within 1-4094), a DateAndTime names a moment,
+// and the syntax takes the text. Every message follows the field's name.
+TEST(TypedValue, EmptiedNumbersRangesVlanIdsAndDatesAreRefused) {
+    const std::string empty = " Empty value is not allowed!";
+    const std::string bad = " Bad value of the associated SNMP variable's (partial) data!";
+    const auto between = [](const char* low, const char* high) {
+        return std::string(" Please enter a number between ") + low + " and " + high + "!";
+    };
+    const struct {
+        VkSNMPVar var;
+        const char* text;
+        std::optional<std::string> breach;
+    } cases[] = {
+        {Typed("Port VLAN ID", VkSyntax::guage), "", empty},
+        {Typed("Weight", VkSyntax::integer), "  ", empty},
+        {Typed("Weight", VkSyntax::integer), "0", std::nullopt},
+        {Typed("Weight", VkSyntax::integer), "x1", bad},
+        {Typed("Name", VkSyntax::displaystr), "", std::nullopt},
+        {Typed("Weight", VkSyntax::integer), "(NULL)", std::nullopt},
+        {Typed("Time Zone (-779-839)", VkSyntax::integer), "5000", between("-779", "839")},
+        {Typed("Time Zone (-779-839)", VkSyntax::integer), "-780", between("-779", "839")},
+        {Typed("Time Zone (-779-839)", VkSyntax::integer), "-779", std::nullopt},
+        {Typed("Time Zone (-779-839)", VkSyntax::integer), "839", std::nullopt},
+        {Typed("Poll Interval (30-99999 sec)", VkSyntax::integer), "29", between("30", "99999")},
+        {Typed("Poll Interval (30-99999 sec)", VkSyntax::integer), "99999", std::nullopt},
+        {Typed("Aging Time (10-1260)", VkSyntax::integer), "1261", between("10", "1260")},
+        {Typed("Response Timeout (0-255)", VkSyntax::integer), "0", std::nullopt},
+        // Labels of masks and lists name what they cover, not a range of their value.
+        {Typed("Offset Mask (16-31)", VkSyntax::octetstr), "FFFFFFFF", std::nullopt},
+        {Typed("VLAN ID", VkSyntax::integer), "0", between("1", "4094")},
+        {Typed("VLAN ID", VkSyntax::integer), "5000", between("1", "4094")},
+        {Typed("VLAN ID", VkSyntax::integer), "4094", std::nullopt},
+        {Typed("VLAN  ID", VkSyntax::integer), "4095", between("1", "4094")},
+        {Typed("SP-VLAN ID", VkSyntax::integer), "0", between("1", "4094")},
+        {Typed("VLAN-based ID", VkSyntax::integer), "1", std::nullopt},
+        {Typed("VLAN ID or None", VkSyntax::integer), "0", std::nullopt},
+        {Typed("Current Time", VkSyntax::datetime), "2026-13-45,25:61:99.0", bad},
+        {Typed("Current Time", VkSyntax::datetime), "2026-12-31,23:59:60.9", std::nullopt},
+        {Typed("Current Time", VkSyntax::datetime), "2026-2-1,0:0:0.10", bad},
+        {Typed("Current Time", VkSyntax::datetime), "2026-1-1,0:0:0.0,+8:0", std::nullopt},
+        {Typed("Current Time", VkSyntax::datetime), "2026-1-1,0:0:0.0,+8:0:0", bad},
+        {Typed("IP Address", VkSyntax::ipaddress), "10.1.2", bad},
+        {Typed("IP Address", VkSyntax::ipaddress), "10.1.2.3", std::nullopt},
+        {Typed("Ports", VkSyntax::bitlist), "1,3-5", std::nullopt},
+        {Typed("Ports", VkSyntax::bitlist), "1,x", bad},
+        {Typed("State", VkSyntax::integer, &kStates), "disabled", std::nullopt},
+        {Typed("State", VkSyntax::integer, &kStates), "on", bad},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TypedValueBreach(c.var, c.text), c.breach) << c.var.label << " \"" << c.text << "\"";
+    }
+}
+
+TEST(TypedValue, TheMessageNamesTheField) {
+    EXPECT_EQ(FieldMessage("Time Zone (-779-839)", " Please enter a number between -779 and 839!"),
+              "Time Zone (-779-839): Please enter a number between -779 and 839!");
+    EXPECT_EQ(FieldMessage("  West Port: ", "Bad value"), "West Port: Bad value");
+    EXPECT_EQ(StatedRange(Typed("Holdtime (100-255)", VkSyntax::integer)),
+              std::make_pair(int64_t{100}, int64_t{255}));
+    EXPECT_EQ(StatedRange(Typed("Holdtime", VkSyntax::integer)), std::nullopt);
+    EXPECT_EQ(StatedRange(Typed("VLAN Range (65-128)", VkSyntax::octetstr)), std::nullopt);
+    EXPECT_TRUE(IsVlanIdVariable(Typed("Port VLAN ID", VkSyntax::guage)));
+    EXPECT_FALSE(IsVlanIdVariable(Typed("Number Of VLAN ID (Only Support One VLAN)", VkSyntax::guage)));
 }

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+struct VkSNMPVar;
+
+// What a text typed for a whole variable must be before it is written. The conversion by syntax takes
+// the empty text of a number as 0 and writes any number its syntax holds; a field the user emptied, a
+// number outside the range its label states and a VLAN ID that names no VLAN are refused here instead,
+// before anything is sent, with a message the caller puts after the field's name.
+
+// The message of the first reason why the text typed for the variable cannot be written as it stands,
+// or nothing when it can:
+// - the empty text of a number syntax: a number field the user emptied is never written as 0;
+// - a number outside the range its label states at its end ("Time Zone (-779-839)"), or a VLAN ID
+//   outside 1 to 4094;
+// - a DateAndTime whose month (1-12), day (1-31), hour (0-23), minute (0-59), second (0-60) or tenths
+//   (0-9) are out of range, a port list that names no ports of the form "1,3-5", and any other text
+//   the variable's syntax does not take (the library's value error text).
+// The messages are the library's and begin with a blank. A variable with named values is checked by the
+// value of the name typed.
+std::optional<std::string> TypedValueBreach(const VkSNMPVar& var, std::string_view text);
+
+// The message that names the field: its caption (blanks and a closing colon cut off), a colon and the
+// message.
+std::string FieldMessage(std::string_view caption, std::string_view message);
+
+// The range that a number variable's label states at its end: "(low-high)" or "(low-high unit)", as in
+// "Poll Interval (30-99999 sec)". Nothing for a label that states none, and for a variable that is no
+// number (the labels of masks and lists name what they cover, "Offset Mask (16-31)").
+std::optional<std::pair<int64_t, int64_t>> StatedRange(const VkSNMPVar& var);
+
+// Whether the variable is a VLAN ID: a number whose label ends in "VLAN ID" or is "VLAN-based ID".
+bool IsVlanIdVariable(const VkSNMPVar& var);
