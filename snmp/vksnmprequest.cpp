@@ -476,10 +476,8 @@ VkSNMPRequest::StepResult VkSNMPRequest::ReadReply(const Pdu& reply, const std::
             storeBinding_[k] = 0;
             continue;
         }
-        if (vb.IsException()) {
-            return refuse(std::string(snmpa::SmiTypeName(vb.Type())) + " in place of the value of " +
-                          returned.ToString());
-        }
+        // noSuchObject or noSuchInstance at an OID that moved on inside its column: the switch lacks
+        // that one cell, which shows as such; the rest of the row and the table are read as usual.
         if (!BindingFitsSyntax(vb, VarList.Item(i).syntax)) {
             return refuse(WrongTypeReason(vb, VarList.Item(i).syntax));
         }

@@ -31,7 +31,8 @@ void ProcessSessionEventsWhenPumpIsOff();
 // step of a walk starts all columns from the row delivered last, and a row is the lowest row index that
 // a column still inside its subtree returned; a column that returned a later row has no value in this
 // row ("(NOTDONE)") and is asked again in the next step. So every step moves strictly forward, and the
-// walk ends when no column advanced inside its subtree.
+// walk ends when no column advanced inside its subtree. A noSuchObject or noSuchInstance at an OID that
+// advanced inside its column is the value of that one cell, shown as such; the walk goes on.
 class VkSNMPRequest {
 public:
     using ErrorHookFunction = void (*)(VkSNMPError* error);

@@ -2,7 +2,8 @@
 // incomplete or the outcome of a write in doubt: a walk that fails part-way says how many rows it kept,
 // noSuchName ends a walk only as an SNMPv1 agent's end of view, a reply that does not fit its request
 // names the device and what was wrong, a write that the switch may have applied says so and is followed
-// by a read of what the switch holds, and an object the switch does not have shows as such.
+// by a read of what the switch holds, and an object the switch does not have shows as such: a missing
+// cell of a table does not end the walk.
 
 #include "platform/reportlistview.h"
 #include "snmp/vksnmprequest2edits.h"
@@ -109,12 +110,6 @@ TEST_F(RequestOutcomes, AWalkThatFailsPartWaySaysHowManyRowsItKeptAndWhy) {
                       reply.bindings[1] = agent::OctetsValue(reply.bindings[1].oid, "20");
                   }),
          1, incomplete1 + invalid + "PORT: 1.3.6.1.4.1.99.1.1.3.2: OCTET STRING for syntax integer."},
-        {"an exception where a value belongs", 1,
-         FromStep(1,
-                  [](const Request&, Reply& reply) {
-                      reply.bindings[1] = agent::ExceptionValue(reply.bindings[1].oid, agent::kNoSuchObject);
-                  }),
-         1, incomplete1 + invalid + "PORT: noSuchObject in place of the value of 1.3.6.1.4.1.99.1.1.3.2."},
         {"a datagram that is no reply", 1,
          FromStep(1, [](const Request&,
                         Reply& reply) { reply.datagram = std::string("\x30\x05\x02\x01\x01\x04\xff", 7); }),
@@ -305,6 +300,154 @@ TEST_F(RequestOutcomes, AnObjectTheSwitchLacksShowsAsSuchAndIsNotWrittenBack) {
             ASSERT_EQ(sets.size(), 1u);
             ASSERT_EQ(sets[0].bindings.size(), 1u);
             EXPECT_EQ(agent::OidText(sets[0].bindings[0].oid), kName);
+        }
+    }
+}
+
+// An agent that keeps every request it received, in order.
+struct RecordingAgent {
+    explicit RecordingAgent(agent::ScriptedAgent::Script script)
+        : server([this, script = std::move(script)](const Request& request, int sequence) {
+              {
+                  std::lock_guard<std::mutex> lock(mutex);
+                  received.push_back(request);
+              }
+              return script(request, sequence);
+          }) {}
+
+    // The requests' types in order: "GET", "GET-NEXT" or "SET".
+    std::vector<std::string> Kinds() {
+        std::lock_guard<std::mutex> lock(mutex);
+        std::vector<std::string> kinds;
+        for (const Request& request : received) {
+            kinds.push_back(request.type == agent::kGet       ? "GET"
+                            : request.type == agent::kGetNext ? "GET-NEXT"
+                                                              : "SET");
+        }
+        return kinds;
+    }
+
+    std::mutex mutex;
+    std::vector<Request> received;
+    agent::ScriptedAgent server;
+};
+
+std::vector<std::string> Repeated(const char* kind, int times) {
+    return std::vector<std::string>(static_cast<std::size_t>(times), kind);
+}
+
+// A status line without its time: "Get: Ok!" for "Get: Ok! Receive at 10:11:12.".
+std::string WithoutTime(const QString& line) {
+    const std::string text = line.toStdString();
+    return text.substr(0, text.find(" Receive at "));
+}
+
+// Every row of a list view, cell by cell.
+Rows ListRows(const ReportListView& list) {
+    Rows rows;
+    for (int row = 0; row < list.ItemCount(); ++row) {
+        std::vector<std::string> cells;
+        for (int column = 0; column < 3; ++column) {
+            cells.push_back(list.ItemText(row, column).toStdString());
+        }
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+// Names "a" to "e" and counts 10 to 50, with the given cells answered by `tag` in place of a value.
+agent::Values FiveRows(const std::vector<std::pair<int, int>>& lacking = {}, uint8_t tag = 0) {
+    agent::Values values;
+    const char* names[] = {"a", "b", "c", "d", "e"};
+    for (int row = 1; row <= 5; ++row) {
+        values[Column(2, row)] = agent::OctetsValue(Column(2, row), names[row - 1]);
+        values[Column(3, row)] = agent::IntegerValue(Column(3, row), row * 10);
+    }
+    for (const auto& [column, row] : lacking) {
+        values[Column(column, row)] = agent::ExceptionValue(Column(column, row), tag);
+    }
+    values[agent::ParseOid("1.3.6.1.4.1.99.2.0")] =
+        agent::IntegerValue(agent::ParseOid("1.3.6.1.4.1.99.2.0"), 7);
+    return values;
+}
+
+constexpr uint8_t kNoSuchInstance = 0x81;
+
+TEST_F(RequestOutcomes, ACellTheSwitchLacksShowsAsSuchAndTheWalkGoesOn) {
+    const Rows five = {
+        {"1", "a", "10"}, {"2", "b", "20"}, {"3", "c", "30"}, {"4", "d", "40"}, {"5", "e", "50"}};
+    const auto with = [&five](int row, int column, const char* text) {
+        Rows rows = five;
+        rows[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)] = text;
+        return rows;
+    };
+    struct Case {
+        const char* name;
+        agent::Values values;
+        Twist twist;
+        Rows rows;    // what the list shows
+        int getNexts; // what the agent received
+    };
+    const std::vector<Case> cases = {
+        {"noSuchInstance in one cell", FiveRows({{3, 2}}, kNoSuchInstance), nullptr,
+         with(2, 3, "(noSuchInstance)"), 6},
+        {"noSuchObject in one cell", FiveRows({{2, 4}}, agent::kNoSuchObject), nullptr,
+         with(4, 2, "(noSuchObject)"), 6},
+        {"a row of which the switch has nothing", FiveRows({{2, 3}, {3, 3}}, kNoSuchInstance), nullptr,
+         [&] {
+             Rows rows = with(3, 2, "(noSuchInstance)");
+             rows[2][2] = "(noSuchInstance)";
+             return rows;
+         }(),
+         6},
+        {"the first and the last cell", FiveRows({{2, 1}, {3, 5}}, agent::kNoSuchObject), nullptr,
+         [&] {
+             Rows rows = with(1, 2, "(noSuchObject)");
+             rows[4][2] = "(noSuchObject)";
+             return rows;
+         }(),
+         6},
+        // A table without rows is an empty table, with its "Ok!".
+        {"a table without rows",
+         [] {
+             const agent::Oid after = agent::ParseOid("1.3.6.1.4.1.99.2.0");
+             return agent::Values{{after, agent::IntegerValue(after, 7)}};
+         }(),
+         nullptr,
+         {},
+         1},
+        // A column that did not move is done, whatever it holds: an agent that answers every OID it was
+        // asked for with noSuchInstance ends the walk.
+        {"every column answers the OID sent with noSuchInstance",
+         FiveRows(),
+         FromStep(2,
+                  [](const Request& request, Reply& reply) {
+                      reply.bindings.clear();
+                      for (const agent::Binding& asked : request.bindings) {
+                          reply.bindings.push_back(agent::ExceptionValue(asked.oid, kNoSuchInstance));
+                      }
+                  }),
+         {five[0], five[1]},
+         3},
+    };
+    for (const Case& c : cases) {
+        for (bool blocking : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (blocking ? ", blocking" : ", asynchronous"));
+            RecordingAgent agent(agent::HonestAgent(c.values, c.twist));
+            AimDefaults(agent.server.Port(), 1);
+            ReportListView list(&window_);
+            VkSNMPRequest2Edits request(&window_);
+            request.VarList = VkSNMPVarList(kTable, MVT_UMV, 1);
+            request.BindListView(&list, false);
+            request.SetStatusPanel(status_);
+            request.Asynchronous = blocking ? 0 : 1;
+            status_->clear();
+
+            EXPECT_TRUE(request.Get());
+            ASSERT_TRUE(WaitUntil([&] { return request.Busy == 0; }, 5000));
+            EXPECT_EQ(ListRows(list), c.rows);
+            EXPECT_EQ(WithoutTime(status_->text()), "Get: Ok!");
+            EXPECT_EQ(agent.Kinds(), Repeated("GET-NEXT", c.getNexts));
         }
     }
 }
