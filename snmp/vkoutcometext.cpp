@@ -22,3 +22,9 @@ std::string IncompleteReadMessage(int32_t rows, std::string_view failure) {
     return std::to_string(rows) + (rows == 1 ? " row" : " rows") +
            " read; the rest could not be read: " + std::string(failure);
 }
+
+std::string MissingObjectsMessage(std::string_view device) {
+    return "The switch at " + std::string(device) +
+           " does not have these objects (it answered noSuchObject or noSuchInstance for each). Check "
+           "the address and the port, and that the switch's firmware has this feature.";
+}

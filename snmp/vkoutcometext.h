@@ -21,3 +21,6 @@ std::string PossiblyAppliedMessage(std::string_view failure);
 
 // A table read that failed after it had read rows: "12 rows read; the rest could not be read: ...".
 std::string IncompleteReadMessage(int32_t rows, std::string_view failure);
+
+// A read whose every variable the switch answered with noSuchObject or noSuchInstance.
+std::string MissingObjectsMessage(std::string_view device);

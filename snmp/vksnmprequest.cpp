@@ -430,6 +430,7 @@ bool VkSNMPRequest::IsEndOfView(int code, const Pdu& reply, const std::vector<Oi
 VkSNMPRequest::StepResult VkSNMPRequest::ReadReply(const Pdu& reply, const std::vector<Oid>& sent,
                                                    PduType type) {
     mismatchReason_.clear();
+    noObjectRead_ = false;
     // Says why the reply is refused; nothing has been stored at that point.
     auto refuse = [this](std::string reason) {
         mismatchReason_ = std::move(reason);
@@ -488,6 +489,9 @@ VkSNMPRequest::StepResult VkSNMPRequest::ReadReply(const Pdu& reply, const std::
     }
 
     if (!walk) {
+        noObjectRead_ = count > 0 && std::ranges::all_of(reply.Vbs, [](const Vb& vb) {
+                            return vb.Type() == SmiType::NoSuchObject || vb.Type() == SmiType::NoSuchInstance;
+                        });
         for (std::size_t k = 0; k < count; ++k) {
             StoreVbValue(readable_[k], reply.Vbs[k]);
             VarList.Item(readable_[k]).lastOid.Assign(reply.Vbs[k].GetOid());

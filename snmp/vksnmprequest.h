@@ -136,6 +136,9 @@ public:
     StepResult ReadReply(const snmpa::Pdu& reply, const std::vector<snmpa::Oid>& sent, snmpa::PduType type);
     // Why ReadReply refused the last reply it refused ("OID did not increase after ...").
     const std::string& MismatchReason() const { return mismatchReason_; }
+    // True when the last reply read for a list of scalars or given instances (kinds SVT_SV and MVT_SV)
+    // held noSuchObject or noSuchInstance for every variable asked: the switch has none of them.
+    bool NoObjectRead() const { return noObjectRead_; }
 
 protected:
     // Refuses new sends from here on and waits for the completions still outstanding, processing window
@@ -188,6 +191,7 @@ private:
     std::string resolvedFrom_;
     std::string resolvedAddress_;
     std::string mismatchReason_;
+    bool noObjectRead_ = false;
     // The asynchronous sends whose completion is still to come.
     std::vector<CompletionContext> outstanding_;
     uint64_t nextContextKey_ = 1;

@@ -7,6 +7,7 @@
 #include "snmp/skipflagsguard.h"
 #include "snmp/snmpeventprocessor.h"
 #include "snmp/vkexpression.h"
+#include "snmp/vkoutcometext.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -198,6 +199,15 @@ std::string VkSNMPRequest2Controls::ExpandFilter() {
         return std::string();
     }
     return FilterSource->ExpandExpression(FilterText, 1, "#");
+}
+
+std::string VkSNMPRequest2Controls::ReadEndText() const {
+    // A read that found none of its objects is no "Ok!": the screen holds nothing of the switch's. A
+    // table without rows is an empty table.
+    if (!IsWalkKind(VarList.Kind) && NoObjectRead()) {
+        return MissingObjectsMessage(DeviceText(Device.Address, Device.Port));
+    }
+    return LibraryMessages.Line(0);
 }
 
 void VkSNMPRequest2Controls::RowTest(const std::string& filter) {
@@ -421,7 +431,7 @@ bool VkSNMPRequest2Controls::RunGet() {
             return false;
         }
         if (ok) {
-            ShowStatus(LibraryMessages.Line(0));
+            ShowStatus(ReadEndText());
         }
         return ok;
     }
@@ -465,7 +475,9 @@ void VkSNMPRequest2Controls::EndGet(VkSNMPError& record, bool stopped) {
             ShowStatus(kStopMessage);
         }
     } else {
-        ShowStatus(LibraryMessages.Line(0));
+        // The end-of-read handler learns the same as the status line.
+        record.Message = ReadEndText();
+        ShowStatus(record.Message);
     }
     if (OnEndGet) {
         OnEndGet(this, &record);

@@ -84,7 +84,8 @@ public:
     void ShowStatus(std::string_view text);
 
     // Reads the list. Blocking: true when the read succeeded. Asynchronous: true when the first request
-    // was sent or queued, or nothing was sent because Active is 0.
+    // was sent or queued, or nothing was sent because Active is 0. A read that ends shows "Ok!", or, for
+    // scalars or given instances of which the switch has none, that it does not have these objects.
     bool Get();
     // Writes the list in one SET. reRead is kept in ReReadAfterSet; readControls runs PrepareSet first;
     // positions and source go to the engine's SET. The result follows the rule of Get.
@@ -142,6 +143,8 @@ private:
     // Whether a SET with this outcome is followed by a read: a table when ReReadAfterSet asks for it, and
     // any list after a SET whose outcome is unknown unless ReReadWhenUnknown is 0.
     bool ReadsAgainAfterSet(const VkSNMPError& outcome) const;
+    // The status text of a read that ended: "Ok!", or that the switch has none of the objects asked.
+    std::string ReadEndText() const;
     void RowTest(const std::string& filter);
     void EndGet(VkSNMPError& record, bool stopped);
     void FailGet(VkSNMPError& record);

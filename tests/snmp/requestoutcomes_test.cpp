@@ -3,7 +3,7 @@
 // noSuchName ends a walk only as an SNMPv1 agent's end of view, a reply that does not fit its request
 // names the device and what was wrong, a write that the switch may have applied says so and is followed
 // by a read of what the switch holds, and an object the switch does not have shows as such: a missing
-// cell of a table does not end the walk.
+// cell of a table does not end the walk, and a read that finds none of its objects says so.
 
 #include "platform/reportlistview.h"
 #include "snmp/vksnmprequest2edits.h"
@@ -342,6 +342,13 @@ std::string WithoutTime(const QString& line) {
     return text.substr(0, text.find(" Receive at "));
 }
 
+std::string WithPort(std::string text, uint16_t port) {
+    for (auto at = text.find("PORT"); at != std::string::npos; at = text.find("PORT")) {
+        text.replace(at, 4, std::to_string(port));
+    }
+    return text;
+}
+
 // Every row of a list view, cell by cell.
 Rows ListRows(const ReportListView& list) {
     Rows rows;
@@ -448,6 +455,72 @@ TEST_F(RequestOutcomes, ACellTheSwitchLacksShowsAsSuchAndTheWalkGoesOn) {
             EXPECT_EQ(ListRows(list), c.rows);
             EXPECT_EQ(WithoutTime(status_->text()), "Get: Ok!");
             EXPECT_EQ(agent.Kinds(), Repeated("GET-NEXT", c.getNexts));
+        }
+    }
+}
+
+// The switch's Name and Count, each a value ("switch", 5) or the exception given.
+agent::ScriptedAgent::Script Scalars(uint8_t name, uint8_t count) {
+    return [name, count](const Request& request, int) {
+        Reply reply;
+        if (request.type == agent::kSet) {
+            reply.bindings = request.bindings;
+            return reply;
+        }
+        for (const agent::Binding& asked : request.bindings) {
+            const bool isName = agent::OidText(asked.oid) == kName;
+            const uint8_t exception = isName ? name : count;
+            reply.bindings.push_back(exception != 0 ? agent::ExceptionValue(asked.oid, exception)
+                                     : isName       ? agent::OctetsValue(asked.oid, "switch")
+                                                    : agent::IntegerValue(asked.oid, 5));
+        }
+        return reply;
+    };
+}
+
+TEST_F(RequestOutcomes, AReadThatFindsNoneOfItsObjectsSaysSoAndNamesTheSwitch) {
+    const std::string none = "Get: The switch at 127.0.0.1:PORT does not have these objects (it answered "
+                             "noSuchObject or noSuchInstance for each). Check the address and the port, and "
+                             "that the switch's firmware has this feature.";
+    struct Case {
+        const char* name;
+        uint8_t nameException;
+        uint8_t countException;
+        std::string status;
+        QString count; // what the Count field shows
+    };
+    const std::vector<Case> cases = {
+        {"neither object", agent::kNoSuchObject, agent::kNoSuchObject, none, "(noSuchObject)"},
+        {"neither instance", kNoSuchInstance, agent::kNoSuchObject, none, "(noSuchObject)"},
+        {"one of the two", 0, kNoSuchInstance, "Get: Ok!", "(noSuchInstance)"},
+        {"both", 0, 0, "Get: Ok!", "5"},
+    };
+    for (const Case& c : cases) {
+        for (bool blocking : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (blocking ? ", blocking" : ", asynchronous"));
+            RecordingAgent agent(Scalars(c.nameException, c.countException));
+            AimDefaults(agent.server.Port(), 1);
+            QLineEdit name(&window_);
+            QLineEdit count(&window_);
+            VkSNMPRequest2Edits request(&window_);
+            request.VarList = VkSNMPVarList(kScalars, SVT_SV, 0);
+            request.BindLabel(0, &name);
+            request.BindLabel(1, &count);
+            request.SetStatusPanel(status_);
+            request.Asynchronous = blocking ? 0 : 1;
+            VkSNMPError end;
+            request.OnEndGet = [&end](VkSNMPRequest2Controls*, VkSNMPError* error) { end = *error; };
+            status_->clear();
+
+            EXPECT_TRUE(request.Get());
+            ASSERT_TRUE(WaitUntil([&] { return request.Busy == 0; }, 5000));
+            EXPECT_EQ(WithoutTime(status_->text()), WithPort(c.status, agent.server.Port()));
+            EXPECT_EQ(count.text(), c.count);
+            if (!blocking) {
+                EXPECT_EQ(end.Code, 0) << "the values read are shown";
+                EXPECT_EQ("Get: " + end.Message, WithPort(c.status, agent.server.Port()));
+            }
+            EXPECT_EQ(agent.Kinds(), std::vector<std::string>{"GET"});
         }
     }
 }
