@@ -28,3 +28,7 @@ std::string MissingObjectsMessage(std::string_view device) {
            " does not have these objects (it answered noSuchObject or noSuchInstance for each). Check "
            "the address and the port, and that the switch's firmware has this feature.";
 }
+
+std::string NothingWrittenMessage(std::string_view device, std::string_view reason) {
+    return "Nothing was written to the switch at " + std::string(device) + ": " + std::string(reason) + ".";
+}

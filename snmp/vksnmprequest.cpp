@@ -747,6 +747,19 @@ void VkSNMPRequest::ApplyPositions(std::string_view positions, const std::vector
     }
 }
 
+std::string VkSNMPRequest::NothingToWriteReason() const {
+    return "no variable of the list was given a value to write";
+}
+
+void VkSNMPRequest::RefuseEmptySet(const Pdu& pdu) const {
+    // A SET without a binding changes nothing on the switch; an "Ok!" for it would tell the user that
+    // something was written.
+    if (pdu.Vbs.empty()) {
+        throw AppException(
+            NothingWrittenMessage(DeviceText(Device.Address, Device.Port), NothingToWriteReason()));
+    }
+}
+
 bool VkSNMPRequest::Set(bool& ok, VkSNMPError* record, bool parseReply, std::string_view positions,
                         const std::vector<std::string>* source) {
     ok = true;
@@ -761,6 +774,7 @@ bool VkSNMPRequest::Set(bool& ok, VkSNMPError* record, bool parseReply, std::str
     }
     const snmpa::Target target = BuildTarget();
     Pdu pdu = BuildPdu(2);
+    RefuseEmptySet(pdu);
     const std::vector<Oid> sent = OidsOf(pdu);
     snmpa::Delivery delivery;
     const int result = RequireSession().Send(PduType::Set, target, pdu, &delivery);
@@ -805,6 +819,7 @@ void VkSNMPRequest::SetAsync(bool& ok, Completion completion, void* data, bool i
         }
         target = BuildTarget();
         pdu = BuildPdu(2);
+        RefuseEmptySet(pdu);
     }
     SendAsync(ok, target, PduType::Set, std::move(pdu), completion, data, isRead);
 }

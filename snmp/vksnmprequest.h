@@ -81,7 +81,8 @@ public:
     // limits the SET to those variables; `source`, when given, supplies the value text for each place of
     // that list. The list is as it was before the call afterwards. On failure `record` (when given) gets
     // Code, Message and FailureCount. With parseReply the reply's bindings are read as after a read, and
-    // the result is as for Get; else false.
+    // the result is as for Get; else false. A SET that would carry no binding is not sent: the
+    // application exception says that nothing was written, and why.
     bool Set(bool& ok, VkSNMPError* record, bool parseReply, std::string_view positions = {},
              const std::vector<std::string>* source = nullptr);
     // The same SET with a completion; `isRead` asks for the reply's bindings to be read.
@@ -141,6 +142,10 @@ public:
     bool NoObjectRead() const { return noObjectRead_; }
 
 protected:
+    // Why a SET carries no binding, for the message that says nothing was written: "no variable of the
+    // list was given a value to write", or what a subclass knows better.
+    virtual std::string NothingToWriteReason() const;
+
     // Refuses new sends from here on and waits for the completions still outstanding, processing window
     // messages and the session's events, at most kDestructorWaitMilliseconds. A second call returns at
     // once. Completions that arrive after this call are dropped; the derived destructors call it first,
@@ -182,6 +187,9 @@ private:
     // Counts a failed blocking SET, keeps it as the last failure and copies it into the caller's record.
     void CountSetFailure(const VkSNMPError& outcome, int32_t errorIndex, VkSNMPError* record);
     void ApplyPositions(std::string_view positions, const std::vector<std::string>* source);
+    // A SET of no binding is not sent: raises the application exception that says nothing was written
+    // to the switch, and why.
+    void RefuseEmptySet(const snmpa::Pdu& pdu) const;
     void SendAsync(bool& ok, const snmpa::Target& target, snmpa::PduType type, snmpa::Pdu pdu,
                    Completion completion, void* data, bool isRead);
 

@@ -88,7 +88,8 @@ public:
     // scalars or given instances of which the switch has none, that it does not have these objects.
     bool Get();
     // Writes the list in one SET. reRead is kept in ReReadAfterSet; readControls runs PrepareSet first;
-    // positions and source go to the engine's SET. The result follows the rule of Get.
+    // positions and source go to the engine's SET. The result follows the rule of Get. A SET that would
+    // carry no binding is not sent: the application exception says that nothing was written, and why.
     bool Set(bool reRead, bool readControls, std::string_view positions = {},
              const std::vector<std::string>* source = nullptr);
 

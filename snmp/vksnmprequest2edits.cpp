@@ -674,6 +674,21 @@ void VkSNMPRequest2Edits::MarkPrepared(int i) {
     }
 }
 
+std::string VkSNMPRequest2Edits::NothingToWriteReason() const {
+    // The values as the screen took them from the switch: one that shows an object the switch does not
+    // have was left out.
+    for (int i = 0; i < VarList.Count(); ++i) {
+        const bool wasMissing = static_cast<std::size_t>(i) < valuesBeforePrepare_.size() &&
+                                IsMissingObjectText(valuesBeforePrepare_[static_cast<std::size_t>(i)]);
+        if ((VarList.Item(i).access & VkAccess::writeonly) != 0 &&
+            (wasMissing || IsMissingObjectText(VarList.Item(i).value))) {
+            return "the switch does not have these objects (noSuchObject or noSuchInstance), and an object "
+                   "it does not have is never written";
+        }
+    }
+    return VkSNMPRequest2Controls::NothingToWriteReason();
+}
+
 std::vector<int> VkSNMPRequest2Edits::VariablesLeftUnprepared() const {
     std::vector<int> left;
     const bool table = VarList.Kind == MVT_FMV || VarList.Kind == MVT_UMV;

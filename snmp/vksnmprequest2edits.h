@@ -113,6 +113,9 @@ public:
 
 protected:
     std::vector<int> VariablesLeftUnprepared() const override;
+    // A write that sends nothing because the values to write show objects the switch does not have
+    // says so.
+    std::string NothingToWriteReason() const override;
 
 private:
     EditBinding& AddBinding(int i, int32_t offset, int32_t syntax, const VkOptionList* options,

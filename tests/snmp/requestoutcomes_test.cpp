@@ -3,8 +3,10 @@
 // noSuchName ends a walk only as an SNMPv1 agent's end of view, a reply that does not fit its request
 // names the device and what was wrong, a write that the switch may have applied says so and is followed
 // by a read of what the switch holds, and an object the switch does not have shows as such: a missing
-// cell of a table does not end the walk, and a read that finds none of its objects says so.
+// cell of a table does not end the walk, and a read that finds none of its objects and a write that
+// sends nothing say so.
 
+#include "platform/appexception.h"
 #include "platform/reportlistview.h"
 #include "snmp/vksnmprequest2edits.h"
 #include "tests/common/scriptedprompt.h"
@@ -521,6 +523,74 @@ TEST_F(RequestOutcomes, AReadThatFindsNoneOfItsObjectsSaysSoAndNamesTheSwitch) {
                 EXPECT_EQ("Get: " + end.Message, WithPort(c.status, agent.server.Port()));
             }
             EXPECT_EQ(agent.Kinds(), std::vector<std::string>{"GET"});
+        }
+    }
+}
+
+TEST_F(RequestOutcomes, AWriteThatSendsNothingSaysSoAndWhy) {
+    const std::string lacks =
+        "Nothing was written to the switch at 127.0.0.1:PORT: the switch does not have "
+        "these objects (noSuchObject or noSuchInstance), and an object it does not have "
+        "is never written.";
+    const std::string noValue =
+        "Nothing was written to the switch at 127.0.0.1:PORT: no variable of the list was given a value to "
+        "write.";
+    enum class Way { Blocking, Asynchronous, Queued };
+    struct Case {
+        const char* name;
+        uint8_t nameException;
+        uint8_t countException;
+        bool bound; // the fields are bound to the variables
+        std::string said;
+    };
+    const std::vector<Case> cases = {
+        {"the switch has neither object", agent::kNoSuchObject, kNoSuchInstance, true, lacks},
+        {"no field gives a value", 0, 0, false, noValue},
+    };
+    for (const Case& c : cases) {
+        for (Way way : {Way::Blocking, Way::Asynchronous, Way::Queued}) {
+            SCOPED_TRACE(std::string(c.name) + (way == Way::Blocking       ? ", blocking"
+                                                : way == Way::Asynchronous ? ", asynchronous"
+                                                                           : ", queued behind a read"));
+            RecordingAgent agent(Scalars(c.nameException, c.countException));
+            AimDefaults(agent.server.Port(), 1);
+            QLineEdit name(&window_);
+            QLineEdit count(&window_);
+            VkSNMPRequest2Edits request(&window_);
+            request.VarList = VkSNMPVarList(kScalars, SVT_SV, 0);
+            if (c.bound) {
+                request.BindLabel(0, &name);
+                request.BindLabel(1, &count);
+            }
+            request.SetStatusPanel(status_);
+            request.Asynchronous = way == Way::Blocking ? 0 : 1;
+            ASSERT_TRUE(request.Get());
+            ASSERT_TRUE(WaitUntil([&] { return request.Busy == 0; }, 5000));
+            std::vector<std::string> received = {"GET"};
+            if (way == Way::Queued) {
+                // The write is asked for while the switch is read again.
+                ASSERT_TRUE(request.Get());
+                received.push_back("GET");
+            }
+            status_->clear();
+
+            const std::string said = WithPort(c.said, agent.server.Port());
+            if (way == Way::Queued) {
+                // Nobody waits for the result of a queued write: the status line says it.
+                EXPECT_TRUE(request.Set(false, true));
+                ASSERT_TRUE(WaitUntil([&] { return request.Busy == 0 && !status_->text().isEmpty(); }, 5000));
+                EXPECT_EQ(WithoutTime(status_->text()), "Set: " + said);
+            } else {
+                try {
+                    request.Set(false, true);
+                    ADD_FAILURE() << "the write went through";
+                } catch (const AppException& e) {
+                    EXPECT_EQ(e.Message, said);
+                }
+                EXPECT_EQ(request.Busy, 0);
+            }
+            EXPECT_EQ(agent.Kinds(), received) << "no SET was sent";
+            EXPECT_TRUE(TakePromptTexts().empty());
         }
     }
 }
