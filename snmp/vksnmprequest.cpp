@@ -86,6 +86,21 @@ std::string WrongTypeReason(const Vb& vb, int32_t syntax) {
            SyntaxNames.ValueToLabel(std::to_string(syntax));
 }
 
+// Why the reply of a SET does not answer the bindings that were written; empty when it answers each of
+// them, in order.
+std::string SetReplyMismatch(const Pdu& reply, const std::vector<Oid>& sent) {
+    if (reply.Vbs.size() != sent.size()) {
+        return std::to_string(sent.size()) + (sent.size() == 1 ? " binding" : " bindings") + " written, " +
+               std::to_string(reply.Vbs.size()) + " answered";
+    }
+    for (std::size_t k = 0; k < sent.size(); ++k) {
+        if (reply.Vbs[k].GetOid() != sent[k]) {
+            return "wrote " + sent[k].ToString() + ", answered " + reply.Vbs[k].GetOid().ToString();
+        }
+    }
+    return std::string();
+}
+
 snmpa::Session& RequireSession() {
     if (SnmpSession == nullptr) {
         RaiseLibraryError(kCannotCreateSession);
@@ -685,6 +700,15 @@ void VkSNMPRequest::OnAsyncResponse(const snmpa::Outcome& outcome, uint64_t key)
     record.AgentAddress = outcome.AgentAddress;
     record.AgentPort = outcome.AgentPort;
     record.EndOfWalk = 1;
+    if (context.Type == PduType::Set && outcome.Reason != status::Timeout && record.Code == 0) {
+        // A reply that does not answer what was written tells nothing of what the switch did.
+        mismatchReason_ = SetReplyMismatch(outcome.Reply, context.Sent);
+        if (!mismatchReason_.empty()) {
+            const VkSNMPError mismatch = MismatchRecord(outcome.AgentAddress, outcome.AgentPort);
+            record.Code = mismatch.Code;
+            record.Message = mismatch.Message;
+        }
+    }
     if (outcome.Reason != status::Timeout && context.IsRead) {
         if (record.Code == 0) {
             try {
@@ -780,6 +804,13 @@ bool VkSNMPRequest::Set(bool& ok, VkSNMPError* record, bool parseReply, std::str
     const int result = RequireSession().Send(PduType::Set, target, pdu, &delivery);
     restore.Restore();
     VkSNMPError outcome = OutcomeRecord(result, Device.Address, Device.Port);
+    if (outcome.Code == 0) {
+        // A reply that does not answer what was written tells nothing of what the switch did.
+        mismatchReason_ = SetReplyMismatch(pdu, sent);
+        if (!mismatchReason_.empty()) {
+            outcome = MismatchRecord(Device.Address, Device.Port);
+        }
+    }
     if (outcome.Code != 0) {
         ok = false;
         if (IsUnknownSetOutcome(outcome.Code, delivery)) {

@@ -27,12 +27,13 @@ void ProcessSessionEventsWhenPumpIsOff();
 //
 // A reply is checked against the request it answers before anything is stored: a reply with other
 // bindings than were asked for, an OID that goes backwards, a value of the wrong type for its column or
-// an exception value from an SNMPv1 agent ends the step with -411 and leaves the list as it was. Every
-// step of a walk starts all columns from the row delivered last, and a row is the lowest row index that
-// a column still inside its subtree returned; a column that returned a later row has no value in this
-// row ("(NOTDONE)") and is asked again in the next step. So every step moves strictly forward, and the
-// walk ends when no column advanced inside its subtree. A noSuchObject or noSuchInstance at an OID that
-// advanced inside its column is the value of that one cell, shown as such; the walk goes on.
+// an exception value from an SNMPv1 agent ends the step with -411 and leaves the list as it was; the
+// reply of a SET must answer each binding written, in order. Every step of a walk starts all columns
+// from the row delivered last, and a row is the lowest row index that a column still inside its subtree
+// returned; a column that returned a later row has no value in this row ("(NOTDONE)") and is asked
+// again in the next step. So every step moves strictly forward, and the walk ends when no column
+// advanced inside its subtree. A noSuchObject or noSuchInstance at an OID that advanced inside its
+// column is the value of that one cell, shown as such; the walk goes on.
 class VkSNMPRequest {
 public:
     using ErrorHookFunction = void (*)(VkSNMPError* error);
@@ -80,9 +81,10 @@ public:
     // One blocking SET of every writable variable. `positions` (comma-separated variable positions)
     // limits the SET to those variables; `source`, when given, supplies the value text for each place of
     // that list. The list is as it was before the call afterwards. On failure `record` (when given) gets
-    // Code, Message and FailureCount. With parseReply the reply's bindings are read as after a read, and
-    // the result is as for Get; else false. A SET that would carry no binding is not sent: the
-    // application exception says that nothing was written, and why.
+    // Code, Message and FailureCount; a reply that does not answer each binding written, in order, is
+    // such a failure (-411, its outcome unknown). With parseReply the reply's bindings are read as after
+    // a read, and the result is as for Get; else false. A SET that would carry no binding is not sent:
+    // the application exception says that nothing was written, and why.
     bool Set(bool& ok, VkSNMPError* record, bool parseReply, std::string_view positions = {},
              const std::vector<std::string>* source = nullptr);
     // The same SET with a completion; `isRead` asks for the reply's bindings to be read.

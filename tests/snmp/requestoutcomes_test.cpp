@@ -193,6 +193,7 @@ struct WriteAgent {
 
 TEST_F(RequestOutcomes, AWriteThatMayHaveBeenAppliedSaysSoAndReadsTheSwitchAgain) {
     const std::string mayHave = " The switch may have applied the change all the same.";
+    const std::string invalid = "(SNMPClass) Invalid Pdu! 127.0.0.1:PORT: ";
     const auto silent = [](Reply& reply) { reply.silent = true; };
     const auto refused = [](Reply& reply) {
         reply.errorStatus = 12; // inconsistentValue: a row the first copy created already exists
@@ -219,6 +220,19 @@ TEST_F(RequestOutcomes, AWriteThatMayHaveBeenAppliedSaysSoAndReadsTheSwitchAgain
         {"an answer that cannot be decoded",
          [](int, Reply& reply) { reply.datagram = std::string("\x30\x03\x02\x01\x01", 5); },
          "(SNMPClass) Invalid Pdu! 127.0.0.1:PORT: the reply could not be decoded." + mayHave, 2, true},
+        // An answer that does not answer each binding written, in order, tells nothing of what the
+        // switch did.
+        {"answered with a binding fewer", [](int, Reply& reply) { reply.bindings.pop_back(); },
+         invalid + "2 bindings written, 1 answered." + mayHave, 1, true},
+        {"answered with a binding more",
+         [](int, Reply& reply) { reply.bindings.push_back(reply.bindings.back()); },
+         invalid + "2 bindings written, 3 answered." + mayHave, 1, true},
+        {"answered for another object",
+         [](int, Reply& reply) { reply.bindings[1].oid = agent::ParseOid("1.3.6.1.4.1.99.7.0"); },
+         invalid + "wrote 1.3.6.1.4.1.99.6.0, answered 1.3.6.1.4.1.99.7.0." + mayHave, 1, true},
+        {"answered in another order",
+         [](int, Reply& reply) { std::swap(reply.bindings[0], reply.bindings[1]); },
+         invalid + "wrote 1.3.6.1.4.1.99.5.0, answered 1.3.6.1.4.1.99.6.0." + mayHave, 1, true},
     };
     for (const Case& c : cases) {
         for (bool blocking : {false, true}) {
