@@ -23,6 +23,11 @@ std::string IncompleteReadMessage(int32_t rows, std::string_view failure) {
            " read; the rest could not be read: " + std::string(failure);
 }
 
+std::string UnansweredWriteMessage(std::string_view failure, std::string_view device) {
+    return std::string(failure) + " The switch at " + std::string(device) +
+           " answers reads but not this write: check the write community.";
+}
+
 std::string MissingObjectsMessage(std::string_view device) {
     return "The switch at " + std::string(device) +
            " does not have these objects (it answered noSuchObject or noSuchInstance for each). Check "

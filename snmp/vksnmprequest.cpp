@@ -86,6 +86,11 @@ std::string WrongTypeReason(const Vb& vb, int32_t syntax) {
            SyntaxNames.ValueToLabel(std::to_string(syntax));
 }
 
+// Whether a status is the switch's own answer: a reply without error, or with an agent error status.
+bool IsAgentAnswer(int statusCode) {
+    return statusCode == status::Success || (statusCode >= 1 && statusCode <= 19);
+}
+
 // Why the reply of a SET does not answer the bindings that were written; empty when it answers each of
 // them, in order.
 std::string SetReplyMismatch(const Pdu& reply, const std::vector<Oid>& sent) {
@@ -592,6 +597,23 @@ void VkSNMPRequest::NoteUnknownOutcome(VkSNMPError& record) {
     record.Message = PossiblyAppliedMessage(record.Message);
 }
 
+void VkSNMPRequest::NoteReadAnswer(int statusCode, std::string_view address, uint16_t port) {
+    if (statusCode == status::Timeout) {
+        readAnsweredBy_.clear();
+    } else if (IsAgentAnswer(statusCode)) {
+        readAnsweredBy_ = DeviceText(address, port);
+    }
+}
+
+void VkSNMPRequest::NoteUnansweredWrite(VkSNMPError& record, std::string_view address, uint16_t port) const {
+    // An SNMPv1 or v2c agent drops a request whose community it does not accept, without a word: a
+    // switch that answers reads but not a write most likely refuses the write community.
+    const std::string device = DeviceText(address, port);
+    if (record.Code == kTimedOut && Security.Version != snmpa::kVersion3 && readAnsweredBy_ == device) {
+        record.Message = UnansweredWriteMessage(record.Message, device);
+    }
+}
+
 // ----------------------------------------------------------------------------------------------------
 // Reads
 
@@ -612,6 +634,7 @@ bool VkSNMPRequest::Get(bool& ok, bool first) {
     const std::vector<Oid> sent = OidsOf(pdu);
     const PduType type = ReadType();
     const int result = RequireSession().Send(type, target, pdu);
+    NoteReadAnswer(result, target.Address, target.Port);
     VkSNMPError record = OutcomeRecord(result, Device.Address, Device.Port);
     if (record.Code == 0) {
         const StepResult step = ReadReply(pdu, sent, type);
@@ -700,7 +723,10 @@ void VkSNMPRequest::OnAsyncResponse(const snmpa::Outcome& outcome, uint64_t key)
     record.AgentAddress = outcome.AgentAddress;
     record.AgentPort = outcome.AgentPort;
     record.EndOfWalk = 1;
-    if (context.Type == PduType::Set && outcome.Reason != status::Timeout && record.Code == 0) {
+    if (context.Type != PduType::Set) {
+        NoteReadAnswer(outcome.Reason == status::Timeout ? status::Timeout : outcome.Reply.ErrorStatus,
+                       outcome.AgentAddress, outcome.AgentPort);
+    } else if (outcome.Reason != status::Timeout && record.Code == 0) {
         // A reply that does not answer what was written tells nothing of what the switch did.
         mismatchReason_ = SetReplyMismatch(outcome.Reply, context.Sent);
         if (!mismatchReason_.empty()) {
@@ -739,6 +765,7 @@ void VkSNMPRequest::OnAsyncResponse(const snmpa::Outcome& outcome, uint64_t key)
     }
     if (context.Type == PduType::Set && IsUnknownSetOutcome(record.Code, outcome.Delivered)) {
         NoteUnknownOutcome(record);
+        NoteUnansweredWrite(record, outcome.AgentAddress, outcome.AgentPort);
     }
     // Last statement: the completion may destroy this request.
     if (context.UserCompletion != nullptr) {
@@ -815,6 +842,7 @@ bool VkSNMPRequest::Set(bool& ok, VkSNMPError* record, bool parseReply, std::str
         ok = false;
         if (IsUnknownSetOutcome(outcome.Code, delivery)) {
             NoteUnknownOutcome(outcome);
+            NoteUnansweredWrite(outcome, target.Address, target.Port);
         }
         CountSetFailure(outcome, pdu.ErrorIndex, record);
         return false;

@@ -186,6 +186,11 @@ private:
     // Whether a SET that failed with this code may have been applied all the same.
     static bool IsUnknownSetOutcome(int code, const snmpa::Delivery& delivery);
     static void NoteUnknownOutcome(VkSNMPError& record);
+    // Keeps which switch (address:port) answered the last read of this request; a time-out clears it.
+    void NoteReadAnswer(int statusCode, std::string_view address, uint16_t port);
+    // A v1 or v2c SET that timed out at the switch that answered the last read of this request: the
+    // message says to check the write community.
+    void NoteUnansweredWrite(VkSNMPError& record, std::string_view address, uint16_t port) const;
     // Counts a failed blocking SET, keeps it as the last failure and copies it into the caller's record.
     void CountSetFailure(const VkSNMPError& outcome, int32_t errorIndex, VkSNMPError* record);
     void ApplyPositions(std::string_view positions, const std::vector<std::string>* source);
@@ -202,6 +207,9 @@ private:
     std::string resolvedAddress_;
     std::string mismatchReason_;
     bool noObjectRead_ = false;
+    // The switch ("address:port") that answered the last read of this request; empty when it got no
+    // answer.
+    std::string readAnsweredBy_;
     // The asynchronous sends whose completion is still to come.
     std::vector<CompletionContext> outstanding_;
     uint64_t nextContextKey_ = 1;

@@ -3,11 +3,12 @@
 // noSuchName ends a walk only as an SNMPv1 agent's end of view, a reply that does not fit its request
 // names the device and what was wrong, a write that the switch may have applied says so and is followed
 // by a read of what the switch holds, and an object the switch does not have shows as such: a missing
-// cell of a table does not end the walk, and a read that finds none of its objects and a write that
-// sends nothing say so.
+// cell of a table does not end the walk, a read that finds none of its objects and a write that sends
+// nothing say so, and a write that a switch answering reads ignores points to the write community.
 
 #include "platform/appexception.h"
 #include "platform/reportlistview.h"
+#include "snmp/snmpsession.h"
 #include "snmp/vksnmprequest2edits.h"
 #include "tests/common/scriptedprompt.h"
 #include "tests/snmp/agenttable.h"
@@ -605,6 +606,77 @@ TEST_F(RequestOutcomes, AWriteThatSendsNothingSaysSoAndWhy) {
             }
             EXPECT_EQ(agent.Kinds(), received) << "no SET was sent";
             EXPECT_TRUE(TakePromptTexts().empty());
+        }
+    }
+}
+
+TEST_F(RequestOutcomes, AWriteThatGetsNoAnswerFromASwitchThatAnswersReadsSaysToCheckTheWriteCommunity) {
+    const std::string timedOut =
+        "(SNMPClass) SNMP request timed out! The switch may have applied the change all the same.";
+    const std::string check =
+        " The switch at 127.0.0.1:PORT answers reads but not this write: check the write "
+        "community.";
+    struct Case {
+        const char* name;
+        int version;
+        bool answersReads;
+        bool readFirst;
+        bool writeElsewhere; // the write goes to another agent than the read
+        std::string box;
+        std::vector<std::string> received;
+    };
+    const std::vector<Case> cases = {
+        {"v2c, read first", 1, true, true, false, timedOut + check, {"GET", "SET", "SET", "GET"}},
+        {"v1, read first", 0, true, true, false, timedOut + check, {"GET", "SET", "SET", "GET"}},
+        // Nothing tells that the switch written to answers at all.
+        {"no read before the write", 1, true, false, false, timedOut, {"SET", "SET", "GET"}},
+        {"a switch that answers nothing",
+         1,
+         false,
+         true,
+         false,
+         timedOut,
+         {"GET", "GET", "SET", "SET", "GET", "GET"}},
+        {"the write goes to another switch", 1, true, true, true, timedOut, {"GET"}},
+    };
+    const UdpRelay elsewhere; // an agent that never answers
+    for (const Case& c : cases) {
+        for (bool blocking : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (blocking ? ", blocking" : ", asynchronous"));
+            // The agent takes the community "public" for reads; it drops a request in any other
+            // community without a word, as an agent does.
+            RecordingAgent agent([answers = c.answersReads](const Request& request, int sequence) {
+                Reply reply = Scalars(0, 0)(request, sequence);
+                reply.silent = request.community != "public" || !answers;
+                return reply;
+            });
+            AimDefaults(agent.server.Port(), c.version);
+            SnmpDefaults.Security.WriteCommunity = "wrong";
+            QLineEdit name(&window_);
+            QLineEdit count(&window_);
+            VkSNMPRequest2Edits request(&window_);
+            request.VarList = VkSNMPVarList(kScalars, SVT_SV, 0);
+            request.BindLabel(0, &name);
+            request.BindLabel(1, &count);
+            request.SetStatusPanel(status_);
+            request.Timeout = 20;
+            request.Retries = 1;
+            request.Asynchronous = blocking ? 0 : 1;
+            if (c.readFirst) {
+                request.Get();
+                ASSERT_TRUE(WaitUntil([&] { return request.Busy == 0; }, 5000));
+            }
+            name.setText("typed");
+            count.setText("7");
+            if (c.writeElsewhere) {
+                request.Device.Port = elsewhere.Port();
+            }
+            TestPrompt().shown.clear();
+
+            request.Set(false, true);
+            ASSERT_TRUE(WaitUntil([&] { return request.Busy == 0; }, 5000));
+            EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{WithPort(c.box, agent.server.Port())});
+            EXPECT_EQ(agent.Kinds(), c.received);
         }
     }
 }
