@@ -110,8 +110,14 @@ void TMainForm::BuildWindow() {
     StatusPanel = new QLabel(StatusBar);
     StatusPanel->setObjectName("StatusPanel0");
     StatusPanel->setMinimumWidth(50);
+    // A message longer than the window is wide (why the switch could not be identified, and what to
+    // check) wraps, and the status bar and the window grow by its lines.
+    StatusPanel->setWordWrap(true);
     StatusBar->addWidget(StatusPanel, 1);
     setStatusBar(StatusBar);
+    statusBarHeight_ = StatusBar->sizeHint().height();
+    StatusPanel->installEventFilter(this);
+    StatusBar->installEventFilter(this);
     status_.UsePanel(StatusPanel);
 
     WireMenuCommands();
@@ -207,8 +213,35 @@ void TMainForm::ShowIdentificationFailure(const std::string& text) {
 }
 
 void TMainForm::SetClientSize(int width, int height) {
+    clientSize_ = QSize(width, height);
+    ApplyClientSize();
+}
+
+void TMainForm::ApplyClientSize() {
+    const int width = clientSize_.width();
     const int menuHeight = menuBar()->heightForWidth(width);
-    setFixedSize(width, height + (menuHeight > 0 ? menuHeight : menuBar()->sizeHint().height()));
+    setFixedSize(width, clientSize_.height() + statusExtraHeight_ +
+                            (menuHeight > 0 ? menuHeight : menuBar()->sizeHint().height()));
+}
+
+void TMainForm::FitStatusPanel() {
+    const int lineHeight = StatusPanel->fontMetrics().height();
+    const int needed = std::max(StatusPanel->heightForWidth(StatusPanel->width()), lineHeight);
+    if (needed == StatusPanel->minimumHeight() && needed == StatusPanel->maximumHeight()) {
+        return;
+    }
+    StatusPanel->setFixedHeight(needed);
+    statusExtraHeight_ = needed - lineHeight;
+    ApplyClientSize();
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    // A new text asks the status bar for a new layout; a new width wraps the text anew.
+    if ((watched == StatusBar && event->type() == QEvent::LayoutRequest) ||
+        (watched == StatusPanel && event->type() == QEvent::Resize)) {
+        FitStatusPanel();
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TMainForm::FormCreate() {
@@ -397,8 +430,7 @@ void TMainForm::CreateFrontPanel() {
     panel->setParent(ScrollBox1);
     panel->move(0, 0);
     CurrentPanel = panel;
-    SetClientSize(std::max(panelWidth + 3, kInitialClientWidth),
-                  panelHeight + StatusBar->sizeHint().height() + 3);
+    SetClientSize(std::max(panelWidth + 3, kInitialClientWidth), panelHeight + statusBarHeight_ + 3);
     panel->show();
     PanelForms.push_back(panel);
 }

@@ -14,6 +14,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QSize>
 
 class MainMenu;
 class QLabel;
@@ -106,6 +107,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -124,11 +126,20 @@ private:
     void FormClose();
     // The requests' links for the dialogs, or none.
     void PublishParts();
-    // Sizes the window so that its client area below the menu bar has that size.
+    // Sizes the window so that its client area below the menu bar has that size, with a status bar of
+    // one line; a status text of more lines adds their height.
     void SetClientSize(int width, int height);
+    void ApplyClientSize();
+    // Gives status panel 0 the height of its text's lines at its width.
+    void FitStatusPanel();
 
     StartupTexts texts_;
     StatusTarget status_;
+    // The client area for a status bar of one line, the height of that status bar, and what a status
+    // text of more lines adds.
+    QSize clientSize_;
+    int statusBarHeight_ = 0;
+    int statusExtraHeight_ = 0;
     bool terminationRequested_ = false;
     bool closed_ = false;
     bool identifying_ = false;
