@@ -133,16 +133,40 @@ int64_t WholeNumber(std::string_view text, int64_t min, int64_t max) {
     return *number;
 }
 
+namespace {
+
+// A numeric key of the configuration file whose text is no number: the key, the section and the file,
+// then the conversion error.
+std::string ConfigurationKeyMessage(const std::string& fileName, std::string_view key, std::string_view text,
+                                    std::string_view conversionError) {
+    std::string message = "Key " + std::string(key) + " in section [" + kConfigurationSection +
+                          "] of the configuration file " + fileName;
+    if (text.empty()) {
+        message += " is missing or empty";
+    }
+    return message + ": " + std::string(conversionError) + ".";
+}
+
+} // namespace
+
 void ReadDeviceConfiguration(const std::string& fileName, VkSNMPDefaults& defaults, StartupTexts& texts) {
     const VkIni file(fileName);
     const auto read = [&file](const char* key) { return file.ReadString(kConfigurationSection, key, ""); };
+    // A numeric key converted by `convert`; a text that is no number names the key and the file.
+    const auto number = [&](const char* key, const std::string& text, auto convert) {
+        try {
+            return convert(text);
+        } catch (const AppException& e) {
+            throw AppException(ConfigurationKeyMessage(fileName, key, text, e.Message), e.HelpContext);
+        }
+    };
     VkSNMPSecurity& security = defaults.Security;
 
-    defaults.Device.Port = PortNumber(read("AgentPort"));
+    defaults.Device.Port = number("AgentPort", read("AgentPort"), PortNumber);
     texts.AgentPortText = std::to_string(defaults.Device.Port);
 
     texts.VersionText = read("Version");
-    security.Version = VersionNumber(texts.VersionText);
+    security.Version = number("Version", texts.VersionText, VersionNumber);
 
     if (std::string name = read("ContextName"); !name.empty()) {
         defaults.Scope.ContextName = name;
@@ -151,22 +175,22 @@ void ReadDeviceConfiguration(const std::string& fileName, VkSNMPDefaults& defaul
     defaults.Scope.ContextEngineID = read("ContextEngineID");
     texts.ContextEngineIdText = defaults.Scope.ContextEngineID;
 
-    security.SecurityModel = Int32Number(read("SecurityModel"));
+    security.SecurityModel = number("SecurityModel", read("SecurityModel"), Int32Number);
     texts.SecurityModelText = std::to_string(security.SecurityModel);
 
     if (std::string level = read("SecurityLevel"); level != "0") {
-        security.SecurityLevel = ShiftedNumber(level);
+        security.SecurityLevel = number("SecurityLevel", level, ShiftedNumber);
         texts.SecurityLevelText = std::to_string(security.SecurityLevel);
     }
     security.SecurityName = read("SecurityName");
     texts.SecurityNameText = security.SecurityName;
 
     if (std::string protocol = read("AuthProtocol"); protocol != "0") {
-        security.AuthProtocol = ShiftedNumber(protocol);
+        security.AuthProtocol = number("AuthProtocol", protocol, ShiftedNumber);
         texts.AuthProtocolText = std::to_string(security.AuthProtocol);
     }
     if (std::string protocol = read("PrivProtocol"); protocol != "0") {
-        security.PrivProtocol = ShiftedNumber(protocol);
+        security.PrivProtocol = number("PrivProtocol", protocol, ShiftedNumber);
         texts.PrivProtocolText = std::to_string(security.PrivProtocol);
     }
     if (std::string password = read("AuthPassword"); !password.empty()) {

@@ -38,7 +38,9 @@ int64_t WholeNumber(std::string_view text, int64_t min, int64_t max);
 
 // Reads every key of the configuration file, in the file's key order, into the defaults and the texts.
 // The file must exist; a key that is missing reads as empty, which fails the conversion of a numeric
-// key.
+// key: the application exception then names the key, the section and the file, for example
+// "Key SecurityModel in section [Program Information] of the configuration file /x/10.1.1.1.cfg is
+// missing or empty: '' is not a valid integer value."
 void ReadDeviceConfiguration(const std::string& fileName, VkSNMPDefaults& defaults, StartupTexts& texts);
 
 // Handles the command-line parameters from the first to the last. Each parameter is a two-character

@@ -109,13 +109,22 @@ TEST_F(MainWindowStartup, WithoutParametersItSaysSoAndEnds) {
     EXPECT_EQ(form.Activated, 0);
 }
 
-TEST_F(MainWindowStartup, ASettingThatIsNoNumberStopsTheStart) {
-    WriteConfig("10.90.90.90", "Version=1\n"); // AgentPort missing
-    try {
-        TMainForm form({"/I10.90.90.90", "/Rpublic"});
-        FAIL() << "the window was built";
-    } catch (const AppException& e) {
-        EXPECT_EQ(e.Message, "'' is not a valid integer value");
+TEST_F(MainWindowStartup, ASettingThatIsNoNumberStopsTheStartNamingTheKeyAndTheFile) {
+    for (const char* left : {"AgentPort", "SecurityModel"}) {
+        std::string keys = "AgentPort=161\nVersion=1\nSecurityModel=1\nSecurityLevel=0\n";
+        keys.erase(keys.find(left), keys.find('\n', keys.find(left)) + 1 - keys.find(left));
+        WriteConfig("10.90.90.90", keys);
+        try {
+            // The entry point shows the exception and ends the program.
+            RunMainWindow({"/I10.90.90.90", "/Rpublic"});
+            FAIL() << "the window was built";
+        } catch (const AppException& e) {
+            EXPECT_EQ(e.Message, "Key " + std::string(left) +
+                                     " in section [Program Information] of the configuration file " +
+                                     folder_ +
+                                     "10.90.90.90.cfg is missing or empty: '' is not a valid integer value.");
+        }
+        EXPECT_EQ(ShownMainWindow(), nullptr) << "no window is shown";
     }
 }
 

@@ -42,6 +42,7 @@ std::string Minimal(int port, int version, int model) {
 }
 
 struct Outcome {
+    std::string folder;
     std::string address;
     VkSNMPDefaults defaults;
     StartupTexts texts;
@@ -57,6 +58,7 @@ Outcome StartWith(const std::vector<std::pair<std::string, std::string>>& files,
         WriteFile(folder + name, text);
     }
     Outcome out;
+    out.folder = folder;
     out.defaults = StartDefaults();
     try {
         ApplyCommandLine(params, folder, out.defaults, out.texts, out.address);
@@ -207,15 +209,20 @@ TEST(Startup, NumbersThatAreNotWholeNumbersStopTheStart) {
         {"AgentPort missing from an existing file",
          Config("Version=1\n"),
          {"/Ih", "/Rx"},
-         "'' is not a valid integer value"},
+         "Key AgentPort in section [Program Information] of the configuration file FOLDERh.cfg is missing or "
+         "empty: '' is not a valid integer value."},
         {"a Version that is no number",
          Config("AgentPort=161\nVersion=v2\n"),
          {"/Ih", "/Rx"},
-         "'v2' is not a valid integer value"},
+         "Key Version in section [Program Information] of the configuration file FOLDERh.cfg: 'v2' is not a "
+         "valid integer value."},
         {"an empty SecurityLevel",
          Config("AgentPort=161\nVersion=1\nSecurityModel=1\n"),
          {"/Ih", "/Rx"},
-         "'' is not a valid integer value"},
+         "Key SecurityLevel in section [Program Information] of the configuration file FOLDERh.cfg is "
+         "missing "
+         "or empty: '' is not a valid integer value."},
+        // A switch's value names no file.
         {"/v with letters", "", {"/Ih", "/vthree"}, "'three' is not a valid integer value"},
         {"/t beyond a port number",
          Minimal(161, 3, 3),
@@ -224,7 +231,9 @@ TEST(Startup, NumbersThatAreNotWholeNumbersStopTheStart) {
         {"AgentPort beyond a port number",
          Config("AgentPort=65536\n"),
          {"/Ih", "/Rx"},
-         "'65536' is not a valid integer value"},
+         "Key AgentPort in section [Program Information] of the configuration file FOLDERh.cfg: '65536' is "
+         "not "
+         "a valid integer value."},
         {"/v beyond a version byte", "", {"/Ih", "/v259"}, "'259' is not a valid integer value"},
     };
     for (const auto& c : cases) {
@@ -234,13 +243,41 @@ TEST(Startup, NumbersThatAreNotWholeNumbersStopTheStart) {
         }
         const Outcome o = StartWith(files, c.params);
         ASSERT_TRUE(o.error.has_value()) << c.what;
-        EXPECT_EQ(*o.error, c.message) << c.what;
+        std::string message = c.message;
+        if (const auto at = message.find("FOLDER"); at != std::string::npos) {
+            message.replace(at, 6, o.folder);
+        }
+        EXPECT_EQ(*o.error, message) << c.what;
     }
     // "0" skips the level and both protocols; any other text is counted from 0.
     const Outcome o = StartWith({{"h.cfg", Minimal(161, 3, 3)}}, {"/Ih", "/Rx"});
     ASSERT_FALSE(o.error);
     EXPECT_EQ(o.defaults.Security.SecurityLevel, 1) << "the start value stays";
     EXPECT_EQ(o.texts.SecurityLevelText, "");
+}
+
+TEST(Startup, ADeviceFileLackingANumericKeyNamesTheKeyAndTheFile) {
+    // Every numeric key of a full file, left out in turn; "0" would skip the level and the protocols,
+    // so the file counts them from 1 here.
+    const std::vector<std::pair<std::string, std::string>> keys = {
+        {"AgentPort", "16100"}, {"Version", "3"},      {"SecurityModel", "3"},
+        {"SecurityLevel", "2"}, {"AuthProtocol", "1"}, {"PrivProtocol", "1"},
+    };
+    for (const auto& [left, unused] : keys) {
+        std::string text;
+        for (const auto& [key, value] : keys) {
+            if (key != left) {
+                text += key + "=" + value + "\n";
+            }
+        }
+        text += "SecurityName=manager\nAuthPassword=authpass123\nPrivPassword=privpass123\n";
+        const Outcome o = StartWith({{"10.90.90.90.cfg", Config(text)}}, {"/I10.90.90.90", "/Rpublic"});
+        ASSERT_TRUE(o.error.has_value()) << left;
+        EXPECT_EQ(*o.error, "Key " + left + " in section [Program Information] of the configuration file " +
+                                o.folder +
+                                "10.90.90.90.cfg is missing or empty: '' is not a valid integer value.")
+            << left;
+    }
 }
 
 TEST(Startup, RegistryNamesTheConfigurationFolder) {
