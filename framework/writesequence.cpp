@@ -2,6 +2,7 @@
 
 #include "framework/blockingmodeguard.h"
 #include "framework/featurerequest.h"
+#include "platform/appexception.h"
 #include "snmp/skipflagsguard.h"
 
 #include <exception>
@@ -72,7 +73,21 @@ WriteOutcome SendSteps(FeatureRequest& request, const WritePlan& plan) {
         }
         request.Active = 1;
         const uint64_t failuresBefore = request.FailureCount;
-        if (!request.Set(false, true)) {
+        bool setAccepted = false;
+        try {
+            setAccepted = request.Set(false, true);
+        } catch (const AppException& e) {
+            if (!request.LastSetCarriedNothing()) {
+                throw;
+            }
+            // Every variable of the step was left out once the controls were read (none bound, or an
+            // object the switch does not have): like a step that leaves everything out, it sends nothing
+            // and the write goes on; the status says that nothing was written, and why.
+            request.ShowText(e.Message);
+            ++accepted;
+            continue;
+        }
+        if (!setAccepted) {
             const WriteOutcome failed = FailedSetOutcome(request, failuresBefore);
             if (failed != WriteOutcome::Queued) {
                 return failed;

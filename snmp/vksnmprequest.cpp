@@ -802,10 +802,11 @@ std::string VkSNMPRequest::NothingToWriteReason() const {
     return "no variable of the list was given a value to write";
 }
 
-void VkSNMPRequest::RefuseEmptySet(const Pdu& pdu) const {
+void VkSNMPRequest::RefuseEmptySet(const Pdu& pdu) {
     // A SET without a binding changes nothing on the switch; an "Ok!" for it would tell the user that
     // something was written.
-    if (pdu.Vbs.empty()) {
+    lastSetCarriedNothing_ = pdu.Vbs.empty();
+    if (lastSetCarriedNothing_) {
         throw AppException(
             NothingWrittenMessage(DeviceText(Device.Address, Device.Port), NothingToWriteReason()));
     }

@@ -142,6 +142,8 @@ public:
     // True when the last reply read for a list of scalars or given instances (kinds SVT_SV and MVT_SV)
     // held noSuchObject or noSuchInstance for every variable asked: the switch has none of them.
     bool NoObjectRead() const { return noObjectRead_; }
+    // True when the last SET built was not sent because it would have carried no binding.
+    bool LastSetCarriedNothing() const { return lastSetCarriedNothing_; }
 
 protected:
     // Why a SET carries no binding, for the message that says nothing was written: "no variable of the
@@ -196,7 +198,7 @@ private:
     void ApplyPositions(std::string_view positions, const std::vector<std::string>* source);
     // A SET of no binding is not sent: raises the application exception that says nothing was written
     // to the switch, and why.
-    void RefuseEmptySet(const snmpa::Pdu& pdu) const;
+    void RefuseEmptySet(const snmpa::Pdu& pdu);
     void SendAsync(bool& ok, const snmpa::Target& target, snmpa::PduType type, snmpa::Pdu pdu,
                    Completion completion, void* data, bool isRead);
 
@@ -207,6 +209,7 @@ private:
     std::string resolvedAddress_;
     std::string mismatchReason_;
     bool noObjectRead_ = false;
+    bool lastSetCarriedNothing_ = false;
     // The switch ("address:port") that answered the last read of this request; empty when it got no
     // answer.
     std::string readAnsweredBy_;
