@@ -181,6 +181,18 @@ QString ReportListModel::Cell(int row, int column) const {
     return CellView(row, column).toString();
 }
 
+void ReportListModel::RowCells(int row, std::vector<QStringView>& cells) const {
+    cells.clear();
+    if (row < 0 || row >= ItemCount()) {
+        return;
+    }
+    const RowPlace& place = rows_[static_cast<std::size_t>(row)];
+    const char16_t* at = blocks_[place.Block].get() + place.Offset;
+    for (std::size_t c = 0; c < columns_.size(); ++c) {
+        cells.push_back(ReadCell(at));
+    }
+}
+
 bool ReportListModel::IsShownCell(int row, int column) const {
     return row >= 0 && column >= 0 && row < shown_ && column < static_cast<int>(columns_.size());
 }

@@ -68,6 +68,8 @@ public:
     int ItemCount() const { return static_cast<int>(rows_.size()); }
     // The text of a cell; empty outside the rows and columns.
     QString Cell(int row, int column) const;
+    // The texts of a row, one per column, read in one pass; valid until rows are added or removed.
+    void RowCells(int row, std::vector<QStringView>& cells) const;
 
     // The view lays out every row again after each batch: index and flags answer without the base
     // classes' round of virtual calls, as a flat table whose rows never have children.

@@ -87,7 +87,6 @@ TDot3TableForm::TDot3TableForm(QWidget* owner, const Dot3Variant& variant)
     ListView2 = new ReportListView(this);
     ListView2->setObjectName("ListView2");
     ListView2->SetColumns({{.Caption = QStringLiteral("Name")}, {.Caption = QStringLiteral("Value")}});
-    ListView2->setColumnWidth(0, variant.NameColumnWidth);
     ListView2->setMaximumHeight(90);
     FormRows()->addRow(ListView2);
     cbxInterval = new QComboBox(this);
@@ -183,7 +182,6 @@ Tdot3ControlForm::Tdot3ControlForm(QWidget* owner)
                              .PortTable = &Control::Array,
                              .Counters = &EtherLikeReceivedUnknownOpcode::Array,
                              .CounterRows = {"Received Unknown Opcodes"},
-                             .NameColumnWidth = 150,
                              .RowCounter = "TStaticCount"}) {}
 
 Tdot3PauseForm::Tdot3PauseForm(QWidget* owner)
@@ -193,6 +191,5 @@ Tdot3PauseForm::Tdot3PauseForm(QWidget* owner)
                              .PortTable = &Pause::Array,
                              .Counters = &EtherLikeInPauseFrames::Array,
                              .CounterRows = {"In Pause Frame", "Out Pause Frame"},
-                             .NameColumnWidth = 130,
                              .RowCounter = "ST_Count",
                              .Pause = true}) {}

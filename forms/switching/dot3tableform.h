@@ -24,7 +24,6 @@ struct Dot3Variant {
     const MibArray* Counters = nullptr;
     // The rows of the counter list, one per counter in the order of the counter array.
     std::vector<const char*> CounterRows;
-    int NameColumnWidth = 150;
     const char* RowCounter = nullptr;
     // The pause dialog: the mode and the Set and Stop buttons.
     bool Pause = false;

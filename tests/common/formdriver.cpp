@@ -5,8 +5,11 @@
 #include "platform/reportlistview.h"
 #include "tests/common/waitfor.h"
 
+#include <gtest/gtest.h>
+
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -29,29 +32,29 @@ bool ClickRowOf(ReportListView* list, const QString& first) {
 
 namespace {
 
-// Whether the list shows some room below its last row.
-bool RoomBelowRows(ReportListView* list) {
-    const int rows = list->ItemCount();
-    if (rows == 0) {
-        return true;
-    }
-    const QRect last = list->visualRect(list->model()->index(rows - 1, 0));
-    return last.isValid() && last.bottom() < list->viewport()->rect().bottom() - 4;
+// The point at the bottom of the list's viewport, below its last row where the rows leave room.
+QPoint BelowRows(const ReportListView* list) {
+    const QRect area = list->viewport()->rect();
+    return QPoint(area.center().x(), area.bottom() - 1);
 }
 
 } // namespace
 
 void ClickEmptyPart(ReportListView* list) {
+    // The last column reaches the list's right edge: the empty part is below the last row. The list is
+    // scrolled to its end; where the rows still fill it, the window is made taller, as a user would.
     list->Model()->Flush();
-    list->scrollToTop();
-    // As a user would, the window is made taller until the rows leave room below them.
-    for (int tries = 0; tries < 8 && !RoomBelowRows(list); ++tries) {
+    list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+    for (int tries = 0; tries < 8 && list->RowAt(BelowRows(list)) >= 0; ++tries) {
         QWidget* window = list->window();
         window->resize(window->width(), window->height() + 200);
         QCoreApplication::processEvents();
+        list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
     }
-    const QRect area = list->viewport()->rect();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(area.center().x(), area.bottom() - 2));
+    if (list->RowAt(BelowRows(list)) >= 0) {
+        ADD_FAILURE() << "the rows of " << list->objectName().toStdString() << " leave no empty part";
+    }
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, BelowRows(list));
 }
 
 void TickPorts(TStackingPortUitForm* selector, const std::vector<int>& ports) {

@@ -1,11 +1,13 @@
-// The report list view's columns and cells: a column is as wide as its caption shows whole; a cell too
-// long for its column is elided and its tool tip is its whole text, a cell that fits has none; the grid
-// looks as it always did.
+// The report list view's columns and cells: a column is as wide as its caption and its cells need, up to a
+// bound; a cell too long for its column is elided and its tool tip is its whole text, a cell that fits
+// has none; the grid looks as it always did; rows appended repaint only what they reach.
 
 #include "platform/reportlistview.h"
 #include "tests/common/waitfor.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -23,6 +25,7 @@
 #include <QStyledItemDelegate>
 #include <QTest>
 #include <QToolTip>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -30,25 +33,15 @@ QString ToolTipAt(ReportListView& view, int row, int column) {
     // A tool tip fades out after a while: let the last one go first.
     QToolTip::hideText();
     EXPECT_TRUE(WaitUntil([] { return !QToolTip::isVisible(); }, 5000));
+    view.scrollTo(view.Model()->index(row, column));
     const QRect cell = view.visualRect(view.Model()->index(row, column));
     QHelpEvent help(QEvent::ToolTip, cell.center(), view.viewport()->mapToGlobal(cell.center()));
     QApplication::sendEvent(view.viewport(), &help);
     return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
-} // namespace
-
-TEST(ReportListView, ColumnsShowTheirCaptionsAndElidedCellsTheirTextAsAToolTip) {
-    ReportListView view;
-    view.SetColumns(
-        {{QStringLiteral("Index")}, {QStringLiteral("Egress Ports")}, {QStringLiteral("Status")}});
-    const QString ports = QStringLiteral("F000000000000000F000000000000000");
-    view.AddItem({QStringLiteral("1"), ports, QStringLiteral("permanent")});
-    view.Model()->Flush();
-    view.resize(600, 200);
-    view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-
+// The captions show whole.
+void ExpectCaptionsWhole(const ReportListView& view) {
     const QHeaderView* header = view.header();
     for (int c = 0; c < view.ColumnCount(); ++c) {
         QStyleOptionHeader option;
@@ -59,18 +52,104 @@ TEST(ReportListView, ColumnsShowTheirCaptionsAndElidedCellsTheirTextAsAToolTip) 
         EXPECT_GE(label.width(), header->fontMetrics().horizontalAdvance(view.ColumnCaption(c)))
             << view.ColumnCaption(c).toStdString();
     }
+}
 
-    EXPECT_FALSE(view.CellIsElided(0, 0));
-    EXPECT_TRUE(ToolTipAt(view, 0, 0).isEmpty());
+} // namespace
+
+TEST(ReportListView, ColumnsFollowTheirCellsUpToTheBoundAndElidedCellsShowTheirTextAsAToolTip) {
+    ReportListView view;
+    view.SetColumns({{QStringLiteral("Index")},
+                     {QStringLiteral("Egress Ports")},
+                     {QStringLiteral("IPv6 Address")},
+                     {QStringLiteral("Status")}});
+    const QString ports = QStringLiteral("F000000000000000F000000000000000");
+    const QString address = QStringLiteral("FEDC:BA98:7654:3210:FEDC:BA98:7654:3210");
+    const QString tooLong =
+        QStringLiteral("a description far longer than the widest a column grows to, which "
+                       "is forty digits or an IPv6 address");
+    view.AddItem({QStringLiteral("1"), ports, address, QStringLiteral("permanent")});
+    view.AddItem({QStringLiteral("2"), QStringLiteral("0"), tooLong, QStringLiteral("invalid")});
+    view.Model()->Flush();
+    view.resize(500, 200);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+
+    ExpectCaptionsWhole(view);
+    // Wider than the list: it scrolls sideways, and only the text beyond the bound is elided.
+    EXPECT_GT(view.header()->length(), view.viewport()->width());
+    EXPECT_GT(view.horizontalScrollBar()->maximum(), 0);
+    for (int row = 0; row < 2; ++row) {
+        for (int c = 0; c < view.ColumnCount(); ++c) {
+            EXPECT_EQ(view.CellIsElided(row, c), row == 1 && c == 2) << row << "," << c;
+        }
+    }
+    EXPECT_EQ(view.columnWidth(2), view.ColumnBound());
+    EXPECT_TRUE(ToolTipAt(view, 0, 1).isEmpty());
+    EXPECT_EQ(ToolTipAt(view, 1, 2), tooLong);
+    // The columns are as wide as their widest cell, not wider; a caption wider than its cells rules.
+    EXPECT_EQ(view.columnWidth(1), view.CellWidth(ports));
+    EXPECT_EQ(view.columnWidth(0), view.header()->fontMetrics().horizontalAdvance(QStringLiteral("Index")) +
+                                       2 * view.header()->fontMetrics().averageCharWidth() + 8);
+
+    // A width the user chose stays; the other columns start afresh from the rows read again, and the
+    // last column takes the room left.
+    view.setColumnWidth(1, 40);
+    view.ClearItems();
+    view.AddItem({QStringLiteral("3"), ports, QStringLiteral("::1"), QStringLiteral("on")});
+    view.Model()->Flush();
+    QApplication::processEvents();
+    EXPECT_EQ(view.columnWidth(1), 40);
     EXPECT_TRUE(view.CellIsElided(0, 1));
     EXPECT_EQ(ToolTipAt(view, 0, 1), ports);
-    EXPECT_TRUE(view.CellIsElided(0, 2));
-    EXPECT_EQ(ToolTipAt(view, 0, 2), QStringLiteral("permanent"));
+    EXPECT_LT(view.columnWidth(2), view.ColumnBound());
+    EXPECT_FALSE(view.CellIsElided(0, 2));
+    EXPECT_EQ(view.header()->length(), view.viewport()->width());
+    EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0);
+}
 
-    // A column the user widens shows the text whole, without a tool tip.
-    view.setColumnWidth(1, view.fontMetrics().horizontalAdvance(ports) + 40);
-    EXPECT_FALSE(view.CellIsElided(0, 1));
-    EXPECT_TRUE(ToolTipAt(view, 0, 1).isEmpty());
+// Rows that arrive in batches widen the columns as far as they need, measured on the new rows alone:
+// the widths are those of the list filled at once; a hidden column stays hidden.
+TEST(ReportListView, BatchesWidenTheColumnsToTheirWidestCell) {
+    ReportListView batched;
+    ReportListView atOnce;
+    for (ReportListView* view : {&batched, &atOnce}) {
+        view->resize(300, 200);
+        view->SetColumns({{"Id", false}, {"Hidden", true}, {"Name", false}, {"MAC", false}});
+    }
+    const std::vector<QStringList> rows = {
+        {"1", "h", "a", "00"}, {"22", "h", "longer name", "00AABBCCDDEE"}, {"3", "h", "mid name", "00AA"}};
+    for (const QStringList& row : rows) {
+        batched.AddItem(row);
+        batched.Model()->Flush();
+        atOnce.AddItem(row);
+    }
+    atOnce.Model()->Flush();
+    for (int c = 0; c < 4; ++c) {
+        EXPECT_EQ(batched.columnWidth(c), atOnce.columnWidth(c)) << c;
+    }
+    EXPECT_TRUE(batched.isColumnHidden(1));
+    EXPECT_EQ(batched.columnWidth(3),
+              std::max(batched.CellWidth(QStringLiteral("00AABBCCDDEE")),
+                       batched.viewport()->width() - batched.columnWidth(0) - batched.columnWidth(2)));
+    EXPECT_EQ(batched.columnWidth(2), batched.CellWidth(QStringLiteral("longer name")));
+}
+
+// The list never offers less room than four rows under its captions.
+TEST(ReportListView, ShowsAtLeastFourRows) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* view = new ReportListView(&window);
+    layout->addWidget(view);
+    view->SetColumns({{"Ring"}});
+    for (int ring = 1; ring <= 6; ++ring) {
+        view->AddItem({QString::number(ring)});
+    }
+    view->Model()->Flush();
+    window.resize(200, 10);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_GE(view->viewport()->height(), ReportListView::kMinimumRows * view->RowHeight());
+    EXPECT_EQ(view->RowAt(QPoint(1, 3 * view->RowHeight() + 1)), 3);
 }
 
 namespace {
