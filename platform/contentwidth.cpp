@@ -52,6 +52,20 @@ int EditContentWidth(const QLineEdit* edit, const QStringList& texts) {
     return text + 2 * kEditTextMargin + kCursorWidth + chrome;
 }
 
+void FitEditToTexts(QLineEdit* edit, const QStringList& texts) {
+    if (edit == nullptr || texts.isEmpty()) {
+        return;
+    }
+    const int needed = EditContentWidth(edit, texts);
+    if (edit->minimumWidth() == edit->maximumWidth()) {
+        if (needed > edit->minimumWidth()) {
+            edit->setFixedWidth(needed);
+        }
+    } else if (needed > edit->minimumWidth()) {
+        edit->setMinimumWidth(needed);
+    }
+}
+
 int ContentWidth(const QWidget* control) {
     if (const auto* combo = qobject_cast<const QComboBox*>(control)) {
         return ComboContentWidth(combo);
@@ -59,6 +73,10 @@ int ContentWidth(const QWidget* control) {
     if (qobject_cast<const QLabel*>(control) != nullptr ||
         qobject_cast<const QAbstractButton*>(control) != nullptr) {
         return control->sizeHint().width();
+    }
+    if (qobject_cast<const QLineEdit*>(control) != nullptr) {
+        // The width its values need, where they are known (an input rule or syntax set it).
+        return control->minimumWidth();
     }
     return 0;
 }

@@ -15,8 +15,11 @@ class QWidget;
 int ComboContentWidth(const QComboBox* combo);
 // An edit: the longest of the texts it may show, with its frame and margins.
 int EditContentWidth(const QLineEdit* edit, const QStringList& texts);
+// Makes the edit at least as wide as the longest of the texts needs (a fixed width grows with it).
+void FitEditToTexts(QLineEdit* edit, const QStringList& texts);
 // What the control's texts need: a combo box its longest item, a label, button, check box or radio
-// button its size hint; 0 for any other control (its texts are not known in advance).
+// button its size hint, an edit its minimum width (the widest value it shows, where that is known); 0
+// for any other control (its texts are not known in advance).
 int ContentWidth(const QWidget* control);
 // The design width, or the content's width where that is more.
 int WidthForContent(const QWidget* control, int designWidth);

@@ -5,6 +5,7 @@
 #include "platform/widgettext.h"
 #include "snmp/messagetables.h"
 #include "snmp/vkvaluetext.h"
+#include "snmp/vkvaluewidth.h"
 
 #include <algorithm>
 
@@ -88,6 +89,8 @@ void VkEditConstraint::Install(const VkEditConstraintSpec& spec, QLineEdit* edit
     if (spec.Width > 0) {
         edit->setFixedWidth(spec.Width);
     }
+    // Whatever width the dialog gives the edit, the widest value the rule lets through shows whole.
+    WidenEditForForms(edit, WidestRuleForms(spec));
     edit->setMaxLength(spec.MaxLength > 0 ? spec.MaxLength : 32767);
     rule->ChangeConnection = connect(edit, &QLineEdit::textChanged, this, [this, edit](const QString&) {
         RunGuarded([&] { OnEditChange(edit); }, owner_);

@@ -12,6 +12,7 @@
 #include "snmp/vkportlisttext.h"
 #include "snmp/vkvalueparse.h"
 #include "snmp/vkvaluetext.h"
+#include "snmp/vkvaluewidth.h"
 
 #include <algorithm>
 
@@ -202,6 +203,11 @@ void VkSNMPRequest2Edits::AddBindingList(int i, int32_t offset, int32_t syntax, 
         binding->Controls.emplace_back(edit);
     }
     Bindings.push_back(std::move(binding));
+    // An edit that shows the whole value and whose rule says nothing of its width is as wide as the
+    // widest value of its syntax (an address, a number of its size).
+    if (edits.size() == 1 && WidestRuleForms(ParseEditConstraintSpec(format)).empty()) {
+        WidenEditForForms(edits.front(), WidestSyntaxForms(syntax));
+    }
 }
 
 void VkSNMPRequest2Edits::BindFormat(int i, std::string_view format, QLineEdit* first,

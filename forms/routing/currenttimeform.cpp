@@ -2,6 +2,7 @@
 
 #include "forms/routing/timechecks.h"
 #include "mib/oid_system.h"
+#include "platform/contentwidth.h"
 #include "platform/promptservice.h"
 #include "platform/widgettext.h"
 
@@ -23,6 +24,8 @@ TCurrentTimeForm::TCurrentTimeForm(QWidget* owner)
                      CloseButton("CloseButton")},
          .OnRow = [this](VkSNMPVarList& list) { ShowTimeCapacity(list); }});
     Find<QLineEdit>("timecapacityEdit")->setEnabled(false);
+    // Wide enough for every source the switch may name.
+    FitEditToTexts(Find<QLineEdit>("timecapacityEdit"), {ToWidgetText(TimeCapacityText("F0"))});
     Find<QComboBox>("cbxReset")->setEnabled(false);
 }
 

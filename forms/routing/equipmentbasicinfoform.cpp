@@ -1,6 +1,7 @@
 #include "forms/routing/equipmentbasicinfoform.h"
 
 #include "mib/oid_system.h"
+#include "platform/contentwidth.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -24,6 +25,7 @@ TEquipmentBasicInfoForm::TEquipmentBasicInfoForm(QWidget* owner)
                     .Buttons = {RefreshButton("BitBtn1"), CloseButton("CloseButton")}});
     Find<QComboBox>("cbxTopology")->setEnabled(false);
     Find<QLineEdit>("Edit1")->setReadOnly(true);
+    FitEditToTexts(Find<QLineEdit>("Edit1"), {QString::fromLatin1(kCapacity)});
     EquipmentRequest->SetEndOfRead(
         [this](const VkSNMPError&) { Find<QLineEdit>("Edit1")->setText(QString::fromLatin1(kCapacity)); });
 }

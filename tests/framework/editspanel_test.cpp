@@ -286,7 +286,8 @@ TEST(EditsPanel, RefusesMisuse) {
 
 // Controls are EditWidth wide unless a row's texts need more: then every control of the column takes
 // the width of the widest content (a combo box's longest item, the longest caption a read-only row of
-// named values may show), and a larger EditWidth still wins.
+// named values may show, the widest value an edit's syntax allows: forty characters of text), and a
+// larger EditWidth still wins.
 TEST(EditsPanel, WidensTheControlColumnToTheLongestNamedValue) {
     static const OptionPair kShort[] = {{1, "other"}, {2, "enabled"}, {}};
     static const OptionPair kLong[] = {{1, "other"}, {9, "nway-disabled-1Gigabps-Full-master"}, {}};
@@ -294,12 +295,12 @@ TEST(EditsPanel, WidensTheControlColumnToTheLongestNamedValue) {
     static VkOptionList longOptions(kLong, 1, 0);
     static const MibVarDef kShortOnly[] = {
         {"1.3.6.1.4.1.77413.99.1", "State", VkSyntax::integer, VkAccess::readwrite, &shortOptions},
-        {"1.3.6.1.4.1.77413.99.2", "Name", VkSyntax::displaystr, VkAccess::readwrite},
+        {"1.3.6.1.4.1.77413.99.2", "Count", VkSyntax::counter, VkAccess::readwrite},
         {},
     };
     static const MibVarDef kWithLong[] = {
         {"1.3.6.1.4.1.77413.99.1", "State", VkSyntax::integer, VkAccess::readwrite, &shortOptions},
-        {"1.3.6.1.4.1.77413.99.2", "Name", VkSyntax::displaystr, VkAccess::readwrite},
+        {"1.3.6.1.4.1.77413.99.2", "Count", VkSyntax::counter, VkAccess::readwrite},
         {"1.3.6.1.4.1.77413.99.3", "Nway State", VkSyntax::integer, VkAccess::readwrite, &longOptions},
         {"1.3.6.1.4.1.77413.99.4", "Nway Status", VkSyntax::integer, VkAccess::readonly, &longOptions},
         {},
@@ -335,4 +336,17 @@ TEST(EditsPanel, WidensTheControlColumnToTheLongestNamedValue) {
 
     wide.SetEditWidth(needed + 50);
     EXPECT_EQ(wide.Rows[2].control->width(), needed + 50);
+
+    static const MibVarDef kWithText[] = {
+        {"1.3.6.1.4.1.77413.99.1", "State", VkSyntax::integer, VkAccess::readwrite, &shortOptions},
+        {"1.3.6.1.4.1.77413.99.2", "Name", VkSyntax::displaystr, VkAccess::readwrite},
+        {},
+    };
+    const auto textRequest = build(owner, kWithText);
+    TEditsPanel text(&owner, textRequest.get());
+    const auto* name = qobject_cast<QLineEdit*>(text.Rows[1].control);
+    const int forty = EditContentWidth(name, {QString(40, u'0')});
+    for (const auto& row : text.Rows) {
+        EXPECT_EQ(row.control->width(), forty) << row.label->text().toStdString();
+    }
 }

@@ -13,12 +13,14 @@
 #include "main/genericview.h"
 #include "main/newrequest2editsforoam.h"
 #include "platform/appexception.h"
+#include "platform/contentwidth.h"
 #include "platform/reportlistview.h"
 #include "platform/widgettext.h"
 #include "snmp/sessioncontext.h"
 #include "snmp/vksnmprequest2edits.h"
 #include "tests/common/scriptedprompt.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -214,7 +216,9 @@ TEST_F(GenericViewTest, WidthsAndSizesFollowTheScale) {
         const auto sized = Build(serial, scale);
         const auto plain = Build(unsized, scale);
         EXPECT_EQ(sized->Panels()[0]->Editor->EditWidth, truncated(142));
-        EXPECT_EQ(ControlOf(*sized, 0)->width(), truncated(142));
+        // The control is as wide unless the widest value of its row needs more.
+        EXPECT_EQ(ControlOf(*sized, 0)->width(),
+                  std::max(truncated(142), ContentWidth(ControlOf(*sized, 0))));
         EXPECT_EQ(sized->Dialog()->height(), plain->Dialog()->height() + truncated(10));
 
         // height = 450 x UiScale, then width + 100 x UiScale.

@@ -274,8 +274,13 @@ TEST_F(EditConstraintGui, AttachDetachAndDestroyedEdits) {
     EXPECT_EQ(RaisedCode([&] { rules->AttachList("%i%x", {edits[0], edits[1]}); }), -2);
     EXPECT_EQ(rules->RuleCount(), 0);
 
-    rules->Attach("%u{w77}", edits[0]);
+    // The width the rule gives, unless the widest value it lets through needs more.
+    rules->Attach("%u{n0x99w77}", edits[0]);
     EXPECT_EQ(edits[0]->maximumWidth(), 77);
+    rules->Attach("%u{w20}", edits[0]);
+    EXPECT_EQ(edits[0]->maximumWidth(), edits[0]->minimumWidth());
+    EXPECT_GT(edits[0]->maximumWidth(),
+              edits[0]->fontMetrics().horizontalAdvance(QStringLiteral("4294967295")));
     rules->Attach("%i", edits[0]);
     EXPECT_EQ(rules->RuleCount(), 1);
     Type(edits[0], "-1");
