@@ -115,14 +115,20 @@ TFeatureForm::TFeatureForm(QWidget* owner, const FormSpec& spec) : QDialog(owner
     outer_ = new QVBoxLayout(this);
     outer_->setContentsMargins(6, 6, 6, 0);
     auto* row = new QHBoxLayout;
-    body_ = new QVBoxLayout;
+    // The body scrolls only where the dialog would not fit its screen (FitToScreen).
+    bodyArea_ = new ScreenFitArea(this);
+    bodyArea_->setObjectName("BodyArea");
+    auto* bodyHost = new QWidget;
+    body_ = new QVBoxLayout(bodyHost);
+    body_->setContentsMargins(0, 0, 0, 0);
+    bodyArea_->setWidget(bodyHost);
     buttons_ = new QVBoxLayout;
     buttons_->setAlignment(Qt::AlignTop);
-    row->addLayout(body_, 1);
+    row->addWidget(bodyArea_, 1);
     row->addLayout(buttons_);
     outer_->addLayout(row, 1);
 
-    split_ = new QSplitter(Qt::Vertical, this);
+    split_ = new QSplitter(Qt::Vertical, bodyHost);
     split_->setChildrenCollapsible(false);
     body_->addWidget(split_, 1);
     editor_ = new QWidget(split_);
@@ -163,7 +169,7 @@ TFeatureForm::TFeatureForm(QWidget* owner, const FormSpec& spec) : QDialog(owner
     }
     const double scale = spec.Scaled ? UiScale : 1.0;
     resize(ScaledSize(spec.Width, scale), ScaledSize(spec.Height, scale));
-    CenterOnMainWindow(this);
+    KeepOnScreen(this, bodyArea_);
 }
 
 TFeatureForm::~TFeatureForm() {

@@ -24,12 +24,15 @@ class QTabWidget;
 class QVBoxLayout;
 class QWidget;
 class ReportListView;
+class ScreenFitArea;
 struct MibVarDef;
 
 // The frame every purpose-built dialog stands on, built from the dialog's description (see
 // framework/featurespec.h and framework/README.md):
 // - its size: the designed size, times 1.25 (truncated) on a screen that is not at 96 dots per inch
-//   (unless the description keeps the designed size), centred on the main window;
+//   (unless the description keeps the designed size), or what its content needs; never more than its
+//   screen's available area (the body scrolls where it would not fit), centred on the main window inside
+//   that area;
 // - its layout: a body at the left (a table's list above the editor of form rows and port tabs, and the
 //   panels that port selectors fill below them), a column of buttons at the right, and the status target
 //   chosen in the description at the bottom;
@@ -117,6 +120,7 @@ private:
     void StopRequests();
 
     QVBoxLayout* outer_ = nullptr;
+    ScreenFitArea* bodyArea_ = nullptr;
     QVBoxLayout* body_ = nullptr;
     QVBoxLayout* buttons_ = nullptr;
     QSplitter* split_ = nullptr;

@@ -44,6 +44,7 @@ TFeatureSubDialog::TFeatureSubDialog(QWidget* listDialog, FeatureRequest& reques
     outer->addLayout(buttons);
     connect(SetButton, &QPushButton::clicked, this, [this] { RunGuarded([this] { Write(); }, this); });
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    KeepOnScreen(this);
 }
 
 void TFeatureSubDialog::LockIndexFields(bool locked) {

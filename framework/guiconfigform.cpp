@@ -24,6 +24,7 @@ TConfigForm::TConfigForm(QWidget* owner) : QDialog(owner) {
     setWindowTitle(QStringLiteral("ConfigForm"));
     resize(159, 105);
     CenterOnMainWindow(this);
+    KeepOnScreen(this);
 }
 
 TConfigForm::~TConfigForm() {
