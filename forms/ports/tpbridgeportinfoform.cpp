@@ -14,6 +14,7 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGraphicsLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLegendMarker>
@@ -49,6 +50,9 @@ constexpr int kLongestHistory = 120;
 // and of one point's width.
 constexpr double kShadowDepth = 0.03;
 constexpr double kShadowShift = 0.3;
+
+// The chart's least height, in lines of the dialog's font.
+constexpr int kChartLines = 32;
 
 // The value axis of a chart without traffic, and the most time labels along the bottom.
 constexpr double kEmptyTop = 10.0;
@@ -182,10 +186,18 @@ TTpBridgePortInfo_Table::TTpBridgePortInfo_Table(QWidget* owner)
             marker->setVisible(false);
         }
     }
+    // The plot takes the room the chart has: no margins of the chart's own around it.
+    chart->setMargins(QMargins(0, 0, 0, 0));
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
+    chart->setBackgroundRoundness(0);
     CH_Utilization = new QChartView(chart, pages);
     CH_Utilization->setObjectName("CH_Utilization");
+    // Room for a plot at least half the dialog's height, however little the rest needs.
+    CH_Utilization->setMinimumHeight(kChartLines * fontMetrics().height());
     pages->addTab(CH_Utilization, QStringLiteral("Port Traffic"));
     Body()->addWidget(pages, 1);
+    // The port list and the editor above keep what they need; the rest of the height goes to the pages.
+    Body()->setStretch(0, 0);
     Redraw();
 }
 

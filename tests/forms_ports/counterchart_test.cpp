@@ -8,19 +8,26 @@
 #include "platform/reportlistview.h"
 #include "tests/forms_ports/portstest.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
+#include <QApplication>
 #include <QChart>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
 
 namespace {
 
@@ -272,3 +279,51 @@ TEST_F(CounterChart, SamplingStartsWithTheFirstReadThatFindsPorts) {
 }
 
 } // namespace
+
+// The chart takes the room of the dialog: its plot is at least half the dialog's height, and the
+// counters' names show whole, in the table and in the chart's legend. With KMR_TEXTFIT_SHOTS=<folder>
+// both pages are saved as PortCounters1Click-table.png and -chart.png (for looking at them under a real
+// X server).
+TEST_F(CounterChart, ThePlotTakesHalfTheDialogAndTheNamesShowWhole) {
+    WithForm<TTpBridgePortInfo_Table>(kHandler, [&](TTpBridgePortInfo_Table& form) {
+        ASSERT_TRUE(Ready(form));
+        Sample(form);
+        SetCounters(1, {"900000", "200000", "25"});
+        Sample(form);
+        SetCounters(1, {"1900000", "250000", "40"});
+        Sample(form);
+        auto* rows = form.Find<ReportListView>("LV_TpBridge_Port_Info");
+        rows->Model()->Flush();
+        for (int i = 0; i < rows->ItemCount(); ++i) {
+            EXPECT_FALSE(rows->CellIsElided(i, 0)) << rows->ItemText(i, 0).toStdString();
+        }
+        const char* folder = std::getenv("KMR_TEXTFIT_SHOTS");
+        const auto save = [&](const char* page) {
+            if (folder != nullptr) {
+                QDir().mkpath(QString::fromLocal8Bit(folder));
+                form.grab().save(QStringLiteral("%1/PortCounters1Click-%2.png")
+                                     .arg(QString::fromLocal8Bit(folder), QString::fromLatin1(page)));
+            }
+        };
+        QApplication::processEvents();
+        save("table");
+        auto* pages = form.Find<QTabWidget>("PageControl1");
+        pages->setCurrentIndex(1);
+        ASSERT_TRUE(WaitUntil([&] { return form.Chart()->plotArea().height() > 0; }));
+        QApplication::processEvents();
+        EXPECT_GE(form.Chart()->plotArea().height(), form.height() / 2.0)
+            << "plot " << form.Chart()->plotArea().height() << " of a dialog " << form.height() << " high";
+        std::vector<std::string> drawn;
+        for (QGraphicsItem* item : form.Chart()->scene()->items()) {
+            if (auto* text = dynamic_cast<QGraphicsTextItem*>(item)) {
+                drawn.push_back(text->toPlainText().toStdString());
+            }
+        }
+        for (std::size_t i = 0; i < 3; ++i) {
+            const std::string name = form.Series(i)->name().toStdString();
+            EXPECT_NE(std::find(drawn.begin(), drawn.end(), name), drawn.end()) << name;
+        }
+        save("chart");
+        RestoreCounters(1);
+    });
+}
