@@ -12,6 +12,7 @@
 #include "main/commandrunner.h"
 #include "main/dialogregistry.h"
 #include "platform/reportlistview.h"
+#include "snmp/sessioncontext.h"
 #include "snmp/vksnmprequest2edits.h"
 #include "tests/common/modalwatch.h"
 #include "tests/common/waitfor.h"
@@ -25,6 +26,27 @@
 namespace {
 
 constexpr int kReadMilliseconds = 20000;
+
+// The smallest screen every dialog fits at the first scale.
+constexpr QSize kSmallestScreen(1280, 1024);
+
+// A dialog larger than the smallest screen, at the first scale: its size, against the screen's.
+std::vector<TextFitFinding> SizeFindings(const QWidget* window) {
+    if (UiScale != 1.0) {
+        return {};
+    }
+    const QSize size = window->frameGeometry().size();
+    const std::string name = window->objectName().isEmpty() ? window->metaObject()->className()
+                                                            : window->objectName().toStdString();
+    const std::string text = std::to_string(size.width()) + "x" + std::to_string(size.height());
+    if (size.height() > kSmallestScreen.height()) {
+        return {{"dialog size", name, text, size.height(), kSmallestScreen.height()}};
+    }
+    if (size.width() > kSmallestScreen.width()) {
+        return {{"dialog size", name, text, size.width(), kSmallestScreen.width()}};
+    }
+    return {};
+}
 
 bool OpensDialog(const CommandRow& row) {
     return row.kind == CommandKind::About || (RunsInRecipe(row.kind) && IsWired(row));
@@ -48,6 +70,9 @@ public:
 
     void Audit(const QWidget* window, const std::string& where) {
         for (TextFitFinding& finding : AuditTextFit(window)) {
+            result_.findings.push_back({where, std::move(finding)});
+        }
+        for (TextFitFinding& finding : SizeFindings(window)) {
             result_.findings.push_back({where, std::move(finding)});
         }
         if (snapshot_) {

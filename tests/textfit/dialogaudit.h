@@ -15,6 +15,9 @@ struct CommandRow;
 // library registered them, the About box). Each dialog is shown modally by its command, its first reads
 // are awaited by their end, and each of its views is audited while it is shown.
 
+// Besides the texts, every window of a dialog must fit a screen of 1280 x 1024 at the first scale
+// ("dialog size", the frame's size against the screen's).
+
 // One dialog of the audit: a name for the report (the command's handler and title) and its command.
 struct AuditedDialog {
     std::string name;

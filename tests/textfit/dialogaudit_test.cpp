@@ -4,6 +4,8 @@
 // for the feature and DDM dialogs alone. Every dialog whose texts are cut is listed with each offender;
 // the counts per kind end the output.
 //
+// KMR_AUDIT_ONLY=<handler>[,<handler>...] audits those dialogs alone (while looking into a few).
+//
 // KMR_TEXTFIT_SHOTS=<folder> with KMR_TEXTFIT_SHOTS_OF=<handler>[,<handler>...] also saves a picture of
 // each window the audit saw of those dialogs as <handler>-<model>-<scale>-<n>.png (n counting from 0 in
 // the audit's order), for looking at them under a real X server.
@@ -91,11 +93,15 @@ TEST_F(DialogTextFit, NoTextOfAnyDialogIsCut) {
     host.mainWindow = session_->Window();
     host.readStpVersion = [this] { session_->ReadStpVersion(); };
     const Snapshots snapshots(model, UiScale);
+    const QStringList only = QString::fromStdString(Env("KMR_AUDIT_ONLY")).split(u',', Qt::SkipEmptyParts);
     std::map<std::string, int> perKind;
     int audited = 0;
     for (const AuditedDialog& dialog : CatalogueDialogs()) {
         if (stacked && dialog.row->kind != CommandKind::FeatureDialog &&
             dialog.row->kind != CommandKind::DdmDialog) {
+            continue;
+        }
+        if (!only.isEmpty() && !only.contains(QString::fromLatin1(dialog.row->handler))) {
             continue;
         }
         TestPrompt().shown.clear();
@@ -120,5 +126,5 @@ TEST_F(DialogTextFit, NoTextOfAnyDialogIsCut) {
         std::cout << " " << kind << ": " << count << ";";
     }
     std::cout << std::endl;
-    EXPECT_GT(audited, stacked ? 0 : 500);
+    EXPECT_GT(audited, stacked || !only.isEmpty() ? 0 : 500);
 }

@@ -1,6 +1,7 @@
 #include "tests/textfit/textfitaudit.h"
 
 #include "framework/stackingportuitform.h"
+#include "platform/reportlistview.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,8 +13,10 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
@@ -223,6 +226,53 @@ DrawnText ComboText(const QComboBox* combo) {
     return widest;
 }
 
+// The value of an edit against the room QLineEdit draws it in: its contents less the text margins and the
+// two pixels it keeps at either side. A value set by the program has the cursor at its end, beside
+// which the edit shows as much as fits: the start of a value too long for the edit is cut.
+DrawnText EditText(const QLineEdit* edit) {
+    QStyleOptionFrame panel;
+    panel.initFrom(edit);
+    panel.lineWidth =
+        edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, edit) : 0;
+    panel.midLineWidth = 0;
+    panel.state |= QStyle::State_Sunken;
+    if (edit->isReadOnly()) {
+        panel.state |= QStyle::State_ReadOnly;
+    }
+    panel.features = QStyleOptionFrame::None;
+    constexpr int kEditTextMargin = 2;
+    constexpr int kCursorWidth = 1;
+    const QMargins margins = edit->textMargins();
+    QRect area = edit->style()->subElementRect(QStyle::SE_LineEditContents, &panel, edit);
+    area.adjust(margins.left() + kEditTextMargin, margins.top(), -margins.right() - kEditTextMargin,
+                -margins.bottom());
+    const QString shown = edit->displayText();
+    const QFontMetrics metrics = edit->fontMetrics();
+    return {shown, QSize(metrics.horizontalAdvance(shown) + kCursorWidth, 0), area};
+}
+
+// The width a report list's cell text needs (the text and the cell's margins), and the width its
+// columns grow to: forty of the widest digit (decimal or hexadecimal).
+int ListCellWidth(const ReportListView* list, const QString& text) {
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    return list->fontMetrics().horizontalAdvance(text) + 2 * margin;
+}
+
+// The widest a text in a list cell or an edit needs to show whole: forty of the widest digit (decimal or
+// hexadecimal) of the widget's font. A longer text may be elided in its cell or scroll in its edit.
+int TextBound(const QWidget* widget) {
+    constexpr int kBoundCharacters = 40;
+    int digit = 0;
+    for (const QChar c : QStringLiteral("0123456789ABCDEF")) {
+        digit = std::max(digit, widget->fontMetrics().horizontalAdvance(c));
+    }
+    return kBoundCharacters * digit;
+}
+
+int ListColumnBound(const ReportListView* list) {
+    return TextBound(list) + ListCellWidth(list, QString());
+}
+
 // The area of a status bar that its message is drawn in, as QStatusBar places it.
 DrawnText StatusMessage(const QStatusBar* bar) {
     const QString message = bar->currentMessage();
@@ -267,7 +317,43 @@ public:
             }
         } else if (const auto* selector = qobject_cast<const TStackingPortUitForm*>(widget)) {
             CheckPortSelector(selector);
+        } else if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
+            const DrawnText value = EditText(edit);
+            if (!value.text.isEmpty() && value.needed.width() <= TextBound(edit)) {
+                Check("edit", widget, value);
+            }
+        } else if (const auto* list = qobject_cast<const ReportListView*>(widget)) {
+            CheckListCells(list);
         }
+    }
+
+    // The window inside the available area of its screen.
+    void CheckScreen(const QWidget* window) {
+        const QScreen* screen = window->screen();
+        if (screen == nullptr) {
+            return;
+        }
+        const QRect area = screen->availableGeometry();
+        const QRect frame = window->frameGeometry();
+        if (area.contains(frame)) {
+            return;
+        }
+        const QString where = QStringLiteral("%1x%2 at %3,%4 on %5x%6")
+                                  .arg(frame.width())
+                                  .arg(frame.height())
+                                  .arg(frame.x())
+                                  .arg(frame.y())
+                                  .arg(area.width())
+                                  .arg(area.height());
+        // The side that leaves the area: the area's length and the frame's pixels beyond it, against the
+        // area's length.
+        const int outTop =
+            std::max(area.top() - frame.top(), 0) + std::max(frame.bottom() - area.bottom(), 0);
+        const int outLeft =
+            std::max(area.left() - frame.left(), 0) + std::max(frame.right() - area.right(), 0);
+        const bool tooHigh = outTop > 0;
+        Add("screen", window, where, tooHigh ? area.height() + outTop : area.width() + outLeft,
+            tooHigh ? area.height() : area.width());
     }
 
 private:
@@ -331,6 +417,29 @@ private:
         }
     }
 
+    // A cell elided while its column could show it: its text within the bound, or free width at the
+    // right of the columns. One finding per column, for its first such cell.
+    void CheckListCells(const ReportListView* list) {
+        const int bound = ListColumnBound(list);
+        const bool freeWidth = list->header()->length() < list->viewport()->width();
+        for (int column = 0; column < list->ColumnCount(); ++column) {
+            if (list->isColumnHidden(column)) {
+                continue;
+            }
+            for (int row = 0; row < list->model()->rowCount(); ++row) {
+                if (!list->CellIsElided(row, column)) {
+                    continue;
+                }
+                const QString text = list->model()->index(row, column).data().toString();
+                const int needed = ListCellWidth(list, text);
+                if (needed <= bound || freeWidth) {
+                    Add("list cell", list, text, needed, list->columnWidth(column));
+                    break;
+                }
+            }
+        }
+    }
+
     void Add(const char* kind, const QWidget* widget, const QString& text, int needed, int shown) {
         findings_.push_back({kind, ObjectPath(widget), text.toStdString(), needed, shown});
     }
@@ -363,6 +472,7 @@ std::vector<TextFitFinding> AuditTextFit(const QWidget* window) {
         return findings;
     }
     Auditor auditor(findings);
+    auditor.CheckScreen(window);
     auditor.Visit(window);
     for (const QWidget* widget : window->findChildren<QWidget*>()) {
         if (widget->isVisible() && widget->window() == window) {

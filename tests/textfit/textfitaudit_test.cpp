@@ -2,6 +2,7 @@
 // whole: each cut text is found with its kind, and nothing is found where the text shows.
 
 #include "framework/stackingportuitform.h"
+#include "platform/reportlistview.h"
 #include "tests/textfit/textfitaudit.h"
 
 #include <functional>
@@ -15,8 +16,10 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStandardItemModel>
 #include <QStatusBar>
@@ -142,6 +145,49 @@ const Case kCases[] = {
          }
          // Narrower than one column of ports: the grid must scroll sideways.
          FixedWindow(w, cut ? 50 : 300, 400);
+     }},
+    {"edit narrower than its value", "edit",
+     [](QDialog& w, bool cut) {
+         auto* edit = new QLineEdit(QStringLiteral("65535"), &w);
+         edit->setGeometry(5, 5, cut ? 28 : edit->sizeHint().width(), edit->sizeHint().height());
+         FixedWindow(w, 400, 60);
+     }},
+    {"list cell elided beside free width", "list cell",
+     [](QDialog& w, bool cut) {
+         auto* list = new ReportListView(&w);
+         list->SetColumns({{QStringLiteral("Hop")}, {QStringLiteral("Metric")}});
+         list->AddItem({QStringLiteral("10.90.90.254"), QStringLiteral("1")});
+         list->Model()->Flush();
+         if (cut) {
+             list->setColumnWidth(0, list->header()->sectionSizeHint(0));
+         }
+         list->setGeometry(0, 0, 400, 150);
+         FixedWindow(w, 400, 150);
+     }},
+    {"list cell elided in a full list, within the bound", "list cell",
+     [](QDialog& w, bool cut) {
+         auto* list = new ReportListView(&w);
+         list->SetColumns({{QStringLiteral("Hop")}, {QStringLiteral("Description")}});
+         list->AddItem({QStringLiteral("10.90.90.254"), QStringLiteral("uplink to the core")});
+         list->Model()->Flush();
+         list->setColumnWidth(0, cut ? list->header()->sectionSizeHint(0) : 1000);
+         list->setGeometry(0, 0, 200, 150);
+         FixedWindow(w, 200, 150);
+     }},
+    {"window beyond its screen", "screen",
+     [](QDialog& w, bool cut) {
+         FixedWindow(w, 200, 100);
+         const QRect area = w.screen()->availableGeometry();
+         w.move(area.left() + 10, cut ? area.top() - 50 : area.top() + 10);
+     }},
+    {"list cell beyond the bound, the list full", nullptr,
+     [](QDialog& w, bool) {
+         auto* list = new ReportListView(&w);
+         list->SetColumns({{QStringLiteral("Name")}, {QStringLiteral("Status")}});
+         list->AddItem({QString(200, u'x'), QStringLiteral("active")});
+         list->Model()->Flush();
+         list->setGeometry(0, 0, 200, 150);
+         FixedWindow(w, 200, 150);
      }},
     {"label in a scrolled area, beyond its viewport", nullptr,
      [](QDialog& w, bool) {
