@@ -77,6 +77,8 @@ TEST_F(ErpsDialog, AddCreatesARingWithItsIdAloneUpToFourRings) {
         ASSERT_TRUE(WaitComplete(form));
         EXPECT_EQ(SetsOf(NewSets()), (Sets{{Ring(100, 300) + "=4"}}));
         EXPECT_EQ(List(form)->ItemCount(), 4);
+        // The four rings show at once, however long the editor below them.
+        EXPECT_GE(List(form)->viewport()->height(), 4 * List(form)->RowHeight());
         EXPECT_TRUE(form.Find<QLineEdit>("VIDEdit")->text().isEmpty());
         MarkSets();
         Type(form.Find<QLineEdit>("VIDEdit"), "400");
