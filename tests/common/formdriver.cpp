@@ -42,13 +42,20 @@ QPoint BelowRows(const ReportListView* list) {
 
 void ClickEmptyPart(ReportListView* list) {
     // The last column reaches the list's right edge: the empty part is below the last row. The list is
-    // scrolled to its end; where the rows still fill it, the window is made taller, as a user would.
+    // scrolled to its end; where the rows still fill it, the window is made taller, as a user would. A
+    // window as tall as its screen allows keeps its height: there the list itself is made taller, and
+    // the dialog's body scrolls.
     list->Model()->Flush();
     list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
     for (int tries = 0; tries < 8 && list->RowAt(BelowRows(list)) >= 0; ++tries) {
         QWidget* window = list->window();
-        window->resize(window->width(), window->height() + 200);
+        const int height = window->height();
+        window->resize(window->width(), height + 200);
         QCoreApplication::processEvents();
+        if (window->height() <= height) {
+            list->setMinimumHeight(list->height() + 200);
+            QCoreApplication::processEvents();
+        }
         list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
     }
     if (list->RowAt(BelowRows(list)) >= 0) {
