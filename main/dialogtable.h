@@ -2,23 +2,36 @@
 
 #include "main/dialogregistry.h"
 
-#include <span>
+#include <concepts>
 
-// The table each forms library registers its dialogs from: the class name the command catalogue gives
-// a dialog, and its factory.
+#include <QDialog>
+#include <QMetaObject>
+
+// How each forms library registers its dialogs: by their classes. A dialog is registered under its
+// class name, which is the name the command catalogue gives it:
 //
-//     constexpr DialogRegistration kDialogs[] = {{"TVlanStaticForm", &MakeDialog<TVlanStaticForm>}, ...};
-//     void RegisterLayer2Dialogs() { RegisterDialogs(kDialogs); }
-struct DialogRegistration {
-    const char* className;
-    FeatureDialogFactory factory;
-};
+//     void RegisterLayer2Dialogs() { RegisterDialogs<TVlanStaticForm, TVLanCurrentTableForm, ...>(); }
+
+// A dialog class that declares Q_OBJECT itself, so that its meta-object names it and not a base class.
+template <typename Form>
+concept NamedDialogClass = std::derived_from<Form, QDialog> &&
+    std::same_as<decltype(&Form::qt_metacall), int (Form::*)(QMetaObject::Call, int, void**)>;
 
 // The factory of a dialog constructed with its owner alone.
-template <typename Form>
+template <NamedDialogClass Form>
 QDialog* MakeDialog(QWidget* owner, const FeatureDialogSpec&) {
     return new Form(owner);
 }
 
-// Registers every dialog of the table; a class name registered twice raises (see RegisterFeatureDialog).
-void RegisterDialogs(std::span<const DialogRegistration> dialogs);
+// Registers the dialog under its class name with its factory (by default, constructed with its owner
+// alone); a class name registered twice raises (see RegisterFeatureDialog).
+template <NamedDialogClass Form>
+void RegisterDialog(FeatureDialogFactory factory = &MakeDialog<Form>) {
+    RegisterFeatureDialog(Form::staticMetaObject.className(), factory);
+}
+
+// Registers each dialog, constructed with its owner alone, under its class name.
+template <NamedDialogClass... Forms>
+void RegisterDialogs() {
+    (RegisterDialog<Forms>(), ...);
+}

@@ -8,19 +8,7 @@
 #include "forms/acl/ipv6ruleform.h"
 #include "main/dialogtable.h"
 
-namespace {
-
-constexpr DialogRegistration kDialogs[] = {
-    {"TEthernetProfileForm", &MakeDialog<TEthernetProfileForm>},
-    {"TEthernetProfileRuleForm", &MakeDialog<TEthernetProfileRuleForm>},
-    {"TIPProfileForm", &MakeDialog<TIPProfileForm>},
-    {"TIPProfileRuleForm", &MakeDialog<TIPProfileRuleForm>},
-    {"TIPv6ProfileForm", &MakeDialog<TIPv6ProfileForm>},
-    {"TIpv6RuleForm", &MakeDialog<TIpv6RuleForm>},
-};
-
-} // namespace
-
 void RegisterAclDialogs() {
-    RegisterDialogs(kDialogs);
+    RegisterDialogs<TEthernetProfileForm, TEthernetProfileRuleForm, TIPProfileForm, TIPProfileRuleForm,
+                    TIPv6ProfileForm, TIpv6RuleForm>();
 }

@@ -10,22 +10,8 @@
 #include "forms/aclegress/egressipv6ruleform.h"
 #include "main/dialogtable.h"
 
-namespace {
-
-constexpr DialogRegistration kDialogs[] = {
-    {"TACLCounterForm", &MakeDialog<TACLCounterForm>},
-    {"TEgressACLCounterForm", &MakeDialog<TEgressACLCounterForm>},
-    {"TEgressACLPortGroupForm", &MakeDialog<TEgressACLPortGroupForm>},
-    {"TEgressEthetnetProfileForm", &MakeDialog<TEgressEthetnetProfileForm>},
-    {"TEgrssEthernetProfileRuleForm", &MakeDialog<TEgrssEthernetProfileRuleForm>},
-    {"TEgressIPv4ProfileForm", &MakeDialog<TEgressIPv4ProfileForm>},
-    {"TEgressIPv4RuleForm", &MakeDialog<TEgressIPv4RuleForm>},
-    {"TEgressIPv6ProfileForm", &MakeDialog<TEgressIPv6ProfileForm>},
-    {"TEgressIPv6RuleForm", &MakeDialog<TEgressIPv6RuleForm>},
-};
-
-} // namespace
-
 void RegisterAclEgressDialogs() {
-    RegisterDialogs(kDialogs);
+    RegisterDialogs<TACLCounterForm, TEgressACLCounterForm, TEgressACLPortGroupForm,
+                    TEgressEthetnetProfileForm, TEgrssEthernetProfileRuleForm, TEgressIPv4ProfileForm,
+                    TEgressIPv4RuleForm, TEgressIPv6ProfileForm, TEgressIPv6RuleForm>();
 }

@@ -8,25 +8,9 @@
 #include "forms/aclqos/qosschedulegroupform.h"
 #include "main/dialogtable.h"
 
-namespace {
-
-constexpr DialogRegistration kDialogs[] = {
-    {"TCPUFilterEthernetRuleForm", &MakeDialog<TCPUFilterEthernetRuleForm>},
-    {"TCPUFilterIPRuleForm", &MakeDialog<TCPUFilterIPRuleForm>},
-    {"TCPUFilterIPV6RuleForm", &MakeDialog<TCPUFilterIPV6RuleForm>},
-    {"TCPUFilterPktCntRuleForm", &MakeDialog<TCPUFilterPktCntRuleForm>},
-    {"TPktContentOption3ProfileForm", &MakeDialog<TPktContentOption3ProfileForm>},
-    {"TPktContentOption3RuleForm", &MakeDialog<TPktContentOption3RuleForm>},
-    {"TQoSSchedulingMapColorControlForm", &MakeDialog<TQoSSchedulingMapColorControlForm>},
-    {"TQos8021pMapColorControlForm", &MakeDialog<TQos8021pMapColorControlForm>},
-    {"TQos8021pUserProrityForm", &MakeDialog<TQos8021pUserProrityForm>},
-    {"TDSCPMapColorControlForm", &MakeDialog<TDSCPMapColorControlForm>},
-    {"TQoSScheduleGroupForm", &MakeDialog<TQoSScheduleGroupForm>},
-    {"TCoSBrandwidthctrlForm", &MakeDialog<TCoSBrandwidthctrlForm>},
-};
-
-} // namespace
-
 void RegisterAclQosDialogs() {
-    RegisterDialogs(kDialogs);
+    RegisterDialogs<TCPUFilterEthernetRuleForm, TCPUFilterIPRuleForm, TCPUFilterIPV6RuleForm,
+                    TCPUFilterPktCntRuleForm, TPktContentOption3ProfileForm, TPktContentOption3RuleForm,
+                    TQoSSchedulingMapColorControlForm, TQos8021pMapColorControlForm, TQos8021pUserProrityForm,
+                    TDSCPMapColorControlForm, TQoSScheduleGroupForm, TCoSBrandwidthctrlForm>();
 }

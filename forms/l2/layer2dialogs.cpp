@@ -9,20 +9,7 @@
 #include "forms/l2/vlanstaticform.h"
 #include "main/dialogtable.h"
 
-namespace {
-
-constexpr DialogRegistration kDialogs[] = {
-    {"TVLanGeneralInfoForm", &MakeDialog<TVLanGeneralInfoForm>},
-    {"TVLanPortInfomationForm", &MakeDialog<TVLanPortInfomationForm>},
-    {"TVlanStaticForm", &MakeDialog<TVlanStaticForm>},
-    {"TVLanCurrentTableForm", &MakeDialog<TVLanCurrentTableForm>},
-    {"TUnicastFilterInformationForm", &MakeDialog<TUnicastFilterInformationForm>},
-    {"TMulticastFilterInformationForm", &MakeDialog<TMulticastFilterInformationForm>},
-    {"TProtocolVLANGroupForm", &MakeDialog<TProtocolVLANGroupForm>},
-};
-
-} // namespace
-
 void RegisterLayer2Dialogs() {
-    RegisterDialogs(kDialogs);
+    RegisterDialogs<TVLanGeneralInfoForm, TVLanPortInfomationForm, TVlanStaticForm, TVLanCurrentTableForm,
+                    TUnicastFilterInformationForm, TMulticastFilterInformationForm, TProtocolVLANGroupForm>();
 }

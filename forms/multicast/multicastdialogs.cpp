@@ -10,34 +10,15 @@
 #include "forms/multicast/snoopingstaticgroupform.h"
 #include "main/dialogtable.h"
 
-namespace {
-
-constexpr DialogRegistration kDialogs[] = {
-    {"TMulticastForwardingInformationForm", &MakeDialog<TMulticastForwardingInformationForm>},
-    {"TForwardUnregisteredInformationForm", &MakeDialog<TForwardUnregisteredInformationForm>},
-    {"TTpGroupDestinationForwardedForm", &MakeDialog<TTpGroupDestinationForwardedForm>},
-    {"TNLBMulticastFDBForm", &MakeDialog<TNLBMulticastFDBForm>},
-    {"TIGMPSnoopingStaticGroupForm", &MakeDialog<TIGMPSnoopingStaticGroupForm>},
-    {"TMLDSnoopingStaticGroupForm", &MakeDialog<TMLDSnoopingStaticGroupForm>},
-    {"TIGMPRouterPortsForm", &MakeDialog<TIGMPRouterPortsForm>},
-    {"TMLDRouterProtsForm", &MakeDialog<TMLDRouterProtsForm>},
-    {"TIGMPSnoopingDataDrivenLearingGroupForm", &MakeDialog<TIGMPSnoopingDataDrivenLearingGroupForm>},
-    {"TMLDSnoopingDataDrivenLearingGroupForm", &MakeDialog<TMLDSnoopingDataDrivenLearingGroupForm>},
-    {"TIGMPSnoopingForwardingForm", &MakeDialog<TIGMPSnoopingForwardingForm>},
-    {"TMLDSnoopingForwardingTableForm", &MakeDialog<TMLDSnoopingForwardingTableForm>},
-    {"TIGMPSnoopingGroupForm", &MakeDialog<TIGMPSnoopingGroupForm>},
-    {"TMLDSnoopingGroupForm", &MakeDialog<TMLDSnoopingGroupForm>},
-    {"TIGMPMulticastVlanForm", &MakeDialog<TIGMPMulticastVlanForm>},
-    {"TmldMulticastVlanForm", &MakeDialog<TmldMulticastVlanForm>},
-    {"TMcastProxyGroupForm", &MakeDialog<TMcastProxyGroupForm>},
-    {"TIGMPSnoopingProxyUpstreamInterfaceForm", &MakeDialog<TIGMPSnoopingProxyUpstreamInterfaceForm>},
-    {"TMLDSnoopingProxyUpstreamInterfaceForm", &MakeDialog<TMLDSnoopingProxyUpstreamInterfaceForm>},
-};
-
-} // namespace
-
 void RegisterMulticastDialogs() {
-    RegisterDialogs(kDialogs);
+    RegisterDialogs<TMulticastForwardingInformationForm, TForwardUnregisteredInformationForm,
+                    TTpGroupDestinationForwardedForm, TNLBMulticastFDBForm, TIGMPSnoopingStaticGroupForm,
+                    TMLDSnoopingStaticGroupForm, TIGMPRouterPortsForm, TMLDRouterProtsForm,
+                    TIGMPSnoopingDataDrivenLearingGroupForm, TMLDSnoopingDataDrivenLearingGroupForm,
+                    TIGMPSnoopingForwardingForm, TMLDSnoopingForwardingTableForm, TIGMPSnoopingGroupForm,
+                    TMLDSnoopingGroupForm, TIGMPMulticastVlanForm, TmldMulticastVlanForm,
+                    TMcastProxyGroupForm, TIGMPSnoopingProxyUpstreamInterfaceForm,
+                    TMLDSnoopingProxyUpstreamInterfaceForm>();
     // The two proxy group commands say which table their dialog shows.
     RegisterPreset("ProxyGroupFamily", [](int value) { ProxyGroupFamily = value; });
 }

@@ -21,25 +21,9 @@
 #include "main/dialogtable.h"
 
 void RegisterRoutingDialogs() {
-    static constexpr DialogRegistration kDialogs[] = {
-        {"TCurrentTimeForm", &MakeDialog<TCurrentTimeForm>},
-        {"TSummerTimeForm", &MakeDialog<TSummerTimeForm>},
-        {"TTimeRangeForm", &MakeDialog<TTimeRangeForm>},
-        {"TSystemLogHostForm", &MakeDialog<TSystemLogHostForm>},
-        {"TLogSaveControlForm", &MakeDialog<TLogSaveControlForm>},
-        {"TTCPWEBForm", &MakeDialog<TTCPWEBForm>},
-        {"TSMTPControlForm", &MakeDialog<TSMTPControlForm>},
-        {"TMultipleConfigControlForm", &MakeDialog<TMultipleConfigControlForm>},
-        {"TProbeBasicInformationForm", &MakeDialog<TProbeBasicInformationForm>},
-        {"TEquipmentBasicInfoForm", &MakeDialog<TEquipmentBasicInfoForm>},
-        {"TPIMmgmtInform", &MakeDialog<TPIMmgmtInform>},
-        {"TPolicyRouteForm", &MakeDialog<TPolicyRouteForm>},
-        {"TIpCtrlForm", &MakeDialog<TIpCtrlForm>},
-        {"TIpStaticRouteForm", &MakeDialog<TIpStaticRouteForm>},
-        {"TRouteRedistributForm", &MakeDialog<TRouteRedistributForm>},
-        {"TIpv6StaticRouteForm", &MakeDialog<TIpv6StaticRouteForm>},
-        {"TARPIPV6ControlForm", &MakeDialog<TARPIPV6ControlForm>},
-        {"TDNSCtrlForm", &MakeDialog<TDNSCtrlForm>},
-    };
-    RegisterDialogs(kDialogs);
+    RegisterDialogs<TCurrentTimeForm, TSummerTimeForm, TTimeRangeForm, TSystemLogHostForm,
+                    TLogSaveControlForm, TTCPWEBForm, TSMTPControlForm, TMultipleConfigControlForm,
+                    TProbeBasicInformationForm, TEquipmentBasicInfoForm, TPIMmgmtInform, TPolicyRouteForm,
+                    TIpCtrlForm, TIpStaticRouteForm, TRouteRedistributForm, TIpv6StaticRouteForm,
+                    TARPIPV6ControlForm, TDNSCtrlForm>();
 }

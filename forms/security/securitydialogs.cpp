@@ -15,29 +15,13 @@ QDialog* MakeLoginMethodList(QWidget* owner, const FeatureDialogSpec& spec) {
     return new TLoginMethodListForm(owner, spec.ctorArgument);
 }
 
-constexpr DialogRegistration kDialogs[] = {
-    {"TLoginMethodListForm", &MakeLoginMethodList},
-    {"TServerGroupForm", &MakeDialog<TServerGroupForm>},
-    {"TServerInformationForm", &MakeDialog<TServerInformationForm>},
-    {"TAAASrvCtrlForm", &MakeDialog<TAAASrvCtrlForm>},
-    {"TWardaneCtrlForm", &MakeDialog<TWardaneCtrlForm>},
-    {"TSSLManagementForm", &MakeDialog<TSSLManagementForm>},
-    {"TIPMACBindingForm", &MakeDialog<TIPMACBindingForm>},
-    {"TIPMACBindingIPv6Form", &MakeDialog<TIPMACBindingIPv6Form>},
-    {"TIpMacBindBlockedForm", &MakeDialog<TIpMacBindBlockedForm>},
-    {"TGuestVlanForm", &MakeDialog<TGuestVlanForm>},
-    {"TMultpAuthGuestVlanForm", &MakeDialog<TMultpAuthGuestVlanForm>},
-    {"TMBAControlForm", &MakeDialog<TMBAControlForm>},
-    {"TPortSecurityGlobalSettingsForm", &MakeDialog<TPortSecurityGlobalSettingsForm>},
-    {"TPortSecurityVLANTableForm", &MakeDialog<TPortSecurityVLANTableForm>},
-    {"TPortSecurityVLANOnPortForm", &MakeDialog<TPortSecurityVLANOnPortForm>},
-    {"TTrafficSegmentationForm", &MakeDialog<TTrafficSegmentationForm>},
-    {"TARPSpoofingPreventMgmtForm", &MakeDialog<TARPSpoofingPreventMgmtForm>},
-    {"TFilterDHCPPermitForm", &MakeDialog<TFilterDHCPPermitForm>},
-};
-
 } // namespace
 
 void RegisterSecurityDialogs() {
-    RegisterDialogs(kDialogs);
+    RegisterDialog<TLoginMethodListForm>(&MakeLoginMethodList);
+    RegisterDialogs<TServerGroupForm, TServerInformationForm, TAAASrvCtrlForm, TWardaneCtrlForm,
+                    TSSLManagementForm, TIPMACBindingForm, TIPMACBindingIPv6Form, TIpMacBindBlockedForm,
+                    TGuestVlanForm, TMultpAuthGuestVlanForm, TMBAControlForm, TPortSecurityGlobalSettingsForm,
+                    TPortSecurityVLANTableForm, TPortSecurityVLANOnPortForm, TTrafficSegmentationForm,
+                    TARPSpoofingPreventMgmtForm, TFilterDHCPPermitForm>();
 }

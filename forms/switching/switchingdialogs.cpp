@@ -12,25 +12,8 @@
 #include "forms/switching/voicevlanglobalform.h"
 #include "main/dialogtable.h"
 
-namespace {
-
-constexpr DialogRegistration kDialogs[] = {
-    {"TVoiceVLANGlobalForm", &MakeDialog<TVoiceVLANGlobalForm>},
-    {"TPrivateVLANForm", &MakeDialog<TPrivateVLANForm>},
-    {"TSecondaryVlanForm", &MakeDialog<TSecondaryVlanForm>},
-    {"TERPSVLANUnitForm", &MakeDialog<TERPSVLANUnitForm>},
-    {"TMSTPPortStateForm", &MakeDialog<TMSTPPortStateForm>},
-    {"TSpanningTreeAlgorithmForm", &MakeDialog<TSpanningTreeAlgorithmForm>},
-    {"TSTP_Info", &MakeDialog<TSTP_Info>},
-    {"TGARPForm", &MakeDialog<TGARPForm>},
-    {"TPBridgeConfigForm", &MakeDialog<TPBridgeConfigForm>},
-    {"TPortCapabilities8021dForm", &MakeDialog<TPortCapabilities8021dForm>},
-    {"Tdot3ControlForm", &MakeDialog<Tdot3ControlForm>},
-    {"Tdot3PauseForm", &MakeDialog<Tdot3PauseForm>},
-};
-
-} // namespace
-
 void RegisterSwitchingDialogs() {
-    RegisterDialogs(kDialogs);
+    RegisterDialogs<TVoiceVLANGlobalForm, TPrivateVLANForm, TSecondaryVlanForm, TERPSVLANUnitForm,
+                    TMSTPPortStateForm, TSpanningTreeAlgorithmForm, TSTP_Info, TGARPForm, TPBridgeConfigForm,
+                    TPortCapabilities8021dForm, Tdot3ControlForm, Tdot3PauseForm>();
 }

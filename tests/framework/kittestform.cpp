@@ -185,10 +185,5 @@ TKitCounterForm::TKitCounterForm(QWidget* owner, bool reselect)
 }
 
 void RegisterKitTestDialogs() {
-    static constexpr DialogRegistration kDialogs[] = {{"TKitTestForm", &MakeDialog<TKitTestForm>},
-                                                      {"TKitListForm", &MakeDialog<TKitListForm>},
-                                                      {"TKitPortForm", &MakeDialog<TKitPortForm>},
-                                                      {"TKitBoxesForm", &MakeDialog<TKitBoxesForm>},
-                                                      {"TKitShowForm", &MakeDialog<TKitShowForm>}};
-    RegisterDialogs(kDialogs);
+    RegisterDialogs<TKitTestForm, TKitListForm, TKitPortForm, TKitBoxesForm, TKitShowForm>();
 }

@@ -1,12 +1,16 @@
 // The registry of feature dialogs, DDM dialog functions and presets refuses to let one registration
-// replace another under the same name.
+// replace another under the same name; a forms library registers its dialogs by their classes.
 
 #include "main/dialogregistry.h"
+#include "main/dialogtable.h"
 #include "platform/appexception.h"
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
+
+#include <QDialog>
 
 namespace {
 
@@ -21,7 +25,31 @@ void SecondDdm(const std::string&, double) {}
 void FirstPreset(int) {}
 void SecondPreset(int) {}
 
+class TRegisteredByTypeForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TRegisteredByTypeForm(QWidget* owner) : QDialog(owner) {}
+};
+
+// Without Q_OBJECT of its own its meta-object is its base's: registered, it would take the base's name.
+class TWithoutOwnMetaObject : public TRegisteredByTypeForm {
+public:
+    using TRegisteredByTypeForm::TRegisteredByTypeForm;
+};
+
+static_assert(NamedDialogClass<TRegisteredByTypeForm>);
+static_assert(!NamedDialogClass<TWithoutOwnMetaObject>, "a class the registry would misname is refused");
+
 } // namespace
+
+TEST(DialogRegistry, ADialogIsRegisteredUnderItsClassName) {
+    RegisterDialogs<TRegisteredByTypeForm>();
+    const FeatureDialogFactory factory = FindFeatureDialog("TRegisteredByTypeForm");
+    ASSERT_NE(factory, nullptr);
+    const std::unique_ptr<QDialog> dialog(factory(nullptr, FeatureDialogSpec{}));
+    EXPECT_STREQ(dialog->metaObject()->className(), "TRegisteredByTypeForm");
+    EXPECT_NO_THROW(RegisterDialogs<TRegisteredByTypeForm>()) << "a library registered twice changes nothing";
+}
 
 TEST(DialogRegistry, ADuplicateNameWithAnotherFunctionRaises) {
     const struct {
@@ -50,3 +78,5 @@ TEST(DialogRegistry, ADuplicateNameWithAnotherFunctionRaises) {
         EXPECT_TRUE(c.firstKept()) << "the first registration stays";
     }
 }
+
+#include "dialogregistry_test.moc"
