@@ -4,6 +4,7 @@
 #include "framework/nolimitbox.h"
 #include "framework/stackingportuitform.h"
 #include "framework/unitportgrid.h"
+#include "mib/mibarray.h"
 #include "platform/widgettext.h"
 
 #include <QCheckBox>
@@ -194,9 +195,20 @@ void PlacePortSelector(const Field& field, const FieldHost& host, const QString&
     host.Panels(panel);
 }
 
-} // namespace
+// The dictionary's label of the field's variable, the caption of a bound field that gives none (null:
+// the field gives its own, or has no variable). The description's array has the label on any device, a
+// sub-dialog's request in its list.
+const char* LabelOf(const FeatureRequest& request, const Field& field, const FieldHost& host) {
+    if (field.Caption != nullptr || field.Var < 0) {
+        return nullptr;
+    }
+    if (host.Array != nullptr) {
+        return field.Var < host.Array->varCount ? host.Array->defs[field.Var].label : nullptr;
+    }
+    return field.Var < request.VarList.Count() ? request.VarList.Item(field.Var).label.c_str() : nullptr;
+}
 
-void BuildField(FeatureRequest& request, const Field& field, const FieldHost& host) {
+void BuildCaptionedField(FeatureRequest& request, const Field& field, const FieldHost& host) {
     const QString caption = ToWidgetText(field.Caption != nullptr ? field.Caption : "");
     const bool bound = field.Var >= 0 && field.Var < request.VarList.Count();
     if (field.Kind == FieldKind::NoLimit) {
@@ -247,4 +259,17 @@ void BuildField(FeatureRequest& request, const Field& field, const FieldHost& ho
         rows->setRowVisible(control, false);
     }
     AddBuiltField(request, field, control, box);
+}
+
+} // namespace
+
+void BuildField(FeatureRequest& request, const Field& field, const FieldHost& host) {
+    const char* label = LabelOf(request, field, host);
+    if (label == nullptr) {
+        BuildCaptionedField(request, field, host);
+        return;
+    }
+    Field labelled = field;
+    labelled.Caption = label;
+    BuildCaptionedField(request, labelled, host);
 }

@@ -8,6 +8,7 @@ class FeatureRequest;
 class QFormLayout;
 class QTabWidget;
 class QWidget;
+struct MibArray;
 
 // Where the fields of a description go: the widget that owns their controls, the form layout that
 // takes their rows, the page control that takes their port tabs (made when the first one needs it), and
@@ -20,6 +21,9 @@ struct FieldHost {
     QFormLayout* SecondRows = nullptr;
     int* Placed = nullptr;
     std::function<void(QWidget* panel)> Panels;
+    // The description's array, whose labels caption the fields that give no caption of their own (none:
+    // the labels of the request's list).
+    const MibArray* Array = nullptr;
 };
 
 // Builds the field's control (and its governing box), puts it into the host's rows or onto a port tab,

@@ -32,6 +32,12 @@
 
 namespace {
 
+// The object name of a dialog that gives none: its class name without the leading "T".
+QString DialogNameOf(const QMetaObject& meta) {
+    const QString name = QString::fromLatin1(meta.className());
+    return name.startsWith(u'T') ? name.mid(1) : name;
+}
+
 // What a dialog of a per-model table shows on a device that is neither model: it reads and writes nothing.
 constexpr std::string_view kNoModelTableText =
     "This device is neither a KMR-6400-28 nor a KMR-6400-52: it has no such table.";
@@ -111,7 +117,9 @@ Button DeleteRowButton(const char* name, FeatureRequest* const* request, const c
 }
 
 TFeatureForm::TFeatureForm(QWidget* owner, const FormSpec& spec) : QDialog(owner), pagesName_(spec.Pages) {
-    setObjectName(QString::fromLatin1(spec.Name));
+    if (spec.Name != nullptr) {
+        setObjectName(QString::fromLatin1(spec.Name));
+    }
     outer_ = new QVBoxLayout(this);
     outer_->setContentsMargins(6, 6, 6, 0);
     auto* row = new QHBoxLayout;
@@ -194,7 +202,8 @@ TFeatureForm::~TFeatureForm() {
 
 const MibVarDef* TFeatureForm::PickDefs(const RequestSpec& spec) const {
     if (spec.Array == nullptr) {
-        throw AppException(std::string("A request of ") + objectName().toStdString() + " names no array");
+        // Raised from the dialog's constructor, where the dialog may have no object name yet.
+        throw AppException(std::string("A request of ") + metaObject()->className() + " names no array");
     }
     // On another device a per-model array is none: the request keeps an empty list.
     return ConnectedModelArray(*spec.Array);
@@ -240,7 +249,8 @@ void TFeatureForm::Wire(std::unique_ptr<FeatureRequest> owned, const RequestSpec
                          .Pages = [this] { return Pages(); },
                          .SecondRows = secondRows_,
                          .Placed = &placedRows_,
-                         .Panels = [this](QWidget* panel) { body_->addWidget(panel, 1); }};
+                         .Panels = [this](QWidget* panel) { body_->addWidget(panel, 1); },
+                         .Array = spec.Array};
     for (const Field& field : spec.Fields) {
         BuildField(request, field, host);
     }
@@ -401,6 +411,10 @@ void TFeatureForm::showEvent(QShowEvent* event) {
         return;
     }
     shown_ = true;
+    // Only the constructed dialog knows its own class: the base's constructor sees its own.
+    if (objectName().isEmpty()) {
+        setObjectName(DialogNameOf(*metaObject()));
+    }
     // Once the dialog is on the screen (and, shown modally, blocks every other window): a read that
     // processes window messages then meets no input meant for another window.
     QTimer::singleShot(0, this, [this] {

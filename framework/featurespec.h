@@ -20,11 +20,12 @@ class QLineEdit;
 // Where the dialog's status lines go: panel 0 of its status bar, the bar's single text, or a memo.
 enum class StatusKind { Panel, SingleText, Memo };
 
-// The dialog itself: its object name, its designed size (scaled on a screen that is not at 96 dots per
-// inch, unless Scaled is false: then the designed size on any screen), its status target, the name of
-// the page control that holds its port tabs, and the columns of its editor: EditorColumns 2 lays the
-// editor's form rows out in two columns, filled alternately (left, right) in the order of the fields;
-// hidden rows take no place.
+// The dialog itself: its object name (left out: its class name without the leading "T", given when it is
+// first shown, since only the constructed dialog knows its class), its designed size (scaled on a screen that
+// is not at 96 dots per inch, unless Scaled is false: then the designed size on any screen), its status
+// target, the name of the page control that holds its port tabs, and the columns of its editor: EditorColumns
+// 2 lays the editor's form rows out in two columns, filled alternately (left, right) in the order of the
+// fields; hidden rows take no place.
 struct FormSpec {
     const char* Name = nullptr;
     int Width = 400;
@@ -59,19 +60,20 @@ struct BitBox {
     const char* Caption = nullptr;
 };
 
-// One field: a row of the editor with its caption, the control's object name, the request's variable
-// it shows (-1: none), the kind of control, the input rule of an edit, and the name of the check box
-// that governs it (a box ticked takes part in writes; the box stands in the row in place of the
-// caption). Index fields are locked while a row is selected; Locked locks another one as well. A NoLimit
-// field names its box and the value the box stands for. A Hidden field is built and bound but its row is
-// not shown: a value the dialog sets itself (a row status written as createAndGo, a type chosen with radio
-// buttons). An edit that shows no variable still filters what is typed by its rule. A Bits field lists its
-// boxes. An edit may show its value in a form of its own: Show turns the value text into the edit's text,
-// Take the edit's text back into a value text before the SET's conversion by syntax (names of a bit map
-// shown for its octet); either may be left out (the text as it stands). An edit's Check is the check
-// function of its input rule (run on leaving the edit and before every write that sends it; it shows its
-// own message). An exception of Take stops the write before anything is sent: a VLAN list typed for a block
-// the switch takes as a bitmap can be refused there.
+// One field: a row of the editor with its caption (left out, the dictionary's label of its variable; a
+// field with neither spans its row), the control's object name, the request's variable it shows (-1:
+// none), the kind of control, the input rule of an edit, and the name of the check box that governs it
+// (a box ticked takes part in writes; the box stands in the row in place of the caption). Index fields are
+// locked while a row is selected; Locked locks another one as well. A NoLimit field names its box and the
+// value the box stands for. A Hidden field is built and bound but its row is not shown: a value the dialog
+// sets itself (a row status written as createAndGo, a type chosen with radio buttons). An edit that shows no
+// variable still filters what is typed by its rule. A Bits field lists its boxes. An edit may show its value
+// in a form of its own: Show turns the value text into the edit's text, Take the edit's text back into a
+// value text before the SET's conversion by syntax (names of a bit map shown for its octet); either may be
+// left out (the text as it stands). An edit's Check is the check function of its input rule (run on leaving
+// the edit and before every write that sends it; it shows its own message). An exception of Take stops the
+// write before anything is sent: a VLAN list typed for a block the switch takes as a bitmap can be refused
+// there.
 // - DisplayOnly: the field shows its value and never takes input, whatever the list's selection: an edit
 //   is read-only, any other control (combo box, port boxes, port grid) stays disabled.
 // Every control bound to a variable is a field, port selectors included: the kit empties, fills, enables

@@ -208,7 +208,7 @@ constexpr CommandRow kCommands[] = {
         .menuPath = "Layer 3 > IP Management > IP Control Table",
         .kind = CommandKind::FeatureDialog,
         .title = "IP Control Table",
-        .dialog = {.className = "TIpCtrlForm", .global = "IpCtrlForm"},
+        .dialog = {.className = "TIpCtrlForm"},
     },
     {
         .handler = "IPv6ControlTable1Click",
@@ -262,7 +262,7 @@ constexpr CommandRow kCommands[] = {
         .menuPath = "Layer 3 > IP Management > IP Static Routing Table",
         .kind = CommandKind::FeatureDialog,
         .title = "IP Static Routing Table",
-        .dialog = {.className = "TIpStaticRouteForm", .global = "IpStaticRouteForm"},
+        .dialog = {.className = "TIpStaticRouteForm"},
     },
     {
         .handler = "InterfaceTable2Click",
@@ -315,7 +315,7 @@ constexpr CommandRow kCommands[] = {
         .menuPath = "Layer 3 > Filter DHCP Server > DHCP Permit Table",
         .kind = CommandKind::FeatureDialog,
         .title = "DHCP Server Filter Permit Table",
-        .dialog = {.className = "TFilterDHCPPermitForm"},
+        .dialog = {.className = "TFilterDHCPPermitForm", .global = nullptr},
     },
     {
         .handler = "DHCPPortTable1Click",
@@ -340,7 +340,7 @@ constexpr CommandRow kCommands[] = {
         .menuPath = "Layer 3 > DNS Relay > Static Table",
         .kind = CommandKind::FeatureDialog,
         .title = "DNS Relay Static Table",
-        .dialog = {.className = "TDNSCtrlForm", .global = "DNSCtrlForm"},
+        .dialog = {.className = "TDNSCtrlForm"},
     },
     {
         .handler = "HostTable4Click",
@@ -369,9 +369,7 @@ constexpr CommandRow kCommands[] = {
         .menuPath = "Layer 3 > Route Redistribution Table",
         .kind = CommandKind::FeatureDialog,
         .title = "Route Redistribution Table",
-        .dialog = {.className = "TRouteRedistributForm",
-                   .owner = DialogOwner::MainWindow,
-                   .global = "RouteRedistributForm"},
+        .dialog = {.className = "TRouteRedistributForm", .owner = DialogOwner::MainWindow},
     },
     {
         .handler = "RoutePreferenceTable1Click",
@@ -385,14 +383,14 @@ constexpr CommandRow kCommands[] = {
         .menuPath = "Layer 3 > IPv6 Static Route",
         .kind = CommandKind::FeatureDialog,
         .title = "IPv6 Static Route",
-        .dialog = {.className = "TIpv6StaticRouteForm", .global = "Ipv6StaticRouteForm"},
+        .dialog = {.className = "TIpv6StaticRouteForm"},
     },
     {
         .handler = "PolicyRoute1Click",
         .menuPath = "Layer 3 > Policy Route Table",
         .kind = CommandKind::FeatureDialog,
         .title = "Policy Route Table",
-        .dialog = {.className = "TPolicyRouteForm", .global = "PolicyRouteForm"},
+        .dialog = {.className = "TPolicyRouteForm"},
     },
     {
         .handler = "CDIRRFC20961Click",
@@ -733,7 +731,7 @@ constexpr CommandRow kCommands[] = {
         .menuPath = "Layer 3 > PIM > PIM SM > PIM Information Settings",
         .kind = CommandKind::FeatureDialog,
         .title = "PIM Information Settings",
-        .dialog = {.className = "TPIMmgmtInform", .global = "PIMmgmtInform"},
+        .dialog = {.className = "TPIMmgmtInform"},
     },
     {
         .handler = "PIMInformationTable1Click",

@@ -59,7 +59,7 @@ constexpr CommandRow kCommands[] = {
         .menuPath = "Management > IPv6 Neighbor Settings > Cache Table",
         .kind = CommandKind::FeatureDialog,
         .title = "IPv6 Neighbor Cache Table",
-        .dialog = {.className = "TARPIPV6ControlForm", .global = "ARPIPV6ControlForm"},
+        .dialog = {.className = "TARPIPV6ControlForm"},
     },
     {
         .handler = "IPv6NeighborCacheDeleteAction1Click",
@@ -291,7 +291,7 @@ constexpr CommandRow kCommands[] = {
         .menuPath = "Management > Telnet/Web Settings",
         .kind = CommandKind::FeatureDialog,
         .title = "Telnet/Web Settings",
-        .dialog = {.className = "TTCPWEBForm", .global = "TCPWEBForm"},
+        .dialog = {.className = "TTCPWEBForm"},
     },
 };
 

@@ -196,7 +196,7 @@ constexpr CommandRow kCommands[] = {
         .menuPath = "Monitoring > Mirror > Port Mirror Table",
         .kind = CommandKind::FeatureDialog,
         .title = "Port Mirror",
-        .dialog = {.className = "TPortMirrorForm"},
+        .dialog = {.className = "TPortMirrorForm", .global = nullptr},
     },
     {
         .handler = "RSPANStateSettings1Click",
@@ -217,7 +217,7 @@ constexpr CommandRow kCommands[] = {
         .menuPath = "Monitoring > Mirror > RSPAN > RSPAN Table",
         .kind = CommandKind::FeatureDialog,
         .title = "RSPAN Table",
-        .dialog = {.className = "TRSPANForm", .global = "RSPANForm"},
+        .dialog = {.className = "TRSPANForm"},
     },
     {
         .handler = "DeviceInformation1Click",
@@ -251,9 +251,7 @@ constexpr CommandRow kCommands[] = {
         .menuPath = "Monitoring > Equipment Management > Basic Information",
         .kind = CommandKind::FeatureDialog,
         .title = "Equipment Basic Information",
-        .dialog = {.className = "TEquipmentBasicInfoForm",
-                   .owner = DialogOwner::MainWindow,
-                   .global = "EquipmentBasicInfoForm"},
+        .dialog = {.className = "TEquipmentBasicInfoForm", .owner = DialogOwner::MainWindow},
     },
     {
         .handler = "Unitinformation1Click",
@@ -381,7 +379,7 @@ constexpr CommandRow kCommands[] = {
         .menuPath = "Monitoring > RMON > Probe Configuration > Probe Basic Information",
         .kind = CommandKind::FeatureDialog,
         .title = "Probe Basic Information",
-        .dialog = {.className = "TProbeBasicInformationForm", .global = "ProbeBasicInformationForm"},
+        .dialog = {.className = "TProbeBasicInformationForm"},
     },
     {
         .handler = "NetConfiguration1Click",

@@ -270,7 +270,7 @@ constexpr CommandRow kCommands[] = {
         .kind = CommandKind::FeatureDialog,
         .title = "SMTP Control Table",
         .captionForm = CaptionForm::DialogCaptions,
-        .dialog = {.className = "TSMTPControlForm"},
+        .dialog = {.className = "TSMTPControlForm", .global = nullptr},
     },
     {
         .handler = "MailReceiverTable1Click",

@@ -140,7 +140,6 @@ constexpr CommandRow kCommands[] = {
         .title = "System Log Server Table",
         .dialog = {.className = "TSystemLogHostForm",
                    .owner = DialogOwner::MainWindow,
-                   .global = "SystemLogHostForm",
                    .globalCleared = false},
     },
     {
@@ -148,7 +147,7 @@ constexpr CommandRow kCommands[] = {
         .menuPath = "System > System Log > Save Settings",
         .kind = CommandKind::FeatureDialog,
         .title = "System Log Save Settings",
-        .dialog = {.className = "TLogSaveControlForm", .global = "LogSaveControlForm"},
+        .dialog = {.className = "TLogSaveControlForm"},
     },
     {
         .handler = "SystemLogClearControl1Click",
@@ -169,7 +168,7 @@ constexpr CommandRow kCommands[] = {
         .menuPath = "System > Time Range > Management Table",
         .kind = CommandKind::FeatureDialog,
         .title = "Time Range Management",
-        .dialog = {.className = "TTimeRangeForm", .global = "TimeRangeForm"},
+        .dialog = {.className = "TTimeRangeForm"},
     },
     {
         .handler = "TimeRangeACLTable1Click",
@@ -198,7 +197,7 @@ constexpr CommandRow kCommands[] = {
         .menuPath = "System > Time Management > Current Time",
         .kind = CommandKind::FeatureDialog,
         .title = "Current Time",
-        .dialog = {.className = "TCurrentTimeForm", .global = "CurrentTimeForm"},
+        .dialog = {.className = "TCurrentTimeForm"},
     },
     {
         .handler = "CurrentTime1Click",
@@ -219,7 +218,7 @@ constexpr CommandRow kCommands[] = {
         .menuPath = "System > Time Management > Summer Time",
         .kind = CommandKind::FeatureDialog,
         .title = "Summer Time",
-        .dialog = {.className = "TSummerTimeForm"},
+        .dialog = {.className = "TSummerTimeForm", .global = nullptr},
     },
     {
         .handler = "SerialNamber1Click",
@@ -378,7 +377,7 @@ constexpr CommandRow kCommands[] = {
         .menuPath = "System > Agent Management > Multiple Configuration Management > Settings",
         .kind = CommandKind::FeatureDialog,
         .title = "Multiple Configuration Settings",
-        .dialog = {.className = "TMultipleConfigControlForm", .global = "MultipleConfigControlForm"},
+        .dialog = {.className = "TMultipleConfigControlForm"},
     },
     {
         .handler = "AgentARPClearAllStatl1Click",
@@ -609,14 +608,14 @@ constexpr CommandRow kCommands[] = {
         .menuPath = "System > EtherLike-MIB > Dot3 Control Table",
         .kind = CommandKind::FeatureDialog,
         .title = "Dot3 Control Table",
-        .dialog = {.className = "Tdot3ControlForm", .global = "dot3ControlForm"},
+        .dialog = {.className = "Tdot3ControlForm"},
     },
     {
         .handler = "dot3PauseTable1Click",
         .menuPath = "System > EtherLike-MIB > Dot3 Pause Table",
         .kind = CommandKind::FeatureDialog,
         .title = "Dot3 Pause Table",
-        .dialog = {.className = "Tdot3PauseForm", .global = "dot3PauseForm"},
+        .dialog = {.className = "Tdot3PauseForm"},
     },
     {
         .handler = "ControlStatus1Click",

@@ -122,11 +122,18 @@ enum class DialogVariable : uint8_t { Local, ConfigForm };
 
 enum class DialogOwner : uint8_t { Application, MainWindow };
 
+// The name of the global a dialog is kept in unless its command says otherwise: its class name without
+// the leading "T".
+constexpr const char* GlobalNameOf(const char* className) {
+    return className != nullptr && className[0] == 'T' ? className + 1 : className;
+}
+
 // The particulars of a feature-dialog command.
 struct FeatureDialogSpec {
     const char* className = nullptr;
     DialogOwner owner = DialogOwner::Application;
-    const char* global = nullptr;     // the global holding the dialog while shown; null: a local only
+    // The global holding the dialog while shown, named after its class (GlobalNameOf); null: a local only.
+    const char* global = GlobalNameOf(className);
     bool globalCleared = true;        // the global is set to null after the dialog was deleted
     const char* presetName = nullptr; // a process-wide value set before construction
     int presetValue = 0;

@@ -1,7 +1,7 @@
 // What a description decides beyond the kit's defaults: a dialog that keeps its designed size on any
-// screen; and about the editing of a table's rows, a click beside the rows that keeps the editor, the
-// dialog's own way of emptying it, a step after every change of mode, and the buttons of a table of fixed
-// rows that follow the selection.
+// screen, its name, a field's caption (the dictionary's label unless it gives its own); and about the editing
+// of a table's rows, a click beside the rows that keeps the editor, the dialog's own way of emptying it, a
+// step after every change of mode, and the buttons of a table of fixed rows that follow the selection.
 
 #include "framework/featureform.h"
 #include "mib/oid_bridging.h"
@@ -17,6 +17,8 @@
 #include <memory>
 #include <vector>
 
+#include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -72,12 +74,40 @@ public:
     std::vector<bool> Modes;
 };
 
+// A table whose fields leave their captions to the dictionary, give their own, or have no variable.
+class TCaptionsForm : public TFeatureForm {
+public:
+    explicit TCaptionsForm(QWidget* owner) : TFeatureForm(owner, {.Name = "CaptionsForm"}) {
+        AddRequest({.Array = &Profile::Array,
+                    .Kind = MVT_UMV,
+                    .Fields = {{.Name = "IndexEdit", .Var = Profile::Index, .Rule = "%i{n1x100}"},
+                               {"Text", "DescriptionEdit", Profile::Description},
+                               {.Name = "NoteLabel", .Kind = FieldKind::Label}}});
+    }
+};
+
 // A dialog of no table, at its designed size or scaled.
 class TSizedForm : public TFeatureForm {
 public:
     TSizedForm(QWidget* owner, bool scaled)
         : TFeatureForm(owner, {.Name = "SizedForm", .Width = 400, .Height = 300, .Scaled = scaled}) {}
 };
+
+// A dialog that leaves its name out of its description.
+class TNamedByClassForm : public TFeatureForm {
+    Q_OBJECT
+public:
+    explicit TNamedByClassForm(QWidget* owner) : TFeatureForm(owner, {.Width = 300, .Height = 200}) {}
+};
+
+TEST(FeatureFormName, ADialogThatGivesNoNameIsNamedAfterItsClassWithoutTheT) {
+    TNamedByClassForm unnamed(nullptr);
+    TSizedForm named(nullptr, true);
+    unnamed.show();
+    named.show();
+    EXPECT_EQ(unnamed.objectName(), QStringLiteral("NamedByClassForm"));
+    EXPECT_EQ(named.objectName(), QStringLiteral("SizedForm")) << "a name the description gives stays";
+}
 
 TEST(FeatureFormSize, ScaledUnlessTheDescriptionKeepsTheDesignedSize) {
     UiScale = 1.25;
@@ -130,6 +160,19 @@ TEST_F(RowEditSpec, AClickBesideTheRowsKeepsTheEditorWhereTheDialogSaysSo) {
     EXPECT_EQ(description->text(), "preset");
 }
 
+TEST_F(RowEditSpec, AFieldWithoutCaptionShowsItsVariablesLabel) {
+    TCaptionsForm form(nullptr);
+    const auto captionOf = [&form](const char* name) {
+        const auto* label =
+            qobject_cast<const QLabel*>(form.FormRows()->labelForField(form.Find<QWidget>(name)));
+        return label != nullptr ? label->text() : QStringLiteral("(no label)");
+    };
+    EXPECT_EQ(captionOf("IndexEdit").toStdString(), Profile::Array.defs[Profile::Index].label);
+    EXPECT_EQ(captionOf("DescriptionEdit"), QStringLiteral("Text")) << "a caption of its own stays";
+    EXPECT_EQ(captionOf("NoteLabel"), QStringLiteral("(no label)"))
+        << "neither caption nor variable: it spans its row";
+}
+
 TEST_F(RowEditSpec, TheButtonsOfFixedRowsFollowTheSelection) {
     std::unique_ptr<TFixedRowsForm> form = Shown<TFixedRowsForm>();
     auto* set = form->Find<QPushButton>("SetBtn");
@@ -150,3 +193,5 @@ TEST_F(RowEditSpec, TheButtonsOfFixedRowsFollowTheSelection) {
 }
 
 } // namespace
+
+#include "featurespec_test.moc"

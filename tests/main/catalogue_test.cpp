@@ -238,10 +238,6 @@ TEST(CommandCatalogue, RowsAreCompleteForTheirKind) {
             EXPECT_GT(view.find('_'), 2u);
             EXPECT_NE(view.find('_'), std::string_view::npos);
         }
-        if (Is(row, CommandKind::FeatureDialog) && row.dialog.global != nullptr) {
-            // A dialog's global is named after its class without the leading T.
-            EXPECT_EQ(std::string("T") + row.dialog.global, row.dialog.className);
-        }
     }
 }
 
