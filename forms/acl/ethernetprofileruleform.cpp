@@ -33,7 +33,7 @@ constexpr const char* kEmpty = "Some check field is empty!";
 TEthernetProfileRuleForm::TEthernetProfileRuleForm(QWidget* owner)
     : TAclRuleDialog(
           owner,
-          {.Form = {.Name = "EthernetProfileRuleForm", .Width = 860, .Height = 760},
+          {.Form = {.Width = 860, .Height = 760},
            .Array = &Rule::Array,
            .Fields = WithPermitGroup(
                {{"Profile ID (1-1024)", "MaskIDEdit", Rule::ProfileId, FieldKind::Edit, "%i{n1x1024l4}"},

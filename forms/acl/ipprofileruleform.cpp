@@ -34,7 +34,7 @@ constexpr const char* kEmpty = "Some check field is empty.";
 TIPProfileRuleForm::TIPProfileRuleForm(QWidget* owner)
     : TAclRuleDialog(
           owner,
-          {.Form = {.Name = "IPProfileRuleForm", .Width = 900, .Height = 800},
+          {.Form = {.Width = 900, .Height = 800},
            .Array = &Rule::Array,
            .Fields = WithPermitGroup(
                {{"Profile ID (1-1024)", "IPRuleEdit", Rule::ProfileId, FieldKind::Edit, "%i{n1x1024l4}"},

@@ -46,7 +46,7 @@ bool CheckIpv6Hex(std::string_view text, QWidget* parent) {
 TIpv6RuleForm::TIpv6RuleForm(QWidget* owner)
     : TAclRuleDialog(
           owner,
-          {.Form = {.Name = "Ipv6RuleForm", .Width = 880, .Height = 780},
+          {.Form = {.Width = 880, .Height = 780},
            .Array = &Rule::Array,
            .Fields = WithPermitGroup(
                {{"Profile ID (1-1024)", "edtRuleID", Rule::ProfileId, FieldKind::Edit, "%i{n1x1024l4}"},

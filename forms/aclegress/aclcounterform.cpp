@@ -19,8 +19,8 @@ TAclCounterDialog::TAclCounterDialog(QWidget* owner, const AclCounterSpec& spec)
     Counters = AddRequest(
         {.Array = spec.Array,
          .Kind = MVT_UMV,
-         .Fields = {{"Profile ID", "ProfileIDEdit", kProfileVar, FieldKind::Edit, "%i{n1x255l3}"},
-                    {"Access ID", "AccessIDEdit", kAccessVar, FieldKind::Edit, spec.AccessIdRule},
+         .Fields = {{.Name = "ProfileIDEdit", .Var = kProfileVar, .Rule = "%i{n1x255l3}"},
+                    {.Name = "AccessIDEdit", .Var = kAccessVar, .Rule = spec.AccessIdRule},
                     {"Counter State", "StateCBX", spec.StateVar, FieldKind::Combo}},
          .List = "ListView1",
          .Counter = "StaticText1",
@@ -57,15 +57,13 @@ void TAclCounterDialog::SetButtonClick() {
 }
 
 TACLCounterForm::TACLCounterForm(QWidget* owner)
-    : TAclCounterDialog(owner, {.Name = "ACLCounterForm",
-                                .Array = &AclCounterStateTable::Array,
+    : TAclCounterDialog(owner, {.Array = &AclCounterStateTable::Array,
                                 .StateVar = AclCounterStateTable::CounterState,
                                 .AccessIdRule = "%i{n0x65535l5}",
                                 .RefreshRefusal = "Get data not complete!"}) {}
 
 TEgressACLCounterForm::TEgressACLCounterForm(QWidget* owner)
-    : TAclCounterDialog(owner, {.Name = "EgressACLCounterForm",
-                                .Array = &EgressAclStateTable::Array,
+    : TAclCounterDialog(owner, {.Array = &EgressAclStateTable::Array,
                                 .StateVar = EgressAclStateTable::State,
                                 .AccessIdRule = "%i{n0x500l3}",
                                 .RefreshRefusal = "Get data not complete."}) {}

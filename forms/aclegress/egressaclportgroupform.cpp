@@ -11,19 +11,18 @@
 namespace Group = EgressAclPortGroupRowStatusTable;
 
 TEgressACLPortGroupForm::TEgressACLPortGroupForm(QWidget* owner)
-    : TFeatureForm(owner, {.Name = "EgressACLPortGroupForm", .Width = 620, .Height = 560, .Pages = "pgc1"}) {
+    : TFeatureForm(owner, {.Width = 620, .Height = 560, .Pages = "pgc1"}) {
     Groups = AddRequest(
         {.Array = &Group::Array,
          .Kind = MVT_UMV,
-         .Fields =
-             {{"Prot Group ID", "ED_PortGroupID", Group::PortGroupId, FieldKind::Edit, "%i{n1x64l2}"},
-              {.Caption = "Status",
-               .Name = "CBoxStatus",
-               .Var = Group::RowStatus,
-               .Kind = FieldKind::Combo,
-               .Hidden = true},
-              {.Caption = "Name", .Name = "NameEdit", .Var = Group::Name, .Rule = "%s{l16}", .Locked = true},
-              {"Ports", "PortSelector", Group::Port, FieldKind::Ports}},
+         .Fields = {{"Prot Group ID", "ED_PortGroupID", Group::PortGroupId, FieldKind::Edit, "%i{n1x64l2}"},
+                    {.Caption = "Status",
+                     .Name = "CBoxStatus",
+                     .Var = Group::RowStatus,
+                     .Kind = FieldKind::Combo,
+                     .Hidden = true},
+                    {.Name = "NameEdit", .Var = Group::Name, .Rule = "%s{l16}", .Locked = true},
+                    {"Ports", "PortSelector", Group::Port, FieldKind::Ports}},
          .List = "ListView1",
          .Counter = "StaticText1",
          .Gate = {.Refusal = "Get data not complete", .RefusesClose = true},

@@ -28,7 +28,7 @@ constexpr const char* kEmpty = "Some check field is empty.";
 
 AclRuleSpec Description() {
     AclRuleSpec spec = EgressRuleSpec(
-        {.Name = "EgrssEthernetProfileRuleForm", .Width = 820, .Height = 760}, &Rule::Array,
+        {.Width = 820, .Height = 760}, &Rule::Array,
         EgressRuleFields(
             {},
             {{"VLAN", "RuleVLANcbx", -1, FieldKind::Check},

@@ -31,7 +31,7 @@ constexpr const char* kEmpty = "Some check field is empty.";
 
 AclRuleSpec Description() {
     AclRuleSpec spec = EgressRuleSpec(
-        {.Name = "EgressIPv4RuleForm", .Width = 860, .Height = 860}, &Rule::Array,
+        {.Width = 860, .Height = 860}, &Rule::Array,
         EgressRuleFields(
             {.Access = "AccessIDEdit"},
             {{" VLAN", "RuleVLANcbx", -1, FieldKind::Check},

@@ -32,7 +32,7 @@ constexpr const char* kChecked = "Some checked field is empty";
 
 AclRuleSpec Description() {
     AclRuleSpec spec = EgressRuleSpec(
-        {.Name = "EgressIPv6RuleForm", .Width = 860, .Height = 760}, &Rule::Array,
+        {.Width = 860, .Height = 760}, &Rule::Array,
         EgressRuleFields(
             {.Profile = "edtRuleID", .Access = "edtRuleAccessID"},
             {{"Source IPv6 Address", "edtRuleSrcIpv6addr", Rule::SourceIPv6Address, FieldKind::Edit,

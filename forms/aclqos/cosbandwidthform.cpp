@@ -35,14 +35,13 @@ void CoSBrandWidthNewRequest2Edits::ShowNoLimit() {
 }
 
 TCoSBrandwidthctrlForm::TCoSBrandwidthctrlForm(QWidget* owner)
-    : TFeatureForm(owner, {.Name = "CoSBrandwidthctrlForm", .Width = 520, .Height = 480}) {
+    : TFeatureForm(owner, {.Width = 520, .Height = 480}) {
     RateRequest = AddRequestOf<CoSBrandWidthNewRequest2Edits>(
         {.Array = &Rate::Array,
          .Kind = MVT_UMV,
          .Fields = {{"Port Number", "PortText", Rate::Port, FieldKind::Text},
                     {"Queue", "ClassIDText", Rate::QueueId, FieldKind::Text},
-                    {.Caption = "Maximum Rate",
-                     .Name = "MaxEdit",
+                    {.Name = "MaxEdit",
                      .Var = Rate::MaximumRate,
                      .Kind = FieldKind::NoLimit,
                      .NoLimitBox = "CheckBox2",

@@ -116,10 +116,7 @@ namespace Content = AclPayloadOffsetTable;
 
 TCPUFilterEthernetRuleForm::TCPUFilterEthernetRuleForm(QWidget* owner)
     : TCpuFilterRuleForm(
-          owner, {.Form = {.Name = "CPUFilterEthernetRuleForm",
-                           .Width = 720,
-                           .Height = 700,
-                           .Status = StatusKind::SingleText},
+          owner, {.Form = {.Width = 720, .Height = 700, .Status = StatusKind::SingleText},
                   .Array = &Ethernet::Array,
                   .ProfileRule = "%i{n1x6}",
                   .Options = {{"Source MAC Address", "SourceMACEdit", Ethernet::RuleSourceMacAddress,
@@ -149,8 +146,7 @@ TCPUFilterEthernetRuleForm::TCPUFilterEthernetRuleForm(QWidget* owner)
 TCPUFilterIPRuleForm::TCPUFilterIPRuleForm(QWidget* owner)
     : TCpuFilterRuleForm(
           owner,
-          {.Form =
-               {.Name = "CPUFilterIPRuleForm", .Width = 760, .Height = 760, .Status = StatusKind::SingleText},
+          {.Form = {.Width = 760, .Height = 760, .Status = StatusKind::SingleText},
            .Array = &IPv4::Array,
            .Options = {{"VLAN", "RuleVLANcbx", -1, FieldKind::Check},
                        {"VLAN ID", "RuleVIDEdit", IPv4::VlanId, FieldKind::Edit, "%i{n1x4094l4}", "cbxVID"},
@@ -200,10 +196,7 @@ TCPUFilterIPRuleForm::TCPUFilterIPRuleForm(QWidget* owner)
 TCPUFilterIPV6RuleForm::TCPUFilterIPV6RuleForm(QWidget* owner)
     : TCpuFilterRuleForm(
           owner,
-          {.Form = {.Name = "CPUFilterIPV6RuleForm",
-                    .Width = 720,
-                    .Height = 660,
-                    .Status = StatusKind::SingleText},
+          {.Form = {.Width = 720, .Height = 660, .Status = StatusKind::SingleText},
            .Array = &IPv6::Array,
            .Options = {{"Class", "ClassEdit", IPv6::Class, FieldKind::Edit, "%i{n0x255l3}", "cbxClass"},
                        {"Flow Label", "FlowLabelEdit", IPv6::Flowlabel, FieldKind::Edit, "%h{l8}",
@@ -224,10 +217,7 @@ TCPUFilterIPV6RuleForm::TCPUFilterIPV6RuleForm(QWidget* owner)
 
 TCPUFilterPktCntRuleForm::TCPUFilterPktCntRuleForm(QWidget* owner)
     : TCpuFilterRuleForm(
-          owner, {.Form = {.Name = "CPUFilterPktCntRuleForm",
-                           .Width = 760,
-                           .Height = 660,
-                           .Status = StatusKind::SingleText},
+          owner, {.Form = {.Width = 760, .Height = 660, .Status = StatusKind::SingleText},
                   .Array = &Content::Array,
                   .Options = {{"Payload Offset (0-15)", "PayloadOff1Edit", Content::PayloadOffset1To15,
                                FieldKind::Edit, "%h{l32f}", "cbxPayloadOff1"},

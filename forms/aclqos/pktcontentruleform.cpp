@@ -37,7 +37,7 @@ constexpr int32_t kOwnerAcl = 2;
 TPktContentOption3RuleForm::TPktContentOption3RuleForm(QWidget* owner)
     : TAclRuleDialog(
           owner,
-          {.Form = {.Name = "PktContentOption3RuleForm", .Width = 860, .Height = 780},
+          {.Form = {.Width = 860, .Height = 780},
            .Array = &Rule::Array,
            .Fields = WithPermitGroup(
                {{"Profile ID (1-1024)", "edtProfile", Rule::ProfileId, FieldKind::Edit, "%i{n1x1024l4}"},

@@ -10,9 +10,7 @@ namespace {
 constexpr const char* kSetRefusal = "Get data not complete";
 constexpr const char* kRefreshRefusal = "Get data not complete!";
 
-FormSpec MapForm(const char* name) {
-    return {.Name = name, .Width = 560, .Height = 480};
-}
+constexpr FormSpec kMapForm{.Width = 560, .Height = 480};
 
 } // namespace
 
@@ -63,40 +61,39 @@ namespace DscpMap = Qos8021pPriorityTable1;
 TQoSSchedulingMapColorControlForm::TQoSSchedulingMapColorControlForm(QWidget* owner)
     : TQosPortMapForm(
           owner,
-          {.Form = MapForm("QoSSchedulingMapColorControlForm"),
+          {.Form = kMapForm,
            .Array = &Scheduling::Array,
            .Fields = {
                {"Port Index", "PortIndexEdit", Scheduling::Port, FieldKind::Edit, "%i{n1x768l3}"},
-               {"Class ID", "ClassIDEdit", Scheduling::ClassId, FieldKind::Edit, "%i{n0x7l1}"},
-               {"Weight", "weightedit", Scheduling::Weight, FieldKind::Edit, "%i{n0x127l3}"},
-               {"Mechanism", "Mechcbx", Scheduling::Mechanism, FieldKind::Combo},
-               {"Mechanism Effective ", "efficCBX", Scheduling::MechanismEffective, FieldKind::Combo}}}) {}
+               {.Name = "ClassIDEdit", .Var = Scheduling::ClassId, .Rule = "%i{n0x7l1}"},
+               {.Name = "weightedit", .Var = Scheduling::Weight, .Rule = "%i{n0x127l3}"},
+               {.Name = "Mechcbx", .Var = Scheduling::Mechanism, .Kind = FieldKind::Combo},
+               {.Name = "efficCBX", .Var = Scheduling::MechanismEffective, .Kind = FieldKind::Combo}}}) {}
 
 TQos8021pMapColorControlForm::TQos8021pMapColorControlForm(QWidget* owner)
-    : TQosPortMapForm(owner, {.Form = MapForm("Qos8021pMapColorControlForm"),
-                              .Array = &ColorMap::Array,
-                              .Fields = {{"Port Index", "PortIndexEdit", ColorMap::PortIndex, FieldKind::Edit,
-                                          "%i{n1x512l3}"},
-                                         {"Priority Index", "DSCPIndexEdit", ColorMap::PriorityIndex,
-                                          FieldKind::Edit, "%i{n0x7l1}"},
-                                         {"Color", "ColorCBX", ColorMap::Color, FieldKind::Combo}}}) {}
+    : TQosPortMapForm(
+          owner,
+          {.Form = kMapForm,
+           .Array = &ColorMap::Array,
+           .Fields = {{"Port Index", "PortIndexEdit", ColorMap::PortIndex, FieldKind::Edit, "%i{n1x512l3}"},
+                      {.Name = "DSCPIndexEdit", .Var = ColorMap::PriorityIndex, .Rule = "%i{n0x7l1}"},
+                      {.Name = "ColorCBX", .Var = ColorMap::Color, .Kind = FieldKind::Combo}}}) {}
 
 TQos8021pUserProrityForm::TQos8021pUserProrityForm(QWidget* owner)
     : TQosPortMapForm(
           owner,
-          {.Form = MapForm("Qos8021pUserProrityForm"),
+          {.Form = kMapForm,
            .Array = &UserPriority::Array,
-           .Fields = {{"Port", "PortIndexEdit", UserPriority::Port, FieldKind::Edit, "%i{n1x512l3}"},
+           .Fields = {{.Name = "PortIndexEdit", .Var = UserPriority::Port, .Rule = "%i{n1x512l3}"},
                       {"Priority", "PriorityIndexEdit", UserPriority::Index, FieldKind::Edit, "%i{n0x7l1}"},
-                      {"Class ID", "CLASSIDEdit", UserPriority::ClassId, FieldKind::Edit, "%i{n0x7l1}"}}}) {}
+                      {.Name = "CLASSIDEdit", .Var = UserPriority::ClassId, .Rule = "%i{n0x7l1}"}}}) {}
 
 TDSCPMapColorControlForm::TDSCPMapColorControlForm(QWidget* owner)
     : TQosPortMapForm(
           owner,
-          {.Form = MapForm("DSCPMapColorControlForm"),
+          {.Form = kMapForm,
            .Array = &DscpMap::Array,
-           .Fields = {
-               {"Port Index", "PortIndexEdit", DscpMap::PortIndex, FieldKind::Edit, "%i{n1x28l2}"},
-               {"DSCP Index", "DSCPIndexEdit", DscpMap::DscpIndex, FieldKind::Edit, "%i{n0x63l2}"},
-               {"802.1p Priority", "PriorityEdit", DscpMap::Var802_1pPriority, FieldKind::Edit, "%i{n0x7l1}"},
-               {"New DSCP", "NewDSCPEdit", DscpMap::NewDscp, FieldKind::Edit, "%i{n0x63l2}"}}}) {}
+           .Fields = {{"Port Index", "PortIndexEdit", DscpMap::PortIndex, FieldKind::Edit, "%i{n1x28l2}"},
+                      {.Name = "DSCPIndexEdit", .Var = DscpMap::DscpIndex, .Rule = "%i{n0x63l2}"},
+                      {.Name = "PriorityEdit", .Var = DscpMap::Var802_1pPriority, .Rule = "%i{n0x7l1}"},
+                      {.Name = "NewDSCPEdit", .Var = DscpMap::NewDscp, .Rule = "%i{n0x63l2}"}}}) {}

@@ -6,13 +6,12 @@
 namespace Group = QosMemberPortsTable;
 
 TQoSScheduleGroupForm::TQoSScheduleGroupForm(QWidget* owner)
-    : TBasicForm(owner, {.Name = "QoSScheduleGroupForm", .Width = 620, .Height = 520}) {
+    : TBasicForm(owner, {.Width = 620, .Height = 520}) {
     GroupRequest =
         AddRequest({.Array = &Group::Array,
                     .Kind = MVT_UMV,
-                    .Fields = {{"Profile ID", "edtProfileID", Group::ProfileId, FieldKind::Edit, "%i"},
-                               {.Caption = "Member Ports",
-                                .Name = "PortSelector",
+                    .Fields = {{.Name = "edtProfileID", .Var = Group::ProfileId, .Rule = "%i"},
+                               {.Name = "PortSelector",
                                 .Var = Group::MemberPorts,
                                 .Kind = FieldKind::Ports,
                                 .Panel = "StackingPortPanel"}},

@@ -4,10 +4,7 @@
 #include "framework/validationlist.h"
 
 TMulticastFilterInformationForm::TMulticastFilterInformationForm(QWidget* owner)
-    : TFeatureForm(owner, {.Name = "MulticastFilterInformationForm",
-                           .Width = 648,
-                           .Height = 436,
-                           .Status = StatusKind::SingleText}) {
+    : TFeatureForm(owner, {.Width = 648, .Height = 436, .Status = StatusKind::SingleText}) {
     RequestSpec table = StaticFilter::Table({.Array = &StaticFilter::Multicast::Array,
                                              .List = "LV_dot1qStaticMulticastEntry",
                                              .Vid = "ED_MulticastVID",

@@ -7,20 +7,15 @@
 namespace Group = QBridgeGroupIdTable;
 
 TProtocolVLANGroupForm::TProtocolVLANGroupForm(QWidget* owner)
-    : TFeatureForm(owner, {.Name = "ProtocolVLANGroupForm", .Width = 635, .Height = 345}) {
+    : TFeatureForm(owner, {.Width = 635, .Height = 345}) {
     GroupRequest = AddRequest(
         {.Array = &Group::Array,
          .Kind = MVT_UMV,
          .Blocking = true,
-         .Fields = {{"Template Frame Type", "TypeComboBox", Group::TemplateFrameType, FieldKind::Combo},
-                    {"Template Protocol Value", "ValueEdit", Group::TemplateProtocolValue, FieldKind::Edit,
-                     "%s{l4}"},
-                    {.Caption = "Group ID",
-                     .Name = "IDEdit",
-                     .Var = Group::GroupId,
-                     .Rule = "%i{n1x16l2}",
-                     .Locked = true},
-                    {"Group Row Status", "RowComboBox", Group::GroupRowStatus, FieldKind::Combo}},
+         .Fields = {{.Name = "TypeComboBox", .Var = Group::TemplateFrameType, .Kind = FieldKind::Combo},
+                    {.Name = "ValueEdit", .Var = Group::TemplateProtocolValue, .Rule = "%s{l4}"},
+                    {.Name = "IDEdit", .Var = Group::GroupId, .Rule = "%i{n1x16l2}", .Locked = true},
+                    {.Name = "RowComboBox", .Var = Group::GroupRowStatus, .Kind = FieldKind::Combo}},
          .List = "ListView1",
          .Counter = "Static",
          .Rows = {.Status = Group::GroupRowStatus, .ClearShowsCreate = true},

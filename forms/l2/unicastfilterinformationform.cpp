@@ -4,8 +4,7 @@
 #include "framework/validationlist.h"
 
 TUnicastFilterInformationForm::TUnicastFilterInformationForm(QWidget* owner)
-    : TFeatureForm(owner,
-                   {.Name = "UnicastFilterInformationForm", .Width = 660, .Height = 432, .Pages = "pgc1"}) {
+    : TFeatureForm(owner, {.Width = 660, .Height = 432, .Pages = "pgc1"}) {
     RequestSpec table = StaticFilter::Table({.Array = &StaticFilter::Unicast::Array,
                                              .List = "LV_dot1qStaticUnicastEntry",
                                              .Vid = "ED_UnicastVID",

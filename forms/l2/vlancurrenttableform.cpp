@@ -6,11 +6,11 @@ namespace Current = QBridgeFdbIdTable;
 namespace Deletes = QBridgeVlanNumDeletes;
 
 TVLanCurrentTableForm::TVLanCurrentTableForm(QWidget* owner)
-    : TFeatureForm(owner, {.Name = "VLanCurrentTableForm", .Width = 664, .Height = 383}) {
+    : TFeatureForm(owner, {.Width = 664, .Height = 383}) {
     CurrentTableRequest = AddRequest(
         {.Array = &Current::Array,
          .Kind = MVT_UMV,
-         .Fields = {{"VLAN Index", "StaticText1", Current::VlanIndex, FieldKind::Text},
+         .Fields = {{.Name = "StaticText1", .Var = Current::VlanIndex, .Kind = FieldKind::Text},
                     {"Egress Ports", "EgressSelector", Current::CurrentEgressPorts, FieldKind::Ports},
                     {"Untagged Ports", "UntaggedSelector", Current::CurrentUntaggedPorts, FieldKind::Ports}},
          .List = "LV_dot1qVlanCurrentEntry",

@@ -5,14 +5,14 @@
 namespace Basic = QBridgeVlanVersionNumber;
 
 TVLanGeneralInfoForm::TVLanGeneralInfoForm(QWidget* owner)
-    : TFeatureForm(owner, {.Name = "VLanGeneralInfoForm", .Width = 400, .Height = 200}) {
+    : TFeatureForm(owner, {.Width = 400, .Height = 200}) {
     BasicRequest = AddRequest(
         {.Array = &Basic::Array,
-         .Fields = {{"VLAN Version Number", "VlanVersionNumber", Basic::VlanVersionNumber, FieldKind::Text},
-                    {"Max VLAN ID", "MaxVlanId", Basic::MaxVlanId, FieldKind::Text},
-                    {"Max Supported VLANs", "MaxSupportedVlans", Basic::MaxSupportedVLANs, FieldKind::Text},
-                    {"Current Num Of VLANs", "CurrentNumOfVlans", Basic::CurrentNumOfVLANs, FieldKind::Text},
-                    {"GVRP Status", "GvrpStatus", Basic::GvrpStatus, FieldKind::Combo}},
+         .Fields = {{.Name = "VlanVersionNumber", .Var = Basic::VlanVersionNumber, .Kind = FieldKind::Text},
+                    {.Name = "MaxVlanId", .Var = Basic::MaxVlanId, .Kind = FieldKind::Text},
+                    {.Name = "MaxSupportedVlans", .Var = Basic::MaxSupportedVLANs, .Kind = FieldKind::Text},
+                    {.Name = "CurrentNumOfVlans", .Var = Basic::CurrentNumOfVLANs, .Kind = FieldKind::Text},
+                    {.Name = "GvrpStatus", .Var = Basic::GvrpStatus, .Kind = FieldKind::Combo}},
          .Buttons = {RefreshButton("RefreshBtn"),
                      {.Name = "SetBtn", .Caption = "Set", .Run = [this] { BasicRequest->Write(OneSet()); }},
                      CloseButton("btn1")}});

@@ -5,19 +5,18 @@
 namespace Port = QBridgePortNumber;
 
 TVLanPortInfomationForm::TVLanPortInfomationForm(QWidget* owner)
-    : TFeatureForm(
-          owner,
-          {.Name = "VLanPortInfomationForm", .Width = 593, .Height = 365, .Status = StatusKind::SingleText}) {
+    : TFeatureForm(owner, {.Width = 593, .Height = 365, .Status = StatusKind::SingleText}) {
     PortVlanRequest = AddRequest(
         {.Array = &Port::Array,
          .Kind = MVT_FMV,
          // The bridge port number, walked as a column of its own, is the row's index.
          .IndexCount = 1,
-         .Fields = {{"Port VLAN ID", "PortVLanID", Port::PortVlanId, FieldKind::Edit, "%i{}"},
-                    {"Acceptable Frame Types", "AcceptableFrameTypes", Port::AcceptableFrameTypes,
-                     FieldKind::Combo},
-                    {"Ingress Filtering", "IngressFiltering", Port::IngressFiltering, FieldKind::Combo},
-                    {"GVRP Status", "GvrpStatus", Port::GvrpStatus, FieldKind::Combo}},
+         .Fields = {{.Name = "PortVLanID", .Var = Port::PortVlanId, .Rule = "%i{}"},
+                    {.Name = "AcceptableFrameTypes",
+                     .Var = Port::AcceptableFrameTypes,
+                     .Kind = FieldKind::Combo},
+                    {.Name = "IngressFiltering", .Var = Port::IngressFiltering, .Kind = FieldKind::Combo},
+                    {.Name = "GvrpStatus", .Var = Port::GvrpStatus, .Kind = FieldKind::Combo}},
          .List = "LV_dot1qPortVlanEntry",
          .Counter = "ST_Count",
          .Gate = {.Refusal = "Refresh Not Complete", .RefusesRefresh = true},

@@ -7,18 +7,18 @@
 namespace Static = QBridgeVlanNameTable;
 namespace NextFree = QBridgeNextFreeLocalVlanIndex;
 
-TVlanStaticForm::TVlanStaticForm(QWidget* owner)
-    : TFeatureForm(owner, {.Name = "VlanStaticForm", .Width = 650, .Height = 455}) {
+TVlanStaticForm::TVlanStaticForm(QWidget* owner) : TFeatureForm(owner, {.Width = 650, .Height = 455}) {
     StaticTableRequest = AddRequest(
         {.Array = &Static::Array,
          .Kind = MVT_UMV,
-         .Fields = {{"VLAN ID", "ED_VLANID", Static::VlanId, FieldKind::Edit, "%i{n2x4094l4}"},
+         .Fields = {{.Name = "ED_VLANID", .Var = Static::VlanId, .Rule = "%i{n2x4094l4}"},
                     {"Status", "Status", Static::RowStatus, FieldKind::Combo},
-                    {"VLAN Name", "ED_VLANName", Static::VlanName, FieldKind::Edit, "%s{l32}"},
-                    {"Egress Ports", "EgressSelector", Static::EgressPorts, FieldKind::Ports},
-                    {"Forbidden Egress Ports", "ForbiddenSelector", Static::ForbiddenEgressPorts,
-                     FieldKind::Ports},
-                    {"Untagged Ports", "UntaggedSelector", Static::UntaggedPorts, FieldKind::Ports}},
+                    {.Name = "ED_VLANName", .Var = Static::VlanName, .Rule = "%s{l32}"},
+                    {.Name = "EgressSelector", .Var = Static::EgressPorts, .Kind = FieldKind::Ports},
+                    {.Name = "ForbiddenSelector",
+                     .Var = Static::ForbiddenEgressPorts,
+                     .Kind = FieldKind::Ports},
+                    {.Name = "UntaggedSelector", .Var = Static::UntaggedPorts, .Kind = FieldKind::Ports}},
          .List = "LV_dot1qVlanStaticEntry",
          .Counter = "ST_Count2",
          .Gate = {.Refusal = "Get data not complete", .RefusesClose = true},

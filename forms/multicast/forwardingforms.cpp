@@ -36,30 +36,21 @@ RequestSpec VlanPortListsTable(const MibArray& array, const std::array<const cha
 } // namespace
 
 TMulticastForwardingInformationForm::TMulticastForwardingInformationForm(QWidget* owner)
-    : TFeatureForm(owner, {.Name = "MulticastForwardingInformationForm",
-                           .Width = 696,
-                           .Height = 514,
-                           .Status = StatusKind::Memo}) {
+    : TFeatureForm(owner, {.Width = 696, .Height = 514, .Status = StatusKind::Memo}) {
     Request = AddRequest(VlanPortListsTable(
         All::Array, {"All Forwarded Ports", "All Static Ports", "All Forbiden Ports"}, &Request));
 }
 
 // The forward-unregistered lists show on their grids and Set writes them as the forward-all dialog does.
 TForwardUnregisteredInformationForm::TForwardUnregisteredInformationForm(QWidget* owner)
-    : TFeatureForm(owner, {.Name = "ForwardUnregisteredInformationForm",
-                           .Width = 696,
-                           .Height = 480,
-                           .Status = StatusKind::Memo}) {
+    : TFeatureForm(owner, {.Width = 696, .Height = 480, .Status = StatusKind::Memo}) {
     Request = AddRequest(VlanPortListsTable(
         Unregistered::Array,
         {"Unregistered Ports", "Unregisteried Static Ports", "Unregistered Forbidden Ports"}, &Request));
 }
 
 TTpGroupDestinationForwardedForm::TTpGroupDestinationForwardedForm(QWidget* owner)
-    : TFeatureForm(owner, {.Name = "TpGroupDestinationForwardedForm",
-                           .Width = 696,
-                           .Height = 460,
-                           .Status = StatusKind::Memo}) {
+    : TFeatureForm(owner, {.Width = 696, .Height = 460, .Status = StatusKind::Memo}) {
     Request =
         AddRequest({.Array = &TpGroup::Array,
                     .Kind = MVT_UMV,

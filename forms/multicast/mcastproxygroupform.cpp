@@ -25,7 +25,7 @@ Field Key(const char* caption, const char* name, int var) {
 } // namespace
 
 TMcastProxyGroupForm::TMcastProxyGroupForm(QWidget* owner)
-    : TBasicForm(owner, {.Name = "McastProxyGroupForm", .Width = 631, .Height = 402}) {
+    : TBasicForm(owner, {.Width = 631, .Height = 402}) {
     const bool igmp = ProxyGroupFamily == kIgmpFamily;
     ProxyGroupRequest =
         AddRequest({.Array = igmp ? &Igmp::Array : &Mld::Array,

@@ -30,7 +30,6 @@ constexpr int32_t kDisabled = 2;
 constexpr int32_t kUnknownAddressType = 0;
 
 const MulticastVlanFamily kIgmp{.Array = &Igmp::Array,
-                                .Name = "IGMPMulticastVlanForm",
                                 .Width = 736,
                                 .Height = 567,
                                 .TaggedTab = "Tagged Member Ports",
@@ -38,7 +37,6 @@ const MulticastVlanFamily kIgmp{.Array = &Igmp::Array,
                                 .ChecksIPv4Address = true,
                                 .AddressFollowsTypeInAddMode = false};
 const MulticastVlanFamily kMld{.Array = &Mld::Array,
-                               .Name = "mldMulticastVlanForm",
                                .Width = 734,
                                .Height = 519,
                                .TaggedTab = "Tag Member Ports",
@@ -53,8 +51,7 @@ constexpr const char* kSelectors[] = {"SourceSelector", "MemberSelector", "Tagge
 } // namespace
 
 TMulticastVlanForm::TMulticastVlanForm(QWidget* owner, const MulticastVlanFamily& family)
-    : TFeatureForm(owner,
-                   {.Name = family.Name, .Width = family.Width, .Height = family.Height, .EditorColumns = 2}),
+    : TFeatureForm(owner, {.Width = family.Width, .Height = family.Height, .EditorColumns = 2}),
       family_(family) {
     MulticastVlanRequest = AddRequest(
         {.Array = family.Array,
@@ -62,18 +59,12 @@ TMulticastVlanForm::TMulticastVlanForm(QWidget* owner, const MulticastVlanFamily
          .Fields = {{"VLAN ID (2-4094)", "VlanIDEdit", Igmp::Id, FieldKind::Edit, "%i{n2x4094l4}"},
                     {"VLAN Name", "VlanNameEdit", Igmp::Name, FieldKind::Edit, "%s{l32}"},
                     {"VLAN State", "CBoxState", Igmp::State, FieldKind::Combo},
-                    {"Remap Priority", "RemapPriorityEdit", Igmp::RemapPriority, FieldKind::Edit,
-                     "%i{n-1x7l2}"},
-                    {"Replace Source Address Type", "CBoxType", Igmp::ReplaceSourceAddressType,
-                     FieldKind::Combo},
-                    {"Replace Priority", "CBoxRaplacePriority", Igmp::ReplacePriority, FieldKind::Combo},
+                    {.Name = "RemapPriorityEdit", .Var = Igmp::RemapPriority, .Rule = "%i{n-1x7l2}"},
+                    {.Name = "CBoxType", .Var = Igmp::ReplaceSourceAddressType, .Kind = FieldKind::Combo},
+                    {.Name = "CBoxRaplacePriority", .Var = Igmp::ReplacePriority, .Kind = FieldKind::Combo},
                     {"Replace Source IP", "RepalceIPEdit", Igmp::ReplaceSourceAddress, FieldKind::Edit, "%s"},
-                    {"Profile ID List", "ProfileIDListEdit", Igmp::ProfileIdList, FieldKind::Edit, "%s"},
-                    {.Caption = "Row Status",
-                     .Name = "CBoxStatus",
-                     .Var = Igmp::RowStatus,
-                     .Kind = FieldKind::Combo,
-                     .Hidden = true},
+                    {.Name = "ProfileIDListEdit", .Var = Igmp::ProfileIdList, .Rule = "%s"},
+                    {.Name = "CBoxStatus", .Var = Igmp::RowStatus, .Kind = FieldKind::Combo, .Hidden = true},
                     {"Source Ports", kSelectors[0], Igmp::SourcePorts, FieldKind::Ports},
                     {"Member Ports", kSelectors[1], Igmp::MemberPorts, FieldKind::Ports},
                     {family.TaggedTab, kSelectors[2], Igmp::TagMemberPorts, FieldKind::Ports},

@@ -12,7 +12,6 @@ struct MibArray;
 // changes every column of the selected one; Delete removes it.
 struct MulticastVlanFamily {
     const MibArray* Array;
-    const char* Name;
     int Width;
     int Height;
     const char* TaggedTab;

@@ -11,7 +11,7 @@ namespace Nlb = NlbFdbEgressPortsTable;
 } // namespace
 
 TNLBMulticastFDBForm::TNLBMulticastFDBForm(QWidget* owner)
-    : TFeatureForm(owner, {.Name = "NLBMulticastFDBForm", .Width = 660, .Height = 432, .Pages = "pgc1"}) {
+    : TFeatureForm(owner, {.Width = 660, .Height = 432, .Pages = "pgc1"}) {
     Request = AddRequest(
         {.Array = &Nlb::Array,
          .Kind = MVT_UMV,
@@ -22,7 +22,7 @@ TNLBMulticastFDBForm::TNLBMulticastFDBForm(QWidget* owner)
                      .Var = Nlb::RowStatus,
                      .Kind = FieldKind::Combo,
                      .Hidden = true},
-                    {"Egress Ports", "PortSelector", Nlb::EgressPorts, FieldKind::Ports}},
+                    {.Name = "PortSelector", .Var = Nlb::EgressPorts, .Kind = FieldKind::Ports}},
          .List = "LV_NLBMulticastFDBEntry",
          .Counter = "ST_Count",
          .Gate = {.Refusal = "Get data not complete"},

@@ -12,39 +12,29 @@ static_assert(int{Igmp::VlanId} == Mld::VlanId && int{Igmp::DynamicRouterPorts} 
               int{Igmp::UnsolicitedReportInterval} == Mld::UnsolicitedReportInterval &&
               int{Igmp::SourceIp} == Mld::SourceIp);
 
-const UpstreamFamily kIgmp{.Array = &Igmp::Array,
-                           .Name = "IGMPSnoopingProxyUpstreamInterfaceForm",
-                           .Width = 650,
-                           .Height = 439,
-                           .SourceRule = "%s{l16}",
-                           .EditsNeedARow = false};
-const UpstreamFamily kMld{.Array = &Mld::Array,
-                          .Name = "MLDSnoopingProxyUpstreamInterfaceForm",
-                          .Width = 682,
-                          .Height = 448,
-                          .SourceRule = "%s",
-                          .EditsNeedARow = true};
+const UpstreamFamily kIgmp{
+    .Array = &Igmp::Array, .Width = 650, .Height = 439, .SourceRule = "%s{l16}", .EditsNeedARow = false};
+const UpstreamFamily kMld{
+    .Array = &Mld::Array, .Width = 682, .Height = 448, .SourceRule = "%s", .EditsNeedARow = true};
 
 } // namespace
 
 // Both families read the table again after Set, and no write goes out while a read or write runs.
 TProxyUpstreamInterfaceForm::TProxyUpstreamInterfaceForm(QWidget* owner, const UpstreamFamily& family)
-    : TFeatureForm(owner, {.Name = family.Name, .Width = family.Width, .Height = family.Height}) {
+    : TFeatureForm(owner, {.Width = family.Width, .Height = family.Height}) {
     const bool editsNeedARow = family.EditsNeedARow;
     UpstreamRequest = AddRequest(
         {.Array = family.Array,
          .Kind = MVT_UMV,
-         .Fields = {{"Index", "IndexEdit", Igmp::Index, FieldKind::Edit, "%i"},
-                    {"VLAN ID", "VIDEdit", Igmp::VlanId, FieldKind::Edit, "%i{n1x4094l4}"},
-                    {"Unsolicited Report Interval", "IntervalTime", Igmp::UnsolicitedReportInterval,
-                     FieldKind::Edit, "%i{n0x25l2}"},
+         .Fields = {{.Name = "IndexEdit", .Var = Igmp::Index, .Rule = "%i"},
+                    {.Name = "VIDEdit", .Var = Igmp::VlanId, .Rule = "%i{n1x4094l4}"},
+                    {.Name = "IntervalTime", .Var = Igmp::UnsolicitedReportInterval, .Rule = "%i{n0x25l2}"},
                     {"Source IP ", "edtIPAddress", Igmp::SourceIp, FieldKind::Edit, family.SourceRule},
-                    {.Caption = "Dynamic Router Ports",
-                     .Name = "DynamicSelector",
+                    {.Name = "DynamicSelector",
                      .Var = Igmp::DynamicRouterPorts,
                      .Kind = FieldKind::Ports,
                      .DisplayOnly = true},
-                    {"Static Router Ports", "StaticSelector", Igmp::StaticRouterPorts, FieldKind::Ports}},
+                    {.Name = "StaticSelector", .Var = Igmp::StaticRouterPorts, .Kind = FieldKind::Ports}},
          .List = "ListView1",
          .Counter = "StaticText1",
          .Gate = {.Refusal = "Get data not complete"},

@@ -9,7 +9,6 @@ struct MibArray;
 // selected interface and reads the table again once the switch has answered.
 struct UpstreamFamily {
     const MibArray* Array;
-    const char* Name;
     int Width;
     int Height;
     const char* SourceRule;

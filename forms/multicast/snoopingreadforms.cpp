@@ -32,36 +32,28 @@ Field Shown(const char* caption, const char* name, int var, FieldKind kind = Fie
     return {.Caption = caption, .Name = name, .Var = var, .Kind = kind, .Rule = rule, .DisplayOnly = true};
 }
 
-const SnoopingTableFamily kIgmpLearned{
-    .Array = &Learned::Array, .Name = "IGMPSnoopingDataDrivenLearingGroupForm", .Width = 650, .Height = 439};
-const SnoopingTableFamily kMldLearned{.Array = &LearnedMld::Array,
-                                      .Name = "MLDSnoopingDataDrivenLearingGroupForm",
-                                      .Width = 674,
-                                      .Height = 451};
-const SnoopingTableFamily kIgmpForwarding{
-    .Array = &Forwarding::Array, .Name = "IGMPSnoopingForwardingForm", .Width = 639, .Height = 438};
-const SnoopingTableFamily kMldForwarding{
-    .Array = &ForwardingMld::Array, .Name = "MLDSnoopingForwardingTableForm", .Width = 621, .Height = 411};
-const SnoopingTableFamily kIgmpGroup{
-    .Array = &Group::Array, .Name = "IGMPSnoopingGroupForm", .Width = 644, .Height = 373};
-const SnoopingTableFamily kMldGroup{
-    .Array = &GroupMld::Array, .Name = "MLDSnoopingGroupForm", .Width = 752, .Height = 446};
+const SnoopingTableFamily kIgmpLearned{.Array = &Learned::Array, .Width = 650, .Height = 439};
+const SnoopingTableFamily kMldLearned{.Array = &LearnedMld::Array, .Width = 674, .Height = 451};
+const SnoopingTableFamily kIgmpForwarding{.Array = &Forwarding::Array, .Width = 639, .Height = 438};
+const SnoopingTableFamily kMldForwarding{.Array = &ForwardingMld::Array, .Width = 621, .Height = 411};
+const SnoopingTableFamily kIgmpGroup{.Array = &Group::Array, .Width = 644, .Height = 373};
+const SnoopingTableFamily kMldGroup{.Array = &GroupMld::Array, .Width = 752, .Height = 446};
 
 } // namespace
 
 // The group address edit takes the 32 digits of an IPv6 address as well: an edit limited to 16
 // characters would cut an MLD group short.
 TSnoopingLearnedGroupForm::TSnoopingLearnedGroupForm(QWidget* owner, const SnoopingTableFamily& family)
-    : TFeatureForm(owner, {.Name = family.Name, .Width = family.Width, .Height = family.Height}) {
+    : TFeatureForm(owner, {.Width = family.Width, .Height = family.Height}) {
     LearnedGroupRequest = AddRequest(
         {.Array = family.Array,
          .Kind = MVT_UMV,
-         .Fields = {{"VLAN ID", "stVID", Learned::VlanId, FieldKind::Text},
+         .Fields = {{.Name = "stVID", .Var = Learned::VlanId, .Kind = FieldKind::Text},
                     Shown("Group IP Address", "edtIPAddress", Learned::GroupAddress, FieldKind::Edit,
                           "%s{l32}"),
                     Shown("Up Time", "edtUptime", Learned::UpTime, FieldKind::Edit, "%i"),
                     Shown("Expiry Time", "edtExpiryTime", Learned::ExpiryTime, FieldKind::Edit, "%i"),
-                    {"Clear Group", "CBoxClear", Learned::ClearGroup, FieldKind::Combo},
+                    {.Name = "CBoxClear", .Var = Learned::ClearGroup, .Kind = FieldKind::Combo},
                     Shown("Router Ports", "RouterPortSelector", Learned::RouterPorts, FieldKind::Ports)},
          .List = "ListView1",
          .Counter = "StaticText1",
@@ -81,11 +73,11 @@ TMLDSnoopingDataDrivenLearingGroupForm::TMLDSnoopingDataDrivenLearingGroupForm(Q
     : TSnoopingLearnedGroupForm(owner, kMldLearned) {}
 
 TSnoopingForwardingForm::TSnoopingForwardingForm(QWidget* owner, const SnoopingTableFamily& family)
-    : TFeatureForm(owner, {.Name = family.Name, .Width = family.Width, .Height = family.Height}) {
+    : TFeatureForm(owner, {.Width = family.Width, .Height = family.Height}) {
     ForwardingRequest = AddRequest(
         {.Array = family.Array,
          .Kind = MVT_UMV,
-         .Fields = {{"VLAN ID", "stVID", Forwarding::VlanId, FieldKind::Text},
+         .Fields = {{.Name = "stVID", .Var = Forwarding::VlanId, .Kind = FieldKind::Text},
                     Shown("Source IP Address", "edtIPAddress", Forwarding::SourceAddress, FieldKind::Edit,
                           "%s{l32}"),
                     Shown("Group IP Address", "edtMAC", Forwarding::GroupAddress, FieldKind::Edit, "%s{l32}"),
@@ -103,7 +95,7 @@ TMLDSnoopingForwardingTableForm::TMLDSnoopingForwardingTableForm(QWidget* owner)
 
 // A Refresh while a read runs is not repeated.
 TSnoopingGroupForm::TSnoopingGroupForm(QWidget* owner, const SnoopingTableFamily& family)
-    : TFeatureForm(owner, {.Name = family.Name, .Width = family.Width, .Height = family.Height}) {
+    : TFeatureForm(owner, {.Width = family.Width, .Height = family.Height}) {
     GroupRequest = AddRequest(
         {.Array = family.Array,
          .Kind = MVT_FMV,

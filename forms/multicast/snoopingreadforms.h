@@ -13,7 +13,6 @@ struct MibArray;
 // Every port list and every address only shows.
 struct SnoopingTableFamily {
     const MibArray* Array;
-    const char* Name;
     int Width;
     int Height;
 };

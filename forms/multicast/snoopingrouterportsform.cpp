@@ -11,20 +11,18 @@ static_assert(int{Igmp::StaticRouterPorts} == Mld::StaticRouterPorts &&
               int{Igmp::DynamicRouterPorts} == Mld::DynamicRouterPorts &&
               int{Igmp::ForbiddenRouterPorts} == Mld::ForbiddenRouterPorts);
 
-const RouterPortsFamily kIgmp{
-    .Array = &Igmp::Array, .Kind = MVT_FMV, .Name = "IGMPRouterPortsForm", .Width = 655, .Height = 395};
-const RouterPortsFamily kMld{
-    .Array = &Mld::Array, .Kind = MVT_UMV, .Name = "MLDRouterProtsForm", .Width = 629, .Height = 462};
+const RouterPortsFamily kIgmp{.Array = &Igmp::Array, .Kind = MVT_FMV, .Width = 655, .Height = 395};
+const RouterPortsFamily kMld{.Array = &Mld::Array, .Kind = MVT_UMV, .Width = 629, .Height = 462};
 
 } // namespace
 
 // Refresh reads the table again in both families.
 TSnoopingRouterPortsForm::TSnoopingRouterPortsForm(QWidget* owner, const RouterPortsFamily& family)
-    : TFeatureForm(owner, {.Name = family.Name, .Width = family.Width, .Height = family.Height}) {
+    : TFeatureForm(owner, {.Width = family.Width, .Height = family.Height}) {
     RouterPortRequest = AddRequest(
         {.Array = family.Array,
          .Kind = family.Kind,
-         .Fields = {{"VLAN ID", "stVlanID", Igmp::VlanId, FieldKind::Text},
+         .Fields = {{.Name = "stVlanID", .Var = Igmp::VlanId, .Kind = FieldKind::Text},
                     {"Static Ports", "StaticSelector", Igmp::StaticRouterPorts, FieldKind::Ports},
                     {"Forbidden Ports", "ForbiddenSelector", Igmp::ForbiddenRouterPorts, FieldKind::Ports},
                     {.Caption = "Dynamic Ports",

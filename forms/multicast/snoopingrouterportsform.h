@@ -9,7 +9,6 @@ struct MibArray;
 struct RouterPortsFamily {
     const MibArray* Array;
     uint8_t Kind;
-    const char* Name;
     int Width;
     int Height;
 };

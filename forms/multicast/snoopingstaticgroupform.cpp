@@ -21,7 +21,6 @@ bool CheckIPv6Group(std::string_view text, QWidget* parent) {
 
 const StaticGroupFamily kIgmp{
     .Array = &Igmp::Array,
-    .Name = "IGMPSnoopingStaticGroupForm",
     .Width = 667,
     .Height = 432,
     .List = "LV_IGMPStaticGroupEntry",
@@ -32,7 +31,6 @@ const StaticGroupFamily kIgmp{
     .InvalidAddressMessage = "IP Address in not valid."};
 
 const StaticGroupFamily kMld{.Array = &Mld::Array,
-                             .Name = "MLDSnoopingStaticGroupForm",
                              .Width = 783,
                              .Height = 464,
                              .List = "LV_MLDStaticGroupEntry",
@@ -45,37 +43,32 @@ const StaticGroupFamily kMld{.Array = &Mld::Array,
 } // namespace
 
 TSnoopingStaticGroupForm::TSnoopingStaticGroupForm(QWidget* owner, const StaticGroupFamily& family)
-    : TFeatureForm(owner, {.Name = family.Name, .Width = family.Width, .Height = family.Height}),
-      family_(family) {
-    StaticGroupRequest =
-        AddRequest({.Array = family.Array,
-                    .Kind = MVT_UMV,
-                    .Fields = {{"VLAN ID", "VlanIDEdit", Igmp::VlanId, FieldKind::Edit, "%i{n1x4094l4}"},
-                               {family.AddressCaption, "RepalceIPEdit", Igmp::GroupAddress, FieldKind::Edit,
-                                family.AddressRule},
-                               {.Caption = "Row Status",
-                                .Name = "CBoxStatus",
-                                .Var = Igmp::RowStatus,
-                                .Kind = FieldKind::Combo,
-                                .Hidden = true},
-                               {"Member Ports", "MemberSelector", Igmp::MemberPorts, FieldKind::Ports}},
-                    .List = family.List,
-                    .Counter = "StaticText1",
-                    .Gate = {.Refusal = "Get data not complete", .RefusesClose = true},
-                    .Rows = {.Status = Igmp::RowStatus},
-                    .Buttons = {RefreshButton("btnGet"),
-                                // The member ports of the selected group with its row status active, so
-                                // that a group the switch holds out of service is put back into service.
-                                {.Name = "btnSet",
-                                 .Caption = "Set",
-                                 .Run = [this] { SetBtnClick(); },
-                                 .Mode = ButtonMode::RowMode},
-                                {.Name = "btnAdd",
-                                 .Caption = "Add",
-                                 .Run = [this] { AddBtnClick(); },
-                                 .Mode = ButtonMode::AddMode},
-                                DeleteRowButton("btnDelete", &StaticGroupRequest),
-                                CloseButton("btnClose")}});
+    : TFeatureForm(owner, {.Width = family.Width, .Height = family.Height}), family_(family) {
+    StaticGroupRequest = AddRequest(
+        {.Array = family.Array,
+         .Kind = MVT_UMV,
+         .Fields = {{.Name = "VlanIDEdit", .Var = Igmp::VlanId, .Rule = "%i{n1x4094l4}"},
+                    {family.AddressCaption, "RepalceIPEdit", Igmp::GroupAddress, FieldKind::Edit,
+                     family.AddressRule},
+                    {.Name = "CBoxStatus", .Var = Igmp::RowStatus, .Kind = FieldKind::Combo, .Hidden = true},
+                    {.Name = "MemberSelector", .Var = Igmp::MemberPorts, .Kind = FieldKind::Ports}},
+         .List = family.List,
+         .Counter = "StaticText1",
+         .Gate = {.Refusal = "Get data not complete", .RefusesClose = true},
+         .Rows = {.Status = Igmp::RowStatus},
+         .Buttons = {RefreshButton("btnGet"),
+                     // The member ports of the selected group with its row status active, so
+                     // that a group the switch holds out of service is put back into service.
+                     {.Name = "btnSet",
+                      .Caption = "Set",
+                      .Run = [this] { SetBtnClick(); },
+                      .Mode = ButtonMode::RowMode},
+                     {.Name = "btnAdd",
+                      .Caption = "Add",
+                      .Run = [this] { AddBtnClick(); },
+                      .Mode = ButtonMode::AddMode},
+                     DeleteRowButton("btnDelete", &StaticGroupRequest),
+                     CloseButton("btnClose")}});
 }
 
 void TSnoopingStaticGroupForm::SetBtnClick() {

@@ -12,7 +12,6 @@ struct MibArray;
 // address check and its texts.
 struct StaticGroupFamily {
     const MibArray* Array;
-    const char* Name;
     int Width;
     int Height;
     const char* List;

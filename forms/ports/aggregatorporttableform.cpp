@@ -32,9 +32,7 @@ constexpr const char* kKeyRule = "%i{n0x65535l5}";
 } // namespace
 
 TAggregatorPortTableForm::TAggregatorPortTableForm(QWidget* owner)
-    : TFeatureForm(
-          owner,
-          {.Name = "AggregatorPortTableForm", .Width = 640, .Height = 560, .Status = StatusKind::Memo}) {
+    : TFeatureForm(owner, {.Width = 640, .Height = 560, .Status = StatusKind::Memo}) {
     PortRequest = AddRequest(
         {.Array = &Lag::Array,
          .Kind = MVT_FMV,

@@ -23,11 +23,9 @@ namespace ManAddr = LldpConfigurationManagementAddressPortsTxEnableTable;
 // The "TLVs TX Enable" edit of a port form: the names of the TLVs the port sends, any text of up to 256
 // characters, of which the names found are written as the TLVs' bits.
 Field TlvField(int var, std::span<const BitName> names) {
-    return {.Caption = "TLVs TX Enable",
-            .Name = "TLVsEdit",
-            .Var = var,
-            .Rule = "%s{l256}",
-            .Take = [names](const std::string& text) { return BitNamesToHex(text, names); }};
+    return {.Name = "TLVsEdit", .Var = var, .Rule = "%s{l256}", .Take = [names](const std::string& text) {
+                return BitNamesToHex(text, names);
+            }};
 }
 
 // Each row's TLV bits shown as their names, in the list and in the edit.
@@ -36,11 +34,10 @@ std::function<void(VkSNMPVarList& list)> TlvNamesOnRow(int var, std::span<const 
 }
 
 // The shape of the three IEEE 802.1 forms: port and second index shown, the TX switch edited.
-TLldpListForm::Shape Dot1Shape(const char* name, int width, int height, const MibArray* array,
-                               const char* indexCaption) {
-    return {.Form = {.Name = name, .Width = width, .Height = height},
+TLldpListForm::Shape Dot1Shape(int width, int height, const MibArray* array, const char* indexCaption) {
+    return {.Form = {.Width = width, .Height = height},
             .Array = array,
-            .Fields = {{"Port Number", "PortNumberText", 0, FieldKind::Text},
+            .Fields = {{.Name = "PortNumberText", .Var = 0, .Kind = FieldKind::Text},
                        {indexCaption, "IndexText", 1, FieldKind::Text},
                        {"VLAN Name TX", "TXComboBox", 2, FieldKind::Combo}}};
 }
@@ -113,32 +110,32 @@ void TLldpPortTlvForm::TLVsEditClick() {
 }
 
 TLLDPPortConfigForm::TLLDPPortConfigForm(QWidget* owner)
-    : TLldpPortTlvForm(owner,
-                       {.Form = {.Name = "LLDPPortConfigForm", .Width = 699, .Height = 533},
-                        .Array = &PortConfig::Array,
-                        .Fields = {{"Port Number", "PortText", PortConfig::PortNumber, FieldKind::Text},
-                                   {"Admin State", "AdminStateComboBox", PortConfig::AdministrationStatus,
-                                    FieldKind::Combo},
-                                   {"Notification Enable", "NotificationComboBox",
-                                    PortConfig::NotificationEnable, FieldKind::Combo},
-                                   TlvField(PortConfig::TLVsTxEnable, kPortTlvNames)},
-                        .RefreshName = "GetButton",
-                        .WriteName = "EditButton",
-                        .WriteCaption = "Edit",
-                        .OnRow = TlvNamesOnRow(PortConfig::TLVsTxEnable, kPortTlvNames)}) {
+    : TLldpPortTlvForm(
+          owner, {.Form = {.Width = 699, .Height = 533},
+                  .Array = &PortConfig::Array,
+                  .Fields = {{.Name = "PortText", .Var = PortConfig::PortNumber, .Kind = FieldKind::Text},
+                             {"Admin State", "AdminStateComboBox", PortConfig::AdministrationStatus,
+                              FieldKind::Combo},
+                             {"Notification Enable", "NotificationComboBox", PortConfig::NotificationEnable,
+                              FieldKind::Combo},
+                             TlvField(PortConfig::TLVsTxEnable, kPortTlvNames)},
+                  .RefreshName = "GetButton",
+                  .WriteName = "EditButton",
+                  .WriteCaption = "Edit",
+                  .OnRow = TlvNamesOnRow(PortConfig::TLVsTxEnable, kPortTlvNames)}) {
     SetTlvDialog(new TLLDPPortConfigurationForm(this, TLVsEdit));
 }
 
 TLLDPDot3PortConfigForm::TLLDPDot3PortConfigForm(QWidget* owner)
-    : TLldpPortTlvForm(owner,
-                       {.Form = {.Name = "LLDPDot3PortConfigForm", .Width = 495, .Height = 497},
-                        .Array = &Dot3Config::Array,
-                        .Fields = {{"Port Number", "PortText", Dot3Config::PortNumber, FieldKind::Text},
-                                   TlvField(Dot3Config::TLVsTxEnable, kDot3TlvNames)},
-                        .RefreshName = "GetButton",
-                        .WriteName = "EditButton",
-                        .WriteCaption = "Edit",
-                        .OnRow = TlvNamesOnRow(Dot3Config::TLVsTxEnable, kDot3TlvNames)}) {
+    : TLldpPortTlvForm(
+          owner, {.Form = {.Width = 495, .Height = 497},
+                  .Array = &Dot3Config::Array,
+                  .Fields = {{.Name = "PortText", .Var = Dot3Config::PortNumber, .Kind = FieldKind::Text},
+                             TlvField(Dot3Config::TLVsTxEnable, kDot3TlvNames)},
+                  .RefreshName = "GetButton",
+                  .WriteName = "EditButton",
+                  .WriteCaption = "Edit",
+                  .OnRow = TlvNamesOnRow(Dot3Config::TLVsTxEnable, kDot3TlvNames)}) {
     SetTlvDialog(new TLLDPDot3PortConfigurationForm(this, TLVsEdit));
 }
 
@@ -146,25 +143,24 @@ TLLDPDot3PortConfigForm::TLLDPDot3PortConfigForm(QWidget* owner)
 // The IEEE 802.1 forms
 
 TLLDPConfigVLANNameForm::TLLDPConfigVLANNameForm(QWidget* owner)
-    : TLldpListForm(owner, Dot1Shape("LLDPConfigVLANNameForm", 449, 470, &VlanName::Array, "VLAN ID")) {}
+    : TLldpListForm(owner, Dot1Shape(449, 470, &VlanName::Array, "VLAN ID")) {}
 
 TLLDPConfigProtocolVLANForm::TLLDPConfigProtocolVLANForm(QWidget* owner)
-    : TLldpListForm(owner,
-                    Dot1Shape("LLDPConfigProtocolVLANForm", 460, 471, &ProtocolVlan::Array, "VLAN ID")) {}
+    : TLldpListForm(owner, Dot1Shape(460, 471, &ProtocolVlan::Array, "VLAN ID")) {}
 
 TLLDPConfigProtocolForm::TLLDPConfigProtocolForm(QWidget* owner)
-    : TLldpListForm(owner, Dot1Shape("LLDPConfigProtocolForm", 462, 467, &Protocol::Array, "Index")) {}
+    : TLldpListForm(owner, Dot1Shape(462, 467, &Protocol::Array, "Index")) {}
 
 // ----------------------------------------------------------------------------------------------------
 // The management addresses
 
 TLLDP_Management_Address::TLLDP_Management_Address(QWidget* owner)
-    : TLldpListForm(
-          owner, {.Form = {.Name = "LLDP_Management_Address", .Width = 698, .Height = 520, .Scaled = false},
-                  .Array = &ManAddr::Array,
-                  .Fields = {{"Ports", "PortSelector", ManAddr::ConfigurationManagementAddressPortsTxEnable,
-                              FieldKind::Ports}},
-                  .RefreshName = "btnGet",
-                  .WriteName = "btnEdit",
-                  .CloseName = "btnClose",
-                  .Refresh = RefreshRefusal::Silent}) {}
+    : TLldpListForm(owner,
+                    {.Form = {.Width = 698, .Height = 520, .Scaled = false},
+                     .Array = &ManAddr::Array,
+                     .Fields = {{"Ports", "PortSelector",
+                                 ManAddr::ConfigurationManagementAddressPortsTxEnable, FieldKind::Ports}},
+                     .RefreshName = "btnGet",
+                     .WriteName = "btnEdit",
+                     .CloseName = "btnClose",
+                     .Refresh = RefreshRefusal::Silent}) {}

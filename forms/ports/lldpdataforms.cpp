@@ -17,8 +17,7 @@ namespace LinkAgg = LldpDot3LinkAggregationStatusTable1;
 
 } // namespace
 
-TLLDPRemoteForm::TLLDPRemoteForm(QWidget* owner)
-    : TFeatureForm(owner, {.Name = "LLDPRemoteForm", .Width = 700, .Height = 549}) {
+TLLDPRemoteForm::TLLDPRemoteForm(QWidget* owner) : TFeatureForm(owner, {.Width = 700, .Height = 549}) {
     RemoteRequest = AddRequest(
         {.Array = &Remote::Array,
          .Kind = MVT_FMV,
@@ -43,7 +42,7 @@ void TLLDPRemoteForm::GetButtonClick() {
 }
 
 TLLDPLocSysDataForm::TLLDPLocSysDataForm(QWidget* owner)
-    : TFeatureForm(owner, {.Name = "LLDPLocSysDataForm", .Width = 467, .Height = 228}) {
+    : TFeatureForm(owner, {.Width = 467, .Height = 228}) {
     LocalRequest = AddRequest(
         {.Array = &Local::Array,
          .Kind = SVT_SV,
@@ -75,7 +74,7 @@ void TLLDPLocSysDataForm::SetSystemNameHint() {
 }
 
 TLLDPDot3LinkAggForm::TLLDPDot3LinkAggForm(QWidget* owner)
-    : TFeatureForm(owner, {.Name = "LLDPDot3LinkAggForm", .Width = 511, .Height = 533}) {
+    : TFeatureForm(owner, {.Width = 511, .Height = 533}) {
     LinkAggRequest =
         AddRequest({.Array = &LinkAgg::Array,
                     .Kind = MVT_FMV,

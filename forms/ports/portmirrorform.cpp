@@ -29,8 +29,7 @@ constexpr const char* kWrittenBefore[] = {
 
 } // namespace
 
-TPortMirrorForm::TPortMirrorForm(QWidget* owner)
-    : TFeatureForm(owner, {.Name = "PortMirrorForm", .Width = 680, .Height = 560}) {
+TPortMirrorForm::TPortMirrorForm(QWidget* owner) : TFeatureForm(owner, {.Width = 680, .Height = 560}) {
     MirrorRequest = AddRequest(
         {.Array = &Mirror::Array,
          .Kind = SVT_SV,

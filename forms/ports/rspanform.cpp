@@ -17,12 +17,11 @@ namespace Rspan = RspanSourceIngressTable;
 
 } // namespace
 
-TRSPANForm::TRSPANForm(QWidget* owner)
-    : TFeatureForm(owner, {.Name = "RSPANForm", .Width = 680, .Height = 560}) {
+TRSPANForm::TRSPANForm(QWidget* owner) : TFeatureForm(owner, {.Width = 680, .Height = 560}) {
     RspanRequest =
         AddRequest({.Array = &Rspan::Array,
                     .Kind = MVT_UMV,
-                    .Fields = {{"VLAN ID", "ED_VLANID", Rspan::VlanId, FieldKind::Edit, "%i{n1x4094l4}"},
+                    .Fields = {{.Name = "ED_VLANID", .Var = Rspan::VlanId, .Rule = "%i{n1x4094l4}"},
                                {.Caption = "Status",
                                 .Name = "CBoxStatus",
                                 .Var = Rspan::RowStatus,

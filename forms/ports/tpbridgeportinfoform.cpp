@@ -75,11 +75,11 @@ std::optional<int> TypedNumber(const QComboBox* combo, int lowest, int highest) 
 } // namespace
 
 TTpBridgePortInfo_Table::TTpBridgePortInfo_Table(QWidget* owner)
-    : TFeatureForm(owner, {.Name = "TpBridgePortInfo_Table", .Width = 564, .Height = 495}) {
+    : TFeatureForm(owner, {.Width = 564, .Height = 495}) {
     PortListRequest = AddRequest(
         {.Array = &PortList::Array,
          .Kind = MVT_FMV,
-         .Fields = {{"Port Number", "ST_Index", PortList::PortNumber, FieldKind::Text},
+         .Fields = {{.Name = "ST_Index", .Var = PortList::PortNumber, .Kind = FieldKind::Text},
                     {"Max.  Information", "ST_Descr", PortList::MaxInformation, FieldKind::Text}},
          .List = "LV_TpBridge_Port_Index",
          .Rows = {.Fixed = true},

@@ -13,7 +13,7 @@
 namespace Neighbor = Ipv6RouteInterfaceNameTable;
 
 TARPIPV6ControlForm::TARPIPV6ControlForm(QWidget* owner)
-    : TFeatureForm(owner, {.Name = "ARPIPV6ControlForm", .Width = 620, .Height = 360}) {
+    : TFeatureForm(owner, {.Width = 620, .Height = 360}) {
     // The interface is the neighbour's third index column.
     NeighborRequest =
         AddRequest({.Array = &Neighbor::Array,
@@ -32,15 +32,12 @@ TARPIPV6ControlForm::TARPIPV6ControlForm(QWidget* owner)
     EditForm = new TFeatureSubDialog(
         this, *NeighborRequest,
         {.Name = "ARPIPv6ControlEditForm",
-         .Fields = {{"IPV6 Address", "edtAddress", Neighbor::IPv6Address, FieldKind::Edit, "%s{l32}"},
-                    {"MAC Address", "edtMac", Neighbor::MacAddress, FieldKind::Edit, "%s{l12}"},
-                    {"Interface Name", "edtInterface", Neighbor::InterfaceName, FieldKind::Edit, "%s{l12}"},
-                    {.Caption = "Reach State",
-                     .Name = "cbxState",
-                     .Var = Neighbor::ReachState,
-                     .Kind = FieldKind::Combo,
-                     .Hidden = true},
-                    {"Status", "cbxRowStatus", Neighbor::RouteStatus, FieldKind::Combo}},
+         .Fields =
+             {{"IPV6 Address", "edtAddress", Neighbor::IPv6Address, FieldKind::Edit, "%s{l32}"},
+              {.Name = "edtMac", .Var = Neighbor::MacAddress, .Rule = "%s{l12}"},
+              {.Name = "edtInterface", .Var = Neighbor::InterfaceName, .Rule = "%s{l12}"},
+              {.Name = "cbxState", .Var = Neighbor::ReachState, .Kind = FieldKind::Combo, .Hidden = true},
+              {"Status", "cbxRowStatus", Neighbor::RouteStatus, FieldKind::Combo}},
          .CloseCaption = "Close",
          .OnOpen =
              [this](bool) {

@@ -11,14 +11,13 @@
 
 namespace Clock = ClockTimeCapacity;
 
-TCurrentTimeForm::TCurrentTimeForm(QWidget* owner)
-    : TFeatureForm(owner, {.Name = "CurrentTimeForm", .Width = 460, .Height = 200}) {
+TCurrentTimeForm::TCurrentTimeForm(QWidget* owner) : TFeatureForm(owner, {.Width = 460, .Height = 200}) {
     ClockRequest = AddRequest(
         {.Array = &Clock::Array,
          .Fields = {{.Caption = "Time Capacity", .Name = "timecapacityEdit"},
                     {"Current Clock (e.g.:  2007-5-26,15:30:15.0)", "currentclockEdit", Clock::CurrentClock,
                      FieldKind::Edit, "%s{l22}"},
-                    {"Clock Reset On Reboot", "cbxReset", Clock::ClockResetOnReboot, FieldKind::Combo}},
+                    {.Name = "cbxReset", .Var = Clock::ClockResetOnReboot, .Kind = FieldKind::Combo}},
          .Buttons = {RefreshButton("GetButton"),
                      {.Name = "SetButton", .Caption = "Set", .Run = [this] { SetButtonClick(); }},
                      CloseButton("CloseButton")},

@@ -8,8 +8,7 @@
 
 namespace Dns = DnsRelayStateTable;
 
-TDNSCtrlForm::TDNSCtrlForm(QWidget* owner)
-    : TFeatureForm(owner, {.Name = "DNSCtrlForm", .Width = 520, .Height = 360}) {
+TDNSCtrlForm::TDNSCtrlForm(QWidget* owner) : TFeatureForm(owner, {.Width = 520, .Height = 360}) {
     DnsRequest = AddRequest({.Array = &Dns::Array,
                              .Kind = MVT_UMV,
                              .List = "ListView1",
@@ -25,9 +24,9 @@ TDNSCtrlForm::TDNSCtrlForm(QWidget* owner)
     AddForm = new TFeatureSubDialog(
         this, *DnsRequest,
         {.Name = "DNSCtrlAddForm",
-         .Fields = {{"Domain Name", "edtName", Dns::DomainName, FieldKind::Edit, "%s{l32}"},
-                    {"IP Address", "edtIP", Dns::IpAddress, FieldKind::Edit, "%s{l16}"},
-                    {"State", "cbxState", Dns::State, FieldKind::Combo}},
+         .Fields = {{.Name = "edtName", .Var = Dns::DomainName, .Rule = "%s{l32}"},
+                    {.Name = "edtIP", .Var = Dns::IpAddress, .Rule = "%s{l16}"},
+                    {.Name = "cbxState", .Var = Dns::State, .Kind = FieldKind::Combo}},
          .SetCaption = "Add",
          .CloseCaption = "Close",
          .OnOpen =

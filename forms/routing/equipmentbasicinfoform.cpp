@@ -16,12 +16,12 @@ constexpr const char* kCapacity = "Redundant Power and Temperature ";
 } // namespace
 
 TEquipmentBasicInfoForm::TEquipmentBasicInfoForm(QWidget* owner)
-    : TFeatureForm(owner, {.Name = "EquipmentBasicInfoForm", .Width = 420, .Height = 170}) {
+    : TFeatureForm(owner, {.Width = 420, .Height = 170}) {
     EquipmentRequest =
         AddRequest({.Array = &Equipment::Array,
                     .Blocking = true,
                     .Fields = {{.Caption = "Equipment Capacity", .Name = "Edit1"},
-                               {"Topology", "cbxTopology", Equipment::Topology, FieldKind::Combo}},
+                               {.Name = "cbxTopology", .Var = Equipment::Topology, .Kind = FieldKind::Combo}},
                     .Buttons = {RefreshButton("BitBtn1"), CloseButton("CloseButton")}});
     Find<QComboBox>("cbxTopology")->setEnabled(false);
     Find<QLineEdit>("Edit1")->setReadOnly(true);

@@ -25,8 +25,7 @@ constexpr const char* kDefaultRouteQuestion =
 
 } // namespace
 
-TIpStaticRouteForm::TIpStaticRouteForm(QWidget* owner)
-    : TFeatureForm(owner, {.Name = "IpStaticRouteForm", .Width = 620, .Height = 380}) {
+TIpStaticRouteForm::TIpStaticRouteForm(QWidget* owner) : TFeatureForm(owner, {.Width = 620, .Height = 380}) {
     RouteRequest =
         AddRequest({.Array = &Route::Array,
                     .Kind = MVT_UMV,
@@ -50,11 +49,11 @@ TIpStaticRouteForm::TIpStaticRouteForm(QWidget* owner)
         {.Name = "IpStaticRouteEditForm",
          .Fields = {{"Destination", "DesEdit", Route::RouteDestination, FieldKind::Edit, "%s{l16}"},
                     {"Mask", "MaskEdit", Route::RouteMask, FieldKind::Edit, "%s{l16}"},
-                    {"Next Hop", "NextHopEdit", Route::NextHop, FieldKind::Edit, "%s{l16}"},
-                    {"Backup State", "BakeupComboBox", Route::BackupState, FieldKind::Combo},
-                    {"Metric", "MetricEdit", Route::Metric, FieldKind::Edit, "%i{n1x65535l5}"},
-                    {"Status", "cbxStatus", Route::Status, FieldKind::Combo},
-                    {"Weight", "edtWeight", Route::Weight, FieldKind::Edit, "%i{n0x8l1}"}},
+                    {.Name = "NextHopEdit", .Var = Route::NextHop, .Rule = "%s{l16}"},
+                    {.Name = "BakeupComboBox", .Var = Route::BackupState, .Kind = FieldKind::Combo},
+                    {.Name = "MetricEdit", .Var = Route::Metric, .Rule = "%i{n1x65535l5}"},
+                    {.Name = "cbxStatus", .Var = Route::Status, .Kind = FieldKind::Combo},
+                    {.Name = "edtWeight", .Var = Route::Weight, .Rule = "%i{n0x8l1}"}},
          .CloseCaption = "Close",
          .OnOpen = [this](bool) { ShowMode(defaultRoute_); },
          .Check = [this] { return defaultRoute_ ? ValidateDefaultRoute() : ValidateFields(); },

@@ -22,7 +22,7 @@ constexpr int32_t kNoBackup = 3;
 } // namespace
 
 TIpv6StaticRouteForm::TIpv6StaticRouteForm(QWidget* owner)
-    : TFeatureForm(owner, {.Name = "Ipv6StaticRouteForm", .Width = 700, .Height = 380}) {
+    : TFeatureForm(owner, {.Width = 700, .Height = 380}) {
     // The next hop is the route's fourth index column.
     RouteRequest = AddRequest(
         {.Array = &Route::Array,
@@ -43,14 +43,14 @@ TIpv6StaticRouteForm::TIpv6StaticRouteForm(QWidget* owner)
     EditForm = new TFeatureSubDialog(
         this, *RouteRequest,
         {.Name = "Ipv6StaticRouteEditForm",
-         .Fields = {{"Destination", "edtDst", Route::Destination, FieldKind::Edit, "%s{l32}"},
-                    {"Prefix Length", "edtPrefix", Route::PrefixLength, FieldKind::Edit, "%i{n0x128l3}"},
-                    {"Interface Name", "edtInterface", Route::InterfaceName, FieldKind::Edit, "%s{l12}"},
-                    {"Next Hop", "edtNextHop", Route::NextHop, FieldKind::Edit, "%s{l32}"},
-                    {"Metric", "edtMetric", Route::Metric, FieldKind::Edit, "%i{n1x65535l5}"},
-                    {.Caption = "Protocol", .Name = "edtProtocol", .Var = Route::Protocol, .Hidden = true},
-                    {"Status", "cbxStatus", Route::Status, FieldKind::Combo},
-                    {"Backup State", "cbxBackup", Route::BackupState, FieldKind::Combo}},
+         .Fields = {{.Name = "edtDst", .Var = Route::Destination, .Rule = "%s{l32}"},
+                    {.Name = "edtPrefix", .Var = Route::PrefixLength, .Rule = "%i{n0x128l3}"},
+                    {.Name = "edtInterface", .Var = Route::InterfaceName, .Rule = "%s{l12}"},
+                    {.Name = "edtNextHop", .Var = Route::NextHop, .Rule = "%s{l32}"},
+                    {.Name = "edtMetric", .Var = Route::Metric, .Rule = "%i{n1x65535l5}"},
+                    {.Name = "edtProtocol", .Var = Route::Protocol, .Hidden = true},
+                    {.Name = "cbxStatus", .Var = Route::Status, .Kind = FieldKind::Combo},
+                    {.Name = "cbxBackup", .Var = Route::BackupState, .Kind = FieldKind::Combo}},
          .CloseCaption = "Close",
          .OnOpen = [this](bool) { ShowMode(); },
          .Check = [this] { return ValidateFields(); },

@@ -14,7 +14,7 @@ constexpr int32_t kTimeInterval = 1;
 } // namespace
 
 TLogSaveControlForm::TLogSaveControlForm(QWidget* owner)
-    : TFeatureForm(owner, {.Name = "LogSaveControlForm", .Width = 400, .Height = 170}) {
+    : TFeatureForm(owner, {.Width = 400, .Height = 170}) {
     SaveRequest =
         AddRequest({.Array = &Save::Array,
                     .Blocking = true,

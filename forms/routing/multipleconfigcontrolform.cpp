@@ -21,9 +21,7 @@ constexpr int kActivationTicks = 15;
 } // namespace
 
 TMultipleConfigControlForm::TMultipleConfigControlForm(QWidget* owner)
-    : TFeatureForm(
-          owner,
-          {.Name = "MultipleConfigControlForm", .Width = 460, .Height = 320, .Status = StatusKind::Memo}) {
+    : TFeatureForm(owner, {.Width = 460, .Height = 320, .Status = StatusKind::Memo}) {
     ConfigRequest = AddRequest({.Array = &Config::Array,
                                 .Kind = MVT_UMV,
                                 .List = "ListView1",

@@ -10,8 +10,7 @@
 
 namespace Pim = PimProbeTime;
 
-TPIMmgmtInform::TPIMmgmtInform(QWidget* owner)
-    : TFeatureForm(owner, {.Name = "PIMmgmtInform", .Width = 420, .Height = 200}) {
+TPIMmgmtInform::TPIMmgmtInform(QWidget* owner) : TFeatureForm(owner, {.Width = 420, .Height = 200}) {
     TimerRequest = AddRequest(
         {.Array = &Pim::Array,
          .Blocking = true,

@@ -18,16 +18,15 @@ constexpr int kRouteFields[] = {Policy::ProfileId, Policy::AccessId, Policy::Nex
 
 } // namespace
 
-TPolicyRouteForm::TPolicyRouteForm(QWidget* owner)
-    : TFeatureForm(owner, {.Name = "PolicyRouteForm", .Width = 600, .Height = 420}) {
+TPolicyRouteForm::TPolicyRouteForm(QWidget* owner) : TFeatureForm(owner, {.Width = 600, .Height = 420}) {
     RouteRequest = AddRequest(
         {.Array = &Policy::Array,
          .Kind = MVT_UMV,
-         .Fields = {{"Name", "NameEdit", Policy::Name, FieldKind::Edit, "%s"},
-                    {"Profile ID", "PIDEdit", Policy::ProfileId, FieldKind::Edit, "%i{n1x1024l4}"},
-                    {"Access ID", "AIDEdit", Policy::AccessId, FieldKind::Edit, "%i{n1x1024l4}"},
-                    {"Next Hop", "HopEdit", Policy::NextHop, FieldKind::Edit, "%s{I}"},
-                    {"Row Status", "StateComboBox", Policy::RowStatus, FieldKind::Combo}},
+         .Fields = {{.Name = "NameEdit", .Var = Policy::Name, .Rule = "%s"},
+                    {.Name = "PIDEdit", .Var = Policy::ProfileId, .Rule = "%i{n1x1024l4}"},
+                    {.Name = "AIDEdit", .Var = Policy::AccessId, .Rule = "%i{n1x1024l4}"},
+                    {.Name = "HopEdit", .Var = Policy::NextHop, .Rule = "%s{I}"},
+                    {.Name = "StateComboBox", .Var = Policy::RowStatus, .Kind = FieldKind::Combo}},
          .List = "ListView1",
          .Counter = "StaticText1",
          .Gate = {.Refusal = "Get data not complete"},

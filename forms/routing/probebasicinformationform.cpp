@@ -14,17 +14,14 @@ constexpr const char* kCapabilities = "etherStats,historyControl,etherHistory,al
 } // namespace
 
 TProbeBasicInformationForm::TProbeBasicInformationForm(QWidget* owner)
-    : TFeatureForm(owner, {.Name = "ProbeBasicInformationForm",
-                           .Width = 520,
-                           .Height = 200,
-                           .Status = StatusKind::SingleText}) {
+    : TFeatureForm(owner, {.Width = 520, .Height = 200, .Status = StatusKind::SingleText}) {
     ProbeRequest = AddRequest(
         {.Array = &Probe::Array,
          .Blocking = true,
-         .Fields = {{.Caption = "Capabilities", .Name = "edtCap", .Var = Probe::Capabilities, .Hidden = true},
+         .Fields = {{.Name = "edtCap", .Var = Probe::Capabilities, .Hidden = true},
                     {.Caption = "Capabilities", .Name = "stCap", .Kind = FieldKind::Label},
                     {"Software Revision", "stSoftware", Probe::SoftwareRevision, FieldKind::Text},
-                    {"Reset Control", "cbxReset", Probe::ResetControl, FieldKind::Combo}},
+                    {.Name = "cbxReset", .Var = Probe::ResetControl, .Kind = FieldKind::Combo}},
          .Buttons = {RefreshButton("btnGet"), {.Name = "btnSet", .Caption = "Set", .Run = [this] {
                                                    // Reset Control is the only writable variable.
                                                    ProbeRequest->Write(OneSet(ReReadAfterWrite::Always));

@@ -22,25 +22,20 @@
 namespace Redistribution = RedistributionTypeTable;
 
 TRouteRedistributForm::TRouteRedistributForm(QWidget* owner)
-    : TFeatureForm(owner, {.Name = "RouteRedistributForm", .Width = 560, .Height = 480}) {
+    : TFeatureForm(owner, {.Width = 560, .Height = 480}) {
     RedistributionRequest = AddRequest(
         {.Array = &Redistribution::Array,
          .Kind = MVT_UMV,
-         .Fields = {{"Source Protocol", "Src_ComboBox", Redistribution::SourceProtocol, FieldKind::Combo},
-                    {"Destination Protocol", "DST_ComboBox", Redistribution::DestinationProtocol,
-                     FieldKind::Combo},
-                    {.Caption = "Type",
-                     .Name = "ComboBox3",
-                     .Var = Redistribution::Type,
-                     .Kind = FieldKind::Combo,
-                     .Hidden = true},
-                    {"Metric (0..16)", "MetricEdit", Redistribution::Metric, FieldKind::Edit,
-                     "%u{n0x4294967295l10}"},
-                    {.Caption = "Row Status",
-                     .Name = "StComboBox",
-                     .Var = Redistribution::RowStatus,
-                     .Kind = FieldKind::Combo,
-                     .Hidden = true}},
+         .Fields =
+             {{.Name = "Src_ComboBox", .Var = Redistribution::SourceProtocol, .Kind = FieldKind::Combo},
+              {.Name = "DST_ComboBox", .Var = Redistribution::DestinationProtocol, .Kind = FieldKind::Combo},
+              {.Name = "ComboBox3", .Var = Redistribution::Type, .Kind = FieldKind::Combo, .Hidden = true},
+              {"Metric (0..16)", "MetricEdit", Redistribution::Metric, FieldKind::Edit,
+               "%u{n0x4294967295l10}"},
+              {.Name = "StComboBox",
+               .Var = Redistribution::RowStatus,
+               .Kind = FieldKind::Combo,
+               .Hidden = true}},
          .List = "ListView1",
          .Counter = "StaticText1",
          .Rows = {.Status = Redistribution::RowStatus,

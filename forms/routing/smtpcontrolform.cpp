@@ -19,20 +19,20 @@ constexpr int32_t kTimeout = 500;
 
 } // namespace
 
-TSMTPControlForm::TSMTPControlForm(QWidget* owner)
-    : TFeatureForm(owner, {.Name = "SMTPControlForm", .Width = 520, .Height = 330}) {
+TSMTPControlForm::TSMTPControlForm(QWidget* owner) : TFeatureForm(owner, {.Width = 520, .Height = 330}) {
     setWindowTitle(QStringLiteral("SMTP Control Table: ") + ToWidgetText(DeviceAddress));
     SmtpRequest = AddRequest(
         {.Array = &Smtp::Array,
-         .Fields =
-             {{"SMTP Status", "CB_Status", Smtp::Status, FieldKind::Combo},
-              {"Server Address", "Ed_SourceAddress", Smtp::ServerAddress, FieldKind::Edit, "%s"},
-              {"Server Port", "Ed_SourcePort", Smtp::ServerPort, FieldKind::Edit, "%i{n0x65535l5a}"},
-              {"Self Mail Address", "Ed_SelfMailAddress", Smtp::SelfMailAddress, FieldKind::Edit, "%s{l64}"},
-              {"Test Message Subject", "ED_Subject", Smtp::TestMesssageSubject, FieldKind::Edit, "%s{l128}"},
-              {"Test Message Content", "Ed_Content", Smtp::TestMessageContent, FieldKind::Edit, "%s{l512}"},
-              {"Send Test Message", "CB_SendTest", Smtp::SendTestMessage, FieldKind::Combo},
-              {"Send Test Message Status", "CB_SendTestStatus", Smtp::SendTestStatus, FieldKind::Combo}},
+         .Fields = {{"SMTP Status", "CB_Status", Smtp::Status, FieldKind::Combo},
+                    {.Name = "Ed_SourceAddress", .Var = Smtp::ServerAddress, .Rule = "%s"},
+                    {.Name = "Ed_SourcePort", .Var = Smtp::ServerPort, .Rule = "%i{n0x65535l5a}"},
+                    {.Name = "Ed_SelfMailAddress", .Var = Smtp::SelfMailAddress, .Rule = "%s{l64}"},
+                    {"Test Message Subject", "ED_Subject", Smtp::TestMesssageSubject, FieldKind::Edit,
+                     "%s{l128}"},
+                    {.Name = "Ed_Content", .Var = Smtp::TestMessageContent, .Rule = "%s{l512}"},
+                    {.Name = "CB_SendTest", .Var = Smtp::SendTestMessage, .Kind = FieldKind::Combo},
+                    {"Send Test Message Status", "CB_SendTestStatus", Smtp::SendTestStatus,
+                     FieldKind::Combo}},
          .Buttons = {RefreshButton("Btn_Refresh"),
                      {.Name = "Btn_Set", .Caption = "Set", .Run = [this] { SetClick(); }},
                      CloseButton("Button1")}});

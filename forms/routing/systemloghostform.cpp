@@ -26,8 +26,7 @@ constexpr qsizetype kIpv6Digits = 32;
 
 } // namespace
 
-TSystemLogHostForm::TSystemLogHostForm(QWidget* owner)
-    : TFeatureForm(owner, {.Name = "SystemLogHostForm", .Width = 720, .Height = 320}) {
+TSystemLogHostForm::TSystemLogHostForm(QWidget* owner) : TFeatureForm(owner, {.Width = 720, .Height = 320}) {
     HostRequest = AddRequest(
         {.Array = &Host::Array,
          .Kind = MVT_UMV,
@@ -49,14 +48,14 @@ TSystemLogHostForm::TSystemLogHostForm(QWidget* owner)
     EditForm = new TFeatureSubDialog(
         this, *HostRequest,
         {.Name = "LogHostEditForm",
-         .Fields = {{"Index", "cbxIndex", Host::Index, FieldKind::Combo},
-                    {"Facility", "FacComboBox", Host::Facility, FieldKind::Combo},
-                    {"Severity", "SevComboBox", Host::Severity, FieldKind::Combo},
-                    {"UDP Port", "PortEdit", Host::UdpPort, FieldKind::Edit, "%i{l5}"},
-                    {"State", "StateComboBox", Host::State, FieldKind::Combo},
-                    {"Row Status", "RowComboBox", Host::RowStatus, FieldKind::Combo},
-                    {"Address Type", "AddressTypeComboBox", Host::AddressType, FieldKind::Combo},
-                    {"IP Address", "IPAddrEdit", Host::IpAddress, FieldKind::Edit, "%s"}},
+         .Fields = {{.Name = "cbxIndex", .Var = Host::Index, .Kind = FieldKind::Combo},
+                    {.Name = "FacComboBox", .Var = Host::Facility, .Kind = FieldKind::Combo},
+                    {.Name = "SevComboBox", .Var = Host::Severity, .Kind = FieldKind::Combo},
+                    {.Name = "PortEdit", .Var = Host::UdpPort, .Rule = "%i{l5}"},
+                    {.Name = "StateComboBox", .Var = Host::State, .Kind = FieldKind::Combo},
+                    {.Name = "RowComboBox", .Var = Host::RowStatus, .Kind = FieldKind::Combo},
+                    {.Name = "AddressTypeComboBox", .Var = Host::AddressType, .Kind = FieldKind::Combo},
+                    {.Name = "IPAddrEdit", .Var = Host::IpAddress, .Rule = "%s"}},
          .CloseCaption = "Close",
          .OnOpen = [this](bool adding) { ShowMode(adding); },
          .Check = [this] { return EditForm->Adding() ? ValidateAdd() : ValidateEdit(); },

@@ -22,20 +22,15 @@ constexpr const char* kDayNames[] = {"Monday", "Tuesday",  "Wednesday", "Thursda
 
 } // namespace
 
-TTimeRangeForm::TTimeRangeForm(QWidget* owner)
-    : TFeatureForm(owner, {.Name = "TimeRangeForm", .Width = 600, .Height = 460}) {
+TTimeRangeForm::TTimeRangeForm(QWidget* owner) : TFeatureForm(owner, {.Width = 600, .Height = 460}) {
     RangeRequest = AddRequest(
         {.Array = &Range::Array,
          .Kind = MVT_UMV,
-         .Fields = {{"Name", "edtName", Range::Name, FieldKind::Edit, "%s"},
-                    {.Caption = "Week Days", .Name = "edtweekdays", .Var = Range::WeekDays, .Hidden = true},
-                    {"Start Time", "edtStart", Range::StartTime, FieldKind::Edit, "%s"},
-                    {"End Time", "edtEnd", Range::EndTime, FieldKind::Edit, "%s"},
-                    {.Caption = "Status",
-                     .Name = "cbxStatus",
-                     .Var = Range::Status,
-                     .Kind = FieldKind::Combo,
-                     .Hidden = true}},
+         .Fields = {{.Name = "edtName", .Var = Range::Name, .Rule = "%s"},
+                    {.Name = "edtweekdays", .Var = Range::WeekDays, .Hidden = true},
+                    {.Name = "edtStart", .Var = Range::StartTime, .Rule = "%s"},
+                    {.Name = "edtEnd", .Var = Range::EndTime, .Rule = "%s"},
+                    {.Name = "cbxStatus", .Var = Range::Status, .Kind = FieldKind::Combo, .Hidden = true}},
          .List = "ListView1",
          .Counter = "StaticText1",
          .Gate = {.Refusal = "Get data not complete", .RefusesClose = true},

@@ -64,8 +64,7 @@ std::vector<Field> ServerGroupFields() {
 // Server groups
 
 TServerGroupForm::TServerGroupForm(QWidget* owner)
-    : TFeatureForm(
-          owner, {.Name = "ServerGroupForm", .Width = 700, .Height = 760, .Status = StatusKind::SingleText}) {
+    : TFeatureForm(owner, {.Width = 700, .Height = 760, .Status = StatusKind::SingleText}) {
     ServerGroupRequest = AddRequest(
         {.Array = &Group::Array,
          .Kind = MVT_UMV,
@@ -131,19 +130,19 @@ void TServerGroupForm::DeleteButtonClick() {
 // Servers
 
 TServerInformationForm::TServerInformationForm(QWidget* owner)
-    : TFeatureForm(owner, {.Name = "ServerInformationForm", .Width = 640, .Height = 470}) {
+    : TFeatureForm(owner, {.Width = 640, .Height = 470}) {
     ServerRequest = AddRequest(
         {.Array = &Server::Array,
          .Kind = MVT_UMV,
          .Blocking = true,
          .Fields = {{"IP Address", "IPEdit", Server::Ip, FieldKind::Edit, "%s{l16}"},
-                    {"Authentication Protocol", "ProtocolComboBox", Server::AuthenticationProtocol,
-                     FieldKind::Combo},
-                    {"Authentication Port", "PortEdit", Server::AuthenticationPort, FieldKind::Edit,
-                     "%i{n1x65535l5}"},
-                    {"Authentication Key", "KeyEdit", Server::AuthenticationKey, FieldKind::Edit, "%s{l254}"},
-                    {"Timeout", "TimeoutEdit", Server::Timeout, FieldKind::Edit, "%i{n1x255l3}"},
-                    {"Retry Count", "RetryCEdit", Server::RetryCount, FieldKind::Edit, "%i{n1x255l3}"},
+                    {.Name = "ProtocolComboBox",
+                     .Var = Server::AuthenticationProtocol,
+                     .Kind = FieldKind::Combo},
+                    {.Name = "PortEdit", .Var = Server::AuthenticationPort, .Rule = "%i{n1x65535l5}"},
+                    {.Name = "KeyEdit", .Var = Server::AuthenticationKey, .Rule = "%s{l254}"},
+                    {.Name = "TimeoutEdit", .Var = Server::Timeout, .Rule = "%i{n1x255l3}"},
+                    {.Name = "RetryCEdit", .Var = Server::RetryCount, .Rule = "%i{n1x255l3}"},
                     HiddenCombo("Row Status", "RowComboBox", Server::RowStatus)},
          .List = "ListView1",
          .Counter = "Static",
@@ -230,8 +229,7 @@ void TServerInformationForm::DeleteButtonClick() {
 // Server settings
 
 TAAASrvCtrlForm::TAAASrvCtrlForm(QWidget* owner)
-    : TFeatureForm(
-          owner, {.Name = "AAASrvCtrlForm", .Width = 420, .Height = 260, .Status = StatusKind::SingleText}) {
+    : TFeatureForm(owner, {.Width = 420, .Height = 260, .Status = StatusKind::SingleText}) {
     MemberRequest = AddRequest(
         {.Array = &Member::Array,
          .Kind = MVT_UMV,

@@ -130,7 +130,7 @@ void TBindingTableForm::DeleteClick() {
 }
 
 TIPMACBindingForm::TIPMACBindingForm(QWidget* owner)
-    : TBindingTableForm(owner, {.Form = {.Name = "IPMACBindingForm", .Width = 560, .Height = 480},
+    : TBindingTableForm(owner, {.Form = {.Width = 560, .Height = 480},
                                 .Array = &Ipv4::Array,
                                 .Address = Ipv4::IpIndex,
                                 .Mac = Ipv4::MacAddress,
@@ -141,7 +141,7 @@ TIPMACBindingForm::TIPMACBindingForm(QWidget* owner)
                                 .AddMode = ButtonMode::Always}) {}
 
 TIPMACBindingIPv6Form::TIPMACBindingIPv6Form(QWidget* owner)
-    : TBindingTableForm(owner, {.Form = {.Name = "IPMACBindingIPv6Form", .Width = 620, .Height = 480},
+    : TBindingTableForm(owner, {.Form = {.Width = 620, .Height = 480},
                                 .Array = &Ipv6::Array,
                                 .Address = Ipv6::Address,
                                 .Mac = Ipv6::MacAddress,
@@ -153,22 +153,20 @@ TIPMACBindingIPv6Form::TIPMACBindingIPv6Form(QWidget* owner)
                                 .Delete = BindingDelete::AllColumns}) {}
 
 TARPSpoofingPreventMgmtForm::TARPSpoofingPreventMgmtForm(QWidget* owner)
-    : TBindingTableForm(
-          owner,
-          {.Form = {.Name = "ARPSpoofingPreventMgmtForm", .Width = 560, .Height = 480, .Pages = "pgc1"},
-           .Array = &Arp::Array,
-           .Blocking = false,
-           .Address = Arp::GatewayIp,
-           .Mac = Arp::Mac,
-           .Ports = Arp::Ports,
-           .Status = Arp::Status,
-           .HasEdit = false,
-           .DotMessage = kInvalidIpDotMessage,
-           .PortRule = BindingPorts::AlwaysSent,
-           .Delete = BindingDelete::AllColumns}) {}
+    : TBindingTableForm(owner, {.Form = {.Width = 560, .Height = 480, .Pages = "pgc1"},
+                                .Array = &Arp::Array,
+                                .Blocking = false,
+                                .Address = Arp::GatewayIp,
+                                .Mac = Arp::Mac,
+                                .Ports = Arp::Ports,
+                                .Status = Arp::Status,
+                                .HasEdit = false,
+                                .DotMessage = kInvalidIpDotMessage,
+                                .PortRule = BindingPorts::AlwaysSent,
+                                .Delete = BindingDelete::AllColumns}) {}
 
 TFilterDHCPPermitForm::TFilterDHCPPermitForm(QWidget* owner)
-    : TBindingTableForm(owner, {.Form = {.Name = "FilterDHCPPermitForm", .Width = 560, .Height = 480},
+    : TBindingTableForm(owner, {.Form = {.Width = 560, .Height = 480},
                                 .Array = &Permit::Array,
                                 .Address = Permit::ServerIp,
                                 .Mac = Permit::ClientMac,
@@ -178,9 +176,7 @@ TFilterDHCPPermitForm::TFilterDHCPPermitForm(QWidget* owner)
                                 .Delete = BindingDelete::Confirmed}) {}
 
 TIpMacBindBlockedForm::TIpMacBindBlockedForm(QWidget* owner)
-    : TFeatureForm(
-          owner,
-          {.Name = "IpMacBindBlockedForm", .Width = 560, .Height = 400, .Status = StatusKind::SingleText}) {
+    : TFeatureForm(owner, {.Width = 560, .Height = 400, .Status = StatusKind::SingleText}) {
     BlockedRequest = AddRequest({.Array = &Blocked::Array,
                                  .Kind = MVT_UMV,
                                  .Blocking = true,

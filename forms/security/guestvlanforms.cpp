@@ -46,15 +46,12 @@ WritePlan StartDelete(FeatureRequest& request, int var) {
 // 802.1X guest VLAN
 
 TGuestVlanForm::TGuestVlanForm(QWidget* owner)
-    : TFeatureForm(owner, {.Name = "GuestVlanForm", .Width = 560, .Height = 420, .Pages = "pgc1"}) {
+    : TFeatureForm(owner, {.Width = 560, .Height = 420, .Pages = "pgc1"}) {
     // The name the switch holds is read first, then the guest VLAN.
-    ConfiguredNameRequest = AddRequest({.Array = &Dot1xName::Array,
-                                        .Blocking = true,
-                                        .Fields = {{.Caption = "Guest VLAN Name",
-                                                    .Name = "Edit1",
-                                                    .Var = Dot1xName::GuestVlanName,
-                                                    .Rule = "%s",
-                                                    .Hidden = true}}});
+    ConfiguredNameRequest = AddRequest(
+        {.Array = &Dot1xName::Array,
+         .Blocking = true,
+         .Fields = {{.Name = "Edit1", .Var = Dot1xName::GuestVlanName, .Rule = "%s", .Hidden = true}}});
     GuestVlanRequest = AddRequest(
         {.Array = &Dot1xGuest::Array,
          .Blocking = true,
@@ -99,7 +96,7 @@ void TGuestVlanForm::DelBtnClick() {
 // Compound authentication guest VLANs
 
 TMultpAuthGuestVlanForm::TMultpAuthGuestVlanForm(QWidget* owner)
-    : TFeatureForm(owner, {.Name = "MultpAuthGuestVlanForm", .Width = 560, .Height = 500, .Pages = "pgc1"}) {
+    : TFeatureForm(owner, {.Width = 560, .Height = 500, .Pages = "pgc1"}) {
     GuestVlanRequest = AddRequest(
         {.Array = &Compound::Array,
          .Kind = MVT_UMV,
@@ -158,24 +155,22 @@ void TMultpAuthGuestVlanForm::DelBtnClick() {
 // MAC-based access control
 
 TMBAControlForm::TMBAControlForm(QWidget* owner)
-    : TFeatureForm(owner, {.Name = "MBAControlForm", .Width = 560, .Height = 520, .Pages = "pgc1"}) {
+    : TFeatureForm(owner, {.Width = 560, .Height = 520, .Pages = "pgc1"}) {
     // Read first in this order: the name the switch holds, the settings, the guest VLAN, the delete state
     // (Refresh reads them in an order of its own).
-    ConfiguredNameRequest = AddRequest({.Array = &MacName::Array,
-                                        .Blocking = true,
-                                        .Fields = {{.Caption = "VLAN Name",
-                                                    .Name = "Edit1",
-                                                    .Var = MacName::VlanName,
-                                                    .Rule = "%s",
-                                                    .Hidden = true}}});
+    ConfiguredNameRequest =
+        AddRequest({.Array = &MacName::Array,
+                    .Blocking = true,
+                    .Fields = {{.Name = "Edit1", .Var = MacName::VlanName, .Rule = "%s", .Hidden = true}}});
     SettingsRequest =
         AddRequest({.Array = &MacSettings::Array,
                     .Blocking = true,
-                    .Fields = {{"State", "Cbox_State", MacSettings::State, FieldKind::Combo},
-                               {"Method", "Cbox_Method", MacSettings::Method, FieldKind::Combo},
+                    .Fields = {{.Name = "Cbox_State", .Var = MacSettings::State, .Kind = FieldKind::Combo},
+                               {.Name = "Cbox_Method", .Var = MacSettings::Method, .Kind = FieldKind::Combo},
                                {"Password", "edtPassWord", MacSettings::PassWord, FieldKind::Edit, "%s{l32}"},
-                               {"Clear All Action", "Cbox_ClearAllAction", MacSettings::ClearAllAction,
-                                FieldKind::Combo}},
+                               {.Name = "Cbox_ClearAllAction",
+                                .Var = MacSettings::ClearAllAction,
+                                .Kind = FieldKind::Combo}},
                     .Buttons = {{.Name = "BT_Get", .Caption = "Refresh", .Run = [this] { BT_GetClick(); }},
                                 {.Name = "SetBtn", .Caption = "Set", .Run = [this] { SetBtnClick(); }},
                                 {.Name = "DelBtn", .Caption = "Delete", .Run = [this] { DelBtnClick(); }},

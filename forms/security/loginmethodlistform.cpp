@@ -47,7 +47,7 @@ bool Listed(const ReportListView* list, const QString& name) {
 } // namespace
 
 TLoginMethodListForm::TLoginMethodListForm(QWidget* owner, int listKind)
-    : TFeatureForm(owner, {.Name = "LoginMethodListForm", .Width = 640, .Height = 470}), ListKind(listKind) {
+    : TFeatureForm(owner, {.Width = 640, .Height = 470}), ListKind(listKind) {
     const bool login = ListKind != 0;
     MethodListRequest = AddRequest(
         {.Array = login ? &Login::Array : &Enable::Array,

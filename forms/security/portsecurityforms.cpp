@@ -51,12 +51,11 @@ bool MaxLearnMissing(const FeatureRequest& request, int var) {
 // Global settings
 
 TPortSecurityGlobalSettingsForm::TPortSecurityGlobalSettingsForm(QWidget* owner)
-    : TFeatureForm(owner,
-                   {.Name = "PortSecurityGlobalSettingsForm", .Width = 420, .Height = 200, .Scaled = false}) {
+    : TFeatureForm(owner, {.Width = 420, .Height = 200, .Scaled = false}) {
     GlobalRequest = AddRequest(
         {.Array = &Global::Array,
          .Blocking = true,
-         .Fields = {{"Trap Log State", "cbxTrapLogState", Global::TrapLogState, FieldKind::Combo},
+         .Fields = {{.Name = "cbxTrapLogState", .Var = Global::TrapLogState, .Kind = FieldKind::Combo},
                     MaxLearnField(Global::SystemMaxLearnAddress, "EdSystemMaxLearnAddress",
                                   "System Max Learn Address (1-16384)", "%i{n1x16384l5}", "65535", "-1")},
          .Buttons = {RefreshButton("btnRefresh"),
@@ -85,15 +84,14 @@ void TPortSecurityGlobalSettingsForm::btnSetClick() {
 // Per VLAN
 
 TPortSecurityVLANTableForm::TPortSecurityVLANTableForm(QWidget* owner)
-    : TFeatureForm(owner,
-                   {.Name = "PortSecurityVLANTableForm", .Width = 520, .Height = 420, .Scaled = false}) {
+    : TFeatureForm(owner, {.Width = 520, .Height = 420, .Scaled = false}) {
     VlanRequest = AddRequest(
         {.Array = &PerVlan::Array,
          .Kind = MVT_UMV,
-         .Fields = {{"VLAN ID", "VIDText", PerVlan::VlanId, FieldKind::Text},
+         .Fields = {{.Name = "VIDText", .Var = PerVlan::VlanId, .Kind = FieldKind::Text},
                     MaxLearnField(PerVlan::MaxLearnAddress, "MaxLearnAddressEdit",
                                   "Max Learn Address (0-16384)", "%i{n0x16384l5}", "-1"),
-                    {"Clear Control", "Clearcbx", PerVlan::ClearControl, FieldKind::Combo}},
+                    {.Name = "Clearcbx", .Var = PerVlan::ClearControl, .Kind = FieldKind::Combo}},
          .List = "ListView1",
          .Counter = "StaticText1",
          .Gate = {.Refusal = "Get data not complete"},
@@ -132,14 +130,13 @@ void TPortSecurityVLANTableForm::SetButtonClick() {
 // Per VLAN on a port
 
 TPortSecurityVLANOnPortForm::TPortSecurityVLANOnPortForm(QWidget* owner)
-    : TFeatureForm(owner,
-                   {.Name = "PortSecurityVLANOnPortForm", .Width = 520, .Height = 440, .Scaled = false}) {
+    : TFeatureForm(owner, {.Width = 520, .Height = 440, .Scaled = false}) {
     VlanOnPortRequest =
         AddRequest({.Array = &OnPort::Array,
                     .Kind = MVT_UMV,
                     .Fields = {{"Port Number", "PortEdit", OnPort::PortIndex, FieldKind::Edit, "%i"},
                                // VLAN IDs run from 1 to 4094.
-                               {"VLAN ID", "VIDEdit", OnPort::VlanId, FieldKind::Edit, "%i{n1x4094l4}"},
+                               {.Name = "VIDEdit", .Var = OnPort::VlanId, .Rule = "%i{n1x4094l4}"},
                                MaxLearnField(OnPort::MaxLearnAddress, "MaxLearnAddressEdit",
                                              "Max Learn Address (0-16384)", "%i{n0x16384l5}", "-1"),
                                HiddenCombo("Add Control", "Addcbx", OnPort::AddControl)},
@@ -191,31 +188,27 @@ void TPortSecurityVLANOnPortForm::SetButtonClick() {
 // Traffic segmentation
 
 TTrafficSegmentationForm::TTrafficSegmentationForm(QWidget* owner)
-    : TFeatureForm(owner, {.Name = "TrafficSegmentationForm", .Width = 560, .Height = 520, .Pages = "pgc1"}) {
-    SegmentationRequest =
-        AddRequest({.Array = &Segmentation::Array,
-                    .Kind = MVT_UMV,
-                    // The port, walked as a column of its own, is the row's index.
-                    .IndexCount = 1,
-                    .Fields = {{.Caption = "Port",
-                                .Name = "ST_Port",
-                                .Var = Segmentation::Port,
-                                .Kind = FieldKind::Text,
-                                .Hidden = true},
-                               {"Port : ", "Combo_Port", -1, FieldKind::Edit},
-                               {"Ports", "PortSelector", Segmentation::ForwardPorts, FieldKind::Ports}},
-                    .List = "LV_TrafficForward",
-                    .Counter = "StaticText1",
-                    .Gate = {.Refusal = "Refresh not complete", .RefusesRefresh = true},
-                    .Rows = {.Fixed = true,
-                             .AfterModeChange = [this](bool rowSelected) { ShowSelectedPort(rowSelected); }},
-                    .Buttons = {RefreshButton("BT_Get"),
-                                {.Name = "BT_Set",
-                                 .Caption = "Set",
-                                 .Run = [this] { BT_SetClick(); },
-                                 .Mode = ButtonMode::RowMode},
-                                StopButton("StopBtn"),
-                                CloseButton("btn1")}});
+    : TFeatureForm(owner, {.Width = 560, .Height = 520, .Pages = "pgc1"}) {
+    SegmentationRequest = AddRequest(
+        {.Array = &Segmentation::Array,
+         .Kind = MVT_UMV,
+         // The port, walked as a column of its own, is the row's index.
+         .IndexCount = 1,
+         .Fields = {{.Name = "ST_Port", .Var = Segmentation::Port, .Kind = FieldKind::Text, .Hidden = true},
+                    {"Port : ", "Combo_Port", -1, FieldKind::Edit},
+                    {"Ports", "PortSelector", Segmentation::ForwardPorts, FieldKind::Ports}},
+         .List = "LV_TrafficForward",
+         .Counter = "StaticText1",
+         .Gate = {.Refusal = "Refresh not complete", .RefusesRefresh = true},
+         .Rows = {.Fixed = true,
+                  .AfterModeChange = [this](bool rowSelected) { ShowSelectedPort(rowSelected); }},
+         .Buttons = {RefreshButton("BT_Get"),
+                     {.Name = "BT_Set",
+                      .Caption = "Set",
+                      .Run = [this] { BT_SetClick(); },
+                      .Mode = ButtonMode::RowMode},
+                     StopButton("StopBtn"),
+                     CloseButton("btn1")}});
     Find<QLineEdit>("Combo_Port")->setReadOnly(true);
 }
 

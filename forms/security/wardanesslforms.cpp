@@ -45,15 +45,18 @@ WriteStep OneSettingStep(int var) {
 // ----------------------------------------------------------------------------------------------------
 // Wardane engine
 
-TWardaneCtrlForm::TWardaneCtrlForm(QWidget* owner)
-    : TFeatureForm(owner, {.Name = "WardaneCtrlForm", .Width = 420, .Height = 300}) {
+TWardaneCtrlForm::TWardaneCtrlForm(QWidget* owner) : TFeatureForm(owner, {.Width = 420, .Height = 300}) {
     WardaneRequest = AddRequest(
         {.Array = &Wardane::Array,
          .Blocking = true,
-         .Fields = {{"Rising Threshold", "edtRising", Wardane::RisingThreshold, FieldKind::Edit,
-                     "%i{n20x100l3}", "ckRising"},
-                    {"Falling Threshold", "edtFalling", Wardane::FallingThreshold, FieldKind::Edit,
-                     "%i{n20x100l3}", "ckFalling"},
+         .Fields = {{.Name = "edtRising",
+                     .Var = Wardane::RisingThreshold,
+                     .Rule = "%i{n20x100l3}",
+                     .Box = "ckRising"},
+                    {.Name = "edtFalling",
+                     .Var = Wardane::FallingThreshold,
+                     .Rule = "%i{n20x100l3}",
+                     .Box = "ckFalling"},
                     {"Mode", "cbxMode", Wardane::Mode, FieldKind::Combo, nullptr, "ckMode"},
                     {"Alarm State", "cbxAlarm", Wardane::AlarmAdministrationState, FieldKind::Combo, nullptr,
                      "ckAlarm"},
@@ -147,16 +150,11 @@ void TWardaneCtrlForm::btnSetClick() {
 // ----------------------------------------------------------------------------------------------------
 // SSL
 
-TSSLManagementForm::TSSLManagementForm(QWidget* owner)
-    : TFeatureForm(owner, {.Name = "SSLManagementForm", .Width = 460, .Height = 330}) {
+TSSLManagementForm::TSSLManagementForm(QWidget* owner) : TFeatureForm(owner, {.Width = 460, .Height = 330}) {
     SslRequest = AddRequest(
         {.Array = &Ssl::Array,
          .Fields = {{"SSL Status", "cbxSSLVersion", Ssl::StatusAdministration, FieldKind::Combo},
-                    {.Caption = "Cipher Suites",
-                     .Name = "edtciphersuites",
-                     .Var = Ssl::CipherSuites,
-                     .Rule = "%s{l2}",
-                     .Hidden = true},
+                    {.Name = "edtciphersuites", .Var = Ssl::CipherSuites, .Rule = "%s{l2}", .Hidden = true},
                     {"Cache Time Out", "edtCacheTimeOut", Ssl::CacheTimeout, FieldKind::Edit, "%s"},
                     {"RSA-with-RC4-128-MD5", kCipherLists[0], -1, FieldKind::Combo},
                     {"RSA-with-3DES-EDE-CBC-SHA", kCipherLists[1], -1, FieldKind::Combo},

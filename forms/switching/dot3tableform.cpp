@@ -30,7 +30,7 @@ std::vector<Field> PortFields(bool pause) {
     if (!pause) {
         return {};
     }
-    return {{.Caption = "Index", .Name = "edtIndex", .Var = Pause::Index, .Rule = "%i", .Hidden = true},
+    return {{.Name = "edtIndex", .Var = Pause::Index, .Rule = "%i", .Hidden = true},
             {"Admin Mode", "cbxAdminMode", Pause::AdministrationMode, FieldKind::Combo}};
 }
 
@@ -176,8 +176,7 @@ void TDot3TableForm::btnSetClick() {
 }
 
 Tdot3ControlForm::Tdot3ControlForm(QWidget* owner)
-    : TDot3TableForm(owner, {.Name = "dot3ControlForm",
-                             .Width = 422,
+    : TDot3TableForm(owner, {.Width = 422,
                              .Height = 418,
                              .PortTable = &Control::Array,
                              .Counters = &EtherLikeReceivedUnknownOpcode::Array,
@@ -185,8 +184,7 @@ Tdot3ControlForm::Tdot3ControlForm(QWidget* owner)
                              .RowCounter = "TStaticCount"}) {}
 
 Tdot3PauseForm::Tdot3PauseForm(QWidget* owner)
-    : TDot3TableForm(owner, {.Name = "dot3PauseForm",
-                             .Width = 450,
+    : TDot3TableForm(owner, {.Width = 450,
                              .Height = 439,
                              .PortTable = &Pause::Array,
                              .Counters = &EtherLikeInPauseFrames::Array,

@@ -49,7 +49,7 @@ std::string StoreVlanList(int block, const std::string& typed) {
 
 std::vector<Field> RingFields() {
     std::vector<Field> fields = {
-        {"VLAN ID", "VIDEdit", Ring::VlanId, FieldKind::Edit, "%i{n1x4096l4}"},
+        {.Name = "VIDEdit", .Var = Ring::VlanId, .Rule = "%i{n1x4096l4}"},
         {"  West Port", "WestPortEdit", Ring::WestPort, FieldKind::Edit, "%i{n0x65535l5}", "cbxWestPort"},
         {"  West Port State", "WestPortPComboBox", Ring::WestPortState, FieldKind::Combo, nullptr,
          "WestportCheckBox"},
@@ -59,15 +59,26 @@ std::vector<Field> RingFields() {
         {"  RPL Port", "RPLPortComboBox", Ring::RplPort, FieldKind::Combo, nullptr, "CheckBoxRPLPort"},
         {"RPL Owner Admin State", "ComboBoxRPLOWner", Ring::RplOwner, FieldKind::Combo, nullptr,
          "CheckBoxRPLOwner"},
-        {"Ring MEL", "RingMELEdit", Ring::RingMel, FieldKind::Edit, "%i{n0x7l1}", "CheckBoxRingMEL"},
-        {"Holdoff Time", "holdofftimeEdit", Ring::HoldoffTime, FieldKind::Edit, "%i{n0x10000l5}",
-         "CheckBoxholdofftime"},
-        {"Guard Time", "guardTimeEdit", Ring::GuardTime, FieldKind::Edit, "%i{n10x2000l4}",
-         "CheckBoxguardtime"},
-        {"WTR Time", "WTRtimeEdit", Ring::WtrTime, FieldKind::Edit, "%i{n5x12l5}", "CheckBoxWTRTime"},
-        {"Ring State", "ComboBoxRingState", Ring::RingState, FieldKind::Combo, nullptr, "CheckBoxRingState"},
-        {"RPL Owner Operate State", "OwneroperaComboBox", Ring::RplOwnerOperateState, FieldKind::Combo,
-         nullptr, "cbxRPLOwneroperstate"},
+        {.Name = "RingMELEdit", .Var = Ring::RingMel, .Rule = "%i{n0x7l1}", .Box = "CheckBoxRingMEL"},
+        {.Name = "holdofftimeEdit",
+         .Var = Ring::HoldoffTime,
+         .Rule = "%i{n0x10000l5}",
+         .Box = "CheckBoxholdofftime"},
+        {.Name = "guardTimeEdit",
+         .Var = Ring::GuardTime,
+         .Rule = "%i{n10x2000l4}",
+         .Box = "CheckBoxguardtime"},
+        {.Name = "WTRtimeEdit", .Var = Ring::WtrTime, .Rule = "%i{n5x12l5}", .Box = "CheckBoxWTRTime"},
+        {.Name = "ComboBoxRingState",
+         .Var = Ring::RingState,
+         .Kind = FieldKind::Combo,
+         .Rule = nullptr,
+         .Box = "CheckBoxRingState"},
+        {.Name = "OwneroperaComboBox",
+         .Var = Ring::RplOwnerOperateState,
+         .Kind = FieldKind::Combo,
+         .Rule = nullptr,
+         .Box = "cbxRPLOwneroperstate"},
     };
     // The names must outlive the description: they are kept in static storage.
     static const std::array<std::string, kBlocks> edits = [] {
@@ -94,22 +105,33 @@ std::vector<Field> RingFields() {
                           .Take = [k](const std::string& typed) { return StoreVlanList(k, typed); }});
     }
     std::vector<Field> rest = {
-        {"Ring Admin State", "CombxRingAdmin", Ring::RingAdminState, FieldKind::Combo, nullptr,
-         "CbxRingAdmin"},
-        {"Revertive", "CombxRevetive", Ring::Revertive, FieldKind::Combo, nullptr, "CbxRevetive"},
-        {"Operational West Port", "EditOperationalWestPort", Ring::OperationalWestPort, FieldKind::Edit,
-         "%i{n0x65535l5}", "CbxOperationalWesPort"},
+        {.Name = "CombxRingAdmin",
+         .Var = Ring::RingAdminState,
+         .Kind = FieldKind::Combo,
+         .Rule = nullptr,
+         .Box = "CbxRingAdmin"},
+        {.Name = "CombxRevetive",
+         .Var = Ring::Revertive,
+         .Kind = FieldKind::Combo,
+         .Rule = nullptr,
+         .Box = "CbxRevetive"},
+        {.Name = "EditOperationalWestPort",
+         .Var = Ring::OperationalWestPort,
+         .Rule = "%i{n0x65535l5}",
+         .Box = "CbxOperationalWesPort"},
         {"Operational East  Port", "EditOperationaleastPort", Ring::OperationalEastPort, FieldKind::Edit,
          "%i{n0x65535l5}", "CbxOperationalEastPort"},
-        {"Operational RPL Port", "CombxRPLPort", Ring::OperationalRplPort, FieldKind::Combo, nullptr,
-         "CbxRplPort"},
-        {"RPL Owner Operational State", "CombxOwner", Ring::RplOwnerOperationalState, FieldKind::Combo,
-         nullptr, "CbxOwner"},
-        {.Caption = "Row Status",
-         .Name = "RowComboBox",
-         .Var = Ring::RowStatus,
+        {.Name = "CombxRPLPort",
+         .Var = Ring::OperationalRplPort,
          .Kind = FieldKind::Combo,
-         .Hidden = true},
+         .Rule = nullptr,
+         .Box = "CbxRplPort"},
+        {.Name = "CombxOwner",
+         .Var = Ring::RplOwnerOperationalState,
+         .Kind = FieldKind::Combo,
+         .Rule = nullptr,
+         .Box = "CbxOwner"},
+        {.Name = "RowComboBox", .Var = Ring::RowStatus, .Kind = FieldKind::Combo, .Hidden = true},
     };
     fields.insert(fields.end(), rest.begin(), rest.end());
     return fields;
@@ -143,8 +165,7 @@ std::string VlanBlockMessage(int block) {
     return std::string("The data should be ") + kBlockCaptions[block - 1] + ".";
 }
 
-TERPSVLANUnitForm::TERPSVLANUnitForm(QWidget* owner)
-    : TBasicForm(owner, {.Name = "ERPSVLANUnitForm", .Width = 705, .Height = 765}) {
+TERPSVLANUnitForm::TERPSVLANUnitForm(QWidget* owner) : TBasicForm(owner, {.Width = 705, .Height = 765}) {
     FeatureRequest* request = AddRequest(
         {.Array = &Ring::Array,
          .Kind = MVT_UMV,

@@ -34,8 +34,7 @@ void AddUnit(QFormLayout* rows, QLineEdit* edit) {
 
 } // namespace
 
-TGARPForm::TGARPForm(QWidget* owner)
-    : TFeatureForm(owner, {.Name = "GARPForm", .Width = 624, .Height = 292}) {
+TGARPForm::TGARPForm(QWidget* owner) : TFeatureForm(owner, {.Width = 624, .Height = 292}) {
     GarpRequest = AddRequest(
         {.Array = &Garp::Array,
          .Kind = MVT_FMV,

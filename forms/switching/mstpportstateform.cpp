@@ -28,38 +28,22 @@ const std::vector<int> kOtherWritable = {
 // What the switch reports of the port (its number, the hello time and the edge and point-to-point
 // states in operation) is shown, never taken as input, whatever row is selected.
 std::vector<Field> EditFields() {
-    return {{.Caption = "Port",
-             .Name = "edtPortIndex",
-             .Var = Port::Port,
-             .Kind = FieldKind::Edit,
-             .Rule = "%u",
-             .DisplayOnly = true},
-            {.Caption = "Operation HelloTime",
-             .Name = "edtOperHelloTime",
-             .Var = Port::OperationHelloTime,
-             .Kind = FieldKind::Edit,
-             .Rule = "%u",
-             .DisplayOnly = true},
-            {"Administration HelloTime", "edtAdminHelloTime", Port::AdministrationHelloTime, FieldKind::Edit,
-             "%u"},
-            {"STP Port Enable", "cbxPortEnable", Port::StpPortEnable, FieldKind::Combo},
-            {"External Path Cost", "edtExtPathCost", Port::ExternalPathCost, FieldKind::Edit, "%u"},
-            {"Migration", "cbxMigration", Port::Migration, FieldKind::Combo},
-            {"Administration Edge Port", "cbxAdminEdgePort", Port::AdministrationEdgePort, FieldKind::Combo},
-            {.Caption = "Operation Edge Port",
-             .Name = "cbxOperEdgePort",
+    return {{.Name = "edtPortIndex", .Var = Port::Port, .Rule = "%u", .DisplayOnly = true},
+            {.Name = "edtOperHelloTime", .Var = Port::OperationHelloTime, .Rule = "%u", .DisplayOnly = true},
+            {.Name = "edtAdminHelloTime", .Var = Port::AdministrationHelloTime, .Rule = "%u"},
+            {.Name = "cbxPortEnable", .Var = Port::StpPortEnable, .Kind = FieldKind::Combo},
+            {.Name = "edtExtPathCost", .Var = Port::ExternalPathCost, .Rule = "%u"},
+            {.Name = "cbxMigration", .Var = Port::Migration, .Kind = FieldKind::Combo},
+            {.Name = "cbxAdminEdgePort", .Var = Port::AdministrationEdgePort, .Kind = FieldKind::Combo},
+            {.Name = "cbxOperEdgePort",
              .Var = Port::OperationEdgePort,
              .Kind = FieldKind::Combo,
              .DisplayOnly = true},
-            {"Administration P2P", "cbxAdminP2P", Port::AdministrationP2p, FieldKind::Combo},
-            {.Caption = "Operation P2P",
-             .Name = "cbxOperP2P",
-             .Var = Port::OperationP2p,
-             .Kind = FieldKind::Combo,
-             .DisplayOnly = true},
-            {"BPDU Filtering", "cbxSTPlbd", Port::BpduFiltering, FieldKind::Combo},
-            {"Restricted Role", "cbxSTPRole", Port::RestrictedRole, FieldKind::Combo},
-            {"Restricted TCN", "cbxSTPTCN", Port::RestrictedTcn, FieldKind::Combo}};
+            {.Name = "cbxAdminP2P", .Var = Port::AdministrationP2p, .Kind = FieldKind::Combo},
+            {.Name = "cbxOperP2P", .Var = Port::OperationP2p, .Kind = FieldKind::Combo, .DisplayOnly = true},
+            {.Name = "cbxSTPlbd", .Var = Port::BpduFiltering, .Kind = FieldKind::Combo},
+            {.Name = "cbxSTPRole", .Var = Port::RestrictedRole, .Kind = FieldKind::Combo},
+            {.Name = "cbxSTPTCN", .Var = Port::RestrictedTcn, .Kind = FieldKind::Combo}};
 }
 
 } // namespace
@@ -104,11 +88,9 @@ bool TMSTPPortStateEditForm::VersionRead() {
     return false;
 }
 
-TMSTPPortStateForm::TMSTPPortStateForm(QWidget* owner)
-    : TFeatureForm(owner, {.Name = "MSTPPortStateForm", .Width = 544, .Height = 375}) {
+TMSTPPortStateForm::TMSTPPortStateForm(QWidget* owner) : TFeatureForm(owner, {.Width = 544, .Height = 375}) {
     StpVersionRequest = AddRequest({.Array = &Version::Array,
-                                    .Fields = {{.Caption = "STP Version",
-                                                .Name = "lblSTPVersion",
+                                    .Fields = {{.Name = "lblSTPVersion",
                                                 .Var = Version::StpVersion,
                                                 .Kind = FieldKind::Label,
                                                 .Hidden = true}}});

@@ -7,8 +7,7 @@
 namespace Capabilities = PBridgeDeviceCapabilities;
 namespace TrafficClasses = PBridgeTrafficClassesEnabled;
 
-TPBridgeConfigForm::TPBridgeConfigForm(QWidget* owner)
-    : TFeatureForm(owner, {.Name = "PBridgeConfigForm", .Width = 377, .Height = 125}) {
+TPBridgeConfigForm::TPBridgeConfigForm(QWidget* owner) : TFeatureForm(owner, {.Width = 377, .Height = 125}) {
     CapabilitiesRequest = AddRequest({.Array = &Capabilities::Array,
                                       .Fields = {{"Device Capabilities", "Edit_DeviceCapabilities",
                                                   Capabilities::DeviceCapabilities, FieldKind::Text}},

@@ -21,7 +21,7 @@ std::string FormatCapabilities(std::string_view octets) {
 }
 
 TPortCapabilities8021dForm::TPortCapabilities8021dForm(QWidget* owner)
-    : TFeatureForm(owner, {.Name = "PortCapabilities8021dForm", .Width = 443, .Height = 263}) {
+    : TFeatureForm(owner, {.Width = 443, .Height = 263}) {
     CapabilitiesRequest = AddRequest(
         {.Array = &Port::Array,
          .Kind = MVT_FMV,

@@ -19,10 +19,10 @@ constexpr int32_t kEnablingTimeout = 4500;
 } // namespace
 
 TSpanningTreeAlgorithmForm::TSpanningTreeAlgorithmForm(QWidget* owner)
-    : TFeatureForm(owner, {.Name = "SpanningTreeAlgorithmForm", .Width = 361, .Height = 115}) {
+    : TFeatureForm(owner, {.Width = 361, .Height = 115}) {
     StateRequest =
         AddRequest({.Array = &State::Array,
-                    .Fields = {{"State", "ComboBox1", State::State, FieldKind::Combo}},
+                    .Fields = {{.Name = "ComboBox1", .Var = State::State, .Kind = FieldKind::Combo}},
                     .Buttons = {RefreshButton("GetButton"),
                                 {.Name = "SetButton", .Caption = "Set", .Run = [this] { SetButtonClick(); }},
                                 CloseButton("Button1")}});

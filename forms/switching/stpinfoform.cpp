@@ -35,26 +35,24 @@ QLabel* RedNote(QWidget* parent, const char* name, const char* text) {
 
 } // namespace
 
-TSTP_Info::TSTP_Info(QWidget* owner)
-    : TFeatureForm(owner, {.Name = "STP_Info", .Width = 381, .Height = 359}) {
+TSTP_Info::TSTP_Info(QWidget* owner) : TFeatureForm(owner, {.Width = 381, .Height = 359}) {
     setWindowTitle(ToWidgetText("Spanning Tree Control : " + DeviceAddress));
     // This dialog keeps its designed size on every screen.
     resize(381, 359);
     EditorRequest = AddRequest(
         {.Array = &Bridge::Array,
          .Blocking = true,
-         .Fields = {{"STP Version", "Combo_STPVersion", Bridge::Version, FieldKind::Combo},
-                    {"Max Age (600-4000)", "ET_AgingTime", Bridge::MaxAge, FieldKind::Edit,
-                     "%i{n600x4000l4a}"},
-                    {"Hello Time (100-200)", "ET_HelloTime", Bridge::HelloTime, FieldKind::Edit,
-                     "%i{n100x200l3a}"},
-                    {"Forward Delay (400-3000)", "ET_ForwardDelay", Bridge::ForwardDelay, FieldKind::Edit,
-                     "%i{n400x3000l4a}"},
-                    {"Max Hops (6-40)", "ET_Priority", Bridge::MaxHops, FieldKind::Edit, "%i{n6x40l2a}"},
-                    {"TX Hold Count (1-10)", "ED_TxHoldCount", Bridge::TxHoldCount, FieldKind::Edit,
-                     "%i{n1x10l2a}"},
-                    {"Forwarding BPDU", "Combo_BPDU", Bridge::ForwardingBpdu, FieldKind::Combo},
-                    {"NNI BPDU Address", "NNIBPDUADDRESSComboBox", Bridge::NniBpduAddress, FieldKind::Combo}},
+         .Fields =
+             {{"STP Version", "Combo_STPVersion", Bridge::Version, FieldKind::Combo},
+              {"Max Age (600-4000)", "ET_AgingTime", Bridge::MaxAge, FieldKind::Edit, "%i{n600x4000l4a}"},
+              {"Hello Time (100-200)", "ET_HelloTime", Bridge::HelloTime, FieldKind::Edit, "%i{n100x200l3a}"},
+              {"Forward Delay (400-3000)", "ET_ForwardDelay", Bridge::ForwardDelay, FieldKind::Edit,
+               "%i{n400x3000l4a}"},
+              {"Max Hops (6-40)", "ET_Priority", Bridge::MaxHops, FieldKind::Edit, "%i{n6x40l2a}"},
+              {"TX Hold Count (1-10)", "ED_TxHoldCount", Bridge::TxHoldCount, FieldKind::Edit,
+               "%i{n1x10l2a}"},
+              {.Name = "Combo_BPDU", .Var = Bridge::ForwardingBpdu, .Kind = FieldKind::Combo},
+              {.Name = "NNIBPDUADDRESSComboBox", .Var = Bridge::NniBpduAddress, .Kind = FieldKind::Combo}},
          .Buttons = {RefreshButton("BT_Get"),
                      {.Name = "BT_Set", .Caption = "Set", .Run = [this] { BT_SetClick(); }},
                      CloseButton("Button1")}});
@@ -69,8 +67,7 @@ TSTP_Info::TSTP_Info(QWidget* owner)
     // Of the connected model; another device has none, and its label stays empty.
     AlgorithmStateRequest = AddRequest({.Array = &Algorithm::Array,
                                         .Blocking = true,
-                                        .Fields = {{.Caption = "Spanning Tree Algorithm",
-                                                    .Name = "lbMSTPState",
+                                        .Fields = {{.Name = "lbMSTPState",
                                                     .Var = Algorithm::SpanningTreeAlgorithm,
                                                     .Kind = FieldKind::Label,
                                                     .Hidden = true}}});

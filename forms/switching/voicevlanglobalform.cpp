@@ -28,31 +28,26 @@ int32_t StateValue(VoiceVlanState state) {
 } // namespace
 
 TVoiceVLANGlobalForm::TVoiceVLANGlobalForm(QWidget* owner)
-    : TFeatureForm(owner, {.Name = "VoiceVLANGlobalForm", .Width = 656, .Height = 307}) {
-    VlanStateRequest =
-        AddRequest({.Array = &State::Array,
-                    .Blocking = true,
-                    .Fields = {{"Voice VLAN ID", "tepVIDEdit"},
-                               {"Global State", "tempGlobalComboBox", -1, FieldKind::Combo},
-                               {.Caption = "VLAN ID",
-                                .Name = "VIDEdit",
-                                .Var = State::VlanId,
-                                .Rule = "%i{n1x4094l4}",
-                                .Hidden = true},
-                               {.Caption = "Global State",
-                                .Name = "GlobalComboBox",
-                                .Var = State::GlobalState,
-                                .Kind = FieldKind::Combo,
-                                .Hidden = true}},
-                    .Buttons = {RefreshButton("btnGet"),
-                                {.Name = "btnSet", .Caption = "Set", .Run = [this] { btnSetClick(); }},
-                                CloseButton("btnClose")}});
+    : TFeatureForm(owner, {.Width = 656, .Height = 307}) {
+    VlanStateRequest = AddRequest(
+        {.Array = &State::Array,
+         .Blocking = true,
+         .Fields = {{"Voice VLAN ID", "tepVIDEdit"},
+                    {"Global State", "tempGlobalComboBox", -1, FieldKind::Combo},
+                    {.Name = "VIDEdit", .Var = State::VlanId, .Rule = "%i{n1x4094l4}", .Hidden = true},
+                    {.Name = "GlobalComboBox",
+                     .Var = State::GlobalState,
+                     .Kind = FieldKind::Combo,
+                     .Hidden = true}},
+         .Buttons = {RefreshButton("btnGet"),
+                     {.Name = "btnSet", .Caption = "Set", .Run = [this] { btnSetClick(); }},
+                     CloseButton("btnClose")}});
     SettingsRequest = AddRequest(
         {.Array = &Settings::Array,
          .Blocking = true,
-         .Fields = {{"Aging Time", "agTimeEdit", Settings::AgingTime, FieldKind::Edit, "%i{n1x65535l5}"},
-                    {"Priority", "PriorityEdit", Settings::Priority, FieldKind::Edit, "%i{n0x7l1}"},
-                    {"Log State", "logComboBox", Settings::LogState, FieldKind::Combo}}});
+         .Fields = {{.Name = "agTimeEdit", .Var = Settings::AgingTime, .Rule = "%i{n1x65535l5}"},
+                    {.Name = "PriorityEdit", .Var = Settings::Priority, .Rule = "%i{n0x7l1}"},
+                    {.Name = "logComboBox", .Var = Settings::LogState, .Kind = FieldKind::Combo}}});
     // Read after the state, and only while the voice VLAN is enabled.
     PortListRequest = AddRequest(
         {.Array = &Ports::Array,
