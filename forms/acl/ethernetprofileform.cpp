@@ -1,9 +1,9 @@
 #include "forms/acl/ethernetprofileform.h"
 
-#include "forms/acl/aclfields.h"
 #include "framework/aclprofileoptions.h"
 #include "framework/basicformchecks.h"
 #include "mib/oid_aclqos.h"
+#include "mib/optionvalues.h"
 
 namespace Profile = AclVlanMacAddressMaskStateTable;
 
@@ -40,10 +40,10 @@ TEthernetProfileForm::TEthernetProfileForm(QWidget* owner)
            .DuplicateNameMessage = "There is already a record with the same Name. Please modified it!",
            .LeaveOutWhenEmpty = {Profile::SourceMacAddressMask, Profile::DestinationMacAddressMask},
            .ReadOnlyVars = {Profile::UnusedRuleEntries, Profile::Owner},
-           .Defaults = {{Profile::Vlan, kAclDisabled},
-                        {Profile::Var802_1p, kAclDisabled},
-                        {Profile::MacAddressMaskState, kMaskStateOther},
-                        {Profile::EthernetType, kAclDisabled}}}) {
+           .Defaults = {{Profile::Vlan, EnabledDisabled::Disabled},
+                        {Profile::Var802_1p, EnabledDisabled::Disabled},
+                        {Profile::MacAddressMaskState, MacAddressMaskState::Other},
+                        {Profile::EthernetType, EnabledDisabled::Disabled}}}) {
     HideField(Profile::RowStatus);
     DescribeMacMaskProfile(*this);
 }

@@ -1,8 +1,8 @@
 #include "forms/acl/ipprofileform.h"
 
-#include "forms/acl/aclfields.h"
 #include "framework/aclprofileoptions.h"
 #include "mib/oid_aclqos.h"
+#include "mib/optionvalues.h"
 
 namespace Profile = AclVlanAddressMaskStateTable;
 
@@ -51,17 +51,17 @@ TIPProfileForm::TIPProfileForm(QWidget* owner)
            .LeaveOutNoneOrOther = true,
            .LeaveOutWhenEmpty = {Profile::VlanMask},
            .ReadOnlyVars = {Profile::UnusedRuleEntries, Profile::Owner, Profile::SourceMacAddressMask},
-           .Defaults = {{Profile::Vlan, kAclDisabled},
-                        {Profile::AddressMaskState, kMaskStateOther},
-                        {Profile::Dscp, kAclDisabled},
-                        {Profile::ProtocolType, kProtocolNone},
-                        {Profile::IcmpOption, kProtocolNone},
-                        {Profile::IgmpOption, kAclDisabled},
-                        {Profile::TcpOption, kMaskStateOther},
-                        {Profile::UdpOption, kMaskStateOther},
-                        {Profile::TcpFlagBit, kAclDisabled},
-                        {Profile::ProtocolIdOption, kAclDisabled},
-                        {Profile::Owner, kOwnerAcl}}}) {
+           .Defaults = {{Profile::Vlan, EnabledDisabled::Disabled},
+                        {Profile::AddressMaskState, IpAddressMaskState::Other},
+                        {Profile::Dscp, EnabledDisabled::Disabled},
+                        {Profile::ProtocolType, AclProtocolType::None},
+                        {Profile::IcmpOption, IcmpMask::None},
+                        {Profile::IgmpOption, EnabledDisabled::Disabled},
+                        {Profile::TcpOption, L4PortMaskState::Other},
+                        {Profile::UdpOption, L4PortMaskState::Other},
+                        {Profile::TcpFlagBit, EnabledDisabled::Disabled},
+                        {Profile::ProtocolIdOption, EnabledDisabled::Disabled},
+                        {Profile::Owner, AclOwner::Acl}}}) {
     HideField(Profile::RowStatus);
     DescribeIpv4Profile(*this, {.IdMissing = "IP Profile ID must be set.",
                                 .NameMissing = "IP Profile Name must be set.",

@@ -1,8 +1,8 @@
 #include "forms/acl/ipv6profileform.h"
 
-#include "forms/acl/aclfields.h"
 #include "framework/aclprofileoptions.h"
 #include "mib/oid_aclqos.h"
+#include "mib/optionvalues.h"
 
 namespace Profile = AclMaskClassTable;
 
@@ -42,13 +42,13 @@ TIPv6ProfileForm::TIPv6ProfileForm(QWidget* owner)
            .CheckFieldsFirst = true,
            .LeaveOutNoneOrOther = true,
            .ReadOnlyVars = {Profile::UnusedRuleEntries, Profile::Owner},
-           .Defaults = {{Profile::MaskClass, kAclDisabled},
-                        {Profile::FlowLabel, kAclDisabled},
-                        {Profile::IpAddressMaskState, kMaskStateOther},
-                        {Profile::UseProtocolType, kProtocolNone},
-                        {Profile::TcpOption, kMaskStateOther},
-                        {Profile::UdpOption, kMaskStateOther},
-                        {Profile::Owner, kOwnerAcl}}}) {
+           .Defaults = {{Profile::MaskClass, EnableDisable::Disable},
+                        {Profile::FlowLabel, EnableDisable::Disable},
+                        {Profile::IpAddressMaskState, Ipv6AddressMaskState::Other},
+                        {Profile::UseProtocolType, NoneTcpUdp::None},
+                        {Profile::TcpOption, L4PortMaskState::Other},
+                        {Profile::UdpOption, L4PortMaskState::Other},
+                        {Profile::Owner, AclOwner::Acl}}}) {
     HideField(Profile::RowStatus);
     DescribeIpv6Profile(*this, "IPv6 Mask ID must be set.", "IPv6 Mask Name must be set.");
 }

@@ -4,6 +4,7 @@
 #include "framework/aclprofileoptions.h"
 #include "framework/basicformchecks.h"
 #include "mib/oid_aclqos.h"
+#include "mib/optionvalues.h"
 
 namespace Profile = EgressAclRowStatusEthernetTypeTable;
 
@@ -41,10 +42,10 @@ TEgressEthetnetProfileForm::TEgressEthetnetProfileForm(QWidget* owner)
            .LeaveOutWhenEmpty = {Profile::VlanMask, Profile::SourceMacAddressMask,
                                  Profile::DestinationMacAddressMask},
            .ReadOnlyVars = {Profile::UnusedRuleEntries},
-           .Defaults = {{Profile::Vlan, kEgressDisabled},
-                        {Profile::Var802_1p, kEgressDisabled},
-                        {Profile::MacAddressMaskState, kEgressNone},
-                        {Profile::EthernetType, kEgressDisabled}}}) {
+           .Defaults = {{Profile::Vlan, EnabledDisabled::Disabled},
+                        {Profile::Var802_1p, EnabledDisabled::Disabled},
+                        {Profile::MacAddressMaskState, MacAddressMaskState::Other},
+                        {Profile::EthernetType, EnabledDisabled::Disabled}}}) {
     HideField(Profile::RowStatus);
     DescribeMacMaskProfile(*this);
 }

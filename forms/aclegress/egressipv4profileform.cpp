@@ -3,6 +3,7 @@
 #include "forms/aclegress/egressfields.h"
 #include "framework/aclprofileoptions.h"
 #include "mib/oid_aclqos.h"
+#include "mib/optionvalues.h"
 
 namespace Profile = EgressAclRowStatusAddressMaskStateTable;
 
@@ -51,16 +52,16 @@ TEgressIPv4ProfileForm::TEgressIPv4ProfileForm(QWidget* owner)
            .LeaveOutNoneOrOther = true,
            .LeaveOutWhenEmpty = {Profile::VlanMask},
            .ReadOnlyVars = {Profile::UnusedRuleEntries},
-           .Defaults = {{Profile::Vlan, kEgressDisabled},
-                        {Profile::AddressMaskState, kEgressNone},
-                        {Profile::Dscp, kEgressDisabled},
-                        {Profile::ProtocolType, kEgressNone},
-                        {Profile::IcmpOption, kEgressNone},
-                        {Profile::IgmpOption, kEgressDisabled},
-                        {Profile::TcpOptio, kEgressNone},
-                        {Profile::UdpOptio, kEgressNone},
-                        {Profile::TcpFlagBit, kEgressDisabled},
-                        {Profile::ProtocolIdOption, kEgressDisabled}}}) {
+           .Defaults = {{Profile::Vlan, EnabledDisabled::Disabled},
+                        {Profile::AddressMaskState, IpAddressMaskState::Other},
+                        {Profile::Dscp, EnabledDisabled::Disabled},
+                        {Profile::ProtocolType, AclRuleProtocol::None},
+                        {Profile::IcmpOption, IcmpMask::None},
+                        {Profile::IgmpOption, EnabledDisabled::Disabled},
+                        {Profile::TcpOptio, L4PortMaskState::Other},
+                        {Profile::UdpOptio, L4PortMaskState::Other},
+                        {Profile::TcpFlagBit, EnabledDisabled::Disabled},
+                        {Profile::ProtocolIdOption, EnabledDisabled::Disabled}}}) {
     HideField(Profile::RowStatus);
     DescribeIpv4Profile(*this,
                         {.IdMissing = "Profile ID must be set.", .NameMissing = "Profile Name must be set."});

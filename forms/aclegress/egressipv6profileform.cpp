@@ -5,6 +5,7 @@
 #include "framework/featurerequest.h"
 #include "framework/rowstatus.h"
 #include "mib/oid_aclqos.h"
+#include "mib/optionvalues.h"
 
 namespace Profile = EgressAclRowStatusIPv6AddressMaskStateTable;
 
@@ -40,10 +41,10 @@ TEgressIPv6ProfileForm::TEgressIPv6ProfileForm(QWidget* owner)
            .CheckFieldsFirst = true,
            .LeaveOutNoneOrOther = true,
            .ReadOnlyVars = {Profile::UnusedRuleEntries},
-           .Defaults = {{Profile::IPv6AddressMaskState, kEgressNone},
-                        {Profile::ProtocolType, kEgressNone},
-                        {Profile::TcpOption, kEgressNone},
-                        {Profile::UdpOption, kEgressNone}}}) {
+           .Defaults = {{Profile::IPv6AddressMaskState, Ipv6AddressMaskState::Other},
+                        {Profile::ProtocolType, NoneTcpUdp::None},
+                        {Profile::TcpOption, L4PortMaskState::Other},
+                        {Profile::UdpOption, L4PortMaskState::Other}}}) {
     HideField(Profile::RowStatus);
     DescribeIpv6Profile(*this, "IPv6 Profile ID must be set.", "Profile Name must be set.");
     QWidget* status = ProfileRequest->Control(Profile::RowStatus);

@@ -4,6 +4,7 @@
 #include "framework/roweditor.h"
 #include "framework/rowstatus.h"
 #include "mib/oid_aclqos.h"
+#include "mib/optionvalues.h"
 #include "platform/promptservice.h"
 #include "platform/reportlistview.h"
 
@@ -15,8 +16,6 @@ namespace {
 
 constexpr const char* kNotComplete = "Get data not complete!";
 constexpr const char* kMaskRange = "Offset Mask range from 0 - FF.";
-// An offset counted from the start of the layer-2 header.
-constexpr int32_t kReferenceL2 = 1;
 
 } // namespace
 
@@ -124,7 +123,7 @@ TPktCntOption3OffsetForm::TPktCntOption3OffsetForm(QWidget* owner)
                       {"Row Status", "cbbRowStatus", ProfileOffset::RowStatus, FieldKind::Combo}},
            .IdCount = 1,
            .Status = ProfileOffset::RowStatus,
-           .Defaults = {{ProfileOffset::Reference, kReferenceL2}}}) {
+           .Defaults = {{ProfileOffset::Reference, L2L3L4::L2}}}) {
     Validation = {Required("edtProfileID", "Profile ID must be set."),
                   Required("edtOffsetNumber", "Offset Number must be set."),
                   Required("edtOffsetMask", "Offset Mask must be set."),

@@ -4,6 +4,7 @@
 #include "framework/featurerequest.h"
 #include "framework/roweditor.h"
 #include "mib/oid_aclqos.h"
+#include "mib/optionvalues.h"
 #include "platform/reportlistview.h"
 
 #include <QCheckBox>
@@ -17,7 +18,6 @@ namespace Profile = AclSourceMacUnusedRuleEntriesTable;
 namespace {
 
 constexpr const char* kCheckEmpty = "Check field is empty!";
-constexpr int32_t kOwnerAcl = 2;
 
 } // namespace
 
@@ -44,7 +44,7 @@ TPktContentOption3ProfileForm::TPktContentOption3ProfileForm(QWidget* owner)
            .AddButton = "btnAdd",
            .DeleteButton = "btnDelete",
            .ReadOnlyVars = {Profile::Owner, Profile::UnusedRuleEntries},
-           .Defaults = {{Profile::Owner, kOwnerAcl}}}) {
+           .Defaults = {{Profile::Owner, AclOwner::Acl}}}) {
     HideField(Profile::RowStatus);
     OffsetButton = new QPushButton(QStringLiteral("Config UDB mask"), this);
     OffsetButton->setObjectName(QStringLiteral("btnOffset"));

@@ -5,6 +5,7 @@
 #include "framework/stackingportuitform.h"
 #include "framework/validationlist.h"
 #include "mib/oid_multicast.h"
+#include "mib/optionvalues.h"
 #include "platform/widgettext.h"
 
 #include <QComboBox>
@@ -24,10 +25,6 @@ static_assert(int{Igmp::Id} == Mld::VlanId && int{Igmp::Name} == Mld::VlanName &
               int{Igmp::RemapPriority} == Mld::RemapPriority &&
               int{Igmp::ReplacePriority} == Mld::ReplacePriority &&
               int{Igmp::ProfileIdList} == Mld::ProfileIdList && int{Igmp::RowStatus} == Mld::RowStatus);
-
-constexpr int32_t kEnabled = 1;
-constexpr int32_t kDisabled = 2;
-constexpr int32_t kUnknownAddressType = 0;
 
 const MulticastVlanFamily kIgmp{.Array = &Igmp::Array,
                                 .Width = 736,
@@ -95,9 +92,9 @@ void TMulticastVlanForm::FollowMode(bool editMode) {
     FeatureRequest& request = *MulticastVlanRequest;
     editMode_ = editMode;
     if (!editMode) {
-        request.SelectOption(Igmp::State, kEnabled);
+        request.SelectOption(Igmp::State, EnabledDisabled::Enabled);
         request.SelectOption(Igmp::ReplaceSourceAddressType, family_.AddressType);
-        request.SelectOption(Igmp::ReplacePriority, kDisabled);
+        request.SelectOption(Igmp::ReplacePriority, EnabledDisabled::Disabled);
     }
     for (int var : {int{Igmp::State}, int{Igmp::ReplaceSourceAddressType}, int{Igmp::ProfileIdList}}) {
         request.Control(var)->setEnabled(editMode);
@@ -109,7 +106,7 @@ void TMulticastVlanForm::FollowType() {
     auto* address = Find<QLineEdit>("RepalceIPEdit");
     auto* type = Find<QComboBox>("CBoxType");
     const bool known = type->currentIndex() >= 0 && !MulticastVlanRequest->ShowsOption(
-                                                        Igmp::ReplaceSourceAddressType, kUnknownAddressType);
+                                                        Igmp::ReplaceSourceAddressType, UnknownIpv4::Unknown);
     address->setEnabled((editMode_ || family_.AddressFollowsTypeInAddMode) && known);
 }
 

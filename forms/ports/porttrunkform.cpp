@@ -4,6 +4,7 @@
 #include "framework/unitportgrid.h"
 #include "framework/validationlist.h"
 #include "mib/oid_permodel.h"
+#include "mib/optionvalues.h"
 #include "platform/promptservice.h"
 #include "platform/reportlistview.h"
 
@@ -15,12 +16,8 @@ namespace {
 
 namespace Trunk = TrunkMasterPortTable;
 
-// The trunk state column's values.
-constexpr int kEnabled = 1;
-constexpr int kDisabled = 2;
-
 // The state of ComboBox1's items "enable" and "disable", in that order.
-constexpr int kStateOfStatusItem[] = {kEnabled, kDisabled};
+constexpr int kStateOfStatusItem[] = {TrunkState::Enabled, TrunkState::Disabled};
 
 // The time-out of the trunk requests, in hundredths of a second: the switch takes a while to build a group.
 constexpr int32_t kTrunkTimeout = 300;
@@ -85,9 +82,9 @@ void TPortTrunkForm::LV_PortTrunkClick(int row) {
     UnitEdit->setText(QString::number(master.unit));
     PortEdit->setText(QString::number(master.port));
     ShowUnitOnGrid(Members, master.unit);
-    if (TrunkRequest->ShowsOption(Trunk::TrunkState, kDisabled)) {
+    if (TrunkRequest->ShowsOption(Trunk::TrunkState, TrunkState::Disabled)) {
         ComboBox1->setCurrentIndex(1);
-    } else if (TrunkRequest->ShowsOption(Trunk::TrunkState, kEnabled)) {
+    } else if (TrunkRequest->ShowsOption(Trunk::TrunkState, TrunkState::Enabled)) {
         ComboBox1->setCurrentIndex(0);
     }
 }
@@ -181,7 +178,7 @@ void TPortTrunkForm::BT_AddClick() {
     if (ComboBox1->currentIndex() == 0) {
         // Enabled once the group exists: only after the switch accepted the create.
         plan.Steps.push_back(
-            {.Prepare = [this] { TrunkRequest->SelectOption(Trunk::TrunkState, kEnabled); }});
+            {.Prepare = [this] { TrunkRequest->SelectOption(Trunk::TrunkState, TrunkState::Enabled); }});
     }
     TrunkRequest->Write(plan);
 }

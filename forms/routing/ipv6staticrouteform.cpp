@@ -3,6 +3,7 @@
 #include "framework/featurechecks.h"
 #include "framework/validationlist.h"
 #include "mib/oid_layer3.h"
+#include "mib/optionvalues.h"
 #include "platform/promptservice.h"
 #include "platform/reportlistview.h"
 #include "platform/widgettext.h"
@@ -16,8 +17,6 @@ namespace Route = Ipv6RouteNextHopTable;
 namespace {
 
 constexpr const char* kUnspecifiedAddress = "00000000000000000000000000000000";
-// Backup State "none".
-constexpr int32_t kNoBackup = 3;
 
 } // namespace
 
@@ -94,7 +93,7 @@ void TIpv6StaticRouteForm::ShowMode() {
     RouteRequest->Control(Route::Protocol)->setEnabled(false);
     RouteRequest->SelectOption(Route::Status, kRowStatusValues.Create);
     RouteRequest->Control(Route::Status)->setEnabled(false);
-    RouteRequest->SelectOption(Route::BackupState, kNoBackup);
+    RouteRequest->SelectOption(Route::BackupState, PrimaryBackupNone::None);
 }
 
 bool TIpv6StaticRouteForm::ValidateFields() {

@@ -1,17 +1,12 @@
 #include "forms/routing/logsavecontrolform.h"
 
 #include "mib/oid_system.h"
+#include "mib/optionvalues.h"
 #include "platform/promptservice.h"
 
 #include <QComboBox>
 
 namespace Save = SyslogMethod;
-
-namespace {
-
-constexpr int32_t kTimeInterval = 1;
-
-} // namespace
 
 TLogSaveControlForm::TLogSaveControlForm(QWidget* owner)
     : TFeatureForm(owner, {.Width = 400, .Height = 170}) {
@@ -31,7 +26,7 @@ TLogSaveControlForm::TLogSaveControlForm(QWidget* owner)
 
 void TLogSaveControlForm::MethodChange() {
     if (QWidget* interval = SaveRequest->Control(Save::TimeInterval)) {
-        interval->setEnabled(SaveRequest->ShownOption(Save::Method) == kTimeInterval);
+        interval->setEnabled(SaveRequest->ShownOption(Save::Method) == LogSaveMethod::TimeInterval);
     }
 }
 
@@ -48,7 +43,7 @@ void TLogSaveControlForm::SetClick() {
     }
     // The interval goes to the switch with the time-interval method only.
     std::vector<int> leaveOut;
-    if (*method != kTimeInterval) {
+    if (*method != LogSaveMethod::TimeInterval) {
         leaveOut.push_back(Save::TimeInterval);
     }
     SaveRequest->Write({.Steps = {{.LeaveOut = std::move(leaveOut)}}, .ReRead = ReReadAfterWrite::Always});

@@ -2,6 +2,7 @@
 
 #include "framework/progressformwrite.h"
 #include "mib/oid_system.h"
+#include "mib/optionvalues.h"
 #include "platform/reportlistview.h"
 #include "platform/widgettext.h"
 #include "snmp/sessioncontext.h"
@@ -12,7 +13,6 @@ namespace Config = AgentActionTable1;
 
 namespace {
 
-constexpr int32_t kActive = 1;
 // Three seconds for every answer.
 constexpr int32_t kTimeout = 300;
 // Activating a configuration: the progress runs for 15 ticks.
@@ -57,7 +57,7 @@ void TMultipleConfigControlForm::EditClick() {
 }
 
 WriteOutcome TMultipleConfigControlForm::WriteAction() {
-    if (ConfigRequest->ShownOption(Config::Action) == kActive) {
+    if (ConfigRequest->ShownOption(Config::Action) == ConfigImageAction::Active) {
         return WriteWithProgress(*ConfigRequest, WriteStep{}, ReReadAfterWrite::Always,
                                  {.Caption = "Set Configuration",
                                   .Prompt = "Active Configuration is processing...",

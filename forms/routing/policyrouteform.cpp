@@ -1,6 +1,7 @@
 #include "forms/routing/policyrouteform.h"
 
 #include "mib/oid_layer3.h"
+#include "mib/optionvalues.h"
 #include "platform/promptservice.h"
 #include "platform/reportlistview.h"
 
@@ -9,10 +10,6 @@
 namespace Policy = PolicyRouteProfileIdTable;
 
 namespace {
-
-// The Row Status values that switch an existing route on and off.
-constexpr int32_t kEnabled = 1;
-constexpr int32_t kDisabled = 2;
 
 constexpr int kRouteFields[] = {Policy::ProfileId, Policy::AccessId, Policy::NextHop};
 
@@ -63,7 +60,7 @@ void TPolicyRouteForm::EnableRouteFields(bool enabled) {
 
 void TPolicyRouteForm::StateComboBoxChange() {
     const std::optional<int32_t> state = RouteRequest->ShownOption(Policy::RowStatus);
-    if (state && *state != kEnabled && *state != kDisabled) {
+    if (state && *state != PolicyRouteRowStatus::Enabled && *state != PolicyRouteRowStatus::Disabled) {
         ShowInformation(QStringLiteral("Can't select this option when set table."), this);
     }
 }
@@ -95,7 +92,7 @@ void TPolicyRouteForm::SetButtonClick() {
     // The Row Status goes with the route's fields only when it switches the route on or off.
     const std::optional<int32_t> state = RouteRequest->ShownOption(Policy::RowStatus);
     std::vector<int> leaveOut;
-    if (state != kEnabled && state != kDisabled) {
+    if (state != PolicyRouteRowStatus::Enabled && state != PolicyRouteRowStatus::Disabled) {
         leaveOut.push_back(Policy::RowStatus);
     }
     RouteRequest->Write({.Steps = {{.LeaveOut = std::move(leaveOut)}}, .ReRead = ReReadAfterWrite::Always});

@@ -2,6 +2,7 @@
 
 #include "framework/progressformwrite.h"
 #include "mib/oid_layer3.h"
+#include "mib/optionvalues.h"
 #include "platform/promptservice.h"
 #include "platform/widgettext.h"
 #include "snmp/sessioncontext.h"
@@ -12,8 +13,6 @@ namespace Smtp = SmtpStatus;
 
 namespace {
 
-constexpr int32_t kSmtpDisabled = 2;
-constexpr int32_t kSend = 1;
 // Five seconds for every answer: the switch may take its time over the SMTP settings.
 constexpr int32_t kTimeout = 500;
 
@@ -46,7 +45,7 @@ void TSMTPControlForm::SetClick() {
         StatusLine.ShowText("Please Input Value!");
         return;
     }
-    if (SmtpRequest->ShownOption(Smtp::SendTestMessage) == kSend) {
+    if (SmtpRequest->ShownOption(Smtp::SendTestMessage) == SendNoAction::Send) {
         if (!SendTestMail()) {
             return;
         }
@@ -59,7 +58,7 @@ void TSMTPControlForm::SetClick() {
 }
 
 bool TSMTPControlForm::SendTestMail() {
-    if (SmtpRequest->ShownOption(Smtp::Status) == kSmtpDisabled) {
+    if (SmtpRequest->ShownOption(Smtp::Status) == DisabledEnabledFrom2::Disabled) {
         ShowInformation(QStringLiteral("Enable SMTP first if you want send a mail"), this);
         return false;
     }

@@ -3,6 +3,7 @@
 #include "forms/routing/timechecks.h"
 #include "framework/validationlist.h"
 #include "mib/oid_system.h"
+#include "mib/optionvalues.h"
 #include "platform/promptservice.h"
 #include "platform/reportlistview.h"
 #include "platform/widgettext.h"
@@ -13,15 +14,8 @@ namespace Host = SyslogFacilityTable;
 
 namespace {
 
-// The values a new server starts with: facility local0, severity warning, state disabled.
-constexpr int32_t kLocal0 = 0;
-constexpr int32_t kWarning = 2;
-constexpr int32_t kDisabled = 2;
 constexpr const char* kNoAddress = "0.0.0.0";
-// The address types, and the length of an IPv6 address typed as hexadecimal digits (shorter texts are
-// dotted IPv4 addresses).
-constexpr int32_t kIpv4 = 1;
-constexpr int32_t kIpv6 = 2;
+// The length of an IPv6 address typed as hexadecimal digits (shorter texts are dotted IPv4 addresses).
 constexpr qsizetype kIpv6Digits = 32;
 
 } // namespace
@@ -69,9 +63,9 @@ void TSystemLogHostForm::ShowMode(bool adding) {
     EditForm->setWindowTitle(windowTitle() + (adding ? QStringLiteral(" (Add)") : QStringLiteral(" (Edit)")));
     HostRequest->Control(Host::RowStatus)->setEnabled(false);
     if (adding) {
-        HostRequest->SelectOption(Host::Facility, kLocal0);
-        HostRequest->SelectOption(Host::Severity, kWarning);
-        HostRequest->SelectOption(Host::State, kDisabled);
+        HostRequest->SelectOption(Host::Facility, SyslogFacility::Local0);
+        HostRequest->SelectOption(Host::Severity, SyslogSeverity::Warning);
+        HostRequest->SelectOption(Host::State, DisabledEnabledFrom2::Disabled);
         HostRequest->SelectOption(Host::RowStatus, kRowStatusValues.Create);
     }
 }
@@ -143,7 +137,7 @@ WritePlan TSystemLogHostForm::HostPlan(bool adding) {
     // A new server always gets its address type: where none was chosen, the type of the address typed.
     if (adding && HostRequest->ControlText(Host::AddressType).isEmpty()) {
         const bool ipv6 = HostRequest->ControlText(Host::IpAddress).size() >= kIpv6Digits;
-        HostRequest->SelectOption(Host::AddressType, ipv6 ? kIpv6 : kIpv4);
+        HostRequest->SelectOption(Host::AddressType, ipv6 ? AddressTypeV4V6::Ipv6 : AddressTypeV4V6::Ipv4);
     }
     // Fields left empty are the switch's to keep; so is an address of 0.0.0.0 in an edit.
     std::vector<int> leaveOut;

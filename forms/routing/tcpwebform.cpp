@@ -2,6 +2,7 @@
 
 #include "framework/featurerequest.h"
 #include "mib/oid_permodel.h"
+#include "mib/optionvalues.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -9,18 +10,7 @@
 
 namespace Port = DeviceStatePort;
 
-namespace {
-
-// The telnet state uses 2 for disabled and 3 for enabled, the web state 2 and 1.
-constexpr int32_t kTelnetDisabled = 2;
-constexpr int32_t kTelnetEnabled = 3;
-constexpr int32_t kWebDisabled = 2;
-constexpr int32_t kWebEnabled = 1;
-
-} // namespace
-
-TTCPWEBForm::TTCPWEBForm(QWidget* owner)
-    : TFeatureForm(owner, {.Name = "TCPWEBForm", .Width = 420, .Height = 230}) {
+TTCPWEBForm::TTCPWEBForm(QWidget* owner) : TFeatureForm(owner, {.Width = 420, .Height = 230}) {
     PortRequest = AddRequest(
         {.Array = &Port::Array,
          .Blocking = true,
@@ -39,8 +29,8 @@ TTCPWEBForm::TTCPWEBForm(QWidget* owner)
                     [=, this] { FollowState(stateVar, portVar, disabled, enabled); });
         }
     };
-    follow(Port::State1, Port::Port1, kTelnetDisabled, kTelnetEnabled);
-    follow(Port::State2, Port::Port2, kWebDisabled, kWebEnabled);
+    follow(Port::State1, Port::Port1, OtherDisabledEnabled::Disabled, OtherDisabledEnabled::Enabled);
+    follow(Port::State2, Port::Port2, EnabledDisabled::Disabled, EnabledDisabled::Enabled);
 }
 
 void TTCPWEBForm::FollowState(int stateVar, int portVar, int32_t disabled, int32_t enabled) {

@@ -3,6 +3,7 @@
 #include "forms/security/securityfields.h"
 #include "forms/security/securitylogic.h"
 #include "mib/oid_security.h"
+#include "mib/optionvalues.h"
 #include "platform/promptservice.h"
 #include "platform/widgettext.h"
 
@@ -19,8 +20,6 @@ namespace MacDelete = MacAuthDeleteState;
 
 // Three seconds for every request of these dialogs.
 constexpr int kTimeout = 300;
-// "start" of the delete states.
-constexpr int kStartDelete = 2;
 
 // Sets the time-out of each request.
 void UseTimeout(std::initializer_list<FeatureRequest*> requests) {
@@ -37,7 +36,7 @@ GuestVlanName NameCase(const FeatureRequest& held, int heldVar, const FeatureReq
 
 // The delete request's one SET: the delete state "start".
 WritePlan StartDelete(FeatureRequest& request, int var) {
-    return {.Steps = {{.Prepare = [&request, var] { request.SelectOption(var, kStartDelete); }}}};
+    return {.Steps = {{.Prepare = [&request, var] { request.SelectOption(var, NoneStart::Start); }}}};
 }
 
 } // namespace

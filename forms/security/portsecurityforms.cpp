@@ -6,6 +6,7 @@
 #include "framework/validationlist.h"
 #include "mib/oid_permodel.h"
 #include "mib/oid_security.h"
+#include "mib/optionvalues.h"
 #include "platform/promptservice.h"
 #include "platform/reportlistview.h"
 
@@ -18,9 +19,6 @@ namespace Global = PortSecurityTrapLogState;
 namespace PerVlan = PortSecurityMaxLearnAddressTable;
 namespace OnPort = PortSecurityMaxLearnAddressAddControlTable;
 namespace Segmentation = TrafficSegmentationPort;
-
-// "add" of the VLAN-on-port entries' add control.
-constexpr int kAddEntry = 2;
 
 // The maximum of learned addresses with its "No Limit" box.
 Field MaxLearnField(int var, const char* name, const char* caption, const char* rule, const char* sentinel,
@@ -172,7 +170,8 @@ void TPortSecurityVLANOnPortForm::AddButtonClick() {
         return;
     }
     VlanOnPortRequest->Write(
-        {.Steps = {{.Prepare = [this] { VlanOnPortRequest->SelectOption(OnPort::AddControl, kAddEntry); }}},
+        {.Steps = {{.Prepare =
+                        [this] { VlanOnPortRequest->SelectOption(OnPort::AddControl, OtherAdd::Add); }}},
          .ReRead = ReReadAfterWrite::Always});
 }
 

@@ -3,6 +3,7 @@
 #include "framework/stackingportuitform.h"
 #include "framework/validationlist.h"
 #include "mib/oid_bridging.h"
+#include "mib/optionvalues.h"
 #include "platform/reportlistview.h"
 #include "platform/widgettext.h"
 
@@ -12,13 +13,6 @@
 
 namespace Primary = PrivateVlanVlanNameTable;
 namespace Secondary = PrivateVlanVlanTypeTable;
-
-namespace {
-
-// RowStatus active: what an Edit writes with the row's columns.
-constexpr int32_t kActive = 1;
-
-} // namespace
 
 TPrivateVlanTableForm::TPrivateVlanTableForm(QWidget* owner, const PrivateVlanTable& table)
     : TFeatureForm(owner,
@@ -97,7 +91,7 @@ void TPrivateVlanTableForm::btnEditClick() {
     }
     const int status = table_.Status;
     TableRequest->Write(
-        {.Steps = {{.Prepare = [this, status] { TableRequest->SelectOption(status, kActive); }}},
+        {.Steps = {{.Prepare = [this, status] { TableRequest->SelectOption(status, RowStatus::Active); }}},
          .ReRead = ReReadAfterWrite::Always});
 }
 

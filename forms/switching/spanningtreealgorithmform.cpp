@@ -2,6 +2,7 @@
 
 #include "framework/progressformwrite.h"
 #include "mib/oid_bridging.h"
+#include "mib/optionvalues.h"
 #include "platform/promptservice.h"
 
 #include <QComboBox>
@@ -10,9 +11,6 @@ namespace State = StpState;
 
 namespace {
 
-// State: other 1, disabled 2, enabled 3.
-constexpr int32_t kDisabled = 2;
-constexpr int32_t kEnabled = 3;
 // How long the switch may take to answer once spanning tree is being switched on (in 10 ms).
 constexpr int32_t kEnablingTimeout = 4500;
 
@@ -29,11 +27,11 @@ TSpanningTreeAlgorithmForm::TSpanningTreeAlgorithmForm(QWidget* owner)
 }
 
 void TSpanningTreeAlgorithmForm::SetButtonClick() {
-    if (StateRequest->ShowsOption(State::State, kDisabled)) {
+    if (StateRequest->ShowsOption(State::State, OtherDisabledEnabled::Disabled)) {
         StateRequest->Write(OneSet(ReReadAfterWrite::Always));
         return;
     }
-    if (!StateRequest->ShowsOption(State::State, kEnabled)) {
+    if (!StateRequest->ShowsOption(State::State, OtherDisabledEnabled::Enabled)) {
         return; // "other", or nothing read: nothing to write
     }
     if (AskOkCancel(QStringLiteral("To enabled STP may take a long time. Do you want to go on?"), this) !=

@@ -3,6 +3,7 @@
 #include "framework/scopeexit.h"
 #include "framework/stackingportuitform.h"
 #include "mib/oid_bridging.h"
+#include "mib/optionvalues.h"
 #include "platform/promptservice.h"
 #include "platform/widgettext.h"
 #include "snmp/sessioncontext.h"
@@ -17,12 +18,8 @@ namespace Ports = VoiceVlanMemberPortlist;
 
 namespace {
 
-// Global State: enabled 1, disabled 2; the user's combo box lists them in this order.
-constexpr int32_t kEnabled = 1;
-constexpr int32_t kDisabled = 2;
-
 int32_t StateValue(VoiceVlanState state) {
-    return state == VoiceVlanState::Enabled ? kEnabled : kDisabled;
+    return state == VoiceVlanState::Enabled ? EnabledDisabled::Enabled : EnabledDisabled::Disabled;
 }
 
 } // namespace
@@ -73,10 +70,10 @@ TVoiceVLANGlobalForm::TVoiceVLANGlobalForm(QWidget* owner)
 }
 
 std::optional<VoiceVlanState> TVoiceVLANGlobalForm::StateShown() const {
-    if (VlanStateRequest->ShowsOption(State::GlobalState, kEnabled)) {
+    if (VlanStateRequest->ShowsOption(State::GlobalState, EnabledDisabled::Enabled)) {
         return VoiceVlanState::Enabled;
     }
-    if (VlanStateRequest->ShowsOption(State::GlobalState, kDisabled)) {
+    if (VlanStateRequest->ShowsOption(State::GlobalState, EnabledDisabled::Disabled)) {
         return VoiceVlanState::Disabled;
     }
     return std::nullopt;
@@ -153,10 +150,10 @@ void TVoiceVLANGlobalForm::ApplySettings() {
     for (VoiceVlanWrite write : plan) {
         switch (write) {
         case VoiceVlanWrite::Disable:
-            steps.push_back(state(kDisabled));
+            steps.push_back(state(EnabledDisabled::Disabled));
             break;
         case VoiceVlanWrite::Enable:
-            steps.push_back(state(kEnabled));
+            steps.push_back(state(EnabledDisabled::Enabled));
             break;
         case VoiceVlanWrite::WantedState:
             steps.push_back(state(StateValue(*wanted)));
