@@ -67,7 +67,7 @@ public:
 
     FeatureRequest* ProfileRequest = nullptr;
 
-    // The dialog's checks in the Part's order, run by Add.
+    // The dialog's checks in their order, run by Add.
     std::vector<ValidationRule> Validation;
     // The dialog's field-group rules, and the sources applied (in order) after the editor was emptied
     // and after a row was selected.

@@ -111,7 +111,7 @@ public:
     // The box of the one port of a rule, in a dialog without a port selector.
     QCheckBox* PortBox = nullptr;
 
-    // The dialog's checks in the Part's order, run by Add and Edit.
+    // The dialog's checks in their order, run by Add and Edit.
     std::vector<ValidationRule> Validation;
     // The dialog's field-group rules, and the sources applied (in order) after the editor was emptied
     // and after a row was selected.
