@@ -4,11 +4,11 @@
 //
 // list_append_bench [rows] [batch rows]   (defaults: 200000 rows, 250 a batch)
 
+#include "bench/benchlist.h"
 #include "platform/reportlistview.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -16,24 +16,6 @@
 #include <QApplication>
 
 namespace {
-
-double ThreadCpu() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
-}
-
-void AddRow(ReportListView& list, ReportRowText& row, int r) {
-    row.Clear();
-    row.AddLatin1Cell(std::to_string(r + 1));
-    row.AddLatin1Cell("row-name-" + std::to_string(r + 1));
-    row.AddLatin1Cell(std::to_string(r * 7919));
-    row.AddLatin1Cell("10." + std::to_string(r / 65536 % 256) + "." + std::to_string(r / 256 % 256) + "." +
-                      std::to_string(r % 256));
-    row.AddLatin1Cell("active(1)");
-    row.AddLatin1Cell("1 days 02:03:04.05");
-    list.AddItem(row);
-}
 
 double Mean(const std::vector<double>& values, std::size_t from, std::size_t count) {
     return std::accumulate(values.begin() + static_cast<std::ptrdiff_t>(from),
@@ -49,26 +31,21 @@ int main(int argc, char** argv) {
     const int rows = argc > 1 ? std::stoi(argv[1]) : 200000;
     const int batchRows = argc > 2 ? std::stoi(argv[2]) : 250;
     QWidget window;
-    window.resize(900, 600);
-    auto* list = new ReportListView(&window);
-    list->resize(900, 600);
-    list->SetColumns({{"bigIndex"}, {"bigName"}, {"bigCount"}, {"bigAddress"}, {"bigStatus"}, {"bigTicks"}});
-    window.show();
-    QCoreApplication::processEvents();
+    ReportListView* list = ShowBenchList(window);
 
     std::vector<double> batches;
     ReportRowText row;
-    const double start = ThreadCpu();
+    const double start = ThreadCpuSeconds();
     for (int first = 0; first < rows; first += batchRows) {
-        const double before = ThreadCpu();
+        const double before = ThreadCpuSeconds();
         for (int r = first; r < std::min(rows, first + batchRows); ++r) {
-            AddRow(*list, row, r);
+            AddBenchRow(*list, row, r);
         }
         list->Model()->Flush();
         QCoreApplication::processEvents();
-        batches.push_back((ThreadCpu() - before) * 1e3);
+        batches.push_back((ThreadCpuSeconds() - before) * 1e3);
     }
-    const double total = (ThreadCpu() - start) * 1e3;
+    const double total = (ThreadCpuSeconds() - start) * 1e3;
     if (batches.size() < 21) {
         std::printf("too few batches: %zu\n", batches.size());
         return 1;
