@@ -1,9 +1,15 @@
 #include "tests/common/simswitch.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
-#include <map>
+#include <iostream>
+#include <optional>
 #include <string>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -16,6 +22,75 @@ namespace {
 std::string Env(const std::string& name) {
     const char* value = std::getenv(name.c_str());
     return value != nullptr ? value : "";
+}
+
+// The control socket's requests of the control program's options (--set OID TYPE VALUE and --unset OID,
+// repeatable, sets first as the program sends them; or --delay MS alone); none for anything else.
+std::optional<std::vector<QJsonObject>> ControlRequests(const std::vector<std::string>& args) {
+    std::vector<QJsonObject> sets;
+    std::vector<QJsonObject> unsets;
+    const auto text = [](const std::string& s) { return QString::fromStdString(s); };
+    for (std::size_t i = 0; i < args.size();) {
+        const std::size_t left = args.size() - i - 1;
+        if (args[i] == "--set" && left >= 3) {
+            sets.push_back({{"command", "set"},
+                            {"oid", text(args[i + 1])},
+                            {"type", text(args[i + 2])},
+                            {"value", text(args[i + 3])}});
+            i += 4;
+        } else if (args[i] == "--unset" && left >= 1) {
+            unsets.push_back({{"command", "unset"}, {"oid", text(args[i + 1])}});
+            i += 2;
+        } else if (args[i] == "--delay" && args.size() == 2) {
+            bool number = false;
+            const int ms = text(args[1]).toInt(&number);
+            if (!number) {
+                return std::nullopt;
+            }
+            return std::vector<QJsonObject>{{{"command", "delay"}, {"ms", ms}}};
+        } else {
+            return std::nullopt;
+        }
+    }
+    sets.insert(sets.end(), unsets.begin(), unsets.end());
+    return sets;
+}
+
+// One request on the control socket: a JSON object on one line, answered by one. 0 when the switch
+// carried it out; 1, with the reason on the error output as the control program gives it, otherwise.
+int SendControl(const std::string& socketPath, const QJsonObject& request) {
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) {
+        return 1;
+    }
+    // A bound against a switch that hangs, with room for a busy machine.
+    const timeval limit{.tv_sec = 60, .tv_usec = 0};
+    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof(limit));
+    setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof(limit));
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    socketPath.copy(address.sun_path, sizeof(address.sun_path) - 1);
+    std::string answer;
+    if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0) {
+        const QByteArray line = QJsonDocument(request).toJson(QJsonDocument::Compact) + '\n';
+        if (send(fd, line.constData(), static_cast<std::size_t>(line.size()), MSG_NOSIGNAL) == line.size()) {
+            char chunk[4096];
+            ssize_t n = 0;
+            while (answer.find('\n') == std::string::npos && (n = recv(fd, chunk, sizeof(chunk), 0)) > 0) {
+                answer.append(chunk, static_cast<std::size_t>(n));
+            }
+        }
+    }
+    close(fd);
+    const QJsonObject reply = QJsonDocument::fromJson(QByteArray::fromStdString(answer)).object();
+    if (reply.value("ok").toBool()) {
+        return 0;
+    }
+    std::cerr << "simswitch: "
+              << (answer.empty() ? "no answer at " + socketPath
+                                 : reply.value("error").toString().toStdString())
+              << std::endl;
+    return 1;
 }
 
 } // namespace
@@ -81,16 +156,19 @@ std::vector<SimSet> SimSwitch::SetsSince(std::size_t mark) const {
 }
 
 int SimSwitch::Control(const std::vector<std::string>& args) const {
-    // The delay each switch answers with, as this process set it last: setting it again to the same
-    // value (every test's set-up and clean-up) spares starting the control program.
-    static std::map<std::string, std::string> delays;
-    const bool delay = args.size() == 2 && args[0] == "--delay";
-    if (delay) {
-        const auto known = delays.find(dir_);
-        if (known != delays.end() && known->second == args[1]) {
-            return 0;
+    // The control options go straight to the switch's control socket when it lies in the switch's
+    // folder: starting the control program for each would cost a Python start-up per call.
+    const std::string socketPath = dir_ + "/control.sock";
+    const std::optional<std::vector<QJsonObject>> requests = ControlRequests(args);
+    if (requests && socketPath.size() < sizeof(sockaddr_un{}.sun_path) &&
+        std::filesystem::exists(socketPath)) {
+        for (const QJsonObject& request : *requests) {
+            const int status = SendControl(socketPath, request);
+            if (status != 0) {
+                return status;
+            }
         }
-        delays.erase(dir_);
+        return 0;
     }
     QStringList arguments{"--dir", QString::fromStdString(dir_)};
     for (const auto& a : args) {
@@ -98,15 +176,11 @@ int SimSwitch::Control(const std::vector<std::string>& args) const {
     }
     QProcess process;
     process.start(QString::fromStdString(TestSourceDir() + "/tools/simswitch"), arguments);
-    if (!process.waitForFinished(30000)) {
+    if (!process.waitForFinished(60000)) {
         process.kill();
         return -1;
     }
-    const int status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    if (delay && status == 0) {
-        delays[dir_] = args[1];
-    }
-    return status;
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 
 std::vector<std::vector<std::string>> SetsOf(const std::vector<SimSet>& sets) {

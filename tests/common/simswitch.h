@@ -44,7 +44,8 @@ public:
     std::vector<SimSet> SetsSince(std::size_t mark) const;
 
     // Runs tools/simswitch --dir <dir> with further arguments (runtime control of the running switch,
-    // see tools/simswitch --help); returns its exit status.
+    // see tools/simswitch --help); returns its exit status. The control options alone (--set, --unset,
+    // --delay) are sent to the switch's control socket directly, with the same outcome.
     int Control(const std::vector<std::string>& args) const;
 
 private:
