@@ -1,24 +1,55 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the project with AddressSanitizer and UndefinedBehaviorSanitizer
 # (warnings are errors), runs the whole test suite against simulated switches, then builds the fuzz
-# targets with clang and runs each briefly.
+# targets with clang and runs each briefly. At its end it prints the time each stage took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-
-scripts/install-deps.sh
 
 jobs=$(nproc)
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
+# Stage times: each stage's name and seconds, printed when the script ends (also when a stage fails).
+stages=()
+stage=""
+stage_start=$SECONDS
+begin() {
+    stage="$1"
+    stage_start=$SECONDS
+}
+end() {
+    stages+=("$(printf '%-12s %4d:%02d%s' "$stage" $(((SECONDS - stage_start) / 60)) $(((SECONDS - stage_start) % 60)) "${1:-}")")
+    stage=""
+}
+print_times() {
+    [ -n "$stage" ] && end " (failed)"
+    echo "Stage times:"
+    printf '  %s\n' "${stages[@]}"
+    printf '  %-12s %4d:%02d\n' "total" $((SECONDS / 60)) $((SECONDS % 60))
+}
+trap print_times EXIT
+
+begin install
+scripts/install-deps.sh
+end
+
+begin build
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKMR_SANITIZE=ON -DKMR_WERROR=ON
 cmake --build build/asan -j "$jobs"
+end
+
+begin ctest
 (cd build/asan && ctest --output-on-failure -j "$jobs" --timeout 900)
+end
 
 if [ -d fuzz ] && [ -f fuzz/CMakeLists.txt ]; then
+    begin "fuzz build"
     cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
         -DKMR_FUZZ=ON -DKMR_BUILD_TESTS=OFF -DKMR_WERROR=ON
     cmake --build build/fuzz -j "$jobs" --target fuzz_all
+    end
+    begin "fuzz run"
     scripts/run-fuzzers.sh build/fuzz "${KMR_FUZZ_SECONDS:-15}"
+    end
 fi
 echo "All tests passed."
