@@ -34,11 +34,12 @@ struct VkSNMPSecurity {
     int32_t PrivProtocol = 0;
 };
 
-// The session-wide defaults that every new request copies: the three records and the reply time-out in
-// units of 10 ms.
+// The session-wide defaults that every new request copies: the three records, the reply time-out in
+// units of 10 ms and the retransmissions.
 struct VkSNMPDefaults {
     VkSNMPDevice Device;
     VkSNMPScope Scope;
     VkSNMPSecurity Security;
     int32_t Timeout = 0;
+    int32_t Retries = 1;
 };

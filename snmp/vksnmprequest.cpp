@@ -204,6 +204,7 @@ void VkSNMPRequest::LoadDefaults() {
     Scope = SnmpDefaults.Scope;
     Security = SnmpDefaults.Security;
     Timeout = SnmpDefaults.Timeout;
+    Retries = SnmpDefaults.Retries;
 }
 
 // ----------------------------------------------------------------------------------------------------

@@ -69,7 +69,7 @@ public:
     int32_t PendingCallbacks = 0;
     uint64_t FailureCount = 0;
 
-    // Copies the session defaults (agent, scope, security, time-out) into the request.
+    // Copies the session defaults (agent, scope, security, time-out, retransmissions) into the request.
     void LoadDefaults();
 
     // One blocking read step: `first` builds the first request, otherwise the next walk step. `ok` tells

@@ -118,7 +118,8 @@ TEST_F(ProtocolGroupDialog, DeleteWritesRowStatusDestroyAlone) {
 }
 
 TEST_F(ProtocolGroupDialog, AFailedReadIsShown) {
-    SnmpDefaults.Timeout = 20;
+    SnmpDefaults.Timeout = 20; // one try of 200 ms
+    SnmpDefaults.Retries = 0;
     switch_.Control({"--delay", "1000"});
     WithForm<TProtocolVLANGroupForm>(kHandler, [&](TProtocolVLANGroupForm& form) {
         Controls c(form);

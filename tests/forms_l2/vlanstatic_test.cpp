@@ -243,7 +243,8 @@ TEST_F(VlanStaticDialog, ClosesCleanlyWhileItsFirstWalkRuns) {
 }
 
 TEST_F(VlanStaticDialog, AFailedFirstReadIsShownAndLetsTheDialogClose) {
-    SnmpDefaults.Timeout = 20; // 200 ms, one retry
+    SnmpDefaults.Timeout = 20; // one try of 200 ms
+    SnmpDefaults.Retries = 0;
     switch_.Control({"--delay", "1500"});
     WithForm<TVlanStaticForm>(kHandler, [&](TVlanStaticForm& form) {
         Controls c(form);

@@ -213,7 +213,8 @@ TEST_F(SnoopingDialogs, StaticGroupWritesWaitForTheReadAfterTheirSet) {
 
 // A read that fails once it was sent is shown in the status panel, and the dialog may act and close.
 TEST_F(SnoopingDialogs, AFailedReadIsShownAndOpensTheGate) {
-    SnmpDefaults.Timeout = 20; // 200 ms, one retry
+    SnmpDefaults.Timeout = 20; // one try of 200 ms
+    SnmpDefaults.Retries = 0;
     switch_.Control({"--delay", "1500"});
     WithForm<TSnoopingStaticGroupForm>("StaticGroupTable1Click", [&](TSnoopingStaticGroupForm& form) {
         ASSERT_TRUE(WaitUntil([&] { return form.StaticGroupRequest->DataComplete(); }));

@@ -87,7 +87,8 @@ TEST_F(RoutingDialogs, AReadFailureIsShown) {
             auto* form = static_cast<TFeatureForm*>(dialog);
             FeatureRequest* request = c.request(dialog);
             ASSERT_TRUE(WaitIdle(request));
-            request->Timeout = 20;
+            request->Timeout = 20; // one try of 200 ms
+            request->Retries = 0;
             switch_.Control({"--delay", "600"});
             form->Refresh();
             ASSERT_TRUE(WaitIdle(request));

@@ -146,7 +146,8 @@ TEST_F(CpuProtectionAndSsl, ThresholdsOutsideTwentyToHundredAreRefused) {
 // A Set while a read runs marks and sends nothing; without a falling threshold read (the first read
 // failed) the rising one goes first, and again nothing stays out of later reads.
 TEST_F(CpuProtectionAndSsl, SetWhileReadingOrWithoutAFallingThresholdLeavesNothingOut) {
-    SnmpDefaults.Timeout = 20; // 200 ms, one retry
+    SnmpDefaults.Timeout = 20; // one try of 200 ms
+    SnmpDefaults.Retries = 0;
     switch_.Control({"--delay", "1500"});
     WithForm<TWardaneCtrlForm>("ProtectControl1Click", [&](TWardaneCtrlForm& form) {
         WardaneControls c(form);
@@ -154,6 +155,7 @@ TEST_F(CpuProtectionAndSsl, SetWhileReadingOrWithoutAFallingThresholdLeavesNothi
         EXPECT_TRUE(c.falling->text().isEmpty());
         switch_.Control({"--delay", "300"});
         form.WardaneRequest->Timeout = 200;
+        form.WardaneRequest->Retries = 1;
         Click(c.ckRising);
         Click(c.ckFalling);
         QueueClick(c.set); // runs while the read below waits for its answer
@@ -164,9 +166,11 @@ TEST_F(CpuProtectionAndSsl, SetWhileReadingOrWithoutAFallingThresholdLeavesNothi
 
         switch_.Control({"--delay", "1500"});
         form.WardaneRequest->Timeout = 20;
+        form.WardaneRequest->Retries = 0;
         Click(c.refresh); // fails: no falling threshold read
         switch_.Control({"--delay", "0"});
         form.WardaneRequest->Timeout = 200;
+        form.WardaneRequest->Retries = 1;
         c.Thresholds("40", "30");
         Click(c.set);
         EXPECT_EQ(SetsOf(NewSets()), (Sets{{Rising(40)}, {Falling(30)}}));

@@ -109,7 +109,8 @@ TEST_F(GarpDialog, AClickOnTheListStopsARead) {
 }
 
 TEST_F(GarpDialog, AFailedReadIsShown) {
-    SnmpDefaults.Timeout = 20;
+    SnmpDefaults.Timeout = 20; // one try of 200 ms
+    SnmpDefaults.Retries = 0;
     switch_.Control({"--delay", "1500"});
     WithForm<TGARPForm>("GVRP1Click", [&](TGARPForm& form) {
         ASSERT_TRUE(WaitComplete(form));

@@ -153,8 +153,9 @@ TEST_F(FrontPanelTest, EveryIndicatorIsBoundOnce) {
 }
 
 TEST_F(FrontPanelTest, ASwitchThatDoesNotAnswerLeavesEveryLedDark) {
-    AimAt(52, 1000); // nothing answers there
-    SnmpDefaults.Timeout = 20;
+    AimAt(52, 1000);           // nothing answers there
+    SnmpDefaults.Timeout = 20; // one try of 200 ms
+    SnmpDefaults.Retries = 0;
     TestPrompt().shown.clear();
     TPanelKMR6452Form form(&host_, &status_);
     form.SetupLeds();

@@ -210,7 +210,8 @@ TEST_F(MainWindowStartup, ASwitchThatCannotBeIdentifiedIsNamedWithWhatToCheckAnd
                 "AgentPort=" + std::to_string(silent.Port()) +
                     "\nVersion=1\nSecurityModel=1\nSecurityLevel=0\nAuthProtocol=0\nPrivProtocol=0\n");
     TMainForm form({"/I127.0.0.1", "/Rpublic", "/v1"});
-    SnmpDefaults.Timeout = 10;
+    SnmpDefaults.Timeout = 10; // one try of 100 ms
+    SnmpDefaults.Retries = 0;
     form.show();
     form.FormCreate();
     EXPECT_FALSE(form.Identifying());

@@ -3,6 +3,7 @@
 #include "snmp/netsnmp/snmpstatus.h"
 #include "snmp/snmpeventprocessor.h"
 #include "snmp/snmpsession.h"
+#include "snmp/vksnmprequest.h"
 #include "tests/common/scriptedprompt.h"
 #include "tests/snmp/scriptedagent.h"
 #include "tests/snmp/udprelay.h"
@@ -84,9 +85,26 @@ TEST(SnmpSessionStart, WritesTheStartDefaults) {
     EXPECT_EQ(SnmpDefaults.Security.AuthProtocol, 1);
     EXPECT_EQ(SnmpDefaults.Security.PrivProtocol, 1);
     EXPECT_EQ(SnmpDefaults.Timeout, 100);
+    EXPECT_EQ(SnmpDefaults.Retries, 1);
     // The pump runs; its 20 ms timer sleeps while no request is outstanding.
     EXPECT_TRUE(SnmpEventProcessor::Instance().IsRunning());
     EXPECT_EQ(SnmpEventProcessor::Instance().TimerInterval(), 20);
+}
+
+// A new request takes the session's time-out and retransmissions, as a test that waits for a silent
+// switch sets them; a request's own stay its own.
+TEST(SnmpSessionStart, ANewRequestTakesTheTimeOutAndRetriesOfTheSession) {
+    const VkSNMPDefaults saved = SnmpDefaults;
+    SnmpDefaults.Timeout = 35;
+    SnmpDefaults.Retries = 0;
+    VkSNMPRequest request;
+    EXPECT_EQ(request.Timeout, 35);
+    EXPECT_EQ(request.Retries, 0);
+    SnmpDefaults.Retries = 3;
+    EXPECT_EQ(request.Retries, 0);
+    request.LoadDefaults();
+    EXPECT_EQ(request.Retries, 3);
+    SnmpDefaults = saved;
 }
 
 TEST(SnmpSessionStart, BootCounterFailuresStopTheStart) {
