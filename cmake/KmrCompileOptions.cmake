@@ -27,12 +27,56 @@ if(KMR_FUZZ)
     target_link_options(kmr_compile_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# kmr_add_library(<name> SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
+# Precompiled headers: the Qt and standard headers that most sources include, parsed once per build
+# instead of once per source. kmr_pch builds them for the libraries; kmr_test_pch, with GoogleTest's
+# header as well, for the tests. Every other target reuses one of the two (kmr_use_pch), so its compile
+# flags must be theirs: the warnings and sanitizers above and Qt's (-fPIC). Project headers stay out,
+# and so do QtTest's (their macros differ per test folder).
+option(KMR_PCH "Precompile the Qt and standard headers" ON)
+set(KMR_PCH_HEADERS
+    <algorithm> <cstdint> <functional> <map> <memory> <optional> <set> <span> <string> <string_view>
+    <utility> <vector>
+    <QAbstractTableModel> <QCheckBox> <QComboBox> <QDialog> <QEvent> <QLabel> <QLineEdit> <QList>
+    <QObject> <QPlainTextEdit> <QPointer> <QPushButton> <QStatusBar> <QString> <QStringList> <QTimer>
+    <QTreeView> <QWidget>)
+if(KMR_PCH)
+    set(pch_source ${CMAKE_BINARY_DIR}/kmr_pch.cpp)
+    file(WRITE ${pch_source} "// The anchor of the shared precompiled headers (see KmrCompileOptions.cmake).\n")
+    add_library(kmr_pch STATIC ${pch_source})
+    target_link_libraries(kmr_pch PRIVATE Qt6::Widgets kmr_compile_options)
+    target_precompile_headers(kmr_pch PRIVATE ${KMR_PCH_HEADERS})
+endif()
+
+# kmr_use_pch(<target> [TEST])
+# The target compiles with the shared precompiled headers: the libraries' or, with TEST, the tests'.
+function(kmr_use_pch target)
+    if(NOT KMR_PCH)
+        return()
+    endif()
+    if(ARGV1 STREQUAL "TEST")
+        if(NOT TARGET kmr_test_pch)
+            set(pch_source ${CMAKE_BINARY_DIR}/kmr_test_pch.cpp)
+            file(WRITE ${pch_source} "// The anchor of the tests' precompiled headers (see KmrCompileOptions.cmake).\n")
+            add_library(kmr_test_pch STATIC ${pch_source})
+            target_link_libraries(kmr_test_pch PRIVATE Qt6::Widgets GTest::gtest kmr_compile_options)
+            target_precompile_headers(kmr_test_pch PRIVATE ${KMR_PCH_HEADERS} <gtest/gtest.h>)
+        endif()
+        target_precompile_headers(${target} REUSE_FROM kmr_test_pch)
+    else()
+        target_precompile_headers(${target} REUSE_FROM kmr_pch)
+    endif()
+endfunction()
+
+# kmr_add_library(<name> SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...] [NO_PCH])
 # One static library per folder; the folder's parent is on the include path so that headers are
-# included as "folder/header.h".
+# included as "folder/header.h". It compiles with the shared precompiled headers unless NO_PCH says
+# it uses no Qt (and so compiles with other flags).
 function(kmr_add_library name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "NO_PCH" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
     add_library(${name} STATIC ${ARG_SOURCES})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} kmr_compile_options PRIVATE ${ARG_PRIVATE_LIBS})
+    if(NOT ARG_NO_PCH)
+        kmr_use_pch(${name})
+    endif()
 endfunction()
