@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/roweditor.h"
+#include "framework/rowlockstyle.h"
 #include "framework/rowstatus.h"
 #include "mib/mibarray.h"
 #include "snmp/vksnmpvarlist.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/rowlockstyle.h"
+
 #include <functional>
 #include <vector>
 
@@ -8,9 +10,6 @@
 
 class QWidget;
 class ReportListView;
-
-// How the locked controls of a list's editor are locked while a row is selected.
-enum class RowLockStyle { Disable, ReadOnly };
 
 // The two modes of a list with an editor below it. Add mode (no row selected): the index controls take
 // input, the buttons that add are enabled and those that act on a row are disabled. Edit mode (a row

@@ -2,6 +2,7 @@
 
 #include "forms/security/securityfields.h"
 #include "framework/rowdeletion.h"
+#include "framework/roweditor.h"
 #include "framework/validationlist.h"
 #include "mib/oid_security.h"
 #include "platform/promptservice.h"
