@@ -14,9 +14,9 @@ int MethodSlot(std::optional<int> type) {
     return !type || *type == kMethodOther ? kMethodUnset : *type;
 }
 
-bool CheckMethodOrder(const MethodTypes& slots, int localType) {
+bool CheckMethodOrder(const MethodTypes& methods, int localType) {
     bool ended = false;
-    for (int type : slots) {
+    for (int type : methods) {
         if (type == kMethodUnset) {
             continue;
         }
@@ -28,11 +28,11 @@ bool CheckMethodOrder(const MethodTypes& slots, int localType) {
     return true;
 }
 
-std::vector<int> IneffectiveMethods(const MethodTypes& slots, int localType) {
+std::vector<int> IneffectiveMethods(const MethodTypes& methods, int localType) {
     std::vector<int> dropped;
     bool ended = false;
-    for (int n = 0; n < static_cast<int>(slots.size()); ++n) {
-        const int type = slots[static_cast<std::size_t>(n)];
+    for (int n = 0; n < static_cast<int>(methods.size()); ++n) {
+        const int type = methods[static_cast<std::size_t>(n)];
         if (ended || type == kMethodUnset) {
             dropped.push_back(n);
             continue;

@@ -23,10 +23,10 @@ using MethodTypes = std::array<int, 4>;
 // The slot value of a type: unset for "other" (and for none chosen).
 int MethodSlot(std::optional<int> type);
 // True when no set method follows a method that ends the list.
-bool CheckMethodOrder(const MethodTypes& slots, int localType);
+bool CheckMethodOrder(const MethodTypes& methods, int localType);
 // The methods (0-based) to leave out of a write: every unset one and every one after the first method
 // that ends the list.
-std::vector<int> IneffectiveMethods(const MethodTypes& slots, int localType);
+std::vector<int> IneffectiveMethods(const MethodTypes& methods, int localType);
 
 // The guest VLAN name the switch holds, compared with the one typed: the same (held and equal), none held
 // (one typed), a different one held, or neither.

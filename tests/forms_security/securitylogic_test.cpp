@@ -14,7 +14,7 @@ constexpr int kRadius = 4;
 
 TEST(MethodOrder, MethodsAfterLocalOrNoneAreIneffective) {
     const struct {
-        MethodTypes slots;
+        MethodTypes methods;
         int local;
         bool ordered;
         std::vector<int> dropped;
@@ -29,9 +29,9 @@ TEST(MethodOrder, MethodsAfterLocalOrNoneAreIneffective) {
         {{kMethodLocal, kTacacs, 0, 0}, kMethodLocalEnabled, true, {2, 3}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::PrintToString(c.slots));
-        EXPECT_EQ(CheckMethodOrder(c.slots, c.local), c.ordered);
-        EXPECT_EQ(IneffectiveMethods(c.slots, c.local), c.dropped);
+        SCOPED_TRACE(::testing::PrintToString(c.methods));
+        EXPECT_EQ(CheckMethodOrder(c.methods, c.local), c.ordered);
+        EXPECT_EQ(IneffectiveMethods(c.methods, c.local), c.dropped);
     }
     EXPECT_EQ(MethodSlot(std::nullopt), kMethodUnset);
     EXPECT_EQ(MethodSlot(kMethodOther), kMethodUnset);
