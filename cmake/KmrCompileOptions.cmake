@@ -16,6 +16,13 @@ if(KMR_WERROR)
         target_compile_options(kmr_compile_options INTERFACE -Wno-error=maybe-uninitialized)
     endif()
 endif()
+# LLVM's linker where the machine has it: it links a sanitized test executable in about a third of the
+# time of the default one, and the build links some ninety of them.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld KMR_HAVE_LLD)
+if(KMR_HAVE_LLD)
+    target_link_options(kmr_compile_options INTERFACE -fuse-ld=lld)
+endif()
 if(KMR_SANITIZE)
     target_compile_options(kmr_compile_options INTERFACE -fsanitize=address,undefined
         -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
