@@ -94,26 +94,43 @@ Button CloseButton(const char* name) {
     return {.Name = name, .Caption = "Close", .Role = ButtonRole::Close};
 }
 
-Button ChangeRowButton(const char* name, FeatureRequest* const* request, const char* caption) {
+namespace {
+
+Button RowButton(const char* name, const char* caption, RowAction action, RowWrite write,
+                 std::function<void()> run) {
     return {.Name = name,
             .Caption = caption,
-            .Run =
-                [request] {
-                    (*request)->Write(
-                        {.Steps = {ChangeRowStep(**request)}, .ReRead = ReReadAfterWrite::Always});
-                },
-            .Mode = ButtonMode::RowMode};
+            .Run = std::move(run),
+            .Mode = action == RowAction::Create ? ButtonMode::AddMode : ButtonMode::RowMode,
+            .Role = ButtonRole::Row,
+            .Action = action,
+            .Write = std::move(write)};
 }
 
-Button DeleteRowButton(const char* name, FeatureRequest* const* request, const char* caption) {
-    return {.Name = name,
-            .Caption = caption,
-            .Run =
-                [request] {
-                    (*request)->Write(
-                        {.Steps = {DeleteRowStep(**request)}, .ReRead = ReReadAfterWrite::Always});
-                },
-            .Mode = ButtonMode::RowMode};
+} // namespace
+
+Button CreateRowButton(const char* name, RowWrite write, const char* caption) {
+    return RowButton(name, caption, RowAction::Create, std::move(write), nullptr);
+}
+
+Button ChangeRowButton(const char* name, RowWrite write, const char* caption) {
+    return RowButton(name, caption, RowAction::Change, std::move(write), nullptr);
+}
+
+Button DeleteRowButton(const char* name, RowWrite write, const char* caption) {
+    return RowButton(name, caption, RowAction::Delete, std::move(write), nullptr);
+}
+
+Button CreateRowButton(const char* name, std::function<void()> run, const char* caption) {
+    return RowButton(name, caption, RowAction::Create, {}, std::move(run));
+}
+
+Button ChangeRowButton(const char* name, std::function<void()> run, const char* caption) {
+    return RowButton(name, caption, RowAction::Change, {}, std::move(run));
+}
+
+Button DeleteRowButton(const char* name, std::function<void()> run, const char* caption) {
+    return RowButton(name, caption, RowAction::Delete, {}, std::move(run));
 }
 
 TFeatureForm::TFeatureForm(QWidget* owner, const FormSpec& spec) : QDialog(owner), pagesName_(spec.Pages) {
@@ -260,8 +277,8 @@ void TFeatureForm::Wire(std::unique_ptr<FeatureRequest> owned, const RequestSpec
     // act on: only the kit's Refresh, Stop and Close stay.
     const bool nothingToActOn = request.VarList.Count() == 0;
     for (const Button& button : spec.Buttons) {
-        QPushButton* made = AddButton(button);
-        if (nothingToActOn && button.Role == ButtonRole::Action) {
+        QPushButton* made = AddButton(button, &request);
+        if (nothingToActOn && (button.Role == ButtonRole::Action || button.Role == ButtonRole::Row)) {
             made->setEnabled(false);
         } else if (button.Mode == ButtonMode::AddMode) {
             addModeButtons.push_back(made);
@@ -358,7 +375,7 @@ void TFeatureForm::BuildTable(FeatureRequest& request, const RequestSpec& spec) 
 // ----------------------------------------------------------------------------------------------------
 // The button column
 
-QPushButton* TFeatureForm::AddButton(const Button& spec) {
+QPushButton* TFeatureForm::AddButton(const Button& spec, FeatureRequest* request) {
     auto* button = new QPushButton(ToWidgetText(spec.Caption != nullptr ? spec.Caption : ""), this);
     button->setObjectName(QString::fromLatin1(spec.Name));
     button->setAutoDefault(false);
@@ -378,6 +395,22 @@ QPushButton* TFeatureForm::AddButton(const Button& spec) {
         if (spec.Run) {
             OnClick(button, spec.Run);
         }
+        break;
+    case ButtonRole::Row:
+        if (request == nullptr) {
+            throw AppException("The row action " + std::string(spec.Name) +
+                               " stands in no request's buttons");
+        }
+        OnClick(button, [request, action = spec.Action, write = spec.Write, run = spec.Run] {
+            if (!request->MayActOnRow(action != RowAction::Create)) {
+                return;
+            }
+            if (run) {
+                run();
+            } else {
+                request->Write(RowActionPlan(*request, action, write));
+            }
+        });
         break;
     }
     return button;

@@ -75,8 +75,8 @@ public:
     // The layout of the body, left of the button column, and the editor's form rows.
     QVBoxLayout* Body() const { return body_; }
     QFormLayout* FormRows();
-    // A button at the end of the button column.
-    QPushButton* AddButton(const Button& button);
+    // A button at the end of the button column; a row action acts on `request`'s rows.
+    QPushButton* AddButton(const Button& button, FeatureRequest* request = nullptr);
     // The sample count over the label "Samples" in the button column.
     QLabel* AddCounter(const char* name);
 

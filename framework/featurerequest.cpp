@@ -255,6 +255,19 @@ bool FeatureRequest::MayAct(QWidget* parent) const {
     return false;
 }
 
+bool FeatureRequest::MayActOnRow(bool needsRow) const {
+    if (needsRow && ListView && ListView->SelectedRow() < 0) {
+        if (rows_.NoRowRefusal != nullptr) {
+            ShowInformation(ToWidgetText(rows_.NoRowRefusal), Owner());
+        }
+        return false;
+    }
+    if (rows_.Guard == RowGuard::SilentWhileBusy) {
+        return Busy == 0;
+    }
+    return MayAct(Owner());
+}
+
 void FeatureRequest::SetRows(const RowSpec& rows, RowEditor* editor) {
     rows_ = rows;
     editor_ = editor;

@@ -115,6 +115,10 @@ public:
     bool DataComplete() const;
     // True when the data is complete or the request has no gate; otherwise shows the refusal.
     bool MayAct(QWidget* parent) const;
+    // Whether a row action may act now, by the rows' guard: a change or delete (needsRow) of a table only
+    // with a row selected (else the rows' NoRowRefusal, where they give one), and then the gate (MayAct),
+    // or, while the request reads or writes, silently nothing.
+    bool MayActOnRow(bool needsRow) const;
     bool HasGate() const { return !refusal_.empty(); }
     bool RefusesCloseNow() const { return refusesClose_ && HasGate() && !DataComplete(); }
     bool RefusesRefresh() const { return refusesRefresh_ && HasGate(); }

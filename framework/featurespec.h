@@ -105,8 +105,10 @@ struct Field {
 // When a button is enabled: always, in Add mode only (no row selected), or with a row selected.
 enum class ButtonMode { Always, AddMode, RowMode };
 // What a button does: the kit's Refresh (every request read again), Stop (the table's walk ends at its
-// next reply) and Close, or the dialog's own handler.
-enum class ButtonRole { Action, Refresh, Stop, Close };
+// next reply) and Close; a row action of its request's table (Row), which the kit guards by the rows'
+// Guard and then writes by its RowWrite, or hands to Run where the dialog does more than the step; or
+// the dialog's own handler (Action).
+enum class ButtonRole { Action, Refresh, Stop, Close, Row };
 
 struct Button {
     const char* Name = nullptr;
@@ -114,20 +116,28 @@ struct Button {
     std::function<void()> Run;
     ButtonMode Mode = ButtonMode::Always;
     ButtonRole Role = ButtonRole::Action;
+    // Of a row action: what it does and writes.
+    RowAction Action = RowAction::Create;
+    RowWrite Write;
 };
 
 Button RefreshButton(const char* name, const char* caption = "Refresh");
 Button StopButton(const char* name);
 Button CloseButton(const char* name);
 
-class FeatureRequest;
+// The row actions of a table's editor, each a button of the request whose Buttons list it stands in:
+// Create (enabled in Add mode) writes a new row from the editor (CreateRowStep), Change and Delete
+// (enabled with a row selected) the selected row (ChangeRowStep, DeleteRowStep); the table is read again
+// once the switch has answered. Given a handler, the kit runs it instead of the write once the guard
+// has let the action act: a dialog's own checks before its own write.
+Button CreateRowButton(const char* name, RowWrite write = {}, const char* caption = "Add");
+Button ChangeRowButton(const char* name, RowWrite write = {}, const char* caption = "Set");
+Button DeleteRowButton(const char* name, RowWrite write = {}, const char* caption = "Delete");
+Button CreateRowButton(const char* name, std::function<void()> run, const char* caption = "Add");
+Button ChangeRowButton(const char* name, std::function<void()> run, const char* caption = "Set");
+Button DeleteRowButton(const char* name, std::function<void()> run, const char* caption = "Delete");
 
-// The buttons of a table's editor that write the selected row (enabled with a row selected) and read the
-// table again once the switch has answered: Set writes every column but the row status (ChangeRowStep),
-// Delete the row status destroy alone (DeleteRowStep). `request` is the dialog's member that AddRequest
-// fills, read when the button is clicked.
-Button ChangeRowButton(const char* name, FeatureRequest* const* request, const char* caption = "Set");
-Button DeleteRowButton(const char* name, FeatureRequest* const* request, const char* caption = "Delete");
+class FeatureRequest;
 
 // The request's data-complete gate: while a read or write of the request runs (and before its first
 // read), the dialog's actions answer the refusal text instead of acting; the dialog may also refuse to
@@ -138,6 +148,12 @@ struct GateSpec {
     bool RefusesClose = false;
     bool RefusesRefresh = false;
 };
+
+// What a row action answers while it may not act (Change and Delete never act without a selected row, and
+// then answer the rows' NoRowRefusal, or nothing without one): Gate, the request's gate (its refusal while
+// the data is not complete; a request without a gate acts at once, its write waiting for the read under way);
+// SilentWhileBusy, nothing at all while the request reads or writes.
+enum class RowGuard { Gate, SilentWhileBusy };
 
 // How the rows of a table are edited.
 // - Lock: how the locked fields are locked while a row is selected (disabled, or read-only).
@@ -157,6 +173,8 @@ struct GateSpec {
 //   editor, the field-group rules applied to the values shown. Of a fixed table, after every change of the
 //   selection. It does not run for the Add mode the table starts in (the dialog sets that state itself
 //   once it holds the request).
+// - Guard: what the row actions answer while they may not act; NoRowRefusal, what a change or delete
+//   answers without a selected row (none: nothing).
 struct RowSpec {
     RowLockStyle Lock = RowLockStyle::Disable;
     int Status = -1;
@@ -168,6 +186,8 @@ struct RowSpec {
     bool ClickBesideClears = true;
     std::function<void()> ClearEditor;
     std::function<void(bool editMode)> AfterModeChange;
+    RowGuard Guard = RowGuard::Gate;
+    const char* NoRowRefusal = nullptr;
 };
 
 // One request of the dialog with everything bound to it. Array is the dictionary's array (of a

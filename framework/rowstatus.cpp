@@ -50,3 +50,20 @@ WriteStep DeleteRowStep(FeatureRequest& request, DeleteWrites what) {
 bool StatusShows(const FeatureRequest& request, int value) {
     return request.ShowsOption(StatusVar(request), value);
 }
+
+WritePlan RowActionPlan(FeatureRequest& request, RowAction action, const RowWrite& write) {
+    switch (action) {
+    case RowAction::Create:
+        if (write.ThenChange) {
+            return {
+                .Steps = {CreateRowStep(request, write.LeaveOut), ChangeRowStep(request, {}, write.Change)},
+                .ReRead = write.ReRead};
+        }
+        return {.Steps = {CreateRowStep(request, write.LeaveOut)}, .ReRead = write.ReRead};
+    case RowAction::Change:
+        return {.Steps = {ChangeRowStep(request, write.LeaveOut, write.Change)}, .ReRead = write.ReRead};
+    case RowAction::Delete:
+        break;
+    }
+    return {.Steps = {DeleteRowStep(request, write.Delete)}, .ReRead = write.ReRead};
+}

@@ -40,3 +40,21 @@ WriteStep ChangeRowStep(FeatureRequest& request, std::vector<int> leaveOut = {},
 WriteStep DeleteRowStep(FeatureRequest& request, DeleteWrites what = DeleteWrites::StatusAlone);
 // Whether the status combo shows that SNMP value.
 bool StatusShows(const FeatureRequest& request, int value);
+
+// The three row actions of a table's buttons.
+enum class RowAction { Create, Change, Delete };
+
+// What a row action writes: its step (the variables it leaves out, what a change or a delete sends
+// besides the columns or the status), and the read after it. ThenChange: a create makes the row alone
+// with the variables left out, then writes every column of it in a change of its own, so that a create
+// the switch refuses (the row exists) overwrites nothing.
+struct RowWrite {
+    std::vector<int> LeaveOut;
+    ChangeWrites Change = ChangeWrites::ColumnsAlone;
+    DeleteWrites Delete = DeleteWrites::StatusAlone;
+    bool ThenChange = false;
+    ReReadAfterWrite ReRead = ReReadAfterWrite::Always;
+};
+
+// The plan of a row action: its step (or, of a create ThenChange, the create and the change) and its read.
+WritePlan RowActionPlan(FeatureRequest& request, RowAction action, const RowWrite& write);

@@ -27,19 +27,10 @@ TEgressACLPortGroupForm::TEgressACLPortGroupForm(QWidget* owner)
          .Counter = "StaticText1",
          .Gate = {.Refusal = "Get data not complete", .RefusesClose = true},
          .Rows = {.Status = Group::RowStatus, .ClearShowsCreate = true},
+         // Set writes the row as shown, its status with it.
          .Buttons = {RefreshButton("RefreshBtn"),
-                     {.Name = "btnSet",
-                      .Caption = "Set",
-                      .Run = [this] { btnSetClick(); },
-                      .Mode = ButtonMode::RowMode},
-                     {.Name = "btnAdd",
-                      .Caption = "Add",
-                      .Run = [this] { btnAddClick(); },
-                      .Mode = ButtonMode::AddMode},
-                     {.Name = "btnDelete",
-                      .Caption = "Delete",
-                      .Run = [this] { btnDeleteClick(); },
-                      .Mode = ButtonMode::RowMode},
+                     ChangeRowButton("btnSet", [this] { Groups->Write(OneSet(ReReadAfterWrite::Always)); }),
+                     CreateRowButton("btnAdd", [this] { btnAddClick(); }), DeleteRowButton("btnDelete"),
                      CloseButton("btnClose")}});
     PortSelector = Find<TStackingPortUitForm>("PortSelector");
 }
@@ -49,9 +40,6 @@ bool TEgressACLPortGroupForm::CheckPortsSelected() const {
 }
 
 void TEgressACLPortGroupForm::btnAddClick() {
-    if (!Groups->MayAct(this)) {
-        return;
-    }
     if (Groups->ControlText(Group::PortGroupId).isEmpty() || Groups->ControlText(Group::Name).isEmpty()) {
         ShowInformation(QStringLiteral("Please input Port Group ID and Group Name."), this);
         return;
@@ -61,12 +49,4 @@ void TEgressACLPortGroupForm::btnAddClick() {
         return;
     }
     Groups->Write({.Steps = {CreateRowStep(*Groups)}, .ReRead = ReReadAfterWrite::Always});
-}
-
-void TEgressACLPortGroupForm::btnSetClick() {
-    Groups->Write(OneSet(ReReadAfterWrite::Always));
-}
-
-void TEgressACLPortGroupForm::btnDeleteClick() {
-    Groups->Write({.Steps = {DeleteRowStep(*Groups)}, .ReRead = ReReadAfterWrite::Always});
 }

@@ -16,10 +16,6 @@ public:
 
     // A new group with its name and the ports ticked; refused without an ID and a name, or without a port.
     void btnAddClick();
-    // The selected group's ports as ticked now, with its name and row status as shown.
-    void btnSetClick();
-    // The selected group removed by its row status alone.
-    void btnDeleteClick();
     // Whether a port of the selector's unit page is ticked.
     bool CheckPortsSelected() const;
 };

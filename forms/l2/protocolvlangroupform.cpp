@@ -19,16 +19,8 @@ TProtocolVLANGroupForm::TProtocolVLANGroupForm(QWidget* owner)
          .List = "ListView1",
          .Counter = "Static",
          .Rows = {.Status = Group::GroupRowStatus, .ClearShowsCreate = true},
-         .Buttons = {RefreshButton("GetButton"),
-                     {.Name = "AddButton",
-                      .Caption = "Add",
-                      .Run = [this] { AddButtonClick(); },
-                      .Mode = ButtonMode::AddMode},
-                     {.Name = "DeleteButton",
-                      .Caption = "Delete",
-                      .Run = [this] { DeleteButtonClick(); },
-                      .Mode = ButtonMode::RowMode},
-                     CloseButton("btn1")}});
+         .Buttons = {RefreshButton("GetButton"), CreateRowButton("AddButton", [this] { AddButtonClick(); }),
+                     DeleteRowButton("DeleteButton"), CloseButton("btn1")}});
 }
 
 void TProtocolVLANGroupForm::AddButtonClick() {
@@ -48,11 +40,4 @@ void TProtocolVLANGroupForm::AddButtonClick() {
     }
     // The table is read again whatever the answer.
     GroupRequest->Write(OneSet(ReReadAfterWrite::Always));
-}
-
-void TProtocolVLANGroupForm::DeleteButtonClick() {
-    if (GroupRequest->ListView->SelectedRow() < 0) {
-        return;
-    }
-    GroupRequest->Write({.Steps = {DeleteRowStep(*GroupRequest)}, .ReRead = ReReadAfterWrite::Always});
 }

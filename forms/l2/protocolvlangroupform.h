@@ -13,5 +13,4 @@ public:
     FeatureRequest* GroupRequest = nullptr;
 
     void AddButtonClick();
-    void DeleteButtonClick();
 };

@@ -14,13 +14,11 @@ TUnicastFilterInformationForm::TUnicastFilterInformationForm(QWidget* owner)
                                              .PortTab = "Allow to go to ports"});
     table.Rows.Lock = RowLockStyle::ReadOnly;
     table.Rows.RefreshClearsEditor = false;
+    // Add checks what was typed before the gate: the dialog's own button, not the kit's row action.
     table.Buttons = {
         RefreshButton("RefreshBtn"),
         {.Name = "SetBtn", .Caption = "Add", .Run = [this] { SetBtnClick(); }, .Mode = ButtonMode::AddMode},
-        {.Name = "DeleteBtn",
-         .Caption = "Delete",
-         .Run = [this] { DeleteBtnClick(); },
-         .Mode = ButtonMode::RowMode},
+        DeleteRowButton("DeleteBtn", [this] { DeleteBtnClick(); }),
         CloseButton("CloseButton")};
     Request = AddRequest(table);
 }

@@ -23,39 +23,16 @@ TVlanStaticForm::TVlanStaticForm(QWidget* owner) : TFeatureForm(owner, {.Width =
          .Counter = "ST_Count2",
          .Gate = {.Refusal = "Get data not complete", .RefusesClose = true},
          .Rows = {.Status = Static::RowStatus},
-         .Buttons = {RefreshButton("RefreshBtn"),
-                     {.Name = "SetBtn",
-                      .Caption = "Set",
-                      .Run = [this] { SetBtnClick(); },
-                      .Mode = ButtonMode::RowMode},
-                     {.Name = "AddBtn",
-                      .Caption = "Add",
-                      .Run = [this] { AddBtnClick(); },
-                      .Mode = ButtonMode::AddMode},
-                     {.Name = "DeleteBtn",
-                      .Caption = "Delete",
-                      .Run = [this] { DeleteBtnClick(); },
-                      .Mode = ButtonMode::RowMode},
-                     StopButton("btnStop"),
-                     CloseButton("btnClose")}});
+         .Buttons = {RefreshButton("RefreshBtn"), ChangeRowButton("SetBtn"),
+                     CreateRowButton("AddBtn", [this] { AddBtnClick(); }), DeleteRowButton("DeleteBtn"),
+                     StopButton("btnStop"), CloseButton("btnClose")}});
     NextFreeIndexRequest = AddRequest({.Array = &NextFree::Array,
                                        .Blocking = true,
                                        .Fields = {{"Next Free Local VLAN Index", "NextFreeLocalVlanIndex",
                                                    NextFree::NextFreeLocalVlanIndex, FieldKind::Text}}});
 }
 
-void TVlanStaticForm::SetBtnClick() {
-    if (StaticTableRequest->ListView->SelectedRow() < 0) {
-        return;
-    }
-    StaticTableRequest->Write(
-        {.Steps = {ChangeRowStep(*StaticTableRequest)}, .ReRead = ReReadAfterWrite::Always});
-}
-
 void TVlanStaticForm::AddBtnClick() {
-    if (!StaticTableRequest->MayAct(this)) {
-        return;
-    }
     if (StaticTableRequest->ControlText(Static::VlanId).isEmpty()) {
         ShowInformation(QStringLiteral("Please input VLAN ID."), this);
         return;
@@ -70,12 +47,4 @@ void TVlanStaticForm::AddBtnClick() {
                                          {.LeaveOut = {Static::VlanName, Static::EgressPorts,
                                                        Static::UntaggedPorts, Static::RowStatus}}},
                                .ReRead = ReReadAfterWrite::Always});
-}
-
-void TVlanStaticForm::DeleteBtnClick() {
-    if (StaticTableRequest->ListView->SelectedRow() < 0) {
-        return;
-    }
-    StaticTableRequest->Write(
-        {.Steps = {DeleteRowStep(*StaticTableRequest)}, .ReRead = ReReadAfterWrite::Always});
 }

@@ -14,7 +14,5 @@ public:
     FeatureRequest* StaticTableRequest = nullptr;
     FeatureRequest* NextFreeIndexRequest = nullptr;
 
-    void SetBtnClick();
     void AddBtnClick();
-    void DeleteBtnClick();
 };

@@ -21,8 +21,7 @@ constexpr std::array<const char*, 3> kGrids{"ScrollBox1", "ScrollBox2", "ScrollB
 // A per-VLAN table of all, static and forbidden ports, each list on a grid of its tab. Set writes the
 // static and forbidden ports of the selected VLAN (all ports is read only) and reads the table again once
 // the switch has answered.
-RequestSpec VlanPortListsTable(const MibArray& array, const std::array<const char*, 3>& tabs,
-                               FeatureRequest* const* request) {
+RequestSpec VlanPortListsTable(const MibArray& array, const std::array<const char*, 3>& tabs) {
     return {.Array = &array,
             .Kind = MVT_FMV,
             .Fields = {{tabs[0], kGrids[0], All::AllPorts, FieldKind::PortGrid},
@@ -30,23 +29,23 @@ RequestSpec VlanPortListsTable(const MibArray& array, const std::array<const cha
                        {tabs[2], kGrids[2], All::ForbiddenPorts, FieldKind::PortGrid}},
             .List = "LV_dot1qForwardUnregisteredEntry",
             .Counter = "ST_Count",
-            .Buttons = {RefreshButton("RefreshBtn"), ChangeRowButton("SetBtn", request)}};
+            .Buttons = {RefreshButton("RefreshBtn"), ChangeRowButton("SetBtn")}};
 }
 
 } // namespace
 
 TMulticastForwardingInformationForm::TMulticastForwardingInformationForm(QWidget* owner)
     : TFeatureForm(owner, {.Width = 696, .Height = 514, .Status = StatusKind::Memo}) {
-    Request = AddRequest(VlanPortListsTable(
-        All::Array, {"All Forwarded Ports", "All Static Ports", "All Forbiden Ports"}, &Request));
+    Request = AddRequest(
+        VlanPortListsTable(All::Array, {"All Forwarded Ports", "All Static Ports", "All Forbiden Ports"}));
 }
 
 // The forward-unregistered lists show on their grids and Set writes them as the forward-all dialog does.
 TForwardUnregisteredInformationForm::TForwardUnregisteredInformationForm(QWidget* owner)
     : TFeatureForm(owner, {.Width = 696, .Height = 480, .Status = StatusKind::Memo}) {
-    Request = AddRequest(VlanPortListsTable(
-        Unregistered::Array,
-        {"Unregistered Ports", "Unregisteried Static Ports", "Unregistered Forbidden Ports"}, &Request));
+    Request = AddRequest(
+        VlanPortListsTable(Unregistered::Array, {"Unregistered Ports", "Unregisteried Static Ports",
+                                                 "Unregistered Forbidden Ports"}));
 }
 
 TTpGroupDestinationForwardedForm::TTpGroupDestinationForwardedForm(QWidget* owner)

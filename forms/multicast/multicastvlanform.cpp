@@ -71,16 +71,8 @@ TMulticastVlanForm::TMulticastVlanForm(QWidget* owner, const MulticastVlanFamily
          .Gate = {.Refusal = "Get data not complete", .RefusesClose = true},
          .Rows = {.Status = Igmp::RowStatus,
                   .AfterModeChange = [this](bool editMode) { FollowMode(editMode); }},
-         .Buttons = {RefreshButton("btnGet"),
-                     {.Name = "btnSet",
-                      .Caption = "Set",
-                      .Run = [this] { SetBtnClick(); },
-                      .Mode = ButtonMode::RowMode},
-                     {.Name = "btnAdd",
-                      .Caption = "Add",
-                      .Run = [this] { AddBtnClick(); },
-                      .Mode = ButtonMode::AddMode},
-                     DeleteRowButton("btnDelete", &MulticastVlanRequest),
+         .Buttons = {RefreshButton("btnGet"), ChangeRowButton("btnSet", [this] { SetBtnClick(); }),
+                     CreateRowButton("btnAdd", [this] { AddBtnClick(); }), DeleteRowButton("btnDelete"),
                      CloseButton("btnClose")}});
     connect(Find<QComboBox>("CBoxType"), &QComboBox::currentIndexChanged, this, [this] { FollowType(); });
     FollowMode(false);
@@ -119,9 +111,6 @@ bool TMulticastVlanForm::ReplaceAddressPasses() {
 
 void TMulticastVlanForm::SetBtnClick() {
     FeatureRequest& request = *MulticastVlanRequest;
-    if (!request.MayAct(this)) {
-        return;
-    }
     // The name, the replace address and the remap priority are written only when given; the profile ID
     // list always, also empty; the type as the user chose it; the row status active, so that a multicast
     // VLAN the switch holds out of service is put back into service.
@@ -143,9 +132,6 @@ void TMulticastVlanForm::SetBtnClick() {
 
 void TMulticastVlanForm::AddBtnClick() {
     FeatureRequest& request = *MulticastVlanRequest;
-    if (!request.MayAct(this)) {
-        return;
-    }
     auto* vid = Find<QLineEdit>("VlanIDEdit");
     if (!PassValidation({{[&] { return vid->text().isEmpty(); }, "Multicast VLAN ID need to input.", vid}},
                         this)) {

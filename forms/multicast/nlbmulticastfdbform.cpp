@@ -29,7 +29,7 @@ TNLBMulticastFDBForm::TNLBMulticastFDBForm(QWidget* owner)
          .Rows = {.Status = Nlb::RowStatus},
          .Buttons = {RefreshButton("RefreshBtn"),
                      // The egress ports of the selected entry; its row status is never written here.
-                     ChangeRowButton("SetBtn", &Request),
+                     ChangeRowButton("SetBtn"),
                      {.Name = "AddBtn",
                       .Caption = "Add",
                       .Run = [this] { AddBtnClick(); },

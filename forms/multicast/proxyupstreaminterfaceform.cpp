@@ -47,7 +47,7 @@ TProxyUpstreamInterfaceForm::TProxyUpstreamInterfaceForm(QWidget* owner, const U
          .Buttons = {RefreshButton("btnGet"),
                      // VLAN ID, static router ports, interval and source address of the selected interface;
                      // the dynamic router ports are read only.
-                     ChangeRowButton("btnSet", &UpstreamRequest), CloseButton("btnClose")}});
+                     ChangeRowButton("btnSet"), CloseButton("btnClose")}});
     if (editsNeedARow) {
         TakeInputOnlyWithARow(false);
     }

@@ -35,8 +35,7 @@ TSnoopingRouterPortsForm::TSnoopingRouterPortsForm(QWidget* owner, const RouterP
          .Gate = {.Refusal = "Get data not complete", .RefusesClose = true},
          .Buttons = {RefreshButton("btnGet"),
                      // The static and forbidden ports of the selected VLAN; the dynamic ones are read only.
-                     ChangeRowButton("btnSet", &RouterPortRequest), StopButton("btnStop"),
-                     CloseButton("btnClose")}});
+                     ChangeRowButton("btnSet"), StopButton("btnStop"), CloseButton("btnClose")}});
 }
 
 TIGMPRouterPortsForm::TIGMPRouterPortsForm(QWidget* owner) : TSnoopingRouterPortsForm(owner, kIgmp) {}

@@ -59,28 +59,12 @@ TSnoopingStaticGroupForm::TSnoopingStaticGroupForm(QWidget* owner, const StaticG
          .Buttons = {RefreshButton("btnGet"),
                      // The member ports of the selected group with its row status active, so
                      // that a group the switch holds out of service is put back into service.
-                     {.Name = "btnSet",
-                      .Caption = "Set",
-                      .Run = [this] { SetBtnClick(); },
-                      .Mode = ButtonMode::RowMode},
-                     {.Name = "btnAdd",
-                      .Caption = "Add",
-                      .Run = [this] { AddBtnClick(); },
-                      .Mode = ButtonMode::AddMode},
-                     DeleteRowButton("btnDelete", &StaticGroupRequest),
+                     ChangeRowButton("btnSet", {.Change = ChangeWrites::ColumnsAndActive}),
+                     CreateRowButton("btnAdd", [this] { AddBtnClick(); }), DeleteRowButton("btnDelete"),
                      CloseButton("btnClose")}});
 }
 
-void TSnoopingStaticGroupForm::SetBtnClick() {
-    StaticGroupRequest->Write(
-        {.Steps = {ChangeRowStep(*StaticGroupRequest, {}, ChangeWrites::ColumnsAndActive)},
-         .ReRead = ReReadAfterWrite::Always});
-}
-
 void TSnoopingStaticGroupForm::AddBtnClick() {
-    if (!StaticGroupRequest->MayAct(this)) {
-        return;
-    }
     auto* vid = Find<QLineEdit>("VlanIDEdit");
     auto* address = Find<QLineEdit>("RepalceIPEdit");
     const bool valid =

@@ -30,7 +30,6 @@ public:
 
     FeatureRequest* StaticGroupRequest = nullptr;
 
-    void SetBtnClick();
     void AddBtnClick();
 
 private:

@@ -39,14 +39,8 @@ TRSPANForm::TRSPANForm(QWidget* owner) : TFeatureForm(owner, {.Width = 680, .Hei
                                  .Caption = "Set",
                                  .Run = [this] { btnSetClick(); },
                                  .Mode = ButtonMode::RowMode},
-                                {.Name = "btnAdd",
-                                 .Caption = "Add",
-                                 .Run = [this] { btnAddClick(); },
-                                 .Mode = ButtonMode::AddMode},
-                                {.Name = "btnDelete",
-                                 .Caption = "Delete",
-                                 .Run = [this] { btnDeleteClick(); },
-                                 .Mode = ButtonMode::RowMode},
+                                CreateRowButton("btnAdd", [this] { btnAddClick(); }),
+                                DeleteRowButton("btnDelete"),
                                 CloseButton("btnClose")}});
 }
 
@@ -80,9 +74,6 @@ void TRSPANForm::btnSetClick() {
 }
 
 void TRSPANForm::btnAddClick() {
-    if (!RspanRequest->MayAct(this)) {
-        return;
-    }
     auto* vlanId = RspanRequest->ControlAs<QLineEdit>(Rspan::VlanId);
     if (!PassValidation({{[&] { return vlanId->text().isEmpty(); }, "VLAN ID need to input.", vlanId}},
                         this)) {
@@ -91,11 +82,4 @@ void TRSPANForm::btnAddClick() {
     RspanRequest->Write({.Steps = {CreateRowStep(
                              *RspanRequest, {Rspan::SourceIngress, Rspan::SourceEgress, Rspan::Redirect})},
                          .ReRead = ReReadAfterWrite::Always});
-}
-
-void TRSPANForm::btnDeleteClick() {
-    if (!RspanRequest->MayAct(this) || RspanRequest->ListView->SelectedRow() < 0) {
-        return;
-    }
-    RspanRequest->Write({.Steps = {DeleteRowStep(*RspanRequest)}, .ReRead = ReReadAfterWrite::Always});
 }

@@ -16,7 +16,6 @@ public:
 
     void btnSetClick();
     void btnAddClick();
-    void btnDeleteClick();
 
 private:
     // Whether the redirect boxes differ from the selected row as it was read.

@@ -21,13 +21,10 @@ TARPIPV6ControlForm::TARPIPV6ControlForm(QWidget* owner)
                     .IndexCount = 3,
                     .List = "ListView1",
                     .Counter = "StaticText1",
-                    .Rows = {.Status = Neighbor::RouteStatus},
+                    .Rows = {.Status = Neighbor::RouteStatus, .NoRowRefusal = "Choose the item first."},
                     .Buttons = {RefreshButton("btnGet"),
                                 {.Name = "btnAdd", .Caption = "Add", .Run = [this] { EditForm->Open(true); }},
-                                {.Name = "btnDelete",
-                                 .Caption = "Delete",
-                                 .Run = [this] { DeleteClick(); },
-                                 .Mode = ButtonMode::RowMode},
+                                DeleteRowButton("btnDelete"),
                                 CloseButton("btnClose")}});
     EditForm = new TFeatureSubDialog(
         this, *NeighborRequest,
@@ -71,12 +68,4 @@ bool TARPIPV6ControlForm::ValidateFields() {
          {[&] { return text(Neighbor::InterfaceName).empty(); }, "Please input an Index first",
           interfaceName}},
         EditForm);
-}
-
-void TARPIPV6ControlForm::DeleteClick() {
-    if (NeighborRequest->ListView->SelectedRow() < 0) {
-        ShowInformation(QStringLiteral("Choose the item first."), this);
-        return;
-    }
-    NeighborRequest->Write({.Steps = {DeleteRowStep(*NeighborRequest)}, .ReRead = ReReadAfterWrite::Always});
 }

@@ -14,8 +14,6 @@ public:
     // The add dialog (TARPIPv6ControlEditForm of the layout), bound to the list's request.
     TFeatureSubDialog* EditForm = nullptr;
 
-    void DeleteClick();
-
 private:
     bool ValidateFields();
 };

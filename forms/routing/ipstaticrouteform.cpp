@@ -32,16 +32,15 @@ TIpStaticRouteForm::TIpStaticRouteForm(QWidget* owner) : TFeatureForm(owner, {.W
                     .List = "ListView1",
                     .Counter = "StaticText1",
                     .Gate = {.Refusal = "Get data not complete", .RefusesClose = true},
-                    .Rows = {.Status = Route::Status, .Values = kStaticStatusValues},
+                    .Rows = {.Status = Route::Status,
+                             .Values = kStaticStatusValues,
+                             .NoRowRefusal = "Choose the item first."},
                     .Buttons = {RefreshButton("GetButton"),
                                 {.Name = "AddButton", .Caption = "Add", .Run = [this] { AddButtonClick(); }},
                                 {.Name = "btnDefaultRoute",
                                  .Caption = "Add Default Route",
                                  .Run = [this] { DefaultRouteButtonClick(); }},
-                                {.Name = "DeleteButton",
-                                 .Caption = "Delete",
-                                 .Run = [this] { DeleteButtonClick(); },
-                                 .Mode = ButtonMode::RowMode},
+                                DeleteRowButton("DeleteButton"),
                                 CloseButton("CloseButton")}});
     Find<QPushButton>("btnDefaultRoute")->setDefault(true);
     EditForm = new TFeatureSubDialog(
@@ -149,12 +148,4 @@ WritePlan TIpStaticRouteForm::AddPlan() {
         }
     }
     return {.Steps = {CreateRowStep(*RouteRequest, std::move(leaveOut))}, .ReRead = ReReadAfterWrite::Always};
-}
-
-void TIpStaticRouteForm::DeleteButtonClick() {
-    if (RouteRequest->ListView->SelectedRow() < 0) {
-        ShowInformation(QStringLiteral("Choose the item first."), this);
-        return;
-    }
-    RouteRequest->Write({.Steps = {DeleteRowStep(*RouteRequest)}, .ReRead = ReReadAfterWrite::Always});
 }

@@ -18,7 +18,6 @@ public:
 
     void AddButtonClick();
     void DefaultRouteButtonClick();
-    void DeleteButtonClick();
     // Whether the add dialog adds the default route.
     bool AddsDefaultRoute() const { return defaultRoute_; }
 

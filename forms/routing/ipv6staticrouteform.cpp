@@ -29,15 +29,13 @@ TIpv6StaticRouteForm::TIpv6StaticRouteForm(QWidget* owner)
          .IndexCount = 4,
          .List = "ListView1",
          .Counter = "StaticText1",
-         .Rows = {.Status = Route::Status},
+         .Rows = {.Status = Route::Status, .NoRowRefusal = "Choose the item first."},
          .Buttons = {
              RefreshButton("btnGet"),
              {.Name = "btnAdd", .Caption = "Add", .Run = [this] { AddClick(); }},
              {.Name = "btnAddDefault", .Caption = "Add Default", .Run = [this] { AddDefaultClick(); }},
-             {.Name = "btnDelete",
-              .Caption = "Delete",
-              .Run = [this] { DeleteClick(); },
-              .Mode = ButtonMode::RowMode},
+             // Status destroy alone: the row's other columns as shown are no part of removing it.
+             DeleteRowButton("btnDelete"),
              CloseButton("btnClose")}});
     EditForm = new TFeatureSubDialog(
         this, *RouteRequest,
@@ -119,13 +117,4 @@ bool TIpv6StaticRouteForm::ValidateFields() {
          {[&] { return !text(Route::Metric).empty() && !ParseInteger(text(Route::Metric), 1, 65535); },
           "Metric should between 1-65535", metric}},
         EditForm);
-}
-
-void TIpv6StaticRouteForm::DeleteClick() {
-    if (RouteRequest->ListView->SelectedRow() < 0) {
-        ShowInformation(QStringLiteral("Choose the item first."), this);
-        return;
-    }
-    // Status destroy alone: the row's other columns as shown are no part of removing it.
-    RouteRequest->Write({.Steps = {DeleteRowStep(*RouteRequest)}, .ReRead = ReReadAfterWrite::Always});
 }

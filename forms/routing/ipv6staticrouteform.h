@@ -16,7 +16,6 @@ public:
 
     void AddClick();
     void AddDefaultClick();
-    void DeleteClick();
 
 private:
     void OpenEditForm(bool defaultRoute);

@@ -30,18 +30,9 @@ TPolicyRouteForm::TPolicyRouteForm(QWidget* owner) : TFeatureForm(owner, {.Width
          .Rows = {.Status = Policy::RowStatus,
                   .AfterModeChange = [this](bool rowSelected) { EnableRouteFields(rowSelected); }},
          .Buttons = {{.Name = "RefreshButton", .Caption = "Refresh", .Run = [this] { RefreshButtonClick(); }},
-                     {.Name = "SetButton",
-                      .Caption = "Set",
-                      .Run = [this] { SetButtonClick(); },
-                      .Mode = ButtonMode::RowMode},
-                     {.Name = "AddButton",
-                      .Caption = "Add",
-                      .Run = [this] { AddButtonClick(); },
-                      .Mode = ButtonMode::AddMode},
-                     {.Name = "DeleteButton",
-                      .Caption = "Delete",
-                      .Run = [this] { DeleteButtonClick(); },
-                      .Mode = ButtonMode::RowMode},
+                     ChangeRowButton("SetButton", [this] { SetButtonClick(); }),
+                     CreateRowButton("AddButton", [this] { AddButtonClick(); }),
+                     DeleteRowButton("DeleteButton"),
                      StopButton("StopButton"),
                      CloseButton("CloseButton")}});
     if (auto* state = RouteRequest->ControlAs<QComboBox>(Policy::RowStatus)) {
@@ -86,9 +77,6 @@ void TPolicyRouteForm::AddButtonClick() {
 }
 
 void TPolicyRouteForm::SetButtonClick() {
-    if (RouteRequest->ListView->SelectedRow() < 0) {
-        return;
-    }
     // The Row Status goes with the route's fields only when it switches the route on or off.
     const std::optional<int32_t> state = RouteRequest->ShownOption(Policy::RowStatus);
     std::vector<int> leaveOut;
@@ -96,10 +84,4 @@ void TPolicyRouteForm::SetButtonClick() {
         leaveOut.push_back(Policy::RowStatus);
     }
     RouteRequest->Write({.Steps = {{.LeaveOut = std::move(leaveOut)}}, .ReRead = ReReadAfterWrite::Always});
-}
-
-void TPolicyRouteForm::DeleteButtonClick() {
-    if (RouteRequest->ListView->SelectedRow() >= 0) {
-        RouteRequest->Write({.Steps = {DeleteRowStep(*RouteRequest)}, .ReRead = ReReadAfterWrite::Always});
-    }
 }

@@ -15,7 +15,6 @@ public:
     void RefreshButtonClick();
     void AddButtonClick();
     void SetButtonClick();
-    void DeleteButtonClick();
     // A row status the user may not choose for an existing route is named as such.
     void StateComboBoxChange();
 

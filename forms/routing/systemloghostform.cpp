@@ -27,17 +27,14 @@ TSystemLogHostForm::TSystemLogHostForm(QWidget* owner) : TFeatureForm(owner, {.W
          .List = "ListView1",
          .Counter = "StaticText1",
          .Gate = {.Refusal = "Get data not complete"},
-         .Rows = {.Status = Host::RowStatus},
+         .Rows = {.Status = Host::RowStatus, .NoRowRefusal = "Choose the item first."},
          .Buttons = {RefreshButton("GetButton"),
                      {.Name = "EditButton",
                       .Caption = "Edit",
                       .Run = [this] { EditButtonClick(); },
                       .Mode = ButtonMode::RowMode},
                      {.Name = "AddButton", .Caption = "Add", .Run = [this] { EditForm->Open(true); }},
-                     {.Name = "DeleteButton",
-                      .Caption = "Delete",
-                      .Run = [this] { DeleteButtonClick(); },
-                      .Mode = ButtonMode::RowMode},
+                     DeleteRowButton("DeleteButton"),
                      CloseButton("Button1")}});
     EditForm = new TFeatureSubDialog(
         this, *HostRequest,
@@ -156,12 +153,4 @@ WritePlan TSystemLogHostForm::HostPlan(bool adding) {
     WriteStep step = adding ? CreateRowStep(*HostRequest, std::move(leaveOut))
                             : WriteStep{.LeaveOut = std::move(leaveOut)};
     return {.Steps = {std::move(step)}, .ReRead = ReReadAfterWrite::Always};
-}
-
-void TSystemLogHostForm::DeleteButtonClick() {
-    if (HostRequest->ListView->SelectedRow() < 0) {
-        ShowInformation(QStringLiteral("Choose the item first."), this);
-        return;
-    }
-    HostRequest->Write({.Steps = {DeleteRowStep(*HostRequest)}, .ReRead = ReReadAfterWrite::Always});
 }

@@ -16,7 +16,6 @@ public:
     TFeatureSubDialog* EditForm = nullptr;
 
     void EditButtonClick();
-    void DeleteButtonClick();
 
 private:
     void ShowMode(bool adding);

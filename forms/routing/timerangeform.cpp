@@ -35,19 +35,12 @@ TTimeRangeForm::TTimeRangeForm(QWidget* owner) : TFeatureForm(owner, {.Width = 6
          .Counter = "StaticText1",
          .Gate = {.Refusal = "Get data not complete", .RefusesClose = true},
          .Rows = {.Status = Range::Status, .AfterModeChange = [this](bool) { ShowWeekDays(); }},
-         .Buttons = {
-             RefreshButton("btnGet"),
-             {.Name = "btnSet",
-              .Caption = "Edit",
-              .Run = [this] { EditClick(); },
-              .Mode = ButtonMode::RowMode},
-             {.Name = "btnAdd", .Caption = "Add", .Run = [this] { AddClick(); }, .Mode = ButtonMode::AddMode},
-             {.Name = "btnDelete",
-              .Caption = "Delete",
-              .Run = [this] { DeleteClick(); },
-              .Mode = ButtonMode::RowMode},
-             StopButton("btnStop"),
-             CloseButton("btnClose")}});
+         .Buttons = {RefreshButton("btnGet"),
+                     ChangeRowButton(
+                         "btnSet", [this] { EditClick(); }, "Edit"),
+                     CreateRowButton("btnAdd", [this] { AddClick(); }),
+                     // Status destroy alone: what was typed into the row's fields is no part of removing it.
+                     DeleteRowButton("btnDelete"), StopButton("btnStop"), CloseButton("btnClose")}});
     FormRows()->addRow(new QLabel(QStringLiteral("(Time hh:mm:ss )"), this));
     BuildDayBoxes();
 }
@@ -93,9 +86,6 @@ bool TTimeRangeForm::ValidateRange() {
 }
 
 void TTimeRangeForm::AddClick() {
-    if (!RangeRequest->MayAct(this)) {
-        return;
-    }
     // The name is the new range's index: without one the switch would make a range that has no name.
     QWidget* name = RangeRequest->Control(Range::Name);
     const bool named = PassValidation({{[this] { return RangeRequest->ControlText(Range::Name).isEmpty(); },
@@ -108,14 +98,7 @@ void TTimeRangeForm::AddClick() {
 
 void TTimeRangeForm::EditClick() {
     // The range's columns with the Status it was read with.
-    if (RangeRequest->ListView->SelectedRow() >= 0 && RangeRequest->MayAct(this) && ValidateRange()) {
+    if (ValidateRange()) {
         RangeRequest->Write({.Steps = {WriteStep{}}, .ReRead = ReReadAfterWrite::Always});
-    }
-}
-
-void TTimeRangeForm::DeleteClick() {
-    // Status destroy alone: what was typed into the row's fields is no part of removing it.
-    if (RangeRequest->ListView->SelectedRow() >= 0) {
-        RangeRequest->Write({.Steps = {DeleteRowStep(*RangeRequest)}, .ReRead = ReReadAfterWrite::Always});
     }
 }

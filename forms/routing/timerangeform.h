@@ -20,7 +20,6 @@ public:
 
     void AddClick();
     void EditClick();
-    void DeleteClick();
 
 private:
     void BuildDayBoxes();

@@ -75,15 +75,8 @@ TServerGroupForm::TServerGroupForm(QWidget* owner)
          // Add checks the name against the rows: not before the walk has ended.
          .Gate = {.Refusal = "Get data not complete"},
          .Rows = {.Status = Group::RowStatus, .AfterModeChange = [this](bool) { DisableMembers(); }},
-         .Buttons = {RefreshButton("GetButton"),
-                     {.Name = "AddButton",
-                      .Caption = "Add",
-                      .Run = [this] { AddButtonClick(); },
-                      .Mode = ButtonMode::AddMode},
-                     {.Name = "DeleteButton",
-                      .Caption = "Delete",
-                      .Run = [this] { DeleteButtonClick(); },
-                      .Mode = ButtonMode::RowMode},
+         .Buttons = {RefreshButton("GetButton"), CreateRowButton("AddButton", [this] { AddButtonClick(); }),
+                     DeleteRowButton("DeleteButton", [this] { DeleteButtonClick(); }),
                      CloseButton("Closebtn")}});
     DisableMembers();
 }
@@ -97,9 +90,6 @@ void TServerGroupForm::DisableMembers() {
 }
 
 void TServerGroupForm::AddButtonClick() {
-    if (!ServerGroupRequest->MayAct(this)) {
-        return;
-    }
     QWidget* name = ServerGroupRequest->Control(Group::Name);
     const QString typed = ServerGroupRequest->ControlText(Group::Name);
     if (!PassValidation({{[&] { return typed.isEmpty(); }, "Server Group Name can not be null.", name},
@@ -114,9 +104,6 @@ void TServerGroupForm::AddButtonClick() {
 }
 
 void TServerGroupForm::DeleteButtonClick() {
-    if (!ServerGroupRequest->MayAct(this) || ServerGroupRequest->ListView->SelectedRow() < 0) {
-        return;
-    }
     const QString name = ServerGroupRequest->ControlText(Group::Name);
     if (!PassValidation({{[&] { return name.isEmpty(); }, "Server Group Name can not be null."},
                          {[&] { return IsDefaultGroup(name); }, "Default Server Group can not be deleted."}},
@@ -147,7 +134,9 @@ TServerInformationForm::TServerInformationForm(QWidget* owner)
                     HiddenCombo("Row Status", "RowComboBox", Server::RowStatus)},
          .List = "ListView1",
          .Counter = "Static",
-         .Rows = {.Status = Server::RowStatus, .ClearEditor = [this] { ResetEditor(); }},
+         .Rows = {.Status = Server::RowStatus,
+                  .ClearEditor = [this] { ResetEditor(); },
+                  .Guard = RowGuard::SilentWhileBusy},
          .Buttons = AaaListButtons([this] { AddButtonClick(); }, [this] { EditButtonClick(); },
                                    [this] { DeleteButtonClick(); })});
 }
@@ -171,9 +160,6 @@ std::vector<int> TServerInformationForm::EmptySettings() const {
 }
 
 void TServerInformationForm::AddButtonClick() {
-    if (ServerRequest->Busy != 0) {
-        return;
-    }
     QWidget* ip = ServerRequest->Control(Server::Ip);
     const QString address = ServerRequest->ControlText(Server::Ip);
     const QString protocol = ServerRequest->ControlText(Server::AuthenticationProtocol);
@@ -202,9 +188,6 @@ void TServerInformationForm::AddButtonClick() {
 }
 
 void TServerInformationForm::EditButtonClick() {
-    if (ServerRequest->Busy != 0 || ServerRequest->ListView->SelectedRow() < 0) {
-        return;
-    }
     if (!PassValidation(
             {{[this] { return ServerRequest->ControlText(Server::Ip).isEmpty(); }, "Server IP must be set."},
              {[this] { return ServerRequest->ControlText(Server::AuthenticationProtocol).isEmpty(); },
@@ -218,9 +201,6 @@ void TServerInformationForm::EditButtonClick() {
 
 void TServerInformationForm::DeleteButtonClick() {
     ReportListView* list = ServerRequest->ListView;
-    if (ServerRequest->Busy != 0 || list->SelectedRow() < 0) {
-        return;
-    }
     DeleteSelectedRow(*ServerRequest, Server::RowStatus, "destroy");
     list->SelectRow(-1);
     ServerRequest->Editor()->EnterAddMode(true);

@@ -31,17 +31,12 @@ TBindingTableForm::TBindingTableForm(QWidget* owner, const BindingTableSpec& spe
     : TFeatureForm(owner, spec.Form), spec_(spec) {
     std::vector<Button> buttons{RefreshButton("btnGet")};
     if (spec_.HasEdit) {
-        buttons.push_back({.Name = "btnEdit",
-                           .Caption = "Edit",
-                           .Run = [this] { EditClick(); },
-                           .Mode = ButtonMode::RowMode});
+        buttons.push_back(ChangeRowButton(
+            "btnEdit", [this] { EditClick(); }, "Edit"));
     }
-    buttons.push_back(
-        {.Name = "btnAdd", .Caption = "Add", .Run = [this] { AddClick(); }, .Mode = spec_.AddMode});
-    buttons.push_back({.Name = "btnDelete",
-                       .Caption = "Delete",
-                       .Run = [this] { DeleteClick(); },
-                       .Mode = ButtonMode::RowMode});
+    buttons.push_back(CreateRowButton("btnAdd", [this] { AddClick(); }));
+    buttons.back().Mode = spec_.AddMode;
+    buttons.push_back(DeleteRowButton("btnDelete", [this] { DeleteClick(); }));
     buttons.push_back(CloseButton("btnClose"));
     BindingRequest =
         AddRequest({.Array = spec_.Array,
@@ -57,7 +52,7 @@ TBindingTableForm::TBindingTableForm(QWidget* owner, const BindingTableSpec& spe
                                 .Hidden = true}},
                     .List = "ListView1",
                     .Counter = spec_.Counter,
-                    .Rows = {.Status = spec_.Status},
+                    .Rows = {.Status = spec_.Status, .Guard = RowGuard::SilentWhileBusy},
                     .Buttons = std::move(buttons)});
 }
 
@@ -91,7 +86,7 @@ std::vector<int> TBindingTableForm::PortsLeftOut() const {
 }
 
 void TBindingTableForm::EditClick() {
-    if (BindingRequest->Busy != 0 || BindingRequest->ListView->SelectedRow() < 0 || !PassChecks()) {
+    if (!PassChecks()) {
         return;
     }
     // The row's status is written as the row shows it (normally active).
@@ -99,7 +94,7 @@ void TBindingTableForm::EditClick() {
 }
 
 void TBindingTableForm::AddClick() {
-    if (BindingRequest->Busy != 0 || !PassChecks()) {
+    if (!PassChecks()) {
         return;
     }
     BindingRequest->Write(
@@ -107,9 +102,6 @@ void TBindingTableForm::AddClick() {
 }
 
 void TBindingTableForm::DeleteClick() {
-    if (BindingRequest->Busy != 0 || BindingRequest->ListView->SelectedRow() < 0) {
-        return;
-    }
     switch (spec_.Delete) {
     case BindingDelete::Confirmed:
         DeleteSelectedRow(*BindingRequest, spec_.Status, "destroy");
@@ -177,24 +169,13 @@ TFilterDHCPPermitForm::TFilterDHCPPermitForm(QWidget* owner)
 
 TIpMacBindBlockedForm::TIpMacBindBlockedForm(QWidget* owner)
     : TFeatureForm(owner, {.Width = 560, .Height = 400, .Status = StatusKind::SingleText}) {
-    BlockedRequest = AddRequest({.Array = &Blocked::Array,
-                                 .Kind = MVT_UMV,
-                                 .Blocking = true,
-                                 .Fields = {HiddenCombo("Status", "ComboType", Blocked::Status)},
-                                 .List = "lv1",
-                                 .Counter = "txt1",
-                                 .Rows = {.Status = Blocked::Status},
-                                 .Buttons = {RefreshButton("btnGet"),
-                                             {.Name = "btnDelete",
-                                              .Caption = "Delete",
-                                              .Run = [this] { btnDeleteClick(); },
-                                              .Mode = ButtonMode::RowMode},
-                                             CloseButton("btnClose")}});
-}
-
-void TIpMacBindBlockedForm::btnDeleteClick() {
-    if (BlockedRequest->Busy != 0 || BlockedRequest->ListView->SelectedRow() < 0) {
-        return;
-    }
-    BlockedRequest->Write({.Steps = {DeleteRowStep(*BlockedRequest)}, .ReRead = ReReadAfterWrite::Always});
+    BlockedRequest = AddRequest(
+        {.Array = &Blocked::Array,
+         .Kind = MVT_UMV,
+         .Blocking = true,
+         .Fields = {HiddenCombo("Status", "ComboType", Blocked::Status)},
+         .List = "lv1",
+         .Counter = "txt1",
+         .Rows = {.Status = Blocked::Status, .Guard = RowGuard::SilentWhileBusy},
+         .Buttons = {RefreshButton("btnGet"), DeleteRowButton("btnDelete"), CloseButton("btnClose")}});
 }

@@ -102,6 +102,4 @@ public:
     explicit TIpMacBindBlockedForm(QWidget* owner);
 
     FeatureRequest* BlockedRequest = nullptr;
-
-    void btnDeleteClick();
 };

@@ -105,49 +105,13 @@ TMultpAuthGuestVlanForm::TMultpAuthGuestVlanForm(QWidget* owner)
                     HiddenCombo("Row Status", "cbxDel", Compound::RowStatus)},
          .List = "ListView1",
          .Counter = "txt1",
-         .Rows = {.Status = Compound::RowStatus},
-         .Buttons = {RefreshButton("BT_Get"),
-                     {.Name = "SetBtn",
-                      .Caption = "Edit",
-                      .Run = [this] { SetBtnClick(); },
-                      .Mode = ButtonMode::RowMode},
-                     {.Name = "ADDButton",
-                      .Caption = "Add",
-                      .Run = [this] { ADDButtonClick(); },
-                      .Mode = ButtonMode::AddMode},
-                     {.Name = "DelBtn",
-                      .Caption = "Delete",
-                      .Run = [this] { DelBtnClick(); },
-                      .Mode = ButtonMode::RowMode},
-                     CloseButton("BT_Close")}});
+         .Rows = {.Status = Compound::RowStatus, .Guard = RowGuard::SilentWhileBusy},
+         // The row is created alone, then its ports are written; a create the switch refuses ends the
+         // write, so that the ports of a VLAN that exists already are never overwritten.
+         .Buttons = {RefreshButton("BT_Get"), ChangeRowButton("SetBtn", RowWrite{}, "Edit"),
+                     CreateRowButton("ADDButton", {.LeaveOut = {Compound::VlanPorts}, .ThenChange = true}),
+                     DeleteRowButton("DelBtn"), CloseButton("BT_Close")}});
     UseTimeout({GuestVlanRequest});
-}
-
-void TMultpAuthGuestVlanForm::ADDButtonClick() {
-    if (GuestVlanRequest->Busy != 0) {
-        return;
-    }
-    // The row is created alone, then its ports are written; a create the switch refuses ends the write,
-    // so that the ports of a VLAN that exists already are never overwritten.
-    GuestVlanRequest->Write(
-        {.Steps = {CreateRowStep(*GuestVlanRequest, {Compound::VlanPorts}), ChangeRowStep(*GuestVlanRequest)},
-         .ReRead = ReReadAfterWrite::Always});
-}
-
-void TMultpAuthGuestVlanForm::SetBtnClick() {
-    if (GuestVlanRequest->Busy != 0 || GuestVlanRequest->ListView->SelectedRow() < 0) {
-        return;
-    }
-    GuestVlanRequest->Write(
-        {.Steps = {ChangeRowStep(*GuestVlanRequest)}, .ReRead = ReReadAfterWrite::Always});
-}
-
-void TMultpAuthGuestVlanForm::DelBtnClick() {
-    if (GuestVlanRequest->Busy != 0 || GuestVlanRequest->ListView->SelectedRow() < 0) {
-        return;
-    }
-    GuestVlanRequest->Write(
-        {.Steps = {DeleteRowStep(*GuestVlanRequest)}, .ReRead = ReReadAfterWrite::Always});
 }
 
 // ----------------------------------------------------------------------------------------------------

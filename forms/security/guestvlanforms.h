@@ -27,10 +27,6 @@ public:
     explicit TMultpAuthGuestVlanForm(QWidget* owner);
 
     FeatureRequest* GuestVlanRequest = nullptr;
-
-    void ADDButtonClick();
-    void SetBtnClick();
-    void DelBtnClick();
 };
 
 // MAC-based access control: its global settings, and its guest VLAN (name and member ports). While the

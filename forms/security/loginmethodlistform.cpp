@@ -77,7 +77,8 @@ TLoginMethodListForm::TLoginMethodListForm(QWidget* owner, int listKind)
                           Find<QPushButton>("DeleteButton")
                               ->setEnabled(rowSelected &&
                                            list->ItemText(list->SelectedRow(), 0) != "default");
-                      }},
+                      },
+                  .Guard = RowGuard::SilentWhileBusy},
          .Buttons = AaaListButtons([this] { AddButtonClick(); }, [this] { EditButtonClick(); },
                                    [this] { DeleteButtonClick(); })});
     for (int method = 1; method <= kMethods; ++method) {
@@ -147,9 +148,6 @@ std::vector<int> TLoginMethodListForm::EmptyServerGroups() const {
 }
 
 void TLoginMethodListForm::AddButtonClick() {
-    if (MethodListRequest->Busy != 0) {
-        return;
-    }
     QWidget* name = MethodListRequest->Control(Login::LoginMethodListName);
     const QString typed = MethodListRequest->ControlText(Login::LoginMethodListName);
     if (!PassValidation(
@@ -176,9 +174,6 @@ void TLoginMethodListForm::AddButtonClick() {
 }
 
 void TLoginMethodListForm::EditButtonClick() {
-    if (MethodListRequest->Busy != 0 || MethodListRequest->ListView->SelectedRow() < 0) {
-        return;
-    }
     if (!PassValidation(
             {{[this] { return MethodListRequest->ControlText(Login::LoginMethodListName).isEmpty(); },
               "Name must be set."}},
@@ -202,8 +197,7 @@ void TLoginMethodListForm::EditButtonClick() {
 
 void TLoginMethodListForm::DeleteButtonClick() {
     ReportListView* list = MethodListRequest->ListView;
-    if (MethodListRequest->Busy != 0 || list->SelectedRow() < 0 ||
-        list->ItemText(list->SelectedRow(), 0) == "default") {
+    if (list->ItemText(list->SelectedRow(), 0) == "default") {
         return;
     }
     DeleteSelectedRow(*MethodListRequest, Login::RowStatus, "destroy");

@@ -13,14 +13,11 @@ inline Field HiddenCombo(const char* caption, const char* name, int var) {
     return {.Caption = caption, .Name = name, .Var = var, .Kind = FieldKind::Combo, .Hidden = true};
 }
 
-// The button column of the AAA lists: Refresh, Add (without a selected row), Edit and Delete (with one),
-// Close.
+// The button column of the AAA lists: Refresh, the row actions Add, Edit and Delete, each with the
+// dialog's own handler, Close.
 inline std::vector<Button> AaaListButtons(std::function<void()> add, std::function<void()> edit,
                                           std::function<void()> remove) {
-    return {
-        RefreshButton("GetButton"),
-        {.Name = "AddButton", .Caption = "Add", .Run = std::move(add), .Mode = ButtonMode::AddMode},
-        {.Name = "EditButton", .Caption = "Edit", .Run = std::move(edit), .Mode = ButtonMode::RowMode},
-        {.Name = "DeleteButton", .Caption = "Delete", .Run = std::move(remove), .Mode = ButtonMode::RowMode},
-        CloseButton("btnClose")};
+    return {RefreshButton("GetButton"), CreateRowButton("AddButton", std::move(add)),
+            ChangeRowButton("EditButton", std::move(edit), "Edit"),
+            DeleteRowButton("DeleteButton", std::move(remove)), CloseButton("btnClose")};
 }

@@ -18,33 +18,24 @@ TPrivateVlanTableForm::TPrivateVlanTableForm(QWidget* owner, const PrivateVlanTa
     : TFeatureForm(owner,
                    {.Name = table.Name, .Width = table.Width, .Height = table.Height, .Pages = "pgcData"}),
       table_(table) {
-    TableRequest = AddRequest({.Array = table.Array,
-                               .Kind = MVT_UMV,
-                               .Fields = table.Fields,
-                               .List = "lvData",
-                               .Counter = "txtCount",
-                               .Gate = {.Refusal = "Get data not complete"},
-                               .Rows = {.Status = table.Status,
-                                        .AfterModeChange =
-                                            [this](bool editMode) {
-                                                if (table_.PortsWithRowOnly) {
-                                                    EnablePortBoxes(editMode);
-                                                }
-                                            }},
-                               .Buttons = {RefreshButton("btnRefresh"),
-                                           {.Name = "btnSet",
-                                            .Caption = "Add",
-                                            .Run = [this] { btnSetClick(); },
-                                            .Mode = ButtonMode::AddMode},
-                                           {.Name = "btnEdit",
-                                            .Caption = "Edit",
-                                            .Run = [this] { btnEditClick(); },
-                                            .Mode = ButtonMode::RowMode},
-                                           {.Name = "btnDel",
-                                            .Caption = "Delete",
-                                            .Run = [this] { btnDelClick(); },
-                                            .Mode = ButtonMode::RowMode},
-                                           CloseButton("btnClose")}});
+    TableRequest = AddRequest(
+        {.Array = table.Array,
+         .Kind = MVT_UMV,
+         .Fields = table.Fields,
+         .List = "lvData",
+         .Counter = "txtCount",
+         .Gate = {.Refusal = "Get data not complete"},
+         .Rows = {.Status = table.Status,
+                  .AfterModeChange =
+                      [this](bool editMode) {
+                          if (table_.PortsWithRowOnly) {
+                              EnablePortBoxes(editMode);
+                          }
+                      }},
+         .Buttons = {RefreshButton("btnRefresh"), CreateRowButton("btnSet", [this] { btnSetClick(); }),
+                     ChangeRowButton(
+                         "btnEdit", [this] { btnEditClick(); }, "Edit"),
+                     DeleteRowButton("btnDel"), CloseButton("btnClose")}});
     // The row status is the dialog's to set, never the user's.
     auto* note = new QLabel(ToWidgetText(table.Note), this);
     note->setObjectName("lblNote");
@@ -64,9 +55,6 @@ void TPrivateVlanTableForm::EnablePortBoxes(bool enabled) {
 }
 
 void TPrivateVlanTableForm::btnSetClick() {
-    if (!TableRequest->MayAct(this)) {
-        return;
-    }
     std::vector<ValidationRule> checks;
     for (const std::pair<int, const char*>& required : table_.Required) {
         const int var = required.first;
@@ -86,20 +74,10 @@ void TPrivateVlanTableForm::btnSetClick() {
 }
 
 void TPrivateVlanTableForm::btnEditClick() {
-    if (TableRequest->ListView->SelectedRow() < 0) {
-        return;
-    }
     const int status = table_.Status;
     TableRequest->Write(
         {.Steps = {{.Prepare = [this, status] { TableRequest->SelectOption(status, RowStatus::Active); }}},
          .ReRead = ReReadAfterWrite::Always});
-}
-
-void TPrivateVlanTableForm::btnDelClick() {
-    if (TableRequest->ListView->SelectedRow() < 0) {
-        return;
-    }
-    TableRequest->Write({.Steps = {DeleteRowStep(*TableRequest)}, .ReRead = ReReadAfterWrite::Always});
 }
 
 TPrivateVLANForm::TPrivateVLANForm(QWidget* owner)

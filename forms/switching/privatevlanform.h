@@ -40,7 +40,6 @@ public:
 
     void btnSetClick();
     void btnEditClick();
-    void btnDelClick();
 
 private:
     void EnablePortBoxes(bool enabled);

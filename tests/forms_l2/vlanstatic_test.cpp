@@ -100,7 +100,7 @@ TEST_F(VlanStaticDialog, TheReadAfterAWriteStartsOnceTheSwitchHasAnswered) {
         EXPECT_EQ(NewSets().size(), 1u);
         EXPECT_EQ(form.StaticTableRequest->Busy, 1);
         EXPECT_FALSE(form.StaticTableRequest->DataComplete());
-        form.AddBtnClick();
+        Click(c.add);
         EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{"Get data not complete"});
         ASSERT_TRUE(WaitComplete(form));
         EXPECT_EQ(NewSets().size(), 1u);
@@ -213,9 +213,9 @@ TEST_F(VlanStaticDialog, NothingActsAndNothingClosesUntilTheReadEnds) {
     WithForm<TVlanStaticForm>(kHandler, [&](TVlanStaticForm& form) {
         Controls c(form);
         ASSERT_FALSE(form.StaticTableRequest->DataComplete());
-        form.AddBtnClick();
-        form.SetBtnClick(); // no row selected: nothing at all
-        form.DeleteBtnClick();
+        Click(c.add);
+        Click(c.set); // no row selected: nothing at all
+        Click(c.remove);
         form.close();
         EXPECT_TRUE(form.isVisible());
         Click(c.refresh); // ignored silently

@@ -200,7 +200,7 @@ TEST_F(SnoopingDialogs, StaticGroupWritesWaitForTheReadAfterTheirSet) {
         EXPECT_FALSE(form.StaticGroupRequest->DataComplete());
         Type(g.vid, "20");
         Type(g.address, "239.9.9.9");
-        form.AddBtnClick();
+        Click(g.add);
         form.close();
         EXPECT_TRUE(form.isVisible());
         EXPECT_EQ(TakePromptTexts(),

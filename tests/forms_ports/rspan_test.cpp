@@ -110,7 +110,7 @@ TEST_F(RspanDialog, NothingActsAndTheDialogStaysOpenWhileTheTableIsRead) {
     switch_.Control({"--delay", "150"});
     WithForm<TRSPANForm>(kHandler, [&](TRSPANForm& form) {
         EXPECT_FALSE(form.RspanRequest->DataComplete());
-        form.btnAddClick();
+        Click(form.Find<QPushButton>("btnAdd"));
         form.btnSetClick();
         form.close();
         EXPECT_EQ(TakePromptTexts(),

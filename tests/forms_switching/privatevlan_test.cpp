@@ -103,8 +103,8 @@ TEST_F(PrivateVlanDialog, WritesWaitForTheReadToEnd) {
         ASSERT_FALSE(form.TableRequest->DataComplete());
         // A row of the list being replaced: neither a change nor a delete acts on it.
         ASSERT_TRUE(ClickRowOf(list, "1"));
-        form.btnEditClick();
-        form.btnDelClick();
+        Click(form.Find<QPushButton>("btnEdit"));
+        Click(form.Find<QPushButton>("btnDel"));
         EXPECT_EQ(TakePromptTexts(),
                   (std::vector<std::string>{"Get data not complete", "Get data not complete"}));
         switch_.Control({"--delay", "0"});

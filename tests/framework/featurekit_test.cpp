@@ -226,6 +226,61 @@ TEST_F(FeatureKit, TheGateRefusesWhileTheReadRunsAndNothingWaitsWithoutIt) {
     RemoveProfile(8);
 }
 
+// The row actions under each guard while the first read runs: the gate's refusal, nothing at all while
+// busy, or (no gate) the write waits for the read and is sent; a change or delete without a selected row
+// does nothing, whatever the guard; once the read has ended, Add writes under each.
+TEST_F(FeatureKit, RowActionsAnswerByTheirGuard) {
+    struct Case {
+        bool gate;
+        RowGuard guard;
+        std::vector<std::string> prompts;
+        std::size_t sets;
+    };
+    const Case cases[] = {
+        {true, RowGuard::Gate, {"Get data not complete"}, 0},
+        {false, RowGuard::Gate, {}, 1},
+        {true, RowGuard::SilentWhileBusy, {}, 0},
+        {false, RowGuard::SilentWhileBusy, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "gate " << c.gate << " guard " << static_cast<int>(c.guard));
+        switch_.Control({"--delay", "100"});
+        auto form = std::make_unique<TKitTestForm>(nullptr, KitTestOptions{.Gate = c.gate, .Guard = c.guard});
+        form->show();
+        ASSERT_TRUE(WaitUntil([&] { return form->FirstReadsStarted(); }));
+        ASSERT_EQ(form->Profiles->Busy, 1);
+        Type(form->Find<QLineEdit>("IndexEdit"), "8");
+        MarkSets();
+        TestPrompt().shown.clear();
+        Click(form->Find<QPushButton>("AddBtn"));
+        EXPECT_EQ(TakePromptTexts(), c.prompts);
+        EXPECT_EQ(NewSets().size(), c.sets);
+        ASSERT_TRUE(WaitIdle(form->Profiles));
+        switch_.Control({"--delay", "0"});
+        if (c.sets > 0) {
+            RemoveProfile(8);
+            form->Profiles->StartRead();
+            ASSERT_TRUE(WaitIdle(form->Profiles));
+        }
+        // No row selected: the change and delete do nothing, even with their buttons enabled.
+        for (const char* name : {"SetBtn", "DeleteBtn"}) {
+            auto* button = form->Find<QPushButton>(name);
+            button->setEnabled(true);
+            MarkSets();
+            Click(button);
+            EXPECT_TRUE(TakePromptTexts().empty()) << name;
+            EXPECT_TRUE(NewSets().empty()) << name;
+        }
+        // The read ended: Add writes the new row.
+        Type(form->Find<QLineEdit>("IndexEdit"), "9");
+        MarkSets();
+        Click(form->Find<QPushButton>("AddBtn"));
+        ASSERT_TRUE(WaitIdle(form->Profiles));
+        EXPECT_EQ(NewSets().size(), 1u);
+        RemoveProfile(9);
+    }
+}
+
 // Closing while the first walk runs: a gate that refuses closing keeps the dialog open with its text;
 // without it the walk stops and the dialog closes, and no reply reaches it afterwards.
 TEST_F(FeatureKit, CloseDuringAWalk) {

@@ -34,21 +34,13 @@ TKitTestForm::TKitTestForm(QWidget* owner, KitTestOptions options)
          .List = "ProfileList",
          .Counter = "Count",
          .Gate = {.Refusal = options.Gate ? "Get data not complete" : nullptr, .RefusesClose = true},
-         .Rows = {.Status = Profile::RowStatus, .AfterModeChange = options.AfterModeChange},
+         .Rows = {.Status = Profile::RowStatus,
+                  .AfterModeChange = options.AfterModeChange,
+                  .Guard = options.Guard},
          .Buttons = {RefreshButton("RefreshBtn"),
-                     {.Name = "AddBtn",
-                      .Caption = "Add",
-                      .Run = [this] { Profiles->Write({.Steps = {CreateRowStep(*Profiles)}}); },
-                      .Mode = ButtonMode::AddMode},
-                     {.Name = "SetBtn",
-                      .Caption = "Set",
-                      .Run = [this] { Profiles->Write({.Steps = {ChangeRowStep(*Profiles)}}); },
-                      .Mode = ButtonMode::RowMode},
-                     {.Name = "DeleteBtn",
-                      .Caption = "Delete",
-                      .Run = [this] { Profiles->Write({.Steps = {DeleteRowStep(*Profiles)}}); },
-                      .Mode = ButtonMode::RowMode},
-                     StopButton("StopBtn"),
+                     CreateRowButton("AddBtn", {.ReRead = ReReadAfterWrite::Never}),
+                     ChangeRowButton("SetBtn", {.ReRead = ReReadAfterWrite::Never}),
+                     DeleteRowButton("DeleteBtn", {.ReRead = ReReadAfterWrite::Never}), StopButton("StopBtn"),
                      CloseButton("CloseBtn")},
          .OnRow = options.OnRow,
          .BeforeWrite = options.BeforeWrite});
@@ -164,8 +156,8 @@ TKitShowForm::TKitShowForm(QWidget* owner)
                                             .ReRead = ReReadAfterWrite::Always});
                           },
                       .Mode = ButtonMode::AddMode},
-                     ChangeRowButton("SetBtn", &Vlans),
-                     DeleteRowButton("DeleteBtn", &Vlans)}});
+                     ChangeRowButton("SetBtn"),
+                     DeleteRowButton("DeleteBtn")}});
     Current = AddRequest(
         {.Array = &Current::Array,
          .Kind = MVT_UMV,

@@ -28,10 +28,11 @@ struct KitTestOptions {
     std::function<void(VkSNMPVarList& list)> BeforeWrite;
     std::function<void(bool editMode)> AfterModeChange;
     std::function<std::string(const std::string& typed)> DescriptionTake;
+    RowGuard Guard = RowGuard::Gate;
 };
 
-// A table of profiles (index, description, row status) with Add, Set and Delete through the row-status
-// steps, and the spanning tree algorithm of the connected model (a per-model scalar).
+// A table of profiles (index, description, row status) with the kit's Add, Set and Delete row actions, and
+// the spanning tree algorithm of the connected model (a per-model scalar).
 class TKitTestForm : public TFeatureForm {
     Q_OBJECT
 public:
