@@ -8,7 +8,9 @@
 
 #include <algorithm>
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 
 namespace {
 
@@ -51,6 +53,9 @@ TAclProfileDialog::TAclProfileDialog(QWidget* owner, const AclProfileSpec& spec)
                                 ::CloseButton(spec.CloseButton)}});
     BindFields(ProfileRequest);
     KeptVarIndex = spec.StatusVar;
+    if (!spec.ShowsStatus) {
+        HideField(spec.StatusVar);
+    }
     ResetEditor();
 }
 
@@ -169,4 +174,16 @@ void TAclProfileDialog::AfterModeChange(bool editMode) {
     if (AfterFieldRules) {
         AfterFieldRules();
     }
+}
+
+QCheckBox* TAclProfileDialog::Box(const char* name) const {
+    return Find<QCheckBox>(name);
+}
+
+QLineEdit* TAclProfileDialog::Edit(const char* name) const {
+    return Find<QLineEdit>(name);
+}
+
+QComboBox* TAclProfileDialog::Combo(const char* name) const {
+    return Find<QComboBox>(name);
 }

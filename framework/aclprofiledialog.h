@@ -10,6 +10,10 @@
 #include <map>
 #include <vector>
 
+class QLineEdit;
+class QComboBox;
+class QCheckBox;
+
 class FieldGroupRules;
 class QPushButton;
 
@@ -24,6 +28,8 @@ struct AclProfileSpec {
     int IdVar = 0;
     int NameVar = -1;
     int StatusVar = -1;
+    // The status row is hidden unless ShowsStatus: the buttons write the status, not the user.
+    bool ShowsStatus = false;
     const char* List = "ListView1";
     const char* Counter = "txtEntries";
     const char* RefreshButton = "BT_Get";
@@ -66,6 +72,10 @@ public:
     TAclProfileDialog(QWidget* owner, const AclProfileSpec& spec);
 
     FeatureRequest* ProfileRequest = nullptr;
+    // The dialog's controls by object name, typed (Find names a missing one).
+    QCheckBox* Box(const char* name) const;
+    QLineEdit* Edit(const char* name) const;
+    QComboBox* Combo(const char* name) const;
 
     // The dialog's checks in their order, run by Add.
     std::vector<ValidationRule> Validation;

@@ -11,6 +11,8 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QSignalBlocker>
 
 namespace {
@@ -70,6 +72,9 @@ TAclRuleDialog::TAclRuleDialog(QWidget* owner, const AclRuleSpec& spec)
                     .Buttons = std::move(buttons)});
     BindFields(RuleRequest);
     KeptVarIndex = spec.StatusVar;
+    if (!spec.ShowsStatus) {
+        HideField(spec.StatusVar);
+    }
     auto boxOf = [this](int var) {
         return var >= 0 ? qobject_cast<QCheckBox*>(GoverningBoxes[static_cast<std::size_t>(var)]) : nullptr;
     };
@@ -391,4 +396,16 @@ void TAclRuleDialog::VlanBasedToggled(bool ticked) {
         PortSelector->UncheckAll();
         PortSelector->setEnabled(true);
     }
+}
+
+QCheckBox* TAclRuleDialog::Box(const char* name) const {
+    return Find<QCheckBox>(name);
+}
+
+QLineEdit* TAclRuleDialog::Edit(const char* name) const {
+    return Find<QLineEdit>(name);
+}
+
+QComboBox* TAclRuleDialog::Combo(const char* name) const {
+    return Find<QComboBox>(name);
 }

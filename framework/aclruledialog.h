@@ -10,6 +10,8 @@
 #include <map>
 #include <vector>
 
+class QLineEdit;
+class QComboBox;
 class QAbstractButton;
 class QCheckBox;
 
@@ -37,6 +39,8 @@ struct AclRuleSpec {
     int ProfileVar = 0;
     int AccessVar = 1;
     int StatusVar = -1;
+    // The status row is hidden unless ShowsStatus: the buttons write the status, not the user.
+    bool ShowsStatus = false;
     int PortsVar = -1;
     int VlanBasedVar = -1;
     int PermitVar = -1;
@@ -110,6 +114,10 @@ public:
     QCheckBox* VlanBasedBox = nullptr;
     // The box of the one port of a rule, in a dialog without a port selector.
     QCheckBox* PortBox = nullptr;
+    // The dialog's controls by object name, typed (Find names a missing one).
+    QCheckBox* Box(const char* name) const;
+    QLineEdit* Edit(const char* name) const;
+    QComboBox* Combo(const char* name) const;
 
     // The dialog's checks in their order, run by Add and Edit.
     std::vector<ValidationRule> Validation;

@@ -44,6 +44,5 @@ TEthernetProfileForm::TEthernetProfileForm(QWidget* owner)
                         {Profile::Var802_1p, EnabledDisabled::Disabled},
                         {Profile::MacAddressMaskState, MacAddressMaskState::Other},
                         {Profile::EthernetType, EnabledDisabled::Disabled}}}) {
-    HideField(Profile::RowStatus);
     DescribeMacMaskProfile(*this);
 }

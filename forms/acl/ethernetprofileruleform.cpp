@@ -1,12 +1,12 @@
 #include "forms/acl/ethernetprofileruleform.h"
 
-#include "forms/acl/aclfields.h"
 #include "framework/aclpermitgroup.h"
 #include "framework/aclrulechecks.h"
 #include "framework/aclruleoptions.h"
 #include "framework/basicformchecks.h"
 #include "framework/featurerequest.h"
 #include "mib/oid_aclqos.h"
+#include "mib/optionvalues.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -76,59 +76,56 @@ TEthernetProfileRuleForm::TEthernetProfileRuleForm(QWidget* owner)
                          {Rule::RulePorts, true},
                          {Rule::MaskSourceMacAddress},
                          {Rule::MaskDestinationMacAddress}},
-           .Defaults = {{Rule::EnablePriority, kAclDisabled},
-                        {Rule::ReplacePriority, kAclDisabled},
-                        {Rule::EnableReplaceDscp, kAclDisabled},
-                        {Rule::EnableReplaceTos, kAclDisabled},
-                        {Rule::PermitRule, kPermitDeny},
-                        {Rule::RuleOwner, kOwnerAcl}},
+           .Defaults = {{Rule::EnablePriority, EnabledDisabled::Disabled},
+                        {Rule::ReplacePriority, EnabledDisabled::Disabled},
+                        {Rule::EnableReplaceDscp, EnabledDisabled::Disabled},
+                        {Rule::EnableReplaceTos, EnabledDisabled::Disabled},
+                        {Rule::PermitRule, DenyPermitMirror::Deny},
+                        {Rule::RuleOwner, AclOwner::Acl}},
            .ReadOnlyVars = {Rule::RuleOwner}}) {
-    HideField(Rule::RowStatus);
-    auto box = [this](const char* name) { return Find<QCheckBox>(name); };
-    auto edit = [this](const char* name) { return Find<QLineEdit>(name); };
     TagPermitGroup(*this, kPermitGroup);
-    QCheckBox* vlanGroup = box("RuleVLANcbx");
-    std::vector<ValidationRule> checks{EmptyEdit(edit("MaskIDEdit"), "Mask ID must be set!"),
-                                       EmptyEdit(edit("AccessEdit"), "Access ID must be set!")};
+    QCheckBox* vlanGroup = Box("RuleVLANcbx");
+    std::vector<ValidationRule> checks{EmptyEdit(Edit("MaskIDEdit"), "Mask ID must be set!"),
+                                       EmptyEdit(Edit("AccessEdit"), "Access ID must be set!")};
     for (ValidationRule& rule : TickedButEmptyWhile(vlanGroup,
-                                                    {{box("cbxVID"), edit("RuleVIDEdit")},
-                                                     {box("cbxVlanName"), edit("RuleVLANNameEdit")},
-                                                     {box("cbxVLANMask"), edit("VLANMaskEdit")}},
+                                                    {{Box("cbxVID"), Edit("RuleVIDEdit")},
+                                                     {Box("cbxVlanName"), Edit("RuleVLANNameEdit")},
+                                                     {Box("cbxVLANMask"), Edit("VLANMaskEdit")}},
                                                     kEmpty)) {
         checks.push_back(std::move(rule));
     }
-    for (ValidationRule& rule : TickedButEmpty({{box("cbxSource"), edit("SourceMACEdit")},
-                                                {box("cbxDestination"), edit("DestMACEdit")},
-                                                {box("cbxIEEE802dot1P"), edit("IEEE8021pEdit")},
-                                                {box("cbxEtherType"), edit("EthTypeEdit")},
-                                                {box("cbxPriority"), edit("PriorityEdit")},
-                                                {box("cbxRepTosValue"), edit("TosValueEdit")}},
+    for (ValidationRule& rule : TickedButEmpty({{Box("cbxSource"), Edit("SourceMACEdit")},
+                                                {Box("cbxDestination"), Edit("DestMACEdit")},
+                                                {Box("cbxIEEE802dot1P"), Edit("IEEE8021pEdit")},
+                                                {Box("cbxEtherType"), Edit("EthTypeEdit")},
+                                                {Box("cbxPriority"), Edit("PriorityEdit")},
+                                                {Box("cbxRepTosValue"), Edit("TosValueEdit")}},
                                                kEmpty)) {
         checks.push_back(std::move(rule));
     }
     for (ValidationRule& rule : MacAddressChecks(*this)) {
         checks.push_back(std::move(rule));
     }
-    checks.push_back(TickedOutOfRange(box("cbxPriority"), edit("PriorityEdit"), 0, 7,
+    checks.push_back(TickedOutOfRange(Box("cbxPriority"), Edit("PriorityEdit"), 0, 7,
                                       "Priority value should between 0-7"));
-    checks.push_back(TickedOutOfRange(box("cbxEnableDSCPValue"), edit("DSCPEdit"), 0, 63,
+    checks.push_back(TickedOutOfRange(Box("cbxEnableDSCPValue"), Edit("DSCPEdit"), 0, 63,
                                       "Replace DSCP Value should between 0-63"));
-    checks.push_back(BothTicked(box("cbxEnableReplaceDSCP"), box("cbxRepTosState"),
+    checks.push_back(BothTicked(Box("cbxEnableReplaceDSCP"), Box("cbxRepTosState"),
                                 "Can not set 'Replace DSCP' or 'Replace Tos' at same time!"));
     checks.push_back(
-        {.Fails = [b = box("VLANBaseChkBox"),
-                   e = edit("VLANBasedVIDEdit")] { return b->isChecked() && e->text().isEmpty(); },
+        {.Fails = [b = Box("VLANBaseChkBox"),
+                   e = Edit("VLANBasedVIDEdit")] { return b->isChecked() && e->text().isEmpty(); },
          .Message = "Some check field is empty",
-         .Focus = edit("VLANBasedVIDEdit")});
+         .Focus = Edit("VLANBasedVIDEdit")});
     checks.push_back(
-        {.Fails = [this, b = box("VLANBaseChkBox")] { return !b->isChecked() && !CheckPortSelected(); }});
+        {.Fails = [this, b = Box("VLANBaseChkBox")] { return !b->isChecked() && !CheckPortSelected(); }});
     Validation = std::move(checks);
 
     const PermitGroup permit = FindPermitGroup(*this, kPermitNames);
     std::vector<FieldGroupRule> rules = PermitGroupRules(permit);
     for (FieldGroupRule& rule :
-         SwitchedByBox(vlanGroup, {box("cbxVID"), box("cbxVlanName"), box("cbxVLANMask"), edit("RuleVIDEdit"),
-                                   edit("RuleVLANNameEdit"), edit("VLANMaskEdit")})) {
+         SwitchedByBox(vlanGroup, {Box("cbxVID"), Box("cbxVlanName"), Box("cbxVLANMask"), Edit("RuleVIDEdit"),
+                                   Edit("RuleVLANNameEdit"), Edit("VLANMaskEdit")})) {
         rules.push_back(std::move(rule));
     }
     SetFieldRules(std::move(rules),

@@ -62,7 +62,6 @@ TIPProfileForm::TIPProfileForm(QWidget* owner)
                         {Profile::TcpFlagBit, EnabledDisabled::Disabled},
                         {Profile::ProtocolIdOption, EnabledDisabled::Disabled},
                         {Profile::Owner, AclOwner::Acl}}}) {
-    HideField(Profile::RowStatus);
     DescribeIpv4Profile(*this, {.IdMissing = "IP Profile ID must be set.",
                                 .NameMissing = "IP Profile Name must be set.",
                                 .ProtocolIdChoice = "protocolID"});

@@ -1,6 +1,5 @@
 #include "forms/acl/ipprofileruleform.h"
 
-#include "forms/acl/aclfields.h"
 #include "framework/aclpermitgroup.h"
 #include "framework/aclrulechecks.h"
 #include "framework/aclruleoptions.h"
@@ -8,6 +7,7 @@
 #include "framework/featurechecks.h"
 #include "framework/featurerequest.h"
 #include "mib/oid_aclqos.h"
+#include "mib/optionvalues.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -88,72 +88,68 @@ TIPProfileRuleForm::TIPProfileRuleForm(QWidget* owner)
            .PermitMessage = "Permit option must be checked.",
            .AlsoChecked = {"RuleVLANcbx", "cbxVlanName", "cbxVID"},
            .EditStyle = AclRuleEditStyle::OneSet,
-           .Defaults = {{Rule::Protocol, kProtocolNone},
-                        {Rule::EnablePriority, kAclDisabled},
-                        {Rule::ReplacePriority, kAclDisabled},
-                        {Rule::EnableReplaceDscp, kAclDisabled},
-                        {Rule::EnableReplaceTos, kAclDisabled},
-                        {Rule::Permit, kPermitDeny},
-                        {Rule::Owner, kOwnerAcl}},
+           .Defaults = {{Rule::Protocol, AclRuleProtocol::None},
+                        {Rule::EnablePriority, EnabledDisabled::Disabled},
+                        {Rule::ReplacePriority, EnabledDisabled::Disabled},
+                        {Rule::EnableReplaceDscp, EnabledDisabled::Disabled},
+                        {Rule::EnableReplaceTos, EnabledDisabled::Disabled},
+                        {Rule::Permit, DenyPermitMirror::Deny},
+                        {Rule::Owner, AclOwner::Acl}},
            .ReadOnlyVars = {Rule::Owner}}) {
-    HideField(Rule::RowStatus);
     TagPermitGroup(*this, kPermitGroup);
-    auto box = [this](const char* name) { return Find<QCheckBox>(name); };
-    auto edit = [this](const char* name) { return Find<QLineEdit>(name); };
-    auto combo = [this](const char* name) { return Find<QComboBox>(name); };
-    QCheckBox* vlanGroup = box("RuleVLANcbx");
-    std::vector<ValidationRule> checks{EmptyEdit(edit("IPRuleEdit"), "Mask ID must be set."),
-                                       EmptyEdit(edit("AccessIDEdit"), "Access ID must be set.")};
+    QCheckBox* vlanGroup = Box("RuleVLANcbx");
+    std::vector<ValidationRule> checks{EmptyEdit(Edit("IPRuleEdit"), "Mask ID must be set."),
+                                       EmptyEdit(Edit("AccessIDEdit"), "Access ID must be set.")};
     for (ValidationRule& rule : TickedButEmptyWhile(vlanGroup,
-                                                    {{box("cbxVlanName"), edit("RuleVLANNameEdit")},
-                                                     {box("cbxVID"), edit("RuleVIDEdit")},
-                                                     {box("cbxVLANMask"), edit("VLANMaskEdit")}},
+                                                    {{Box("cbxVlanName"), Edit("RuleVLANNameEdit")},
+                                                     {Box("cbxVID"), Edit("RuleVIDEdit")},
+                                                     {Box("cbxVLANMask"), Edit("VLANMaskEdit")}},
                                                     kEmpty)) {
         checks.push_back(std::move(rule));
     }
     // A ticked address that is no dotted IPv4 address is refused with a message, source first.
-    checks.push_back(TickedButEmpty(box("cbxSourceIP"), edit("SourceIPEdit"), kEmpty));
-    checks.push_back(TickedButNotIpv4(box("cbxSourceIP"), edit("SourceIPEdit"), kInvalidIPv4Message));
-    checks.push_back(TickedButNotIpv4(box("cbxDestIP"), edit("DestIPEdit"), kInvalidIPv4Message));
+    checks.push_back(TickedButEmpty(Box("cbxSourceIP"), Edit("SourceIPEdit"), kEmpty));
+    checks.push_back(TickedButNotIpv4(Box("cbxSourceIP"), Edit("SourceIPEdit"), kInvalidIPv4Message));
+    checks.push_back(TickedButNotIpv4(Box("cbxDestIP"), Edit("DestIPEdit"), kInvalidIPv4Message));
     for (const auto& [boxName, editName, message] :
          {std::tuple{"cbxSourceIPMask", "SourceIPMaskEdit", "Please enter a valid Source IPv4 Address Mask."},
           {"cbxDestIPMask", "DestIPMaskEdit", "Please enter a valid Destination IPv4 Address Mask."}}) {
-        checks.push_back(TickedButEmpty(box(boxName), edit(editName), kEmpty));
-        checks.push_back(TickedButNotIpv4(box(boxName), edit(editName), message));
+        checks.push_back(TickedButEmpty(Box(boxName), Edit(editName), kEmpty));
+        checks.push_back(TickedButNotIpv4(Box(boxName), Edit(editName), message));
     }
-    for (ValidationRule& rule : TickedButEmpty({{box("cbxDscp"), edit("DSCPEdit")},
-                                                {box("cbxSourcePort"), edit("SourcePortEdit")},
-                                                {box("cbxDestPort"), edit("DestPortEdit")},
-                                                {box("cbxFBs"), edit("FlagEdit")},
-                                                {box("cbxProtocolID"), edit("ProtocolIDEdit")},
-                                                {box("cbxUserMask"), edit("UserMaskEdit")},
-                                                {box("cbxPriority"), edit("PriorityEdit")},
-                                                {box("cbxDSCPValue"), edit("DSCPValueEdit")},
-                                                {box("cbxType"), edit("TypeEdit")},
-                                                {box("cbxCode"), edit("CodeEdit")},
-                                                {box("cbxRepTosValue"), edit("TosValueEdit")}},
+    for (ValidationRule& rule : TickedButEmpty({{Box("cbxDscp"), Edit("DSCPEdit")},
+                                                {Box("cbxSourcePort"), Edit("SourcePortEdit")},
+                                                {Box("cbxDestPort"), Edit("DestPortEdit")},
+                                                {Box("cbxFBs"), Edit("FlagEdit")},
+                                                {Box("cbxProtocolID"), Edit("ProtocolIDEdit")},
+                                                {Box("cbxUserMask"), Edit("UserMaskEdit")},
+                                                {Box("cbxPriority"), Edit("PriorityEdit")},
+                                                {Box("cbxDSCPValue"), Edit("DSCPValueEdit")},
+                                                {Box("cbxType"), Edit("TypeEdit")},
+                                                {Box("cbxCode"), Edit("CodeEdit")},
+                                                {Box("cbxRepTosValue"), Edit("TosValueEdit")}},
                                                kEmpty)) {
         checks.push_back(std::move(rule));
     }
-    checks.push_back(BothTicked(box("cbxEnableReplaceDSCP"), box("cbxRepTosState"),
+    checks.push_back(BothTicked(Box("cbxEnableReplaceDSCP"), Box("cbxRepTosState"),
                                 "Only Can Set Replace DSCP or Replace Tos Each Time!"));
-    checks.push_back(TickedButEmpty(box("VLANBaseChkBox"), edit("VLANBasedVIDEdit"), kEmpty));
+    checks.push_back(TickedButEmpty(Box("VLANBaseChkBox"), Edit("VLANBasedVIDEdit"), kEmpty));
     checks.push_back(
-        {.Fails = [this, b = box("VLANBaseChkBox")] { return !b->isChecked() && !CheckPortSelected(); }});
+        {.Fails = [this, b = Box("VLANBaseChkBox")] { return !b->isChecked() && !CheckPortSelected(); }});
     Validation = std::move(checks);
 
-    QComboBox* protocol = combo("ProtocolComboBox");
-    QCheckBox* source = box("cbxSourceIP");
-    QCheckBox* destination = box("cbxDestIP");
+    QComboBox* protocol = Combo("ProtocolComboBox");
+    QCheckBox* source = Box("cbxSourceIP");
+    QCheckBox* destination = Box("cbxDestIP");
     const PermitGroup permit = FindPermitGroup(*this, kPermitNames);
     std::vector<FieldGroupRule> rules = PermitGroupRules(permit);
     for (std::vector<FieldGroupRule> group :
          {Ipv4RuleProtocolRules(*this,
                                 {{"cbxProtocolID", "ProtocolIDEdit"}, {"cbxUserMask", "UserMaskEdit"}}),
-          SwitchedByBox(source, {box("cbxSourceIPMask"), edit("SourceIPEdit"), edit("SourceIPMaskEdit")}),
-          SwitchedByBox(destination, {box("cbxDestIPMask"), edit("DestIPEdit"), edit("DestIPMaskEdit")}),
-          SwitchedByBox(vlanGroup, {box("cbxVID"), box("cbxVlanName"), box("cbxVLANMask"),
-                                    edit("RuleVIDEdit"), edit("RuleVLANNameEdit"), edit("VLANMaskEdit")})}) {
+          SwitchedByBox(source, {Box("cbxSourceIPMask"), Edit("SourceIPEdit"), Edit("SourceIPMaskEdit")}),
+          SwitchedByBox(destination, {Box("cbxDestIPMask"), Edit("DestIPEdit"), Edit("DestIPMaskEdit")}),
+          SwitchedByBox(vlanGroup, {Box("cbxVID"), Box("cbxVlanName"), Box("cbxVLANMask"),
+                                    Edit("RuleVIDEdit"), Edit("RuleVLANNameEdit"), Edit("VLANMaskEdit")})}) {
         rules.insert(rules.end(), group.begin(), group.end());
     }
     SetFieldRules(std::move(rules), {permit.EnablePriority, permit.ReplaceDscp, permit.ReplaceTos, vlanGroup,

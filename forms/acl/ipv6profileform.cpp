@@ -49,6 +49,5 @@ TIPv6ProfileForm::TIPv6ProfileForm(QWidget* owner)
                         {Profile::TcpOption, L4PortMaskState::Other},
                         {Profile::UdpOption, L4PortMaskState::Other},
                         {Profile::Owner, AclOwner::Acl}}}) {
-    HideField(Profile::RowStatus);
     DescribeIpv6Profile(*this, "IPv6 Mask ID must be set.", "IPv6 Mask Name must be set.");
 }

@@ -1,12 +1,12 @@
 #include "forms/acl/ipv6ruleform.h"
 
-#include "forms/acl/aclfields.h"
 #include "framework/aclpermitgroup.h"
 #include "framework/aclrulechecks.h"
 #include "framework/basicformchecks.h"
 #include "framework/featurechecks.h"
 #include "framework/featurerequest.h"
 #include "mib/oid_aclqos.h"
+#include "mib/optionvalues.h"
 #include "platform/promptservice.h"
 #include "platform/widgettext.h"
 
@@ -91,67 +91,63 @@ TIpv6RuleForm::TIpv6RuleForm(QWidget* owner)
            .PermitMessage = "Permit option must be checked.",
            .EditStyle = AclRuleEditStyle::OneSet,
            .ConfirmDelete = "The Row Status destroy deletes this rule from the switch. Delete it?",
-           .Defaults = {{Rule::EnableReplaceDscp, kAclDisabled},
-                        {Rule::EnablePriority, kAclDisabled},
-                        {Rule::RuleReplacePriority, kAclDisabled},
-                        {Rule::Permit, kPermitDeny},
-                        {Rule::RuleProtocol, kProtocolNone},
-                        {Rule::EnableReplaceTos, kAclDisabled},
-                        {Rule::Owner, kOwnerAcl}},
+           .Defaults = {{Rule::EnableReplaceDscp, EnabledDisabled::Disabled},
+                        {Rule::EnablePriority, EnabledDisabled::Disabled},
+                        {Rule::RuleReplacePriority, EnabledDisabled::Disabled},
+                        {Rule::Permit, DenyPermitMirror::Deny},
+                        {Rule::RuleProtocol, NoneTcpUdp::None},
+                        {Rule::EnableReplaceTos, EnabledDisabled::Disabled},
+                        {Rule::Owner, AclOwner::Acl}},
            .ReadOnlyVars = {Rule::Owner}}) {
-    HideField(Rule::RowStatus);
     TagPermitGroup(*this, kPermitGroup);
-    auto box = [this](const char* name) { return Find<QCheckBox>(name); };
-    auto edit = [this](const char* name) { return Find<QLineEdit>(name); };
-    auto combo = [this](const char* name) { return Find<QComboBox>(name); };
     std::vector<ValidationRule> checks{
-        {.Fails = [e = edit("edtRuleID")] { return e->text().isEmpty(); },
+        {.Fails = [e = Edit("edtRuleID")] { return e->text().isEmpty(); },
          .Message = "Rule ID must be set.",
-         .Focus = edit("edtRuleID")},
-        {.Fails = [e = edit("edtRuleAccessID")] { return e->text().isEmpty(); },
+         .Focus = Edit("edtRuleID")},
+        {.Fails = [e = Edit("edtRuleAccessID")] { return e->text().isEmpty(); },
          .Message = "Rule Access ID must be set.",
-         .Focus = edit("edtRuleAccessID")},
+         .Focus = Edit("edtRuleAccessID")},
     };
     for (const auto& [boxName, editName] : {std::pair{"cbxRuleSrcIpv6addrMask", "edtRuleSrcIpv6addrMask"},
                                             {"cbxRuleDstIpv6addrMask", "edtRuleDstIpv6addrMask"}}) {
-        checks.push_back(TickedButEmpty(box(boxName), edit(editName), kEmpty));
-        checks.push_back(TickedButNotHex(box(boxName), edit(editName), &CheckIpv6Hex));
+        checks.push_back(TickedButEmpty(Box(boxName), Edit(editName), kEmpty));
+        checks.push_back(TickedButNotHex(Box(boxName), Edit(editName), &CheckIpv6Hex));
     }
     checks.push_back(
-        TickedButEmpty(box("SrcPortMaskChx"), edit("SrcPortMaskEdit"), "Some checked field is empty."));
+        TickedButEmpty(Box("SrcPortMaskChx"), Edit("SrcPortMaskEdit"), "Some checked field is empty."));
     checks.push_back(
-        TickedButEmpty(box("DesPorMasktChx"), edit("DesPortMaskEdit"), "Some checked field is empty."));
-    checks.push_back(TickedButEmpty(box("cbxRuleClass"), edit("edtRuleClass"), kEmpty));
-    checks.push_back(TickedButEmpty(box("cbxRuleFlowlabel"), edit("edtRuleFlowlabel"), kEmpty));
+        TickedButEmpty(Box("DesPorMasktChx"), Edit("DesPortMaskEdit"), "Some checked field is empty."));
+    checks.push_back(TickedButEmpty(Box("cbxRuleClass"), Edit("edtRuleClass"), kEmpty));
+    checks.push_back(TickedButEmpty(Box("cbxRuleFlowlabel"), Edit("edtRuleFlowlabel"), kEmpty));
     checks.push_back(
-        TickedButNotHex(box("cbxRuleFlowlabel"), edit("edtRuleFlowlabel"), &CheckFlowLabelHexText));
+        TickedButNotHex(Box("cbxRuleFlowlabel"), Edit("edtRuleFlowlabel"), &CheckFlowLabelHexText));
     for (const auto& [boxName, editName] : {std::pair{"cbxRuleSrcIpv6addr", "edtRuleSrcIpv6addr"},
                                             {"cbxRuleDstIpv6addr", "edtRuleDstIpv6addr"}}) {
-        checks.push_back(TickedButEmpty(box(boxName), edit(editName), kEmpty));
-        checks.push_back(TickedButNotHex(box(boxName), edit(editName), &CheckIpv6Hex));
+        checks.push_back(TickedButEmpty(Box(boxName), Edit(editName), kEmpty));
+        checks.push_back(TickedButNotHex(Box(boxName), Edit(editName), &CheckIpv6Hex));
     }
     for (ValidationRule& rule :
-         TickedButEmpty({{box("cbxEnablePriority"), combo("EnablePriorityComboBox")},
-                         {box("cbxPriority"), edit("PriorityEdit")},
-                         {box("cbxReplacePriority"), combo("ReplacePriorityComboBox")},
-                         {box("cbxPermit"), combo("PermitComboBox")},
-                         {box("cbxRow"), combo("RowComboBox")},
-                         {box("cbxEnableReplaceDSCP"), combo("EnableReplaceDSCPComboBox")},
-                         {box("cbxEnableDSCPValue"), edit("DSCPEdit")},
-                         {box("cbxRepTosState"), combo("RepTosStateComboBox")},
-                         {box("cbxRepTosValue"), edit("TosValueEdit")}},
+         TickedButEmpty({{Box("cbxEnablePriority"), Combo("EnablePriorityComboBox")},
+                         {Box("cbxPriority"), Edit("PriorityEdit")},
+                         {Box("cbxReplacePriority"), Combo("ReplacePriorityComboBox")},
+                         {Box("cbxPermit"), Combo("PermitComboBox")},
+                         {Box("cbxRow"), Combo("RowComboBox")},
+                         {Box("cbxEnableReplaceDSCP"), Combo("EnableReplaceDSCPComboBox")},
+                         {Box("cbxEnableDSCPValue"), Edit("DSCPEdit")},
+                         {Box("cbxRepTosState"), Combo("RepTosStateComboBox")},
+                         {Box("cbxRepTosValue"), Edit("TosValueEdit")}},
                         kEmpty)) {
         checks.push_back(std::move(rule));
     }
-    checks.push_back(BothTicked(box("cbxEnableReplaceDSCP"), box("cbxRepTosState"),
+    checks.push_back(BothTicked(Box("cbxEnableReplaceDSCP"), Box("cbxRepTosState"),
                                 "Only Can Set Replace DSCP or Replace Tos Each Time!"));
     checks.push_back(
-        TickedButEmpty(box("VLANBaseChkBox"), edit("VLANBasedVIDEdit"), "Some check field is empty"));
+        TickedButEmpty(Box("VLANBaseChkBox"), Edit("VLANBasedVIDEdit"), "Some check field is empty"));
     checks.push_back(
-        {.Fails = [this, b = box("VLANBaseChkBox")] { return !b->isChecked() && !CheckPortSelected(); }});
-    for (ValidationRule& rule : TickedButEmpty({{box("RuleProtoChx"), combo("RuleProtoCombox")},
-                                                {box("SrcPortChx"), edit("SrcPortEdit")},
-                                                {box("DesPortChx"), edit("DesPortEdit")}},
+        {.Fails = [this, b = Box("VLANBaseChkBox")] { return !b->isChecked() && !CheckPortSelected(); }});
+    for (ValidationRule& rule : TickedButEmpty({{Box("RuleProtoChx"), Combo("RuleProtoCombox")},
+                                                {Box("SrcPortChx"), Edit("SrcPortEdit")},
+                                                {Box("DesPortChx"), Edit("DesPortEdit")}},
                                                kEmpty)) {
         checks.push_back(std::move(rule));
     }

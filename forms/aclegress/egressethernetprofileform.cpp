@@ -46,6 +46,5 @@ TEgressEthetnetProfileForm::TEgressEthetnetProfileForm(QWidget* owner)
                         {Profile::Var802_1p, EnabledDisabled::Disabled},
                         {Profile::MacAddressMaskState, MacAddressMaskState::Other},
                         {Profile::EthernetType, EnabledDisabled::Disabled}}}) {
-    HideField(Profile::RowStatus);
     DescribeMacMaskProfile(*this);
 }

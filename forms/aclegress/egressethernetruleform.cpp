@@ -55,39 +55,37 @@ AclRuleSpec Description() {
 TEgrssEthernetProfileRuleForm::TEgrssEthernetProfileRuleForm(QWidget* owner)
     : TAclRuleDialog(owner, Description()) {
     const EgressRuleRules shared = DescribeEgressRule(*this, kVars, kNames);
-    auto box = [this](const char* name) { return Find<QCheckBox>(name); };
-    auto edit = [this](const char* name) { return Find<QLineEdit>(name); };
-    QCheckBox* vlanGroup = box("RuleVLANcbx");
-    std::vector<ValidationRule> checks{EmptyEdit(edit("MaskIDEdit"), "Profile ID must be set."),
-                                       EmptyEdit(edit("AccessEdit"), "Access ID must be set.")};
+    QCheckBox* vlanGroup = Box("RuleVLANcbx");
+    std::vector<ValidationRule> checks{EmptyEdit(Edit("MaskIDEdit"), "Profile ID must be set."),
+                                       EmptyEdit(Edit("AccessEdit"), "Access ID must be set.")};
     for (const std::vector<ValidationRule>& group :
          {TickedButEmptyWhile(
-              vlanGroup, {{box("cbxVID"), edit("RuleVIDEdit")}, {box("cbxVLANMask"), edit("VLANMaskEdit")}},
+              vlanGroup, {{Box("cbxVID"), Edit("RuleVIDEdit")}, {Box("cbxVLANMask"), Edit("VLANMaskEdit")}},
               kEmpty),
-          TickedButEmpty({{box("cbxSource"), edit("SourceMACEdit")},
-                          {box("cbxDestination"), edit("DestMACEdit")},
-                          {box("cbxIEEE802dot1P"), edit("IEEE8021pEdit")},
-                          {box("cbxEtherType"), edit("EthTypeEdit")},
-                          {box("cbxPriority"), edit("PriorityEdit")},
-                          {box("cbxTimeRange"), edit("TimeRangeEdit")},
-                          {box("cbxEnableDSCPValue"), edit("DSCPEdit")},
-                          {box("PortChkBox"), edit("PortEdit")},
-                          {box("VLANBaseChkBox"), edit("VLANBasedVIDEdit")}},
+          TickedButEmpty({{Box("cbxSource"), Edit("SourceMACEdit")},
+                          {Box("cbxDestination"), Edit("DestMACEdit")},
+                          {Box("cbxIEEE802dot1P"), Edit("IEEE8021pEdit")},
+                          {Box("cbxEtherType"), Edit("EthTypeEdit")},
+                          {Box("cbxPriority"), Edit("PriorityEdit")},
+                          {Box("cbxTimeRange"), Edit("TimeRangeEdit")},
+                          {Box("cbxEnableDSCPValue"), Edit("DSCPEdit")},
+                          {Box("PortChkBox"), Edit("PortEdit")},
+                          {Box("VLANBaseChkBox"), Edit("VLANBasedVIDEdit")}},
                          kEmpty),
           MacAddressChecks(*this)}) {
         checks.insert(checks.end(), group.begin(), group.end());
     }
-    checks.push_back(TickedOutOfRange(box("cbxPriority"), edit("PriorityEdit"), 0, 7,
+    checks.push_back(TickedOutOfRange(Box("cbxPriority"), Edit("PriorityEdit"), 0, 7,
                                       "Priority value should between 0-7"));
-    checks.push_back(TickedOutOfRange(box("cbxEnableDSCPValue"), edit("DSCPEdit"), 0, 63,
+    checks.push_back(TickedOutOfRange(Box("cbxEnableDSCPValue"), Edit("DSCPEdit"), 0, 63,
                                       "Replace DSCP Value should between 0-63"));
-    checks.push_back(TickedOutOfRange(box("VLANBaseChkBox"), edit("VLANBasedVIDEdit"), 1, 4094,
+    checks.push_back(TickedOutOfRange(Box("VLANBaseChkBox"), Edit("VLANBasedVIDEdit"), 1, 4094,
                                       "VLAN-based VID should between 1-4094"));
-    checks.push_back(TickedOutOfRange(box("PortChkBox"), edit("PortEdit"), 1, kEgressMaxPort,
+    checks.push_back(TickedOutOfRange(Box("PortChkBox"), Edit("PortEdit"), 1, kEgressMaxPort,
                                       "Port should between 1-384"));
     Validation = std::move(checks);
 
-    SetFieldRules(shared.With(SwitchedByBox(vlanGroup, {box("cbxVID"), box("cbxVLANMask"),
-                                                        edit("RuleVIDEdit"), edit("VLANMaskEdit")})),
+    SetFieldRules(shared.With(SwitchedByBox(vlanGroup, {Box("cbxVID"), Box("cbxVLANMask"),
+                                                        Edit("RuleVIDEdit"), Edit("VLANMaskEdit")})),
                   shared.SourcesWith({vlanGroup}));
 }

@@ -1,6 +1,7 @@
 #include "forms/aclegress/egressfields.h"
 
 #include "framework/featurerequest.h"
+#include "mib/optionvalues.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -53,18 +54,17 @@ AclRuleSpec EgressRuleSpec(const FormSpec& form, const MibArray* array, std::vec
                 "Has already a record with the same Profile ID and Access ID. Please change eithor of them.",
             .PermitMessage = "'Permit' option must be checked.",
             .EditStyle = AclRuleEditStyle::OneSet,
-            .Defaults = {{vars.EnablePriority, kEgressDisabled},
-                         {vars.EnableDscp, kEgressDisabled},
-                         {vars.Permit, kEgressDeny}}};
+            .Defaults = {{vars.EnablePriority, EnabledDisabled::Disabled},
+                         {vars.EnableDscp, EnabledDisabled::Disabled},
+                         {vars.Permit, DenyPermit::Deny}}};
 }
 
 EgressRuleRules DescribeEgressRule(TAclRuleDialog& form, const EgressRuleVars& vars,
                                    const PermitGroupNames& names) {
-    form.HideField(vars.Status);
     TagPermitGroup(form, EgressPermitVars(vars));
     using A = FieldAction;
-    auto* timeBox = form.Find<QCheckBox>("cbxTimeRange");
-    auto* timeEdit = form.Find<QLineEdit>("TimeRangeEdit");
+    auto* timeBox = form.Box("cbxTimeRange");
+    auto* timeEdit = form.Edit("TimeRangeEdit");
     EgressRuleRules described{.Permit = FindPermitGroup(form, names), .TimeRangeBox = timeBox};
     described.Rules = PermitGroupRules(described.Permit);
     // What was typed stays while the box is unticked, for the next tick.

@@ -3,7 +3,6 @@
 #include "framework/aclpermitgroup.h"
 #include "framework/aclruledialog.h"
 
-#include <cstdint>
 #include <vector>
 
 // What every egress ACL dialog shares: profile IDs 1 to 500, access IDs 0 to 500, a rule that names one
@@ -15,12 +14,6 @@ inline constexpr const char* kEgressProfileIdRule = "%i{n1x500l3}";
 inline constexpr const char* kEgressAccessIdCaption = "Access ID (0-500) 0 = auto_assign";
 inline constexpr const char* kEgressAccessIdRule = "%i{n0x500l3}";
 inline constexpr int kEgressMaxPort = 384;
-
-// SNMP values of the editors' defaults.
-inline constexpr int32_t kEgressEnabled = 1;
-inline constexpr int32_t kEgressDisabled = 2;
-inline constexpr int32_t kEgressDeny = 1;
-inline constexpr int32_t kEgressNone = 1;
 
 // The variables of what follows a rule's match fields: where it applies, what it does, when.
 struct EgressRuleVars {
@@ -51,7 +44,7 @@ AclRuleSpec EgressRuleSpec(const FormSpec& form, const MibArray* array, std::vec
 // The permit group's variables of the rule.
 PermitGroupVars EgressPermitVars(const EgressRuleVars& vars);
 
-// What a built egress rule dialog adds: the hidden row status, the action group tagged, and the rules of
+// What a built egress rule dialog adds: the action group tagged, and the rules of
 // the action group and of the time range (which follows its own box only, so that a denying rule may
 // keep its time range). The dialog's own rules and the sources it applies come after.
 struct EgressRuleRules {

@@ -62,7 +62,6 @@ TEgressIPv4ProfileForm::TEgressIPv4ProfileForm(QWidget* owner)
                         {Profile::UdpOptio, L4PortMaskState::Other},
                         {Profile::TcpFlagBit, EnabledDisabled::Disabled},
                         {Profile::ProtocolIdOption, EnabledDisabled::Disabled}}}) {
-    HideField(Profile::RowStatus);
     DescribeIpv4Profile(*this,
                         {.IdMissing = "Profile ID must be set.", .NameMissing = "Profile Name must be set."});
 }

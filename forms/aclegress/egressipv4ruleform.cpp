@@ -6,6 +6,7 @@
 #include "framework/featurechecks.h"
 #include "framework/featurerequest.h"
 #include "mib/oid_aclqos.h"
+#include "mib/optionvalues.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -68,7 +69,7 @@ AclRuleSpec Description() {
     spec.CheckAllButton = "CheckButton";
     spec.ClearChecksButton = "UncheckButton";
     spec.AlsoChecked = {"RuleVLANcbx"};
-    spec.Defaults[Rule::Protocol] = kEgressNone;
+    spec.Defaults[Rule::Protocol] = AclRuleProtocol::None;
     return spec;
 }
 
@@ -76,13 +77,11 @@ AclRuleSpec Description() {
 
 TEgressIPv4RuleForm::TEgressIPv4RuleForm(QWidget* owner) : TAclRuleDialog(owner, Description()) {
     const EgressRuleRules shared = DescribeEgressRule(*this, kVars, kNames);
-    auto box = [this](const char* name) { return Find<QCheckBox>(name); };
-    auto edit = [this](const char* name) { return Find<QLineEdit>(name); };
-    QCheckBox* vlanGroup = box("RuleVLANcbx");
-    std::vector<ValidationRule> checks{EmptyEdit(edit("MaskIDEdit"), "Profile ID must be set."),
-                                       EmptyEdit(edit("AccessIDEdit"), "Access ID must be set.")};
+    QCheckBox* vlanGroup = Box("RuleVLANcbx");
+    std::vector<ValidationRule> checks{EmptyEdit(Edit("MaskIDEdit"), "Profile ID must be set."),
+                                       EmptyEdit(Edit("AccessIDEdit"), "Access ID must be set.")};
     for (ValidationRule& rule : TickedButEmptyWhile(
-             vlanGroup, {{box("cbxVID"), edit("RuleVIDEdit")}, {box("cbxVLANMask"), edit("VLANMaskEdit")}},
+             vlanGroup, {{Box("cbxVID"), Edit("RuleVIDEdit")}, {Box("cbxVLANMask"), Edit("VLANMaskEdit")}},
              kEmpty)) {
         checks.push_back(std::move(rule));
     }
@@ -93,23 +92,23 @@ TEgressIPv4RuleForm::TEgressIPv4RuleForm(QWidget* owner) : TAclRuleDialog(owner,
           {"cbxDestIP", "DestIPEdit", kInvalidIPv4Message},
           {"cbxSourceIPMask", "SourceIPMaskEdit", "Please enter a valid Source IPv4 Address Mask."},
           {"cbxDestIPMask", "DestIPMaskEdit", "Please enter a valid Destination IPv4 Address Mask."}}) {
-        checks.push_back(TickedButEmpty(box(boxName), edit(editName), kEmpty));
-        checks.push_back(TickedButNotIpv4(box(boxName), edit(editName), message));
+        checks.push_back(TickedButEmpty(Box(boxName), Edit(editName), kEmpty));
+        checks.push_back(TickedButNotIpv4(Box(boxName), Edit(editName), message));
     }
-    for (ValidationRule& rule : TickedButEmpty({{box("cbxDscp"), edit("DSCPEdit")},
-                                                {box("cbxSourcePort"), edit("SourcePortEdit")},
-                                                {box("cbxDestPort"), edit("DestPortEdit")},
-                                                {box("cbxFBs"), edit("FlagEdit")},
-                                                {box("cbxProtocolID"), edit("ProtocolIDEdit")},
-                                                {box("cbxUserMask"), edit("UserMaskEdit")},
-                                                {box("cbxUser"), edit("UserEdit")},
-                                                {box("cbxPriority"), edit("PriorityEdit")},
-                                                {box("cbxEnableDSCPValue"), edit("EnabledDSCPEdit")},
-                                                {box("cbxType"), edit("TypeEdit")},
-                                                {box("cbxCode"), edit("CodeEdit")},
-                                                {box("PortChkBox"), edit("PortEdit")},
-                                                {box("VLANBaseChkBox"), edit("VLANBasedVIDEdit")},
-                                                {box("cbxTimeRange"), edit("TimeRangeEdit")}},
+    for (ValidationRule& rule : TickedButEmpty({{Box("cbxDscp"), Edit("DSCPEdit")},
+                                                {Box("cbxSourcePort"), Edit("SourcePortEdit")},
+                                                {Box("cbxDestPort"), Edit("DestPortEdit")},
+                                                {Box("cbxFBs"), Edit("FlagEdit")},
+                                                {Box("cbxProtocolID"), Edit("ProtocolIDEdit")},
+                                                {Box("cbxUserMask"), Edit("UserMaskEdit")},
+                                                {Box("cbxUser"), Edit("UserEdit")},
+                                                {Box("cbxPriority"), Edit("PriorityEdit")},
+                                                {Box("cbxEnableDSCPValue"), Edit("EnabledDSCPEdit")},
+                                                {Box("cbxType"), Edit("TypeEdit")},
+                                                {Box("cbxCode"), Edit("CodeEdit")},
+                                                {Box("PortChkBox"), Edit("PortEdit")},
+                                                {Box("VLANBaseChkBox"), Edit("VLANBasedVIDEdit")},
+                                                {Box("cbxTimeRange"), Edit("TimeRangeEdit")}},
                                                kEmpty)) {
         checks.push_back(std::move(rule));
     }
@@ -117,25 +116,25 @@ TEgressIPv4RuleForm::TEgressIPv4RuleForm(QWidget* owner) : TAclRuleDialog(owner,
 
     using A = FieldAction;
     auto* protocol = Find<QComboBox>("ProtocolComboBox");
-    QCheckBox* protocolIdBox = box("cbxProtocolID");
+    QCheckBox* protocolIdBox = Box("cbxProtocolID");
     std::vector<FieldGroupRule> own = Ipv4RuleProtocolRules(
         *this,
         {{"cbxProtocolID", "ProtocolIDEdit"}, {"cbxUser", "UserEdit"}, {"cbxUserMask", "UserMaskEdit"}});
     // The protocol ID's box governs the user-defined bytes too.
     own.push_back({protocolIdBox,
                    {"checked"},
-                   {{A::Enable, {edit("ProtocolIDEdit"), box("cbxUser"), edit("UserEdit")}}}});
+                   {{A::Enable, {Edit("ProtocolIDEdit"), Box("cbxUser"), Edit("UserEdit")}}}});
     own.push_back(
         {protocolIdBox,
          {},
-         {{A::Disable, {edit("ProtocolIDEdit"), edit("UserEdit")}}, {A::SwitchOff, {box("cbxUser")}}}});
-    QCheckBox* source = box("cbxSourceIP");
-    QCheckBox* destination = box("cbxDestIP");
+         {{A::Disable, {Edit("ProtocolIDEdit"), Edit("UserEdit")}}, {A::SwitchOff, {Box("cbxUser")}}}});
+    QCheckBox* source = Box("cbxSourceIP");
+    QCheckBox* destination = Box("cbxDestIP");
     for (std::vector<FieldGroupRule> group :
-         {SwitchedByBox(source, {box("cbxSourceIPMask"), edit("SourceIPEdit"), edit("SourceIPMaskEdit")}),
-          SwitchedByBox(destination, {box("cbxDestIPMask"), edit("DestIPEdit"), edit("DestIPMaskEdit")}),
+         {SwitchedByBox(source, {Box("cbxSourceIPMask"), Edit("SourceIPEdit"), Edit("SourceIPMaskEdit")}),
+          SwitchedByBox(destination, {Box("cbxDestIPMask"), Edit("DestIPEdit"), Edit("DestIPMaskEdit")}),
           SwitchedByBox(vlanGroup,
-                        {box("cbxVID"), box("cbxVLANMask"), edit("RuleVIDEdit"), edit("VLANMaskEdit")})}) {
+                        {Box("cbxVID"), Box("cbxVLANMask"), Edit("RuleVIDEdit"), Edit("VLANMaskEdit")})}) {
         own.insert(own.end(), group.begin(), group.end());
     }
     SetFieldRules(shared.With(own), shared.SourcesWith({vlanGroup, protocol, source, destination}));

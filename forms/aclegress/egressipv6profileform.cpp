@@ -45,7 +45,6 @@ TEgressIPv6ProfileForm::TEgressIPv6ProfileForm(QWidget* owner)
                         {Profile::ProtocolType, NoneTcpUdp::None},
                         {Profile::TcpOption, L4PortMaskState::Other},
                         {Profile::UdpOption, L4PortMaskState::Other}}}) {
-    HideField(Profile::RowStatus);
     DescribeIpv6Profile(*this, "IPv6 Profile ID must be set.", "Profile Name must be set.");
     QWidget* status = ProfileRequest->Control(Profile::RowStatus);
     Validation.push_back({.Fails = [this] { return !StatusShows(*ProfileRequest, kRowStatusValues.Create); },

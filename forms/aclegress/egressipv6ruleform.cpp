@@ -5,6 +5,7 @@
 #include "framework/featurechecks.h"
 #include "framework/featurerequest.h"
 #include "mib/oid_aclqos.h"
+#include "mib/optionvalues.h"
 #include "platform/widgettext.h"
 
 #include <QCheckBox>
@@ -57,7 +58,7 @@ AclRuleSpec Description() {
     spec.CheckAllButton = "CheckButton";
     spec.ClearChecksButton = "UncheckButton";
     spec.PermitMessage = "Permit option must be checked.";
-    spec.Defaults[Rule::Protocol] = kEgressNone;
+    spec.Defaults[Rule::Protocol] = NoneTcpUdp::None;
     return spec;
 }
 
@@ -75,46 +76,43 @@ ValidationRule TickedButNotIpv6Hex(QCheckBox* box, QLineEdit* edit) {
 
 TEgressIPv6RuleForm::TEgressIPv6RuleForm(QWidget* owner) : TAclRuleDialog(owner, Description()) {
     const EgressRuleRules shared = DescribeEgressRule(*this, kVars, kNames);
-    auto box = [this](const char* name) { return Find<QCheckBox>(name); };
-    auto edit = [this](const char* name) { return Find<QLineEdit>(name); };
-    auto combo = [this](const char* name) { return Find<QComboBox>(name); };
     std::vector<ValidationRule> checks{
-        {.Fails = [e = edit("edtRuleID")] { return e->text().isEmpty(); },
+        {.Fails = [e = Edit("edtRuleID")] { return e->text().isEmpty(); },
          .Message = "Profles ID must be set.",
-         .Focus = edit("edtRuleID")},
-        {.Fails = [e = edit("edtRuleAccessID")] { return e->text().isEmpty(); },
+         .Focus = Edit("edtRuleID")},
+        {.Fails = [e = Edit("edtRuleAccessID")] { return e->text().isEmpty(); },
          .Message = "Access ID must be set.",
-         .Focus = edit("edtRuleAccessID")},
+         .Focus = Edit("edtRuleAccessID")},
     };
     // The masks are looked at before the addresses.
     auto address = [&](const char* boxName, const char* editName) {
-        checks.push_back(TickedButEmpty(box(boxName), edit(editName), kChecked));
-        checks.push_back(TickedButNotIpv6Hex(box(boxName), edit(editName)));
+        checks.push_back(TickedButEmpty(Box(boxName), Edit(editName), kChecked));
+        checks.push_back(TickedButNotIpv6Hex(Box(boxName), Edit(editName)));
     };
     address("cbxRuleSrcIpv6addrMask", "edtRuleSrcIpv6addrMask");
     address("cbxRuleDstIpv6addrMask", "edtRuleDstIpv6addrMask");
-    checks.push_back(TickedButEmpty(box("SrcPortMaskChx"), edit("SrcPortMaskEdit"), kChecked));
-    checks.push_back(TickedButEmpty(box("DesPorMasktChx"), edit("DesPortMaskEdit"), kChecked));
+    checks.push_back(TickedButEmpty(Box("SrcPortMaskChx"), Edit("SrcPortMaskEdit"), kChecked));
+    checks.push_back(TickedButEmpty(Box("DesPorMasktChx"), Edit("DesPortMaskEdit"), kChecked));
     address("cbxRuleSrcIpv6addr", "edtRuleSrcIpv6addr");
     address("cbxRuleDstIpv6addr", "edtRuleDstIpv6addr");
     for (ValidationRule& rule :
-         TickedButEmpty({{box("cbxEnablePriority"), combo("EnablePriorityComboBox")},
-                         {box("cbxPriority"), edit("PriorityEdit")},
-                         {box("cbxPermit"), combo("PermitComboBox")},
-                         {box("cbxEnableReplaceDSCP"), combo("EnableReplaceDSCPComboBox")},
-                         {box("cbxEnableDSCPValue"), edit("EnabledDSCPEdit")}},
+         TickedButEmpty({{Box("cbxEnablePriority"), Combo("EnablePriorityComboBox")},
+                         {Box("cbxPriority"), Edit("PriorityEdit")},
+                         {Box("cbxPermit"), Combo("PermitComboBox")},
+                         {Box("cbxEnableReplaceDSCP"), Combo("EnableReplaceDSCPComboBox")},
+                         {Box("cbxEnableDSCPValue"), Edit("EnabledDSCPEdit")}},
                         kChecked)) {
         checks.push_back(std::move(rule));
     }
-    for (ValidationRule& rule : TickedButEmpty({{box("VLANBaseChkBox"), edit("VLANBasedVIDEdit")},
-                                                {box("PortChkBox"), edit("PortEdit")},
-                                                {box("cbxTimeRange"), edit("TimeRangeEdit")}},
+    for (ValidationRule& rule : TickedButEmpty({{Box("VLANBaseChkBox"), Edit("VLANBasedVIDEdit")},
+                                                {Box("PortChkBox"), Edit("PortEdit")},
+                                                {Box("cbxTimeRange"), Edit("TimeRangeEdit")}},
                                                "Some check field is empty")) {
         checks.push_back(std::move(rule));
     }
-    for (ValidationRule& rule : TickedButEmpty({{box("RuleProtoChx"), combo("RuleProtoCombox")},
-                                                {box("SrcPortChx"), edit("SrcPortEdit")},
-                                                {box("DesPortChx"), edit("DesPortEdit")}},
+    for (ValidationRule& rule : TickedButEmpty({{Box("RuleProtoChx"), Combo("RuleProtoCombox")},
+                                                {Box("SrcPortChx"), Edit("SrcPortEdit")},
+                                                {Box("DesPortChx"), Edit("DesPortEdit")}},
                                                kChecked)) {
         checks.push_back(std::move(rule));
     }
@@ -123,10 +121,10 @@ TEgressIPv6RuleForm::TEgressIPv6RuleForm(QWidget* owner) : TAclRuleDialog(owner,
     // "none" empties and disables the ports; another protocol enables them; either way their boxes start
     // unticked. The port masks are not touched.
     using A = FieldAction;
-    auto* protocol = combo("RuleProtoCombox");
-    const std::vector<QWidget*> portBoxes{box("SrcPortChx"), box("DesPortChx")};
-    const std::vector<QWidget*> ports{box("SrcPortChx"), box("DesPortChx"), edit("SrcPortEdit"),
-                                      edit("DesPortEdit")};
+    auto* protocol = Combo("RuleProtoCombox");
+    const std::vector<QWidget*> portBoxes{Box("SrcPortChx"), Box("DesPortChx")};
+    const std::vector<QWidget*> ports{Box("SrcPortChx"), Box("DesPortChx"), Edit("SrcPortEdit"),
+                                      Edit("DesPortEdit")};
     SetFieldRules(shared.With({{protocol, {"none"}, {{A::Disable, ports}}},
                                {protocol, {}, {{A::Uncheck, portBoxes}, {A::Enable, ports}}}}),
                   shared.SourcesWith({protocol}));

@@ -4,6 +4,7 @@
 #include "framework/aclruleoptions.h"
 #include "framework/featurerequest.h"
 #include "mib/oid_aclqos.h"
+#include "mib/optionvalues.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,9 +13,6 @@
 namespace {
 
 constexpr const char* kEmpty = "Some check field is empty";
-constexpr int32_t kDeny = 1;
-constexpr int32_t kPermit = 2;
-constexpr int32_t kProtocolNone = 1;
 
 AclRuleSpec RuleSpecOf(const CpuFilterFamily& family) {
     std::vector<Field> fields{
@@ -24,11 +22,12 @@ AclRuleSpec RuleSpecOf(const CpuFilterFamily& family) {
     fields.push_back({"Permit", "PermitComboBox", family.Permit, FieldKind::Combo, nullptr, "cbxPermit"});
     fields.push_back({"Row Status", "RowComboBox", family.Status, FieldKind::Combo, nullptr, "cbxRow"});
     std::map<int, int32_t> defaults = family.Defaults;
-    defaults[family.Permit] = kDeny;
+    defaults[family.Permit] = DenyPermit::Deny;
     return {.Form = family.Form,
             .Array = family.Array,
             .Fields = std::move(fields),
             .StatusVar = family.Status,
+            .ShowsStatus = family.StatusShown,
             .PortsVar = family.Ports,
             .PermitVar = family.Permit,
             .PortColumns = family.PortColumns,
@@ -68,21 +67,17 @@ void AddProtocolRules(TBasicForm& form, std::vector<FieldGroupRule>& rules, std:
 
 TCpuFilterRuleForm::TCpuFilterRuleForm(QWidget* owner, const CpuFilterFamily& family)
     : TAclRuleDialog(owner, RuleSpecOf(family)) {
-    if (!family.StatusShown) {
-        HideField(family.Status);
-    }
-    auto edit = [this](const char* name) { return Find<QLineEdit>(name); };
-    std::vector<ValidationRule> checks{{.Fails = [e = edit("ProfileIDEdit")] { return e->text().isEmpty(); },
+    std::vector<ValidationRule> checks{{.Fails = [e = Edit("ProfileIDEdit")] { return e->text().isEmpty(); },
                                         .Message = "Profile ID must be set.",
-                                        .Focus = edit("ProfileIDEdit")},
-                                       {.Fails = [e = edit("AccessEdit")] { return e->text().isEmpty(); },
+                                        .Focus = Edit("ProfileIDEdit")},
+                                       {.Fails = [e = Edit("AccessEdit")] { return e->text().isEmpty(); },
                                         .Message = "Access ID must be set.",
-                                        .Focus = edit("AccessEdit")}};
+                                        .Focus = Edit("AccessEdit")}};
     if (family.VlanGroup) {
         auto* group = Find<QCheckBox>("RuleVLANcbx");
         for (ValidationRule& rule :
-             TickedButEmpty({{Find<QCheckBox>("cbxVID"), edit("RuleVIDEdit")},
-                             {Find<QCheckBox>("cbxVlanName"), edit("RuleVLANNameEdit")}},
+             TickedButEmpty({{Find<QCheckBox>("cbxVID"), Edit("RuleVIDEdit")},
+                             {Find<QCheckBox>("cbxVlanName"), Edit("RuleVLANNameEdit")}},
                             kEmpty)) {
             rule.Fails = [group, fails = rule.Fails] { return group->isChecked() && fails(); };
             checks.push_back(std::move(rule));
@@ -106,7 +101,7 @@ TCpuFilterRuleForm::TCpuFilterRuleForm(QWidget* owner, const CpuFilterFamily& fa
         SetFieldRules(std::move(rules), std::move(sources));
     }
     // A new rule permits until the editor is first emptied; from then on it shows deny.
-    RuleRequest->SelectOption(family.Permit, kPermit);
+    RuleRequest->SelectOption(family.Permit, DenyPermit::Permit);
 }
 
 namespace Ethernet = AclVlanRuleSourceMacAddressTable;
@@ -190,7 +185,7 @@ TCPUFilterIPRuleForm::TCPUFilterIPRuleForm(QWidget* owner)
                               {"cbxCode", "CodeEdit"},
                               {"cbxUserMask", "UserMaskEdit"}},
            .AlsoChecked = {"RuleVLANcbx", "cbxVID", "cbxVlanName"},
-           .Defaults = {{IPv4::Protocol, kProtocolNone}},
+           .Defaults = {{IPv4::Protocol, AclRuleProtocol::None}},
            .AddRules = &AddProtocolRules}) {}
 
 TCPUFilterIPV6RuleForm::TCPUFilterIPV6RuleForm(QWidget* owner)

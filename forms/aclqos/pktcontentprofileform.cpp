@@ -45,7 +45,6 @@ TPktContentOption3ProfileForm::TPktContentOption3ProfileForm(QWidget* owner)
            .DeleteButton = "btnDelete",
            .ReadOnlyVars = {Profile::Owner, Profile::UnusedRuleEntries},
            .Defaults = {{Profile::Owner, AclOwner::Acl}}}) {
-    HideField(Profile::RowStatus);
     OffsetButton = new QPushButton(QStringLiteral("Config UDB mask"), this);
     OffsetButton->setObjectName(QStringLiteral("btnOffset"));
     FormRows()->addRow(OffsetButton);
@@ -55,27 +54,25 @@ TPktContentOption3ProfileForm::TPktContentOption3ProfileForm(QWidget* owner)
     Note->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
     FormRows()->addRow(Note);
 
-    auto edit = [this](const char* name) { return Find<QLineEdit>(name); };
-    auto box = [this](const char* name) { return Find<QCheckBox>(name); };
     auto tickedButEmpty = [](QCheckBox* ticked, QLineEdit* control) {
         return ValidationRule{
             .Fails = [ticked, control] { return ticked->isChecked() && control->text().isEmpty(); },
             .Message = kCheckEmpty,
             .Focus = control};
     };
-    Validation = {{.Fails = [e = edit("edtProfileID")] { return e->text().isEmpty(); },
+    Validation = {{.Fails = [e = Edit("edtProfileID")] { return e->text().isEmpty(); },
                    .Message = "Profile ID must be set.",
-                   .Focus = edit("edtProfileID")},
-                  {.Fails = [e = edit("edtProfileName")] { return e->text().isEmpty(); },
+                   .Focus = Edit("edtProfileID")},
+                  {.Fails = [e = Edit("edtProfileName")] { return e->text().isEmpty(); },
                    .Message = "Profile Name must be set.",
-                   .Focus = edit("edtProfileName")},
-                  tickedButEmpty(box("chkDstMAC"), edit("edtDstMAC")),
-                  tickedButEmpty(box("chkSrcMAC"), edit("edtSrcMAC")),
-                  tickedButEmpty(box("chkOuterTag"), edit("edtOuterTag")),
+                   .Focus = Edit("edtProfileName")},
+                  tickedButEmpty(Box("chkDstMAC"), Edit("edtDstMAC")),
+                  tickedButEmpty(Box("chkSrcMAC"), Edit("edtSrcMAC")),
+                  tickedButEmpty(Box("chkOuterTag"), Edit("edtOuterTag")),
                   // Ticked or not: the outer tag is at most three hexadecimal digits.
-                  {.Fails = [e = edit("edtOuterTag")] { return e->text().size() >= 4; },
+                  {.Fails = [e = Edit("edtOuterTag")] { return e->text().size() >= 4; },
                    .Message = "Outer Tag Mask range from 0 - FFF.",
-                   .Focus = edit("edtOuterTag")}};
+                   .Focus = Edit("edtOuterTag")}};
     AfterFieldRules = [this] { FollowProfiles(); };
     connect(ProfileRequest->ListView, &ReportListView::ItemCountChanged, this, [this] { FollowProfiles(); });
     FollowProfiles();

@@ -6,6 +6,7 @@
 #include "framework/featurerequest.h"
 #include "framework/roweditor.h"
 #include "mib/oid_aclqos.h"
+#include "mib/optionvalues.h"
 #include "platform/reportlistview.h"
 
 #include <QCheckBox>
@@ -28,9 +29,6 @@ const PermitGroupVars kPermitGroup{.Permit = Rule::Permit,
                                    .ReplaceTosValue = Rule::TosValue};
 
 constexpr const char* kOuterTagRange = "Outer Tag Mask range from 0 - FFF.";
-constexpr int32_t kEnabledNo = 2;
-constexpr int32_t kDeny = 1;
-constexpr int32_t kOwnerAcl = 2;
 
 } // namespace
 
@@ -68,14 +66,13 @@ TPktContentOption3RuleForm::TPktContentOption3RuleForm(QWidget* owner)
            .DuplicateMessage =
                "Has already a record with the same IP Rule ID and Access ID. Please change eithor of them.",
            .PermitMessage = "Permit option must be checked.",
-           .Defaults = {{Rule::EnableReplaceTosPrecedence, kEnabledNo},
-                        {Rule::EnablePriority, kEnabledNo},
-                        {Rule::Owner, kOwnerAcl},
-                        {Rule::ReplacePriority, kEnabledNo},
-                        {Rule::Permit, kDeny},
-                        {Rule::EnableReplaceDscp, kEnabledNo}},
+           .Defaults = {{Rule::EnableReplaceTosPrecedence, EnabledDisabled::Disabled},
+                        {Rule::EnablePriority, EnabledDisabled::Disabled},
+                        {Rule::Owner, AclOwner::Acl},
+                        {Rule::ReplacePriority, EnabledDisabled::Disabled},
+                        {Rule::Permit, DenyPermitMirror::Deny},
+                        {Rule::EnableReplaceDscp, EnabledDisabled::Disabled}},
            .ReadOnlyVars = {Rule::Owner}}) {
-    HideField(Rule::RowStatus);
     Find<QPushButton>("StopButton")->hide();
     TagPermitGroup(*this, kPermitGroup);
     OffsetButton = new QPushButton(QStringLiteral("Config UDB"), this);
@@ -83,49 +80,46 @@ TPktContentOption3RuleForm::TPktContentOption3RuleForm(QWidget* owner)
     FormRows()->addRow(OffsetButton);
     OnClick(OffsetButton, [this] { OffsetClick(); });
 
-    auto box = [this](const char* name) { return Find<QCheckBox>(name); };
-    auto edit = [this](const char* name) { return Find<QLineEdit>(name); };
-    auto combo = [this](const char* name) { return Find<QComboBox>(name); };
     auto longerThanThree = [](QCheckBox* ticked, QLineEdit* control) {
         return ValidationRule{
             .Fails = [ticked, control] { return ticked->isChecked() && control->text().size() > 3; },
             .Message = kOuterTagRange,
             .Focus = control};
     };
-    std::vector<ValidationRule> checks{{.Fails = [e = edit("edtProfile")] { return e->text().isEmpty(); },
+    std::vector<ValidationRule> checks{{.Fails = [e = Edit("edtProfile")] { return e->text().isEmpty(); },
                                         .Message = "IP Rule ID must be set.",
-                                        .Focus = edit("edtProfile")},
-                                       {.Fails = [e = edit("edtAccess")] { return e->text().isEmpty(); },
+                                        .Focus = Edit("edtProfile")},
+                                       {.Fails = [e = Edit("edtAccess")] { return e->text().isEmpty(); },
                                         .Message = "IP Rule Access ID must be set.",
-                                        .Focus = edit("edtAccess")}};
-    for (ValidationRule& rule : TickedButEmpty({{box("chkDstMAC"), edit("edtDstMAC")},
-                                                {box("chkSrcMac"), edit("edtSrcMAC")},
-                                                {box("chkOuterTag"), edit("edtOuterTag")},
-                                                {box("chkDstMACMask"), edit("edtDstMACMask")},
-                                                {box("chkSrcMACMask"), edit("edtSrcMACMask")},
-                                                {box("chkOuterTagMask"), edit("edtOuterTagMask")}},
+                                        .Focus = Edit("edtAccess")}};
+    for (ValidationRule& rule : TickedButEmpty({{Box("chkDstMAC"), Edit("edtDstMAC")},
+                                                {Box("chkSrcMac"), Edit("edtSrcMAC")},
+                                                {Box("chkOuterTag"), Edit("edtOuterTag")},
+                                                {Box("chkDstMACMask"), Edit("edtDstMACMask")},
+                                                {Box("chkSrcMACMask"), Edit("edtSrcMACMask")},
+                                                {Box("chkOuterTagMask"), Edit("edtOuterTagMask")}},
                                                "Check field is empty!")) {
         checks.push_back(std::move(rule));
     }
-    checks.push_back(longerThanThree(box("chkOuterTag"), edit("edtOuterTag")));
-    checks.push_back(longerThanThree(box("chkOuterTagMask"), edit("edtOuterTagMask")));
+    checks.push_back(longerThanThree(Box("chkOuterTag"), Edit("edtOuterTag")));
+    checks.push_back(longerThanThree(Box("chkOuterTagMask"), Edit("edtOuterTagMask")));
     for (ValidationRule& rule :
-         TickedButEmpty({{box("cbxEnablePriority"), combo("EnablePriorityComboBox")},
-                         {box("cbxPriority"), edit("PriorityEdit")},
-                         {box("cbxReplacePriority"), combo("ReplacePriorityComboBox")},
-                         {box("cbxPermit"), combo("PermitComboBox")},
-                         {box("cbxRow"), combo("RowComboBox")},
-                         {box("cbxEnableReplaceDSCP"), combo("EnableReplaceDSCPComboBox")},
-                         {box("cbxEnableDSCPValue"), edit("DSCPEdit")}},
+         TickedButEmpty({{Box("cbxEnablePriority"), Combo("EnablePriorityComboBox")},
+                         {Box("cbxPriority"), Edit("PriorityEdit")},
+                         {Box("cbxReplacePriority"), Combo("ReplacePriorityComboBox")},
+                         {Box("cbxPermit"), Combo("PermitComboBox")},
+                         {Box("cbxRow"), Combo("RowComboBox")},
+                         {Box("cbxEnableReplaceDSCP"), Combo("EnableReplaceDSCPComboBox")},
+                         {Box("cbxEnableDSCPValue"), Edit("DSCPEdit")}},
                         "Some checked field is empty")) {
         checks.push_back(std::move(rule));
     }
-    checks.push_back(BothTicked(box("cbxEnableReplaceDSCP"), box("cbxRepTosState"),
+    checks.push_back(BothTicked(Box("cbxEnableReplaceDSCP"), Box("cbxRepTosState"),
                                 "Only Can Set Replace DSCP or Replace Tos Each Time!"));
     checks.push_back(
-        TickedButEmpty(box("VLANBaseChkBox"), edit("VLANBasedVIDEdit"), "Some check field is empty"));
+        TickedButEmpty(Box("VLANBaseChkBox"), Edit("VLANBasedVIDEdit"), "Some check field is empty"));
     checks.push_back(
-        {.Fails = [this, b = box("VLANBaseChkBox")] { return !b->isChecked() && !CheckPortSelected(); }});
+        {.Fails = [this, b = Box("VLANBaseChkBox")] { return !b->isChecked() && !CheckPortSelected(); }});
     Validation = std::move(checks);
 
     const PermitGroup permit = FindPermitGroup(*this);

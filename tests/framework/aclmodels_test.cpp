@@ -88,6 +88,7 @@ public:
                .IdVar = 0,
                .NameVar = 3,
                .StatusVar = 4,
+               .ShowsStatus = true,
                .DuplicateIdMessage = "same ID",
                .DuplicateNameMessage = "same name",
                .LeaveOutNoneOrOther = true,
@@ -112,6 +113,7 @@ public:
                           {"VLAN-based VID", "vlanBased", VlanBased, FieldKind::Edit, "%i{n1x4094l4}",
                            "vlanBasedBox"}},
                .StatusVar = Status,
+               .ShowsStatus = true,
                .PortsVar = Ports,
                .VlanBasedVar = VlanBased,
                .PermitVar = Permit,
@@ -173,6 +175,7 @@ public:
                                {"Port", "port", PrPort, FieldKind::Edit, "%i{n1x384l3}", "portBox"}},
                               kPortRulePermit, {}),
                           .StatusVar = PrStatus,
+                          .ShowsStatus = true,
                           .PortsVar = PrPort,
                           .VlanBasedVar = PrVlanBased,
                           .PermitVar = PrPermit,
@@ -455,7 +458,8 @@ public:
                                                  {"Row Status", "status", 4, FieldKind::Combo}},
                                       .IdVar = 0,
                                       .NameVar = 3,
-                                      .StatusVar = 4}) {}
+                                      .StatusVar = 4,
+                                      .ShowsStatus = true}) {}
 };
 
 // A rule table of a dialog that blocks, has no Stop button and asks before it deletes.
@@ -470,6 +474,7 @@ public:
                                    {"Permit", "permit", Permit, FieldKind::Combo, nullptr, "permitBox"},
                                    {"Row Status", "status", Status, FieldKind::Combo, nullptr, "statusBox"}},
                         .StatusVar = Status,
+                        .ShowsStatus = true,
                         .PortsVar = Ports,
                         .PermitVar = Permit,
                         .StopButton = nullptr,
