@@ -2,6 +2,7 @@
 
 #include "framework/basicform.h"
 #include "framework/widgettag.h"
+#include "mib/optionvalues.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -69,6 +70,22 @@ void TagPermitGroup(TBasicForm& form, const PermitGroupVars& vars) {
         SetTag(form.GoverningBoxes[static_cast<std::size_t>(var)], kPermitGroupTag);
         SetTag(form.GovernedControls[static_cast<std::size_t>(var)], kPermitGroupTag);
     }
+}
+
+std::map<int, int32_t> PermitGroupDefaults(const PermitGroupVars& vars) {
+    // The action is "deny" in both of its option lists (with and without "mirror").
+    static_assert(DenyPermit::Deny == DenyPermitMirror::Deny);
+    std::map<int, int32_t> defaults;
+    if (vars.Permit >= 0) {
+        defaults[vars.Permit] = DenyPermit::Deny;
+    }
+    for (int var :
+         {vars.EnablePriority, vars.ReplacePriority, vars.EnableReplaceDscp, vars.EnableReplaceTos}) {
+        if (var >= 0) {
+            defaults[var] = EnabledDisabled::Disabled;
+        }
+    }
+    return defaults;
 }
 
 std::vector<FieldGroupRule> PermitGroupRules(const PermitGroup& group) {

@@ -3,6 +3,8 @@
 #include "framework/featurespec.h"
 #include "framework/fieldgrouprules.h"
 
+#include <cstdint>
+#include <map>
 #include <vector>
 
 class QComboBox;
@@ -63,6 +65,8 @@ std::vector<Field> WithPermitGroup(std::vector<Field> leading, const PermitGroup
 PermitGroup FindPermitGroup(const TFeatureForm& form, const PermitGroupNames& names = {});
 // Tags the group's boxes and controls (all but the action's) with the group's Tag.
 void TagPermitGroup(TBasicForm& form, const PermitGroupVars& vars);
+// What an emptied editor shows of the group: every switch "disabled", the action "deny".
+std::map<int, int32_t> PermitGroupDefaults(const PermitGroupVars& vars);
 // The group's rules: "deny" or "mirror" disables the whole group; "permit" enables it and applies the
 // priority, DSCP and ToS states; the DSCP and ToS replacements exclude each other.
 std::vector<FieldGroupRule> PermitGroupRules(const PermitGroup& group);

@@ -72,6 +72,10 @@ TAclRuleDialog::TAclRuleDialog(QWidget* owner, const AclRuleSpec& spec)
                     .Buttons = std::move(buttons)});
     BindFields(RuleRequest);
     KeptVarIndex = spec.StatusVar;
+    TagPermitGroup(*this, spec.Permit);
+    for (const auto& [var, value] : PermitGroupDefaults(spec.Permit)) {
+        spec_.Defaults.emplace(var, value);
+    }
     if (!spec.ShowsStatus) {
         HideField(spec.StatusVar);
     }
@@ -185,12 +189,12 @@ bool TAclRuleDialog::RefuseDuplicate() {
 
 bool TAclRuleDialog::RefuseUnpermitted() {
     const auto* box =
-        qobject_cast<const QAbstractButton*>(GoverningBoxes[static_cast<std::size_t>(spec_.PermitVar)]);
+        qobject_cast<const QAbstractButton*>(GoverningBoxes[static_cast<std::size_t>(spec_.Permit.Permit)]);
     if (box == nullptr || box->isChecked()) {
         return true;
     }
     ShowInformation(QString::fromLatin1(spec_.PermitMessage), this);
-    if (QWidget* combo = RuleRequest->Control(spec_.PermitVar); combo != nullptr && combo->isEnabled()) {
+    if (QWidget* combo = RuleRequest->Control(spec_.Permit.Permit); combo != nullptr && combo->isEnabled()) {
         combo->setFocus();
     }
     return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/aclpermitgroup.h"
 #include "framework/basicform.h"
 #include "framework/fieldgrouprules.h"
 #include "framework/validationlist.h"
@@ -43,7 +44,11 @@ struct AclRuleSpec {
     bool ShowsStatus = false;
     int PortsVar = -1;
     int VlanBasedVar = -1;
-    int PermitVar = -1;
+    // The "Permit" group: the action (the variable "Permit option must be checked." refers to) and the
+    // changes to a permitted packet. The controller tags the group's controls (PermitGroupRules) and
+    // gives its switches "disabled" and its action "deny" in an emptied editor, unless Defaults says
+    // otherwise.
+    PermitGroupVars Permit;
     // The columns of the port selector's grid, and the panel it is embedded in. Without a panel there is
     // no selector: PortsVar is then one port number, a governed field from 1 to MaxPort, and the port and
     // the VLAN-based ID exclude each other (a rule names one egress port or one VLAN).

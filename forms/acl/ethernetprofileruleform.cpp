@@ -65,7 +65,7 @@ TEthernetProfileRuleForm::TEthernetProfileRuleForm(QWidget* owner)
            .StatusVar = Rule::RowStatus,
            .PortsVar = Rule::RulePorts,
            .VlanBasedVar = Rule::VlanBasedId,
-           .PermitVar = Rule::PermitRule,
+           .Permit = kPermitGroup,
            .DuplicateMessage =
                "Has already a record with the same Mask ID and Access ID. Please change eithor of them.",
            .PermitMessage = "'Permit' option must be checked.",
@@ -76,14 +76,8 @@ TEthernetProfileRuleForm::TEthernetProfileRuleForm(QWidget* owner)
                          {Rule::RulePorts, true},
                          {Rule::MaskSourceMacAddress},
                          {Rule::MaskDestinationMacAddress}},
-           .Defaults = {{Rule::EnablePriority, EnabledDisabled::Disabled},
-                        {Rule::ReplacePriority, EnabledDisabled::Disabled},
-                        {Rule::EnableReplaceDscp, EnabledDisabled::Disabled},
-                        {Rule::EnableReplaceTos, EnabledDisabled::Disabled},
-                        {Rule::PermitRule, DenyPermitMirror::Deny},
-                        {Rule::RuleOwner, AclOwner::Acl}},
+           .Defaults = {{Rule::RuleOwner, AclOwner::Acl}},
            .ReadOnlyVars = {Rule::RuleOwner}}) {
-    TagPermitGroup(*this, kPermitGroup);
     QCheckBox* vlanGroup = Box("RuleVLANcbx");
     std::vector<ValidationRule> checks{EmptyEdit(Edit("MaskIDEdit"), "Mask ID must be set!"),
                                        EmptyEdit(Edit("AccessEdit"), "Access ID must be set!")};

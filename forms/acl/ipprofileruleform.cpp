@@ -79,7 +79,7 @@ TIPProfileRuleForm::TIPProfileRuleForm(QWidget* owner)
            .StatusVar = Rule::RowStatus,
            .PortsVar = Rule::Port,
            .VlanBasedVar = Rule::VlanBasedId,
-           .PermitVar = Rule::Permit,
+           .Permit = kPermitGroup,
            .PortColumns = 14,
            .CheckAllButton = "CheckButton",
            .ClearChecksButton = "UncheckButton",
@@ -88,15 +88,8 @@ TIPProfileRuleForm::TIPProfileRuleForm(QWidget* owner)
            .PermitMessage = "Permit option must be checked.",
            .AlsoChecked = {"RuleVLANcbx", "cbxVlanName", "cbxVID"},
            .EditStyle = AclRuleEditStyle::OneSet,
-           .Defaults = {{Rule::Protocol, AclRuleProtocol::None},
-                        {Rule::EnablePriority, EnabledDisabled::Disabled},
-                        {Rule::ReplacePriority, EnabledDisabled::Disabled},
-                        {Rule::EnableReplaceDscp, EnabledDisabled::Disabled},
-                        {Rule::EnableReplaceTos, EnabledDisabled::Disabled},
-                        {Rule::Permit, DenyPermitMirror::Deny},
-                        {Rule::Owner, AclOwner::Acl}},
+           .Defaults = {{Rule::Protocol, AclRuleProtocol::None}, {Rule::Owner, AclOwner::Acl}},
            .ReadOnlyVars = {Rule::Owner}}) {
-    TagPermitGroup(*this, kPermitGroup);
     QCheckBox* vlanGroup = Box("RuleVLANcbx");
     std::vector<ValidationRule> checks{EmptyEdit(Edit("IPRuleEdit"), "Mask ID must be set."),
                                        EmptyEdit(Edit("AccessIDEdit"), "Access ID must be set.")};

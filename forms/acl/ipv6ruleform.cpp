@@ -83,7 +83,7 @@ TIpv6RuleForm::TIpv6RuleForm(QWidget* owner)
            .StatusVar = Rule::RowStatus,
            .PortsVar = Rule::Port,
            .VlanBasedVar = Rule::VlanBasedId,
-           .PermitVar = Rule::Permit,
+           .Permit = kPermitGroup,
            .CheckAllButton = "CheckButton",
            .ClearChecksButton = "UncheckButton",
            .DuplicateMessage =
@@ -91,15 +91,8 @@ TIpv6RuleForm::TIpv6RuleForm(QWidget* owner)
            .PermitMessage = "Permit option must be checked.",
            .EditStyle = AclRuleEditStyle::OneSet,
            .ConfirmDelete = "The Row Status destroy deletes this rule from the switch. Delete it?",
-           .Defaults = {{Rule::EnableReplaceDscp, EnabledDisabled::Disabled},
-                        {Rule::EnablePriority, EnabledDisabled::Disabled},
-                        {Rule::RuleReplacePriority, EnabledDisabled::Disabled},
-                        {Rule::Permit, DenyPermitMirror::Deny},
-                        {Rule::RuleProtocol, NoneTcpUdp::None},
-                        {Rule::EnableReplaceTos, EnabledDisabled::Disabled},
-                        {Rule::Owner, AclOwner::Acl}},
+           .Defaults = {{Rule::RuleProtocol, NoneTcpUdp::None}, {Rule::Owner, AclOwner::Acl}},
            .ReadOnlyVars = {Rule::Owner}}) {
-    TagPermitGroup(*this, kPermitGroup);
     std::vector<ValidationRule> checks{
         {.Fails = [e = Edit("edtRuleID")] { return e->text().isEmpty(); },
          .Message = "Rule ID must be set.",

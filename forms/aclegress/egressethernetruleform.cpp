@@ -54,7 +54,7 @@ AclRuleSpec Description() {
 
 TEgrssEthernetProfileRuleForm::TEgrssEthernetProfileRuleForm(QWidget* owner)
     : TAclRuleDialog(owner, Description()) {
-    const EgressRuleRules shared = DescribeEgressRule(*this, kVars, kNames);
+    const EgressRuleRules shared = DescribeEgressRule(*this, kNames);
     QCheckBox* vlanGroup = Box("RuleVLANcbx");
     std::vector<ValidationRule> checks{EmptyEdit(Edit("MaskIDEdit"), "Profile ID must be set."),
                                        EmptyEdit(Edit("AccessEdit"), "Access ID must be set.")};

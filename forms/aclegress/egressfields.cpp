@@ -1,7 +1,6 @@
 #include "forms/aclegress/egressfields.h"
 
 #include "framework/featurerequest.h"
-#include "mib/optionvalues.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -46,22 +45,17 @@ AclRuleSpec EgressRuleSpec(const FormSpec& form, const MibArray* array, std::vec
             .StatusVar = vars.Status,
             .PortsVar = vars.Port,
             .VlanBasedVar = vars.VlanBased,
-            .PermitVar = vars.Permit,
+            .Permit = EgressPermitVars(vars),
             .PortPanel = nullptr,
             .MaxPort = kEgressMaxPort,
             .NotComplete = "Get data not complete.",
             .DuplicateMessage =
                 "Has already a record with the same Profile ID and Access ID. Please change eithor of them.",
             .PermitMessage = "'Permit' option must be checked.",
-            .EditStyle = AclRuleEditStyle::OneSet,
-            .Defaults = {{vars.EnablePriority, EnabledDisabled::Disabled},
-                         {vars.EnableDscp, EnabledDisabled::Disabled},
-                         {vars.Permit, DenyPermit::Deny}}};
+            .EditStyle = AclRuleEditStyle::OneSet};
 }
 
-EgressRuleRules DescribeEgressRule(TAclRuleDialog& form, const EgressRuleVars& vars,
-                                   const PermitGroupNames& names) {
-    TagPermitGroup(form, EgressPermitVars(vars));
+EgressRuleRules DescribeEgressRule(TAclRuleDialog& form, const PermitGroupNames& names) {
     using A = FieldAction;
     auto* timeBox = form.Box("cbxTimeRange");
     auto* timeEdit = form.Edit("TimeRangeEdit");

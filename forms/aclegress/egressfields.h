@@ -44,9 +44,9 @@ AclRuleSpec EgressRuleSpec(const FormSpec& form, const MibArray* array, std::vec
 // The permit group's variables of the rule.
 PermitGroupVars EgressPermitVars(const EgressRuleVars& vars);
 
-// What a built egress rule dialog adds: the action group tagged, and the rules of
-// the action group and of the time range (which follows its own box only, so that a denying rule may
-// keep its time range). The dialog's own rules and the sources it applies come after.
+// What a built egress rule dialog adds: the rules of the action group and of the time range (which
+// follows its own box only, so that a denying rule may keep its time range). The dialog's own rules
+// and the sources it applies come after.
 struct EgressRuleRules {
     std::vector<FieldGroupRule> Rules;
     PermitGroup Permit;
@@ -58,5 +58,4 @@ struct EgressRuleRules {
     // time range box, and the action last (it overrides the group while it denies).
     std::vector<QWidget*> SourcesWith(const std::vector<QWidget*>& own) const;
 };
-EgressRuleRules DescribeEgressRule(TAclRuleDialog& form, const EgressRuleVars& vars,
-                                   const PermitGroupNames& names);
+EgressRuleRules DescribeEgressRule(TAclRuleDialog& form, const PermitGroupNames& names);

@@ -76,7 +76,7 @@ AclRuleSpec Description() {
 } // namespace
 
 TEgressIPv4RuleForm::TEgressIPv4RuleForm(QWidget* owner) : TAclRuleDialog(owner, Description()) {
-    const EgressRuleRules shared = DescribeEgressRule(*this, kVars, kNames);
+    const EgressRuleRules shared = DescribeEgressRule(*this, kNames);
     QCheckBox* vlanGroup = Box("RuleVLANcbx");
     std::vector<ValidationRule> checks{EmptyEdit(Edit("MaskIDEdit"), "Profile ID must be set."),
                                        EmptyEdit(Edit("AccessIDEdit"), "Access ID must be set.")};

@@ -75,7 +75,7 @@ ValidationRule TickedButNotIpv6Hex(QCheckBox* box, QLineEdit* edit) {
 } // namespace
 
 TEgressIPv6RuleForm::TEgressIPv6RuleForm(QWidget* owner) : TAclRuleDialog(owner, Description()) {
-    const EgressRuleRules shared = DescribeEgressRule(*this, kVars, kNames);
+    const EgressRuleRules shared = DescribeEgressRule(*this, kNames);
     std::vector<ValidationRule> checks{
         {.Fails = [e = Edit("edtRuleID")] { return e->text().isEmpty(); },
          .Message = "Profles ID must be set.",

@@ -19,17 +19,17 @@ AclRuleSpec RuleSpecOf(const CpuFilterFamily& family) {
         {"Profile ID (1-6)", "ProfileIDEdit", 0, FieldKind::Edit, family.ProfileRule},
         {"Access ID (0-100) 0 = auto_assign", "AccessEdit", 1, FieldKind::Edit, "%i{n0x100l3}"}};
     fields.insert(fields.end(), family.Options.begin(), family.Options.end());
-    fields.push_back({"Permit", "PermitComboBox", family.Permit, FieldKind::Combo, nullptr, "cbxPermit"});
+    const PermitGroupVars permit{.Permit = family.Permit};
+    const std::vector<Field> action = PermitGroupFields(permit);
+    fields.insert(fields.end(), action.begin(), action.end());
     fields.push_back({"Row Status", "RowComboBox", family.Status, FieldKind::Combo, nullptr, "cbxRow"});
-    std::map<int, int32_t> defaults = family.Defaults;
-    defaults[family.Permit] = DenyPermit::Deny;
     return {.Form = family.Form,
             .Array = family.Array,
             .Fields = std::move(fields),
             .StatusVar = family.Status,
             .ShowsStatus = family.StatusShown,
             .PortsVar = family.Ports,
-            .PermitVar = family.Permit,
+            .Permit = permit,
             .PortColumns = family.PortColumns,
             .StopButton = nullptr,
             .CloseButton = "Button1",
@@ -40,7 +40,7 @@ AclRuleSpec RuleSpecOf(const CpuFilterFamily& family) {
             .AlsoChecked = family.AlsoChecked,
             .DeleteQuestion = family.AsksBeforeDelete ? "Are you sure to delete it?" : nullptr,
             .Blocking = family.Blocking,
-            .Defaults = std::move(defaults)};
+            .Defaults = family.Defaults};
 }
 
 // The VLAN box opens and closes the VLAN ID and VLAN Name fields; their ticks and texts stay.

@@ -60,21 +60,15 @@ TPktContentOption3RuleForm::TPktContentOption3RuleForm(QWidget* owner)
            .StatusVar = Rule::RowStatus,
            .PortsVar = Rule::Port,
            .VlanBasedVar = Rule::VlanId,
-           .PermitVar = Rule::Permit,
+           .Permit = kPermitGroup,
            .CheckAllButton = "CheckButton",
            .ClearChecksButton = "UncheckButton",
            .DuplicateMessage =
                "Has already a record with the same IP Rule ID and Access ID. Please change eithor of them.",
            .PermitMessage = "Permit option must be checked.",
-           .Defaults = {{Rule::EnableReplaceTosPrecedence, EnabledDisabled::Disabled},
-                        {Rule::EnablePriority, EnabledDisabled::Disabled},
-                        {Rule::Owner, AclOwner::Acl},
-                        {Rule::ReplacePriority, EnabledDisabled::Disabled},
-                        {Rule::Permit, DenyPermitMirror::Deny},
-                        {Rule::EnableReplaceDscp, EnabledDisabled::Disabled}},
+           .Defaults = {{Rule::Owner, AclOwner::Acl}},
            .ReadOnlyVars = {Rule::Owner}}) {
     Find<QPushButton>("StopButton")->hide();
-    TagPermitGroup(*this, kPermitGroup);
     OffsetButton = new QPushButton(QStringLiteral("Config UDB"), this);
     OffsetButton->setObjectName(QStringLiteral("btnOffset"));
     FormRows()->addRow(OffsetButton);

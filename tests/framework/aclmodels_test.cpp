@@ -17,10 +17,12 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
 #include <vector>
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -116,7 +118,7 @@ public:
                .ShowsStatus = true,
                .PortsVar = Ports,
                .VlanBasedVar = VlanBased,
-               .PermitVar = Permit,
+               .Permit = {.Permit = Permit},
                .EditStyle = style,
                .FollowUps = {{Mask}, {Ports, true}},
                .Defaults = {{Permit, 1}}}) {}
@@ -160,9 +162,10 @@ const PermitGroupVars kPortRulePermit{.Permit = PrPermit,
                                       .EnableReplaceDscp = PrEnableDscp,
                                       .ReplaceDscp = PrDscp};
 
+// Its editor's defaults are the permit group's own, given again here unless `ownDefaults` is false.
 class PortRuleForm : public TAclRuleDialog {
 public:
-    PortRuleForm()
+    explicit PortRuleForm(bool ownDefaults = true, bool showsStatus = true)
         : TAclRuleDialog(nullptr,
                          {.Form = {.Name = "PortRuleForm"},
                           .Array = &kPortRuleArray,
@@ -175,14 +178,16 @@ public:
                                {"Port", "port", PrPort, FieldKind::Edit, "%i{n1x384l3}", "portBox"}},
                               kPortRulePermit, {}),
                           .StatusVar = PrStatus,
-                          .ShowsStatus = true,
+                          .ShowsStatus = showsStatus,
                           .PortsVar = PrPort,
                           .VlanBasedVar = PrVlanBased,
-                          .PermitVar = PrPermit,
+                          .Permit = kPortRulePermit,
                           .PortPanel = nullptr,
                           .MaxPort = 384,
-                          .Defaults = {{PrPermit, 1}, {PrEnablePriority, 2}, {PrEnableDscp, 2}}}) {
-        TagPermitGroup(*this, kPortRulePermit);
+                          .Defaults = ownDefaults ? std::map<int, int32_t>{{PrPermit, 1},
+                                                                           {PrEnablePriority, 2},
+                                                                           {PrEnableDscp, 2}}
+                                                  : std::map<int, int32_t>{}}) {
         const PermitGroup group = FindPermitGroup(*this);
         SetFieldRules(PermitGroupRules(group), PermitGroupSources(group));
     }
@@ -331,6 +336,25 @@ TEST_F(AclModels, APermitGroupWithoutSomeChangesBuildsAndSwitchesTheOthers) {
     EXPECT_FALSE(form.Find<QCheckBox>("cbxEnableReplaceDSCP")->isEnabled());
 }
 
+// The description's permit group gives an emptied editor its defaults (the action "deny", every switch
+// "disabled"), and the row status is hidden unless the description shows it.
+TEST_F(AclModels, ThePermitGroupGivesItsDefaultsAndTheStatusIsHiddenUnlessShown) {
+    for (const bool showsStatus : {false, true}) {
+        PortRuleForm form(false, showsStatus);
+        auto* permit = form.Combo("PermitComboBox");
+        auto* enablePriority = form.Combo("EnablePriorityComboBox");
+        auto* enableDscp = form.Combo("EnableReplaceDSCPComboBox");
+        EXPECT_EQ(permit->currentText(), QStringLiteral("deny"));
+        permit->setCurrentIndex(permit->findText("permit"));
+        enablePriority->setCurrentIndex(enablePriority->findText("enabled"));
+        form.ResetEditor();
+        EXPECT_EQ(permit->currentText(), QStringLiteral("deny"));
+        EXPECT_EQ(enablePriority->currentText(), QStringLiteral("disabled"));
+        EXPECT_EQ(enableDscp->currentText(), QStringLiteral("disabled"));
+        EXPECT_EQ(form.FormRows()->isRowVisible(form.Combo("status")), showsStatus);
+    }
+}
+
 // Without a port selector the one port and the VLAN-based ID exclude each other, and a write leaves out
 // the one not ticked.
 TEST_F(AclModels, OnePortOrOneVlanBasedIdWithoutASelector) {
@@ -476,7 +500,7 @@ public:
                         .StatusVar = Status,
                         .ShowsStatus = true,
                         .PortsVar = Ports,
-                        .PermitVar = Permit,
+                        .Permit = {.Permit = Permit},
                         .StopButton = nullptr,
                         .NotComplete = nullptr,
                         .DeleteQuestion = "Are you sure to delete it?",
