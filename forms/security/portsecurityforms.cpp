@@ -95,10 +95,7 @@ TPortSecurityVLANTableForm::TPortSecurityVLANTableForm(QWidget* owner)
          .Gate = {.Refusal = "Get data not complete"},
          .Rows = {.Fixed = true},
          .Buttons = {{.Name = "RefreshButton", .Caption = "Refresh", .Run = [this] { RefreshButtonClick(); }},
-                     {.Name = "SetButton",
-                      .Caption = "Set",
-                      .Run = [this] { SetButtonClick(); },
-                      .Mode = ButtonMode::RowMode},
+                     ChangeRowButton("SetButton", [this] { SetButtonClick(); }),
                      StopButton("StopButton"),
                      CloseButton("CloseButton")}});
 }
@@ -112,9 +109,6 @@ void TPortSecurityVLANTableForm::RefreshButtonClick() {
 }
 
 void TPortSecurityVLANTableForm::SetButtonClick() {
-    if (VlanRequest->ListView->SelectedRow() < 0 || !VlanRequest->MayAct(this)) {
-        return;
-    }
     if (!PassValidation(
             {{[this] { return MaxLearnMissing(*VlanRequest, PerVlan::MaxLearnAddress); },
               "Please input a Max Learn Address number!", VlanRequest->Control(PerVlan::MaxLearnAddress)}},
@@ -129,27 +123,21 @@ void TPortSecurityVLANTableForm::SetButtonClick() {
 
 TPortSecurityVLANOnPortForm::TPortSecurityVLANOnPortForm(QWidget* owner)
     : TFeatureForm(owner, {.Width = 520, .Height = 440, .Scaled = false}) {
-    VlanOnPortRequest =
-        AddRequest({.Array = &OnPort::Array,
-                    .Kind = MVT_UMV,
-                    .Fields = {{"Port Number", "PortEdit", OnPort::PortIndex, FieldKind::Edit, "%i"},
-                               // VLAN IDs run from 1 to 4094.
-                               {.Name = "VIDEdit", .Var = OnPort::VlanId, .Rule = "%i{n1x4094l4}"},
-                               MaxLearnField(OnPort::MaxLearnAddress, "MaxLearnAddressEdit",
-                                             "Max Learn Address (0-16384)", "%i{n0x16384l5}", "-1"),
-                               HiddenCombo("Add Control", "Addcbx", OnPort::AddControl)},
-                    .List = "ListView1",
-                    .Counter = "StaticText1",
-                    .Buttons = {RefreshButton("RefreshButton"),
-                                {.Name = "AddButton",
-                                 .Caption = "Add",
-                                 .Run = [this] { AddButtonClick(); },
-                                 .Mode = ButtonMode::AddMode},
-                                {.Name = "SetButton",
-                                 .Caption = "Set",
-                                 .Run = [this] { SetButtonClick(); },
-                                 .Mode = ButtonMode::RowMode},
-                                CloseButton("CloseButton")}});
+    VlanOnPortRequest = AddRequest(
+        {.Array = &OnPort::Array,
+         .Kind = MVT_UMV,
+         .Fields = {{"Port Number", "PortEdit", OnPort::PortIndex, FieldKind::Edit, "%i"},
+                    // VLAN IDs run from 1 to 4094.
+                    {.Name = "VIDEdit", .Var = OnPort::VlanId, .Rule = "%i{n1x4094l4}"},
+                    MaxLearnField(OnPort::MaxLearnAddress, "MaxLearnAddressEdit",
+                                  "Max Learn Address (0-16384)", "%i{n0x16384l5}", "-1"),
+                    HiddenCombo("Add Control", "Addcbx", OnPort::AddControl)},
+         .List = "ListView1",
+         .Counter = "StaticText1",
+         .Rows = {.Guard = RowGuard::SilentWhileBusy},
+         .Buttons = {
+             RefreshButton("RefreshButton"), CreateRowButton("AddButton", [this] { AddButtonClick(); }),
+             ChangeRowButton("SetButton", [this] { SetButtonClick(); }), CloseButton("CloseButton")}});
 }
 
 bool TPortSecurityVLANOnPortForm::PassChecks() {
@@ -166,7 +154,7 @@ bool TPortSecurityVLANOnPortForm::PassChecks() {
 }
 
 void TPortSecurityVLANOnPortForm::AddButtonClick() {
-    if (VlanOnPortRequest->Busy != 0 || !PassChecks()) {
+    if (!PassChecks()) {
         return;
     }
     VlanOnPortRequest->Write(
@@ -176,7 +164,7 @@ void TPortSecurityVLANOnPortForm::AddButtonClick() {
 }
 
 void TPortSecurityVLANOnPortForm::SetButtonClick() {
-    if (VlanOnPortRequest->Busy != 0 || VlanOnPortRequest->ListView->SelectedRow() < 0 || !PassChecks()) {
+    if (!PassChecks()) {
         return;
     }
     // The add control is written as the row shows it.

@@ -176,18 +176,10 @@ TERPSVLANUnitForm::TERPSVLANUnitForm(QWidget* owner) : TBasicForm(owner, {.Width
          .Rows = {.Status = Ring::RowStatus,
                   .AfterModeChange = [this](bool editMode) { ListView1Click(editMode); }},
          .Buttons = {RefreshButton("GetButton"),
-                     {.Name = "EditButton",
-                      .Caption = "Edit",
-                      .Run = [this] { EditButtonClick(); },
-                      .Mode = ButtonMode::RowMode},
-                     {.Name = "AddButton",
-                      .Caption = "Add",
-                      .Run = [this] { AddButtonClick(); },
-                      .Mode = ButtonMode::AddMode},
-                     {.Name = "DeleteButton",
-                      .Caption = "Delete",
-                      .Run = [this] { DeleteButtonClick(); },
-                      .Mode = ButtonMode::RowMode},
+                     ChangeRowButton(
+                         "EditButton", [this] { EditButtonClick(); }, "Edit"),
+                     CreateRowButton("AddButton", [this] { AddButtonClick(); }),
+                     DeleteRowButton("DeleteButton", [this] { DeleteButtonClick(); }),
                      {.Name = "CheckButton", .Caption = "Check All", .Run = [this] { CheckButtonClick(); }},
                      {.Name = "UncheckButton",
                       .Caption = "Clear Checks",
@@ -260,9 +252,6 @@ bool TERPSVLANUnitForm::CheckVlanBlock(int block) {
 }
 
 void TERPSVLANUnitForm::AddButtonClick() {
-    if (!Request->MayAct(this)) {
-        return;
-    }
     if (Request->ListView->ItemCount() >= kMaxRings) {
         ShowInformation(
             QStringLiteral(
@@ -280,9 +269,6 @@ void TERPSVLANUnitForm::AddButtonClick() {
 }
 
 void TERPSVLANUnitForm::EditButtonClick() {
-    if (Request->ListView->SelectedRow() < 0 || !Request->MayAct(this)) {
-        return;
-    }
     for (int block : kEditCheckOrder) {
         if (!CheckVlanBlock(block)) {
             return;
@@ -292,9 +278,6 @@ void TERPSVLANUnitForm::EditButtonClick() {
 }
 
 void TERPSVLANUnitForm::DeleteButtonClick() {
-    if (Request->ListView->SelectedRow() < 0 || !Request->MayAct(this)) {
-        return;
-    }
     DeleteSelectedRow(*Request, Ring::RowStatus, "destroy");
 }
 
