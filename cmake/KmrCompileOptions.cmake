@@ -74,6 +74,10 @@ function(kmr_use_pch target)
     else()
         target_precompile_headers(${target} REUSE_FROM kmr_pch)
     endif()
+    # The moc output of a target parses little and loading the headers costs it more than they save.
+    get_target_property(binary_dir ${target} BINARY_DIR)
+    set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp TARGET_DIRECTORY ${target}
+        PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
 
 # kmr_add_library(<name> SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...] [NO_PCH])
