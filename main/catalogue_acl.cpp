@@ -44,7 +44,7 @@ constexpr RowRule kIPv2MaskInformationCPUFilter1ClickRows[] = {
      .check = "CheckIpv6Text"},
 };
 
-constexpr CommandRow kCommands[] = {
+constexpr CommandRow kAclCommands[] = {
     {
         .handler = "ACLInformation1Click",
         .menuPath = "ACL > Global Settings",
@@ -359,5 +359,5 @@ constexpr CommandRow kCommands[] = {
 } // namespace
 
 std::span<const CommandRow> AclCommands() {
-    return kCommands;
+    return kAclCommands;
 }

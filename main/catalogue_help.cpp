@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr CommandRow kCommands[] = {
+constexpr CommandRow kHelpCommands[] = {
     {
         .handler = "Help2Click",
         .menuPath = "Help > Help",
@@ -20,5 +20,5 @@ constexpr CommandRow kCommands[] = {
 } // namespace
 
 std::span<const CommandRow> HelpCommands() {
-    return kCommands;
+    return kHelpCommands;
 }

@@ -121,7 +121,7 @@ constexpr PanelSpec kGlobalSettings4ClickPages[] = {
      .indexCount = 1},
 };
 
-constexpr CommandRow kCommands[] = {
+constexpr CommandRow kLayer2Commands[] = {
     {
         .handler = "DeviceControl1Click",
         .menuPath = "Layer 2 > Layer 2 Device Global Settings",
@@ -1976,5 +1976,5 @@ constexpr CommandRow kCommands[] = {
 } // namespace
 
 std::span<const CommandRow> Layer2Commands() {
-    return kCommands;
+    return kLayer2Commands;
 }

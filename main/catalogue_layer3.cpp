@@ -175,7 +175,7 @@ constexpr PanelSpec kMulticastRouteSettings1ClickPages[] = {
      .doubleClickOff = true},
 };
 
-constexpr CommandRow kCommands[] = {
+constexpr CommandRow kLayer3Commands[] = {
     {
         .handler = "DeviceCtrl1Click",
         .menuPath = "Layer 3 > Device Global Settings",
@@ -823,5 +823,5 @@ constexpr CommandRow kCommands[] = {
 } // namespace
 
 std::span<const CommandRow> Layer3Commands() {
-    return kCommands;
+    return kLayer3Commands;
 }

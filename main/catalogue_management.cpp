@@ -21,7 +21,7 @@ constexpr RowRule kCommunityTargetAddressTableClickRows[] = {
     {.kind = RowRuleKind::Format, .var = 4, .label = "Retry Count", .format = "%i{n0x255l3}"},
 };
 
-constexpr CommandRow kCommands[] = {
+constexpr CommandRow kManagementCommands[] = {
     {
         .handler = "ARPAgingTime1Click",
         .menuPath = "Management > ARP > ARP Aging Time",
@@ -298,5 +298,5 @@ constexpr CommandRow kCommands[] = {
 } // namespace
 
 std::span<const CommandRow> ManagementCommands() {
-    return kCommands;
+    return kManagementCommands;
 }

@@ -9,7 +9,7 @@ constexpr RowRule kPingControlTable1ClickRows[] = {
     {.kind = RowRuleKind::Format, .var = 5, .label = "Probe Count", .format = "%i{n1x255l3}"},
 };
 
-constexpr CommandRow kCommands[] = {
+constexpr CommandRow kMonitoringCommands[] = {
     {
         .handler = "CpuUtilization1Click",
         .menuPath = "Monitoring > Utilization > CPU Utilization",
@@ -400,5 +400,5 @@ constexpr CommandRow kCommands[] = {
 } // namespace
 
 std::span<const CommandRow> MonitoringCommands() {
-    return kCommands;
+    return kMonitoringCommands;
 }

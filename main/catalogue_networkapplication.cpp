@@ -26,7 +26,7 @@ constexpr RowRule kClassTable1ClickRows[] = {
     {.kind = RowRuleKind::Format, .var = 3, .label = "Option Value", .format = "%s{l255}"},
 };
 
-constexpr CommandRow kCommands[] = {
+constexpr CommandRow kNetworkApplicationCommands[] = {
     {
         .handler = "ControlOption1Click",
         .menuPath = "Network Application > DHCP Relay Management > Global Settings",
@@ -291,5 +291,5 @@ constexpr CommandRow kCommands[] = {
 } // namespace
 
 std::span<const CommandRow> NetworkApplicationCommands() {
-    return kCommands;
+    return kNetworkApplicationCommands;
 }

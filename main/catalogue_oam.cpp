@@ -24,7 +24,7 @@ constexpr RowRule kEventConfigurationTable1ClickRows[] = {
      .format = "%i{n1x900l3}"},
 };
 
-constexpr CommandRow kCommands[] = {
+constexpr CommandRow kOamCommands[] = {
     {
         .handler = "State1Click",
         .menuPath = "OAM > CFM > Global State",
@@ -268,5 +268,5 @@ constexpr CommandRow kCommands[] = {
 } // namespace
 
 std::span<const CommandRow> OamCommands() {
-    return kCommands;
+    return kOamCommands;
 }

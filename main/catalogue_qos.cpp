@@ -17,7 +17,7 @@ constexpr RowRule kBandwidthControlTable1ClickRows[] = {
      .check = "CheckBandwidthText"},
 };
 
-constexpr CommandRow kCommands[] = {
+constexpr CommandRow kQosCommands[] = {
     {
         .handler = "QOSControl1Click",
         .menuPath = "QoS > HOL Prevention Settings",
@@ -258,5 +258,5 @@ constexpr CommandRow kCommands[] = {
 } // namespace
 
 std::span<const CommandRow> QosCommands() {
-    return kCommands;
+    return kQosCommands;
 }

@@ -117,7 +117,7 @@ constexpr RowRule kLoopDetectionControl1ClickRows[] = {
      .check = "CheckIntervalText"},
 };
 
-constexpr CommandRow kCommands[] = {
+constexpr CommandRow kSecurityCommands[] = {
     {
         .handler = "Auth1Click",
         .menuPath = "Security > Authentication Mode Settings",
@@ -906,5 +906,5 @@ constexpr CommandRow kCommands[] = {
 } // namespace
 
 std::span<const CommandRow> SecurityCommands() {
-    return kCommands;
+    return kSecurityCommands;
 }

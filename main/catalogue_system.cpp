@@ -32,7 +32,7 @@ constexpr RowRule kFTPSystemTable1ClickRows[] = {
     {.kind = RowRuleKind::Tag99, .var = 9, .label = "Password"},
 };
 
-constexpr CommandRow kCommands[] = {
+constexpr CommandRow kSystemCommands[] = {
     {
         .handler = "Information3Click",
         .menuPath = "System > System Information",
@@ -763,5 +763,5 @@ constexpr CommandRow kCommands[] = {
 } // namespace
 
 std::span<const CommandRow> SystemCommands() {
-    return kCommands;
+    return kSystemCommands;
 }

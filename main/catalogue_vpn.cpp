@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr CommandRow kCommands[] = {
+constexpr CommandRow kVpnCommands[] = {
     {
         .handler = "LSRInformation1Click",
         .menuPath = "VPN > MPLS > LDP > LSR Information",
@@ -378,5 +378,5 @@ constexpr CommandRow kCommands[] = {
 } // namespace
 
 std::span<const CommandRow> VpnCommands() {
-    return kCommands;
+    return kVpnCommands;
 }

@@ -10,14 +10,14 @@
 namespace {
 
 template <typename Value>
-std::map<std::string, Value, std::less<>>& Registry() {
+std::map<std::string, Value, std::less<>>& RegistryOf() {
     static std::map<std::string, Value, std::less<>> registry;
     return registry;
 }
 
 template <typename Value>
 Value Find(std::string_view name) {
-    const auto& registry = Registry<Value>();
+    const auto& registry = RegistryOf<Value>();
     const auto it = registry.find(name);
     return it == registry.end() ? nullptr : it->second;
 }
@@ -27,7 +27,7 @@ Value Find(std::string_view name) {
 // error that would otherwise let one dialog silently replace another.
 template <typename Value>
 void Register(std::string_view what, std::string_view name, Value value) {
-    const auto [it, inserted] = Registry<Value>().try_emplace(std::string(name), value);
+    const auto [it, inserted] = RegistryOf<Value>().try_emplace(std::string(name), value);
     if (!inserted && it->second != value) {
         throw AppException(std::string(what) + " \"" + std::string(name) +
                            "\" is registered twice, with different functions");

@@ -144,7 +144,6 @@ private:
     bool closed_ = false;
     bool identifying_ = false;
     bool activationPending_ = false;
-    bool refreshing_ = false;
 };
 
 // The program for one switch, as the entry point runs it: the main window is built from the parameters,

@@ -5,13 +5,13 @@
 #include "snmp/netsnmp/bootcounter.h"
 #include "snmp/snmpeventprocessor.h"
 #include "snmp/vkini.h"
+#include "snmp/vksnmperror.h"
 
 snmpa::Session* SnmpSession = nullptr;
 VkSNMPDefaults SnmpDefaults;
 
 namespace {
 
-constexpr int kCannotCreateSession = -506;
 constexpr int kCannotLoadBootCounter = -507;
 constexpr int kCannotSaveBootCounter = -508;
 
@@ -40,7 +40,7 @@ void InitSnmpSession(const std::string& directory) {
         int status = 0;
         SnmpSession = new snmpa::Session(status);
         if (status != 0) {
-            RaiseLibraryError(kCannotCreateSession);
+            RaiseLibraryError(VkCode::CannotCreateSession);
         }
     }
     const std::string fileName = NativePath(JoinPath(directory, kBootCounterFileName));

@@ -1,5 +1,6 @@
 #include "snmp/vkdatetimeserial.h"
 
+#include "snmp/textscan.h"
 #include "snmp/vknumbertext.h"
 
 #include <chrono>
@@ -59,14 +60,6 @@ bool TakeNumber(std::string_view text, std::size_t& pos, int maxDigits, int& val
         ++pos;
     }
     return pos > start;
-}
-
-bool TakeChar(std::string_view text, std::size_t& pos, char c) {
-    if (pos < text.size() && text[pos] == c) {
-        ++pos;
-        return true;
-    }
-    return false;
 }
 
 // "hh:nn[:ss[.zzz]]" from pos to the end of the text, as milliseconds of the day.

@@ -1,6 +1,7 @@
 #include "snmp/vkeditconstraintspec.h"
 
 #include "snmp/messagetables.h"
+#include "snmp/textscan.h"
 #include "snmp/vkeditvalidators.h"
 #include "snmp/vkexpression.h"
 #include "snmp/vknumbertext.h"
@@ -15,15 +16,11 @@ namespace {
     RaiseCommonError(2);
 }
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 // One or more digits at pos, as a length or width.
 int32_t TakeDigits(std::string_view text, std::size_t& pos) {
     std::size_t start = pos;
     int64_t value = 0;
-    while (pos < text.size() && IsDigit(text[pos])) {
+    while (pos < text.size() && IsAsciiDigit(text[pos])) {
         value = value * 10 + (text[pos] - '0');
         if (value > INT32_MAX) {
             RaiseBadRuleText();
@@ -39,7 +36,7 @@ int32_t TakeDigits(std::string_view text, std::size_t& pos) {
 // The longest run of "-0123456789." at pos, read as a decimal number.
 double TakeNumber(std::string_view text, std::size_t& pos) {
     std::size_t start = pos;
-    while (pos < text.size() && (IsDigit(text[pos]) || text[pos] == '-' || text[pos] == '.')) {
+    while (pos < text.size() && (IsAsciiDigit(text[pos]) || text[pos] == '-' || text[pos] == '.')) {
         ++pos;
     }
     auto number = ParseReal(text.substr(start, pos - start));
@@ -49,31 +46,23 @@ double TakeNumber(std::string_view text, std::size_t& pos) {
     return *number;
 }
 
-bool TakeIf(std::string_view text, std::size_t& pos, char c) {
-    if (pos < text.size() && text[pos] == c) {
-        ++pos;
-        return true;
-    }
-    return false;
-}
-
 void ParseOptions(std::string_view options, VkEditConstraintSpec& spec) {
     std::size_t pos = 0;
     while (pos < options.size()) {
         const char letter = options[pos++];
         switch (letter) {
         case 'I': {
-            const bool six = TakeIf(options, pos, '6');
-            const bool multicast = TakeIf(options, pos, 'm');
+            const bool six = TakeChar(options, pos, '6');
+            const bool multicast = TakeChar(options, pos, 'm');
             spec.AddressKind =
                 six ? (multicast ? VkEditConstraintSpec::MulticastIPv6 : VkEditConstraintSpec::IPv6)
                     : (multicast ? VkEditConstraintSpec::MulticastIPv4 : VkEditConstraintSpec::IPv4);
             break;
         }
         case 'M':
-            if (TakeIf(options, pos, 'm')) {
+            if (TakeChar(options, pos, 'm')) {
                 spec.AddressKind = VkEditConstraintSpec::MulticastMac;
-            } else if (TakeIf(options, pos, 'u')) {
+            } else if (TakeChar(options, pos, 'u')) {
                 spec.AddressKind = VkEditConstraintSpec::UnicastMac;
             } else {
                 spec.AddressKind = VkEditConstraintSpec::Mac;
@@ -302,20 +291,21 @@ std::string FilterTypedText(const VkEditConstraintSpec& spec, std::string_view t
         bool allowed = false;
         switch (spec.TypeLetter) {
         case 'i':
-            allowed = IsDigit(c) || (c == '-' && kept.empty());
+            allowed = IsAsciiDigit(c) || (c == '-' && kept.empty());
             break;
         case 'u':
-            allowed = IsDigit(c);
+            allowed = IsAsciiDigit(c);
             break;
         case 'f':
-            allowed = IsDigit(c) || (c == '-' && kept.empty()) || (c == '.' && !havePoint);
+            allowed = IsAsciiDigit(c) || (c == '-' && kept.empty()) || (c == '.' && !havePoint);
             havePoint = havePoint || c == '.';
             break;
         case 'h':
             allowed = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
             break;
         case 'n':
-            allowed = IsDigit(c) || (c == spec.Delimiter && !kept.empty() && kept.back() != spec.Delimiter);
+            allowed =
+                IsAsciiDigit(c) || (c == spec.Delimiter && !kept.empty() && kept.back() != spec.Delimiter);
             break;
         default:
             allowed = true;

@@ -4,6 +4,7 @@
 #include "snmp/mibvardef.h"
 #include "snmp/vkdatetime.h"
 #include "snmp/vkhexform.h"
+#include "snmp/vksnmperror.h"
 #include "snmp/vktimeticks.h"
 #include "snmp/vkvaluetext.h"
 
@@ -11,11 +12,9 @@
 
 namespace {
 
-constexpr int kNotEnoughControls = -522;
-
 void RequireFields(std::size_t have, std::size_t need) {
     if (have < need) {
-        RaiseLibraryError(kNotEnoughControls);
+        RaiseLibraryError(VkCode::NotEnoughControls);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "snmp/vknumbertext.h"
 
+#include "snmp/textscan.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -8,10 +10,6 @@ namespace {
 
 bool IsBlank(char c) {
     return static_cast<unsigned char>(c) <= ' ';
-}
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
 }
 
 std::string_view SkipLeadingBlanks(std::string_view text) {
@@ -84,7 +82,7 @@ int64_t LeadingInteger(std::string_view text) {
     uint64_t magnitude = 0;
     const uint64_t limit = negative ? uint64_t{1} << 63 : static_cast<uint64_t>(INT64_MAX);
     for (char c : text) {
-        if (!IsDigit(c)) {
+        if (!IsAsciiDigit(c)) {
             break;
         }
         uint64_t digit = static_cast<uint64_t>(c - '0');
@@ -112,7 +110,7 @@ std::optional<int64_t> ParseInteger(std::string_view text, int64_t min, int64_t 
     }
     uint64_t magnitude = 0;
     for (char c : text) {
-        if (!IsDigit(c)) {
+        if (!IsAsciiDigit(c)) {
             return std::nullopt;
         }
         if (magnitude > (UINT64_MAX - 9) / 10) {

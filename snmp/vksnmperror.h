@@ -22,3 +22,10 @@ struct VkSNMPError {
     // message says that the rest could not be read.
     int32_t RowsKept = 0;
 };
+
+// Codes that several parts of the library report.
+namespace VkCode {
+inline constexpr int32_t TimedOut = -405;
+inline constexpr int32_t CannotCreateSession = -506;
+inline constexpr int32_t NotEnoughControls = -522;
+} // namespace VkCode

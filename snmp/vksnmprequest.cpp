@@ -31,17 +31,10 @@ namespace status = snmpa::status;
 
 namespace {
 
-constexpr int kCannotCreateSession = -506;
 constexpr int kInvalidAddress = -509;
 constexpr int kGetNextOfScalars = -510;
 constexpr int kBadItemType = -515;
-constexpr int kTimedOut = -405;
 constexpr int kBrokenReply = -411;
-constexpr const char* kNotDone = "(NOTDONE)";
-
-bool IsWalkKind(uint8_t kind) {
-    return kind == MVT_FMV || kind == MVT_UMV;
-}
 
 Oid ParseOidOrEmpty(std::string_view text) {
     return Oid::Parse(text).value_or(Oid());
@@ -108,7 +101,7 @@ std::string SetReplyMismatch(const Pdu& reply, const std::vector<Oid>& sent) {
 
 snmpa::Session& RequireSession() {
     if (SnmpSession == nullptr) {
-        RaiseLibraryError(kCannotCreateSession);
+        RaiseLibraryError(VkCode::CannotCreateSession);
     }
     return *SnmpSession;
 }
@@ -590,7 +583,8 @@ bool VkSNMPRequest::IsUnknownSetOutcome(int code, const snmpa::Delivery& deliver
     // Nothing to doubt when the request never went out. A reply that could not be read may be the
     // agent's answer; any failure after the request went out again may follow a first copy that was
     // applied.
-    return code != 0 && delivery.Sent && (code == kTimedOut || code == kBrokenReply || delivery.Resent);
+    return code != 0 && delivery.Sent &&
+           (code == VkCode::TimedOut || code == kBrokenReply || delivery.Resent);
 }
 
 void VkSNMPRequest::NoteUnknownOutcome(VkSNMPError& record) {
@@ -610,7 +604,8 @@ void VkSNMPRequest::NoteUnansweredWrite(VkSNMPError& record, std::string_view ad
     // An SNMPv1 or v2c agent drops a request whose community it does not accept, without a word: a
     // switch that answers reads but not a write most likely refuses the write community.
     const std::string device = DeviceText(address, port);
-    if (record.Code == kTimedOut && Security.Version != snmpa::kVersion3 && readAnsweredBy_ == device) {
+    if (record.Code == VkCode::TimedOut && Security.Version != snmpa::kVersion3 &&
+        readAnsweredBy_ == device) {
         record.Message = UnansweredWriteMessage(record.Message, device);
     }
 }

@@ -146,6 +146,9 @@ public:
     bool LastSetCarriedNothing() const { return lastSetCarriedNothing_; }
 
 protected:
+    // The value text of a column that has no value in the row a walk step delivered.
+    static constexpr const char* kNotDone = "(NOTDONE)";
+
     // Why a SET carries no binding, for the message that says nothing was written: "no variable of the
     // list was given a value to write", or what a subclass knows better.
     virtual std::string NothingToWriteReason() const;

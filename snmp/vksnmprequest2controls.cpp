@@ -18,15 +18,9 @@
 #include <QTime>
 #include <QWidget>
 
-namespace {
-
-bool IsWalkKind(uint8_t kind) {
-    return kind == MVT_FMV || kind == MVT_UMV;
-}
-
 // While it lives, the window ignores requests to close: a dialog must not close under an operation that
 // is processing window messages on its behalf.
-class CloseBlocker : public QObject {
+class VkSNMPRequest2Controls::CloseBlocker : public QObject {
 public:
     explicit CloseBlocker(QWidget* owner) : window_(owner != nullptr ? owner->window() : nullptr) {
         if (window_) {
@@ -53,8 +47,6 @@ protected:
 private:
     QPointer<QWidget> window_;
 };
-
-} // namespace
 
 // One Get or Set as it was asked for: its mode, and for a Set its arguments and, when it had to wait,
 // the values and skips that PrepareSet gave when it was asked for.

@@ -127,6 +127,7 @@ protected:
 
 private:
     struct Operation;
+    class CloseBlocker;
     class BlockingScope;
 
     static void GetCompletion(void* data, VkSNMPError* error, VkSNMPVarList* list);

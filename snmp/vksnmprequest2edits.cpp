@@ -28,9 +28,7 @@ constexpr int kNotBooleanSyntax = -517;
 constexpr int kBitOutOfRange = -519;
 constexpr int kNoOptionList = -520;
 constexpr int kBadControlClass = -521;
-constexpr int kNotEnoughControls = -522;
 constexpr int kTextPrefixOptionList = 3;
-constexpr const char* kNotDone = "(NOTDONE)";
 
 bool IsBooleanSyntax(int32_t syntax) {
     return syntax == VkSyntax::boolean || syntax == VkSyntax::bool8 || syntax == VkSyntax::bool16;
@@ -139,7 +137,7 @@ VkSNMPRequest2Edits::EditBinding& VkSNMPRequest2Edits::AddBinding(int i, int32_t
         }
         if (combo != nullptr) {
             if (list->Kind() == kTextPrefixOptionList) {
-                RaiseLibraryError(kNotEnoughControls);
+                RaiseLibraryError(VkCode::NotEnoughControls);
             }
             list->FillComboBox(combo);
         } else {
@@ -238,7 +236,7 @@ void VkSNMPRequest2Edits::AddBitBinding(int i, int32_t offset, int32_t syntax, c
     numbers.Delimiter = ',';
     numbers.Parse(positions);
     if (static_cast<std::size_t>(numbers.Count()) > boxes.size()) {
-        RaiseLibraryError(kNotEnoughControls);
+        RaiseLibraryError(VkCode::NotEnoughControls);
     }
     auto binding = std::make_unique<EditBinding>();
     binding->VarIndex = i;

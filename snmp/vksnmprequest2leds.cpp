@@ -4,12 +4,6 @@
 #include "snmp/vkoutcometext.h"
 #include "snmp/vkvaluetext.h"
 
-namespace {
-
-constexpr int kTimedOut = -405;
-
-} // namespace
-
 VkSNMPRequest2Leds::VkSNMPRequest2Leds(QWidget* owner) : VkSNMPRequest2Controls(owner) {
     QObject::connect(&pollTimer_, &QTimer::timeout, [this] { PollTick(); });
 }
@@ -102,7 +96,7 @@ void VkSNMPRequest2Leds::OnGetError(VkSNMPError& error) {
         return;
     }
     ResetLeds();
-    if (error.Code != kTimedOut) {
+    if (error.Code != VkCode::TimedOut) {
         ShowStatus(error.Message);
         return;
     }

@@ -20,6 +20,11 @@ enum VkVarListKind : uint8_t {
     MVT_UMV = 3, // a table walked by GET-NEXT
 };
 
+// True for the kinds of a table, which are read by a walk.
+inline bool IsWalkKind(uint8_t kind) {
+    return kind == MVT_FMV || kind == MVT_UMV;
+}
+
 // The run-time copy of a descriptor: the list's own texts, the shared option list, and the variable's
 // current value and last OID as texts (the last OID kept as sub-identifiers, its text made when asked
 // for). `access` holds the descriptor's flags plus the run-time flags hidden (16) and invalid (32) that

@@ -1,5 +1,6 @@
 #include "snmp/vktimeticks.h"
 
+#include "snmp/textscan.h"
 #include "snmp/vknumbertext.h"
 
 #include <cstdio>
@@ -32,14 +33,6 @@ std::optional<uint64_t> TakeDigits(std::string_view text, std::size_t& pos, std:
         return std::nullopt;
     }
     return value;
-}
-
-bool TakeChar(std::string_view text, std::size_t& pos, char c) {
-    if (pos < text.size() && text[pos] == c) {
-        ++pos;
-        return true;
-    }
-    return false;
 }
 
 void SkipBlanks(std::string_view text, std::size_t& pos) {

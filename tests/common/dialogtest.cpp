@@ -56,8 +56,8 @@ bool ReadyForSteps(QDialog* dialog) {
     return form == nullptr || form->FirstReadsStarted();
 }
 
-std::set<RegisterDialogs>& Registered() {
-    static std::set<RegisterDialogs> registered;
+std::set<DialogRegistration>& Registered() {
+    static std::set<DialogRegistration> registered;
     return registered;
 }
 
@@ -125,7 +125,7 @@ void SessionStandIn::ReadStpVersion() {
 // ----------------------------------------------------------------------------------------------------
 // The fixture
 
-void DialogTest::UseDialogs(RegisterDialogs registerDialogs) {
+void DialogTest::UseDialogs(DialogRegistration registerDialogs) {
     SwitchTest::SetUpTestSuite();
     if (Registered().insert(registerDialogs).second) {
         registerDialogs();

@@ -28,7 +28,7 @@ struct CommandRow;
 //     };
 //     TEST_F(L2DialogTest, ...) { WithForm<TVlanStaticForm>("StaticForm1Click", [&](TVlanStaticForm& form)
 //     {...}); }
-using RegisterDialogs = void (*)();
+using DialogRegistration = void (*)();
 
 // The main window's hidden parts, made and filled as the main window makes and fills them.
 class SessionStandIn {
@@ -52,7 +52,7 @@ private:
 class DialogTest : public SwitchTest {
 protected:
     // Registers the forms library's dialogs, once per process however many suites ask.
-    static void UseDialogs(RegisterDialogs registerDialogs);
+    static void UseDialogs(DialogRegistration registerDialogs);
     static void SetUpTestSuite();
     void SetUp() override;
     void TearDown() override;

@@ -15,9 +15,9 @@
 
 namespace {
 
-const std::string kEthernet = kAcl + "89.2.1.1";
+const std::string kEthernetProfile = kAcl + "89.2.1.1";
 const std::string kIpv4 = kAcl + "89.2.2.1";
-const std::string kIpv6 = kAcl + "89.2.3.1";
+const std::string kIpv6Profile = kAcl + "89.2.3.1";
 
 } // namespace
 
@@ -39,14 +39,14 @@ TEST_F(AclEgressDialogTest, EthernetProfileRefusesAListedIdOrNameButTakesANameTh
         ASSERT_TRUE(WaitIdle(form.ProfileRequest));
         // VLAN disabled and MAC state "other": no VLAN mask and no MAC masks.
         EXPECT_EQ(SetsOf(NewSets()),
-                  (Sets{{Varbind(kEthernet, 2, "20", "4"), Varbind(kEthernet, 3, "20", "32"),
-                         Varbind(kEthernet, 4, "20", "2"), Varbind(kEthernet, 6, "20", "2"),
-                         Varbind(kEthernet, 7, "20", "2"), Varbind(kEthernet, 8, "20", "1")}}));
+                  (Sets{{Varbind(kEthernetProfile, 2, "20", "4"), Varbind(kEthernetProfile, 3, "20", "32"),
+                         Varbind(kEthernetProfile, 4, "20", "2"), Varbind(kEthernetProfile, 6, "20", "2"),
+                         Varbind(kEthernetProfile, 7, "20", "2"), Varbind(kEthernetProfile, 8, "20", "1")}}));
         EXPECT_TRUE(TakePromptTexts().empty());
         EXPECT_EQ(form.ProfileRequest->ListView->ItemCount(), 4);
         EXPECT_TRUE(form.Find<QLineEdit>("edtProfileID")->text().isEmpty());
     });
-    Destroy(kEthernet, 2, "20");
+    Destroy(kEthernetProfile, 2, "20");
 }
 
 // A failure on the way to the SET (here a conversion that raises) is shown in the status panel, and
@@ -69,8 +69,8 @@ TEST_F(AclEgressDialogTest, EthernetProfileShowsAFailureBeforeSending) {
 }
 
 TEST_F(AclEgressDialogTest, EthernetProfileDeleteSendsTheRowStatusDestroyAlone) {
-    ASSERT_TRUE(RawSet(
-        {{kEthernet + ".2.22", VkSyntax::integer, "4"}, {kEthernet + ".3.22", VkSyntax::octetstr, "7A"}}));
+    ASSERT_TRUE(RawSet({{kEthernetProfile + ".2.22", VkSyntax::integer, "4"},
+                        {kEthernetProfile + ".3.22", VkSyntax::octetstr, "7A"}}));
     MarkSets();
     WithForm<TEgressEthetnetProfileForm>("EthernetProfile1Click", [&](TEgressEthetnetProfileForm& form) {
         ASSERT_TRUE(WaitIdle(form.ProfileRequest));
@@ -78,7 +78,7 @@ TEST_F(AclEgressDialogTest, EthernetProfileDeleteSendsTheRowStatusDestroyAlone) 
         EXPECT_FALSE(form.Find<QLineEdit>("edtProfileName")->isEnabled());
         Click(form.Find<QPushButton>("BT_Delete"));
         ASSERT_TRUE(WaitIdle(form.ProfileRequest));
-        EXPECT_EQ(SetsOf(NewSets()), (Sets{{Varbind(kEthernet, 2, "22", "6")}}));
+        EXPECT_EQ(SetsOf(NewSets()), (Sets{{Varbind(kEthernetProfile, 2, "22", "6")}}));
         EXPECT_EQ(form.ProfileRequest->ListView->ItemCount(), 3);
     });
 }
@@ -144,15 +144,16 @@ TEST_F(AclEgressDialogTest, Ipv6ProfileAddOfUdpWithTheSourcePortAndTheDestinatio
         Type(form.Find<QLineEdit>("SourcePortEdit"), QStringLiteral("FFFF"));
         Click(form.Find<QPushButton>("AddButton"));
         ASSERT_TRUE(WaitIdle(form.ProfileRequest));
-        EXPECT_EQ(
-            SetsOf(NewSets()),
-            (Sets{{Varbind(kIpv6, 2, "20", "4"), Varbind(kIpv6, 3, "20", "6E"), Varbind(kIpv6, 5, "20", "2"),
-                   Varbind(kIpv6, 7, "20", "FFFFFFFFFFFFFFFF0000000000000000"), Varbind(kIpv6, 8, "20", "3"),
-                   Varbind(kIpv6, 11, "20", "3"), Varbind(kIpv6, 12, "20", "FFFF")}}));
+        EXPECT_EQ(SetsOf(NewSets()),
+                  (Sets{{Varbind(kIpv6Profile, 2, "20", "4"), Varbind(kIpv6Profile, 3, "20", "6E"),
+                         Varbind(kIpv6Profile, 5, "20", "2"),
+                         Varbind(kIpv6Profile, 7, "20", "FFFFFFFFFFFFFFFF0000000000000000"),
+                         Varbind(kIpv6Profile, 8, "20", "3"), Varbind(kIpv6Profile, 11, "20", "3"),
+                         Varbind(kIpv6Profile, 12, "20", "FFFF")}}));
         EXPECT_TRUE(TakePromptTexts().empty());
         EXPECT_EQ(form.Find<QLabel>("Static")->text(), QStringLiteral("4"));
     });
-    Destroy(kIpv6, 2, "20");
+    Destroy(kIpv6Profile, 2, "20");
 }
 
 TEST_F(AclEgressDialogTest, Ipv6ProfileRefusesAMissingIdAndAListedName) {

@@ -13,8 +13,8 @@
 
 namespace {
 
-const std::string kEthernet = kAcl + "89.3.1.1";
-const std::string kIpv6 = kAcl + "89.3.3.1";
+const std::string kEthernetRule = kAcl + "89.3.1.1";
+const std::string kIpv6Rule = kAcl + "89.3.3.1";
 
 // The boxes and edits of the one port and the VLAN-based VID as a row shows them.
 struct Alternative {
@@ -45,7 +45,7 @@ TEST_F(AclEgressDialogTest, EthernetRuleOfOnePortIsEditedInOneSetWithItsPortAndS
         Click(form.Find<QPushButton>("EditButton"));
         ASSERT_TRUE(WaitIdle(form.RuleRequest));
         EXPECT_EQ(SetsOf(NewSets()),
-                  (Sets{{Varbind(kEthernet, 3, "1.1", "1"), Varbind(kEthernet, 13, "1.1", "5")}}));
+                  (Sets{{Varbind(kEthernetRule, 3, "1.1", "1"), Varbind(kEthernetRule, 13, "1.1", "5")}}));
         EXPECT_TRUE(TakePromptTexts().empty());
         EXPECT_FALSE(form.Find<QPushButton>("EditButton")->isEnabled()); // back in Add mode
     });
@@ -101,13 +101,13 @@ TEST_F(AclEgressDialogTest, EthernetRuleThatDeniesKeepsItsTimeRange) {
         Type(form.Find<QLineEdit>("PortEdit"), QStringLiteral("3"));
         Click(form.Find<QPushButton>("AddButton"));
         ASSERT_TRUE(WaitIdle(form.RuleRequest));
-        EXPECT_EQ(
-            SetsOf(NewSets()),
-            (Sets{{Varbind(kEthernet, 3, "1.30", "4"), Varbind(kEthernet, 13, "1.30", "3"),
-                   Varbind(kEthernet, 15, "1.30", "1"), Varbind(kEthernet, 20, "1.30", "6F6666696365")}}));
+        EXPECT_EQ(SetsOf(NewSets()),
+                  (Sets{{Varbind(kEthernetRule, 3, "1.30", "4"), Varbind(kEthernetRule, 13, "1.30", "3"),
+                         Varbind(kEthernetRule, 15, "1.30", "1"),
+                         Varbind(kEthernetRule, 20, "1.30", "6F6666696365")}}));
         EXPECT_TRUE(TakePromptTexts().empty());
     });
-    Destroy(kEthernet, 3, "1.30");
+    Destroy(kEthernetRule, 3, "1.30");
 }
 
 TEST_F(AclEgressDialogTest, EthernetRuleEditThatTheSwitchRefusesIsShownAndTheTableReadAgain) {
@@ -191,7 +191,8 @@ TEST_F(AclEgressDialogTest, Ipv6RuleOfOnePortIsEditedInOneSetWithItsPortAndStatu
         EXPECT_FALSE(form.Find<QLineEdit>("SrcPortEdit")->isEnabled()); // protocol "none"
         Click(form.Find<QPushButton>("EditButton"));
         ASSERT_TRUE(WaitIdle(form.RuleRequest));
-        EXPECT_EQ(SetsOf(NewSets()), (Sets{{Varbind(kIpv6, 3, "1.1", "1"), Varbind(kIpv6, 17, "1.1", "7")}}));
+        EXPECT_EQ(SetsOf(NewSets()),
+                  (Sets{{Varbind(kIpv6Rule, 3, "1.1", "1"), Varbind(kIpv6Rule, 17, "1.1", "7")}}));
         EXPECT_TRUE(TakePromptTexts().empty());
     });
 }

@@ -2,6 +2,7 @@
 
 #include "platform/reportlistview.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QTest>
 
@@ -45,4 +46,16 @@ ReadCounter::ReadCounter(ReportListView* list) {
             ++*reads;
         }
     });
+}
+
+void ClickBox(QCheckBox* box) {
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+}
+
+void Tick(QWidget& form, const char* box) {
+    auto* check = form.findChild<QCheckBox*>(QString::fromLatin1(box));
+    ASSERT_NE(check, nullptr) << box;
+    if (!check->isChecked()) {
+        ClickBox(check);
+    }
 }

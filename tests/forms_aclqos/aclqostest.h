@@ -13,7 +13,9 @@
 
 #include <QString>
 
+class QCheckBox;
 class QComboBox;
+class QWidget;
 class ReportListView;
 
 // The ACL and QoS dialogs' tests: the shared dialog fixture with this library's dialogs registered.
@@ -24,6 +26,10 @@ protected:
 
 using Sets = std::vector<std::vector<std::string>>;
 
+// Clicks a box on its indicator (a box that spans a form row is wider than what it answers to).
+void ClickBox(QCheckBox* box);
+// Ticks the form's box of that name unless it is ticked.
+void Tick(QWidget& form, const char* box);
 // Chooses the item of that text.
 void Choose(QComboBox* combo, const char* text);
 // The row whose first columns read `columns`, -1 for none.

@@ -18,7 +18,7 @@
 namespace {
 
 const std::string kRate = "1.3.6.1.4.1.77413.12.61.3.9.1.4";
-constexpr const char* kHandler = "CosBandwidthControlSettings1Click";
+constexpr const char* kCosBandwidthHandler = "CosBandwidthControlSettings1Click";
 
 // One Edit of a queue of port 3: the rate the user gives ("" keeps the shown one; "No Limit" ticks the
 // box; another text unticks it and types the text).
@@ -48,7 +48,7 @@ void GiveRate(TCoSBrandwidthctrlForm& form, const QString& rate) {
 } // namespace
 
 TEST_F(AclQosDialogTest, QueueBandwidthShowsNoLimitForRateZero) {
-    WithForm<TCoSBrandwidthctrlForm>(kHandler, [&](TCoSBrandwidthctrlForm& form) {
+    WithForm<TCoSBrandwidthctrlForm>(kCosBandwidthHandler, [&](TCoSBrandwidthctrlForm& form) {
         ReportListView* list = form.RateRequest->ListView;
         auto* box = form.Find<QCheckBox>("CheckBox2");
         auto* rate = form.Find<QLineEdit>("MaxEdit");
@@ -83,7 +83,7 @@ TEST_F(AclQosDialogTest, QueueBandwidthEditWritesTheRateOrRefusesIt) {
     for (const RateCase& c : cases) {
         SCOPED_TRACE(c.what);
         MarkSets();
-        WithForm<TCoSBrandwidthctrlForm>(kHandler, [&](TCoSBrandwidthctrlForm& form) {
+        WithForm<TCoSBrandwidthctrlForm>(kCosBandwidthHandler, [&](TCoSBrandwidthctrlForm& form) {
             ReportListView* list = form.RateRequest->ListView;
             ASSERT_TRUE(WaitIdle(form.RateRequest));
             ASSERT_TRUE(ClickRowWith(list, {"3", c.queue}));
@@ -111,7 +111,7 @@ TEST_F(AclQosDialogTest, QueueBandwidthEditWritesTheRateOrRefusesIt) {
 }
 
 TEST_F(AclQosDialogTest, QueueBandwidthEditOnASlowSwitchReadsOnceAfterTheAnswerWithoutComplaint) {
-    WithForm<TCoSBrandwidthctrlForm>(kHandler, [&](TCoSBrandwidthctrlForm& form) {
+    WithForm<TCoSBrandwidthctrlForm>(kCosBandwidthHandler, [&](TCoSBrandwidthctrlForm& form) {
         ReportListView* list = form.RateRequest->ListView;
         ASSERT_TRUE(WaitIdle(form.RateRequest));
         ASSERT_TRUE(ClickRowWith(list, {"4", "3"}));
@@ -131,7 +131,7 @@ TEST_F(AclQosDialogTest, QueueBandwidthEditOnASlowSwitchReadsOnceAfterTheAnswerW
 
 TEST_F(AclQosDialogTest, QueueBandwidthRefusesEditAndRefreshWhileReading) {
     switch_.Control({"--delay", "300"});
-    WithForm<TCoSBrandwidthctrlForm>(kHandler, [&](TCoSBrandwidthctrlForm& form) {
+    WithForm<TCoSBrandwidthctrlForm>(kCosBandwidthHandler, [&](TCoSBrandwidthctrlForm& form) {
         ASSERT_EQ(form.RateRequest->Busy, 1);
         // A queue of the part read so far is selected while the walk goes on.
         ASSERT_TRUE(WaitUntil([&] { return form.RateRequest->ListView->ItemCount() > 0; }));

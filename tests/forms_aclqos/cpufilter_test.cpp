@@ -42,18 +42,6 @@ bool Mentions(const std::vector<std::string>& varbinds, const std::string& prefi
                        [&](const std::string& each) { return each.rfind(prefix, 0) == 0; });
 }
 
-// Clicks a box on its indicator (a box that spans a form row is wider than what it answers to).
-void ClickBox(QCheckBox* box) {
-    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
-}
-
-void Tick(TCpuFilterRuleForm& form, const char* box) {
-    auto* check = form.Find<QCheckBox>(box);
-    if (!check->isChecked()) {
-        ClickBox(check);
-    }
-}
-
 void TypeInto(TCpuFilterRuleForm& form, const char* edit, const char* text) {
     Type(form.Find<QLineEdit>(edit), QString::fromLatin1(text));
 }

@@ -34,18 +34,6 @@ const std::string kRuleOffsets = "1.3.6.1.4.1.77413.12.9.3.11.2.1";
 constexpr const char* kProfileHandler = "PayloadMaskInformation1Click";
 constexpr const char* kRuleHandler = "PayloadRule1Click";
 
-void ClickBox(QCheckBox* box) {
-    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
-}
-
-void Tick(QWidget& form, const char* box) {
-    auto* check = form.findChild<QCheckBox*>(QString::fromLatin1(box));
-    ASSERT_NE(check, nullptr) << box;
-    if (!check->isChecked()) {
-        ClickBox(check);
-    }
-}
-
 // Runs the steps on the dependent dialog the button opens, then lets it close.
 template <typename Dialog>
 void OnDependentDialog(QPushButton* button, const std::function<void(Dialog&)>& steps) {

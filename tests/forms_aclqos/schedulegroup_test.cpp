@@ -17,7 +17,7 @@
 namespace {
 
 const std::string kMembers = "1.3.6.1.4.1.77413.12.61.3.11.1.1";
-constexpr const char* kHandler = "ScheduleGroupTable1Click";
+constexpr const char* kScheduleGroupHandler = "ScheduleGroupTable1Click";
 
 std::string MembersOf(const std::string& group, const std::string& hex) {
     return kMembers + "." + group + "=" + hex;
@@ -59,7 +59,7 @@ TEST_F(AclQosDialogTest, ScheduleGroupEditWritesTheTickedPortsOfTheGroup) {
     for (const GroupCase& c : cases) {
         SCOPED_TRACE(c.what);
         MarkSets();
-        WithForm<TQoSScheduleGroupForm>(kHandler, [&](TQoSScheduleGroupForm& form) {
+        WithForm<TQoSScheduleGroupForm>(kScheduleGroupHandler, [&](TQoSScheduleGroupForm& form) {
             ReportListView* list = form.GroupRequest->ListView;
             ASSERT_TRUE(WaitIdle(form.GroupRequest));
             EXPECT_EQ(ShownBoxes(form.PortSelector), 28);
@@ -85,7 +85,7 @@ TEST_F(AclQosDialogTest, ScheduleGroupEditWritesTheTickedPortsOfTheGroup) {
 TEST_F(AclQosDialogTest, ScheduleGroupShowsTheMembersOfEveryBoxAndRefusesAnEditWithoutProfileId) {
     RawSet({{kMembers + ".3", VkSyntax::octetstr, "8000000000000001"}}); // ports 1 and 64
     MarkSets();
-    WithForm<TQoSScheduleGroupForm>(kHandler, [&](TQoSScheduleGroupForm& form) {
+    WithForm<TQoSScheduleGroupForm>(kScheduleGroupHandler, [&](TQoSScheduleGroupForm& form) {
         ReportListView* list = form.GroupRequest->ListView;
         ASSERT_TRUE(WaitIdle(form.GroupRequest));
         ASSERT_TRUE(ClickRowOf(list, "3"));
@@ -104,7 +104,7 @@ TEST_F(AclQosDialogTest, ScheduleGroupShowsTheMembersOfEveryBoxAndRefusesAnEditW
 
 TEST_F(AclQosDialogTest, ScheduleGroupRefusesEditAndRefreshWhileReading) {
     switch_.Control({"--delay", "300"});
-    WithForm<TQoSScheduleGroupForm>(kHandler, [&](TQoSScheduleGroupForm& form) {
+    WithForm<TQoSScheduleGroupForm>(kScheduleGroupHandler, [&](TQoSScheduleGroupForm& form) {
         ASSERT_EQ(form.GroupRequest->Busy, 1);
         Click(form.Find<QPushButton>("EditButton"));
         Click(form.Find<QPushButton>("GetButton"));
@@ -121,7 +121,7 @@ TEST_F(AclQosDialogTest, ScheduleGroupRefusesEditAndRefreshWhileReading) {
 TEST_F(AclQosDialogTest, ScheduleGroupResetsUntickEveryPortAndTheNextEditSendsNoStalePort) {
     SetStacking("enabled");
     MarkSets();
-    WithForm<TQoSScheduleGroupForm>(kHandler, [&](TQoSScheduleGroupForm& form) {
+    WithForm<TQoSScheduleGroupForm>(kScheduleGroupHandler, [&](TQoSScheduleGroupForm& form) {
         ReportListView* list = form.GroupRequest->ListView;
         ASSERT_TRUE(WaitIdle(form.GroupRequest));
         EXPECT_EQ(ShownBoxes(form.PortSelector), 26);

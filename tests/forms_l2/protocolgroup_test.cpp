@@ -18,7 +18,7 @@
 namespace {
 
 const std::string kGroupEntry = "1.3.6.1.2.1.17.7.1.5.1.1";
-constexpr const char* kHandler = "ProtocolVLANGroup1Click";
+constexpr const char* kGroupHandler = "ProtocolVLANGroup1Click";
 
 using Sets = std::vector<std::vector<std::string>>;
 
@@ -27,8 +27,8 @@ std::string At(int column, const std::string& row) {
 }
 
 // The dialog's controls, by their names.
-struct Controls {
-    explicit Controls(TProtocolVLANGroupForm& form)
+struct GroupControls {
+    explicit GroupControls(TProtocolVLANGroupForm& form)
         : list(form.Find<ReportListView>("ListView1")), type(form.Find<QComboBox>("TypeComboBox")),
           value(form.Find<QLineEdit>("ValueEdit")), id(form.Find<QLineEdit>("IDEdit")),
           status(form.Find<QComboBox>("RowComboBox")), count(form.Find<QLabel>("Static")),
@@ -49,8 +49,8 @@ struct Controls {
 using ProtocolGroupDialog = L2DialogTest;
 
 TEST_F(ProtocolGroupDialog, AddWritesGroupAndRowStatusAtTheTemplatesRow) {
-    WithForm<TProtocolVLANGroupForm>(kHandler, [&](TProtocolVLANGroupForm& form) {
-        Controls c(form);
+    WithForm<TProtocolVLANGroupForm>(kGroupHandler, [&](TProtocolVLANGroupForm& form) {
+        GroupControls c(form);
         EXPECT_GT(c.list->ItemCount(), 0); // read as the dialog was shown
         EXPECT_FALSE(c.remove->isEnabled());
         EXPECT_EQ(c.status->currentText(), "createAndGo");
@@ -66,8 +66,8 @@ TEST_F(ProtocolGroupDialog, AddWritesGroupAndRowStatusAtTheTemplatesRow) {
 }
 
 TEST_F(ProtocolGroupDialog, AddChecksEachFieldInOrder) {
-    WithForm<TProtocolVLANGroupForm>(kHandler, [&](TProtocolVLANGroupForm& form) {
-        Controls c(form);
+    WithForm<TProtocolVLANGroupForm>(kGroupHandler, [&](TProtocolVLANGroupForm& form) {
+        GroupControls c(form);
         Click(c.add);
         c.type->setCurrentIndex(0);
         Click(c.add);
@@ -93,8 +93,8 @@ TEST_F(ProtocolGroupDialog, DeleteWritesRowStatusDestroyAlone) {
     ASSERT_TRUE(RawSet(
         {{At(3, "2.2.136.142"), VkSyntax::integer, "9"}, {At(4, "2.2.136.142"), VkSyntax::integer, "4"}}));
     setMark_ = switch_.SetCount();
-    WithForm<TProtocolVLANGroupForm>(kHandler, [&](TProtocolVLANGroupForm& form) {
-        Controls c(form);
+    WithForm<TProtocolVLANGroupForm>(kGroupHandler, [&](TProtocolVLANGroupForm& form) {
+        GroupControls c(form);
         Click(c.refresh);
         EXPECT_FALSE(c.remove->isEnabled()); // until a row is clicked
         ASSERT_TRUE(ClickRowOf(c.list, "rfc1042"));
@@ -121,8 +121,8 @@ TEST_F(ProtocolGroupDialog, AFailedReadIsShown) {
     SnmpDefaults.Timeout = 20; // one try of 200 ms
     SnmpDefaults.Retries = 0;
     switch_.Control({"--delay", "1000"});
-    WithForm<TProtocolVLANGroupForm>(kHandler, [&](TProtocolVLANGroupForm& form) {
-        Controls c(form);
+    WithForm<TProtocolVLANGroupForm>(kGroupHandler, [&](TProtocolVLANGroupForm& form) {
+        GroupControls c(form);
         EXPECT_TRUE(form.StatusPanel0->text().startsWith("Get: ")) << form.StatusPanel0->text().toStdString();
         EXPECT_EQ(form.StatusPanel0->text().indexOf("Ok"), -1);
         EXPECT_EQ(c.count->text(), "0");

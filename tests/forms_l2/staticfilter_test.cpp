@@ -36,8 +36,8 @@ void SelectStatus(QComboBox* combo, const char* name) {
 }
 
 // The controls the two dialogs share, by their names in each.
-struct Controls {
-    Controls(TFeatureForm& form, const char* list, const char* vid, const char* mac, const char* status)
+struct FilterControls {
+    FilterControls(TFeatureForm& form, const char* list, const char* vid, const char* mac, const char* status)
         : list(form.Find<ReportListView>(list)), vid(form.Find<QLineEdit>(vid)),
           mac(form.Find<QLineEdit>(mac)), status(form.Find<QComboBox>(status)),
           ports(form.Find<TStackingPortUitForm>("Selector")), refresh(form.Find<QPushButton>("RefreshBtn")) {}
@@ -50,12 +50,12 @@ struct Controls {
     QPushButton* refresh;
 };
 
-Controls Unicast(TFeatureForm& form) {
-    return Controls(form, "LV_dot1qStaticUnicastEntry", "ED_UnicastVID", "UnicastAddress", "UStatus");
+FilterControls Unicast(TFeatureForm& form) {
+    return FilterControls(form, "LV_dot1qStaticUnicastEntry", "ED_UnicastVID", "UnicastAddress", "UStatus");
 }
 
-Controls Multicast(TFeatureForm& form) {
-    return Controls(form, "LV_dot1qStaticMulticastEntry", "ED_MulticastVID", "ED_MACAddress", "Status");
+FilterControls Multicast(TFeatureForm& form) {
+    return FilterControls(form, "LV_dot1qStaticMulticastEntry", "ED_MulticastVID", "ED_MACAddress", "Status");
 }
 
 QPushButton* ButtonOf(TFeatureForm& form, const char* name) {
@@ -67,7 +67,7 @@ using StaticFilterDialogs = L2DialogTest;
 TEST_F(StaticFilterDialogs, UnicastAddWritesTheTypedEntry) {
     WithForm<TUnicastFilterInformationForm>(
         "UnicastInformation1Click", [&](TUnicastFilterInformationForm& form) {
-            Controls c = Unicast(form);
+            FilterControls c = Unicast(form);
             ASSERT_TRUE(WaitIdle(form.Request));
             EXPECT_EQ(ButtonOf(form, "SetBtn")->text(), "Add");
             EXPECT_FALSE(ButtonOf(form, "DeleteBtn")->isEnabled());
@@ -90,7 +90,7 @@ TEST_F(StaticFilterDialogs, UnicastAddWritesTheTypedEntry) {
 TEST_F(StaticFilterDialogs, UnicastChecksComeFirst) {
     WithForm<TUnicastFilterInformationForm>(
         "UnicastInformation1Click", [&](TUnicastFilterInformationForm& form) {
-            Controls c = Unicast(form);
+            FilterControls c = Unicast(form);
             ASSERT_TRUE(WaitIdle(form.Request));
             Click(ButtonOf(form, "SetBtn"));
             Type(c.vid, "1");
@@ -112,7 +112,7 @@ TEST_F(StaticFilterDialogs, UnicastChecksComeFirst) {
 TEST_F(StaticFilterDialogs, UnicastDeleteWritesStatusInvalidAloneAndReadsAgain) {
     WithForm<TUnicastFilterInformationForm>(
         "UnicastInformation1Click", [&](TUnicastFilterInformationForm& form) {
-            Controls c = Unicast(form);
+            FilterControls c = Unicast(form);
             ASSERT_TRUE(WaitIdle(form.Request));
             ASSERT_TRUE(ClickRowOf(c.list, "10"));
             EXPECT_TRUE(c.vid->isReadOnly());
@@ -133,7 +133,7 @@ TEST_F(StaticFilterDialogs, UnicastDeleteWritesStatusInvalidAloneAndReadsAgain) 
 TEST_F(StaticFilterDialogs, AClickBesideTheRowsReturnsToAddMode) {
     WithForm<TUnicastFilterInformationForm>("UnicastInformation1Click",
                                             [&](TUnicastFilterInformationForm& form) {
-                                                Controls c = Unicast(form);
+                                                FilterControls c = Unicast(form);
                                                 ASSERT_TRUE(WaitIdle(form.Request));
                                                 ASSERT_TRUE(ClickRowOf(c.list, "1"));
                                                 EXPECT_EQ(c.mac->text(), "000000000001");
@@ -151,7 +151,7 @@ TEST_F(StaticFilterDialogs, AClickBesideTheRowsReturnsToAddMode) {
 TEST_F(StaticFilterDialogs, MulticastSetWritesTheEgressPortsOnly) {
     WithForm<TMulticastFilterInformationForm>(
         "MulticastInformation1Click", [&](TMulticastFilterInformationForm& form) {
-            Controls c = Multicast(form);
+            FilterControls c = Multicast(form);
             ASSERT_TRUE(WaitIdle(form.Request));
             ASSERT_TRUE(ClickRowOf(c.list, "1"));
             EXPECT_FALSE(c.vid->isEnabled());
@@ -172,7 +172,7 @@ TEST_F(StaticFilterDialogs, MulticastSetWritesTheEgressPortsOnly) {
 TEST_F(StaticFilterDialogs, MulticastDeleteWritesInvalidWithThePortsShown) {
     WithForm<TMulticastFilterInformationForm>(
         "MulticastInformation1Click", [&](TMulticastFilterInformationForm& form) {
-            Controls c = Multicast(form);
+            FilterControls c = Multicast(form);
             ASSERT_TRUE(WaitIdle(form.Request));
             ASSERT_TRUE(ClickRowOf(c.list, "1"));
             Click(ButtonOf(form, "btnDelete"));
@@ -188,7 +188,7 @@ TEST_F(StaticFilterDialogs, ARefusedDeleteLeavesTheEditorAsItWas) {
     switch_.Control({"--delay", "400"});
     WithForm<TMulticastFilterInformationForm>(
         "MulticastInformation1Click", [&](TMulticastFilterInformationForm& form) {
-            Controls c = Multicast(form);
+            FilterControls c = Multicast(form);
             ASSERT_TRUE(WaitIdle(form.Request));
             Click(c.refresh);
             Click(c.refresh); // a second Refresh starts no second walk

@@ -24,7 +24,7 @@
 namespace {
 
 const std::string kEntry = "1.3.6.1.2.1.17.7.1.4.3.1";
-constexpr const char* kHandler = "StaticForm1Click";
+constexpr const char* kStaticHandler = "StaticForm1Click";
 constexpr const char* kEightZeros = "0000000000000000";
 
 std::string Column(int column, int vlan) {
@@ -34,8 +34,8 @@ std::string Column(int column, int vlan) {
 using Sets = std::vector<std::vector<std::string>>;
 
 // The dialog's controls, by their names.
-struct Controls {
-    explicit Controls(TVlanStaticForm& form)
+struct StaticControls {
+    explicit StaticControls(TVlanStaticForm& form)
         : list(form.Find<ReportListView>("LV_dot1qVlanStaticEntry")), vid(form.Find<QLineEdit>("ED_VLANID")),
           name(form.Find<QLineEdit>("ED_VLANName")), status(form.Find<QComboBox>("Status")),
           egress(form.Find<TStackingPortUitForm>("EgressSelector")),
@@ -70,8 +70,8 @@ protected:
 };
 
 TEST_F(VlanStaticDialog, AddCreatesTheRowThenWritesItsForbiddenPorts) {
-    WithForm<TVlanStaticForm>(kHandler, [&](TVlanStaticForm& form) {
-        Controls c(form);
+    WithForm<TVlanStaticForm>(kStaticHandler, [&](TVlanStaticForm& form) {
+        StaticControls c(form);
         ASSERT_TRUE(WaitComplete(form));
         EXPECT_TRUE(c.add->isEnabled());
         EXPECT_FALSE(c.set->isEnabled());
@@ -90,8 +90,8 @@ TEST_F(VlanStaticDialog, AddCreatesTheRowThenWritesItsForbiddenPorts) {
 }
 
 TEST_F(VlanStaticDialog, TheReadAfterAWriteStartsOnceTheSwitchHasAnswered) {
-    WithForm<TVlanStaticForm>(kHandler, [&](TVlanStaticForm& form) {
-        Controls c(form);
+    WithForm<TVlanStaticForm>(kStaticHandler, [&](TVlanStaticForm& form) {
+        StaticControls c(form);
         ASSERT_TRUE(WaitComplete(form));
         ASSERT_TRUE(ClickRowOf(c.list, "20"));
         switch_.Control({"--delay", "300"});
@@ -109,8 +109,8 @@ TEST_F(VlanStaticDialog, TheReadAfterAWriteStartsOnceTheSwitchHasAnswered) {
 }
 
 TEST_F(VlanStaticDialog, ARefusedCreateSendsNothingMore) {
-    WithForm<TVlanStaticForm>(kHandler, [&](TVlanStaticForm& form) {
-        Controls c(form);
+    WithForm<TVlanStaticForm>(kStaticHandler, [&](TVlanStaticForm& form) {
+        StaticControls c(form);
         ASSERT_TRUE(WaitComplete(form));
         Type(c.vid, "10"); // exists already: the switch refuses createAndGo
         TickPorts(c.forbidden, {9});
@@ -125,8 +125,8 @@ TEST_F(VlanStaticDialog, ARefusedCreateSendsNothingMore) {
 }
 
 TEST_F(VlanStaticDialog, InputRulesApplyBeforeAnySet) {
-    WithForm<TVlanStaticForm>(kHandler, [&](TVlanStaticForm& form) {
-        Controls c(form);
+    WithForm<TVlanStaticForm>(kStaticHandler, [&](TVlanStaticForm& form) {
+        StaticControls c(form);
         ASSERT_TRUE(WaitComplete(form));
         Type(c.vid, "5000");
         form.AddBtnClick(); // the text never left its edit
@@ -144,8 +144,8 @@ TEST_F(VlanStaticDialog, InputRulesApplyBeforeAnySet) {
 }
 
 TEST_F(VlanStaticDialog, SetWritesTheSelectedRowAndNeverItsRowStatus) {
-    WithForm<TVlanStaticForm>(kHandler, [&](TVlanStaticForm& form) {
-        Controls c(form);
+    WithForm<TVlanStaticForm>(kStaticHandler, [&](TVlanStaticForm& form) {
+        StaticControls c(form);
         ASSERT_TRUE(WaitComplete(form));
         ASSERT_TRUE(ClickRowOf(c.list, "10"));
         EXPECT_FALSE(c.vid->isEnabled());
@@ -175,8 +175,8 @@ TEST_F(VlanStaticDialog, SetWritesTheSelectedRowAndNeverItsRowStatus) {
 TEST_F(VlanStaticDialog, DeleteWritesRowStatusDestroyAlone) {
     ASSERT_TRUE(RawSet({{Column(5, 77), VkSyntax::integer, "4"}}));
     setMark_ = switch_.SetCount();
-    WithForm<TVlanStaticForm>(kHandler, [&](TVlanStaticForm& form) {
-        Controls c(form);
+    WithForm<TVlanStaticForm>(kStaticHandler, [&](TVlanStaticForm& form) {
+        StaticControls c(form);
         ASSERT_TRUE(WaitComplete(form));
         ASSERT_TRUE(ClickRowOf(c.list, "77"));
         Click(c.remove);
@@ -190,8 +190,8 @@ TEST_F(VlanStaticDialog, DeleteWritesRowStatusDestroyAlone) {
 }
 
 TEST_F(VlanStaticDialog, AShortPortListIsShownAndWrittenBackInFull) {
-    WithForm<TVlanStaticForm>(kHandler, [&](TVlanStaticForm& form) {
-        Controls c(form);
+    WithForm<TVlanStaticForm>(kStaticHandler, [&](TVlanStaticForm& form) {
+        StaticControls c(form);
         ASSERT_TRUE(WaitComplete(form));
         ASSERT_TRUE(ClickRowOf(c.list, "30")); // four octets: F0000001
         EXPECT_TRUE(TakePromptTexts().empty());
@@ -210,8 +210,8 @@ TEST_F(VlanStaticDialog, AShortPortListIsShownAndWrittenBackInFull) {
 
 TEST_F(VlanStaticDialog, NothingActsAndNothingClosesUntilTheReadEnds) {
     switch_.Control({"--delay", "700"});
-    WithForm<TVlanStaticForm>(kHandler, [&](TVlanStaticForm& form) {
-        Controls c(form);
+    WithForm<TVlanStaticForm>(kStaticHandler, [&](TVlanStaticForm& form) {
+        StaticControls c(form);
         ASSERT_FALSE(form.StaticTableRequest->DataComplete());
         Click(c.add);
         Click(c.set); // no row selected: nothing at all
@@ -246,8 +246,8 @@ TEST_F(VlanStaticDialog, AFailedFirstReadIsShownAndLetsTheDialogClose) {
     SnmpDefaults.Timeout = 20; // one try of 200 ms
     SnmpDefaults.Retries = 0;
     switch_.Control({"--delay", "1500"});
-    WithForm<TVlanStaticForm>(kHandler, [&](TVlanStaticForm& form) {
-        Controls c(form);
+    WithForm<TVlanStaticForm>(kStaticHandler, [&](TVlanStaticForm& form) {
+        StaticControls c(form);
         ASSERT_TRUE(WaitComplete(form));
         EXPECT_FALSE(form.StatusPanel0->text().isEmpty());
         EXPECT_EQ(form.StatusPanel0->text().indexOf("Stop"), -1);
@@ -269,8 +269,8 @@ TEST_F(VlanStaticDialog, PortTabsShowTheModelsPorts) {
     for (const Case& c : cases) {
         ModelName = c.model;
         SetStacking(c.stacking);
-        WithForm<TVlanStaticForm>(kHandler, [&](TVlanStaticForm& form) {
-            Controls shown(form);
+        WithForm<TVlanStaticForm>(kStaticHandler, [&](TVlanStaticForm& form) {
+            StaticControls shown(form);
             for (const TStackingPortUitForm* selector : {shown.egress, shown.forbidden, shown.untagged}) {
                 EXPECT_EQ(ShownBoxes(selector), c.boxes) << c.model << " " << c.stacking;
                 EXPECT_EQ(selector->PortBoxes.size(), 64u);
@@ -283,8 +283,8 @@ TEST_F(VlanStaticDialog, PortTabsShowTheModelsPorts) {
 TEST_F(VlanStaticDialog, TheFiftyTwoPortSwitchShowsItsDefaultVlan) {
     UseSwitch(52);
     ASSERT_EQ(ModelName, std::string(kModel52Name));
-    WithForm<TVlanStaticForm>(kHandler, [&](TVlanStaticForm& form) {
-        Controls c(form);
+    WithForm<TVlanStaticForm>(kStaticHandler, [&](TVlanStaticForm& form) {
+        StaticControls c(form);
         ASSERT_TRUE(WaitComplete(form));
         ASSERT_TRUE(ClickRowOf(c.list, "1"));
         std::vector<int> all;

@@ -18,13 +18,13 @@
 
 namespace {
 
-constexpr const char* kHandler = "AggreatorPortTable1Click";
-const std::string kEntry = "1.2.840.10006.300.43.1.2.1.1";
+constexpr const char* kAggregationHandler = "AggreatorPortTable1Click";
+const std::string kAggregatorEntry = "1.2.840.10006.300.43.1.2.1.1";
 
 class AggregationDialog : public PortDialogTest {};
 
 TEST_F(AggregationDialog, EditChecksThePartnerIdThenWritesTheRowAndReadsItAgain) {
-    WithForm<TAggregatorPortTableForm>(kHandler, [&](TAggregatorPortTableForm& form) {
+    WithForm<TAggregatorPortTableForm>(kAggregationHandler, [&](TAggregatorPortTableForm& form) {
         auto* list = form.Find<ReportListView>("ListView1");
         auto* edit = form.Find<QPushButton>("btnEdit");
         auto* partner = form.Find<QLineEdit>("edtPartnerID");
@@ -57,19 +57,20 @@ TEST_F(AggregationDialog, EditChecksThePartnerIdThenWritesTheRowAndReadsItAgain)
         EXPECT_EQ(form.PortRequest->Busy, 1);
         EXPECT_FALSE(form.PortRequest->DataComplete());
         ASSERT_TRUE(WaitIdle(form.PortRequest));
-        EXPECT_EQ(SetsOf(NewSets()), (Sets{{At(kEntry, 4, "5") + "=77", At(kEntry, 8, "5") + "=00112233445A",
-                                            At(kEntry, 10, "5") + "=0", At(kEntry, 20, "5") + "=E0",
-                                            At(kEntry, 22, "5") + "=20"}}));
+        EXPECT_EQ(SetsOf(NewSets()),
+                  (Sets{{At(kAggregatorEntry, 4, "5") + "=77", At(kAggregatorEntry, 8, "5") + "=00112233445A",
+                         At(kAggregatorEntry, 10, "5") + "=0", At(kAggregatorEntry, 20, "5") + "=E0",
+                         At(kAggregatorEntry, 22, "5") + "=20"}}));
         EXPECT_EQ(list->SelectedRow(), 4) << "the port stays selected after the read";
         EXPECT_EQ(partner->text(), "00112233445A");
     });
-    RawSet({{At(kEntry, 4, "5"), VkSyntax::integer, "5"},
-            {At(kEntry, 8, "5"), VkSyntax::octetstr, "000000000000"},
-            {At(kEntry, 20, "5"), VkSyntax::octetstr, "A0"}});
+    RawSet({{At(kAggregatorEntry, 4, "5"), VkSyntax::integer, "5"},
+            {At(kAggregatorEntry, 8, "5"), VkSyntax::octetstr, "000000000000"},
+            {At(kAggregatorEntry, 20, "5"), VkSyntax::octetstr, "A0"}});
 }
 
 TEST_F(AggregationDialog, NothingActsAndTheDialogStaysOpenWhileTheTableIsRead) {
-    WithForm<TAggregatorPortTableForm>(kHandler, [&](TAggregatorPortTableForm& form) {
+    WithForm<TAggregatorPortTableForm>(kAggregationHandler, [&](TAggregatorPortTableForm& form) {
         ASSERT_TRUE(WaitIdle(form.PortRequest));
         ASSERT_TRUE(ClickRowOf(form.Find<ReportListView>("ListView1"), "2"));
         switch_.Control({"--delay", "30"});

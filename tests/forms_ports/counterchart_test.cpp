@@ -31,7 +31,7 @@
 
 namespace {
 
-constexpr const char* kHandler = "PortCounters1Click";
+constexpr const char* kCountersHandler = "PortCounters1Click";
 const std::string kPortTable = "1.3.6.1.2.1.17.4.4.1";
 
 using Row = std::array<std::string, 5>; // Value, Delta, Rate, Peak, and whether a peak time is shown
@@ -95,7 +95,7 @@ protected:
 
 TEST_F(CounterChart, DeltasRatesPeaksAndPoints) {
     SetCounters(1, {"100", "4294967290", "2147483000"});
-    WithForm<TTpBridgePortInfo_Table>(kHandler, [&](TTpBridgePortInfo_Table& form) {
+    WithForm<TTpBridgePortInfo_Table>(kCountersHandler, [&](TTpBridgePortInfo_Table& form) {
         ASSERT_TRUE(Ready(form));
         EXPECT_EQ(form.Find<QLabel>("ST_Index")->text(), "1");
         EXPECT_EQ(form.SampleRequest->VarList.InstanceSuffix, "0");
@@ -130,7 +130,7 @@ TEST_F(CounterChart, DeltasRatesPeaksAndPoints) {
 }
 
 TEST_F(CounterChart, PauseKeepsTheClockAndAHistoryChangeRestartsTheView) {
-    WithForm<TTpBridgePortInfo_Table>(kHandler, [&](TTpBridgePortInfo_Table& form) {
+    WithForm<TTpBridgePortInfo_Table>(kCountersHandler, [&](TTpBridgePortInfo_Table& form) {
         ASSERT_TRUE(Ready(form));
         Sample(form);
         Sample(form);
@@ -169,7 +169,7 @@ TEST_F(CounterChart, PauseKeepsTheClockAndAHistoryChangeRestartsTheView) {
 }
 
 TEST_F(CounterChart, OnlyIntervalsOf1To10AndLengthsOf10To120AreTaken) {
-    WithForm<TTpBridgePortInfo_Table>(kHandler, [&](TTpBridgePortInfo_Table& form) {
+    WithForm<TTpBridgePortInfo_Table>(kCountersHandler, [&](TTpBridgePortInfo_Table& form) {
         ASSERT_TRUE(Ready(form));
         auto* interval = form.Find<QComboBox>("CB_Interval");
         for (const char* text : {"0", "-1", "11", "abc", ""}) {
@@ -194,7 +194,7 @@ TEST_F(CounterChart, OnlyIntervalsOf1To10AndLengthsOf10To120AreTaken) {
 // A sample that gets no answer is left out: the next good one measures from the last good reading.
 TEST_F(CounterChart, AFailedSampleIsLeftOut) {
     SetCounters(1, {"1000", "0", "0"});
-    WithForm<TTpBridgePortInfo_Table>(kHandler, [&](TTpBridgePortInfo_Table& form) {
+    WithForm<TTpBridgePortInfo_Table>(kCountersHandler, [&](TTpBridgePortInfo_Table& form) {
         ASSERT_TRUE(Ready(form));
         Sample(form);
         SetCounters(1, {"1500", "0", "0"});
@@ -222,7 +222,7 @@ TEST_F(CounterChart, AFailedSampleIsLeftOut) {
 // A port chosen while a sample is read takes effect once it has ended, and that sample is left out;
 // closing while a sample is read waits for it.
 TEST_F(CounterChart, APortChangeWaitsForTheSampleUnderWay) {
-    WithForm<TTpBridgePortInfo_Table>(kHandler, [&](TTpBridgePortInfo_Table& form) {
+    WithForm<TTpBridgePortInfo_Table>(kCountersHandler, [&](TTpBridgePortInfo_Table& form) {
         ASSERT_TRUE(Ready(form));
         Sample(form);
         Sample(form);
@@ -255,7 +255,7 @@ TEST_F(CounterChart, SamplingStartsWithTheFirstReadThatFindsPorts) {
         }
     }
     ASSERT_EQ(switch_.Control(unset), 0);
-    WithForm<TTpBridgePortInfo_Table>(kHandler, [&](TTpBridgePortInfo_Table& form) {
+    WithForm<TTpBridgePortInfo_Table>(kCountersHandler, [&](TTpBridgePortInfo_Table& form) {
         ASSERT_TRUE(WaitIdle(form.PortListRequest));
         EXPECT_EQ(form.Timer1, nullptr);
         Click(form.Find<QPushButton>("BT_Start")); // no ports: nothing
@@ -285,7 +285,7 @@ TEST_F(CounterChart, SamplingStartsWithTheFirstReadThatFindsPorts) {
 // both pages are saved as PortCounters1Click-table.png and -chart.png (for looking at them under a real
 // X server).
 TEST_F(CounterChart, ThePlotTakesHalfTheDialogAndTheNamesShowWhole) {
-    WithForm<TTpBridgePortInfo_Table>(kHandler, [&](TTpBridgePortInfo_Table& form) {
+    WithForm<TTpBridgePortInfo_Table>(kCountersHandler, [&](TTpBridgePortInfo_Table& form) {
         ASSERT_TRUE(Ready(form));
         Sample(form);
         SetCounters(1, {"900000", "200000", "25"});

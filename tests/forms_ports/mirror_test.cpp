@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr const char* kHandler = "PortMirrorTable1Click";
+constexpr const char* kMirrorHandler = "PortMirrorTable1Click";
 
 std::string MirrorScalar(int model, int column) {
     return std::string("1.3.6.1.4.1.77413.11.114.1.") + (model == 52 ? "3" : "1") + ".2.10." +
@@ -62,7 +62,7 @@ TEST_F(MirrorDialog, TargetChecksRefuseBeforeAnythingIsSent) {
         {"ticked as an ingress source", "10", {10}, {}, "Target port can not be member port!"},
         {"ticked as an egress source", "10", {1}, {10}, "Target port can not be member port!"},
     };
-    WithForm<TPortMirrorForm>(kHandler, [&](TPortMirrorForm& form) {
+    WithForm<TPortMirrorForm>(kMirrorHandler, [&](TPortMirrorForm& form) {
         Mirror m(form);
         ASSERT_TRUE(WaitIdle(form.MirrorRequest));
         ASSERT_TRUE(WaitIdle(form.TrunkRequest));
@@ -84,7 +84,7 @@ TEST_F(MirrorDialog, TargetChecksRefuseBeforeAnythingIsSent) {
 }
 
 TEST_F(MirrorDialog, SetMemberWritesTargetAndStateThenIngressThenEgress) {
-    WithForm<TPortMirrorForm>(kHandler, [&](TPortMirrorForm& form) {
+    WithForm<TPortMirrorForm>(kMirrorHandler, [&](TPortMirrorForm& form) {
         Mirror m(form);
         ASSERT_TRUE(WaitIdle(form.MirrorRequest));
         ASSERT_TRUE(WaitIdle(form.TrunkRequest));
@@ -104,7 +104,7 @@ TEST_F(MirrorDialog, SetMemberWritesTargetAndStateThenIngressThenEgress) {
 
 TEST_F(MirrorDialog, The52PortModelHasItsOwnMirror) {
     UseSwitch(52);
-    WithForm<TPortMirrorForm>(kHandler, [&](TPortMirrorForm& form) {
+    WithForm<TPortMirrorForm>(kMirrorHandler, [&](TPortMirrorForm& form) {
         Mirror m(form);
         ASSERT_TRUE(WaitIdle(form.MirrorRequest));
         EXPECT_EQ(m.port->text(), "48");

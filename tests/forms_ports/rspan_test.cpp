@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr const char* kHandler = "RSPANTable1Click";
-const std::string kEntry = "1.3.6.1.4.1.77413.12.68.3.1.1";
+constexpr const char* kRspanHandler = "RSPANTable1Click";
+const std::string kRspanEntry = "1.3.6.1.4.1.77413.12.68.3.1.1";
 constexpr const char* kZeros = "0000000000000000";
 
 struct Rspan {
@@ -42,7 +42,7 @@ struct Rspan {
 class RspanDialog : public PortDialogTest {};
 
 TEST_F(RspanDialog, AddWritesTheRowStatusAloneAndDeleteAsksNothing) {
-    WithForm<TRSPANForm>(kHandler, [&](TRSPANForm& form) {
+    WithForm<TRSPANForm>(kRspanHandler, [&](TRSPANForm& form) {
         Rspan r(form);
         ASSERT_TRUE(WaitIdle(form.RspanRequest));
         ASSERT_EQ(r.list->ItemCount(), 2);
@@ -53,21 +53,21 @@ TEST_F(RspanDialog, AddWritesTheRowStatusAloneAndDeleteAsksNothing) {
         TickPorts(r.ingress, {1});
         Click(r.add);
         ASSERT_TRUE(WaitIdle(form.RspanRequest));
-        EXPECT_EQ(SetsOf(NewSets()), (Sets{{At(kEntry, 5, "300") + "=4"}}));
+        EXPECT_EQ(SetsOf(NewSets()), (Sets{{At(kRspanEntry, 5, "300") + "=4"}}));
         ASSERT_EQ(r.list->ItemCount(), 3);
         MarkSets();
 
         ASSERT_TRUE(ClickRowOf(r.list, "300"));
         Click(r.remove);
         ASSERT_TRUE(WaitIdle(form.RspanRequest));
-        EXPECT_EQ(SetsOf(NewSets()), (Sets{{At(kEntry, 5, "300") + "=6"}}));
+        EXPECT_EQ(SetsOf(NewSets()), (Sets{{At(kRspanEntry, 5, "300") + "=6"}}));
         EXPECT_TRUE(TakePromptTexts().empty());
         EXPECT_EQ(r.list->ItemCount(), 2);
     });
 }
 
 TEST_F(RspanDialog, SetWritesTheRedirectPortsWheneverTheyChanged) {
-    WithForm<TRSPANForm>(kHandler, [&](TRSPANForm& form) {
+    WithForm<TRSPANForm>(kRspanHandler, [&](TRSPANForm& form) {
         Rspan r(form);
         ASSERT_TRUE(WaitIdle(form.RspanRequest));
 
@@ -77,8 +77,8 @@ TEST_F(RspanDialog, SetWritesTheRedirectPortsWheneverTheyChanged) {
         TickPorts(r.egress, {3, 4});
         Click(r.set);
         ASSERT_TRUE(WaitIdle(form.RspanRequest));
-        EXPECT_EQ(SetsOf(NewSets()), (Sets{{At(kEntry, 2, "100") + "=C000000000000000",
-                                            At(kEntry, 3, "100") + "=3000000000000000"}}));
+        EXPECT_EQ(SetsOf(NewSets()), (Sets{{At(kRspanEntry, 2, "100") + "=C000000000000000",
+                                            At(kRspanEntry, 3, "100") + "=3000000000000000"}}));
         MarkSets();
 
         // Every redirect port unticked: written empty.
@@ -86,9 +86,9 @@ TEST_F(RspanDialog, SetWritesTheRedirectPortsWheneverTheyChanged) {
         TickPorts(r.redirect, {});
         Click(r.set);
         ASSERT_TRUE(WaitIdle(form.RspanRequest));
-        EXPECT_EQ(SetsOf(NewSets()),
-                  (Sets{{At(kEntry, 2, "100") + "=C000000000000000",
-                         At(kEntry, 3, "100") + "=3000000000000000", At(kEntry, 4, "100") + "=" + kZeros}}));
+        EXPECT_EQ(SetsOf(NewSets()), (Sets{{At(kRspanEntry, 2, "100") + "=C000000000000000",
+                                            At(kRspanEntry, 3, "100") + "=3000000000000000",
+                                            At(kRspanEntry, 4, "100") + "=" + kZeros}}));
         ASSERT_TRUE(ClickRowOf(r.list, "100"));
         EXPECT_TRUE(TickedPorts(r.redirect).empty());
         MarkSets();
@@ -99,16 +99,16 @@ TEST_F(RspanDialog, SetWritesTheRedirectPortsWheneverTheyChanged) {
         Click(r.set);
         ASSERT_TRUE(WaitIdle(form.RspanRequest));
         ASSERT_EQ(NewSets().size(), 1u);
-        EXPECT_EQ(SetsOf(NewSets())[0].back(), At(kEntry, 4, "200") + "=0000010000000000");
+        EXPECT_EQ(SetsOf(NewSets())[0].back(), At(kRspanEntry, 4, "200") + "=0000010000000000");
     });
-    RawSet({{At(kEntry, 3, "100"), VkSyntax::octetstr, "2000000000000000"},
-            {At(kEntry, 4, "100"), VkSyntax::octetstr, "0000010000000000"},
-            {At(kEntry, 4, "200"), VkSyntax::octetstr, kZeros}});
+    RawSet({{At(kRspanEntry, 3, "100"), VkSyntax::octetstr, "2000000000000000"},
+            {At(kRspanEntry, 4, "100"), VkSyntax::octetstr, "0000010000000000"},
+            {At(kRspanEntry, 4, "200"), VkSyntax::octetstr, kZeros}});
 }
 
 TEST_F(RspanDialog, NothingActsAndTheDialogStaysOpenWhileTheTableIsRead) {
     switch_.Control({"--delay", "150"});
-    WithForm<TRSPANForm>(kHandler, [&](TRSPANForm& form) {
+    WithForm<TRSPANForm>(kRspanHandler, [&](TRSPANForm& form) {
         EXPECT_FALSE(form.RspanRequest->DataComplete());
         Click(form.Find<QPushButton>("btnAdd"));
         form.btnSetClick();

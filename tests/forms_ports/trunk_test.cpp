@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr const char* kHandler = "PortTrunk2Click";
+constexpr const char* kTrunkHandler = "PortTrunk2Click";
 
 std::string TrunkEntry(int model) {
     return std::string("1.3.6.1.4.1.77413.11.114.1.") + (model == 52 ? "3" : "1") + ".2.9.3.1";
@@ -88,7 +88,7 @@ TEST_F(TrunkDialog, AnAddThatFailsItsChecksSendsNothing) {
         {"no trunk type", "5", "11", "", {11, 12}, "Please choose trunk type.", {11, 12}},
         {"the master of group 2", "5", "5", "lacp", {5, 6}, "The master port must be different!", {5, 6}},
     };
-    WithForm<TPortTrunkForm>(kHandler, [&](TPortTrunkForm& form) {
+    WithForm<TPortTrunkForm>(kTrunkHandler, [&](TPortTrunkForm& form) {
         Trunk t(form);
         ASSERT_TRUE(WaitIdle(form.TrunkRequest));
         ASSERT_EQ(t.list->ItemCount(), 2);
@@ -105,7 +105,7 @@ TEST_F(TrunkDialog, AnAddThatFailsItsChecksSendsNothing) {
 
 TEST_F(TrunkDialog, AddCreatesTheGroupThenEnablesItWhenAsked) {
     const std::string entry = TrunkEntry(28);
-    WithForm<TPortTrunkForm>(kHandler, [&](TPortTrunkForm& form) {
+    WithForm<TPortTrunkForm>(kTrunkHandler, [&](TPortTrunkForm& form) {
         Trunk t(form);
         ASSERT_TRUE(WaitIdle(form.TrunkRequest));
         t.Fill("6", "11", "lacp", 0, {11, 12});
@@ -135,7 +135,7 @@ TEST_F(TrunkDialog, AddCreatesTheGroupThenEnablesItWhenAsked) {
 // SET is never sent.
 TEST_F(TrunkDialog, NothingIsEnabledAfterARefusedCreate) {
     const std::string entry = TrunkEntry(28);
-    WithForm<TPortTrunkForm>(kHandler, [&](TPortTrunkForm& form) {
+    WithForm<TPortTrunkForm>(kTrunkHandler, [&](TPortTrunkForm& form) {
         Trunk t(form);
         ASSERT_TRUE(WaitIdle(form.TrunkRequest));
         ASSERT_TRUE(RawSet({{At(entry, 3, "9"), VkSyntax::integer, "20"},
@@ -161,7 +161,7 @@ TEST_F(TrunkDialog, DeleteWritesTheStateDestroyAloneAndSetChecksTheMasterPort) {
                         {At(entry, 6, "8"), VkSyntax::integer, "2"},
                         {At(entry, 7, "8"), VkSyntax::integer, "4"}}));
     MarkSets();
-    WithForm<TPortTrunkForm>(kHandler, [&](TPortTrunkForm& form) {
+    WithForm<TPortTrunkForm>(kTrunkHandler, [&](TPortTrunkForm& form) {
         Trunk t(form);
         ASSERT_TRUE(WaitIdle(form.TrunkRequest));
         ASSERT_TRUE(ClickRowOf(t.list, "8"));
@@ -198,7 +198,7 @@ TEST_F(TrunkDialog, DeleteWritesTheStateDestroyAloneAndSetChecksTheMasterPort) {
 TEST_F(TrunkDialog, The52PortModelReadsAndWritesItsOwnTable) {
     UseSwitch(52);
     const std::string entry = TrunkEntry(52);
-    WithForm<TPortTrunkForm>(kHandler, [&](TPortTrunkForm& form) {
+    WithForm<TPortTrunkForm>(kTrunkHandler, [&](TPortTrunkForm& form) {
         Trunk t(form);
         ASSERT_TRUE(WaitIdle(form.TrunkRequest));
         ASSERT_EQ(t.list->ItemCount(), 2);

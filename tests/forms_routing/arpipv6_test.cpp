@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr const char* kHandler = "IPv6NeighborCache1Click";
+constexpr const char* kNeighborCacheHandler = "IPv6NeighborCache1Click";
 constexpr const char* kAddress = "20010DB8000000000000000000000042";
 
 std::string NeighborColumn(int column, const std::string& index) {
@@ -36,7 +36,7 @@ TEST_F(NeighborDialog, AddWritesCreateAndGoAtAddressMacAndInterface) {
         {kAddress, "00-11-22-33-4", "ip10", "Invalid MAC address"},
         {kAddress, "0011223344AA", "", "Please input an Index first"},
     };
-    WithForm<TARPIPV6ControlForm>(kHandler, [&](TARPIPV6ControlForm& form) {
+    WithForm<TARPIPV6ControlForm>(kNeighborCacheHandler, [&](TARPIPV6ControlForm& form) {
         ASSERT_TRUE(WaitIdle(form.NeighborRequest));
         InSubDialog(form.Find<QPushButton>("btnAdd"), form.EditForm, [&](QDialog* editor) {
             EXPECT_EQ(editor->windowTitle(), "IPv6 Neighbor Cache: 127.0.0.1 (Add)");

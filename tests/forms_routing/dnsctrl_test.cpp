@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr const char* kHandler = "DNSControlTable1Click";
+constexpr const char* kDnsHandler = "DNSControlTable1Click";
 
 std::string StateOf(int model, const std::string& name, const std::string& address) {
     return std::string("1.3.6.1.4.1.77413.11.114.1.") + (model == 28 ? "1" : "3") + ".3.3.3.6.1.3." +
@@ -47,7 +47,7 @@ TEST_F(DnsRelayDialog, AddWritesStateValidAndDeleteStateInvalid) {
     for (int model : {28, 52}) {
         SCOPED_TRACE(model);
         UseSwitch(model);
-        WithForm<TDNSCtrlForm>(kHandler, [&](TDNSCtrlForm& form) {
+        WithForm<TDNSCtrlForm>(kDnsHandler, [&](TDNSCtrlForm& form) {
             ASSERT_TRUE(WaitIdle(form.DnsRequest));
             AddEntry(form, "ftp.example.com", "10.90.90.21");
             const std::string state = StateOf(model, "ftp.example.com", "10.90.90.21");
@@ -65,7 +65,7 @@ TEST_F(DnsRelayDialog, AddWritesStateValidAndDeleteStateInvalid) {
 // The user's Add during a read is neither dropped nor left waiting for a Refresh: the read stops, the
 // entry is written, and the table is read again whole.
 TEST_F(DnsRelayDialog, AddDuringAReadStopsTheReadAndWrites) {
-    WithForm<TDNSCtrlForm>(kHandler, [&](TDNSCtrlForm& form) {
+    WithForm<TDNSCtrlForm>(kDnsHandler, [&](TDNSCtrlForm& form) {
         ASSERT_TRUE(WaitIdle(form.DnsRequest));
         switch_.Control({"--delay", "200"});
         Click(form.Find<QPushButton>("btnGet"));
@@ -85,7 +85,7 @@ TEST_F(DnsRelayDialog, AddDuringAReadStopsTheReadAndWrites) {
 
 // A malformed address is refused before any SET with the field named; the dialog stays open with it.
 TEST_F(DnsRelayDialog, AMalformedAddressIsRefusedBeforeAnySetWithTheFieldNamed) {
-    WithForm<TDNSCtrlForm>(kHandler, [&](TDNSCtrlForm& form) {
+    WithForm<TDNSCtrlForm>(kDnsHandler, [&](TDNSCtrlForm& form) {
         ASSERT_TRUE(WaitIdle(form.DnsRequest));
         InSubDialog(form.Find<QPushButton>("btnAdd"), form.AddForm, [&](QDialog* editor) {
             Type(editor->findChild<QLineEdit*>("edtName"), "ftp.example.com");

@@ -17,15 +17,15 @@
 
 namespace {
 
-constexpr const char* kHandler = "IPControlTable1Click";
+constexpr const char* kIpControlHandler = "IPControlTable1Click";
 
 std::string IpColumn(int model, int column, const std::string& name) {
     return std::string("1.3.6.1.4.1.77413.11.114.1.") + (model == 28 ? "1" : "3") + ".3.2.1.3.1." +
            std::to_string(column) + "." + TextIndex(name);
 }
 
-struct EditFields {
-    explicit EditFields(QDialog* editor)
+struct IpControlFields {
+    explicit IpControlFields(QDialog* editor)
         : name(editor->findChild<QLineEdit*>("edtInterface")),
           nameBox(editor->findChild<QCheckBox*>("CheckBox1")),
           address(editor->findChild<QLineEdit*>("edtIPAddr")), mask(editor->findChild<QLineEdit*>("edtMask")),
@@ -66,9 +66,9 @@ TEST_F(IpCtrlDialog, AddWithoutAddressesLeavesThemOutAndWritesTheTickedFields) {
     for (int model : {28, 52}) {
         SCOPED_TRACE(model);
         UseSwitch(model);
-        WithForm<TIpCtrlForm>(kHandler, [&](TIpCtrlForm& form) {
+        WithForm<TIpCtrlForm>(kIpControlHandler, [&](TIpCtrlForm& form) {
             InEditForm(form, "btnAdd", [&](QDialog* editor) {
-                EditFields f(editor);
+                IpControlFields f(editor);
                 EXPECT_EQ(editor->windowTitle(), form.windowTitle() + " (Add)");
                 EXPECT_EQ(form.EditForm->SetButton->text(), "Add");
                 // The interface name's box stands in its row, ticked and disabled: the name is always taken.
@@ -109,9 +109,9 @@ TEST_F(IpCtrlDialog, AddChecksTheAddressMaskNameAndVlan) {
         {"ip30", "10.3.0.1", "255.255.255.0", "", "Please input a VLAN name."},
         {"ip30", "10.3.0.1", "255.255.255.0", "default", "The VLAN already has a IP Interface!"},
     };
-    WithForm<TIpCtrlForm>(kHandler, [&](TIpCtrlForm& form) {
+    WithForm<TIpCtrlForm>(kIpControlHandler, [&](TIpCtrlForm& form) {
         InEditForm(form, "btnAdd", [&](QDialog* editor) {
-            EditFields f(editor);
+            IpControlFields f(editor);
             for (const Case& c : cases) {
                 SCOPED_TRACE(c.message);
                 Type(f.name, c.name);
@@ -142,11 +142,11 @@ TEST_F(IpCtrlDialog, AddChecksTheAddressMaskNameAndVlan) {
 }
 
 TEST_F(IpCtrlDialog, EditWritesTheTickedFieldsOfTheSelectedInterface) {
-    WithForm<TIpCtrlForm>(kHandler, [&](TIpCtrlForm& form) {
+    WithForm<TIpCtrlForm>(kIpControlHandler, [&](TIpCtrlForm& form) {
         ASSERT_TRUE(WaitIdle(form.IpRequest));
         ASSERT_TRUE(ClickRowOf(form.Find<ReportListView>("ListView1"), "ip10"));
         InEditForm(form, "btnEdit", [&](QDialog* editor) {
-            EditFields f(editor);
+            IpControlFields f(editor);
             EXPECT_EQ(editor->windowTitle(), form.windowTitle() + " (Edit)");
             EXPECT_EQ(f.name->text(), "ip10");
             EXPECT_TRUE(f.name->isReadOnly());
@@ -176,7 +176,7 @@ TEST_F(IpCtrlDialog, DeleteWritesStateDestroyAloneAndNeverForTheSystemInterface)
     RawSet({{IpColumn(28, 5, "ip40"), VkSyntax::displaystr, "vlan40"},
             {IpColumn(28, 16, "ip40"), VkSyntax::integer, "4"}});
     MarkSets();
-    WithForm<TIpCtrlForm>(kHandler, [&](TIpCtrlForm& form) {
+    WithForm<TIpCtrlForm>(kIpControlHandler, [&](TIpCtrlForm& form) {
         ASSERT_TRUE(WaitIdle(form.IpRequest));
         auto* list = form.Find<ReportListView>("ListView1");
         auto* remove = form.Find<QPushButton>("btnDel");

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr const char* kHandler = "IPStaticRoutingTable1Click";
+constexpr const char* kStaticRouteHandler = "IPStaticRoutingTable1Click";
 
 std::string RouteColumn(int model, int column, const std::string& index) {
     return std::string("1.3.6.1.4.1.77413.11.114.1.") + (model == 28 ? "1" : "3") + ".3.2.5.1." +
@@ -25,8 +25,8 @@ std::string RouteColumn(int model, int column, const std::string& index) {
 }
 
 // The add dialog's fields.
-struct EditFields {
-    explicit EditFields(QDialog* editor)
+struct RouteFields {
+    explicit RouteFields(QDialog* editor)
         : destination(editor->findChild<QLineEdit*>("DesEdit")),
           mask(editor->findChild<QLineEdit*>("MaskEdit")),
           nextHop(editor->findChild<QLineEdit*>("NextHopEdit")),
@@ -64,9 +64,9 @@ TEST_F(IpStaticRouteDialog, AddWritesStatusValidAtTheRouteAndLeavesEmptyFieldsOu
         SCOPED_TRACE(model);
         UseSwitch(model);
         const std::string index = "10.1.0.0.255.255.0.0.10.10.0.253";
-        WithForm<TIpStaticRouteForm>(kHandler, [&](TIpStaticRouteForm& form) {
+        WithForm<TIpStaticRouteForm>(kStaticRouteHandler, [&](TIpStaticRouteForm& form) {
             InEditForm(form, "AddButton", [&](QDialog* editor) {
-                EditFields f(editor);
+                RouteFields f(editor);
                 EXPECT_EQ(editor->windowTitle(), form.windowTitle() + " (Add)");
                 EXPECT_EQ(f.status->currentText(), "valid");
                 EXPECT_FALSE(f.status->isEnabled());
@@ -87,9 +87,9 @@ TEST_F(IpStaticRouteDialog, AddWritesStatusValidAtTheRouteAndLeavesEmptyFieldsOu
 
 TEST_F(IpStaticRouteDialog, AddDefaultRouteFixesDestinationAndMask) {
     const std::string index = "0.0.0.0.0.0.0.0.10.90.90.253";
-    WithForm<TIpStaticRouteForm>(kHandler, [&](TIpStaticRouteForm& form) {
+    WithForm<TIpStaticRouteForm>(kStaticRouteHandler, [&](TIpStaticRouteForm& form) {
         InEditForm(form, "btnDefaultRoute", [&](QDialog* editor) {
-            EditFields f(editor);
+            RouteFields f(editor);
             EXPECT_EQ(editor->windowTitle(), form.windowTitle() + " (Add Default Route)");
             EXPECT_EQ(f.destination->text(), "0.0.0.0");
             EXPECT_FALSE(f.destination->isEnabled());
@@ -111,9 +111,9 @@ TEST_F(IpStaticRouteDialog, AddDefaultRouteFixesDestinationAndMask) {
 // turns the dialog into the default route's with the next hop kept, and Set then adds it.
 TEST_F(IpStaticRouteDialog, DestinationZeroOffersTheDefaultRoute) {
     const std::string index = "0.0.0.0.0.0.0.0.10.90.90.252";
-    WithForm<TIpStaticRouteForm>(kHandler, [&](TIpStaticRouteForm& form) {
+    WithForm<TIpStaticRouteForm>(kStaticRouteHandler, [&](TIpStaticRouteForm& form) {
         InEditForm(form, "AddButton", [&](QDialog* editor) {
-            EditFields f(editor);
+            RouteFields f(editor);
             Type(f.destination, "0.0.0.0");
             Type(f.mask, "255.255.255.0");
             Type(f.nextHop, "10.90.90.252");
@@ -164,9 +164,9 @@ TEST_F(IpStaticRouteDialog, TheAddChecksRefuseBeforeAnythingIsSent) {
         {"10.1.0.0", "255.255.0.0", "10.1.1.00", "", "Please input a valid IP"},
         {"10.1.0.0", "255.255.0.0", "10.1.1.1", "0", "Metric should between 1-65535"},
     };
-    WithForm<TIpStaticRouteForm>(kHandler, [&](TIpStaticRouteForm& form) {
+    WithForm<TIpStaticRouteForm>(kStaticRouteHandler, [&](TIpStaticRouteForm& form) {
         InEditForm(form, "AddButton", [&](QDialog* editor) {
-            EditFields f(editor);
+            RouteFields f(editor);
             for (const Case& c : cases) {
                 SCOPED_TRACE(c.message);
                 Type(f.destination, c.destination);
@@ -186,7 +186,7 @@ TEST_F(IpStaticRouteDialog, TheAddChecksRefuseBeforeAnythingIsSent) {
 
 TEST_F(IpStaticRouteDialog, DeleteWritesStatusInvalidAlone) {
     const std::string index = "10.20.0.0.255.255.0.0.10.10.0.254";
-    WithForm<TIpStaticRouteForm>(kHandler, [&](TIpStaticRouteForm& form) {
+    WithForm<TIpStaticRouteForm>(kStaticRouteHandler, [&](TIpStaticRouteForm& form) {
         ASSERT_TRUE(WaitIdle(form.RouteRequest));
         auto* remove = form.Find<QPushButton>("DeleteButton");
         EXPECT_FALSE(remove->isEnabled());
@@ -208,7 +208,7 @@ TEST_F(IpStaticRouteDialog, DeleteOfARouteWhoseMetricBreaksItsRuleIsSent) {
     const std::string index = "10.30.0.0.255.255.0.0.10.10.0.254";
     ASSERT_TRUE(RawSet({{RouteColumn(28, 6, index), VkSyntax::integer, "3"}}));
     MarkSets();
-    WithForm<TIpStaticRouteForm>(kHandler, [&](TIpStaticRouteForm& form) {
+    WithForm<TIpStaticRouteForm>(kStaticRouteHandler, [&](TIpStaticRouteForm& form) {
         ASSERT_TRUE(WaitIdle(form.RouteRequest));
         ASSERT_TRUE(ClickRowOf(form.Find<ReportListView>("ListView1"), "10.30.0.0"));
         EXPECT_EQ(form.EditForm->findChild<QLineEdit*>("MetricEdit")->text(), "0");

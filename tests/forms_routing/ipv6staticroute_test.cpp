@@ -14,15 +14,15 @@
 
 namespace {
 
-constexpr const char* kHandler = "IPv6StaticRoute1Click";
+constexpr const char* kIpv6RouteHandler = "IPv6StaticRoute1Click";
 constexpr const char* kZeros = "00000000000000000000000000000000";
 
-std::string RouteColumn(int column, const std::string& index) {
+std::string Ipv6RouteColumn(int column, const std::string& index) {
     return "1.3.6.1.4.1.77413.12.26.3.1.1." + std::to_string(column) + "." + index;
 }
 
-struct EditFields {
-    explicit EditFields(QDialog* editor)
+struct Ipv6RouteFields {
+    explicit Ipv6RouteFields(QDialog* editor)
         : destination(editor->findChild<QLineEdit*>("edtDst")),
           prefix(editor->findChild<QLineEdit*>("edtPrefix")),
           interfaceName(editor->findChild<QLineEdit*>("edtInterface")),
@@ -53,9 +53,9 @@ protected:
 TEST_F(Ipv6StaticRouteDialog, AddDefaultWritesTheUnspecifiedDestinationWithPrefixZero) {
     const std::string nextHop = "FE800000000000000000000000000009";
     const std::string index = HexIndex(kZeros) + ".0." + TextIndex("ip10") + "." + HexIndex(nextHop);
-    WithForm<TIpv6StaticRouteForm>(kHandler, [&](TIpv6StaticRouteForm& form) {
+    WithForm<TIpv6StaticRouteForm>(kIpv6RouteHandler, [&](TIpv6StaticRouteForm& form) {
         InEditForm(form, "btnAddDefault", [&](QDialog* editor) {
-            EditFields f(editor);
+            Ipv6RouteFields f(editor);
             EXPECT_EQ(editor->windowTitle(), form.windowTitle() + " (Add default)");
             EXPECT_EQ(f.destination->text(), kZeros);
             EXPECT_FALSE(f.destination->isEnabled());
@@ -74,10 +74,11 @@ TEST_F(Ipv6StaticRouteDialog, AddDefaultWritesTheUnspecifiedDestinationWithPrefi
             EXPECT_FALSE(editor->isVisible());
         });
         // The metric was empty: left out.
-        EXPECT_EQ(SetsOf(NewSets()), (Sets{{RouteColumn(8, index) + "=4", RouteColumn(9, index) + "=3"}}));
+        EXPECT_EQ(SetsOf(NewSets()),
+                  (Sets{{Ipv6RouteColumn(8, index) + "=4", Ipv6RouteColumn(9, index) + "=3"}}));
         EXPECT_TRUE(ClickRowOf(form.Find<ReportListView>("ListView1"), kZeros));
     });
-    RawSet({{RouteColumn(8, index), VkSyntax::integer, "6"}});
+    RawSet({{Ipv6RouteColumn(8, index), VkSyntax::integer, "6"}});
 }
 
 TEST_F(Ipv6StaticRouteDialog, TheAddChecksRefuseBeforeAnythingIsSent) {
@@ -97,9 +98,9 @@ TEST_F(Ipv6StaticRouteDialog, TheAddChecksRefuseBeforeAnythingIsSent) {
         {"20010DB8000000000000000000000000", "64", "FE80", "", "Please input a valid IPv6 address"},
         {"20010DB8000000000000000000000000", "64", kZeros, "0", "Metric should between 1-65535"},
     };
-    WithForm<TIpv6StaticRouteForm>(kHandler, [&](TIpv6StaticRouteForm& form) {
+    WithForm<TIpv6StaticRouteForm>(kIpv6RouteHandler, [&](TIpv6StaticRouteForm& form) {
         InEditForm(form, "btnAdd", [&](QDialog* editor) {
-            EditFields f(editor);
+            Ipv6RouteFields f(editor);
             EXPECT_EQ(editor->windowTitle(), form.windowTitle() + " (Add)");
             for (const Case& c : cases) {
                 SCOPED_TRACE(c.message);
@@ -121,17 +122,17 @@ TEST_F(Ipv6StaticRouteDialog, TheAddChecksRefuseBeforeAnythingIsSent) {
 TEST_F(Ipv6StaticRouteDialog, DeleteWritesStatusDestroyAlone) {
     const std::string index = HexIndex("20010DB8000000000000000000000000") + ".32." + TextIndex("ip10") +
                               "." + HexIndex("FE800000000000000000000000000002");
-    WithForm<TIpv6StaticRouteForm>(kHandler, [&](TIpv6StaticRouteForm& form) {
+    WithForm<TIpv6StaticRouteForm>(kIpv6RouteHandler, [&](TIpv6StaticRouteForm& form) {
         ASSERT_TRUE(WaitIdle(form.RouteRequest));
         ASSERT_TRUE(ClickRowOf(form.Find<ReportListView>("ListView1"), "20010DB8000000000000000000000000"));
         Click(form.Find<QPushButton>("btnDelete"));
         ASSERT_TRUE(WaitIdle(form.RouteRequest));
-        EXPECT_EQ(SetsOf(NewSets()), (Sets{{RouteColumn(8, index) + "=6"}}));
+        EXPECT_EQ(SetsOf(NewSets()), (Sets{{Ipv6RouteColumn(8, index) + "=6"}}));
     });
-    RawSet({{RouteColumn(5, index), VkSyntax::integer, "2"},
-            {RouteColumn(7, index), VkSyntax::displaystr, "static"},
-            {RouteColumn(8, index), VkSyntax::integer, "4"},
-            {RouteColumn(9, index), VkSyntax::integer, "3"}});
+    RawSet({{Ipv6RouteColumn(5, index), VkSyntax::integer, "2"},
+            {Ipv6RouteColumn(7, index), VkSyntax::displaystr, "static"},
+            {Ipv6RouteColumn(8, index), VkSyntax::integer, "4"},
+            {Ipv6RouteColumn(9, index), VkSyntax::integer, "3"}});
 }
 
 } // namespace

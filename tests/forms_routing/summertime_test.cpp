@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr const char* kHandler = "SummerTime1Click";
+constexpr const char* kSummerTimeHandler = "SummerTime1Click";
 const std::string kGroup = "1.3.6.1.4.1.77413.12.10.12.";
 
 enum Row { kStatus, kOffset, kRepeatStart, kRepeatEnd, kAnnualStart, kAnnualEnd };
@@ -60,7 +60,7 @@ protected:
 };
 
 TEST_F(SummerTimeDialog, ReadsTheStatusThenTheShownPoints) {
-    WithForm<TSummerTimeForm>(kHandler, [&](TSummerTimeForm& form) {
+    WithForm<TSummerTimeForm>(kSummerTimeHandler, [&](TSummerTimeForm& form) {
         ASSERT_TRUE(WaitRead(form));
         TEditsPanel* rows = form.Editor->Editor;
         EXPECT_EQ(rows->GetRowText(kStatus), "repeating");
@@ -83,7 +83,7 @@ TEST_F(SummerTimeDialog, ReadsTheStatusThenTheShownPoints) {
 }
 
 TEST_F(SummerTimeDialog, TheStatusIsWrittenAloneThenTheOffsetAndThePoints) {
-    WithForm<TSummerTimeForm>(kHandler, [&](TSummerTimeForm& form) {
+    WithForm<TSummerTimeForm>(kSummerTimeHandler, [&](TSummerTimeForm& form) {
         ASSERT_TRUE(WaitRead(form));
         // Repeating from the last Sunday of March, 2:00.
         TSummerTimeForm::Cell& start = form.Cells[0];
@@ -114,7 +114,7 @@ TEST_F(SummerTimeDialog, TheStatusIsWrittenAloneThenTheOffsetAndThePoints) {
 }
 
 TEST_F(SummerTimeDialog, TheChecksNameWhatIsWrongAndSendNothing) {
-    WithForm<TSummerTimeForm>(kHandler, [&](TSummerTimeForm& form) {
+    WithForm<TSummerTimeForm>(kSummerTimeHandler, [&](TSummerTimeForm& form) {
         ASSERT_TRUE(WaitRead(form));
         TEditsPanel* rows = form.Editor->Editor;
         TSummerTimeForm::Cell& start = form.Cells[0];
@@ -171,7 +171,7 @@ TEST_F(SummerTimeDialog, TheChecksNameWhatIsWrongAndSendNothing) {
 // A switch that refuses the status is not sent the offset and the points.
 TEST_F(SummerTimeDialog, ARefusedStatusStopsTheWrite) {
     UseOtherSwitch();
-    WithForm<TSummerTimeForm>(kHandler, [&](TSummerTimeForm& form) {
+    WithForm<TSummerTimeForm>(kSummerTimeHandler, [&](TSummerTimeForm& form) {
         ASSERT_TRUE(WaitRead(form));
         Tick(form, {kStatus, kOffset, kRepeatStart});
         TestPrompt().shown.clear();

@@ -21,7 +21,7 @@ const std::string kIpv6 = "1.3.6.1.4.1.77413.12.23.4.4.1";
 const std::string kBlocked = "1.3.6.1.4.1.77413.12.23.4.2.1";
 const std::string kArp = "1.3.6.1.4.1.77413.12.62.3.1.1";
 const std::string kPermit = "1.3.6.1.4.1.77413.12.37.1.1.1";
-const std::string kMac = "001122334477";
+const std::string kBoundMac = "001122334477";
 const std::string kMacIndex = "0.17.34.51.68.119";
 const std::string kNoPorts = "0000000000000000";
 
@@ -53,16 +53,16 @@ TEST_F(BindingTables, Ipv4PortsAreSentOnlyWhenTicked) {
     WithForm<TIPMACBindingForm>("BindingTable1Click", [&](TIPMACBindingForm& form) {
         BindingControls c(form);
         EXPECT_EQ(form.Find<QLabel>("txt1")->text(), "2");
-        c.Entry("10.90.90.20", kMac);
+        c.Entry("10.90.90.20", kBoundMac);
         Click(c.add);
         EXPECT_EQ(SetsOf(NewSets()),
-                  (Sets{{ColumnOid(kIpv4, 2, first) + "=" + kMac, ColumnOid(kIpv4, 3, first) + "=4"}}));
+                  (Sets{{ColumnOid(kIpv4, 2, first) + "=" + kBoundMac, ColumnOid(kIpv4, 3, first) + "=4"}}));
         EXPECT_TRUE(c.address->text().isEmpty());
         MarkSets();
-        c.Entry("10.90.90.21", kMac);
+        c.Entry("10.90.90.21", kBoundMac);
         TickPorts(c.ports, {1, 2});
         Click(c.add);
-        EXPECT_EQ(SetsOf(NewSets()), (Sets{{ColumnOid(kIpv4, 2, second) + "=" + kMac,
+        EXPECT_EQ(SetsOf(NewSets()), (Sets{{ColumnOid(kIpv4, 2, second) + "=" + kBoundMac,
                                             ColumnOid(kIpv4, 4, second) + "=C000000000000000",
                                             ColumnOid(kIpv4, 3, second) + "=4"}}));
         EXPECT_TRUE(TickedPorts(c.ports).empty());
@@ -84,7 +84,7 @@ TEST_F(BindingTables, Ipv4PortsAreSentOnlyWhenTicked) {
             const Sets sent = SetsOf(NewSets());
             ASSERT_EQ(sent.size(), 1u) << row;
             EXPECT_EQ(sent[0], (std::vector<std::string>{ColumnOid(kIpv4, 2, row) + "=" +
-                                                             (row == first ? "00112233447A" : kMac),
+                                                             (row == first ? "00112233447A" : kBoundMac),
                                                          ColumnOid(kIpv4, 3, row) + "=6"}));
         }
         EXPECT_TRUE(TakePromptTexts().empty());
@@ -126,7 +126,7 @@ TEST_F(BindingTables, AddressesAndMacAddressesAreCheckedBeforeAnySet) {
 TEST_F(BindingTables, NothingActsWhileTheTableIsRead) {
     WithForm<TIPMACBindingForm>("BindingTable1Click", [&](TIPMACBindingForm& form) {
         BindingControls c(form);
-        c.Entry("10.90.90.40", kMac);
+        c.Entry("10.90.90.40", kBoundMac);
         switch_.Control({"--delay", "300"});
         QueueClick(c.add); // runs while the read below waits for its answer
         Click(c.refresh);
@@ -140,18 +140,18 @@ TEST_F(BindingTables, Ipv6DeleteSendsTheColumnsAsShown) {
     const std::string row = "32.1.13.184.0.0.0.0.0.0.0.0.0.0.0.32";
     WithForm<TIPMACBindingIPv6Form>("IPv6Table2Click", [&](TIPMACBindingIPv6Form& form) {
         BindingControls c(form);
-        c.Entry("20010DB8000000000000000000000020", kMac);
+        c.Entry("20010DB8000000000000000000000020", kBoundMac);
         TickPorts(c.ports, {3});
         Click(c.add);
         EXPECT_EQ(SetsOf(NewSets()),
-                  (Sets{{ColumnOid(kIpv6, 2, row) + "=" + kMac,
+                  (Sets{{ColumnOid(kIpv6, 2, row) + "=" + kBoundMac,
                          ColumnOid(kIpv6, 3, row) + "=2000000000000000", ColumnOid(kIpv6, 6, row) + "=4"}}));
         MarkSets();
         ASSERT_TRUE(ClickRowOf(c.list, "20010DB8000000000000000000000020"));
         EXPECT_EQ(TickedPorts(c.ports), std::vector<int>{3});
         Click(c.remove);
         EXPECT_EQ(SetsOf(NewSets()),
-                  (Sets{{ColumnOid(kIpv6, 2, row) + "=" + kMac,
+                  (Sets{{ColumnOid(kIpv6, 2, row) + "=" + kBoundMac,
                          ColumnOid(kIpv6, 3, row) + "=2000000000000000", ColumnOid(kIpv6, 6, row) + "=6"}}));
         EXPECT_EQ(form.Find<QLabel>("StaticText1")->text(), "1");
     });
@@ -182,7 +182,7 @@ TEST_F(BindingTables, ArpGatewaysAlwaysSendTheirPorts) {
         BindingControls c(form);
         ASSERT_TRUE(WaitIdle(form.BindingRequest));
         EXPECT_EQ(form.findChild<QPushButton*>("btnEdit"), nullptr);
-        c.Entry("192.168.1.1", kMac);
+        c.Entry("192.168.1.1", kBoundMac);
         Click(c.add);
         EXPECT_EQ(SetsOf(NewSets()),
                   (Sets{{ColumnOid(kArp, 3, row) + "=" + kNoPorts, ColumnOid(kArp, 4, row) + "=4"}}));
@@ -203,7 +203,7 @@ TEST_F(BindingTables, DhcpPermitsNeedAPortAndDeleteAfterAQuestion) {
     const std::string row = "10.90.90.201." + kMacIndex;
     WithForm<TFilterDHCPPermitForm>("DHCPPermitTable1Click", [&](TFilterDHCPPermitForm& form) {
         BindingControls c(form);
-        c.Entry("10.90.90.201", kMac);
+        c.Entry("10.90.90.201", kBoundMac);
         Click(c.add);
         EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{"Please select at least one port to add."});
         EXPECT_TRUE(NewSets().empty());

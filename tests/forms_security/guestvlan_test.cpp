@@ -21,7 +21,7 @@ namespace {
 
 const std::string kDot1x = "1.3.6.1.4.1.77413.12.30.1";
 const std::string kCompound = "1.3.6.1.4.1.77413.12.3.11.2.1";
-const std::string kMac = "1.3.6.1.4.1.77413.12.35.1";
+const std::string kGuestMacTable = "1.3.6.1.4.1.77413.12.35.1";
 
 std::string Scalar(const std::string& group, int n) {
     return group + "." + std::to_string(n) + ".0";
@@ -132,10 +132,10 @@ TEST_F(GuestVlans, CompoundAddCreatesTheRowThenWritesItsPorts) {
 }
 
 TEST_F(GuestVlans, MacAccessControlKeepsTheNameTheSwitchHolds) {
-    const std::vector<std::string> settings{Scalar(kMac, 1) + "=2", Scalar(kMac, 2) + "=1",
-                                            Scalar(kMac, 3) + "=" + OctetsToHex("macpass"),
-                                            Scalar(kMac, 8) + "=1"};
-    const std::string ports = Scalar(kMac, 5) + "=0300000000000000";
+    const std::vector<std::string> settings{
+        Scalar(kGuestMacTable, 1) + "=2", Scalar(kGuestMacTable, 2) + "=1",
+        Scalar(kGuestMacTable, 3) + "=" + OctetsToHex("macpass"), Scalar(kGuestMacTable, 8) + "=1"};
+    const std::string ports = Scalar(kGuestMacTable, 5) + "=0300000000000000";
     const struct {
         const char* held;
         const char* typed;
@@ -146,11 +146,11 @@ TEST_F(GuestVlans, MacAccessControlKeepsTheNameTheSwitchHolds) {
         {"macguest", "other", {settings}, {"Can't change the VLAN name,delete previous name first!"}},
         // Neither name: no guest VLAN object is written, and no empty SET is sent.
         {"", "", {settings}, {}},
-        {"", "fresh", {settings, {Scalar(kMac, 4) + "=" + OctetsToHex("fresh"), ports}}, {}},
+        {"", "fresh", {settings, {Scalar(kGuestMacTable, 4) + "=" + OctetsToHex("fresh"), ports}}, {}},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(std::string(test.held) + " / " + test.typed);
-        HeldName(kMac, test.held);
+        HeldName(kGuestMacTable, test.held);
         MarkSets();
         WithForm<TMBAControlForm>("ControlTable2Click", [&](TMBAControlForm& form) {
             auto* name = form.Find<QLineEdit>("edtName");
@@ -162,7 +162,7 @@ TEST_F(GuestVlans, MacAccessControlKeepsTheNameTheSwitchHolds) {
             EXPECT_EQ(TakePromptTexts(), test.prompts);
         });
     }
-    HeldName(kMac, "macguest");
+    HeldName(kGuestMacTable, "macguest");
 }
 
 // Refresh shows the guest VLAN first, then its delete state, the name the switch holds and the settings
@@ -173,9 +173,9 @@ TEST_F(GuestVlans, MacAccessControlRefreshReadsTheGuestVlanFirstAndTheSettingsLa
              {form.ConfiguredNameRequest, form.SettingsRequest, form.GuestVlanRequest, form.DeleteRequest}) {
             ASSERT_TRUE(WaitIdle(request));
         }
-        ASSERT_TRUE(RawSet({{Scalar(kMac, 3), VkSyntax::octetstr, OctetsToHex("newpass")},
-                            {Scalar(kMac, 4), VkSyntax::octetstr, OctetsToHex("newguest")},
-                            {Scalar(kMac, 7), VkSyntax::integer, "2"}}));
+        ASSERT_TRUE(RawSet({{Scalar(kGuestMacTable, 3), VkSyntax::octetstr, OctetsToHex("newpass")},
+                            {Scalar(kGuestMacTable, 4), VkSyntax::octetstr, OctetsToHex("newguest")},
+                            {Scalar(kGuestMacTable, 7), VkSyntax::integer, "2"}}));
         std::vector<std::string> shown;
         const auto record = [&shown](const char* what) {
             return [&shown, what] {
@@ -196,9 +196,9 @@ TEST_F(GuestVlans, MacAccessControlRefreshReadsTheGuestVlanFirstAndTheSettingsLa
         EXPECT_EQ(form.Find<QLineEdit>("edtName")->text(), "newguest");
         EXPECT_EQ(form.Find<QLineEdit>("edtPassWord")->text(), "newpass");
     });
-    RawSet({{Scalar(kMac, 3), VkSyntax::octetstr, OctetsToHex("macpass")},
-            {Scalar(kMac, 7), VkSyntax::integer, "1"}});
-    HeldName(kMac, "macguest");
+    RawSet({{Scalar(kGuestMacTable, 3), VkSyntax::octetstr, OctetsToHex("macpass")},
+            {Scalar(kGuestMacTable, 7), VkSyntax::integer, "1"}});
+    HeldName(kGuestMacTable, "macguest");
 }
 
 } // namespace

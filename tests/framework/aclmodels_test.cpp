@@ -28,18 +28,18 @@
 
 namespace {
 
-const OptionPair kStatusPairs[] = {{1, "active"},
-                                   {2, "notInService"},
-                                   {3, "notReady"},
-                                   {4, "createAndGo"},
-                                   {5, "createAndWait"},
-                                   {6, "destroy"},
-                                   {}};
+const OptionPair kAclStatusPairs[] = {{1, "active"},
+                                      {2, "notInService"},
+                                      {3, "notReady"},
+                                      {4, "createAndGo"},
+                                      {5, "createAndWait"},
+                                      {6, "destroy"},
+                                      {}};
 const OptionPair kStatePairs[] = {{1, "other"}, {2, "dst-addr"}, {3, "src-addr"}, {}};
-const OptionPair kPermitPairs[] = {{1, "deny"}, {2, "permit"}, {3, "mirror"}, {}};
-const VkOptionList kStatus(kStatusPairs, 1, 0);
+const OptionPair kAclPermitPairs[] = {{1, "deny"}, {2, "permit"}, {3, "mirror"}, {}};
+const VkOptionList kStatus(kAclStatusPairs, 1, 0);
 const VkOptionList kState(kStatePairs, 1, 0);
-const VkOptionList kPermit(kPermitPairs, 1, 0);
+const VkOptionList kPermit(kAclPermitPairs, 1, 0);
 
 // A profile table: ID, a mask state, a mask, a name, the row status, a read-only owner.
 const MibVarDef kProfileTable[] = {
@@ -55,7 +55,7 @@ const MibArray kProfileArray{.key = "profile table", .defs = kProfileTable, .var
 
 // A rule table: two index columns, three governed fields, a mask, the port list, the row status and the
 // VLAN-based ID.
-const MibVarDef kRuleTable[] = {
+const MibVarDef kAclRuleTable[] = {
     {"1.3.6.1.4.1.77413.99.3.1", "Profile ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.99.3.2", "Access ID", VkSyntax::integer, VkAccess::notaccess},
     {"1.3.6.1.4.1.77413.99.3.3", "Permit", VkSyntax::integer, VkAccess::readwrite, &kPermit},
@@ -66,7 +66,7 @@ const MibVarDef kRuleTable[] = {
     {"1.3.6.1.4.1.77413.99.3.8", "VLAN-based ID", VkSyntax::integer, VkAccess::readwrite},
     {},
 };
-const MibArray kRuleArray{.key = "rule table", .defs = kRuleTable, .varCount = 8, .indexCount = 2};
+const MibArray kAclRuleArray{.key = "rule table", .defs = kAclRuleTable, .varCount = 8, .indexCount = 2};
 
 enum RuleVar { Profile, Access, Permit, Priority, Mask, Ports, Status, VlanBased };
 
@@ -99,13 +99,13 @@ public:
                .Defaults = {{1, 2}}}) {}
 };
 
-class RuleForm : public TAclRuleDialog {
+class AclRuleForm : public TAclRuleDialog {
 public:
-    explicit RuleForm(AclRuleEditStyle style)
+    explicit AclRuleForm(AclRuleEditStyle style)
         : TAclRuleDialog(
               nullptr,
               {.Form = {.Name = "RuleForm"},
-               .Array = &kRuleArray,
+               .Array = &kAclRuleArray,
                .Fields = {{"Profile ID", "profile", Profile, FieldKind::Edit, "%i{n1x1024l4}"},
                           {"Access ID", "access", Access, FieldKind::Edit, "%i{n0x1024l4}"},
                           {"Permit", "permit", Permit, FieldKind::Combo, nullptr, "permitBox"},
@@ -243,7 +243,7 @@ TEST_F(AclModels, TheBusyRuleFailsUntilTheFirstReadHasRun) {
 
 TEST_F(AclModels, RuleEditPlansOfBothStyles) {
     for (const AclRuleEditStyle style : {AclRuleEditStyle::OneSet, AclRuleEditStyle::Sequence}) {
-        RuleForm form(style);
+        AclRuleForm form(style);
         form.Find<QCheckBox>("permitBox")->setChecked(true);
         form.Find<QCheckBox>("maskBox")->setChecked(true);
         form.Find<QLineEdit>("mask")->setText("0FFF");
@@ -268,7 +268,7 @@ TEST_F(AclModels, RuleEditPlansOfBothStyles) {
 }
 
 TEST_F(AclModels, TheVlanBasedBoxStandsForEveryPort) {
-    RuleForm form(AclRuleEditStyle::OneSet);
+    AclRuleForm form(AclRuleEditStyle::OneSet);
     auto* box = form.Find<QCheckBox>("vlanBasedBox");
     auto* edit = form.Find<QLineEdit>("vlanBased");
     EXPECT_FALSE(edit->isEnabled());
@@ -293,7 +293,7 @@ TEST_F(AclModels, OnlyAWholeNumberFrom1To4094IsAVlanBasedId) {
 }
 
 TEST_F(AclModels, AnEmptiedRuleEditorShowsItsDefaultsAndNoTicks) {
-    RuleForm form(AclRuleEditStyle::OneSet);
+    AclRuleForm form(AclRuleEditStyle::OneSet);
     auto* permit = form.Find<QComboBox>("permit");
     permit->setCurrentIndex(permit->findText("mirror"));
     form.Find<QCheckBox>("priorityBox")->setChecked(true);
@@ -492,7 +492,7 @@ public:
     AskingRuleForm()
         : TAclRuleDialog(
               nullptr, {.Form = {.Name = "AskingRuleForm"},
-                        .Array = &kRuleArray,
+                        .Array = &kAclRuleArray,
                         .Fields = {{"Profile ID", "profile", Profile, FieldKind::Edit, "%i{n1x6}"},
                                    {"Access ID", "access", Access, FieldKind::Edit, "%i{n0x100l3}"},
                                    {"Permit", "permit", Permit, FieldKind::Combo, nullptr, "permitBox"},

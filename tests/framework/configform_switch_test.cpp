@@ -34,7 +34,6 @@
 
 namespace {
 
-constexpr const char* kProfileEntry = "1.3.6.1.4.1.77413.12.53.1.1";
 constexpr const char* kSubnetEntry = "1.3.6.1.4.1.77413.12.75.3.2.1";
 
 class ConfigFormSwitchTest : public SwitchTest {};

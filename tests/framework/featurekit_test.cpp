@@ -15,6 +15,7 @@
 #include "tests/common/scriptedprompt.h"
 #include "tests/common/uidriver.h"
 #include "tests/common/waitfor.h"
+#include "tests/framework/frameworktest.h"
 #include "tests/framework/kittestform.h"
 
 #include <arpa/inet.h>
@@ -35,12 +36,6 @@
 namespace {
 
 namespace Profile = McastFilterDescriptionTable1;
-
-const std::string kProfileEntry = "1.3.6.1.4.1.77413.12.53.1.1";
-
-std::string ProfileColumn(int column, int row) {
-    return kProfileEntry + "." + std::to_string(column) + "." + std::to_string(row);
-}
 
 // A local UDP port that receives and never answers: an agent that has gone silent.
 class SilentAgent {

@@ -16,3 +16,7 @@ std::unique_ptr<VkSNMPRequest2Edits> MakeRequest(QWidget* owner, const char* key
     request->VarList = VkSNMPVarList(info.defs, kind, info.indexCount);
     return request;
 }
+
+std::string ProfileColumn(int column, int row) {
+    return kProfileEntry + "." + std::to_string(column) + "." + std::to_string(row);
+}

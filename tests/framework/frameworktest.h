@@ -32,6 +32,10 @@ inline constexpr const char* kSubnetVlans = "1.3.6.1.4.1.77413.12.75.3.2.1";
 inline constexpr const char* kPortVlans = "1.3.6.1.2.1.17 [Port Number, 7 vars]";
 } // namespace arrays
 
+// The profile table's entry (the table arrays::kProfiles shows) and the OID of one of its cells.
+inline const std::string kProfileEntry = arrays::kProfiles;
+std::string ProfileColumn(int column, int row);
+
 const MibArray& Array(const char* key);
 
 // A request over a dictionary array, owned by the caller; its variable list is the array's.

@@ -19,6 +19,7 @@
 #include "tests/common/scriptedprompt.h"
 #include "tests/common/uidriver.h"
 #include "tests/common/waitfor.h"
+#include "tests/framework/frameworktest.h"
 #include "tests/framework/kittestform.h"
 
 #include <algorithm>
@@ -38,12 +39,7 @@
 
 namespace {
 
-const std::string kProfileEntry = "1.3.6.1.4.1.77413.12.53.1.1";
 const std::string kPortEntry = "1.3.6.1.2.1.17.7.1.4.5.1";
-
-std::string ProfileColumn(int column, int row) {
-    return kProfileEntry + "." + std::to_string(column) + "." + std::to_string(row);
-}
 
 using Sets = std::vector<std::vector<std::string>>;
 

@@ -15,8 +15,6 @@
 
 namespace {
 
-const std::string kProfileEntry = "1.3.6.1.4.1.77413.12.53.1.1";
-
 using RowDeletionSwitchTest = SwitchTest;
 
 TEST_F(RowDeletionSwitchTest, WritesTheSelectedRowsStatusAloneThenReadsAgain) {

@@ -35,7 +35,6 @@
 
 namespace {
 
-constexpr const char* kProfileEntry = "1.3.6.1.4.1.77413.12.53.1.1";
 constexpr int kPorts = 28;
 
 // A prompt service that does something of the test's own when it is asked to confirm, then says OK;

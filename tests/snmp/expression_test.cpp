@@ -11,8 +11,8 @@
 
 namespace {
 
-const OptionPair kStatus[] = {{1, "enabled"}, {2, "disabled"}, {}};
-const VkOptionList StatusOptions(kStatus, 1, 0);
+const OptionPair kEnabledPairs[] = {{1, "enabled"}, {2, "disabled"}, {}};
+const VkOptionList kEnabledOptions(kEnabledPairs, 1, 0);
 
 const MibVarDef kVars[] = {
     {"1.1", "zero", VkSyntax::integer, VkAccess::readonly},
@@ -20,7 +20,7 @@ const MibVarDef kVars[] = {
     {"1.3", "name", VkSyntax::displaystr, VkAccess::readonly},
     {"1.4", "flag", VkSyntax::boolean, VkAccess::readonly},
     {"1.5", "uptime", VkSyntax::timeticks, VkAccess::readonly},
-    {"1.6", "status", VkSyntax::integer, VkAccess::readonly, &StatusOptions},
+    {"1.6", "status", VkSyntax::integer, VkAccess::readonly, &kEnabledOptions},
     {"1.7", "when", VkSyntax::bcdatetime, VkAccess::readonly},
     {"1.8", "big", VkSyntax::counter64, VkAccess::readonly},
     {},
@@ -220,7 +220,7 @@ TEST(NormalizeValue, AppliesTheFormulaOfTheMode) {
         {"1.2", "doubled", VkSyntax::integer, VkAccess::readwrite, nullptr, "$0*2", "$0+1"},
         {"1.3", "flag", VkSyntax::boolean, VkAccess::readwrite, nullptr, "$0-7"},
         {"1.4", "ticks", VkSyntax::timeticks, VkAccess::readwrite, nullptr, "$0*100"},
-        {"1.5", "status", VkSyntax::integer, VkAccess::readwrite, &StatusOptions, "$0-5"},
+        {"1.5", "status", VkSyntax::integer, VkAccess::readwrite, &kEnabledOptions, "$0-5"},
         {"1.6", "text", VkSyntax::displaystr, VkAccess::readwrite, nullptr, "$0"},
         {"1.7", "plain", VkSyntax::integer, VkAccess::readwrite},
         {"1.8", "big", VkSyntax::counter64, VkAccess::readwrite, nullptr, "$0*1000000000000"},

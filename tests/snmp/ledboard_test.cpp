@@ -15,18 +15,18 @@
 
 namespace {
 
-constexpr int32_t Off = 0x010101;
+constexpr int32_t kOffColour = 0x010101;
 constexpr int32_t Lime = 0x00FF00;
 constexpr int32_t Red = 0x0000FF;
 const LedColorPair kPairs[] = {{0, 0x000000}, {2, Lime}, {5, Red}, {0, -1}};
-const MibVarDef kStatus[] = {
+const MibVarDef kLedStatusDefs[] = {
     {"1.3.6.1.4.1.77413.11.114.1.1.2.1.1.4", "Led Status", VkSyntax::octetstr, VkAccess::readonly}, {}};
 
 } // namespace
 
 TEST(VkLedBoard, PlacesDecodesAndPaintsItsShapes) {
-    const VkSNMPLedColorMapList blinking(kPairs, 0x07, 0x80, Off, 0x0A0A0A);
-    const VkSNMPLedColorMapList steady(kPairs, 0x07, 0x00, Off, 0x0A0A0A);
+    const VkSNMPLedColorMapList blinking(kPairs, 0x07, 0x80, kOffColour, 0x0A0A0A);
+    const VkSNMPLedColorMapList steady(kPairs, 0x07, 0x00, kOffColour, 0x0A0A0A);
     QWidget panel;
     panel.resize(60, 10);
     VkLedBoard board;
@@ -46,13 +46,13 @@ TEST(VkLedBoard, PlacesDecodesAndPaintsItsShapes) {
         EXPECT_EQ(led.Shape->parentWidget(), &panel);
         EXPECT_EQ(led.Shape->geometry(), placed[i].geometry) << i;
         EXPECT_EQ(led.Position, placed[i].position) << i;
-        EXPECT_EQ(led.Shape->Color(), Off) << "a new LED is dark";
+        EXPECT_EQ(led.Shape->Color(), kOffColour) << "a new LED is dark";
         EXPECT_FALSE(led.Shape->isHidden());
     }
 
     // Octet 0 blinks red, octet 1 is lime, the pair at 2/3 is 0x80 0x05 on a map that never blinks, and
     // position 9 lies past the end.
-    VkSNMPVarList vars(kStatus, SVT_SV, 0);
+    VkSNMPVarList vars(kLedStatusDefs, SVT_SV, 0);
     vars.Item(0).value = "85028005";
     board.DecodeAll(vars);
     board.RestartBlinking();
@@ -69,13 +69,13 @@ TEST(VkLedBoard, PlacesDecodesAndPaintsItsShapes) {
     EXPECT_EQ(shot.pixelColor(16, 1), QColor(0, 255, 0));
 
     board.Paint();
-    EXPECT_EQ(board.Leds()[0].Shape->Color(), Off) << "then alternates";
+    EXPECT_EQ(board.Leds()[0].Shape->Color(), kOffColour) << "then alternates";
     EXPECT_EQ(board.Leds()[2].Shape->Color(), Red);
     EXPECT_EQ(board.BlinkTicks(), 2);
 
     board.ResetLeds();
     for (const VkLedBoard::Led& led : board.Leds()) {
-        EXPECT_EQ(led.Shape->Color(), Off);
+        EXPECT_EQ(led.Shape->Color(), kOffColour);
         EXPECT_FALSE(led.Blink);
     }
 
@@ -85,14 +85,14 @@ TEST(VkLedBoard, PlacesDecodesAndPaintsItsShapes) {
 }
 
 TEST(VkLedBoard, ABlinkingLedChangesColourSevenTimesAfterAReadAndTheTimerSleepsOtherwise) {
-    const VkSNMPLedColorMapList blinking(kPairs, 0x07, 0x80, Off, Off);
+    const VkSNMPLedColorMapList blinking(kPairs, 0x07, 0x80, kOffColour, kOffColour);
     QWidget panel;
     VkLedBoard board;
     // Enabled, but with no LED blinking there is nothing to tick for.
     EXPECT_TRUE(board.BlinkTimerEnabled());
     EXPECT_FALSE(board.BlinkTimerRunning());
     board.AddLeds(0, "0,1", blinking, &panel, 0, 0, 4, 4);
-    VkSNMPVarList vars(kStatus, SVT_SV, 0);
+    VkSNMPVarList vars(kLedStatusDefs, SVT_SV, 0);
     const auto read = [&](const char* status) {
         // What the LED request does with every reply.
         vars.Item(0).value = status;
@@ -103,7 +103,7 @@ TEST(VkLedBoard, ABlinkingLedChangesColourSevenTimesAfterAReadAndTheTimerSleepsO
 
     // LED 0 blinks, LED 1 is steady: the LED alternates on the read itself and on the next six ticks,
     // then holds its colour, and the timer sleeps until the next read. Counted tick by tick.
-    EXPECT_EQ(board.Leds()[0].Shape->Color(), Off);
+    EXPECT_EQ(board.Leds()[0].Shape->Color(), kOffColour);
     read("8202");
     std::vector<int32_t> shown{board.Leds()[0].Shape->Color()};
     int ticks = 0;
@@ -116,7 +116,7 @@ TEST(VkLedBoard, ABlinkingLedChangesColourSevenTimesAfterAReadAndTheTimerSleepsO
         EXPECT_EQ(board.Leds()[1].Shape->Color(), Lime);
     }
     EXPECT_FALSE(board.BlinkTimerRunning());
-    EXPECT_EQ(shown, (std::vector<int32_t>{Lime, Off, Lime, Off, Lime, Off, Lime}));
+    EXPECT_EQ(shown, (std::vector<int32_t>{Lime, kOffColour, Lime, kOffColour, Lime, kOffColour, Lime}));
     EXPECT_GT(board.BlinkTicks(), board.MaxBlinkTicks());
 
     // The next read blinks again; a read without a blinking LED leaves the timer asleep.

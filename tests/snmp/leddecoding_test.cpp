@@ -10,11 +10,11 @@
 
 namespace {
 
-constexpr int32_t Off = 0x000000;
+constexpr int32_t kDark = 0x000000;
 constexpr int32_t NoData = 0x0A0B0C;
-const LedColorPair kPairs[] = {{0, 0x000000}, {1, 0x111111}, {2, 0x222222}, {3, 0x333333}, {0, -1}};
+const LedColorPair kColours[] = {{0, 0x000000}, {1, 0x111111}, {2, 0x222222}, {3, 0x333333}, {0, -1}};
 
-std::string Octets(std::initializer_list<int> bytes) {
+std::string OctetsOf(std::initializer_list<int> bytes) {
     std::string s;
     for (int b : bytes) {
         s.push_back(static_cast<char>(b));
@@ -25,13 +25,13 @@ std::string Octets(std::initializer_list<int> bytes) {
 } // namespace
 
 TEST(LedDecoding, DecodesSinglesAndPairsByTheOctetLayout) {
-    const VkSNMPLedColorMapList blinking(kPairs, 0x07, 0x80, Off, NoData);
-    const VkSNMPLedColorMapList steady(kPairs, 0x07, 0x00, Off, NoData);
+    const VkSNMPLedColorMapList blinking(kColours, 0x07, 0x80, kDark, NoData);
+    const VkSNMPLedColorMapList steady(kColours, 0x07, 0x00, kDark, NoData);
     VkLedOctetLayout mode1;
     VkLedOctetLayout mode2;
     mode2.Set(2, 6);
     // Ten octets: singles 0-5, then pairs at 6, 8.
-    const std::string octets = Octets({0x83, 0x02, 0x06, 0x85, 0, 0, 0x80, 0x03, 0x80, 0x02});
+    const std::string octets = OctetsOf({0x83, 0x02, 0x06, 0x85, 0, 0, 0x80, 0x03, 0x80, 0x02});
     const std::string none;
 
     const struct {
@@ -60,15 +60,15 @@ TEST(LedDecoding, DecodesSinglesAndPairsByTheOctetLayout) {
     }
 
     // A pair whose status octet is 1 reports no data, whatever its value octet holds.
-    const std::string noDataPair = Octets({0, 0, 0, 0, 0, 0, 0, 0, 0x01, 0x03});
+    const std::string noDataPair = OctetsOf({0, 0, 0, 0, 0, 0, 0, 0, 0x01, 0x03});
     EXPECT_EQ(DecodeLedStatus(noDataPair, 8, mode2, blinking), (VkLedState{NoData, false}));
 }
 
 TEST(LedDecoding, AMapWithoutNoDataColourRaisesOrStaysDark) {
-    const VkSNMPLedColorMapList strict(kPairs, 0x07, 0x80, 0x050505, -1);
+    const VkSNMPLedColorMapList strict(kColours, 0x07, 0x80, 0x050505, -1);
     VkLedOctetLayout mode2;
     mode2.Set(2, 6);
-    const std::string octets = Octets({0, 0, 0, 0, 0, 0, 0, 0, 0x01, 0x02, 0x80});
+    const std::string octets = OctetsOf({0, 0, 0, 0, 0, 0, 0, 0, 0x01, 0x02, 0x80});
     EXPECT_EQ(RaisedCode([&] { DecodeLedStatus(octets, 20, mode2, strict); }), -519);
     EXPECT_EQ(RaisedCode([&] { DecodeLedStatus(octets, 10, mode2, strict); }), -519)
         << "a pair cut off after its status octet";
@@ -97,21 +97,21 @@ TEST(LedDecoding, ABlinkingLedAlternatesSevenTimesAfterARead) {
     VkLedBlinkClock clock;
     clock.Ticks = 0;
     int32_t shown = Lime; // what the shape showed before the read
-    int32_t shownSteady = Off;
+    int32_t shownSteady = kDark;
     std::vector<int32_t> sequence;
     for (int pass = 0; pass < 12; ++pass) {
-        shown = clock.NextColor(blinking, shown, Off);
-        shownSteady = clock.NextColor(steady, shownSteady, Off);
+        shown = clock.NextColor(blinking, shown, kDark);
+        shownSteady = clock.NextColor(steady, shownSteady, kDark);
         EXPECT_EQ(shownSteady, 0x0000FF) << "an LED without the blink bit never alternates";
         sequence.push_back(shown);
         ++clock.Ticks;
     }
-    const std::vector<int32_t> expected = {Off, Lime, Off,  Lime, Off,  Lime,
-                                           Off, Lime, Lime, Lime, Lime, Lime};
+    const std::vector<int32_t> expected = {kDark, Lime, kDark, Lime, kDark, Lime,
+                                           kDark, Lime, Lime,  Lime, Lime,  Lime};
     EXPECT_EQ(sequence, expected);
     EXPECT_EQ(clock.Ticks, 12) << "the count goes on while an LED blinks";
 
     // The next read starts the sequence again from the colour the shape shows.
     clock.Ticks = 0;
-    EXPECT_EQ(clock.NextColor(blinking, Lime, Off), Off);
+    EXPECT_EQ(clock.NextColor(blinking, Lime, kDark), kDark);
 }

@@ -12,7 +12,7 @@ struct TableReset {
     ~TableReset() { table.Reset(); }
 };
 
-std::string WriteFile(const std::string& name, const std::string& text) {
+std::string WriteMessageFile(const std::string& name, const std::string& text) {
     const std::string path = ::testing::TempDir() + "/" + name;
     std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
     return path;
@@ -91,7 +91,7 @@ TEST(MessageTables, LibraryErrorsAreRaisedWithTheirCodeAsHelpContext) {
 
 TEST(MessageTables, FileReplacesTableByItsNonBlankLines) {
     TableReset reset{SnmpErrorMessages};
-    LoadMessageFile(SnmpErrorMessages, WriteFile("four.err", "first\n\n   \n second \r\nlast"));
+    LoadMessageFile(SnmpErrorMessages, WriteMessageFile("four.err", "first\n\n   \n second \r\nlast"));
     ASSERT_EQ(SnmpErrorMessages.Count(), 3);
     EXPECT_EQ(SnmpErrorMessages.Line(0), "first");
     EXPECT_EQ(SnmpErrorMessages.Line(1), " second ");
@@ -109,8 +109,8 @@ TEST(MessageTables, FileReplacesTableByItsNonBlankLines) {
 TEST(MessageTables, MissingEmptyOrBlankFilesKeepTheBuiltInTexts) {
     TableReset reset{UsmMessages};
     LoadMessageFile(UsmMessages, ::testing::TempDir() + "/does-not-exist.err");
-    LoadMessageFile(UsmMessages, WriteFile("empty.err", ""));
-    LoadMessageFile(UsmMessages, WriteFile("blank.err", "  \n\t\r\n\n"));
+    LoadMessageFile(UsmMessages, WriteMessageFile("empty.err", ""));
+    LoadMessageFile(UsmMessages, WriteMessageFile("blank.err", "  \n\t\r\n\n"));
     EXPECT_FALSE(UsmMessages.IsFromFile());
     EXPECT_EQ(UsmMessages.Line(13), "(SNMPv3USM) Address error!");
 }
@@ -126,7 +126,7 @@ TEST(MessageTables, LongLinesArriveInPiecesOf1023Characters) {
 TEST(MessageTables, BackslashPathsAreAccepted) {
     TableReset reset{StatusTemplates};
     const std::string dir = ::testing::TempDir();
-    WriteFile("snmp.msg", "G [ERROR]\nS [ERROR]\n");
+    WriteMessageFile("snmp.msg", "G [ERROR]\nS [ERROR]\n");
     std::string path = dir + "\\snmp.msg";
     LoadMessageFile(StatusTemplates, path);
     EXPECT_EQ(StatusTemplates.Line(1), "S [ERROR]");

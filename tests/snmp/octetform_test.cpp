@@ -8,7 +8,7 @@
 
 namespace {
 
-std::string Octets(const char* hex) {
+std::string OctetsFromHex(const char* hex) {
     return *HexToOctets(hex);
 }
 
@@ -118,7 +118,7 @@ TEST(OctetForm, OctetsToTextsAndBack) {
         {VkSyntax::uint16, "FFFF", "65535"},
     };
     for (const Case& c : cases) {
-        const std::string text = OctetsToValueText(Octets(c.hex), c.syntax);
+        const std::string text = OctetsToValueText(OctetsFromHex(c.hex), c.syntax);
         EXPECT_EQ(text, c.text) << "syntax " << c.syntax;
         EXPECT_EQ(OctetsToHex(ValueTextToOctets(text, c.syntax)), c.hex) << "syntax " << c.syntax;
     }
@@ -137,11 +137,11 @@ TEST(OctetForm, ShortOrBadOctetsAndTextsAreErrors) {
     EXPECT_EQ(OctetsToValueText("", VkSyntax::displaystr), "");
     EXPECT_EQ(ExtractOctets("", 5, VkSyntax::uint16), "");
 
-    EXPECT_EQ(RaisedCode([] { ExtractOctets(Octets("010203"), 3, VkSyntax::uint16); }), -519);
-    EXPECT_EQ(RaisedCode([] { ExtractOctets(Octets("010203"), 2, VkSyntax::uint16); }), -519);
-    EXPECT_EQ(RaisedCode([] { ExtractOctets(Octets("010203"), 4, VkSyntax::octetstr); }), -519);
-    EXPECT_EQ(RaisedCode([] { ExtractOctets(Octets("010203"), -1, VkSyntax::uint8); }), -519);
-    EXPECT_EQ(RaisedCode([] { ExtractOctets(Octets("010203"), 0, VkSyntax::inetaddress); }), -519);
+    EXPECT_EQ(RaisedCode([] { ExtractOctets(OctetsFromHex("010203"), 3, VkSyntax::uint16); }), -519);
+    EXPECT_EQ(RaisedCode([] { ExtractOctets(OctetsFromHex("010203"), 2, VkSyntax::uint16); }), -519);
+    EXPECT_EQ(RaisedCode([] { ExtractOctets(OctetsFromHex("010203"), 4, VkSyntax::octetstr); }), -519);
+    EXPECT_EQ(RaisedCode([] { ExtractOctets(OctetsFromHex("010203"), -1, VkSyntax::uint8); }), -519);
+    EXPECT_EQ(RaisedCode([] { ExtractOctets(OctetsFromHex("010203"), 0, VkSyntax::inetaddress); }), -519);
 
     struct Short {
         int32_t syntax;
@@ -153,7 +153,7 @@ TEST(OctetForm, ShortOrBadOctetsAndTextsAreErrors) {
         {VkSyntax::inetaddress, "0A01"}, {VkSyntax::bool16, "01"},       {VkSyntax::double_, "0000"},
     };
     for (const Short& s : shorts) {
-        EXPECT_EQ(RaisedCode([&] { OctetsToValueText(Octets(s.hex), s.syntax); }), -518) << s.syntax;
+        EXPECT_EQ(RaisedCode([&] { OctetsToValueText(OctetsFromHex(s.hex), s.syntax); }), -518) << s.syntax;
     }
 
     struct Bad {

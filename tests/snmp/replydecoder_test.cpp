@@ -34,7 +34,7 @@ std::string Int(unsigned char tag, long long value, int octets) {
     return Tlv(tag, content);
 }
 
-std::string Integer(long long value) {
+std::string IntegerBytes(long long value) {
     int octets = 1;
     while (octets < 8 && (value < -(1LL << (8 * octets - 1)) || value >= (1LL << (8 * octets - 1)))) {
         ++octets;
@@ -60,9 +60,9 @@ std::string Binding(const std::vector<unsigned long>& oid, const std::string& va
 
 // A v2c GetResponse with request ID 7.
 std::string Response(const std::string& bindings, long long errorStatus = 0, long long errorIndex = 0) {
-    const std::string pdu =
-        Tlv(0xA2, Integer(7) + Integer(errorStatus) + Integer(errorIndex) + Tlv(0x30, bindings));
-    return Tlv(0x30, Integer(1) + Tlv(0x04, "public") + pdu);
+    const std::string pdu = Tlv(0xA2, IntegerBytes(7) + IntegerBytes(errorStatus) + IntegerBytes(errorIndex) +
+                                          Tlv(0x30, bindings));
+    return Tlv(0x30, IntegerBytes(1) + Tlv(0x04, "public") + pdu);
 }
 
 std::vector<unsigned long> Sys(unsigned long n) {
@@ -73,7 +73,7 @@ TEST(ReplyDecoder, ConvertsEveryTypeAnAgentSends) {
     const std::string message = Response(
         Binding(Sys(1), Tlv(0x04, std::string("a\0b", 3))) +
         Binding(Sys(2), ObjectId({1, 3, 6, 1, 4, 1, 77413})) + Binding(Sys(3), Int(0x43, 4294967295LL, 5)) +
-        Binding(Sys(4), Integer(-2147483648LL)) +
+        Binding(Sys(4), IntegerBytes(-2147483648LL)) +
         Binding(Sys(5), Tlv(0x40, std::string("\x7F\x00\x00\x01", 4))) + Binding(Sys(6), Int(0x41, 7, 1)) +
         Binding(Sys(7), Int(0x42, 8, 1)) + Binding(Sys(8), Int(0x46, 0x123456789ALL, 6)) +
         Binding(Sys(9), Tlv(0x44, "\x01\x02")) + Binding(Sys(10), Tlv(0x05, "")) +
