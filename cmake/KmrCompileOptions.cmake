@@ -55,6 +55,21 @@ if(KMR_PCH)
     target_precompile_headers(kmr_pch PRIVATE ${KMR_PCH_HEADERS})
 endif()
 
+# Unity builds: a target's sources compile in batches, one compiler run per batch, so that the headers
+# they share are read, and the inline code of those headers generated, once per batch instead of once
+# per source (the sanitized build: 84 minutes of compiler and linker time -> 61). The sources of a
+# batch share one translation unit, so names private to a source (an anonymous namespace, a static)
+# must differ across the sources of its target: a repeated one fails the batch as a redefinition.
+# The feature dialogs' descriptions and the generated dictionary modules name their tables privately,
+# alike in every file, and compile one by one (forms/CMakeLists.txt, mib/CMakeLists.txt).
+option(KMR_UNITY_BUILD "Compile each target's sources in batches (unity build)" ON)
+set(CMAKE_UNITY_BUILD ${KMR_UNITY_BUILD})
+if(KMR_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # GCC takes every source a batch includes for a header, and so warns of a test's fixture in an
+    # anonymous namespace that its test classes derive from; that is sound in a source of its own.
+    target_compile_options(kmr_compile_options INTERFACE -Wno-subobject-linkage)
+endif()
+
 # kmr_use_pch(<target> [TEST])
 # The target compiles with the shared precompiled headers: the libraries' or, with TEST, the tests'.
 function(kmr_use_pch target)
