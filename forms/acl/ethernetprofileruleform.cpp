@@ -12,21 +12,21 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-namespace Rule = AclRuleVlanIdTable;
+namespace MacRule = AclRuleVlanIdTable;
 
 namespace {
 
-const PermitGroupVars kPermitGroup{.Permit = Rule::PermitRule,
-                                   .EnablePriority = Rule::EnablePriority,
-                                   .Priority = Rule::Priority,
-                                   .ReplacePriority = Rule::ReplacePriority,
-                                   .EnableReplaceDscp = Rule::EnableReplaceDscp,
-                                   .ReplaceDscp = Rule::ReplaceDscp,
-                                   .EnableReplaceTos = Rule::EnableReplaceTos,
-                                   .ReplaceTosValue = Rule::ReplaceTosValue};
-const PermitGroupNames kPermitNames{.TosRule = "%i{n0x7}"};
+const PermitGroupVars kMacPermitGroup{.Permit = MacRule::PermitRule,
+                                      .EnablePriority = MacRule::EnablePriority,
+                                      .Priority = MacRule::Priority,
+                                      .ReplacePriority = MacRule::ReplacePriority,
+                                      .EnableReplaceDscp = MacRule::EnableReplaceDscp,
+                                      .ReplaceDscp = MacRule::ReplaceDscp,
+                                      .EnableReplaceTos = MacRule::EnableReplaceTos,
+                                      .ReplaceTosValue = MacRule::ReplaceTosValue};
+const PermitGroupNames kMacPermitNames{.TosRule = "%i{n0x7}"};
 
-constexpr const char* kEmpty = "Some check field is empty!";
+constexpr const char* kMacRuleEmpty = "Some check field is empty!";
 
 } // namespace
 
@@ -34,50 +34,50 @@ TEthernetProfileRuleForm::TEthernetProfileRuleForm(QWidget* owner)
     : TAclRuleDialog(
           owner,
           {.Form = {.Width = 860, .Height = 760},
-           .Array = &Rule::Array,
+           .Array = &MacRule::Array,
            .Fields = WithPermitGroup(
-               {{"Profile ID (1-1024)", "MaskIDEdit", Rule::ProfileId, FieldKind::Edit, "%i{n1x1024l4}"},
-                {"Access ID (0-1024) 0 = auto_assign", "AccessEdit", Rule::AccessId, FieldKind::Edit,
+               {{"Profile ID (1-1024)", "MaskIDEdit", MacRule::ProfileId, FieldKind::Edit, "%i{n1x1024l4}"},
+                {"Access ID (0-1024) 0 = auto_assign", "AccessEdit", MacRule::AccessId, FieldKind::Edit,
                  "%i{n0x1024l4}"}},
-               kPermitGroup,
+               kMacPermitGroup,
                {{"VLAN", "RuleVLANcbx", -1, FieldKind::Check},
-                {"VLAN ID", "RuleVIDEdit", Rule::RuleVlanId, FieldKind::Edit, "%i{n1x4094l4}", "cbxVID"},
-                {"VLAN Name", "RuleVLANNameEdit", Rule::Vlan, FieldKind::Edit, "%s{l32}", "cbxVlanName"},
-                {"VLAN Mask(0-FFF)", "VLANMaskEdit", Rule::MaskVlan, FieldKind::Edit, "%h{l4}",
+                {"VLAN ID", "RuleVIDEdit", MacRule::RuleVlanId, FieldKind::Edit, "%i{n1x4094l4}", "cbxVID"},
+                {"VLAN Name", "RuleVLANNameEdit", MacRule::Vlan, FieldKind::Edit, "%s{l32}", "cbxVlanName"},
+                {"VLAN Mask(0-FFF)", "VLANMaskEdit", MacRule::MaskVlan, FieldKind::Edit, "%h{l4}",
                  "cbxVLANMask"},
-                {"Source MAC Address", "SourceMACEdit", Rule::SourceMacAddress, FieldKind::Edit, "%h{l12}",
+                {"Source MAC Address", "SourceMACEdit", MacRule::SourceMacAddress, FieldKind::Edit, "%h{l12}",
                  "cbxSource"},
-                {"Source MAC Address Mask  ", "MaskSourceEdit", Rule::MaskSourceMacAddress, FieldKind::Edit,
-                 "%h{l12}", "cbxMaskSource"},
-                {"Destination MAC Address", "DestMACEdit", Rule::DestinationMacAddress, FieldKind::Edit,
+                {"Source MAC Address Mask  ", "MaskSourceEdit", MacRule::MaskSourceMacAddress,
+                 FieldKind::Edit, "%h{l12}", "cbxMaskSource"},
+                {"Destination MAC Address", "DestMACEdit", MacRule::DestinationMacAddress, FieldKind::Edit,
                  "%h{l12}", "cbxDestination"},
-                {"Destination MAC Address Mask  ", "MaskDestinationEdit", Rule::MaskDestinationMacAddress,
+                {"Destination MAC Address Mask  ", "MaskDestinationEdit", MacRule::MaskDestinationMacAddress,
                  FieldKind::Edit, "%h{l12}", "cbxMaskDestination"},
-                {"Ethernet Type", "EthTypeEdit", Rule::EthernetType, FieldKind::Edit, "%h{l4}",
+                {"Ethernet Type", "EthTypeEdit", MacRule::EthernetType, FieldKind::Edit, "%h{l4}",
                  "cbxEtherType"},
-                {"802.1p", "IEEE8021pEdit", Rule::Var802_1p, FieldKind::Edit, "%i{n0x7l1}",
+                {"802.1p", "IEEE8021pEdit", MacRule::Var802_1p, FieldKind::Edit, "%i{n0x7l1}",
                  "cbxIEEE802dot1P"},
-                {"VLAN-based VID", "VLANBasedVIDEdit", Rule::VlanBasedId, FieldKind::Edit, "%i{n1x4094l4}",
+                {"VLAN-based VID", "VLANBasedVIDEdit", MacRule::VlanBasedId, FieldKind::Edit, "%i{n1x4094l4}",
                  "VLANBaseChkBox"},
-                {"Owner", "RuleOwnerComboBox", Rule::RuleOwner, FieldKind::Combo},
-                {"Row Status", "RowComboBox", Rule::RowStatus, FieldKind::Combo, nullptr, "cbxRow"}},
-               kPermitNames),
-           .StatusVar = Rule::RowStatus,
-           .PortsVar = Rule::RulePorts,
-           .VlanBasedVar = Rule::VlanBasedId,
-           .Permit = kPermitGroup,
+                {"Owner", "RuleOwnerComboBox", MacRule::RuleOwner, FieldKind::Combo},
+                {"Row Status", "RowComboBox", MacRule::RowStatus, FieldKind::Combo, nullptr, "cbxRow"}},
+               kMacPermitNames),
+           .StatusVar = MacRule::RowStatus,
+           .PortsVar = MacRule::RulePorts,
+           .VlanBasedVar = MacRule::VlanBasedId,
+           .Permit = kMacPermitGroup,
            .DuplicateMessage =
                "Has already a record with the same Mask ID and Access ID. Please change eithor of them.",
            .PermitMessage = "'Permit' option must be checked.",
            .AlsoChecked = {"RuleVLANcbx"},
            .EditStyle = AclRuleEditStyle::Sequence,
-           .FollowUps = {{Rule::MaskVlan},
-                         {Rule::EthernetType},
-                         {Rule::RulePorts, true},
-                         {Rule::MaskSourceMacAddress},
-                         {Rule::MaskDestinationMacAddress}},
-           .Defaults = {{Rule::RuleOwner, AclOwner::Acl}},
-           .ReadOnlyVars = {Rule::RuleOwner}}) {
+           .FollowUps = {{MacRule::MaskVlan},
+                         {MacRule::EthernetType},
+                         {MacRule::RulePorts, true},
+                         {MacRule::MaskSourceMacAddress},
+                         {MacRule::MaskDestinationMacAddress}},
+           .Defaults = {{MacRule::RuleOwner, AclOwner::Acl}},
+           .ReadOnlyVars = {MacRule::RuleOwner}}) {
     QCheckBox* vlanGroup = Box("RuleVLANcbx");
     std::vector<ValidationRule> checks{EmptyEdit(Edit("MaskIDEdit"), "Mask ID must be set!"),
                                        EmptyEdit(Edit("AccessEdit"), "Access ID must be set!")};
@@ -85,7 +85,7 @@ TEthernetProfileRuleForm::TEthernetProfileRuleForm(QWidget* owner)
                                                     {{Box("cbxVID"), Edit("RuleVIDEdit")},
                                                      {Box("cbxVlanName"), Edit("RuleVLANNameEdit")},
                                                      {Box("cbxVLANMask"), Edit("VLANMaskEdit")}},
-                                                    kEmpty)) {
+                                                    kMacRuleEmpty)) {
         checks.push_back(std::move(rule));
     }
     for (ValidationRule& rule : TickedButEmpty({{Box("cbxSource"), Edit("SourceMACEdit")},
@@ -94,7 +94,7 @@ TEthernetProfileRuleForm::TEthernetProfileRuleForm(QWidget* owner)
                                                 {Box("cbxEtherType"), Edit("EthTypeEdit")},
                                                 {Box("cbxPriority"), Edit("PriorityEdit")},
                                                 {Box("cbxRepTosValue"), Edit("TosValueEdit")}},
-                                               kEmpty)) {
+                                               kMacRuleEmpty)) {
         checks.push_back(std::move(rule));
     }
     for (ValidationRule& rule : MacAddressChecks(*this)) {
@@ -115,7 +115,7 @@ TEthernetProfileRuleForm::TEthernetProfileRuleForm(QWidget* owner)
         {.Fails = [this, b = Box("VLANBaseChkBox")] { return !b->isChecked() && !CheckPortSelected(); }});
     Validation = std::move(checks);
 
-    const PermitGroup permit = FindPermitGroup(*this, kPermitNames);
+    const PermitGroup permit = FindPermitGroup(*this, kMacPermitNames);
     std::vector<FieldGroupRule> rules = PermitGroupRules(permit);
     for (FieldGroupRule& rule :
          SwitchedByBox(vlanGroup, {Box("cbxVID"), Box("cbxVlanName"), Box("cbxVLANMask"), Edit("RuleVIDEdit"),

@@ -13,21 +13,21 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-namespace Rule = AclVlanNameTable;
+namespace IpRule = AclVlanNameTable;
 
 namespace {
 
-const PermitGroupVars kPermitGroup{.Permit = Rule::Permit,
-                                   .EnablePriority = Rule::EnablePriority,
-                                   .Priority = Rule::Priority,
-                                   .ReplacePriority = Rule::ReplacePriority,
-                                   .EnableReplaceDscp = Rule::EnableReplaceDscp,
-                                   .ReplaceDscp = Rule::ReplaceDscp,
-                                   .EnableReplaceTos = Rule::EnableReplaceTos,
-                                   .ReplaceTosValue = Rule::ReplaceTosValue};
-const PermitGroupNames kPermitNames{.DscpEdit = "DSCPValueEdit", .DscpBox = "cbxDSCPValue"};
+const PermitGroupVars kIpPermitGroup{.Permit = IpRule::Permit,
+                                     .EnablePriority = IpRule::EnablePriority,
+                                     .Priority = IpRule::Priority,
+                                     .ReplacePriority = IpRule::ReplacePriority,
+                                     .EnableReplaceDscp = IpRule::EnableReplaceDscp,
+                                     .ReplaceDscp = IpRule::ReplaceDscp,
+                                     .EnableReplaceTos = IpRule::EnableReplaceTos,
+                                     .ReplaceTosValue = IpRule::ReplaceTosValue};
+const PermitGroupNames kIpPermitNames{.DscpEdit = "DSCPValueEdit", .DscpBox = "cbxDSCPValue"};
 
-constexpr const char* kEmpty = "Some check field is empty.";
+constexpr const char* kIpRuleEmpty = "Some check field is empty.";
 
 } // namespace
 
@@ -35,51 +35,52 @@ TIPProfileRuleForm::TIPProfileRuleForm(QWidget* owner)
     : TAclRuleDialog(
           owner,
           {.Form = {.Width = 900, .Height = 800},
-           .Array = &Rule::Array,
+           .Array = &IpRule::Array,
            .Fields = WithPermitGroup(
-               {{"Profile ID (1-1024)", "IPRuleEdit", Rule::ProfileId, FieldKind::Edit, "%i{n1x1024l4}"},
-                {"Access ID (0-1024) 0 = auto_assign", "AccessIDEdit", Rule::AccessId, FieldKind::Edit,
+               {{"Profile ID (1-1024)", "IPRuleEdit", IpRule::ProfileId, FieldKind::Edit, "%i{n1x1024l4}"},
+                {"Access ID (0-1024) 0 = auto_assign", "AccessIDEdit", IpRule::AccessId, FieldKind::Edit,
                  "%i{n0x1024l4}"}},
-               kPermitGroup,
+               kIpPermitGroup,
                {{" VLAN", "RuleVLANcbx", -1, FieldKind::Check},
-                {"VLAN Name", "RuleVLANNameEdit", Rule::VlanName, FieldKind::Edit, "%s{l32}", "cbxVlanName"},
-                {"VLAN ID", "RuleVIDEdit", Rule::RuleVlanId, FieldKind::Edit, "%i{n1x4094l4}", "cbxVID"},
-                {"VLAN Mask (0-FFF)", "VLANMaskEdit", Rule::MaskVlan, FieldKind::Edit, "%h{l4}",
+                {"VLAN Name", "RuleVLANNameEdit", IpRule::VlanName, FieldKind::Edit, "%s{l32}",
+                 "cbxVlanName"},
+                {"VLAN ID", "RuleVIDEdit", IpRule::RuleVlanId, FieldKind::Edit, "%i{n1x4094l4}", "cbxVID"},
+                {"VLAN Mask (0-FFF)", "VLANMaskEdit", IpRule::MaskVlan, FieldKind::Edit, "%h{l4}",
                  "cbxVLANMask"},
-                {"Source IP Address", "SourceIPEdit", Rule::SourceIpAddress, FieldKind::Edit, "%s{I}",
+                {"Source IP Address", "SourceIPEdit", IpRule::SourceIpAddress, FieldKind::Edit, "%s{I}",
                  "cbxSourceIP"},
-                {"Source IP Mask", "SourceIPMaskEdit", Rule::MaskSourceIpAddress, FieldKind::Edit, "%s",
+                {"Source IP Mask", "SourceIPMaskEdit", IpRule::MaskSourceIpAddress, FieldKind::Edit, "%s",
                  "cbxSourceIPMask"},
-                {"Destination IP Address", "DestIPEdit", Rule::DestinationIpAddress, FieldKind::Edit, "%s{I}",
-                 "cbxDestIP"},
-                {"Destination IP Mask", "DestIPMaskEdit", Rule::MaskDestinationIpAddress, FieldKind::Edit,
+                {"Destination IP Address", "DestIPEdit", IpRule::DestinationIpAddress, FieldKind::Edit,
+                 "%s{I}", "cbxDestIP"},
+                {"Destination IP Mask", "DestIPMaskEdit", IpRule::MaskDestinationIpAddress, FieldKind::Edit,
                  "%s", "cbxDestIPMask"},
-                {"DSCP (0-63)", "DSCPEdit", Rule::Dscp, FieldKind::Edit, "%i{n0x63l2}", "cbxDscp"},
-                {"Rule Protocol", "ProtocolComboBox", Rule::Protocol, FieldKind::Combo, nullptr,
+                {"DSCP (0-63)", "DSCPEdit", IpRule::Dscp, FieldKind::Edit, "%i{n0x63l2}", "cbxDscp"},
+                {"Rule Protocol", "ProtocolComboBox", IpRule::Protocol, FieldKind::Combo, nullptr,
                  "cbxProtocol"},
-                {"Type", "TypeEdit", Rule::Type, FieldKind::Edit, "%i{n0x255}", "cbxType"},
-                {"Code", "CodeEdit", Rule::Code, FieldKind::Edit, "%i{n0x255}", "cbxCode"},
-                {"Source Port", "SourcePortEdit", Rule::SourcePort, FieldKind::Edit, "%i{n0x65535l5}",
+                {"Type", "TypeEdit", IpRule::Type, FieldKind::Edit, "%i{n0x255}", "cbxType"},
+                {"Code", "CodeEdit", IpRule::Code, FieldKind::Edit, "%i{n0x255}", "cbxCode"},
+                {"Source Port", "SourcePortEdit", IpRule::SourcePort, FieldKind::Edit, "%i{n0x65535l5}",
                  "cbxSourcePort"},
-                {"Source Port Mask", "SourcePortMaskEdit", Rule::MaskSourcePort, FieldKind::Edit, "%h",
+                {"Source Port Mask", "SourcePortMaskEdit", IpRule::MaskSourcePort, FieldKind::Edit, "%h",
                  "cbxSourcePortMask"},
-                {"Destination Port", "DestPortEdit", Rule::DestinationPort, FieldKind::Edit, "%i{n0x65535l5}",
-                 "cbxDestPort"},
-                {"Destination Port Mask", "DestPortMaskEdit", Rule::MaskDestinationPort, FieldKind::Edit,
+                {"Destination Port", "DestPortEdit", IpRule::DestinationPort, FieldKind::Edit,
+                 "%i{n0x65535l5}", "cbxDestPort"},
+                {"Destination Port Mask", "DestPortMaskEdit", IpRule::MaskDestinationPort, FieldKind::Edit,
                  "%h", "cbxDestPortMask"},
-                {"Flag Bits", "FlagEdit", Rule::FlagBits, FieldKind::Edit, "%i{n0x63l2}", "cbxFBs"},
-                {"Protocol ID", "ProtocolIDEdit", Rule::ProtocolId, FieldKind::Edit, "%i{n0x255l3}",
+                {"Flag Bits", "FlagEdit", IpRule::FlagBits, FieldKind::Edit, "%i{n0x63l2}", "cbxFBs"},
+                {"Protocol ID", "ProtocolIDEdit", IpRule::ProtocolId, FieldKind::Edit, "%i{n0x255l3}",
                  "cbxProtocolID"},
-                {"User Mask", "UserMaskEdit", Rule::UserMask, FieldKind::Edit, "%h{l8f}", "cbxUserMask"},
-                {"VLAN-based VID", "VLANBasedVIDEdit", Rule::VlanBasedId, FieldKind::Edit, "%i{n1x4094l4}",
+                {"User Mask", "UserMaskEdit", IpRule::UserMask, FieldKind::Edit, "%h{l8f}", "cbxUserMask"},
+                {"VLAN-based VID", "VLANBasedVIDEdit", IpRule::VlanBasedId, FieldKind::Edit, "%i{n1x4094l4}",
                  "VLANBaseChkBox"},
-                {"Owner", "RuleOwnerComboBox", Rule::Owner, FieldKind::Combo},
-                {"Row Status", "RowComboBox", Rule::RowStatus, FieldKind::Combo, nullptr, "cbxRow"}},
-               kPermitNames),
-           .StatusVar = Rule::RowStatus,
-           .PortsVar = Rule::Port,
-           .VlanBasedVar = Rule::VlanBasedId,
-           .Permit = kPermitGroup,
+                {"Owner", "RuleOwnerComboBox", IpRule::Owner, FieldKind::Combo},
+                {"Row Status", "RowComboBox", IpRule::RowStatus, FieldKind::Combo, nullptr, "cbxRow"}},
+               kIpPermitNames),
+           .StatusVar = IpRule::RowStatus,
+           .PortsVar = IpRule::Port,
+           .VlanBasedVar = IpRule::VlanBasedId,
+           .Permit = kIpPermitGroup,
            .PortColumns = 14,
            .CheckAllButton = "CheckButton",
            .ClearChecksButton = "UncheckButton",
@@ -88,8 +89,8 @@ TIPProfileRuleForm::TIPProfileRuleForm(QWidget* owner)
            .PermitMessage = "Permit option must be checked.",
            .AlsoChecked = {"RuleVLANcbx", "cbxVlanName", "cbxVID"},
            .EditStyle = AclRuleEditStyle::OneSet,
-           .Defaults = {{Rule::Protocol, AclRuleProtocol::None}, {Rule::Owner, AclOwner::Acl}},
-           .ReadOnlyVars = {Rule::Owner}}) {
+           .Defaults = {{IpRule::Protocol, AclRuleProtocol::None}, {IpRule::Owner, AclOwner::Acl}},
+           .ReadOnlyVars = {IpRule::Owner}}) {
     QCheckBox* vlanGroup = Box("RuleVLANcbx");
     std::vector<ValidationRule> checks{EmptyEdit(Edit("IPRuleEdit"), "Mask ID must be set."),
                                        EmptyEdit(Edit("AccessIDEdit"), "Access ID must be set.")};
@@ -97,17 +98,17 @@ TIPProfileRuleForm::TIPProfileRuleForm(QWidget* owner)
                                                     {{Box("cbxVlanName"), Edit("RuleVLANNameEdit")},
                                                      {Box("cbxVID"), Edit("RuleVIDEdit")},
                                                      {Box("cbxVLANMask"), Edit("VLANMaskEdit")}},
-                                                    kEmpty)) {
+                                                    kIpRuleEmpty)) {
         checks.push_back(std::move(rule));
     }
     // A ticked address that is no dotted IPv4 address is refused with a message, source first.
-    checks.push_back(TickedButEmpty(Box("cbxSourceIP"), Edit("SourceIPEdit"), kEmpty));
+    checks.push_back(TickedButEmpty(Box("cbxSourceIP"), Edit("SourceIPEdit"), kIpRuleEmpty));
     checks.push_back(TickedButNotIpv4(Box("cbxSourceIP"), Edit("SourceIPEdit"), kInvalidIPv4Message));
     checks.push_back(TickedButNotIpv4(Box("cbxDestIP"), Edit("DestIPEdit"), kInvalidIPv4Message));
     for (const auto& [boxName, editName, message] :
          {std::tuple{"cbxSourceIPMask", "SourceIPMaskEdit", "Please enter a valid Source IPv4 Address Mask."},
           {"cbxDestIPMask", "DestIPMaskEdit", "Please enter a valid Destination IPv4 Address Mask."}}) {
-        checks.push_back(TickedButEmpty(Box(boxName), Edit(editName), kEmpty));
+        checks.push_back(TickedButEmpty(Box(boxName), Edit(editName), kIpRuleEmpty));
         checks.push_back(TickedButNotIpv4(Box(boxName), Edit(editName), message));
     }
     for (ValidationRule& rule : TickedButEmpty({{Box("cbxDscp"), Edit("DSCPEdit")},
@@ -121,12 +122,12 @@ TIPProfileRuleForm::TIPProfileRuleForm(QWidget* owner)
                                                 {Box("cbxType"), Edit("TypeEdit")},
                                                 {Box("cbxCode"), Edit("CodeEdit")},
                                                 {Box("cbxRepTosValue"), Edit("TosValueEdit")}},
-                                               kEmpty)) {
+                                               kIpRuleEmpty)) {
         checks.push_back(std::move(rule));
     }
     checks.push_back(BothTicked(Box("cbxEnableReplaceDSCP"), Box("cbxRepTosState"),
                                 "Only Can Set Replace DSCP or Replace Tos Each Time!"));
-    checks.push_back(TickedButEmpty(Box("VLANBaseChkBox"), Edit("VLANBasedVIDEdit"), kEmpty));
+    checks.push_back(TickedButEmpty(Box("VLANBaseChkBox"), Edit("VLANBasedVIDEdit"), kIpRuleEmpty));
     checks.push_back(
         {.Fails = [this, b = Box("VLANBaseChkBox")] { return !b->isChecked() && !CheckPortSelected(); }});
     Validation = std::move(checks);
@@ -134,7 +135,7 @@ TIPProfileRuleForm::TIPProfileRuleForm(QWidget* owner)
     QComboBox* protocol = Combo("ProtocolComboBox");
     QCheckBox* source = Box("cbxSourceIP");
     QCheckBox* destination = Box("cbxDestIP");
-    const PermitGroup permit = FindPermitGroup(*this, kPermitNames);
+    const PermitGroup permit = FindPermitGroup(*this, kIpPermitNames);
     std::vector<FieldGroupRule> rules = PermitGroupRules(permit);
     for (std::vector<FieldGroupRule> group :
          {Ipv4RuleProtocolRules(*this,

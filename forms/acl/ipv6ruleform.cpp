@@ -14,21 +14,21 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-namespace Rule = AclClassFlowLabelTable;
+namespace Ipv6Rule = AclClassFlowLabelTable;
 
 namespace {
 
-const PermitGroupVars kPermitGroup{.Permit = Rule::Permit,
-                                   .EnablePriority = Rule::EnablePriority,
-                                   .Priority = Rule::RulePriority,
-                                   .ReplacePriority = Rule::RuleReplacePriority,
-                                   .EnableReplaceDscp = Rule::EnableReplaceDscp,
-                                   .ReplaceDscp = Rule::ReplaceDscp,
-                                   .EnableReplaceTos = Rule::EnableReplaceTos,
-                                   .ReplaceTosValue = Rule::ReplaceTosValue};
-const PermitGroupNames kPermitNames{};
+const PermitGroupVars kIpv6PermitGroup{.Permit = Ipv6Rule::Permit,
+                                       .EnablePriority = Ipv6Rule::EnablePriority,
+                                       .Priority = Ipv6Rule::RulePriority,
+                                       .ReplacePriority = Ipv6Rule::RuleReplacePriority,
+                                       .EnableReplaceDscp = Ipv6Rule::EnableReplaceDscp,
+                                       .ReplaceDscp = Ipv6Rule::ReplaceDscp,
+                                       .EnableReplaceTos = Ipv6Rule::EnableReplaceTos,
+                                       .ReplaceTosValue = Ipv6Rule::ReplaceTosValue};
+const PermitGroupNames kIpv6PermitNames{};
 
-constexpr const char* kEmpty = "Some checked field is empty";
+constexpr const char* kIpv6RuleEmpty = "Some checked field is empty";
 
 // Fails when the box is ticked and the edit is not `digits` hexadecimal digits; the check shows its
 // message.
@@ -47,43 +47,43 @@ TIpv6RuleForm::TIpv6RuleForm(QWidget* owner)
     : TAclRuleDialog(
           owner,
           {.Form = {.Width = 880, .Height = 780},
-           .Array = &Rule::Array,
+           .Array = &Ipv6Rule::Array,
            .Fields = WithPermitGroup(
-               {{"Profile ID (1-1024)", "edtRuleID", Rule::ProfileId, FieldKind::Edit, "%i{n1x1024l4}"},
-                {"Access ID (0-1024) 0 = auto_assign", "edtRuleAccessID", Rule::AccessId, FieldKind::Edit,
+               {{"Profile ID (1-1024)", "edtRuleID", Ipv6Rule::ProfileId, FieldKind::Edit, "%i{n1x1024l4}"},
+                {"Access ID (0-1024) 0 = auto_assign", "edtRuleAccessID", Ipv6Rule::AccessId, FieldKind::Edit,
                  "%i{n0x1024l4}"}},
-               kPermitGroup,
-               {{"Class (0-255)", "edtRuleClass", Rule::Class, FieldKind::Edit, "%i{n0x255l3}",
+               kIpv6PermitGroup,
+               {{"Class (0-255)", "edtRuleClass", Ipv6Rule::Class, FieldKind::Edit, "%i{n0x255l3}",
                  "cbxRuleClass"},
-                {"Flow Label", "edtRuleFlowlabel", Rule::FlowLabel, FieldKind::Edit, "%h{l8f}",
+                {"Flow Label", "edtRuleFlowlabel", Ipv6Rule::FlowLabel, FieldKind::Edit, "%h{l8f}",
                  "cbxRuleFlowlabel"},
-                {"Source IPv6 Address", "edtRuleSrcIpv6addr", Rule::SourceIPv6Address, FieldKind::Edit,
+                {"Source IPv6 Address", "edtRuleSrcIpv6addr", Ipv6Rule::SourceIPv6Address, FieldKind::Edit,
                  "%s{l32f}", "cbxRuleSrcIpv6addr"},
-                {"Source IPv6 Address Mask", "edtRuleSrcIpv6addrMask", Rule::MaskSourceIPv6Address,
+                {"Source IPv6 Address Mask", "edtRuleSrcIpv6addrMask", Ipv6Rule::MaskSourceIPv6Address,
                  FieldKind::Edit, "%s{l32f}", "cbxRuleSrcIpv6addrMask"},
-                {"Destination IPv6 Address", "edtRuleDstIpv6addr", Rule::DestinationIPv6Address,
+                {"Destination IPv6 Address", "edtRuleDstIpv6addr", Ipv6Rule::DestinationIPv6Address,
                  FieldKind::Edit, "%s{l32f}", "cbxRuleDstIpv6addr"},
-                {"Destination IPv6 Address Mask", "edtRuleDstIpv6addrMask", Rule::MaskDestinationIPv6Address,
-                 FieldKind::Edit, "%s{l32f}", "cbxRuleDstIpv6addrMask"},
-                {"Rule Protocol", "RuleProtoCombox", Rule::RuleProtocol, FieldKind::Combo, nullptr,
+                {"Destination IPv6 Address Mask", "edtRuleDstIpv6addrMask",
+                 Ipv6Rule::MaskDestinationIPv6Address, FieldKind::Edit, "%s{l32f}", "cbxRuleDstIpv6addrMask"},
+                {"Rule Protocol", "RuleProtoCombox", Ipv6Rule::RuleProtocol, FieldKind::Combo, nullptr,
                  "RuleProtoChx"},
-                {"Source Port", "SrcPortEdit", Rule::SourcePort, FieldKind::Edit, "%i{n0x65535l5}",
+                {"Source Port", "SrcPortEdit", Ipv6Rule::SourcePort, FieldKind::Edit, "%i{n0x65535l5}",
                  "SrcPortChx"},
-                {"Source Port Mask", "SrcPortMaskEdit", Rule::MaskSourcePort, FieldKind::Edit, "%h{l4f}",
+                {"Source Port Mask", "SrcPortMaskEdit", Ipv6Rule::MaskSourcePort, FieldKind::Edit, "%h{l4f}",
                  "SrcPortMaskChx"},
-                {"Destination Port", "DesPortEdit", Rule::DestinationPort, FieldKind::Edit, "%i{n0x65535l5}",
-                 "DesPortChx"},
-                {"Destination Port Mask", "DesPortMaskEdit", Rule::MaskDestinationPort, FieldKind::Edit,
+                {"Destination Port", "DesPortEdit", Ipv6Rule::DestinationPort, FieldKind::Edit,
+                 "%i{n0x65535l5}", "DesPortChx"},
+                {"Destination Port Mask", "DesPortMaskEdit", Ipv6Rule::MaskDestinationPort, FieldKind::Edit,
                  "%h{l4f}", "DesPorMasktChx"},
-                {"VLAN-based VID", "VLANBasedVIDEdit", Rule::VlanBasedId, FieldKind::Edit, "%i{n1x4094l4}",
-                 "VLANBaseChkBox"},
-                {"Owner", "RuleOwnerComboBox", Rule::Owner, FieldKind::Combo},
-                {"Row Status", "RowComboBox", Rule::RowStatus, FieldKind::Combo, nullptr, "cbxRow"}},
-               kPermitNames),
-           .StatusVar = Rule::RowStatus,
-           .PortsVar = Rule::Port,
-           .VlanBasedVar = Rule::VlanBasedId,
-           .Permit = kPermitGroup,
+                {"VLAN-based VID", "VLANBasedVIDEdit", Ipv6Rule::VlanBasedId, FieldKind::Edit,
+                 "%i{n1x4094l4}", "VLANBaseChkBox"},
+                {"Owner", "RuleOwnerComboBox", Ipv6Rule::Owner, FieldKind::Combo},
+                {"Row Status", "RowComboBox", Ipv6Rule::RowStatus, FieldKind::Combo, nullptr, "cbxRow"}},
+               kIpv6PermitNames),
+           .StatusVar = Ipv6Rule::RowStatus,
+           .PortsVar = Ipv6Rule::Port,
+           .VlanBasedVar = Ipv6Rule::VlanBasedId,
+           .Permit = kIpv6PermitGroup,
            .CheckAllButton = "CheckButton",
            .ClearChecksButton = "UncheckButton",
            .DuplicateMessage =
@@ -91,8 +91,8 @@ TIpv6RuleForm::TIpv6RuleForm(QWidget* owner)
            .PermitMessage = "Permit option must be checked.",
            .EditStyle = AclRuleEditStyle::OneSet,
            .ConfirmDelete = "The Row Status destroy deletes this rule from the switch. Delete it?",
-           .Defaults = {{Rule::RuleProtocol, NoneTcpUdp::None}, {Rule::Owner, AclOwner::Acl}},
-           .ReadOnlyVars = {Rule::Owner}}) {
+           .Defaults = {{Ipv6Rule::RuleProtocol, NoneTcpUdp::None}, {Ipv6Rule::Owner, AclOwner::Acl}},
+           .ReadOnlyVars = {Ipv6Rule::Owner}}) {
     std::vector<ValidationRule> checks{
         {.Fails = [e = Edit("edtRuleID")] { return e->text().isEmpty(); },
          .Message = "Rule ID must be set.",
@@ -103,20 +103,20 @@ TIpv6RuleForm::TIpv6RuleForm(QWidget* owner)
     };
     for (const auto& [boxName, editName] : {std::pair{"cbxRuleSrcIpv6addrMask", "edtRuleSrcIpv6addrMask"},
                                             {"cbxRuleDstIpv6addrMask", "edtRuleDstIpv6addrMask"}}) {
-        checks.push_back(TickedButEmpty(Box(boxName), Edit(editName), kEmpty));
+        checks.push_back(TickedButEmpty(Box(boxName), Edit(editName), kIpv6RuleEmpty));
         checks.push_back(TickedButNotHex(Box(boxName), Edit(editName), &CheckIpv6Hex));
     }
     checks.push_back(
         TickedButEmpty(Box("SrcPortMaskChx"), Edit("SrcPortMaskEdit"), "Some checked field is empty."));
     checks.push_back(
         TickedButEmpty(Box("DesPorMasktChx"), Edit("DesPortMaskEdit"), "Some checked field is empty."));
-    checks.push_back(TickedButEmpty(Box("cbxRuleClass"), Edit("edtRuleClass"), kEmpty));
-    checks.push_back(TickedButEmpty(Box("cbxRuleFlowlabel"), Edit("edtRuleFlowlabel"), kEmpty));
+    checks.push_back(TickedButEmpty(Box("cbxRuleClass"), Edit("edtRuleClass"), kIpv6RuleEmpty));
+    checks.push_back(TickedButEmpty(Box("cbxRuleFlowlabel"), Edit("edtRuleFlowlabel"), kIpv6RuleEmpty));
     checks.push_back(
         TickedButNotHex(Box("cbxRuleFlowlabel"), Edit("edtRuleFlowlabel"), &CheckFlowLabelHexText));
     for (const auto& [boxName, editName] : {std::pair{"cbxRuleSrcIpv6addr", "edtRuleSrcIpv6addr"},
                                             {"cbxRuleDstIpv6addr", "edtRuleDstIpv6addr"}}) {
-        checks.push_back(TickedButEmpty(Box(boxName), Edit(editName), kEmpty));
+        checks.push_back(TickedButEmpty(Box(boxName), Edit(editName), kIpv6RuleEmpty));
         checks.push_back(TickedButNotHex(Box(boxName), Edit(editName), &CheckIpv6Hex));
     }
     for (ValidationRule& rule :
@@ -129,7 +129,7 @@ TIpv6RuleForm::TIpv6RuleForm(QWidget* owner)
                          {Box("cbxEnableDSCPValue"), Edit("DSCPEdit")},
                          {Box("cbxRepTosState"), Combo("RepTosStateComboBox")},
                          {Box("cbxRepTosValue"), Edit("TosValueEdit")}},
-                        kEmpty)) {
+                        kIpv6RuleEmpty)) {
         checks.push_back(std::move(rule));
     }
     checks.push_back(BothTicked(Box("cbxEnableReplaceDSCP"), Box("cbxRepTosState"),
@@ -141,12 +141,12 @@ TIpv6RuleForm::TIpv6RuleForm(QWidget* owner)
     for (ValidationRule& rule : TickedButEmpty({{Box("RuleProtoChx"), Combo("RuleProtoCombox")},
                                                 {Box("SrcPortChx"), Edit("SrcPortEdit")},
                                                 {Box("DesPortChx"), Edit("DesPortEdit")}},
-                                               kEmpty)) {
+                                               kIpv6RuleEmpty)) {
         checks.push_back(std::move(rule));
     }
     Validation = std::move(checks);
 
-    const PermitGroup permit = FindPermitGroup(*this, kPermitNames);
+    const PermitGroup permit = FindPermitGroup(*this, kIpv6PermitNames);
     SetFieldRules(PermitGroupRules(permit),
                   {permit.EnablePriority, permit.ReplaceDscp, permit.ReplaceTos, permit.Permit});
 }

@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr int kProfileVar = 0;
-constexpr int kAccessVar = 1;
+constexpr int kCounterProfileVar = 0;
+constexpr int kCounterAccessVar = 1;
 
 } // namespace
 
@@ -19,8 +19,8 @@ TAclCounterDialog::TAclCounterDialog(QWidget* owner, const AclCounterSpec& spec)
     Counters = AddRequest(
         {.Array = spec.Array,
          .Kind = MVT_UMV,
-         .Fields = {{.Name = "ProfileIDEdit", .Var = kProfileVar, .Rule = "%i{n1x255l3}"},
-                    {.Name = "AccessIDEdit", .Var = kAccessVar, .Rule = spec.AccessIdRule},
+         .Fields = {{.Name = "ProfileIDEdit", .Var = kCounterProfileVar, .Rule = "%i{n1x255l3}"},
+                    {.Name = "AccessIDEdit", .Var = kCounterAccessVar, .Rule = spec.AccessIdRule},
                     {"Counter State", "StateCBX", spec.StateVar, FieldKind::Combo}},
          .List = "ListView1",
          .Counter = "StaticText1",
@@ -39,7 +39,7 @@ TAclCounterDialog::TAclCounterDialog(QWidget* owner, const AclCounterSpec& spec)
 }
 
 void TAclCounterDialog::LockIds() {
-    for (int var : {kProfileVar, kAccessVar}) {
+    for (int var : {kCounterProfileVar, kCounterAccessVar}) {
         Counters->Control(var)->setEnabled(false);
     }
 }

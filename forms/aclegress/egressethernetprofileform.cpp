@@ -6,45 +6,45 @@
 #include "mib/oid_aclqos.h"
 #include "mib/optionvalues.h"
 
-namespace Profile = EgressAclRowStatusEthernetTypeTable;
+namespace MacProfile = EgressAclRowStatusEthernetTypeTable;
 
 TEgressEthetnetProfileForm::TEgressEthetnetProfileForm(QWidget* owner)
     : TAclProfileDialog(
           owner,
           {.Form = {.Width = 720, .Height = 560},
-           .Array = &Profile::Array,
-           .Fields = {{kEgressProfileIdCaption, "edtProfileID", Profile::ProfileId, FieldKind::Edit,
+           .Array = &MacProfile::Array,
+           .Fields = {{kEgressProfileIdCaption, "edtProfileID", MacProfile::ProfileId, FieldKind::Edit,
                        kEgressProfileIdRule},
-                      {.Name = "cbbRowStatus", .Var = Profile::RowStatus, .Kind = FieldKind::Combo},
-                      {.Name = "edtProfileName", .Var = Profile::ProfileName, .Rule = "%s"},
-                      {.Name = "cbbOptionVLAN", .Var = Profile::Vlan, .Kind = FieldKind::Combo},
-                      {"VLAN Mask (0-FFF)", "edtVLANMask", Profile::VlanMask, FieldKind::Edit, "%h{l4}"},
-                      {.Name = "cbbOption8021p", .Var = Profile::Var802_1p, .Kind = FieldKind::Combo},
-                      {.Name = "cbbOptionEthType", .Var = Profile::EthernetType, .Kind = FieldKind::Combo},
+                      {.Name = "cbbRowStatus", .Var = MacProfile::RowStatus, .Kind = FieldKind::Combo},
+                      {.Name = "edtProfileName", .Var = MacProfile::ProfileName, .Rule = "%s"},
+                      {.Name = "cbbOptionVLAN", .Var = MacProfile::Vlan, .Kind = FieldKind::Combo},
+                      {"VLAN Mask (0-FFF)", "edtVLANMask", MacProfile::VlanMask, FieldKind::Edit, "%h{l4}"},
+                      {.Name = "cbbOption8021p", .Var = MacProfile::Var802_1p, .Kind = FieldKind::Combo},
+                      {.Name = "cbbOptionEthType", .Var = MacProfile::EthernetType, .Kind = FieldKind::Combo},
                       {.Name = "cbbMacMaskState",
-                       .Var = Profile::MacAddressMaskState,
+                       .Var = MacProfile::MacAddressMaskState,
                        .Kind = FieldKind::Combo},
                       {.Name = "edtSrcMacMask",
-                       .Var = Profile::SourceMacAddressMask,
+                       .Var = MacProfile::SourceMacAddressMask,
                        .Rule = "%s{Z}",
                        .Check = &IsMacAddressText},
                       {.Name = "edtDstMacMask",
-                       .Var = Profile::DestinationMacAddressMask,
+                       .Var = MacProfile::DestinationMacAddressMask,
                        .Rule = "%s{Z}",
                        .Check = &IsMacAddressText},
-                      {.Name = "edtRuleEntries", .Var = Profile::UnusedRuleEntries, .Rule = "%i"}},
-           .IdVar = Profile::ProfileId,
-           .NameVar = Profile::ProfileName,
-           .StatusVar = Profile::RowStatus,
+                      {.Name = "edtRuleEntries", .Var = MacProfile::UnusedRuleEntries, .Rule = "%i"}},
+           .IdVar = MacProfile::ProfileId,
+           .NameVar = MacProfile::ProfileName,
+           .StatusVar = MacProfile::RowStatus,
            .BusyRefusal = "Get data not complet",
            .DuplicateIdMessage = "There is already a record with the same Profile ID. Please modified it.",
            .DuplicateNameMessage = "There is already a record with the same Name. Please modified it.",
-           .LeaveOutWhenEmpty = {Profile::VlanMask, Profile::SourceMacAddressMask,
-                                 Profile::DestinationMacAddressMask},
-           .ReadOnlyVars = {Profile::UnusedRuleEntries},
-           .Defaults = {{Profile::Vlan, EnabledDisabled::Disabled},
-                        {Profile::Var802_1p, EnabledDisabled::Disabled},
-                        {Profile::MacAddressMaskState, MacAddressMaskState::Other},
-                        {Profile::EthernetType, EnabledDisabled::Disabled}}}) {
+           .LeaveOutWhenEmpty = {MacProfile::VlanMask, MacProfile::SourceMacAddressMask,
+                                 MacProfile::DestinationMacAddressMask},
+           .ReadOnlyVars = {MacProfile::UnusedRuleEntries},
+           .Defaults = {{MacProfile::Vlan, EnabledDisabled::Disabled},
+                        {MacProfile::Var802_1p, EnabledDisabled::Disabled},
+                        {MacProfile::MacAddressMaskState, MacAddressMaskState::Other},
+                        {MacProfile::EthernetType, EnabledDisabled::Disabled}}}) {
     DescribeMacMaskProfile(*this);
 }

@@ -9,43 +9,46 @@
 #include <QCheckBox>
 #include <QLineEdit>
 
-namespace Rule = EgressAclRowStatusSourceMacAddressTable;
+namespace MacRule = EgressAclRowStatusSourceMacAddressTable;
 
 namespace {
 
-const EgressRuleVars kVars{.Status = Rule::RowStatus,
-                           .VlanBased = Rule::VlanBasedId,
-                           .Port = Rule::Port,
-                           .Permit = Rule::Permit,
-                           .EnablePriority = Rule::EnableReplacePriority,
-                           .Priority = Rule::ReplacePriority,
-                           .EnableDscp = Rule::EnableReplaceDscp,
-                           .Dscp = Rule::ReplaceDscp,
-                           .TimeRange = Rule::TimeRangeName};
-const PermitGroupNames kNames{.ReplaceDscpCaption = "Enable Replace DSCP"};
+const EgressRuleVars kMacRuleVars{.Status = MacRule::RowStatus,
+                                  .VlanBased = MacRule::VlanBasedId,
+                                  .Port = MacRule::Port,
+                                  .Permit = MacRule::Permit,
+                                  .EnablePriority = MacRule::EnableReplacePriority,
+                                  .Priority = MacRule::ReplacePriority,
+                                  .EnableDscp = MacRule::EnableReplaceDscp,
+                                  .Dscp = MacRule::ReplaceDscp,
+                                  .TimeRange = MacRule::TimeRangeName};
+const PermitGroupNames kMacRuleNames{.ReplaceDscpCaption = "Enable Replace DSCP"};
 
-constexpr const char* kEmpty = "Some check field is empty.";
+constexpr const char* kMacRuleEmpty = "Some check field is empty.";
 
-AclRuleSpec Description() {
+AclRuleSpec MacRuleDescription() {
     AclRuleSpec spec = EgressRuleSpec(
-        {.Width = 820, .Height = 760}, &Rule::Array,
+        {.Width = 820, .Height = 760}, &MacRule::Array,
         EgressRuleFields(
             {},
             {{"VLAN", "RuleVLANcbx", -1, FieldKind::Check},
-             {"VLAN ID", "RuleVIDEdit", Rule::VlanId, FieldKind::Edit, "%i{n1x4094l4}", "cbxVID"},
-             {"VLAN Mask (0-FFF)", "VLANMaskEdit", Rule::VlanMask, FieldKind::Edit, "%h{l4}", "cbxVLANMask"},
-             {"Source MAC Address", "SourceMACEdit", Rule::SourceMacAddress, FieldKind::Edit, "%h{l12}",
+             {"VLAN ID", "RuleVIDEdit", MacRule::VlanId, FieldKind::Edit, "%i{n1x4094l4}", "cbxVID"},
+             {"VLAN Mask (0-FFF)", "VLANMaskEdit", MacRule::VlanMask, FieldKind::Edit, "%h{l4}",
+              "cbxVLANMask"},
+             {"Source MAC Address", "SourceMACEdit", MacRule::SourceMacAddress, FieldKind::Edit, "%h{l12}",
               "cbxSource"},
-             {"Source MAC Address Mask  ", "MaskSourceEdit", Rule::MaskSourceMacAddress, FieldKind::Edit,
+             {"Source MAC Address Mask  ", "MaskSourceEdit", MacRule::MaskSourceMacAddress, FieldKind::Edit,
               "%h{l12}", "cbxMaskSource"},
-             {"Destination MAC Address", "DestMACEdit", Rule::DestinationMacAddress, FieldKind::Edit,
+             {"Destination MAC Address", "DestMACEdit", MacRule::DestinationMacAddress, FieldKind::Edit,
               "%h{l12}", "cbxDestination"},
-             {"Destination MAC Address Mask  ", "MaskDestinationEdit", Rule::MaskDestinationMacAddress,
+             {"Destination MAC Address Mask  ", "MaskDestinationEdit", MacRule::MaskDestinationMacAddress,
               FieldKind::Edit, "%h{l12}", "cbxMaskDestination"},
-             {"802.1p", "IEEE8021pEdit", Rule::Var802_1p, FieldKind::Edit, "%i{n0x7l1}", "cbxIEEE802dot1P"},
-             {"Ethernet Type", "EthTypeEdit", Rule::EtherType, FieldKind::Edit, "%h{l4f}", "cbxEtherType"}},
-            kVars, kNames),
-        kVars);
+             {"802.1p", "IEEE8021pEdit", MacRule::Var802_1p, FieldKind::Edit, "%i{n0x7l1}",
+              "cbxIEEE802dot1P"},
+             {"Ethernet Type", "EthTypeEdit", MacRule::EtherType, FieldKind::Edit, "%h{l4f}",
+              "cbxEtherType"}},
+            kMacRuleVars, kMacRuleNames),
+        kMacRuleVars);
     spec.AlsoChecked = {"RuleVLANcbx"};
     return spec;
 }
@@ -53,15 +56,15 @@ AclRuleSpec Description() {
 } // namespace
 
 TEgrssEthernetProfileRuleForm::TEgrssEthernetProfileRuleForm(QWidget* owner)
-    : TAclRuleDialog(owner, Description()) {
-    const EgressRuleRules shared = DescribeEgressRule(*this, kNames);
+    : TAclRuleDialog(owner, MacRuleDescription()) {
+    const EgressRuleRules shared = DescribeEgressRule(*this, kMacRuleNames);
     QCheckBox* vlanGroup = Box("RuleVLANcbx");
     std::vector<ValidationRule> checks{EmptyEdit(Edit("MaskIDEdit"), "Profile ID must be set."),
                                        EmptyEdit(Edit("AccessEdit"), "Access ID must be set.")};
     for (const std::vector<ValidationRule>& group :
          {TickedButEmptyWhile(
               vlanGroup, {{Box("cbxVID"), Edit("RuleVIDEdit")}, {Box("cbxVLANMask"), Edit("VLANMaskEdit")}},
-              kEmpty),
+              kMacRuleEmpty),
           TickedButEmpty({{Box("cbxSource"), Edit("SourceMACEdit")},
                           {Box("cbxDestination"), Edit("DestMACEdit")},
                           {Box("cbxIEEE802dot1P"), Edit("IEEE8021pEdit")},
@@ -71,7 +74,7 @@ TEgrssEthernetProfileRuleForm::TEgrssEthernetProfileRuleForm(QWidget* owner)
                           {Box("cbxEnableDSCPValue"), Edit("DSCPEdit")},
                           {Box("PortChkBox"), Edit("PortEdit")},
                           {Box("VLANBaseChkBox"), Edit("VLANBasedVIDEdit")}},
-                         kEmpty),
+                         kMacRuleEmpty),
           MacAddressChecks(*this)}) {
         checks.insert(checks.end(), group.begin(), group.end());
     }

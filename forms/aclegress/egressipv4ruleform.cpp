@@ -12,77 +12,78 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-namespace Rule = EgressAclRowStatusSourceIpAddressTable;
+namespace IpRule = EgressAclRowStatusSourceIpAddressTable;
 
 namespace {
 
-const EgressRuleVars kVars{.Status = Rule::RowStatus,
-                           .VlanBased = Rule::VlanBasedId,
-                           .Port = Rule::Port,
-                           .Permit = Rule::Permit,
-                           .EnablePriority = Rule::EnableReplacePriority,
-                           .Priority = Rule::ReplacePriority,
-                           .EnableDscp = Rule::EnableReplaceDscp,
-                           .Dscp = Rule::ReplaceDscp,
-                           .TimeRange = Rule::TimeRangeName};
-const PermitGroupNames kNames{
+const EgressRuleVars kIpRuleVars{.Status = IpRule::RowStatus,
+                                 .VlanBased = IpRule::VlanBasedId,
+                                 .Port = IpRule::Port,
+                                 .Permit = IpRule::Permit,
+                                 .EnablePriority = IpRule::EnableReplacePriority,
+                                 .Priority = IpRule::ReplacePriority,
+                                 .EnableDscp = IpRule::EnableReplaceDscp,
+                                 .Dscp = IpRule::ReplaceDscp,
+                                 .TimeRange = IpRule::TimeRangeName};
+const PermitGroupNames kIpRuleNames{
     .DscpEdit = "EnabledDSCPEdit", .PriorityRule = "%i{n0x7}", .ReplaceDscpCaption = "Enable Replace DSCP"};
 
-constexpr const char* kEmpty = "Some check field is empty.";
+constexpr const char* kIpRuleEmpty = "Some check field is empty.";
 
-AclRuleSpec Description() {
+AclRuleSpec IpRuleDescription() {
     AclRuleSpec spec = EgressRuleSpec(
-        {.Width = 860, .Height = 860}, &Rule::Array,
+        {.Width = 860, .Height = 860}, &IpRule::Array,
         EgressRuleFields(
             {.Access = "AccessIDEdit"},
             {{" VLAN", "RuleVLANcbx", -1, FieldKind::Check},
-             {"VLAN ID", "RuleVIDEdit", Rule::VlanId, FieldKind::Edit, "%i{n1x4094l4}", "cbxVID"},
-             {"VLAN Mask (0-FFF)", "VLANMaskEdit", Rule::VlanMask, FieldKind::Edit, "%h{l4}", "cbxVLANMask"},
-             {"Source IP Address", "SourceIPEdit", Rule::SourceIpAddress, FieldKind::Edit, "%s{I}",
+             {"VLAN ID", "RuleVIDEdit", IpRule::VlanId, FieldKind::Edit, "%i{n1x4094l4}", "cbxVID"},
+             {"VLAN Mask (0-FFF)", "VLANMaskEdit", IpRule::VlanMask, FieldKind::Edit, "%h{l4}",
+              "cbxVLANMask"},
+             {"Source IP Address", "SourceIPEdit", IpRule::SourceIpAddress, FieldKind::Edit, "%s{I}",
               "cbxSourceIP"},
-             {"Source IP Mask", "SourceIPMaskEdit", Rule::MaskSourceIpAddress, FieldKind::Edit, "%s",
+             {"Source IP Mask", "SourceIPMaskEdit", IpRule::MaskSourceIpAddress, FieldKind::Edit, "%s",
               "cbxSourceIPMask"},
-             {"Destination IP Address", "DestIPEdit", Rule::DestinationIpAddress, FieldKind::Edit, "%s{I}",
+             {"Destination IP Address", "DestIPEdit", IpRule::DestinationIpAddress, FieldKind::Edit, "%s{I}",
               "cbxDestIP"},
-             {"Destination IP Mask", "DestIPMaskEdit", Rule::MaskDestinationIpAddress, FieldKind::Edit, "%s",
-              "cbxDestIPMask"},
-             {"DSCP (0-63)", "DSCPEdit", Rule::Dscp, FieldKind::Edit, "%i{n0x63l2}", "cbxDscp"},
-             {"Protocol", "ProtocolComboBox", Rule::Protocol, FieldKind::Combo, nullptr, "cbxProtocol"},
-             {"Type", "TypeEdit", Rule::Type, FieldKind::Edit, "%i{n0x255}", "cbxType"},
-             {"Code", "CodeEdit", Rule::Code, FieldKind::Edit, "%i{n0x255}", "cbxCode"},
-             {"Source Port", "SourcePortEdit", Rule::SourcePort, FieldKind::Edit, "%i{n0x65535l5}",
+             {"Destination IP Mask", "DestIPMaskEdit", IpRule::MaskDestinationIpAddress, FieldKind::Edit,
+              "%s", "cbxDestIPMask"},
+             {"DSCP (0-63)", "DSCPEdit", IpRule::Dscp, FieldKind::Edit, "%i{n0x63l2}", "cbxDscp"},
+             {"Protocol", "ProtocolComboBox", IpRule::Protocol, FieldKind::Combo, nullptr, "cbxProtocol"},
+             {"Type", "TypeEdit", IpRule::Type, FieldKind::Edit, "%i{n0x255}", "cbxType"},
+             {"Code", "CodeEdit", IpRule::Code, FieldKind::Edit, "%i{n0x255}", "cbxCode"},
+             {"Source Port", "SourcePortEdit", IpRule::SourcePort, FieldKind::Edit, "%i{n0x65535l5}",
               "cbxSourcePort"},
-             {"Source Port Mask", "SourcePortMaskEdit", Rule::MaskSourcePort, FieldKind::Edit, "%h",
+             {"Source Port Mask", "SourcePortMaskEdit", IpRule::MaskSourcePort, FieldKind::Edit, "%h",
               "cbxSourcePortMask"},
-             {"Destination Port", "DestPortEdit", Rule::DestinationPort, FieldKind::Edit, "%i{n0x65535l5}",
+             {"Destination Port", "DestPortEdit", IpRule::DestinationPort, FieldKind::Edit, "%i{n0x65535l5}",
               "cbxDestPort"},
-             {"Destination Port Mask", "DestPortMaskEdit", Rule::MaskDestinationPort, FieldKind::Edit, "%h",
+             {"Destination Port Mask", "DestPortMaskEdit", IpRule::MaskDestinationPort, FieldKind::Edit, "%h",
               "cbxDestPortMask"},
-             {"Flag Bits", "FlagEdit", Rule::FlagBits, FieldKind::Edit, "%i{n0x63l2}", "cbxFBs"},
-             {"Protocol ID", "ProtocolIDEdit", Rule::ProtocolId, FieldKind::Edit, "%i{n0x255l3}",
+             {"Flag Bits", "FlagEdit", IpRule::FlagBits, FieldKind::Edit, "%i{n0x63l2}", "cbxFBs"},
+             {"Protocol ID", "ProtocolIDEdit", IpRule::ProtocolId, FieldKind::Edit, "%i{n0x255l3}",
               "cbxProtocolID"},
-             {"User (0-FFFFFFFF)", "UserEdit", Rule::UserDefine, FieldKind::Edit, "%h{l8f}", "cbxUser"},
-             {"User Mask (0-FFFFFFFF)", "UserMaskEdit", Rule::UserDefineMask, FieldKind::Edit, "%h{l8f}",
+             {"User (0-FFFFFFFF)", "UserEdit", IpRule::UserDefine, FieldKind::Edit, "%h{l8f}", "cbxUser"},
+             {"User Mask (0-FFFFFFFF)", "UserMaskEdit", IpRule::UserDefineMask, FieldKind::Edit, "%h{l8f}",
               "cbxUserMask"}},
-            kVars, kNames),
-        kVars);
+            kIpRuleVars, kIpRuleNames),
+        kIpRuleVars);
     spec.CheckAllButton = "CheckButton";
     spec.ClearChecksButton = "UncheckButton";
     spec.AlsoChecked = {"RuleVLANcbx"};
-    spec.Defaults[Rule::Protocol] = AclRuleProtocol::None;
+    spec.Defaults[IpRule::Protocol] = AclRuleProtocol::None;
     return spec;
 }
 
 } // namespace
 
-TEgressIPv4RuleForm::TEgressIPv4RuleForm(QWidget* owner) : TAclRuleDialog(owner, Description()) {
-    const EgressRuleRules shared = DescribeEgressRule(*this, kNames);
+TEgressIPv4RuleForm::TEgressIPv4RuleForm(QWidget* owner) : TAclRuleDialog(owner, IpRuleDescription()) {
+    const EgressRuleRules shared = DescribeEgressRule(*this, kIpRuleNames);
     QCheckBox* vlanGroup = Box("RuleVLANcbx");
     std::vector<ValidationRule> checks{EmptyEdit(Edit("MaskIDEdit"), "Profile ID must be set."),
                                        EmptyEdit(Edit("AccessIDEdit"), "Access ID must be set.")};
     for (ValidationRule& rule : TickedButEmptyWhile(
              vlanGroup, {{Box("cbxVID"), Edit("RuleVIDEdit")}, {Box("cbxVLANMask"), Edit("VLANMaskEdit")}},
-             kEmpty)) {
+             kIpRuleEmpty)) {
         checks.push_back(std::move(rule));
     }
     // A ticked address must be a dotted IPv4 address, the source's and the destination's alike; then the
@@ -92,7 +93,7 @@ TEgressIPv4RuleForm::TEgressIPv4RuleForm(QWidget* owner) : TAclRuleDialog(owner,
           {"cbxDestIP", "DestIPEdit", kInvalidIPv4Message},
           {"cbxSourceIPMask", "SourceIPMaskEdit", "Please enter a valid Source IPv4 Address Mask."},
           {"cbxDestIPMask", "DestIPMaskEdit", "Please enter a valid Destination IPv4 Address Mask."}}) {
-        checks.push_back(TickedButEmpty(Box(boxName), Edit(editName), kEmpty));
+        checks.push_back(TickedButEmpty(Box(boxName), Edit(editName), kIpRuleEmpty));
         checks.push_back(TickedButNotIpv4(Box(boxName), Edit(editName), message));
     }
     for (ValidationRule& rule : TickedButEmpty({{Box("cbxDscp"), Edit("DSCPEdit")},
@@ -109,7 +110,7 @@ TEgressIPv4RuleForm::TEgressIPv4RuleForm(QWidget* owner) : TAclRuleDialog(owner,
                                                 {Box("PortChkBox"), Edit("PortEdit")},
                                                 {Box("VLANBaseChkBox"), Edit("VLANBasedVIDEdit")},
                                                 {Box("cbxTimeRange"), Edit("TimeRangeEdit")}},
-                                               kEmpty)) {
+                                               kIpRuleEmpty)) {
         checks.push_back(std::move(rule));
     }
     Validation = std::move(checks);

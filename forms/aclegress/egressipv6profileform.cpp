@@ -7,31 +7,32 @@
 #include "mib/oid_aclqos.h"
 #include "mib/optionvalues.h"
 
-namespace Profile = EgressAclRowStatusIPv6AddressMaskStateTable;
+namespace Ipv6Profile = EgressAclRowStatusIPv6AddressMaskStateTable;
 
 TEgressIPv6ProfileForm::TEgressIPv6ProfileForm(QWidget* owner)
     : TAclProfileDialog(
           owner,
           {.Form = {.Width = 720, .Height = 560},
-           .Array = &Profile::Array,
-           .Fields = {{kEgressProfileIdCaption, "edtMaskID", Profile::ProfileId, FieldKind::Edit,
+           .Array = &Ipv6Profile::Array,
+           .Fields = {{kEgressProfileIdCaption, "edtMaskID", Ipv6Profile::ProfileId, FieldKind::Edit,
                        kEgressProfileIdRule},
-                      {.Name = "cbbRowStatus", .Var = Profile::RowStatus, .Kind = FieldKind::Combo},
-                      {.Name = "edtProfileName", .Var = Profile::ProfileName, .Rule = "%s{l32}"},
-                      {"Address Mask State", "cbxMaskState", Profile::IPv6AddressMaskState, FieldKind::Combo},
-                      {.Name = "edtSrcMask", .Var = Profile::SourceIPv6Mask, .Rule = "%s{l32f}"},
-                      {.Name = "edtDstMask", .Var = Profile::DestinationIPv6Mask, .Rule = "%s{l32f}"},
-                      {.Name = "ProtoTypeCombo", .Var = Profile::ProtocolType, .Kind = FieldKind::Combo},
-                      {.Name = "TCPOptionCombo", .Var = Profile::TcpOption, .Kind = FieldKind::Combo},
-                      {.Name = "UDPOptionCombo", .Var = Profile::UdpOption, .Kind = FieldKind::Combo},
-                      {"Source Port Mask", "SourcePortEdit", Profile::TcpUdpSourcePortMask, FieldKind::Edit,
-                       "%s{l4f}"},
-                      {"Desination Port Mask", "DstPortEdit", Profile::TcpUdpDestinationPortMask,
+                      {.Name = "cbbRowStatus", .Var = Ipv6Profile::RowStatus, .Kind = FieldKind::Combo},
+                      {.Name = "edtProfileName", .Var = Ipv6Profile::ProfileName, .Rule = "%s{l32}"},
+                      {"Address Mask State", "cbxMaskState", Ipv6Profile::IPv6AddressMaskState,
+                       FieldKind::Combo},
+                      {.Name = "edtSrcMask", .Var = Ipv6Profile::SourceIPv6Mask, .Rule = "%s{l32f}"},
+                      {.Name = "edtDstMask", .Var = Ipv6Profile::DestinationIPv6Mask, .Rule = "%s{l32f}"},
+                      {.Name = "ProtoTypeCombo", .Var = Ipv6Profile::ProtocolType, .Kind = FieldKind::Combo},
+                      {.Name = "TCPOptionCombo", .Var = Ipv6Profile::TcpOption, .Kind = FieldKind::Combo},
+                      {.Name = "UDPOptionCombo", .Var = Ipv6Profile::UdpOption, .Kind = FieldKind::Combo},
+                      {"Source Port Mask", "SourcePortEdit", Ipv6Profile::TcpUdpSourcePortMask,
                        FieldKind::Edit, "%s{l4f}"},
-                      {.Name = "edtEntries", .Var = Profile::UnusedRuleEntries, .Rule = "%i"}},
-           .IdVar = Profile::ProfileId,
-           .NameVar = Profile::ProfileName,
-           .StatusVar = Profile::RowStatus,
+                      {"Desination Port Mask", "DstPortEdit", Ipv6Profile::TcpUdpDestinationPortMask,
+                       FieldKind::Edit, "%s{l4f}"},
+                      {.Name = "edtEntries", .Var = Ipv6Profile::UnusedRuleEntries, .Rule = "%i"}},
+           .IdVar = Ipv6Profile::ProfileId,
+           .NameVar = Ipv6Profile::ProfileName,
+           .StatusVar = Ipv6Profile::RowStatus,
            .Counter = "Static",
            .RefreshButton = "GetButton",
            .AddButton = "AddButton",
@@ -40,13 +41,13 @@ TEgressIPv6ProfileForm::TEgressIPv6ProfileForm(QWidget* owner)
            .DuplicateNameMessage = "There is already a record with the same Profile Name. Please modify it.",
            .CheckFieldsFirst = true,
            .LeaveOutNoneOrOther = true,
-           .ReadOnlyVars = {Profile::UnusedRuleEntries},
-           .Defaults = {{Profile::IPv6AddressMaskState, Ipv6AddressMaskState::Other},
-                        {Profile::ProtocolType, NoneTcpUdp::None},
-                        {Profile::TcpOption, L4PortMaskState::Other},
-                        {Profile::UdpOption, L4PortMaskState::Other}}}) {
+           .ReadOnlyVars = {Ipv6Profile::UnusedRuleEntries},
+           .Defaults = {{Ipv6Profile::IPv6AddressMaskState, Ipv6AddressMaskState::Other},
+                        {Ipv6Profile::ProtocolType, NoneTcpUdp::None},
+                        {Ipv6Profile::TcpOption, L4PortMaskState::Other},
+                        {Ipv6Profile::UdpOption, L4PortMaskState::Other}}}) {
     DescribeIpv6Profile(*this, "IPv6 Profile ID must be set.", "Profile Name must be set.");
-    QWidget* status = ProfileRequest->Control(Profile::RowStatus);
+    QWidget* status = ProfileRequest->Control(Ipv6Profile::RowStatus);
     Validation.push_back({.Fails = [this] { return !StatusShows(*ProfileRequest, kRowStatusValues.Create); },
                           .Message = "Row Status must be createAndGo.",
                           .Focus = status});

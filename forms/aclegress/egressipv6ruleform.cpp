@@ -12,53 +12,54 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-namespace Rule = EgressAclRowStatusSourceIPv6AddressTable;
+namespace Ipv6Rule = EgressAclRowStatusSourceIPv6AddressTable;
 
 namespace {
 
-const EgressRuleVars kVars{.Status = Rule::RowStatus,
-                           .VlanBased = Rule::VlanBasedId,
-                           .Port = Rule::Port,
-                           .Permit = Rule::Permit,
-                           .EnablePriority = Rule::EnableReplacePriority,
-                           .Priority = Rule::ReplacePriority,
-                           .EnableDscp = Rule::EnableReplaceDscp,
-                           .Dscp = Rule::ReplaceDscp,
-                           .TimeRange = Rule::TimeRangeName};
-const PermitGroupNames kNames{.DscpEdit = "EnabledDSCPEdit",
-                              .EnablePriorityCaption = "Enable Replace Priority",
-                              .ReplaceDscpCaption = "Enable Replace DSCP"};
+const EgressRuleVars kIpv6RuleVars{.Status = Ipv6Rule::RowStatus,
+                                   .VlanBased = Ipv6Rule::VlanBasedId,
+                                   .Port = Ipv6Rule::Port,
+                                   .Permit = Ipv6Rule::Permit,
+                                   .EnablePriority = Ipv6Rule::EnableReplacePriority,
+                                   .Priority = Ipv6Rule::ReplacePriority,
+                                   .EnableDscp = Ipv6Rule::EnableReplaceDscp,
+                                   .Dscp = Ipv6Rule::ReplaceDscp,
+                                   .TimeRange = Ipv6Rule::TimeRangeName};
+const PermitGroupNames kIpv6RuleNames{.DscpEdit = "EnabledDSCPEdit",
+                                      .EnablePriorityCaption = "Enable Replace Priority",
+                                      .ReplaceDscpCaption = "Enable Replace DSCP"};
 
 constexpr const char* kChecked = "Some checked field is empty";
 
-AclRuleSpec Description() {
+AclRuleSpec Ipv6RuleDescription() {
     AclRuleSpec spec = EgressRuleSpec(
-        {.Width = 860, .Height = 760}, &Rule::Array,
+        {.Width = 860, .Height = 760}, &Ipv6Rule::Array,
         EgressRuleFields(
             {.Profile = "edtRuleID", .Access = "edtRuleAccessID"},
-            {{"Source IPv6 Address", "edtRuleSrcIpv6addr", Rule::SourceIPv6Address, FieldKind::Edit,
+            {{"Source IPv6 Address", "edtRuleSrcIpv6addr", Ipv6Rule::SourceIPv6Address, FieldKind::Edit,
               "%s{l32f}", "cbxRuleSrcIpv6addr"},
-             {"Source IPv6 Address Mask", "edtRuleSrcIpv6addrMask", Rule::MaskSourceIPv6Address,
+             {"Source IPv6 Address Mask", "edtRuleSrcIpv6addrMask", Ipv6Rule::MaskSourceIPv6Address,
               FieldKind::Edit, "%s{l32f}", "cbxRuleSrcIpv6addrMask"},
-             {"Destination IPv6 Address", "edtRuleDstIpv6addr", Rule::DestinationIPv6Address, FieldKind::Edit,
-              "%s{l32f}", "cbxRuleDstIpv6addr"},
-             {"Destination IPv6 Address Mask", "edtRuleDstIpv6addrMask", Rule::MaskDestinationIPv6Address,
+             {"Destination IPv6 Address", "edtRuleDstIpv6addr", Ipv6Rule::DestinationIPv6Address,
+              FieldKind::Edit, "%s{l32f}", "cbxRuleDstIpv6addr"},
+             {"Destination IPv6 Address Mask", "edtRuleDstIpv6addrMask", Ipv6Rule::MaskDestinationIPv6Address,
               FieldKind::Edit, "%s{l32f}", "cbxRuleDstIpv6addrMask"},
-             {"Rule Protocol", "RuleProtoCombox", Rule::Protocol, FieldKind::Combo, nullptr, "RuleProtoChx"},
-             {"Source Port", "SrcPortEdit", Rule::SourcePort, FieldKind::Edit, "%i{n0x65535l5}",
+             {"Rule Protocol", "RuleProtoCombox", Ipv6Rule::Protocol, FieldKind::Combo, nullptr,
+              "RuleProtoChx"},
+             {"Source Port", "SrcPortEdit", Ipv6Rule::SourcePort, FieldKind::Edit, "%i{n0x65535l5}",
               "SrcPortChx"},
-             {"Source Port Mask", "SrcPortMaskEdit", Rule::MaskSourcePort, FieldKind::Edit, "%h{l4f}",
+             {"Source Port Mask", "SrcPortMaskEdit", Ipv6Rule::MaskSourcePort, FieldKind::Edit, "%h{l4f}",
               "SrcPortMaskChx"},
-             {"Destination Port", "DesPortEdit", Rule::DestinationPort, FieldKind::Edit, "%i{n0x65535l5}",
+             {"Destination Port", "DesPortEdit", Ipv6Rule::DestinationPort, FieldKind::Edit, "%i{n0x65535l5}",
               "DesPortChx"},
-             {"Destination Port Mask", "DesPortMaskEdit", Rule::MaskDestinationPort, FieldKind::Edit,
+             {"Destination Port Mask", "DesPortMaskEdit", Ipv6Rule::MaskDestinationPort, FieldKind::Edit,
               "%h{l4f}", "DesPorMasktChx"}},
-            kVars, kNames),
-        kVars);
+            kIpv6RuleVars, kIpv6RuleNames),
+        kIpv6RuleVars);
     spec.CheckAllButton = "CheckButton";
     spec.ClearChecksButton = "UncheckButton";
     spec.PermitMessage = "Permit option must be checked.";
-    spec.Defaults[Rule::Protocol] = NoneTcpUdp::None;
+    spec.Defaults[Ipv6Rule::Protocol] = NoneTcpUdp::None;
     return spec;
 }
 
@@ -74,8 +75,8 @@ ValidationRule TickedButNotIpv6Hex(QCheckBox* box, QLineEdit* edit) {
 
 } // namespace
 
-TEgressIPv6RuleForm::TEgressIPv6RuleForm(QWidget* owner) : TAclRuleDialog(owner, Description()) {
-    const EgressRuleRules shared = DescribeEgressRule(*this, kNames);
+TEgressIPv6RuleForm::TEgressIPv6RuleForm(QWidget* owner) : TAclRuleDialog(owner, Ipv6RuleDescription()) {
+    const EgressRuleRules shared = DescribeEgressRule(*this, kIpv6RuleNames);
     std::vector<ValidationRule> checks{
         {.Fails = [e = Edit("edtRuleID")] { return e->text().isEmpty(); },
          .Message = "Profles ID must be set.",

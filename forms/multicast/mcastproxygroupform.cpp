@@ -6,14 +6,14 @@ int32_t ProxyGroupFamily = 0;
 
 namespace {
 
-namespace Igmp = McastProxyDownstreamVlanMemberPortsTable1;
-namespace Mld = McastProxyDownstreamVlanMemberPortsTable2;
+namespace IgmpMembers = McastProxyDownstreamVlanMemberPortsTable1;
+namespace MldMembers = McastProxyDownstreamVlanMemberPortsTable2;
 
-static_assert(int{Igmp::DestinationAddress} == Mld::DestinationAddress &&
-              int{Igmp::SourceAddress} == Mld::SourceAddress &&
-              int{Igmp::DownstreamVlanId} == Mld::DownstreamVlanId &&
-              int{Igmp::DownstreamVlanMemberPorts} == Mld::DownstreamVlanMemberPorts &&
-              int{Igmp::Status} == Mld::Status);
+static_assert(int{IgmpMembers::DestinationAddress} == MldMembers::DestinationAddress &&
+              int{IgmpMembers::SourceAddress} == MldMembers::SourceAddress &&
+              int{IgmpMembers::DownstreamVlanId} == MldMembers::DownstreamVlanId &&
+              int{IgmpMembers::DownstreamVlanMemberPorts} == MldMembers::DownstreamVlanMemberPorts &&
+              int{IgmpMembers::Status} == MldMembers::Status);
 
 constexpr int32_t kIgmpFamily = 1;
 
@@ -28,15 +28,15 @@ TMcastProxyGroupForm::TMcastProxyGroupForm(QWidget* owner)
     : TBasicForm(owner, {.Width = 631, .Height = 402}) {
     const bool igmp = ProxyGroupFamily == kIgmpFamily;
     ProxyGroupRequest =
-        AddRequest({.Array = igmp ? &Igmp::Array : &Mld::Array,
+        AddRequest({.Array = igmp ? &IgmpMembers::Array : &MldMembers::Array,
                     .Kind = static_cast<uint8_t>(igmp ? MVT_UMV : MVT_FMV),
-                    .Fields = {Key("Destination Address", "edtDstAddr", Igmp::DestinationAddress),
-                               Key("Source Address", "edtSrcAddr", Igmp::SourceAddress),
-                               Key("Downstream VLAN ID", "edtVLANID", Igmp::DownstreamVlanId),
-                               {"State", "ComboBox1", Igmp::Status, FieldKind::Combo},
+                    .Fields = {Key("Destination Address", "edtDstAddr", IgmpMembers::DestinationAddress),
+                               Key("Source Address", "edtSrcAddr", IgmpMembers::SourceAddress),
+                               Key("Downstream VLAN ID", "edtVLANID", IgmpMembers::DownstreamVlanId),
+                               {"State", "ComboBox1", IgmpMembers::Status, FieldKind::Combo},
                                {.Caption = "Member Ports",
                                 .Name = "PortSelector",
-                                .Var = Igmp::DownstreamVlanMemberPorts,
+                                .Var = IgmpMembers::DownstreamVlanMemberPorts,
                                 .Kind = FieldKind::Ports,
                                 .Panel = "StackingPortPanel"}},
                     .List = "ListView1",

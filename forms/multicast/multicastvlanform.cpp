@@ -13,33 +13,36 @@
 
 namespace {
 
-namespace Igmp = McastVlanNameTable;
-namespace Mld = McastVlanVlanNameTable;
+namespace IgmpVlan = McastVlanNameTable;
+namespace MldVlan = McastVlanVlanNameTable;
 
-static_assert(int{Igmp::Id} == Mld::VlanId && int{Igmp::Name} == Mld::VlanName &&
-              int{Igmp::SourcePorts} == Mld::SourcePort && int{Igmp::MemberPorts} == Mld::MemberPort &&
-              int{Igmp::TagMemberPorts} == Mld::TagMemberPort &&
-              int{Igmp::UntagSourcePorts} == Mld::UntagSourcePort && int{Igmp::State} == Mld::State &&
-              int{Igmp::ReplaceSourceAddressType} == Mld::ReplaceSourceAddressType &&
-              int{Igmp::ReplaceSourceAddress} == Mld::ReplaceSourceAddress &&
-              int{Igmp::RemapPriority} == Mld::RemapPriority &&
-              int{Igmp::ReplacePriority} == Mld::ReplacePriority &&
-              int{Igmp::ProfileIdList} == Mld::ProfileIdList && int{Igmp::RowStatus} == Mld::RowStatus);
+static_assert(int{IgmpVlan::Id} == MldVlan::VlanId && int{IgmpVlan::Name} == MldVlan::VlanName &&
+              int{IgmpVlan::SourcePorts} == MldVlan::SourcePort &&
+              int{IgmpVlan::MemberPorts} == MldVlan::MemberPort &&
+              int{IgmpVlan::TagMemberPorts} == MldVlan::TagMemberPort &&
+              int{IgmpVlan::UntagSourcePorts} == MldVlan::UntagSourcePort &&
+              int{IgmpVlan::State} == MldVlan::State &&
+              int{IgmpVlan::ReplaceSourceAddressType} == MldVlan::ReplaceSourceAddressType &&
+              int{IgmpVlan::ReplaceSourceAddress} == MldVlan::ReplaceSourceAddress &&
+              int{IgmpVlan::RemapPriority} == MldVlan::RemapPriority &&
+              int{IgmpVlan::ReplacePriority} == MldVlan::ReplacePriority &&
+              int{IgmpVlan::ProfileIdList} == MldVlan::ProfileIdList &&
+              int{IgmpVlan::RowStatus} == MldVlan::RowStatus);
 
-const MulticastVlanFamily kIgmp{.Array = &Igmp::Array,
-                                .Width = 736,
-                                .Height = 567,
-                                .TaggedTab = "Tagged Member Ports",
-                                .AddressType = 1,
-                                .ChecksIPv4Address = true,
-                                .AddressFollowsTypeInAddMode = false};
-const MulticastVlanFamily kMld{.Array = &Mld::Array,
-                               .Width = 734,
-                               .Height = 519,
-                               .TaggedTab = "Tag Member Ports",
-                               .AddressType = 2,
-                               .ChecksIPv4Address = false,
-                               .AddressFollowsTypeInAddMode = true};
+const MulticastVlanFamily kIgmpVlan{.Array = &IgmpVlan::Array,
+                                    .Width = 736,
+                                    .Height = 567,
+                                    .TaggedTab = "Tagged Member Ports",
+                                    .AddressType = 1,
+                                    .ChecksIPv4Address = true,
+                                    .AddressFollowsTypeInAddMode = false};
+const MulticastVlanFamily kMldVlan{.Array = &MldVlan::Array,
+                                   .Width = 734,
+                                   .Height = 519,
+                                   .TaggedTab = "Tag Member Ports",
+                                   .AddressType = 2,
+                                   .ChecksIPv4Address = false,
+                                   .AddressFollowsTypeInAddMode = true};
 
 // The selectors of the four port lists, in variable order.
 constexpr const char* kSelectors[] = {"SourceSelector", "MemberSelector", "TaggedSelector",
@@ -53,23 +56,24 @@ TMulticastVlanForm::TMulticastVlanForm(QWidget* owner, const MulticastVlanFamily
     MulticastVlanRequest = AddRequest(
         {.Array = family.Array,
          .Kind = MVT_UMV,
-         .Fields = {{"VLAN ID (2-4094)", "VlanIDEdit", Igmp::Id, FieldKind::Edit, "%i{n2x4094l4}"},
-                    {"VLAN Name", "VlanNameEdit", Igmp::Name, FieldKind::Edit, "%s{l32}"},
-                    {"VLAN State", "CBoxState", Igmp::State, FieldKind::Combo},
-                    {.Name = "RemapPriorityEdit", .Var = Igmp::RemapPriority, .Rule = "%i{n-1x7l2}"},
-                    {.Name = "CBoxType", .Var = Igmp::ReplaceSourceAddressType, .Kind = FieldKind::Combo},
-                    {.Name = "CBoxRaplacePriority", .Var = Igmp::ReplacePriority, .Kind = FieldKind::Combo},
-                    {"Replace Source IP", "RepalceIPEdit", Igmp::ReplaceSourceAddress, FieldKind::Edit, "%s"},
-                    {.Name = "ProfileIDListEdit", .Var = Igmp::ProfileIdList, .Rule = "%s"},
-                    {.Name = "CBoxStatus", .Var = Igmp::RowStatus, .Kind = FieldKind::Combo, .Hidden = true},
-                    {"Source Ports", kSelectors[0], Igmp::SourcePorts, FieldKind::Ports},
-                    {"Member Ports", kSelectors[1], Igmp::MemberPorts, FieldKind::Ports},
-                    {family.TaggedTab, kSelectors[2], Igmp::TagMemberPorts, FieldKind::Ports},
-                    {"Untagged Source Ports", kSelectors[3], Igmp::UntagSourcePorts, FieldKind::Ports}},
+         .Fields =
+             {{"VLAN ID (2-4094)", "VlanIDEdit", IgmpVlan::Id, FieldKind::Edit, "%i{n2x4094l4}"},
+              {"VLAN Name", "VlanNameEdit", IgmpVlan::Name, FieldKind::Edit, "%s{l32}"},
+              {"VLAN State", "CBoxState", IgmpVlan::State, FieldKind::Combo},
+              {.Name = "RemapPriorityEdit", .Var = IgmpVlan::RemapPriority, .Rule = "%i{n-1x7l2}"},
+              {.Name = "CBoxType", .Var = IgmpVlan::ReplaceSourceAddressType, .Kind = FieldKind::Combo},
+              {.Name = "CBoxRaplacePriority", .Var = IgmpVlan::ReplacePriority, .Kind = FieldKind::Combo},
+              {"Replace Source IP", "RepalceIPEdit", IgmpVlan::ReplaceSourceAddress, FieldKind::Edit, "%s"},
+              {.Name = "ProfileIDListEdit", .Var = IgmpVlan::ProfileIdList, .Rule = "%s"},
+              {.Name = "CBoxStatus", .Var = IgmpVlan::RowStatus, .Kind = FieldKind::Combo, .Hidden = true},
+              {"Source Ports", kSelectors[0], IgmpVlan::SourcePorts, FieldKind::Ports},
+              {"Member Ports", kSelectors[1], IgmpVlan::MemberPorts, FieldKind::Ports},
+              {family.TaggedTab, kSelectors[2], IgmpVlan::TagMemberPorts, FieldKind::Ports},
+              {"Untagged Source Ports", kSelectors[3], IgmpVlan::UntagSourcePorts, FieldKind::Ports}},
          .List = "LV_IGMPMulticastVlanEntry",
          .Counter = "StaticText1",
          .Gate = {.Refusal = "Get data not complete", .RefusesClose = true},
-         .Rows = {.Status = Igmp::RowStatus,
+         .Rows = {.Status = IgmpVlan::RowStatus,
                   .AfterModeChange = [this](bool editMode) { FollowMode(editMode); }},
          .Buttons = {RefreshButton("btnGet"), ChangeRowButton("btnSet", [this] { SetBtnClick(); }),
                      CreateRowButton("btnAdd", [this] { AddBtnClick(); }), DeleteRowButton("btnDelete"),
@@ -84,11 +88,12 @@ void TMulticastVlanForm::FollowMode(bool editMode) {
     FeatureRequest& request = *MulticastVlanRequest;
     editMode_ = editMode;
     if (!editMode) {
-        request.SelectOption(Igmp::State, EnabledDisabled::Enabled);
-        request.SelectOption(Igmp::ReplaceSourceAddressType, family_.AddressType);
-        request.SelectOption(Igmp::ReplacePriority, EnabledDisabled::Disabled);
+        request.SelectOption(IgmpVlan::State, EnabledDisabled::Enabled);
+        request.SelectOption(IgmpVlan::ReplaceSourceAddressType, family_.AddressType);
+        request.SelectOption(IgmpVlan::ReplacePriority, EnabledDisabled::Disabled);
     }
-    for (int var : {int{Igmp::State}, int{Igmp::ReplaceSourceAddressType}, int{Igmp::ProfileIdList}}) {
+    for (int var :
+         {int{IgmpVlan::State}, int{IgmpVlan::ReplaceSourceAddressType}, int{IgmpVlan::ProfileIdList}}) {
         request.Control(var)->setEnabled(editMode);
     }
     FollowType();
@@ -97,8 +102,9 @@ void TMulticastVlanForm::FollowMode(bool editMode) {
 void TMulticastVlanForm::FollowType() {
     auto* address = Find<QLineEdit>("RepalceIPEdit");
     auto* type = Find<QComboBox>("CBoxType");
-    const bool known = type->currentIndex() >= 0 && !MulticastVlanRequest->ShowsOption(
-                                                        Igmp::ReplaceSourceAddressType, UnknownIpv4::Unknown);
+    const bool known =
+        type->currentIndex() >= 0 &&
+        !MulticastVlanRequest->ShowsOption(IgmpVlan::ReplaceSourceAddressType, UnknownIpv4::Unknown);
     address->setEnabled((editMode_ || family_.AddressFollowsTypeInAddMode) && known);
 }
 
@@ -115,16 +121,16 @@ void TMulticastVlanForm::SetBtnClick() {
     // list always, also empty; the type as the user chose it; the row status active, so that a multicast
     // VLAN the switch holds out of service is put back into service.
     std::vector<int> leaveOut;
-    if (request.ControlText(Igmp::Name).isEmpty()) {
-        leaveOut.push_back(Igmp::Name);
+    if (request.ControlText(IgmpVlan::Name).isEmpty()) {
+        leaveOut.push_back(IgmpVlan::Name);
     }
-    if (request.ControlText(Igmp::ReplaceSourceAddress).isEmpty()) {
-        leaveOut.push_back(Igmp::ReplaceSourceAddress);
+    if (request.ControlText(IgmpVlan::ReplaceSourceAddress).isEmpty()) {
+        leaveOut.push_back(IgmpVlan::ReplaceSourceAddress);
     } else if (family_.ChecksIPv4Address && !ReplaceAddressPasses()) {
         return;
     }
-    if (request.ControlText(Igmp::RemapPriority).isEmpty()) {
-        leaveOut.push_back(Igmp::RemapPriority);
+    if (request.ControlText(IgmpVlan::RemapPriority).isEmpty()) {
+        leaveOut.push_back(IgmpVlan::RemapPriority);
     }
     request.Write({.Steps = {ChangeRowStep(request, leaveOut, ChangeWrites::ColumnsAndActive)},
                    .ReRead = ReReadAfterWrite::Always});
@@ -139,21 +145,22 @@ void TMulticastVlanForm::AddBtnClick() {
     }
     // A new multicast VLAN is created with its row status and remap priority, and its name, replace
     // address and profile ID list when given; its ports, state, type and replace priority follow by Set.
-    std::vector<int> leaveOut{Igmp::State,          Igmp::ReplaceSourceAddressType, Igmp::SourcePorts,
-                              Igmp::MemberPorts,    Igmp::TagMemberPorts,           Igmp::UntagSourcePorts,
-                              Igmp::ReplacePriority};
-    if (request.ControlText(Igmp::Name).isEmpty()) {
-        leaveOut.push_back(Igmp::Name);
+    std::vector<int> leaveOut{IgmpVlan::State,          IgmpVlan::ReplaceSourceAddressType,
+                              IgmpVlan::SourcePorts,    IgmpVlan::MemberPorts,
+                              IgmpVlan::TagMemberPorts, IgmpVlan::UntagSourcePorts,
+                              IgmpVlan::ReplacePriority};
+    if (request.ControlText(IgmpVlan::Name).isEmpty()) {
+        leaveOut.push_back(IgmpVlan::Name);
     }
-    if (request.ControlText(Igmp::ReplaceSourceAddress).isEmpty()) {
-        leaveOut.push_back(Igmp::ReplaceSourceAddress);
+    if (request.ControlText(IgmpVlan::ReplaceSourceAddress).isEmpty()) {
+        leaveOut.push_back(IgmpVlan::ReplaceSourceAddress);
     } else if (family_.ChecksIPv4Address &&
-               request.ShowsOption(Igmp::ReplaceSourceAddressType, family_.AddressType) &&
+               request.ShowsOption(IgmpVlan::ReplaceSourceAddressType, family_.AddressType) &&
                !ReplaceAddressPasses()) {
         return;
     }
-    if (request.ControlText(Igmp::ProfileIdList).isEmpty()) {
-        leaveOut.push_back(Igmp::ProfileIdList);
+    if (request.ControlText(IgmpVlan::ProfileIdList).isEmpty()) {
+        leaveOut.push_back(IgmpVlan::ProfileIdList);
     }
     bool portsTicked = false;
     for (const char* name : kSelectors) {
@@ -169,6 +176,6 @@ void TMulticastVlanForm::AddBtnClick() {
     request.Write({.Steps = {CreateRowStep(request, leaveOut)}, .ReRead = ReReadAfterWrite::Always});
 }
 
-TIGMPMulticastVlanForm::TIGMPMulticastVlanForm(QWidget* owner) : TMulticastVlanForm(owner, kIgmp) {}
+TIGMPMulticastVlanForm::TIGMPMulticastVlanForm(QWidget* owner) : TMulticastVlanForm(owner, kIgmpVlan) {}
 
-TmldMulticastVlanForm::TmldMulticastVlanForm(QWidget* owner) : TMulticastVlanForm(owner, kMld) {}
+TmldMulticastVlanForm::TmldMulticastVlanForm(QWidget* owner) : TMulticastVlanForm(owner, kMldVlan) {}

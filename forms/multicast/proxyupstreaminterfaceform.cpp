@@ -4,18 +4,22 @@
 
 namespace {
 
-namespace Igmp = McastProxyVlanIdTable1;
-namespace Mld = McastProxyVlanIdTable2;
+namespace IgmpUpstream = McastProxyVlanIdTable1;
+namespace MldUpstream = McastProxyVlanIdTable2;
 
-static_assert(int{Igmp::VlanId} == Mld::VlanId && int{Igmp::DynamicRouterPorts} == Mld::DynamicRouterPorts &&
-              int{Igmp::StaticRouterPorts} == Mld::StaticRouterPorts &&
-              int{Igmp::UnsolicitedReportInterval} == Mld::UnsolicitedReportInterval &&
-              int{Igmp::SourceIp} == Mld::SourceIp);
+static_assert(int{IgmpUpstream::VlanId} == MldUpstream::VlanId &&
+              int{IgmpUpstream::DynamicRouterPorts} == MldUpstream::DynamicRouterPorts &&
+              int{IgmpUpstream::StaticRouterPorts} == MldUpstream::StaticRouterPorts &&
+              int{IgmpUpstream::UnsolicitedReportInterval} == MldUpstream::UnsolicitedReportInterval &&
+              int{IgmpUpstream::SourceIp} == MldUpstream::SourceIp);
 
-const UpstreamFamily kIgmp{
-    .Array = &Igmp::Array, .Width = 650, .Height = 439, .SourceRule = "%s{l16}", .EditsNeedARow = false};
-const UpstreamFamily kMld{
-    .Array = &Mld::Array, .Width = 682, .Height = 448, .SourceRule = "%s", .EditsNeedARow = true};
+const UpstreamFamily kIgmpUpstream{.Array = &IgmpUpstream::Array,
+                                   .Width = 650,
+                                   .Height = 439,
+                                   .SourceRule = "%s{l16}",
+                                   .EditsNeedARow = false};
+const UpstreamFamily kMldUpstream{
+    .Array = &MldUpstream::Array, .Width = 682, .Height = 448, .SourceRule = "%s", .EditsNeedARow = true};
 
 } // namespace
 
@@ -26,15 +30,16 @@ TProxyUpstreamInterfaceForm::TProxyUpstreamInterfaceForm(QWidget* owner, const U
     UpstreamRequest = AddRequest(
         {.Array = family.Array,
          .Kind = MVT_UMV,
-         .Fields = {{.Name = "IndexEdit", .Var = Igmp::Index, .Rule = "%i"},
-                    {.Name = "VIDEdit", .Var = Igmp::VlanId, .Rule = "%i{n1x4094l4}"},
-                    {.Name = "IntervalTime", .Var = Igmp::UnsolicitedReportInterval, .Rule = "%i{n0x25l2}"},
-                    {"Source IP ", "edtIPAddress", Igmp::SourceIp, FieldKind::Edit, family.SourceRule},
-                    {.Name = "DynamicSelector",
-                     .Var = Igmp::DynamicRouterPorts,
-                     .Kind = FieldKind::Ports,
-                     .DisplayOnly = true},
-                    {.Name = "StaticSelector", .Var = Igmp::StaticRouterPorts, .Kind = FieldKind::Ports}},
+         .Fields =
+             {{.Name = "IndexEdit", .Var = IgmpUpstream::Index, .Rule = "%i"},
+              {.Name = "VIDEdit", .Var = IgmpUpstream::VlanId, .Rule = "%i{n1x4094l4}"},
+              {.Name = "IntervalTime", .Var = IgmpUpstream::UnsolicitedReportInterval, .Rule = "%i{n0x25l2}"},
+              {"Source IP ", "edtIPAddress", IgmpUpstream::SourceIp, FieldKind::Edit, family.SourceRule},
+              {.Name = "DynamicSelector",
+               .Var = IgmpUpstream::DynamicRouterPorts,
+               .Kind = FieldKind::Ports,
+               .DisplayOnly = true},
+              {.Name = "StaticSelector", .Var = IgmpUpstream::StaticRouterPorts, .Kind = FieldKind::Ports}},
          .List = "ListView1",
          .Counter = "StaticText1",
          .Gate = {.Refusal = "Get data not complete"},
@@ -54,17 +59,18 @@ TProxyUpstreamInterfaceForm::TProxyUpstreamInterfaceForm(QWidget* owner, const U
 }
 
 void TProxyUpstreamInterfaceForm::TakeInputOnlyWithARow(bool rowSelected) {
-    for (int var : {int{Igmp::VlanId}, int{Igmp::UnsolicitedReportInterval}, int{Igmp::SourceIp}}) {
+    for (int var : {int{IgmpUpstream::VlanId}, int{IgmpUpstream::UnsolicitedReportInterval},
+                    int{IgmpUpstream::SourceIp}}) {
         UpstreamRequest->Control(var)->setEnabled(rowSelected);
     }
     // The index is locked with a row selected, and takes no input without one either.
     if (!rowSelected) {
-        UpstreamRequest->Control(Igmp::Index)->setEnabled(false);
+        UpstreamRequest->Control(IgmpUpstream::Index)->setEnabled(false);
     }
 }
 
 TIGMPSnoopingProxyUpstreamInterfaceForm::TIGMPSnoopingProxyUpstreamInterfaceForm(QWidget* owner)
-    : TProxyUpstreamInterfaceForm(owner, kIgmp) {}
+    : TProxyUpstreamInterfaceForm(owner, kIgmpUpstream) {}
 
 TMLDSnoopingProxyUpstreamInterfaceForm::TMLDSnoopingProxyUpstreamInterfaceForm(QWidget* owner)
-    : TProxyUpstreamInterfaceForm(owner, kMld) {}
+    : TProxyUpstreamInterfaceForm(owner, kMldUpstream) {}

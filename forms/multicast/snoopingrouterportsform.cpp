@@ -4,15 +4,17 @@
 
 namespace {
 
-namespace Igmp = SnoopingStaticRouterPortsTable1;
-namespace Mld = SnoopingStaticRouterPortsTable2;
+namespace IgmpRouterPorts = SnoopingStaticRouterPortsTable1;
+namespace MldRouterPorts = SnoopingStaticRouterPortsTable2;
 
-static_assert(int{Igmp::StaticRouterPorts} == Mld::StaticRouterPorts &&
-              int{Igmp::DynamicRouterPorts} == Mld::DynamicRouterPorts &&
-              int{Igmp::ForbiddenRouterPorts} == Mld::ForbiddenRouterPorts);
+static_assert(int{IgmpRouterPorts::StaticRouterPorts} == MldRouterPorts::StaticRouterPorts &&
+              int{IgmpRouterPorts::DynamicRouterPorts} == MldRouterPorts::DynamicRouterPorts &&
+              int{IgmpRouterPorts::ForbiddenRouterPorts} == MldRouterPorts::ForbiddenRouterPorts);
 
-const RouterPortsFamily kIgmp{.Array = &Igmp::Array, .Kind = MVT_FMV, .Width = 655, .Height = 395};
-const RouterPortsFamily kMld{.Array = &Mld::Array, .Kind = MVT_UMV, .Width = 629, .Height = 462};
+const RouterPortsFamily kIgmpRouterPorts{
+    .Array = &IgmpRouterPorts::Array, .Kind = MVT_FMV, .Width = 655, .Height = 395};
+const RouterPortsFamily kMldRouterPorts{
+    .Array = &MldRouterPorts::Array, .Kind = MVT_UMV, .Width = 629, .Height = 462};
 
 } // namespace
 
@@ -22,12 +24,13 @@ TSnoopingRouterPortsForm::TSnoopingRouterPortsForm(QWidget* owner, const RouterP
     RouterPortRequest = AddRequest(
         {.Array = family.Array,
          .Kind = family.Kind,
-         .Fields = {{.Name = "stVlanID", .Var = Igmp::VlanId, .Kind = FieldKind::Text},
-                    {"Static Ports", "StaticSelector", Igmp::StaticRouterPorts, FieldKind::Ports},
-                    {"Forbidden Ports", "ForbiddenSelector", Igmp::ForbiddenRouterPorts, FieldKind::Ports},
+         .Fields = {{.Name = "stVlanID", .Var = IgmpRouterPorts::VlanId, .Kind = FieldKind::Text},
+                    {"Static Ports", "StaticSelector", IgmpRouterPorts::StaticRouterPorts, FieldKind::Ports},
+                    {"Forbidden Ports", "ForbiddenSelector", IgmpRouterPorts::ForbiddenRouterPorts,
+                     FieldKind::Ports},
                     {.Caption = "Dynamic Ports",
                      .Name = "DynamicSelector",
-                     .Var = Igmp::DynamicRouterPorts,
+                     .Var = IgmpRouterPorts::DynamicRouterPorts,
                      .Kind = FieldKind::Ports,
                      .DisplayOnly = true}},
          .List = "ListView1",
@@ -38,6 +41,7 @@ TSnoopingRouterPortsForm::TSnoopingRouterPortsForm(QWidget* owner, const RouterP
                      ChangeRowButton("btnSet"), StopButton("btnStop"), CloseButton("btnClose")}});
 }
 
-TIGMPRouterPortsForm::TIGMPRouterPortsForm(QWidget* owner) : TSnoopingRouterPortsForm(owner, kIgmp) {}
+TIGMPRouterPortsForm::TIGMPRouterPortsForm(QWidget* owner)
+    : TSnoopingRouterPortsForm(owner, kIgmpRouterPorts) {}
 
-TMLDRouterProtsForm::TMLDRouterProtsForm(QWidget* owner) : TSnoopingRouterPortsForm(owner, kMld) {}
+TMLDRouterProtsForm::TMLDRouterProtsForm(QWidget* owner) : TSnoopingRouterPortsForm(owner, kMldRouterPorts) {}

@@ -9,18 +9,20 @@
 
 namespace {
 
-namespace Igmp = SnoopingMemberPortsTable3;
-namespace Mld = SnoopingMemberPortsTable4;
+namespace IgmpStaticGroup = SnoopingMemberPortsTable3;
+namespace MldStaticGroup = SnoopingMemberPortsTable4;
 
-static_assert(int{Igmp::VlanId} == Mld::VlanId && int{Igmp::GroupAddress} == Mld::GroupAddress &&
-              int{Igmp::MemberPorts} == Mld::MemberPorts && int{Igmp::RowStatus} == Mld::RowStatus);
+static_assert(int{IgmpStaticGroup::VlanId} == MldStaticGroup::VlanId &&
+              int{IgmpStaticGroup::GroupAddress} == MldStaticGroup::GroupAddress &&
+              int{IgmpStaticGroup::MemberPorts} == MldStaticGroup::MemberPorts &&
+              int{IgmpStaticGroup::RowStatus} == MldStaticGroup::RowStatus);
 
 bool CheckIPv6Group(std::string_view text, QWidget* parent) {
     return CheckIPv6HexText(text, kIpv6InvalidValueMessage, parent);
 }
 
-const StaticGroupFamily kIgmp{
-    .Array = &Igmp::Array,
+const StaticGroupFamily kIgmpStaticGroup{
+    .Array = &IgmpStaticGroup::Array,
     .Width = 667,
     .Height = 432,
     .List = "LV_IGMPStaticGroupEntry",
@@ -30,15 +32,15 @@ const StaticGroupFamily kIgmp{
     .CheckAddress = [](std::string_view text, QWidget* parent) { return CheckIPv4Text(text, parent); },
     .InvalidAddressMessage = "IP Address in not valid."};
 
-const StaticGroupFamily kMld{.Array = &Mld::Array,
-                             .Width = 783,
-                             .Height = 464,
-                             .List = "LV_MLDStaticGroupEntry",
-                             .AddressCaption = "Group IPv6 Address",
-                             .AddressRule = "%s{l32}",
-                             .EmptyAddressMessage = "Group IPv6 Address need to input.",
-                             .CheckAddress = &CheckIPv6Group,
-                             .InvalidAddressMessage = "IPv6 Address in not valid."};
+const StaticGroupFamily kMldStaticGroup{.Array = &MldStaticGroup::Array,
+                                        .Width = 783,
+                                        .Height = 464,
+                                        .List = "LV_MLDStaticGroupEntry",
+                                        .AddressCaption = "Group IPv6 Address",
+                                        .AddressRule = "%s{l32}",
+                                        .EmptyAddressMessage = "Group IPv6 Address need to input.",
+                                        .CheckAddress = &CheckIPv6Group,
+                                        .InvalidAddressMessage = "IPv6 Address in not valid."};
 
 } // namespace
 
@@ -47,15 +49,20 @@ TSnoopingStaticGroupForm::TSnoopingStaticGroupForm(QWidget* owner, const StaticG
     StaticGroupRequest = AddRequest(
         {.Array = family.Array,
          .Kind = MVT_UMV,
-         .Fields = {{.Name = "VlanIDEdit", .Var = Igmp::VlanId, .Rule = "%i{n1x4094l4}"},
-                    {family.AddressCaption, "RepalceIPEdit", Igmp::GroupAddress, FieldKind::Edit,
+         .Fields = {{.Name = "VlanIDEdit", .Var = IgmpStaticGroup::VlanId, .Rule = "%i{n1x4094l4}"},
+                    {family.AddressCaption, "RepalceIPEdit", IgmpStaticGroup::GroupAddress, FieldKind::Edit,
                      family.AddressRule},
-                    {.Name = "CBoxStatus", .Var = Igmp::RowStatus, .Kind = FieldKind::Combo, .Hidden = true},
-                    {.Name = "MemberSelector", .Var = Igmp::MemberPorts, .Kind = FieldKind::Ports}},
+                    {.Name = "CBoxStatus",
+                     .Var = IgmpStaticGroup::RowStatus,
+                     .Kind = FieldKind::Combo,
+                     .Hidden = true},
+                    {.Name = "MemberSelector",
+                     .Var = IgmpStaticGroup::MemberPorts,
+                     .Kind = FieldKind::Ports}},
          .List = family.List,
          .Counter = "StaticText1",
          .Gate = {.Refusal = "Get data not complete", .RefusesClose = true},
-         .Rows = {.Status = Igmp::RowStatus},
+         .Rows = {.Status = IgmpStaticGroup::RowStatus},
          .Buttons = {RefreshButton("btnGet"),
                      // The member ports of the selected group with its row status active, so
                      // that a group the switch holds out of service is put back into service.
@@ -83,7 +90,7 @@ void TSnoopingStaticGroupForm::AddBtnClick() {
 }
 
 TIGMPSnoopingStaticGroupForm::TIGMPSnoopingStaticGroupForm(QWidget* owner)
-    : TSnoopingStaticGroupForm(owner, kIgmp) {}
+    : TSnoopingStaticGroupForm(owner, kIgmpStaticGroup) {}
 
 TMLDSnoopingStaticGroupForm::TMLDSnoopingStaticGroupForm(QWidget* owner)
-    : TSnoopingStaticGroupForm(owner, kMld) {}
+    : TSnoopingStaticGroupForm(owner, kMldStaticGroup) {}

@@ -16,7 +16,7 @@ namespace {
 namespace Mirror = MirrorLogicTargetPort;
 namespace Trunk = TrunkMasterPortTable;
 
-constexpr const char* kNoEntry = "Get data not complete";
+constexpr const char* kMirrorNoEntry = "Get data not complete";
 constexpr const char* kInvalidTarget = "Set valid target port";
 
 // What the switch holds after a write that stopped at a step: the steps are the target with the state,
@@ -44,7 +44,7 @@ TPortMirrorForm::TPortMirrorForm(QWidget* owner) : TFeatureForm(owner, {.Width =
                     {.Caption = "Unit : ", .Name = "UnitEdit", .Rule = "%u", .Hidden = true},
                     {"Ingress Port", "IngressPorts", Mirror::SourceIngress, FieldKind::PortGrid},
                     {"Egress Port", "EgressPorts", Mirror::SourceEgress, FieldKind::PortGrid}},
-         .Gate = {.Refusal = kNoEntry},
+         .Gate = {.Refusal = kMirrorNoEntry},
          .Buttons = {RefreshButton("BT_Refresh"),
                      {.Name = "BT_Set", .Caption = "Set Member", .Run = [this] { BT_SetClick(); }}}});
     // The trunk groups, read for the target check alone.
@@ -52,7 +52,7 @@ TPortMirrorForm::TPortMirrorForm(QWidget* owner) : TFeatureForm(owner, {.Width =
                                .Kind = MVT_UMV,
                                .Blocking = true,
                                .List = "LV_PortTrunk",
-                               .Gate = {.Refusal = kNoEntry},
+                               .Gate = {.Refusal = kMirrorNoEntry},
                                .Rows = {.Fixed = true}});
     TrunkRequest->ListView->hide();
     PortEdit = Find<QLineEdit>("PortEdit");

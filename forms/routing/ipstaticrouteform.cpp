@@ -13,7 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace Route = IpMgmtBackupStateWeightTable;
+namespace Ipv4Route = IpMgmtBackupStateWeightTable;
 
 namespace {
 
@@ -27,12 +27,12 @@ constexpr const char* kDefaultRouteQuestion =
 
 TIpStaticRouteForm::TIpStaticRouteForm(QWidget* owner) : TFeatureForm(owner, {.Width = 620, .Height = 380}) {
     RouteRequest =
-        AddRequest({.Array = &Route::Array,
+        AddRequest({.Array = &Ipv4Route::Array,
                     .Kind = MVT_UMV,
                     .List = "ListView1",
                     .Counter = "StaticText1",
                     .Gate = {.Refusal = "Get data not complete", .RefusesClose = true},
-                    .Rows = {.Status = Route::Status,
+                    .Rows = {.Status = Ipv4Route::Status,
                              .Values = kStaticStatusValues,
                              .NoRowRefusal = "Choose the item first."},
                     .Buttons = {RefreshButton("GetButton"),
@@ -46,13 +46,13 @@ TIpStaticRouteForm::TIpStaticRouteForm(QWidget* owner) : TFeatureForm(owner, {.W
     EditForm = new TFeatureSubDialog(
         this, *RouteRequest,
         {.Name = "IpStaticRouteEditForm",
-         .Fields = {{"Destination", "DesEdit", Route::RouteDestination, FieldKind::Edit, "%s{l16}"},
-                    {"Mask", "MaskEdit", Route::RouteMask, FieldKind::Edit, "%s{l16}"},
-                    {.Name = "NextHopEdit", .Var = Route::NextHop, .Rule = "%s{l16}"},
-                    {.Name = "BakeupComboBox", .Var = Route::BackupState, .Kind = FieldKind::Combo},
-                    {.Name = "MetricEdit", .Var = Route::Metric, .Rule = "%i{n1x65535l5}"},
-                    {.Name = "cbxStatus", .Var = Route::Status, .Kind = FieldKind::Combo},
-                    {.Name = "edtWeight", .Var = Route::Weight, .Rule = "%i{n0x8l1}"}},
+         .Fields = {{"Destination", "DesEdit", Ipv4Route::RouteDestination, FieldKind::Edit, "%s{l16}"},
+                    {"Mask", "MaskEdit", Ipv4Route::RouteMask, FieldKind::Edit, "%s{l16}"},
+                    {.Name = "NextHopEdit", .Var = Ipv4Route::NextHop, .Rule = "%s{l16}"},
+                    {.Name = "BakeupComboBox", .Var = Ipv4Route::BackupState, .Kind = FieldKind::Combo},
+                    {.Name = "MetricEdit", .Var = Ipv4Route::Metric, .Rule = "%i{n1x65535l5}"},
+                    {.Name = "cbxStatus", .Var = Ipv4Route::Status, .Kind = FieldKind::Combo},
+                    {.Name = "edtWeight", .Var = Ipv4Route::Weight, .Rule = "%i{n0x8l1}"}},
          .CloseCaption = "Close",
          .OnOpen = [this](bool) { ShowMode(defaultRoute_); },
          .Check = [this] { return defaultRoute_ ? ValidateDefaultRoute() : ValidateFields(); },
@@ -82,15 +82,15 @@ void TIpStaticRouteForm::ShowMode(bool defaultRoute) {
     defaultRoute_ = defaultRoute;
     EditForm->setWindowTitle(
         windowTitle() + (defaultRoute ? QStringLiteral(" (Add Default Route)") : QStringLiteral(" (Add)")));
-    for (int var : {Route::RouteDestination, Route::RouteMask}) {
+    for (int var : {Ipv4Route::RouteDestination, Ipv4Route::RouteMask}) {
         auto* edit = RouteRequest->ControlAs<QLineEdit>(var);
         if (defaultRoute) {
             edit->setText(kAnyAddress);
         }
         edit->setEnabled(!defaultRoute);
     }
-    RouteRequest->SelectOption(Route::Status, kStaticStatusValues.Create);
-    RouteRequest->Control(Route::Status)->setEnabled(false);
+    RouteRequest->SelectOption(Ipv4Route::Status, kStaticStatusValues.Create);
+    RouteRequest->Control(Ipv4Route::Status)->setEnabled(false);
 }
 
 bool TIpStaticRouteForm::AskForDefaultRoute() {
@@ -98,26 +98,28 @@ bool TIpStaticRouteForm::AskForDefaultRoute() {
         // The user means the default route: the dialog shows it, with the next hop as typed, for Set.
         ShowMode(true);
     } else {
-        RouteRequest->Control(Route::RouteDestination)->setFocus(Qt::OtherFocusReason);
+        RouteRequest->Control(Ipv4Route::RouteDestination)->setFocus(Qt::OtherFocusReason);
     }
     return true;
 }
 
 bool TIpStaticRouteForm::ValidateFields() {
     const auto text = [this](int var) { return FromWidgetText(RouteRequest->ControlText(var)); };
-    QWidget* destination = RouteRequest->Control(Route::RouteDestination);
-    QWidget* mask = RouteRequest->Control(Route::RouteMask);
+    QWidget* destination = RouteRequest->Control(Ipv4Route::RouteDestination);
+    QWidget* mask = RouteRequest->Control(Ipv4Route::RouteMask);
     if (!PassValidation(
-            {{[&] { return text(Route::RouteDestination).empty(); }, "Destination IP should be Set!",
+            {{[&] { return text(Ipv4Route::RouteDestination).empty(); }, "Destination IP should be Set!",
               destination},
-             {[&] { return text(Route::RouteDestination).size() > 16; }, "IP should be 16 bit", destination},
-             {[&] { return text(Route::RouteDestination) == kAnyAddress && AskForDefaultRoute(); }, ""},
-             {[&] { return text(Route::RouteDestination) == "255.255.255.255"; },
+             {[&] { return text(Ipv4Route::RouteDestination).size() > 16; }, "IP should be 16 bit",
+              destination},
+             {[&] { return text(Ipv4Route::RouteDestination) == kAnyAddress && AskForDefaultRoute(); }, ""},
+             {[&] { return text(Ipv4Route::RouteDestination) == "255.255.255.255"; },
               "Destination IP can not be 255.255.255.255", destination},
-             {[&] { return !ParseIPv4Text(text(Route::RouteDestination), EditForm); }, "", destination},
-             {[&] { return text(Route::RouteMask).empty(); }, "Mask should be Set", mask},
-             {[&] { return text(Route::RouteMask).size() > 16; }, "IP should be 16 bit", mask},
-             {[&] { return !IsStaticRouteMask(text(Route::RouteMask)); }, "Please input a valid mask", mask}},
+             {[&] { return !ParseIPv4Text(text(Ipv4Route::RouteDestination), EditForm); }, "", destination},
+             {[&] { return text(Ipv4Route::RouteMask).empty(); }, "Mask should be Set", mask},
+             {[&] { return text(Ipv4Route::RouteMask).size() > 16; }, "IP should be 16 bit", mask},
+             {[&] { return !IsStaticRouteMask(text(Ipv4Route::RouteMask)); }, "Please input a valid mask",
+              mask}},
             EditForm)) {
         return false;
     }
@@ -126,15 +128,17 @@ bool TIpStaticRouteForm::ValidateFields() {
 
 bool TIpStaticRouteForm::ValidateDefaultRoute() {
     const auto text = [this](int var) { return FromWidgetText(RouteRequest->ControlText(var)); };
-    QWidget* nextHop = RouteRequest->Control(Route::NextHop);
-    QWidget* metric = RouteRequest->Control(Route::Metric);
+    QWidget* nextHop = RouteRequest->Control(Ipv4Route::NextHop);
+    QWidget* metric = RouteRequest->Control(Ipv4Route::Metric);
     return PassValidation(
-        {{[&] { return text(Route::NextHop).empty(); }, "Next Hop should be Set", nextHop},
-         {[&] { return text(Route::NextHop).size() > 16; }, "Next Hop should be 16 bit", nextHop},
-         {[&] { return text(Route::NextHop) == kAnyAddress; }, "Next Hop can not be 0.0.0.0", nextHop},
-         {[&] { return text(Route::NextHop) == DeviceAddress; }, "Next Hop can not be itself", nextHop},
-         {[&] { return !ParseIPv4Text(text(Route::NextHop), EditForm); }, "", nextHop},
-         {[&] { return !text(Route::Metric).empty() && !ParseInteger(text(Route::Metric), 1, 65535); },
+        {{[&] { return text(Ipv4Route::NextHop).empty(); }, "Next Hop should be Set", nextHop},
+         {[&] { return text(Ipv4Route::NextHop).size() > 16; }, "Next Hop should be 16 bit", nextHop},
+         {[&] { return text(Ipv4Route::NextHop) == kAnyAddress; }, "Next Hop can not be 0.0.0.0", nextHop},
+         {[&] { return text(Ipv4Route::NextHop) == DeviceAddress; }, "Next Hop can not be itself", nextHop},
+         {[&] { return !ParseIPv4Text(text(Ipv4Route::NextHop), EditForm); }, "", nextHop},
+         {[&] {
+              return !text(Ipv4Route::Metric).empty() && !ParseInteger(text(Ipv4Route::Metric), 1, 65535);
+          },
           "Metric should between 1-65535", metric}},
         EditForm);
 }
@@ -142,7 +146,7 @@ bool TIpStaticRouteForm::ValidateDefaultRoute() {
 WritePlan TIpStaticRouteForm::AddPlan() {
     // The route is created valid; a field left empty is left out (the switch keeps its own value).
     std::vector<int> leaveOut;
-    for (int var : {Route::BackupState, Route::Metric, Route::Weight}) {
+    for (int var : {Ipv4Route::BackupState, Ipv4Route::Metric, Ipv4Route::Weight}) {
         if (RouteRequest->ControlText(var).isEmpty()) {
             leaveOut.push_back(var);
         }

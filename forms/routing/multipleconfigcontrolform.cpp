@@ -14,7 +14,7 @@ namespace Config = AgentActionTable1;
 namespace {
 
 // Three seconds for every answer.
-constexpr int32_t kTimeout = 300;
+constexpr int32_t kConfigTimeout = 300;
 // Activating a configuration: the progress runs for 15 ticks.
 constexpr int kActivationTicks = 15;
 
@@ -31,7 +31,7 @@ TMultipleConfigControlForm::TMultipleConfigControlForm(QWidget* owner)
                                              .Run = [this] { EditClick(); },
                                              .Mode = ButtonMode::RowMode},
                                             CloseButton("btnClose")}});
-    ConfigRequest->Timeout = kTimeout;
+    ConfigRequest->Timeout = kConfigTimeout;
     EditForm = new TFeatureSubDialog(
         this, *ConfigRequest,
         {.Name = "MultiConfigControlEditForm",

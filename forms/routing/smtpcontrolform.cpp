@@ -14,7 +14,7 @@ namespace Smtp = SmtpStatus;
 namespace {
 
 // Five seconds for every answer: the switch may take its time over the SMTP settings.
-constexpr int32_t kTimeout = 500;
+constexpr int32_t kSmtpTimeout = 500;
 
 } // namespace
 
@@ -35,7 +35,7 @@ TSMTPControlForm::TSMTPControlForm(QWidget* owner) : TFeatureForm(owner, {.Width
          .Buttons = {RefreshButton("Btn_Refresh"),
                      {.Name = "Btn_Set", .Caption = "Set", .Run = [this] { SetClick(); }},
                      CloseButton("Button1")}});
-    SmtpRequest->Timeout = kTimeout;
+    SmtpRequest->Timeout = kSmtpTimeout;
     SmtpRequest->Control(Smtp::SendTestStatus)->setEnabled(false);
 }
 

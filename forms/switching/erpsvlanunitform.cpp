@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kBlocks = 8;
 constexpr int kMaxRings = 4;
-constexpr int kHighestVlanId = 4094;
+constexpr int kHighestRingVlanId = 4094;
 constexpr const char* kBlockCaptions[kBlocks] = {"1-512",     "513-1024",  "1025-1536", "1537-2048",
                                                  "2049-2560", "2561-3072", "3073-3584", "3585-4094"};
 // The order of the checks of an Edit.
@@ -157,7 +157,7 @@ void ShowVlanLists(VkSNMPVarList& list) {
 
 bool VlanBlockListValid(int block, std::string_view list) {
     const int lowest = 512 * (block - 1) + 1;
-    const int highest = std::min(512 * block, kHighestVlanId);
+    const int highest = std::min(512 * block, kHighestRingVlanId);
     return VlanListWithin(list, lowest, highest);
 }
 

@@ -13,7 +13,7 @@
 #include <QPushButton>
 
 namespace Version = StpStpVersion;
-namespace Port = StpOperationHelloTimeTable;
+namespace MstpPort = StpOperationHelloTimeTable;
 
 namespace {
 
@@ -21,41 +21,43 @@ namespace {
 constexpr int32_t kPortStateTimeout = 300;
 
 // The writable columns besides the administration hello time.
-const std::vector<int> kOtherWritable = {
-    Port::StpPortEnable,     Port::ExternalPathCost, Port::Migration,      Port::AdministrationEdgePort,
-    Port::AdministrationP2p, Port::BpduFiltering,    Port::RestrictedRole, Port::RestrictedTcn};
+const std::vector<int> kOtherWritable = {MstpPort::StpPortEnable,     MstpPort::ExternalPathCost,
+                                         MstpPort::Migration,         MstpPort::AdministrationEdgePort,
+                                         MstpPort::AdministrationP2p, MstpPort::BpduFiltering,
+                                         MstpPort::RestrictedRole,    MstpPort::RestrictedTcn};
 
 // What the switch reports of the port (its number, the hello time and the edge and point-to-point
 // states in operation) is shown, never taken as input, whatever row is selected.
 std::vector<Field> EditFields() {
-    return {{.Name = "edtPortIndex", .Var = Port::Port, .Rule = "%u", .DisplayOnly = true},
-            {.Name = "edtOperHelloTime", .Var = Port::OperationHelloTime, .Rule = "%u", .DisplayOnly = true},
-            {.Name = "edtAdminHelloTime", .Var = Port::AdministrationHelloTime, .Rule = "%u"},
-            {.Name = "cbxPortEnable", .Var = Port::StpPortEnable, .Kind = FieldKind::Combo},
-            {.Name = "edtExtPathCost", .Var = Port::ExternalPathCost, .Rule = "%u"},
-            {.Name = "cbxMigration", .Var = Port::Migration, .Kind = FieldKind::Combo},
-            {.Name = "cbxAdminEdgePort", .Var = Port::AdministrationEdgePort, .Kind = FieldKind::Combo},
-            {.Name = "cbxOperEdgePort",
-             .Var = Port::OperationEdgePort,
-             .Kind = FieldKind::Combo,
-             .DisplayOnly = true},
-            {.Name = "cbxAdminP2P", .Var = Port::AdministrationP2p, .Kind = FieldKind::Combo},
-            {.Name = "cbxOperP2P", .Var = Port::OperationP2p, .Kind = FieldKind::Combo, .DisplayOnly = true},
-            {.Name = "cbxSTPlbd", .Var = Port::BpduFiltering, .Kind = FieldKind::Combo},
-            {.Name = "cbxSTPRole", .Var = Port::RestrictedRole, .Kind = FieldKind::Combo},
-            {.Name = "cbxSTPTCN", .Var = Port::RestrictedTcn, .Kind = FieldKind::Combo}};
+    return {
+        {.Name = "edtPortIndex", .Var = MstpPort::Port, .Rule = "%u", .DisplayOnly = true},
+        {.Name = "edtOperHelloTime", .Var = MstpPort::OperationHelloTime, .Rule = "%u", .DisplayOnly = true},
+        {.Name = "edtAdminHelloTime", .Var = MstpPort::AdministrationHelloTime, .Rule = "%u"},
+        {.Name = "cbxPortEnable", .Var = MstpPort::StpPortEnable, .Kind = FieldKind::Combo},
+        {.Name = "edtExtPathCost", .Var = MstpPort::ExternalPathCost, .Rule = "%u"},
+        {.Name = "cbxMigration", .Var = MstpPort::Migration, .Kind = FieldKind::Combo},
+        {.Name = "cbxAdminEdgePort", .Var = MstpPort::AdministrationEdgePort, .Kind = FieldKind::Combo},
+        {.Name = "cbxOperEdgePort",
+         .Var = MstpPort::OperationEdgePort,
+         .Kind = FieldKind::Combo,
+         .DisplayOnly = true},
+        {.Name = "cbxAdminP2P", .Var = MstpPort::AdministrationP2p, .Kind = FieldKind::Combo},
+        {.Name = "cbxOperP2P", .Var = MstpPort::OperationP2p, .Kind = FieldKind::Combo, .DisplayOnly = true},
+        {.Name = "cbxSTPlbd", .Var = MstpPort::BpduFiltering, .Kind = FieldKind::Combo},
+        {.Name = "cbxSTPRole", .Var = MstpPort::RestrictedRole, .Kind = FieldKind::Combo},
+        {.Name = "cbxSTPTCN", .Var = MstpPort::RestrictedTcn, .Kind = FieldKind::Combo}};
 }
 
 } // namespace
 
 std::optional<WritePlan> PortStateWritePlan(std::string_view stpVersion) {
     if (stpVersion == "stp" || stpVersion == "rstp") {
-        return WritePlan{.Steps = {{.LeaveOut = {Port::AdministrationHelloTime}}},
+        return WritePlan{.Steps = {{.LeaveOut = {MstpPort::AdministrationHelloTime}}},
                          .ReRead = ReReadAfterWrite::Always};
     }
     if (stpVersion == "mstp") {
         return WritePlan{
-            .Steps = {{.LeaveOut = kOtherWritable}, {.LeaveOut = {Port::AdministrationHelloTime}}},
+            .Steps = {{.LeaveOut = kOtherWritable}, {.LeaveOut = {MstpPort::AdministrationHelloTime}}},
             .ReRead = ReReadAfterWrite::Always};
     }
     return std::nullopt;
@@ -94,7 +96,7 @@ TMSTPPortStateForm::TMSTPPortStateForm(QWidget* owner) : TFeatureForm(owner, {.W
                                                 .Var = Version::StpVersion,
                                                 .Kind = FieldKind::Label,
                                                 .Hidden = true}}});
-    PortStateRequest = AddRequest({.Array = &Port::Array,
+    PortStateRequest = AddRequest({.Array = &MstpPort::Array,
                                    .Kind = MVT_UMV,
                                    .List = "lvMSTPPortState",
                                    .Counter = "StaticText1",

@@ -3,7 +3,7 @@
 #include "framework/bitnames.h"
 #include "mib/oid_bridging.h"
 
-namespace Port = PBridgeCapabilitiesTable;
+namespace CapabilityPort = PBridgeCapabilitiesTable;
 
 namespace {
 
@@ -23,7 +23,7 @@ std::string FormatCapabilities(std::string_view octets) {
 TPortCapabilities8021dForm::TPortCapabilities8021dForm(QWidget* owner)
     : TFeatureForm(owner, {.Width = 443, .Height = 263}) {
     CapabilitiesRequest = AddRequest(
-        {.Array = &Port::Array,
+        {.Array = &CapabilityPort::Array,
          .Kind = MVT_FMV,
          .List = "LV_dot1dPortCapabilitiesEntry",
          .Counter = "ST_Count",
@@ -31,7 +31,7 @@ TPortCapabilities8021dForm::TPortCapabilities8021dForm(QWidget* owner)
          .Buttons = {RefreshButton("RefreshBtn"), CloseButton("btn1")},
          // The value is a BITS octet string read as a display string: its text is the octets themselves.
          .OnRow = [](VkSNMPVarList& list) {
-             std::string& value = list.Item(Port::Capabilities).value;
+             std::string& value = list.Item(CapabilityPort::Capabilities).value;
              value = FormatCapabilities(value);
          }});
 }

@@ -7,7 +7,7 @@
 
 #include <QComboBox>
 
-namespace State = StpState;
+namespace StpGlobal = StpState;
 
 namespace {
 
@@ -19,19 +19,19 @@ constexpr int32_t kEnablingTimeout = 4500;
 TSpanningTreeAlgorithmForm::TSpanningTreeAlgorithmForm(QWidget* owner)
     : TFeatureForm(owner, {.Width = 361, .Height = 115}) {
     StateRequest =
-        AddRequest({.Array = &State::Array,
-                    .Fields = {{.Name = "ComboBox1", .Var = State::State, .Kind = FieldKind::Combo}},
+        AddRequest({.Array = &StpGlobal::Array,
+                    .Fields = {{.Name = "ComboBox1", .Var = StpGlobal::State, .Kind = FieldKind::Combo}},
                     .Buttons = {RefreshButton("GetButton"),
                                 {.Name = "SetButton", .Caption = "Set", .Run = [this] { SetButtonClick(); }},
                                 CloseButton("Button1")}});
 }
 
 void TSpanningTreeAlgorithmForm::SetButtonClick() {
-    if (StateRequest->ShowsOption(State::State, OtherDisabledEnabled::Disabled)) {
+    if (StateRequest->ShowsOption(StpGlobal::State, OtherDisabledEnabled::Disabled)) {
         StateRequest->Write(OneSet(ReReadAfterWrite::Always));
         return;
     }
-    if (!StateRequest->ShowsOption(State::State, OtherDisabledEnabled::Enabled)) {
+    if (!StateRequest->ShowsOption(StpGlobal::State, OtherDisabledEnabled::Enabled)) {
         return; // "other", or nothing read: nothing to write
     }
     if (AskOkCancel(QStringLiteral("To enabled STP may take a long time. Do you want to go on?"), this) !=

@@ -12,7 +12,7 @@
 #include <QFormLayout>
 #include <QLineEdit>
 
-namespace State = VoiceVlanVlanId;
+namespace VoiceState = VoiceVlanVlanId;
 namespace Settings = VoiceVlanPriority;
 namespace Ports = VoiceVlanMemberPortlist;
 
@@ -27,13 +27,13 @@ int32_t StateValue(VoiceVlanState state) {
 TVoiceVLANGlobalForm::TVoiceVLANGlobalForm(QWidget* owner)
     : TFeatureForm(owner, {.Width = 656, .Height = 307}) {
     VlanStateRequest = AddRequest(
-        {.Array = &State::Array,
+        {.Array = &VoiceState::Array,
          .Blocking = true,
          .Fields = {{"Voice VLAN ID", "tepVIDEdit"},
                     {"Global State", "tempGlobalComboBox", -1, FieldKind::Combo},
-                    {.Name = "VIDEdit", .Var = State::VlanId, .Rule = "%i{n1x4094l4}", .Hidden = true},
+                    {.Name = "VIDEdit", .Var = VoiceState::VlanId, .Rule = "%i{n1x4094l4}", .Hidden = true},
                     {.Name = "GlobalComboBox",
-                     .Var = State::GlobalState,
+                     .Var = VoiceState::GlobalState,
                      .Kind = FieldKind::Combo,
                      .Hidden = true}},
          .Buttons = {RefreshButton("btnGet"),
@@ -70,10 +70,10 @@ TVoiceVLANGlobalForm::TVoiceVLANGlobalForm(QWidget* owner)
 }
 
 std::optional<VoiceVlanState> TVoiceVLANGlobalForm::StateShown() const {
-    if (VlanStateRequest->ShowsOption(State::GlobalState, EnabledDisabled::Enabled)) {
+    if (VlanStateRequest->ShowsOption(VoiceState::GlobalState, EnabledDisabled::Enabled)) {
         return VoiceVlanState::Enabled;
     }
-    if (VlanStateRequest->ShowsOption(State::GlobalState, EnabledDisabled::Disabled)) {
+    if (VlanStateRequest->ShowsOption(VoiceState::GlobalState, EnabledDisabled::Disabled)) {
         return VoiceVlanState::Disabled;
     }
     return std::nullopt;
@@ -90,7 +90,7 @@ void TVoiceVLANGlobalForm::ShowStateRead(const VkSNMPError& error) {
     if (applying_ || stateReadFailed_) {
         return;
     }
-    tepVIDEdit->setText(VlanStateRequest->ControlText(State::VlanId));
+    tepVIDEdit->setText(VlanStateRequest->ControlText(VoiceState::VlanId));
     const std::optional<VoiceVlanState> state = StateShown();
     tempGlobalComboBox->setCurrentIndex(!state ? -1 : *state == VoiceVlanState::Enabled ? 0 : 1);
     if (state == VoiceVlanState::Enabled) {
@@ -131,7 +131,7 @@ void TVoiceVLANGlobalForm::ApplySettings() {
     const bool settingsChanged = SettingsTexts() != settingsRead_;
     const std::vector<VoiceVlanWrite> plan = PlanVoiceVlanWrites(
         {stateRead, wanted,
-         AsksForNewVlanId(idText, FromWidgetText(VlanStateRequest->ControlText(State::VlanId))),
+         AsksForNewVlanId(idText, FromWidgetText(VlanStateRequest->ControlText(VoiceState::VlanId))),
          settingsChanged});
     const bool withSettings = PlanWritesSettings(plan);
     // Every value is checked before the first SET: nothing is written on the way to a refusal.
@@ -142,9 +142,9 @@ void TVoiceVLANGlobalForm::ApplySettings() {
     std::vector<WriteStep> steps;
     int sent = 0;
     auto state = [this, &sent](int32_t value) {
-        return WriteStep{.LeaveOut = {State::VlanId}, .Prepare = [this, &sent, value] {
+        return WriteStep{.LeaveOut = {VoiceState::VlanId}, .Prepare = [this, &sent, value] {
                              ++sent;
-                             VlanStateRequest->SelectOption(State::GlobalState, value);
+                             VlanStateRequest->SelectOption(VoiceState::GlobalState, value);
                          }};
     };
     for (VoiceVlanWrite write : plan) {
@@ -159,7 +159,7 @@ void TVoiceVLANGlobalForm::ApplySettings() {
             steps.push_back(state(StateValue(*wanted)));
             break;
         case VoiceVlanWrite::VlanId:
-            steps.push_back({.LeaveOut = {State::GlobalState}, .Prepare = [this, &sent, &idText] {
+            steps.push_back({.LeaveOut = {VoiceState::GlobalState}, .Prepare = [this, &sent, &idText] {
                                  ++sent;
                                  Find<QLineEdit>("VIDEdit")->setText(ToWidgetText(idText));
                              }});
