@@ -60,8 +60,8 @@ endif()
 # per source (the sanitized build: 84 minutes of compiler and linker time -> 61). The sources of a
 # batch share one translation unit, so names private to a source (an anonymous namespace, a static)
 # must differ across the sources of its target: a repeated one fails the batch as a redefinition.
-# The feature dialogs' descriptions and the generated dictionary modules name their tables privately,
-# alike in every file, and compile one by one (forms/CMakeLists.txt, mib/CMakeLists.txt).
+# The generated dictionary modules name their tables privately, alike in every file, and compile one
+# by one (mib/CMakeLists.txt).
 option(KMR_UNITY_BUILD "Compile each target's sources in batches (unity build)" ON)
 set(CMAKE_UNITY_BUILD ${KMR_UNITY_BUILD})
 if(KMR_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
