@@ -34,12 +34,16 @@ scripts/install-deps.sh
 end
 
 begin build
-cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKMR_SANITIZE=ON -DKMR_WERROR=ON
+# Line tables are all the sanitizers' reports need (file and line of each frame); full debugging
+# information would cost a sixth more compiler time.
+cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DKMR_SANITIZE=ON \
+    -DKMR_WERROR=ON
 cmake --build build/asan -j "$jobs"
 end
 
 begin ctest
-(cd build/asan && ctest --output-on-failure -j "$jobs" --timeout 900)
+# Two cases per core: many of them wait on a simulated switch or a timer for part of their time.
+(cd build/asan && ctest --output-on-failure -j $((jobs * 2)) --timeout 900)
 end
 
 if [ -d fuzz ] && [ -f fuzz/CMakeLists.txt ]; then
