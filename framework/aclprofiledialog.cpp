@@ -8,9 +8,7 @@
 
 #include <algorithm>
 
-#include <QCheckBox>
 #include <QComboBox>
-#include <QLineEdit>
 
 namespace {
 
@@ -174,16 +172,4 @@ void TAclProfileDialog::AfterModeChange(bool editMode) {
     if (AfterFieldRules) {
         AfterFieldRules();
     }
-}
-
-QCheckBox* TAclProfileDialog::Box(const char* name) const {
-    return Find<QCheckBox>(name);
-}
-
-QLineEdit* TAclProfileDialog::Edit(const char* name) const {
-    return Find<QLineEdit>(name);
-}
-
-QComboBox* TAclProfileDialog::Combo(const char* name) const {
-    return Find<QComboBox>(name);
 }

@@ -10,10 +10,6 @@
 #include <map>
 #include <vector>
 
-class QLineEdit;
-class QComboBox;
-class QCheckBox;
-
 class FieldGroupRules;
 class QPushButton;
 
@@ -72,10 +68,6 @@ public:
     TAclProfileDialog(QWidget* owner, const AclProfileSpec& spec);
 
     FeatureRequest* ProfileRequest = nullptr;
-    // The dialog's controls by object name, typed (Find names a missing one).
-    QCheckBox* Box(const char* name) const;
-    QLineEdit* Edit(const char* name) const;
-    QComboBox* Combo(const char* name) const;
 
     // The dialog's checks in their order, run by Add.
     std::vector<ValidationRule> Validation;

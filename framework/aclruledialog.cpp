@@ -11,8 +11,6 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QComboBox>
-#include <QLineEdit>
 #include <QSignalBlocker>
 
 namespace {
@@ -400,16 +398,4 @@ void TAclRuleDialog::VlanBasedToggled(bool ticked) {
         PortSelector->UncheckAll();
         PortSelector->setEnabled(true);
     }
-}
-
-QCheckBox* TAclRuleDialog::Box(const char* name) const {
-    return Find<QCheckBox>(name);
-}
-
-QLineEdit* TAclRuleDialog::Edit(const char* name) const {
-    return Find<QLineEdit>(name);
-}
-
-QComboBox* TAclRuleDialog::Combo(const char* name) const {
-    return Find<QComboBox>(name);
 }

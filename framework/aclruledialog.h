@@ -11,8 +11,6 @@
 #include <map>
 #include <vector>
 
-class QLineEdit;
-class QComboBox;
 class QAbstractButton;
 class QCheckBox;
 
@@ -119,10 +117,6 @@ public:
     QCheckBox* VlanBasedBox = nullptr;
     // The box of the one port of a rule, in a dialog without a port selector.
     QCheckBox* PortBox = nullptr;
-    // The dialog's controls by object name, typed (Find names a missing one).
-    QCheckBox* Box(const char* name) const;
-    QLineEdit* Edit(const char* name) const;
-    QComboBox* Combo(const char* name) const;
 
     // The dialog's checks in their order, run by Add and Edit.
     std::vector<ValidationRule> Validation;

@@ -18,9 +18,12 @@
 #include <string_view>
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
@@ -566,4 +569,16 @@ void TFeatureForm::done(int result) {
     }
     ShutDown();
     QDialog::done(result);
+}
+
+QCheckBox* TFeatureForm::Box(const char* name) const {
+    return Find<QCheckBox>(name);
+}
+
+QLineEdit* TFeatureForm::Edit(const char* name) const {
+    return Find<QLineEdit>(name);
+}
+
+QComboBox* TFeatureForm::Combo(const char* name) const {
+    return Find<QComboBox>(name);
 }

@@ -14,8 +14,11 @@
 
 class AutoRefresh;
 class QAbstractButton;
+class QCheckBox;
+class QComboBox;
 class QFormLayout;
 class QLabel;
+class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QSplitter;
@@ -89,6 +92,10 @@ public:
         }
         return child;
     }
+    // The dialog's controls by object name, typed (Find names a missing one).
+    QCheckBox* Box(const char* name) const;
+    QLineEdit* Edit(const char* name) const;
+    QComboBox* Combo(const char* name) const;
 
     StatusTarget StatusLine;
     QStatusBar* StatusBar1 = nullptr;

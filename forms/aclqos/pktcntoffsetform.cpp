@@ -52,10 +52,6 @@ TPktCntOffsetForm::TPktCntOffsetForm(QWidget* owner, const PktCntOffsetSpec& spe
     AfterModeChange(false);
 }
 
-QLineEdit* TPktCntOffsetForm::Edit(const char* name) const {
-    return Find<QLineEdit>(name);
-}
-
 ValidationRule TPktCntOffsetForm::Required(const char* edit, const char* message) const {
     QLineEdit* control = Edit(edit);
     return {.Fails = [control] { return control->text().isEmpty(); }, .Message = message, .Focus = control};

@@ -39,7 +39,6 @@ public:
 protected:
     // The IDs of the row the dialog was opened for, shown from now on.
     void SetIds(const std::vector<QString>& ids);
-    QLineEdit* Edit(const char* name) const;
     // A check that fails when the edit is empty.
     ValidationRule Required(const char* edit, const char* message) const;
     // A check that fails when the edit holds three or more characters.
