@@ -44,10 +44,6 @@ bool IsOpenForInput(const QLineEdit* edit) {
            (edit->isWindow() || edit->isVisibleTo(edit->window()));
 }
 
-bool IsTable(uint8_t kind) {
-    return kind == MVT_FMV || kind == MVT_UMV;
-}
-
 } // namespace
 
 FeatureRequest::FeatureRequest(QWidget* owner, const MibVarDef* defs, uint8_t kind, int32_t indexCount)
@@ -160,7 +156,7 @@ QString FeatureRequest::ControlText(int var) const {
 }
 
 std::vector<int> FeatureRequest::UncheckedVars(int kept) const {
-    const int firstColumn = IsTable(VarList.Kind) ? VarList.IndexCount : 0;
+    const int firstColumn = IsWalkKind(VarList.Kind) ? VarList.IndexCount : 0;
     std::vector<int> unchecked;
     for (const BoundField& field : fields_) {
         if (field.Var < firstColumn || field.Var == kept || !field.Box) {
@@ -340,7 +336,7 @@ void FeatureRequest::PrepareSet() {
 }
 
 void FeatureRequest::RetakeSelectedIndex() {
-    if (!IsTable(VarList.Kind)) {
+    if (!IsWalkKind(VarList.Kind)) {
         return;
     }
     const int row = ListView->SelectedRow();
@@ -402,7 +398,7 @@ bool FeatureRequest::CheckWrite(const WritePlan& plan) {
 bool FeatureRequest::CheckEdits(const std::vector<int>& sent, bool values) {
     // The selected row names the row written, whatever its index edits hold.
     const bool rowIndex =
-        IndexFromSelectedRow && IsTable(VarList.Kind) && ListView && ListView->SelectedRow() >= 0;
+        IndexFromSelectedRow && IsWalkKind(VarList.Kind) && ListView && ListView->SelectedRow() >= 0;
     for (const WrittenEdit& written : EditsOf(sent)) {
         QLineEdit* edit = written.Edit;
         if (edit == nullptr || !IsOpenForInput(edit) || IsPlaceholder(FromWidgetText(edit->text()))) {

@@ -4,19 +4,19 @@
 #include "framework/featurerequest.h"
 #include "platform/appexception.h"
 #include "snmp/skipflagsguard.h"
+#include "snmp/vksnmperror.h"
 
 #include <exception>
 
 namespace {
 
-// Agent error statuses and the time-out, in the library's numbering (snmp/vksnmperror.h).
+// Agent error statuses, in the library's numbering (snmp/vksnmperror.h).
 constexpr int kFirstAgentError = -118;
 constexpr int kLastAgentError = -101;
-constexpr int kTimeout = -405;
 
 // Whether anything of the list would be sent: a writable variable that is not an index column.
 bool SendsAnything(const VkSNMPVarList& list) {
-    const bool table = list.Kind == MVT_FMV || list.Kind == MVT_UMV;
+    const bool table = IsWalkKind(list.Kind);
     for (int i = table ? list.IndexCount : 0; i < list.Count(); ++i) {
         if (list.IsWritable(i)) {
             return true;
@@ -133,7 +133,7 @@ WriteOutcome SetOutcomeOf(const VkSNMPError& outcome) {
     if (outcome.OutcomeUnknown != 0) {
         return WriteOutcome::Unknown;
     }
-    if (outcome.Code == kTimeout) {
+    if (outcome.Code == VkCode::TimedOut) {
         return WriteOutcome::TimedOut;
     }
     if (outcome.Code >= kFirstAgentError && outcome.Code <= kLastAgentError) {

@@ -695,7 +695,7 @@ std::string VkSNMPRequest2Edits::NothingToWriteReason() const {
 
 std::vector<int> VkSNMPRequest2Edits::VariablesLeftUnprepared() const {
     std::vector<int> left;
-    const bool table = VarList.Kind == MVT_FMV || VarList.Kind == MVT_UMV;
+    const bool table = IsWalkKind(VarList.Kind);
     for (int i = 0; i < VarList.Count() && static_cast<std::size_t>(i) < prepared_.size(); ++i) {
         if (prepared_[static_cast<std::size_t>(i)] != 0 || (table && i < VarList.IndexCount) ||
             !VarList.IsWritable(i)) {

@@ -137,7 +137,7 @@ bool VkSNMPVarList::IsWritable(int i) const {
     if ((access & VkAccess::invalid) != 0) {
         return false;
     }
-    return (access & VkAccess::writeonly) != 0 || ((Kind == MVT_FMV || Kind == MVT_UMV) && i < IndexCount);
+    return (access & VkAccess::writeonly) != 0 || (IsWalkKind(Kind) && i < IndexCount);
 }
 
 bool VkSNMPVarList::IsVisibleColumn(int i) const {
