@@ -51,6 +51,7 @@ if(KMR_PCH)
     file(CONFIGURE OUTPUT ${pch_source}
         CONTENT "// The anchor of the shared precompiled headers (see KmrCompileOptions.cmake).\n")
     add_library(kmr_pch STATIC ${pch_source})
+    set_target_properties(kmr_pch PROPERTIES AUTOMOC OFF)
     target_link_libraries(kmr_pch PRIVATE Qt6::Widgets kmr_compile_options)
     target_precompile_headers(kmr_pch PRIVATE ${KMR_PCH_HEADERS})
 endif()
@@ -82,6 +83,7 @@ function(kmr_use_pch target)
             file(CONFIGURE OUTPUT ${pch_source}
                 CONTENT "// The anchor of the tests' precompiled headers (see KmrCompileOptions.cmake).\n")
             add_library(kmr_test_pch STATIC ${pch_source})
+            set_target_properties(kmr_test_pch PROPERTIES AUTOMOC OFF)
             target_link_libraries(kmr_test_pch PRIVATE Qt6::Widgets GTest::gtest kmr_compile_options)
             target_precompile_headers(kmr_test_pch PRIVATE ${KMR_PCH_HEADERS} <gtest/gtest.h>)
         endif()
@@ -89,7 +91,8 @@ function(kmr_use_pch target)
     else()
         target_precompile_headers(${target} REUSE_FROM kmr_pch)
     endif()
-    # The moc output of a target parses little and loading the headers costs it more than they save.
+    # A target's own moc output is included by the sources it belongs to (see CMakeLists.txt); what is
+    # left in its mocs_compilation.cpp parses little, and loading the headers costs more than they save.
     get_target_property(binary_dir ${target} BINARY_DIR)
     set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp TARGET_DIRECTORY ${target}
         PROPERTIES SKIP_PRECOMPILE_HEADERS ON)

@@ -173,3 +173,5 @@ void TAclProfileDialog::AfterModeChange(bool editMode) {
         AfterFieldRules();
     }
 }
+
+#include "moc_aclprofiledialog.cpp"

@@ -399,3 +399,5 @@ void TAclRuleDialog::VlanBasedToggled(bool ticked) {
         PortSelector->setEnabled(true);
     }
 }
+
+#include "moc_aclruledialog.cpp"

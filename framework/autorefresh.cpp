@@ -38,3 +38,5 @@ void AutoRefresh::Tick() {
         ++started_;
     }
 }
+
+#include "moc_autorefresh.cpp"

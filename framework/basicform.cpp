@@ -213,3 +213,5 @@ UncheckedVarsSkipped::UncheckedVarsSkipped(const TBasicForm& form, VkSNMPRequest
         skips_.Skip(i);
     }
 }
+
+#include "moc_basicform.cpp"

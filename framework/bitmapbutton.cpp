@@ -14,3 +14,5 @@ void BitmapButton::RunClick() {
     Handler handler = OnClick;
     RunGuarded([&] { handler(this); }, window());
 }
+
+#include "moc_bitmapbutton.cpp"

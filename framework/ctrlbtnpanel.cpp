@@ -112,3 +112,5 @@ void TCtrlBtnPanel::ArrangeButtons() {
     setFixedWidth(2 * MarginLeft + width);
     resize(2 * MarginLeft + width, minimumHeight());
 }
+
+#include "moc_ctrlbtnpanel.cpp"

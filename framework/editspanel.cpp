@@ -409,3 +409,5 @@ void TEditsPanel::RowCheckClick(QObject*) {
         buttons->SetCheckedButton->setEnabled(CountChecked() > 0);
     }
 }
+
+#include "moc_editspanel.cpp"

@@ -582,3 +582,5 @@ QLineEdit* TFeatureForm::Edit(const char* name) const {
 QComboBox* TFeatureForm::Combo(const char* name) const {
     return Find<QComboBox>(name);
 }
+
+#include "moc_featureform.cpp"

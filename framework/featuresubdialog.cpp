@@ -115,3 +115,5 @@ WriteOutcome TFeatureSubDialog::Write() {
     }
     return lastOutcome_;
 }
+
+#include "moc_featuresubdialog.cpp"

@@ -99,3 +99,5 @@ void FieldGroupRules::Run(const FieldEffect& effect, int depth) {
         return;
     }
 }
+
+#include "moc_fieldgrouprules.cpp"

@@ -258,3 +258,5 @@ void KeepOnScreen(QWidget* window, ScreenFitArea* area) {
         new ScreenKeeper(window, area);
     }
 }
+
+#include "moc_formplacement.cpp"

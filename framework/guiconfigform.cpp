@@ -223,3 +223,5 @@ void TConfigForm::done(int result) {
     FormClose();
     QDialog::done(result);
 }
+
+#include "moc_guiconfigform.cpp"

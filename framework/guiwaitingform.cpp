@@ -60,3 +60,5 @@ void TGUIWaitingForm::Timer1Timer() {
 void TGUIWaitingForm::FormClose() {
     Timer1->stop();
 }
+
+#include "moc_guiwaitingform.cpp"

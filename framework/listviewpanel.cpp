@@ -61,3 +61,5 @@ void TListViewPanel::ArrangeCtrlBtn(TCtrlBtnPanel* buttons) {
     buttons->DeleteButton->setVisible(DeleteStatusIndex != -1);
     buttons->ArrangeButtons();
 }
+
+#include "moc_listviewpanel.cpp"

@@ -14,3 +14,5 @@ TMsgPanel::TMsgPanel(QWidget* owner) : QWidget(owner) {
     layout->addStretch();
     layout->addWidget(MsgBar);
 }
+
+#include "moc_msgpanel.cpp"

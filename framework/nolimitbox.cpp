@@ -89,3 +89,5 @@ NoLimitBox* BindNoLimit(VkSNMPRequest2Edits& request, int i, QCheckBox* box, QLi
         [guard] { return guard ? guard->Value() : std::string(); });
     return pair;
 }
+
+#include "moc_nolimitbox.cpp"

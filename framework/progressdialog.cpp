@@ -31,3 +31,5 @@ ProgressDialog::ProgressDialog(QWidget* parentWindow, int barWidth, int barMaxim
 void ProgressDialog::FormClose() {
     ProgressTimer->stop();
 }
+
+#include "moc_progressdialog.cpp"

@@ -13,3 +13,5 @@ void TProgressForm::ProgressTimerTimer() {
     }
     ProgressBar->setValue(ProgressBar->value() + 1);
 }
+
+#include "moc_progressform.cpp"

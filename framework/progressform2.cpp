@@ -21,3 +21,5 @@ void TProgressForm2::ProgressTimerTimer() {
     }
     ProgressBar->setValue(position);
 }
+
+#include "moc_progressform2.cpp"

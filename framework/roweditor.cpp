@@ -87,3 +87,5 @@ bool RowEditor::eventFilter(QObject* watched, QEvent* event) {
     }
     return QObject::eventFilter(watched, event);
 }
+
+#include "moc_roweditor.cpp"

@@ -179,3 +179,5 @@ void TSNMPEditorPanel::ClearChecksClick(QObject*) {
         }
     }
 }
+
+#include "moc_snmpeditorpanel.cpp"

@@ -425,3 +425,5 @@ void TSNMPListViewPanel::DeleteClick(QObject*) {
     }
     Buttons->RefreshButton->RunClick();
 }
+
+#include "moc_snmplistviewpanel.cpp"

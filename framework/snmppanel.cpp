@@ -180,3 +180,5 @@ TCtrlBtnPanel* HostButtonColumn(const QWidget* control) {
     TSNMPPanel* panel = HostPanel(control);
     return panel != nullptr ? panel->Buttons : nullptr;
 }
+
+#include "moc_snmppanel.cpp"

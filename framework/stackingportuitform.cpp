@@ -277,3 +277,5 @@ QWidget* AddPortSelectorPage(const QString& caption, TStackingPortUitForm* selec
     EmbedPortSelector(selector, sheet);
     return sheet;
 }
+
+#include "moc_stackingportuitform.cpp"

@@ -47,3 +47,5 @@ void TimedDialog::showEvent(QShowEvent* event) {
 void TimedDialog::closeEvent(QCloseEvent* event) {
     event->setAccepted(finished_);
 }
+
+#include "moc_timeddialog.cpp"

@@ -238,3 +238,5 @@ void BindUnitPortGrid(VkSNMPRequest2Edits& request, int i, UnitPortGrid* grid) {
             return OctetsToValueText(guard ? guard->PortList(kept) : kept, syntax);
         });
 }
+
+#include "moc_unitportgrid.cpp"

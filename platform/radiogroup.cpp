@@ -68,3 +68,5 @@ void RadioGroup::Rebuild() {
         button->setChecked(i == itemIndex_);
     }
 }
+
+#include "moc_radiogroup.cpp"

@@ -231,3 +231,5 @@ QVariant ReportListModel::headerData(int section, Qt::Orientation orientation, i
     }
     return columns_[static_cast<std::size_t>(section)].Caption;
 }
+
+#include "moc_reportlistmodel.cpp"

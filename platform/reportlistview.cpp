@@ -794,3 +794,5 @@ void ReportListView::OnSelectionChanged(const QItemSelection& selected, const QI
         OnSelectItem(this, row, true);
     }
 }
+
+#include "moc_reportlistview.cpp"

@@ -290,3 +290,5 @@ void VkEditConstraint::MoveFocusToNextControl(QLineEdit* edit) {
         },
         Qt::QueuedConnection);
 }
+
+#include "moc_vkeditconstraint.cpp"

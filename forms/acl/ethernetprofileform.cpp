@@ -48,3 +48,5 @@ TEthernetProfileForm::TEthernetProfileForm(QWidget* owner)
                         {MacProfile::EthernetType, EnabledDisabled::Disabled}}}) {
     DescribeMacMaskProfile(*this);
 }
+
+#include "moc_ethernetprofileform.cpp"

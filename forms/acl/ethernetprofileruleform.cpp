@@ -125,3 +125,5 @@ TEthernetProfileRuleForm::TEthernetProfileRuleForm(QWidget* owner)
     SetFieldRules(std::move(rules),
                   {permit.EnablePriority, permit.ReplaceDscp, permit.ReplaceTos, vlanGroup, permit.Permit});
 }
+
+#include "moc_ethernetprofileruleform.cpp"

@@ -68,3 +68,5 @@ TIPProfileForm::TIPProfileForm(QWidget* owner)
                                 .NameMissing = "IP Profile Name must be set.",
                                 .ProtocolIdChoice = "protocolID"});
 }
+
+#include "moc_ipprofileform.cpp"

@@ -149,3 +149,5 @@ TIPProfileRuleForm::TIPProfileRuleForm(QWidget* owner)
     SetFieldRules(std::move(rules), {permit.EnablePriority, permit.ReplaceDscp, permit.ReplaceTos, vlanGroup,
                                      protocol, source, destination, permit.Permit});
 }
+
+#include "moc_ipprofileruleform.cpp"

@@ -53,3 +53,5 @@ TIPv6ProfileForm::TIPv6ProfileForm(QWidget* owner)
                         {Ipv6Profile::Owner, AclOwner::Acl}}}) {
     DescribeIpv6Profile(*this, "IPv6 Mask ID must be set.", "IPv6 Mask Name must be set.");
 }
+
+#include "moc_ipv6profileform.cpp"

@@ -150,3 +150,5 @@ TIpv6RuleForm::TIpv6RuleForm(QWidget* owner)
     SetFieldRules(PermitGroupRules(permit),
                   {permit.EnablePriority, permit.ReplaceDscp, permit.ReplaceTos, permit.Permit});
 }
+
+#include "moc_ipv6ruleform.cpp"

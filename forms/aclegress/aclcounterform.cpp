@@ -67,3 +67,5 @@ TEgressACLCounterForm::TEgressACLCounterForm(QWidget* owner)
                                 .StateVar = EgressAclStateTable::State,
                                 .AccessIdRule = "%i{n0x500l3}",
                                 .RefreshRefusal = "Get data not complete."}) {}
+
+#include "moc_aclcounterform.cpp"

@@ -50,3 +50,5 @@ void TEgressACLPortGroupForm::btnAddClick() {
     }
     Groups->Write({.Steps = {CreateRowStep(*Groups)}, .ReRead = ReReadAfterWrite::Always});
 }
+
+#include "moc_egressaclportgroupform.cpp"

@@ -48,3 +48,5 @@ TEgressEthetnetProfileForm::TEgressEthetnetProfileForm(QWidget* owner)
                         {MacProfile::EthernetType, EnabledDisabled::Disabled}}}) {
     DescribeMacMaskProfile(*this);
 }
+
+#include "moc_egressethernetprofileform.cpp"

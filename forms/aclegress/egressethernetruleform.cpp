@@ -92,3 +92,5 @@ TEgrssEthernetProfileRuleForm::TEgrssEthernetProfileRuleForm(QWidget* owner)
                                                         Edit("RuleVIDEdit"), Edit("VLANMaskEdit")})),
                   shared.SourcesWith({vlanGroup}));
 }
+
+#include "moc_egressethernetruleform.cpp"

@@ -67,3 +67,5 @@ TEgressIPv4ProfileForm::TEgressIPv4ProfileForm(QWidget* owner)
     DescribeIpv4Profile(*this,
                         {.IdMissing = "Profile ID must be set.", .NameMissing = "Profile Name must be set."});
 }
+
+#include "moc_egressipv4profileform.cpp"

@@ -140,3 +140,5 @@ TEgressIPv4RuleForm::TEgressIPv4RuleForm(QWidget* owner) : TAclRuleDialog(owner,
     }
     SetFieldRules(shared.With(own), shared.SourcesWith({vlanGroup, protocol, source, destination}));
 }
+
+#include "moc_egressipv4ruleform.cpp"

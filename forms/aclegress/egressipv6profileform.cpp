@@ -52,3 +52,5 @@ TEgressIPv6ProfileForm::TEgressIPv6ProfileForm(QWidget* owner)
                           .Message = "Row Status must be createAndGo.",
                           .Focus = status});
 }
+
+#include "moc_egressipv6profileform.cpp"

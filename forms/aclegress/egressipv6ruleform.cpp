@@ -130,3 +130,5 @@ TEgressIPv6RuleForm::TEgressIPv6RuleForm(QWidget* owner) : TAclRuleDialog(owner,
                                {protocol, {}, {{A::Uncheck, portBoxes}, {A::Enable, ports}}}}),
                   shared.SourcesWith({protocol}));
 }
+
+#include "moc_egressipv6ruleform.cpp"

@@ -102,3 +102,5 @@ void TCoSBrandwidthctrlForm::EditClick() {
     }
     RateRequest->Write(OneSet(ReReadAfterWrite::OnSuccess));
 }
+
+#include "moc_cosbandwidthform.cpp"

@@ -234,3 +234,5 @@ TCPUFilterPktCntRuleForm::TCPUFilterPktCntRuleForm(QWidget* owner)
                                      {"cbxPayloadOff3", "PayloadOff3Edit"},
                                      {"cbxPayloadOff4", "PayloadOff4Edit"},
                                      {"cbxPayloadOff5", "PayloadOff5Edit"}}}) {}
+
+#include "moc_cpufilterruleform.cpp"

@@ -182,3 +182,5 @@ TPktCntOption3OffsetRuleForm::TPktCntOption3OffsetRuleForm(QWidget* owner)
 void TPktCntOption3OffsetRuleForm::SetRuleIds(const QString& profile, const QString& access) {
     SetIds({profile, access});
 }
+
+#include "moc_pktcntoffsetform.cpp"

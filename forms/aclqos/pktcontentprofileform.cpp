@@ -118,3 +118,5 @@ void TPktContentOption3ProfileForm::OffsetClick() {
         this, QStringLiteral("User Define Byte Mask Settings (Profile number : %1)").arg(profile),
         [&profile](TPktCntOption3OffsetForm& offsets) { offsets.SetProfileId(profile); });
 }
+
+#include "moc_pktcontentprofileform.cpp"

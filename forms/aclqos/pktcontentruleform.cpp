@@ -136,3 +136,5 @@ void TPktContentOption3RuleForm::OffsetClick() {
         this, QStringLiteral("User Define Byte Settings (Profile : %1, Access : %2)").arg(profile, access),
         [&](TPktCntOption3OffsetRuleForm& offsets) { offsets.SetRuleIds(profile, access); });
 }
+
+#include "moc_pktcontentruleform.cpp"

@@ -97,3 +97,5 @@ TDSCPMapColorControlForm::TDSCPMapColorControlForm(QWidget* owner)
                       {.Name = "DSCPIndexEdit", .Var = DscpMap::DscpIndex, .Rule = "%i{n0x63l2}"},
                       {.Name = "PriorityEdit", .Var = DscpMap::Var802_1pPriority, .Rule = "%i{n0x7l1}"},
                       {.Name = "NewDSCPEdit", .Var = DscpMap::NewDscp, .Rule = "%i{n0x63l2}"}}}) {}
+
+#include "moc_qosportmapform.cpp"

@@ -37,3 +37,5 @@ void TQoSScheduleGroupForm::EditClick() {
     }
     GroupRequest->Write(OneSet(ReReadAfterWrite::Always));
 }
+
+#include "moc_qosschedulegroupform.cpp"

@@ -46,3 +46,5 @@ void TMulticastFilterInformationForm::AddBtnClick() {
     }
     Request->Write(OneSet(ReReadAfterWrite::OnSuccess));
 }
+
+#include "moc_multicastfilterinformationform.cpp"

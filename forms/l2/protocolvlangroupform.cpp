@@ -41,3 +41,5 @@ void TProtocolVLANGroupForm::AddButtonClick() {
     // The table is read again whatever the answer.
     GroupRequest->Write(OneSet(ReReadAfterWrite::Always));
 }
+
+#include "moc_protocolvlangroupform.cpp"

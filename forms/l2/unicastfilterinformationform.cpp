@@ -49,3 +49,5 @@ void TUnicastFilterInformationForm::DeleteBtnClick() {
     // The allowed ports stay as they are; the table is read again whatever the answer.
     Request->Write({.Steps = {DeleteRowStep(*Request)}, .ReRead = ReReadAfterWrite::Always});
 }
+
+#include "moc_unicastfilterinformationform.cpp"

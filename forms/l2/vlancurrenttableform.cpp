@@ -20,3 +20,5 @@ TVLanCurrentTableForm::TVLanCurrentTableForm(QWidget* owner)
         {.Array = &Deletes::Array,
          .Fields = {{"VLAN Delete Numbers", "VlanNumDeletes", Deletes::VlanNumDeletes, FieldKind::Text}}});
 }
+
+#include "moc_vlancurrenttableform.cpp"

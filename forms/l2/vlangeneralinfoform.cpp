@@ -17,3 +17,5 @@ TVLanGeneralInfoForm::TVLanGeneralInfoForm(QWidget* owner)
                      {.Name = "SetBtn", .Caption = "Set", .Run = [this] { BasicRequest->Write(OneSet()); }},
                      CloseButton("btn1")}});
 }
+
+#include "moc_vlangeneralinfoform.cpp"

@@ -27,3 +27,5 @@ TVLanPortInfomationForm::TVLanPortInfomationForm(QWidget* owner)
                       .Run = [this] { PortVlanRequest->Write(OneSet(ReReadAfterWrite::OnSuccess)); }},
                      CloseButton("btn1")}});
 }
+
+#include "moc_vlanportinfomationform.cpp"

@@ -48,3 +48,5 @@ void TVlanStaticForm::AddBtnClick() {
                                                        Static::UntaggedPorts, Static::RowStatus}}},
                                .ReRead = ReReadAfterWrite::Always});
 }
+
+#include "moc_vlanstaticform.cpp"

@@ -58,3 +58,5 @@ TTpGroupDestinationForwardedForm::TTpGroupDestinationForwardedForm(QWidget* owne
                     .List = "LV_dot1qTpGroupEntry",
                     .Buttons = {RefreshButton("RefreshBtn")}});
 }
+
+#include "moc_forwardingforms.cpp"

@@ -58,3 +58,5 @@ void TMcastProxyGroupForm::ResetEditor() {
     // The kit has emptied every field, the port boxes unticked; the state shows its first item.
     ResetControls(GovernedControls);
 }
+
+#include "moc_mcastproxygroupform.cpp"

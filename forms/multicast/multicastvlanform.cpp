@@ -179,3 +179,5 @@ void TMulticastVlanForm::AddBtnClick() {
 TIGMPMulticastVlanForm::TIGMPMulticastVlanForm(QWidget* owner) : TMulticastVlanForm(owner, kIgmpVlan) {}
 
 TmldMulticastVlanForm::TmldMulticastVlanForm(QWidget* owner) : TMulticastVlanForm(owner, kMldVlan) {}
+
+#include "moc_multicastvlanform.cpp"

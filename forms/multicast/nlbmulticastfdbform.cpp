@@ -67,3 +67,5 @@ void TNLBMulticastFDBForm::DeleteBtnClick() {
     }
     Request->Write({.Steps = {DeleteRowStep(*Request)}, .ReRead = ReReadAfterWrite::Always});
 }
+
+#include "moc_nlbmulticastfdbform.cpp"

@@ -74,3 +74,5 @@ TIGMPSnoopingProxyUpstreamInterfaceForm::TIGMPSnoopingProxyUpstreamInterfaceForm
 
 TMLDSnoopingProxyUpstreamInterfaceForm::TMLDSnoopingProxyUpstreamInterfaceForm(QWidget* owner)
     : TProxyUpstreamInterfaceForm(owner, kMldUpstream) {}
+
+#include "moc_proxyupstreaminterfaceform.cpp"

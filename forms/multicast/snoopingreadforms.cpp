@@ -117,3 +117,5 @@ TSnoopingGroupForm::TSnoopingGroupForm(QWidget* owner, const SnoopingTableFamily
 TIGMPSnoopingGroupForm::TIGMPSnoopingGroupForm(QWidget* owner) : TSnoopingGroupForm(owner, kIgmpGroup) {}
 
 TMLDSnoopingGroupForm::TMLDSnoopingGroupForm(QWidget* owner) : TSnoopingGroupForm(owner, kMldGroup) {}
+
+#include "moc_snoopingreadforms.cpp"

@@ -45,3 +45,5 @@ TIGMPRouterPortsForm::TIGMPRouterPortsForm(QWidget* owner)
     : TSnoopingRouterPortsForm(owner, kIgmpRouterPorts) {}
 
 TMLDRouterProtsForm::TMLDRouterProtsForm(QWidget* owner) : TSnoopingRouterPortsForm(owner, kMldRouterPorts) {}
+
+#include "moc_snoopingrouterportsform.cpp"

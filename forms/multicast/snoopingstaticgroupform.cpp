@@ -94,3 +94,5 @@ TIGMPSnoopingStaticGroupForm::TIGMPSnoopingStaticGroupForm(QWidget* owner)
 
 TMLDSnoopingStaticGroupForm::TMLDSnoopingStaticGroupForm(QWidget* owner)
     : TSnoopingStaticGroupForm(owner, kMldStaticGroup) {}
+
+#include "moc_snoopingstaticgroupform.cpp"

@@ -87,3 +87,5 @@ void TAggregatorPortTableForm::btnEditClick() {
     // The table is read again once the switch has answered the SET.
     PortRequest->Write(OneSet(ReReadAfterWrite::Always));
 }
+
+#include "moc_aggregatorporttableform.cpp"

@@ -164,3 +164,5 @@ TLLDP_Management_Address::TLLDP_Management_Address(QWidget* owner)
                      .WriteName = "btnEdit",
                      .CloseName = "btnClose",
                      .Refresh = RefreshRefusal::Silent}) {}
+
+#include "moc_lldpconfigforms.cpp"

@@ -85,3 +85,5 @@ TLLDPDot3LinkAggForm::TLLDPDot3LinkAggForm(QWidget* owner)
                         ShowBitNames(list, LinkAgg::LinkAggregationStatus, kLinkAggregationNames);
                     }});
 }
+
+#include "moc_lldpdataforms.cpp"

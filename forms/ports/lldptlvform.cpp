@@ -100,3 +100,5 @@ void TLLDPPortConfigurationForm::UncheckAll() {
 TLLDPDot3PortConfigurationForm::TLLDPDot3PortConfigurationForm(QWidget* owner, QLineEdit* tlvsEdit)
     : TLLDPPortConfigurationForm(owner, tlvsEdit, "LLDPDot3PortConfigurationForm",
                                  "LLDP Dot3 Port Configuration Table Setting: ", kDot3TlvNames, kDot3Boxes) {}
+
+#include "moc_lldptlvform.cpp"

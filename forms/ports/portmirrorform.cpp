@@ -152,3 +152,5 @@ void TPortMirrorForm::ReportPartialWrite(WriteOutcome outcome) {
         break;
     }
 }
+
+#include "moc_portmirrorform.cpp"

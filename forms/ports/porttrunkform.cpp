@@ -207,3 +207,5 @@ void TPortTrunkForm::BT_DeleteClick() {
     }
     TrunkRequest->Write({.Steps = {DeleteRowStep(*TrunkRequest)}, .ReRead = ReReadAfterWrite::Always});
 }
+
+#include "moc_porttrunkform.cpp"

@@ -83,3 +83,5 @@ void TRSPANForm::btnAddClick() {
                              *RspanRequest, {Rspan::SourceIngress, Rspan::SourceEgress, Rspan::Redirect})},
                          .ReRead = ReReadAfterWrite::Always});
 }
+
+#include "moc_rspanform.cpp"

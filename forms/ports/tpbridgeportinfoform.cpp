@@ -422,3 +422,5 @@ void TTpBridgePortInfo_Table::CB_HistoryCountChange() {
 void TTpBridgePortInfo_Table::CK_U3DClick() {
     Redraw();
 }
+
+#include "moc_tpbridgeportinfoform.cpp"

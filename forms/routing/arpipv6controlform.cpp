@@ -69,3 +69,5 @@ bool TARPIPV6ControlForm::ValidateFields() {
           interfaceName}},
         EditForm);
 }
+
+#include "moc_arpipv6controlform.cpp"

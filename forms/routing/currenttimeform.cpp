@@ -45,3 +45,5 @@ void TCurrentTimeForm::SetButtonClick() {
     // The clock is the only writable variable.
     ClockRequest->Write(OneSet());
 }
+
+#include "moc_currenttimeform.cpp"

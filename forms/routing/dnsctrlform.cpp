@@ -64,3 +64,5 @@ void TDNSCtrlForm::DeleteClick() {
     }
     DnsRequest->Write({.Steps = {DeleteRowStep(*DnsRequest)}, .ReRead = ReReadAfterWrite::Always});
 }
+
+#include "moc_dnsctrlform.cpp"

@@ -29,3 +29,5 @@ TEquipmentBasicInfoForm::TEquipmentBasicInfoForm(QWidget* owner)
     EquipmentRequest->SetEndOfRead(
         [this](const VkSNMPError&) { Find<QLineEdit>("Edit1")->setText(QString::fromLatin1(kCapacity)); });
 }
+
+#include "moc_equipmentbasicinfoform.cpp"

@@ -209,3 +209,5 @@ WritePlan TIpCtrlForm::InterfacePlan(bool adding) {
     }
     return {.Steps = {std::move(step)}, .ReRead = ReReadAfterWrite::Always};
 }
+
+#include "moc_ipctrlform.cpp"

@@ -153,3 +153,5 @@ WritePlan TIpStaticRouteForm::AddPlan() {
     }
     return {.Steps = {CreateRowStep(*RouteRequest, std::move(leaveOut))}, .ReRead = ReReadAfterWrite::Always};
 }
+
+#include "moc_ipstaticrouteform.cpp"

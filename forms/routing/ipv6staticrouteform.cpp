@@ -120,3 +120,5 @@ bool TIpv6StaticRouteForm::ValidateFields() {
           "Metric should between 1-65535", metric}},
         EditForm);
 }
+
+#include "moc_ipv6staticrouteform.cpp"

@@ -48,3 +48,5 @@ void TLogSaveControlForm::SetClick() {
     }
     SaveRequest->Write({.Steps = {{.LeaveOut = std::move(leaveOut)}}, .ReRead = ReReadAfterWrite::Always});
 }
+
+#include "moc_logsavecontrolform.cpp"

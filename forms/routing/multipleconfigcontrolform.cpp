@@ -65,3 +65,5 @@ WriteOutcome TMultipleConfigControlForm::WriteAction() {
     }
     return ConfigRequest->Write(OneSet(ReReadAfterWrite::Always));
 }
+
+#include "moc_multipleconfigcontrolform.cpp"

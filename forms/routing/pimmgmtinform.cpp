@@ -53,3 +53,5 @@ void TPIMmgmtInform::SetTimes() {
                                                                      : std::vector{suppression, probe},
                          .ReRead = ReReadAfterWrite::Always});
 }
+
+#include "moc_pimmgmtinform.cpp"

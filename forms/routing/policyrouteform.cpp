@@ -85,3 +85,5 @@ void TPolicyRouteForm::SetButtonClick() {
     }
     RouteRequest->Write({.Steps = {{.LeaveOut = std::move(leaveOut)}}, .ReRead = ReReadAfterWrite::Always});
 }
+
+#include "moc_policyrouteform.cpp"

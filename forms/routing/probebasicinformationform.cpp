@@ -28,3 +28,5 @@ TProbeBasicInformationForm::TProbeBasicInformationForm(QWidget* owner)
                                                }}}});
     Find<QLabel>("stCap")->setText(QString::fromLatin1(kCapabilities));
 }
+
+#include "moc_probebasicinformationform.cpp"

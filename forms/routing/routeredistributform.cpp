@@ -182,3 +182,5 @@ void TRouteRedistributForm::DeleteBtnClick() {
         DeleteSelectedRow(*RedistributionRequest, Redistribution::RowStatus, "destroy");
     }
 }
+
+#include "moc_routeredistributform.cpp"

@@ -69,3 +69,5 @@ bool TSMTPControlForm::SendTestMail() {
     }
     return true;
 }
+
+#include "moc_smtpcontrolform.cpp"

@@ -317,3 +317,5 @@ SetCheckedOutcome TSummerTimeForm::SetCheckedClick() {
     }
     return WriteRows({Summer::Offset});
 }
+
+#include "moc_summertimeform.cpp"

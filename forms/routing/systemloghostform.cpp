@@ -154,3 +154,5 @@ WritePlan TSystemLogHostForm::HostPlan(bool adding) {
                             : WriteStep{.LeaveOut = std::move(leaveOut)};
     return {.Steps = {std::move(step)}, .ReRead = ReReadAfterWrite::Always};
 }
+
+#include "moc_systemloghostform.cpp"

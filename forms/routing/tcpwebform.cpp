@@ -67,3 +67,5 @@ void TTCPWEBForm::ClearCheckedClick() {
         }
     }
 }
+
+#include "moc_tcpwebform.cpp"

@@ -102,3 +102,5 @@ void TTimeRangeForm::EditClick() {
         RangeRequest->Write({.Steps = {WriteStep{}}, .ReRead = ReReadAfterWrite::Always});
     }
 }
+
+#include "moc_timerangeform.cpp"

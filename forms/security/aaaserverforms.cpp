@@ -242,3 +242,5 @@ void TAAASrvCtrlForm::btnSetClick() {
     }
     MemberRequest->Write(OneSet());
 }
+
+#include "moc_aaaserverforms.cpp"

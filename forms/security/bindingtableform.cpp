@@ -179,3 +179,5 @@ TIpMacBindBlockedForm::TIpMacBindBlockedForm(QWidget* owner)
          .Rows = {.Status = Blocked::Status, .Guard = RowGuard::SilentWhileBusy},
          .Buttons = {RefreshButton("btnGet"), DeleteRowButton("btnDelete"), CloseButton("btnClose")}});
 }
+
+#include "moc_bindingtableform.cpp"

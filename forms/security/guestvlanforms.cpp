@@ -194,3 +194,5 @@ void TMBAControlForm::DelBtnClick() {
     DeleteRequest->Write(StartDelete(*DeleteRequest, MacDelete::DeleteState));
     BT_GetClick();
 }
+
+#include "moc_guestvlanforms.cpp"

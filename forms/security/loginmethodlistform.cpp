@@ -205,3 +205,5 @@ void TLoginMethodListForm::DeleteButtonClick() {
     list->SelectRow(-1);
     MethodListRequest->Editor()->EnterAddMode(true);
 }
+
+#include "moc_loginmethodlistform.cpp"

@@ -214,3 +214,5 @@ void TTrafficSegmentationForm::BT_SetClick() {
     // Written through the gate: the table's read after the SET holds it until it ends.
     SegmentationRequest->Write(OneSet(ReReadAfterWrite::Always));
 }
+
+#include "moc_portsecurityforms.cpp"

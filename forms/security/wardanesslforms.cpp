@@ -203,3 +203,5 @@ void TSSLManagementForm::btnSetClick() {
     SslRequest->ControlAs<QLineEdit>(Ssl::CipherSuites)->setText(ToWidgetText(EncodeCipherSuites(enabled)));
     SslRequest->Write(OneSet());
 }
+
+#include "moc_wardanesslforms.cpp"

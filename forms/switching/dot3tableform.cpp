@@ -191,3 +191,5 @@ Tdot3PauseForm::Tdot3PauseForm(QWidget* owner)
                              .CounterRows = {"In Pause Frame", "Out Pause Frame"},
                              .RowCounter = "ST_Count",
                              .Pause = true}) {}
+
+#include "moc_dot3tableform.cpp"

@@ -292,3 +292,5 @@ void TERPSVLANUnitForm::CheckButtonClick() {
 void TERPSVLANUnitForm::UncheckButtonClick() {
     UncheckAll(GoverningBoxes);
 }
+
+#include "moc_erpsvlanunitform.cpp"

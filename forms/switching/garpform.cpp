@@ -86,3 +86,5 @@ void TGARPForm::SetBtnClick() {
     }
     GarpRequest->Write(OneSet(ReReadAfterWrite::Always));
 }
+
+#include "moc_garpform.cpp"

@@ -133,3 +133,5 @@ void TMSTPPortStateForm::btnEditClick() {
     }
     StpVersionRequest->StartRead();
 }
+
+#include "moc_mstpportstateform.cpp"

@@ -19,3 +19,5 @@ TPBridgeConfigForm::TPBridgeConfigForm(QWidget* owner) : TFeatureForm(owner, {.W
     // Shown, never changed: the switch does not take it.
     Find<QComboBox>("TrafficClassesState")->setEnabled(false);
 }
+
+#include "moc_pbridgeconfigform.cpp"

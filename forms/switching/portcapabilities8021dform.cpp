@@ -35,3 +35,5 @@ TPortCapabilities8021dForm::TPortCapabilities8021dForm(QWidget* owner)
              value = FormatCapabilities(value);
          }});
 }
+
+#include "moc_portcapabilities8021dform.cpp"

@@ -120,3 +120,5 @@ TSecondaryVlanForm::TSecondaryVlanForm(QWidget* owner)
                   .Required = {{Secondary::PrivateVlanId, "Please input Private VLAN ID first."},
                                {Secondary::SecondaryVlanId, "Please input Second VLAN ID."},
                                {Secondary::VlanType, "Please selecct VLAN Type."}}}) {}
+
+#include "moc_privatevlanform.cpp"

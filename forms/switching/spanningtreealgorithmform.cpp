@@ -43,3 +43,5 @@ void TSpanningTreeAlgorithmForm::SetButtonClick() {
     WriteWithProgress(*StateRequest, WriteStep{}, ReReadAfterWrite::Always,
                       {.Caption = "Enable STP Progress", .Prompt = "Enable STP is processing..."});
 }
+
+#include "moc_spanningtreealgorithmform.cpp"

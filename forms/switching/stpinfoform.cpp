@@ -139,3 +139,5 @@ void TSTP_Info::BT_SetClick() {
     progress->LB_Prompt->setText(QStringLiteral("Change STP Version is processing..."));
     progress->exec();
 }
+
+#include "moc_stpinfoform.cpp"

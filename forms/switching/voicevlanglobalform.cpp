@@ -191,3 +191,5 @@ void TVoiceVLANGlobalForm::ApplySettings() {
             this);
     }
 }
+
+#include "moc_voicevlanglobalform.cpp"

@@ -179,3 +179,5 @@ TKitCounterForm::TKitCounterForm(QWidget* owner, bool reselect)
 void RegisterKitTestDialogs() {
     RegisterDialogs<TKitTestForm, TKitListForm, TKitPortForm, TKitBoxesForm, TKitShowForm>();
 }
+
+#include "moc_kittestform.cpp"
