@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 // Small steps of the parsers that read a text character by character.
@@ -16,4 +18,21 @@ inline bool TakeChar(std::string_view text, std::size_t& pos, char c) {
         return true;
     }
     return false;
+}
+
+// Reads one to `maxDigits` decimal digits at pos; nothing when there is none or more follow.
+inline std::optional<uint64_t> TakeDigits(std::string_view text, std::size_t& pos, std::size_t maxDigits) {
+    const std::size_t start = pos;
+    uint64_t value = 0;
+    while (pos < text.size() && IsAsciiDigit(text[pos])) {
+        if (pos - start >= maxDigits) {
+            return std::nullopt;
+        }
+        value = value * 10 + static_cast<uint64_t>(text[pos] - '0');
+        ++pos;
+    }
+    if (pos == start) {
+        return std::nullopt;
+    }
+    return value;
 }

@@ -49,17 +49,10 @@ int DaysInMonth(int year, int month) {
 }
 
 // Reads 1 to maxDigits digits at pos.
-bool TakeNumber(std::string_view text, std::size_t& pos, int maxDigits, int& value) {
-    std::size_t start = pos;
-    value = 0;
-    while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9') {
-        if (static_cast<int>(pos - start) >= maxDigits) {
-            return false;
-        }
-        value = value * 10 + (text[pos] - '0');
-        ++pos;
-    }
-    return pos > start;
+bool TakeNumber(std::string_view text, std::size_t& pos, std::size_t maxDigits, int& value) {
+    const auto digits = TakeDigits(text, pos, maxDigits);
+    value = digits ? static_cast<int>(*digits) : 0;
+    return digits.has_value();
 }
 
 // "hh:nn[:ss[.zzz]]" from pos to the end of the text, as milliseconds of the day.

@@ -18,23 +18,6 @@ uint64_t Leading(std::string_view text) {
     return static_cast<uint64_t>(LeadingInteger(text));
 }
 
-// Reads one to `maxDigits` decimal digits at pos; nothing when there is none or more follow.
-std::optional<uint64_t> TakeDigits(std::string_view text, std::size_t& pos, std::size_t maxDigits) {
-    std::size_t start = pos;
-    uint64_t value = 0;
-    while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9') {
-        if (pos - start >= maxDigits) {
-            return std::nullopt;
-        }
-        value = value * 10 + static_cast<uint64_t>(text[pos] - '0');
-        ++pos;
-    }
-    if (pos == start) {
-        return std::nullopt;
-    }
-    return value;
-}
-
 void SkipBlanks(std::string_view text, std::size_t& pos) {
     while (pos < text.size() && text[pos] == ' ') {
         ++pos;
