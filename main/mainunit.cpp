@@ -26,6 +26,7 @@
 #include "platform/widgettext.h"
 #include "snmp/sessioncontext.h"
 #include "snmp/snmpsession.h"
+#include "snmp/vkoutcometext.h"
 #include "snmp/vksnmprequest2edits.h"
 #include "snmp/vksnmprequest2leds.h"
 
@@ -272,7 +273,9 @@ void TMainForm::FormCreate() {
         ObjectIdRequest->Get();
     } catch (const AppException& e) {
         identifying_ = false;
-        ShowIdentificationFailure(IdentificationFailureText(device.Address, device.Port, version, e.Message));
+        ShowIdentificationFailure(IdentificationFailureText(
+            device.Address, device.Port, version,
+            FailureWithoutSwitch(e.Message, DeviceText(device.Address, device.Port))));
     }
     ProcessEventsWhile([this] { return identifying_ && !closed_; });
     if (activationPending_ && !closed_) {
@@ -288,9 +291,13 @@ void TMainForm::IdentificationEnded(const VkSNMPError& outcome) {
     const VkSNMPDevice& device = ObjectIdRequest->Device;
     const int version = ObjectIdRequest->Security.Version;
     if (outcome.Code != 0) {
-        // Without a model the window shows no front panel; the user learns why, and what to check.
-        ShowIdentificationFailure(
-            IdentificationFailureText(device.Address, device.Port, version, outcome.Message));
+        // Without a model the window shows no front panel; the user learns why, and what to check. The
+        // text names the switch once.
+        const std::string answeredBy = outcome.AgentAddress.empty()
+                                           ? DeviceText(device.Address, device.Port)
+                                           : DeviceText(outcome.AgentAddress, outcome.AgentPort);
+        ShowIdentificationFailure(IdentificationFailureText(
+            device.Address, device.Port, version, FailureWithoutSwitch(outcome.Message, answeredBy)));
         return;
     }
     ModelObjectId = LabelBytes(ST_ModuleOID);

@@ -4,6 +4,26 @@ std::string DeviceText(std::string_view address, uint16_t port) {
     return std::string(address) + ":" + std::to_string(port);
 }
 
+namespace {
+
+std::string SwitchSuffix(std::string_view device) {
+    return " (the switch at " + std::string(device) + ")";
+}
+
+} // namespace
+
+std::string SwitchFailureMessage(std::string_view failure, std::string_view device) {
+    return std::string(failure) + SwitchSuffix(device);
+}
+
+std::string FailureWithoutSwitch(std::string_view message, std::string_view device) {
+    const std::string suffix = SwitchSuffix(device);
+    if (message.size() >= suffix.size() && message.substr(message.size() - suffix.size()) == suffix) {
+        message.remove_suffix(suffix.size());
+    }
+    return std::string(message);
+}
+
 std::string BrokenReplyMessage(std::string_view tableText, std::string_view device, std::string_view reason) {
     std::string text(tableText);
     text += ' ';
@@ -23,9 +43,8 @@ std::string IncompleteReadMessage(int32_t rows, std::string_view failure) {
            " read; the rest could not be read: " + std::string(failure);
 }
 
-std::string UnansweredWriteMessage(std::string_view failure, std::string_view device) {
-    return std::string(failure) + " The switch at " + std::string(device) +
-           " answers reads but not this write: check the write community.";
+std::string UnansweredWriteMessage(std::string_view failure) {
+    return std::string(failure) + " The switch answers reads but not this write: check the write community.";
 }
 
 std::string MissingObjectsMessage(std::string_view device) {

@@ -4,13 +4,21 @@
 #include <string>
 #include <string_view>
 
-// The texts that tell the user more than a message table can: which device sent a reply that does not
-// fit its request and what was wrong with it, that a write whose outcome is unknown may have been
-// applied, and that a table whose read failed part-way is incomplete. Each keeps the table's text as it
-// stands and adds to it.
+// The texts that tell the user more than a message table can: which switch a failure concerns, which
+// device sent a reply that does not fit its request and what was wrong with it, that a write whose
+// outcome is unknown may have been applied, and that a table whose read failed part-way is incomplete.
+// Each keeps the table's text as it stands and adds to it.
 
 // "address:port".
 std::string DeviceText(std::string_view address, uint16_t port);
+
+// The failure of a request to a switch (a refusal, a time-out, an error of the exchange), naming the
+// switch: "(SNMPClass) SNMP request timed out! (the switch at 10.90.90.90:161)".
+std::string SwitchFailureMessage(std::string_view failure, std::string_view device);
+
+// The failure as the message table gives it, without the switch SwitchFailureMessage named: for texts
+// that name the switch themselves. A message that does not end so is returned as it is.
+std::string FailureWithoutSwitch(std::string_view message, std::string_view device);
 
 // A reply that does not fit its request: the table's text, then the device and the reason, for example
 // "(SNMPClass) Invalid Pdu! 127.0.0.1:161: OID did not increase after 1.3.6.1.2.1.1.5.0.".
@@ -22,8 +30,9 @@ std::string PossiblyAppliedMessage(std::string_view failure);
 // A table read that failed after it had read rows: "12 rows read; the rest could not be read: ...".
 std::string IncompleteReadMessage(int32_t rows, std::string_view failure);
 
-// A write that got no answer from a switch whose reads are answered: the failure, then what to check.
-std::string UnansweredWriteMessage(std::string_view failure, std::string_view device);
+// A write that got no answer from a switch whose reads are answered: the failure (which names the
+// switch), then what to check.
+std::string UnansweredWriteMessage(std::string_view failure);
 
 // A write that sent nothing: "Nothing was written to the switch at 10.90.90.90:161: <reason>."
 std::string NothingWrittenMessage(std::string_view device, std::string_view reason);

@@ -35,6 +35,7 @@ constexpr int kInvalidAddress = -509;
 constexpr int kGetNextOfScalars = -510;
 constexpr int kBadItemType = -515;
 constexpr int kBrokenReply = -411;
+constexpr int kNoSuchName = -102;
 
 Oid ParseOidOrEmpty(std::string_view text) {
     return Oid::Parse(text).value_or(Oid());
@@ -62,13 +63,22 @@ VkSNMPError MappedRecord(int statusCode) {
     return record;
 }
 
-// The record of a request's outcome status; the session reports a datagram it could not decode as
-// -411, which names the device.
+// The record of a failure to send a request to the switch: the status's text, naming the switch.
+VkSNMPError SendFailureRecord(int statusCode, std::string_view address, uint16_t port) {
+    VkSNMPError record = MappedRecord(statusCode);
+    record.Message = SwitchFailureMessage(record.Message, DeviceText(address, port));
+    return record;
+}
+
+// The record of a request's outcome status. A failure names the switch it concerns; the session reports
+// a datagram it could not decode as -411, which says so.
 VkSNMPError OutcomeRecord(int statusCode, std::string_view address, uint16_t port) {
     VkSNMPError record = MappedRecord(statusCode);
     if (statusCode == status::InvalidPdu) {
         record.Message =
             BrokenReplyMessage(record.Message, DeviceText(address, port), "the reply could not be decoded");
+    } else if (record.Code != 0) {
+        record.Message = SwitchFailureMessage(record.Message, DeviceText(address, port));
     }
     return record;
 }
@@ -138,6 +148,8 @@ struct VkSNMPRequest::CompletionContext {
     Completion UserCompletion = nullptr;
     void* UserData = nullptr;
     bool IsRead = false;
+    // A read's first step (its columns asked at their base OIDs), not a later step of a walk.
+    bool First = false;
     PduType Type = PduType::Get;
     std::vector<Oid> Sent;
     snmpa::RequestId Id = 0;
@@ -259,7 +271,9 @@ snmpa::Target VkSNMPRequest::BuildTarget(bool walkStep) {
         resolvedAddress_.clear();
         const auto address = snmpa::ResolveIpv4(Device.Address);
         if (!address) {
-            RaiseLibraryError(kInvalidAddress);
+            throw AppException(SwitchFailureMessage(LibraryMessage(kInvalidAddress),
+                                                    DeviceText(Device.Address, Device.Port)),
+                               kInvalidAddress);
         }
         resolvedAddress_ = snmpa::UdpEndpoint{*address, 0}.AddressText();
         resolvedFrom_ = Device.Address;
@@ -311,7 +325,7 @@ Pdu VkSNMPRequest::BuildPdu(int mode) {
     const uint8_t kind = VarList.Kind;
     for (int i = 0; i < VarList.Count(); ++i) {
         if (mode == 0 || mode == 1) {
-            if (!VarList.IsReadable(i)) {
+            if (!IsAsked(i)) {
                 continue;
             }
             if (mode == 1 && (kind == SVT_SV || kind == MVT_SV)) {
@@ -412,10 +426,24 @@ bool VkSNMPRequest::RefuseUnknownKind(bool& ok) {
 void VkSNMPRequest::ListReadableVariables() {
     readable_.clear();
     for (int i = 0; i < VarList.Count(); ++i) {
-        if (VarList.IsReadable(i)) {
+        if (IsAsked(i)) {
             readable_.push_back(i);
         }
     }
+}
+
+bool VkSNMPRequest::IsAsked(int i) const {
+    return VarList.IsReadable(i) && (static_cast<std::size_t>(i) >= columnEnded_.size() ||
+                                     columnEnded_[static_cast<std::size_t>(i)] == 0);
+}
+
+bool VkSNMPRequest::AnyColumnLeft() const {
+    for (int i = 0; i < VarList.Count(); ++i) {
+        if (IsAsked(i)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 const Oid& VkSNMPRequest::BaseOrEmpty(int i) const {
@@ -424,20 +452,21 @@ const Oid& VkSNMPRequest::BaseOrEmpty(int i) const {
     return base != nullptr ? *base : kNone;
 }
 
-bool VkSNMPRequest::IsEndOfView(int code, const Pdu& reply, const std::vector<Oid>& sent,
-                                PduType type) const {
-    // Only an SNMPv1 agent ends its view this way, and only for a binding of the request; in SNMPv2c and
-    // v3 the end of the view is endOfMibView, and noSuchName there is a failure.
-    if (code != -102 || Security.Version != snmpa::kVersion1 || type != PduType::GetNext ||
-        !IsWalkKind(VarList.Kind) || reply.Vbs.size() != sent.size() || sent.empty() ||
-        reply.ErrorIndex < 1 || static_cast<std::size_t>(reply.ErrorIndex) > sent.size()) {
+bool VkSNMPRequest::EndColumnNamedBy(int code, int32_t errorIndex, PduType type) {
+    // Only an SNMPv1 agent ends a column so (RFC 1157: a GET-NEXT with no next object is answered
+    // noSuchName), and only in a walk; in SNMPv2c and v3 the end of the view is endOfMibView, and
+    // noSuchName there, for a GET or a SET, or without a binding of the request named, is a failure.
+    if (code != kNoSuchName || Security.Version != snmpa::kVersion1 || type != PduType::GetNext ||
+        !IsWalkKind(VarList.Kind)) {
         return false;
     }
-    for (std::size_t k = 0; k < sent.size(); ++k) {
-        if (reply.Vbs[k].GetOid() != sent[k]) {
-            return false;
-        }
+    ListReadableVariables();
+    if (errorIndex < 1 || static_cast<std::size_t>(errorIndex) > readable_.size()) {
+        return false;
     }
+    const auto column = static_cast<std::size_t>(readable_[static_cast<std::size_t>(errorIndex) - 1]);
+    columnEnded_.resize(static_cast<std::size_t>(VarList.Count()), 0);
+    columnEnded_[column] = 1;
     return true;
 }
 
@@ -520,7 +549,12 @@ VkSNMPRequest::StepResult VkSNMPRequest::ReadReply(const Pdu& reply, const std::
     }
 
     // A row: the columns that returned it hold its values; every other column has none and is asked
-    // again from this row in the next step.
+    // again from this row in the next step, except a column the agent has ended.
+    for (std::size_t i = 0; i < columnEnded_.size(); ++i) {
+        if (columnEnded_[i] != 0) {
+            VarList.Item(static_cast<int>(i)).value = kNotDone;
+        }
+    }
     for (std::size_t k = 0; k < count; ++k) {
         const int i = readable_[k];
         VkSNMPVar& var = VarList.Item(i);
@@ -606,7 +640,7 @@ void VkSNMPRequest::NoteUnansweredWrite(VkSNMPError& record, std::string_view ad
     const std::string device = DeviceText(address, port);
     if (record.Code == VkCode::TimedOut && Security.Version != snmpa::kVersion3 &&
         readAnsweredBy_ == device) {
-        record.Message = UnansweredWriteMessage(record.Message, device);
+        record.Message = UnansweredWriteMessage(record.Message);
     }
 }
 
@@ -619,6 +653,9 @@ bool VkSNMPRequest::Get(bool& ok, bool first) {
         ok = false;
         return false;
     }
+    if (first) {
+        columnEnded_.clear();
+    }
     const snmpa::Target target = BuildTarget(!first);
     Pdu pdu = BuildPdu(first ? 0 : 1);
     if (RefuseUnknownKind(ok)) {
@@ -627,27 +664,34 @@ bool VkSNMPRequest::Get(bool& ok, bool first) {
     if (first) {
         rowsRead_ = 0;
     }
-    const std::vector<Oid> sent = OidsOf(pdu);
     const PduType type = ReadType();
-    const int result = RequireSession().Send(type, target, pdu);
-    NoteReadAnswer(result, target.Address, target.Port);
-    VkSNMPError record = OutcomeRecord(result, Device.Address, Device.Port);
-    if (record.Code == 0) {
-        const StepResult step = ReadReply(pdu, sent, type);
-        if (step != StepResult::Mismatch) {
-            rowsRead_ += step == StepResult::Row ? 1 : 0;
-            return step == StepResult::Row;
+    for (;;) {
+        const std::vector<Oid> sent = OidsOf(pdu);
+        const int result = RequireSession().Send(type, target, pdu);
+        NoteReadAnswer(result, target.Address, target.Port);
+        VkSNMPError record = OutcomeRecord(result, Device.Address, Device.Port);
+        if (record.Code == 0) {
+            const StepResult step = ReadReply(pdu, sent, type);
+            if (step != StepResult::Mismatch) {
+                rowsRead_ += step == StepResult::Row ? 1 : 0;
+                return step == StepResult::Row;
+            }
+            record = MismatchRecord(Device.Address, Device.Port);
+        } else if (EndColumnNamedBy(record.Code, pdu.ErrorIndex, type)) {
+            if (!AnyColumnLeft()) {
+                return false; // every column has ended: the walk is complete
+            }
+            // The step again, without the column that has ended.
+            pdu = BuildPdu(first ? 0 : 1);
+            continue;
+        } else {
+            record.ErrorIndex = pdu.ErrorIndex;
         }
-        record = MismatchRecord(Device.Address, Device.Port);
-    } else if (IsEndOfView(record.Code, pdu, sent, type)) {
-        return false; // the end of an SNMPv1 agent's view ends the walk as a success
-    } else {
-        record.ErrorIndex = pdu.ErrorIndex;
+        ok = false;
+        NoteRowsKept(record);
+        Report(record);
+        return false;
     }
-    ok = false;
-    NoteRowsKept(record);
-    Report(record);
-    return false;
 }
 
 void VkSNMPRequest::GetAsync(bool& ok, Completion completion, void* data, bool first) {
@@ -655,6 +699,9 @@ void VkSNMPRequest::GetAsync(bool& ok, Completion completion, void* data, bool f
     if (Active == 0) {
         ok = false;
         return;
+    }
+    if (first) {
+        columnEnded_.clear();
     }
     const snmpa::Target target = BuildTarget(!first);
     Pdu pdu = BuildPdu(first ? 0 : 1);
@@ -664,16 +711,17 @@ void VkSNMPRequest::GetAsync(bool& ok, Completion completion, void* data, bool f
     if (first) {
         rowsRead_ = 0;
     }
-    SendAsync(ok, target, ReadType(), std::move(pdu), completion, data, true);
+    SendAsync(ok, target, ReadType(), std::move(pdu), completion, data, true, first);
 }
 
 void VkSNMPRequest::SendAsync(bool& ok, const snmpa::Target& target, PduType type, Pdu pdu,
-                              Completion completion, void* data, bool isRead) {
+                              Completion completion, void* data, bool isRead, bool first) {
     CompletionContext context;
     context.Key = nextContextKey_++;
     context.UserCompletion = completion;
     context.UserData = data;
     context.IsRead = isRead;
+    context.First = first;
     context.Type = type;
     context.Sent = OidsOf(pdu);
     snmpa::RequestId id = 0;
@@ -684,7 +732,7 @@ void VkSNMPRequest::SendAsync(bool& ok, const snmpa::Target& target, PduType typ
         type, target, std::move(pdu),
         [this, key](const snmpa::Outcome& outcome) { OnAsyncResponse(outcome, key); }, &id);
     if (sent != status::Success) {
-        VkSNMPError record = MappedRecord(sent);
+        VkSNMPError record = SendFailureRecord(sent, Device.Address, Device.Port);
         if (isRead) {
             NoteRowsKept(record); // the next step of a walk could not be sent
         }
@@ -695,6 +743,28 @@ void VkSNMPRequest::SendAsync(bool& ok, const snmpa::Target& target, PduType typ
     context.Id = id;
     outstanding_.push_back(std::move(context));
     ++PendingCallbacks;
+}
+
+bool VkSNMPRequest::ResendWithoutEndedColumn(const CompletionContext& context, VkSNMPError& record) {
+    // The step goes on for the columns left, also when Stop was pressed meanwhile: Stop ends the walk at
+    // its next step, and this is still the step the walk had taken.
+    try {
+        const snmpa::Target target = BuildTarget(true);
+        Pdu pdu = BuildPdu(context.First ? 0 : 1);
+        bool ok = true;
+        SendAsync(ok, target, context.Type, std::move(pdu), context.UserCompletion, context.UserData, true,
+                  context.First);
+        if (ok) {
+            return true;
+        }
+        record = LastFailure(); // says which rows were kept
+    } catch (const AppException& e) {
+        record.Code = e.HelpContext;
+        record.Message = e.Message;
+        NoteRowsKept(record);
+    }
+    record.EndOfWalk = 1;
+    return false;
 }
 
 void VkSNMPRequest::OnAsyncResponse(const snmpa::Outcome& outcome, uint64_t key) {
@@ -719,6 +789,7 @@ void VkSNMPRequest::OnAsyncResponse(const snmpa::Outcome& outcome, uint64_t key)
     record.AgentAddress = outcome.AgentAddress;
     record.AgentPort = outcome.AgentPort;
     record.EndOfWalk = 1;
+    bool rowsNoted = false;
     if (context.Type != PduType::Set) {
         NoteReadAnswer(outcome.Reason == status::Timeout ? status::Timeout : outcome.Reply.ErrorStatus,
                        outcome.AgentAddress, outcome.AgentPort);
@@ -749,14 +820,21 @@ void VkSNMPRequest::OnAsyncResponse(const snmpa::Outcome& outcome, uint64_t key)
                 record.Code = e.HelpContext;
                 record.Message = e.Message;
             }
-        } else if (IsEndOfView(record.Code, outcome.Reply, context.Sent, context.Type)) {
-            const VkSNMPError ok = MappedRecord(status::Success);
-            record.Code = ok.Code;
-            record.Message = ok.Message;
-            record.ErrorIndex = 0;
+        } else if (EndColumnNamedBy(record.Code, outcome.Reply.ErrorIndex, context.Type)) {
+            if (!AnyColumnLeft()) {
+                // Every column has ended: the walk is complete.
+                const VkSNMPError ok = MappedRecord(status::Success);
+                record.Code = ok.Code;
+                record.Message = ok.Message;
+                record.ErrorIndex = 0;
+            } else if (ResendWithoutEndedColumn(context, record)) {
+                return; // the reply of the step without that column goes to the completion
+            } else {
+                rowsNoted = true;
+            }
         }
     }
-    if (record.Code != 0 && context.IsRead) {
+    if (record.Code != 0 && context.IsRead && !rowsNoted) {
         NoteRowsKept(record);
     }
     if (context.Type == PduType::Set && IsUnknownSetOutcome(record.Code, outcome.Delivered)) {
@@ -877,5 +955,5 @@ void VkSNMPRequest::SetAsync(bool& ok, Completion completion, void* data, bool i
         pdu = BuildPdu(2);
         RefuseEmptySet(pdu);
     }
-    SendAsync(ok, target, PduType::Set, std::move(pdu), completion, data, isRead);
+    SendAsync(ok, target, PduType::Set, std::move(pdu), completion, data, isRead, false);
 }

@@ -34,6 +34,14 @@ void ProcessSessionEventsWhenPumpIsOff();
 // again in the next step. So every step moves strictly forward, and the walk ends when no column
 // advanced inside its subtree. A noSuchObject or noSuchInstance at an OID that advanced inside its
 // column is the value of that one cell, shown as such; the walk goes on.
+//
+// An SNMPv1 agent answers a GET-NEXT past the last object of its view with noSuchName for the first
+// binding that has no next object. In a walk that column has ended: the step is sent again without it
+// (from the same OIDs, so no row is lost or read twice), the column holds no value in the rows that
+// follow and is asked no more, and the walk whose every column has ended is complete. noSuchName in
+// SNMPv2c or v3, for a GET or a SET, or naming no binding of the request, is a failure.
+//
+// The message of every failure of a request names the switch it concerns ("address:port").
 class VkSNMPRequest {
 public:
     using ErrorHookFunction = void (*)(VkSNMPError* error);
@@ -73,7 +81,8 @@ public:
     void LoadDefaults();
 
     // One blocking read step: `first` builds the first request, otherwise the next walk step. `ok` tells
-    // whether the step succeeded; the result whether a walk goes on (a row was read).
+    // whether the step succeeded; the result whether a walk goes on (a row was read). A step whose
+    // column an SNMPv1 agent ends is sent again without it within the call.
     bool Get(bool& ok, bool first);
     // The same request with a completion; returns at once. `ok` tells whether it was sent.
     void GetAsync(bool& ok, Completion completion, void* data, bool first);
@@ -169,7 +178,7 @@ private:
     snmpa::PduType ReadType() const;
     // For a list of an unknown kind: counts and reports -515, clears ok and returns true.
     bool RefuseUnknownKind(bool& ok);
-    // The readable variables in list order, into readable_: the k-th binding of a read belongs to the
+    // The variables a read asks, in list order, into readable_: the k-th binding of a read belongs to the
     // k-th of them.
     void ListReadableVariables();
     // The base OID of variable i; the empty OID for a base that is no OID.
@@ -179,10 +188,15 @@ private:
     snmpa::Oid ReadOid(int i, bool first) const;
     // ParseRowIndex with the row index as sub-identifiers too, when it is an OID.
     void ParseRowIndex(std::string_view text, std::optional<std::span<const uint32_t>> row);
-    // True for an SNMPv1 walk step that an agent refused with noSuchName for the OIDs that were sent:
-    // the end of the agent's MIB view.
-    bool IsEndOfView(int code, const snmpa::Pdu& reply, const std::vector<snmpa::Oid>& sent,
-                     snmpa::PduType type) const;
+    // Whether variable i is asked in a read: readable, and not a column the current walk has ended.
+    bool IsAsked(int i) const;
+    bool AnyColumnLeft() const;
+    // For an SNMPv1 walk step that the agent answered noSuchName: marks the column of the binding the
+    // error index names as ended and returns true. False (nothing marked) for any other failure.
+    bool EndColumnNamedBy(int code, int32_t errorIndex, snmpa::PduType type);
+    // Sends the step of `context` again without the columns that have ended. False when it could not be
+    // sent: `record` then holds the failure.
+    bool ResendWithoutEndedColumn(const CompletionContext& context, VkSNMPError& record);
     void Report(VkSNMPError& record);
     // The failure of a reply that does not fit its request, with the device and the reason.
     VkSNMPError MismatchRecord(std::string_view address, uint16_t port) const;
@@ -203,7 +217,7 @@ private:
     // to the switch, and why.
     void RefuseEmptySet(const snmpa::Pdu& pdu);
     void SendAsync(bool& ok, const snmpa::Target& target, snmpa::PduType type, snmpa::Pdu pdu,
-                   Completion completion, void* data, bool isRead);
+                   Completion completion, void* data, bool isRead, bool first);
 
     // Rows the current walk has read so far.
     int32_t rowsRead_ = 0;
@@ -221,6 +235,8 @@ private:
     uint64_t nextContextKey_ = 1;
     VkSNMPError lastFailure_;
     bool closing_ = false;
+    // The columns of the current walk that the agent has ended (noSuchName in SNMPv1), by variable.
+    std::vector<uint8_t> columnEnded_;
     // Buffers of one reply's reading, kept from step to step.
     std::vector<int> readable_;
     std::vector<uint8_t> storeBinding_;

@@ -427,8 +427,17 @@ bool VkSNMPRequest2Controls::RunGet() {
         }
         return ok;
     }
-    return StartAsync(true,
-                      [this](bool& ok) { GetAsync(ok, &VkSNMPRequest2Controls::GetCompletion, this, true); });
+    const uint64_t failuresBefore = FailureCount;
+    const bool sent = StartAsync(
+        true, [this](bool& ok) { GetAsync(ok, &VkSNMPRequest2Controls::GetCompletion, this, true); });
+    if (!sent && FailureCount != failuresBefore) {
+        // The first request could not be sent (a setting the session refuses, say): the read ends with
+        // that failure as it would had a later step failed, so that the dialog says why it shows nothing.
+        VkSNMPError failure = LastFailure();
+        failure.EndOfWalk = 1;
+        FailGet(failure);
+    }
+    return sent;
 }
 
 void VkSNMPRequest2Controls::GetCompletion(void* data, VkSNMPError* error, VkSNMPVarList*) {

@@ -105,6 +105,6 @@ void VkSNMPRequest2Leds::OnGetError(VkSNMPError& error) {
     }
     const std::string device = error.AgentAddress.empty() ? DeviceText(Device.Address, Device.Port)
                                                           : DeviceText(error.AgentAddress, error.AgentPort);
-    ShowStatus(error.Message + " " + device + " has not answered since " +
+    ShowStatus(FailureWithoutSwitch(error.Message, device) + " " + device + " has not answered since " +
                unansweredSince_.toString("hh:mm:ss").toStdString() + ".");
 }

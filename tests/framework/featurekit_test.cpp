@@ -153,9 +153,9 @@ TEST_F(FeatureKit, WriteOutcomesByPolicyAndGate) {
                 const std::vector<std::string> prompts = TakePromptTexts();
                 EXPECT_EQ(prompts.size(), row.prompts);
                 if (row.what == Case::TimedOut && !prompts.empty()) {
-                    EXPECT_EQ(prompts[0],
-                              "(SNMPClass) SNMP request timed out! The switch may have applied the "
-                              "change all the same.");
+                    EXPECT_EQ(prompts[0], "(SNMPClass) SNMP request timed out! (the switch at 127.0.0.1:" +
+                                              std::to_string(silent.Port()) +
+                                              ") The switch may have applied the change all the same.");
                 }
                 if (row.what == Case::Raised) {
                     EXPECT_EQ(form->StatusPanel0->text(), "The kit's hook refused");

@@ -105,7 +105,8 @@ TEST_F(RequestEngine, SecurityReportsEndTheFirstRequestWithTheirOwnMessage) {
             const Walk walk = RunWalk(request, blocking);
             EXPECT_FALSE(walk.ok);
             EXPECT_EQ(walk.steps, 1);
-            EXPECT_EQ(walk.last.Message, c.message);
+            EXPECT_EQ(walk.last.Message, std::string(c.message) + " (the switch at 127.0.0.1:" +
+                                             std::to_string(switch_.Port()) + ")");
         }
     }
 }

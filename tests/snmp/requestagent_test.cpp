@@ -47,17 +47,19 @@ TEST_F(RequestAgent, BrokenRepliesEndTheWalkWithoutMisfilingValues) {
         int version;
         Twist twist;
         Rows rows;
-        int code; // of the failure; 0 when the walk ends as a success
+        int code;     // of the failure; 0 when the walk ends as a success
+        int requests; // the agent received at most
     };
     const std::vector<Case> cases = {
-        {"honest agent", 1, nullptr, allRows, 0},
-        {"honest v1 agent", 0, nullptr, allRows, 0},
+        {"honest agent", 1, nullptr, allRows, 0, 4},
+        {"honest v1 agent", 0, nullptr, allRows, 0, 4},
         // A column answered with the OID that was sent has not moved: it counts as done.
         {"one column never moves",
          1,
          [](const Request& request, int, Reply& reply) { reply.bindings[1].oid = request.bindings[1].oid; },
          {{"1", "a", "(NOTDONE)"}, {"2", "b", "(NOTDONE)"}, {"3", "c", "(NOTDONE)"}},
-         0},
+         0,
+         4},
         {"no column ever moves",
          1,
          [](const Request& request, int, Reply& reply) {
@@ -66,36 +68,43 @@ TEST_F(RequestAgent, BrokenRepliesEndTheWalkWithoutMisfilingValues) {
              }
          },
          {},
-         0},
+         0,
+         4},
         {"an OID that goes backwards", 1,
          AtSecondStep([](const Request&, Reply& reply) { reply.bindings[0].oid = Column(2, 0); }), firstRow,
-         -411},
+         -411, 4},
         {"a binding missing", 1,
-         AtSecondStep([](const Request&, Reply& reply) { reply.bindings.pop_back(); }), firstRow, -411},
+         AtSecondStep([](const Request&, Reply& reply) { reply.bindings.pop_back(); }), firstRow, -411, 4},
         {"a binding too many", 1,
          AtSecondStep([](const Request&, Reply& reply) { reply.bindings.push_back(reply.bindings.back()); }),
-         firstRow, -411},
+         firstRow, -411, 4},
         {"bindings swapped", 1,
          AtSecondStep([](const Request&, Reply& reply) { std::swap(reply.bindings[0], reply.bindings[1]); }),
-         firstRow, -411},
+         firstRow, -411, 4},
         {"a text where a number belongs", 1, AtSecondStep([](const Request&, Reply& reply) {
              reply.bindings[1] = agent::OctetsValue(reply.bindings[1].oid, "20");
          }),
-         firstRow, -411},
+         firstRow, -411, 4},
         {"an exception value from a v1 agent", 0, AtSecondStep([](const Request&, Reply& reply) {
              reply.bindings[1] = agent::ExceptionValue(reply.bindings[1].oid, agent::kNoSuchObject);
          }),
-         firstRow, -411},
+         firstRow, -411, 4},
         {"genErr in the middle of the walk", 1, AtSecondStep([](const Request&, Reply& reply) {
              reply.errorStatus = 5;
              reply.errorIndex = 1;
          }),
-         firstRow, -105},
-        {"noSuchName for other OIDs than were sent (v1)", 0, AtSecondStep([](const Request&, Reply& reply) {
+         firstRow, -105, 4},
+        // noSuchName for a binding of a v1 walk ends that column, whatever bindings the reply holds: the
+        // step is sent again without it, and the other column goes on.
+        {"noSuchName for the first binding, its values answered back (v1)",
+         0,
+         AtSecondStep([](const Request&, Reply& reply) {
              reply.errorStatus = 2;
              reply.errorIndex = 1;
          }),
-         firstRow, -102},
+         {{"1", "a", "10"}, {"2", "(NOTDONE)", "20"}, {"3", "(NOTDONE)", "30"}},
+         0,
+         5},
     };
     for (const Case& c : cases) {
         for (bool blocking : {true, false}) {
@@ -112,7 +121,7 @@ TEST_F(RequestAgent, BrokenRepliesEndTheWalkWithoutMisfilingValues) {
                 // A refused reply leaves the list as the last row left it.
                 EXPECT_EQ(Values(request.VarList), c.rows.back());
             }
-            EXPECT_LE(server.Requests(), 4) << "the walk ends";
+            EXPECT_LE(server.Requests(), c.requests) << "the walk ends";
             EXPECT_EQ(request.PendingCallbacks, 0);
         }
     }

@@ -271,7 +271,9 @@ TEST_F(RequestControls, ATimeOutIsReportedOnceAndALateReplyIsDropped) {
             EXPECT_EQ(f.request->getErrors, 0);
         } else {
             EXPECT_EQ(f.request->getErrors, 1);
-            EXPECT_EQ(WithoutTime(f.LastLine()), "Get: (SNMPClass) SNMP request timed out! Receive at T.");
+            EXPECT_EQ(WithoutTime(f.LastLine()),
+                      "Get: (SNMPClass) SNMP request timed out! (the switch at 127.0.0.1:" +
+                          std::to_string(relay.Port()) + ") Receive at T.");
         }
         EXPECT_EQ(f.request->PendingCallbacks, 0);
     }
@@ -316,7 +318,8 @@ TEST_F(RequestControls, ATableIsReadAgainAfterABlockingSetAndAfterASuccessfulAsy
         if (c.blocking && c.fails) {
             ASSERT_FALSE(TestPrompt().shown.empty()) << "a failed blocking SET shows a message box";
             EXPECT_EQ(TestPrompt().shown.back().text.toStdString(),
-                      "(SNMP) Cannot create/modify variable, Wrong Type!");
+                      "(SNMP) Cannot create/modify variable, Wrong Type! (the switch at 127.0.0.1:" +
+                          std::to_string(switch_.Port()) + ")");
         }
         TestPrompt().shown.clear();
     }

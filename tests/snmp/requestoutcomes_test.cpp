@@ -11,6 +11,7 @@
 #include "snmp/snmpsession.h"
 #include "snmp/vksnmprequest2edits.h"
 #include "tests/common/scriptedprompt.h"
+#include "tests/common/statustext.h"
 #include "tests/snmp/agenttable.h"
 #include "tests/snmp/requestfixture.h"
 #include "tests/snmp/scriptedagent.h"
@@ -50,6 +51,15 @@ Twist FromStep(int step, std::function<void(const Request&, Reply&)> change) {
     };
 }
 
+// Changes the reply to the given walk step only.
+Twist AtStep(int step, std::function<void(const Request&, Reply&)> change) {
+    return [step, change = std::move(change)](const Request& request, int sequence, Reply& reply) {
+        if (sequence == step) {
+            change(request, reply);
+        }
+    };
+}
+
 // The dialog's side of a request: its window, a list view or bound controls, and panel 0 of its status
 // bar.
 class RequestOutcomes : public RequestSessionTest {
@@ -60,6 +70,16 @@ protected:
     }
 
     std::string Status() const { return status_->text().toStdString(); }
+
+    // A read of the tests' table into a list view, bound as a dialog binds it, with the status line,
+    // blocking or through completions, run to its end: what the list shows, Get's result and the
+    // request's last failure.
+    struct ListRead {
+        Rows rows;
+        bool result = false;
+        VkSNMPError failure;
+    };
+    ListRead ReadIntoList(uint16_t port, int version, bool blocking);
 
     QWidget window_;
     QLabel* status_ = nullptr;
@@ -75,7 +95,7 @@ TEST_F(RequestOutcomes, AWalkThatFailsPartWaySaysHowManyRowsItKeptAndWhy) {
         std::string expected; // the failure, after "Get: "; empty for success
     };
     const auto noSuchName = [](int32_t errorIndex) {
-        return FromStep(3, [errorIndex](const Request& request, Reply& reply) {
+        return AtStep(3, [errorIndex](const Request& request, Reply& reply) {
             reply.errorStatus = 2;
             reply.errorIndex = errorIndex;
             reply.bindings = request.bindings;
@@ -83,25 +103,25 @@ TEST_F(RequestOutcomes, AWalkThatFailsPartWaySaysHowManyRowsItKeptAndWhy) {
     };
     const std::string incomplete1 = "1 row read; the rest could not be read: ";
     const std::string incomplete3 = "3 rows read; the rest could not be read: ";
-    const std::string noSuchNameText = "(SNMP) Variable does not exist!";
+    const std::string noSuchNameText = "(SNMP) Variable does not exist! (the switch at 127.0.0.1:PORT)";
     const std::string invalid = "(SNMPClass) Invalid Pdu! 127.0.0.1:";
     const std::vector<Case> cases = {
-        // An SNMPv1 agent ends its view with noSuchName for a binding of the request: the table is whole.
-        {"v1 end of view", 0, noSuchName(1), 3, ""},
-        {"v1 end of view at the second binding", 0, noSuchName(2), 3, ""},
+        // An SNMPv1 agent ends a column with noSuchName for its binding: the walk goes on without it.
+        {"v1 noSuchName for the first binding", 0, noSuchName(1), 3, ""},
+        {"v1 noSuchName for the second binding", 0, noSuchName(2), 3, ""},
         // Anything else is no end of the table.
         {"v1 noSuchName without error index", 0, noSuchName(0), 3, incomplete3 + noSuchNameText},
         {"v1 noSuchName for a binding the request lacks", 0, noSuchName(3), 3, incomplete3 + noSuchNameText},
         {"v2c noSuchName", 1, noSuchName(1), 3, incomplete3 + noSuchNameText},
         {"time-out after a row", 1, FromStep(1, [](const Request&, Reply& reply) { reply.silent = true; }), 1,
-         incomplete1 + "(SNMPClass) SNMP request timed out!"},
+         incomplete1 + "(SNMPClass) SNMP request timed out! (the switch at 127.0.0.1:PORT)"},
         {"genErr after a row", 1,
          FromStep(1,
                   [](const Request&, Reply& reply) {
                       reply.errorStatus = 5;
                       reply.errorIndex = 1;
                   }),
-         1, incomplete1 + "(SNMP) Cannot perform operation, General Error!"},
+         1, incomplete1 + "(SNMP) Cannot perform operation, General Error! (the switch at 127.0.0.1:PORT)"},
         {"an OID that goes backwards", 1,
          FromStep(1, [](const Request&, Reply& reply) { reply.bindings[0].oid = Column(2, 0); }), 1,
          incomplete1 + invalid + "PORT: OID did not increase after 1.3.6.1.4.1.99.1.1.2.1."},
@@ -153,7 +173,8 @@ TEST_F(RequestOutcomes, AWalkThatFailsPartWaySaysHowManyRowsItKeptAndWhy) {
             } else {
                 EXPECT_EQ(Status().substr(0, expected.size() + 5), "Get: " + expected) << Status();
             }
-            EXPECT_LE(server.Requests(), 4) << "the walk ends";
+            // A step whose column ended is sent once more without it.
+            EXPECT_LE(server.Requests(), 5) << "the walk ends";
         }
     }
 }
@@ -210,12 +231,13 @@ TEST_F(RequestOutcomes, AWriteThatMayHaveBeenAppliedSaysSoAndReadsTheSwitchAgain
     const std::vector<Case> cases = {
         {"answered at once", [](int, Reply&) {}, "", 1, false},
         {"refused at once", [&](int, Reply& reply) { refused(reply); },
-         "(SNMP) Cannot create/set variable, Inconsistent Value!", 1, false},
+         "(SNMP) Cannot create/set variable, Inconsistent Value! (the switch at 127.0.0.1:PORT)", 1, false},
         {"no answer", [&](int, Reply& reply) { silent(reply); },
-         "(SNMPClass) SNMP request timed out!" + mayHave, 2, true},
+         "(SNMPClass) SNMP request timed out! (the switch at 127.0.0.1:PORT)" + mayHave, 2, true},
         {"sent twice, the second copy refused",
          [&](int n, Reply& reply) { n == 0 ? silent(reply) : refused(reply); },
-         "(SNMP) Cannot create/set variable, Inconsistent Value!" + mayHave, 2, true},
+         "(SNMP) Cannot create/set variable, Inconsistent Value! (the switch at 127.0.0.1:PORT)" + mayHave, 2,
+         true},
         {"sent twice, the second copy answered",
          [&](int n, Reply& reply) { n == 0 ? silent(reply) : void(); }, "", 2, false},
         {"an answer that cannot be decoded",
@@ -353,19 +375,6 @@ std::vector<std::string> Repeated(const char* kind, int times) {
     return std::vector<std::string>(static_cast<std::size_t>(times), kind);
 }
 
-// A status line without its time: "Get: Ok!" for "Get: Ok! Receive at 10:11:12.".
-std::string WithoutTime(const QString& line) {
-    const std::string text = line.toStdString();
-    return text.substr(0, text.find(" Receive at "));
-}
-
-std::string WithPort(std::string text, uint16_t port) {
-    for (auto at = text.find("PORT"); at != std::string::npos; at = text.find("PORT")) {
-        text.replace(at, 4, std::to_string(port));
-    }
-    return text;
-}
-
 // Every row of a list view, cell by cell.
 Rows ListRows(const ReportListView& list) {
     Rows rows;
@@ -377,6 +386,24 @@ Rows ListRows(const ReportListView& list) {
         rows.push_back(cells);
     }
     return rows;
+}
+
+RequestOutcomes::ListRead RequestOutcomes::ReadIntoList(uint16_t port, int version, bool blocking) {
+    AimDefaults(port, version);
+    ReportListView list(&window_);
+    VkSNMPRequest2Edits request(&window_);
+    request.VarList = VkSNMPVarList(kTable, MVT_UMV, 1);
+    request.BindListView(&list, false);
+    request.SetStatusPanel(status_);
+    request.Asynchronous = blocking ? 0 : 1;
+    status_->clear();
+    ListRead read;
+    read.result = request.Get();
+    EXPECT_TRUE(WaitUntil([&] { return request.Busy == 0; }, 5000)) << "the read ends";
+    read.rows = ListRows(list);
+    read.failure = request.LastFailure();
+    EXPECT_EQ(request.PendingCallbacks, 0);
+    return read;
 }
 
 // Names "a" to "e" and counts 10 to 50, with the given cells answered by `tag` in place of a value.
@@ -458,21 +485,212 @@ TEST_F(RequestOutcomes, ACellTheSwitchLacksShowsAsSuchAndTheWalkGoesOn) {
         for (bool blocking : {false, true}) {
             SCOPED_TRACE(std::string(c.name) + (blocking ? ", blocking" : ", asynchronous"));
             RecordingAgent agent(agent::HonestAgent(c.values, c.twist));
-            AimDefaults(agent.server.Port(), 1);
-            ReportListView list(&window_);
-            VkSNMPRequest2Edits request(&window_);
-            request.VarList = VkSNMPVarList(kTable, MVT_UMV, 1);
-            request.BindListView(&list, false);
-            request.SetStatusPanel(status_);
-            request.Asynchronous = blocking ? 0 : 1;
-            status_->clear();
-
-            EXPECT_TRUE(request.Get());
-            ASSERT_TRUE(WaitUntil([&] { return request.Busy == 0; }, 5000));
-            EXPECT_EQ(ListRows(list), c.rows);
+            const ListRead read = ReadIntoList(agent.server.Port(), 1, blocking);
+            EXPECT_TRUE(read.result);
+            EXPECT_EQ(read.rows, c.rows);
             EXPECT_EQ(WithoutTime(status_->text()), "Get: Ok!");
             EXPECT_EQ(agent.Kinds(), Repeated("GET-NEXT", c.getNexts));
         }
+    }
+}
+
+// Names "a" to "e" in rows 1 to 5 and counts 10, 20, ... in rows 1 to `counts`: the last objects of the
+// agent's view, with nothing after them.
+agent::Values TableEndingTheView(int counts) {
+    agent::Values values;
+    const char* names[] = {"a", "b", "c", "d", "e"};
+    for (int row = 1; row <= 5; ++row) {
+        values[Column(2, row)] = agent::OctetsValue(Column(2, row), names[row - 1]);
+        if (row <= counts) {
+            values[Column(3, row)] = agent::IntegerValue(Column(3, row), row * 10);
+        }
+    }
+    return values;
+}
+
+// The OIDs of each request, relative to the table's entry: "2.5 3.5".
+std::vector<std::string> AskedCells(RecordingAgent& agent) {
+    const std::size_t entry = agent::ParseOid(kEntry).size();
+    std::lock_guard<std::mutex> lock(agent.mutex);
+    std::vector<std::string> asked;
+    for (const Request& request : agent.received) {
+        std::string cells;
+        for (const agent::Binding& binding : request.bindings) {
+            const agent::Oid cell(binding.oid.begin() + static_cast<std::ptrdiff_t>(entry),
+                                  binding.oid.end());
+            cells += (cells.empty() ? "" : " ") + agent::OidText(cell);
+        }
+        asked.push_back(cells);
+    }
+    return asked;
+}
+
+// An SNMPv1 agent answers a GET-NEXT past the last object of its view with noSuchName for the first
+// binding that has none. In a walk that column has ended: the step goes on without it, and a walk whose
+// every column has ended is complete. noSuchName in any other form stays a failure.
+TEST_F(RequestOutcomes, ATableThatEndsTheAgentsViewIsReadWhole) {
+    const Rows five = {
+        {"1", "a", "10"}, {"2", "b", "20"}, {"3", "c", "30"}, {"4", "d", "40"}, {"5", "e", "50"}};
+    const Rows countEndsAtThree = {{"1", "a", "10"},
+                                   {"2", "b", "20"},
+                                   {"3", "c", "30"},
+                                   {"4", "d", "(NOTDONE)"},
+                                   {"5", "e", "(NOTDONE)"}};
+    const std::vector<std::string> fiveSteps = {"2 3", "2.1 3.1", "2.2 3.2", "2.3 3.3", "2.4 3.4", "2.5 3.5"};
+    const auto then = [](std::vector<std::string> asked, std::vector<std::string> more) {
+        asked.insert(asked.end(), more.begin(), more.end());
+        return asked;
+    };
+    // Some agents answer noSuchName with the values found for the bindings before the one named, not
+    // with the request's bindings.
+    const auto valuesBeforeTheNamed = [](const agent::Values& values) -> Twist {
+        return [values](const Request& request, int, Reply& reply) {
+            for (int32_t k = 0; reply.errorStatus == 2 && k + 1 < reply.errorIndex; ++k) {
+                reply.bindings[static_cast<std::size_t>(k)] =
+                    values.upper_bound(request.bindings[static_cast<std::size_t>(k)].oid)->second;
+            }
+        };
+    };
+    // noSuchName from the step after row 5 on, in the form given.
+    const auto noSuchNameAtTheEnd = [](int32_t errorIndex) -> Twist {
+        return [errorIndex](const Request& request, int sequence, Reply& reply) {
+            if (sequence >= 5) {
+                reply.errorStatus = 2;
+                reply.errorIndex = errorIndex;
+                reply.bindings = request.bindings;
+            }
+        };
+    };
+    const std::string incomplete = "5 rows read; the rest could not be read: (SNMP) Variable does not exist! "
+                                   "(the switch at 127.0.0.1:PORT)";
+    struct Case {
+        const char* name;
+        int version;
+        agent::Values values;
+        Twist twist;
+        Rows rows;                      // what the list shows
+        std::vector<std::string> asked; // the GET-NEXTs the agent received
+        std::string failure;            // after "Get: "; empty for "Ok!"
+    };
+    const std::vector<Case> cases = {
+        {"v1, the bindings sent answered back", 0, TableEndingTheView(5), nullptr, five,
+         then(fiveSteps, {"2.5"}), ""},
+        {"v1, the values found answered back", 0, TableEndingTheView(5),
+         valuesBeforeTheNamed(TableEndingTheView(5)), five, then(fiveSteps, {"2.5"}), ""},
+        // The count column ends first: the walk goes on with the name column alone, from the row where
+        // the count column ended.
+        {"v1, one column shorter",
+         0,
+         TableEndingTheView(3),
+         nullptr,
+         countEndsAtThree,
+         {"2 3", "2.1 3.1", "2.2 3.2", "2.3 3.3", "2.3", "2.4", "2.5"},
+         ""},
+        {"v1, one column shorter, the values found answered back",
+         0,
+         TableEndingTheView(3),
+         valuesBeforeTheNamed(TableEndingTheView(3)),
+         countEndsAtThree,
+         {"2 3", "2.1 3.1", "2.2 3.2", "2.3 3.3", "2.3", "2.4", "2.5"},
+         ""},
+        {"v2c, endOfMibView", 1, TableEndingTheView(5), nullptr, five, fiveSteps, ""},
+        {"v1, noSuchName without an error index", 0, TableEndingTheView(5), noSuchNameAtTheEnd(0), five,
+         fiveSteps, incomplete},
+        {"v1, noSuchName for a binding the request lacks", 0, TableEndingTheView(5), noSuchNameAtTheEnd(3),
+         five, fiveSteps, incomplete},
+        {"v2c, noSuchName", 1, TableEndingTheView(5), noSuchNameAtTheEnd(2), five, fiveSteps, incomplete},
+    };
+    for (const Case& c : cases) {
+        for (bool blocking : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (blocking ? ", blocking" : ", asynchronous"));
+            RecordingAgent agent(agent::HonestAgent(c.values, c.twist));
+            const ListRead read = ReadIntoList(agent.server.Port(), c.version, blocking);
+            EXPECT_EQ(read.rows, c.rows) << "no row lost or read twice";
+            EXPECT_EQ(AskedCells(agent), c.asked);
+            EXPECT_EQ(agent.Kinds(), Repeated("GET-NEXT", static_cast<int>(c.asked.size())));
+            const std::string failure = WithPort(c.failure, agent.server.Port());
+            if (failure.empty()) {
+                EXPECT_TRUE(read.result);
+                EXPECT_EQ(WithoutTime(status_->text()), "Get: Ok!");
+            } else if (blocking) {
+                // A failed blocking read is its caller's to show: the request says what to show.
+                EXPECT_FALSE(read.result);
+                EXPECT_EQ(read.failure.Message, failure);
+            } else {
+                EXPECT_EQ(WithoutTime(status_->text()), "Get: " + failure);
+            }
+        }
+    }
+}
+
+// Given instances read by GET-NEXT are no walk: noSuchName for them is a failure, which names the switch.
+TEST_F(RequestOutcomes, InstancesReadPastTheEndOfTheViewAreAFailure) {
+    const MibVarDef lastCount[] = {
+        {"1.3.6.1.4.1.99.1.1.3.5", "Count", VkSyntax::integer, VkAccess::readonly},
+        {},
+    };
+    for (bool blocking : {false, true}) {
+        SCOPED_TRACE(blocking ? "blocking" : "asynchronous");
+        RecordingAgent agent(agent::HonestAgent(TableEndingTheView(5)));
+        AimDefaults(agent.server.Port(), 0);
+        QLineEdit count(&window_);
+        VkSNMPRequest2Edits request(&window_);
+        request.VarList = VkSNMPVarList(lastCount, MVT_SV, 0);
+        request.UseGetNext = 1;
+        request.BindLabel(0, &count);
+        request.SetStatusPanel(status_);
+        request.Asynchronous = blocking ? 0 : 1;
+        status_->clear();
+
+        const bool result = request.Get();
+        ASSERT_TRUE(WaitUntil([&] { return request.Busy == 0; }, 5000));
+        const std::string failure =
+            WithPort("(SNMP) Variable does not exist! (the switch at 127.0.0.1:PORT)", agent.server.Port());
+        if (blocking) {
+            EXPECT_FALSE(result);
+            EXPECT_EQ(request.LastFailure().Message, failure);
+        } else {
+            EXPECT_EQ(WithoutTime(status_->text()), "Get: " + failure);
+        }
+        EXPECT_EQ(agent.Kinds(), std::vector<std::string>{"GET-NEXT"});
+        EXPECT_EQ(count.text(), "");
+    }
+}
+
+// A read whose first request cannot be sent (a setting the session refuses) ends with that failure, which
+// names the switch, as a later step's would: the dialog says why it shows nothing.
+TEST_F(RequestOutcomes, AReadThatCannotBeSentSaysWhy) {
+    for (bool endHandler : {false, true}) {
+        SCOPED_TRACE(endHandler ? "OnEndGet" : "status line");
+        RecordingAgent agent(agent::HonestAgent(TableEndingTheView(5)));
+        AimDefaults(agent.server.Port(), 1);
+        SnmpDefaults.Security.Version = 9;
+        ReportListView list(&window_);
+        VkSNMPRequest2Edits request(&window_);
+        request.VarList = VkSNMPVarList(kTable, MVT_UMV, 1);
+        request.BindListView(&list, false);
+        request.SetStatusPanel(status_);
+        std::vector<VkSNMPError> ends;
+        if (endHandler) {
+            request.OnEndGet = [&ends](VkSNMPRequest2Controls*, VkSNMPError* error) {
+                ends.push_back(*error);
+            };
+        }
+        status_->clear();
+
+        EXPECT_FALSE(request.Get());
+        EXPECT_EQ(request.Busy, 0);
+        const std::string failure =
+            WithPort("(SNMPClass) Invalid Target! (the switch at 127.0.0.1:PORT)", agent.server.Port());
+        if (endHandler) {
+            ASSERT_EQ(ends.size(), 1u);
+            EXPECT_EQ(ends[0].Code, -412);
+            EXPECT_EQ(ends[0].Message, failure);
+            EXPECT_EQ(status_->text(), "");
+        } else {
+            EXPECT_EQ(WithoutTime(status_->text()), "Get: " + failure);
+        }
+        EXPECT_TRUE(agent.Kinds().empty()) << "nothing was sent";
     }
 }
 
@@ -611,11 +829,10 @@ TEST_F(RequestOutcomes, AWriteThatSendsNothingSaysSoAndWhy) {
 }
 
 TEST_F(RequestOutcomes, AWriteThatGetsNoAnswerFromASwitchThatAnswersReadsSaysToCheckTheWriteCommunity) {
-    const std::string timedOut =
-        "(SNMPClass) SNMP request timed out! The switch may have applied the change all the same.";
-    const std::string check =
-        " The switch at 127.0.0.1:PORT answers reads but not this write: check the write "
-        "community.";
+    // PORT is the port the write went to.
+    const std::string timedOut = "(SNMPClass) SNMP request timed out! (the switch at 127.0.0.1:PORT) The "
+                                 "switch may have applied the change all the same.";
+    const std::string check = " The switch answers reads but not this write: check the write community.";
     struct Case {
         const char* name;
         int version;
@@ -675,7 +892,7 @@ TEST_F(RequestOutcomes, AWriteThatGetsNoAnswerFromASwitchThatAnswersReadsSaysToC
 
             request.Set(false, true);
             ASSERT_TRUE(WaitUntil([&] { return request.Busy == 0; }, 5000));
-            EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{WithPort(c.box, agent.server.Port())});
+            EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{WithPort(c.box, request.Device.Port)});
             EXPECT_EQ(agent.Kinds(), c.received);
         }
     }
