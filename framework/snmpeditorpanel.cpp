@@ -131,12 +131,15 @@ SetCheckedOutcome TSNMPEditorPanel::SetCheckedClick(QObject* sender) {
             outcome = SetCheckedOutcome::RuleBroken;
         } else {
             try {
-                // The controls are read once every check has passed: a refused write changes nothing.
-                Request->PrepareSet();
-                if (Request->Set(false, false, "", nullptr)) {
+                // The controls are read once every check has passed: a refused write changes nothing. The
+                // request reads them itself, so that a variable they give no value (an object the switch
+                // does not have) is left out, and a write left with nothing says so.
+                if (Request->Set(false, true, "", nullptr)) {
                     outcome = SetCheckedOutcome::Written;
                 }
             } catch (const std::exception& e) {
+                // A failure while the write was prepared or sent is the write's.
+                Request->MessageIndex = 1;
                 Request->ShowStatus(e.what());
                 if (Tag(sender) == kCloseAfterWriteTag) {
                     // An Add or Edit dialog has no status bar of its own: the user must see why it stays.

@@ -1,0 +1,196 @@
+// The generic editor against an agent that does not have the switch's objects (a plain SNMP agent
+// without the switch's own MIB), in SNMP v1 and v2c: what the user reads when the editor is read and
+// when Set is pressed, and what the agent received. Every failure names the switch; a write that would
+// carry nothing is not sent and says why.
+
+#include "framework/bitmapbutton.h"
+#include "framework/ctrlbtnpanel.h"
+#include "framework/editspanel.h"
+#include "framework/guiconfigform.h"
+#include "framework/msgpanel.h"
+#include "framework/snmpeditorpanel.h"
+#include "snmp/snmpsession.h"
+#include "snmp/vksnmprequest2edits.h"
+#include "tests/common/scriptedprompt.h"
+#include "tests/common/statustext.h"
+#include "tests/common/uidriver.h"
+#include "tests/common/waitfor.h"
+#include "tests/framework/dialogdriver.h"
+#include "tests/framework/frameworktest.h"
+#include "tests/snmp/scriptedagent.h"
+
+#include <gtest/gtest.h>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+namespace {
+
+// The Time Zone of the editor's group (System Time), its one writable variable.
+constexpr const char* kTimeZoneOid = "1.3.6.1.4.1.77413.12.10.10.4.0";
+constexpr int kTimeZoneRow = 3;
+
+// An agent without the switch's objects: a v2c GET is answered noSuchObject for each, a v1 GET or SET
+// noSuchName, a v2c SET noCreation; with `answersWrites` false it drops every SET without a word. It
+// keeps what it received: "GET", or "SET <oid>=<value>" for an integer.
+class LackingAgent {
+public:
+    explicit LackingAgent(bool answersWrites)
+        : server_([this, answersWrites](const agent::Request& request, int) {
+              Note(request);
+              agent::Reply reply;
+              if (request.type == agent::kSet && !answersWrites) {
+                  reply.silent = true;
+              } else if (request.version == 0 || request.type == agent::kSet) {
+                  reply.errorStatus = request.version == 0 ? 2 : 11; // noSuchName, noCreation
+                  reply.errorIndex = 1;
+                  reply.bindings = request.bindings;
+              } else {
+                  for (const agent::Binding& asked : request.bindings) {
+                      reply.bindings.push_back(agent::ExceptionValue(asked.oid, agent::kNoSuchObject));
+                  }
+              }
+              return reply;
+          }) {}
+
+    uint16_t Port() const { return server_.Port(); }
+    std::vector<std::string> Received() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return received_;
+    }
+
+private:
+    void Note(const agent::Request& request) {
+        std::string text = request.type == agent::kSet ? "SET" : "GET";
+        if (request.type == agent::kSet) {
+            for (const agent::Binding& binding : request.bindings) {
+                int64_t value = binding.content.empty() || (binding.content[0] & 0x80) == 0 ? 0 : -1;
+                for (char octet : binding.content) {
+                    value = value * 256 + static_cast<uint8_t>(octet);
+                }
+                text += " " + agent::OidText(binding.oid) + "=" + std::to_string(value);
+            }
+        }
+        std::lock_guard<std::mutex> lock(mutex_);
+        received_.push_back(text);
+    }
+
+    std::mutex mutex_;
+    std::vector<std::string> received_;
+    agent::ScriptedAgent server_;
+};
+
+class EditorAgentTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        static QTemporaryDir* workDir = nullptr;
+        if (workDir == nullptr) {
+            workDir = new QTemporaryDir();
+            InitSnmpSession(workDir->path().toStdString());
+        }
+    }
+    void SetUp() override { TestPrompt().shown.clear(); }
+};
+
+TEST_F(EditorAgentTest, SetOnASwitchWithoutTheObjectsSaysWhatBecameOfTheWriteAndNamesTheSwitch) {
+    const std::string lacks = "Get: The switch at 127.0.0.1:PORT does not have these objects (it answered "
+                              "noSuchObject or noSuchInstance for each). Check the address and the port, and "
+                              "that the switch's firmware has this feature.";
+    const std::string noSuchName = "(SNMP) Variable does not exist! (the switch at 127.0.0.1:PORT)";
+    struct Case {
+        const char* name;
+        int version;
+        bool answersWrites;
+        const char* typed;      // the Time Zone typed before Set; null: left as read
+        std::string readStatus; // the status line after the first read
+        QString shown;          // what the Time Zone shows after the read
+        std::string setStatus;  // the status line after Set, "" when it still shows the read's
+        std::string box;        // the message box Set shows, "" for none
+        std::vector<std::string> received;
+    };
+    const std::string set60 = std::string("SET ") + kTimeZoneOid + "=60";
+    const std::vector<Case> cases = {
+        {"v2c, untouched",
+         1,
+         true,
+         nullptr,
+         lacks,
+         "(noSuchObject)",
+         "Set: Nothing was written to the switch at 127.0.0.1:PORT: the switch does not have these objects "
+         "(noSuchObject or noSuchInstance), and an object it does not have is never written.",
+         "",
+         {"GET"}},
+        {"v2c, a value typed",
+         1,
+         true,
+         "60",
+         lacks,
+         "(noSuchObject)",
+         "",
+         "(SNMP) Cannot create variable, Creation Not Allowed! (the switch at 127.0.0.1:PORT)",
+         {"GET", set60}},
+        {"v2c, a value typed, the write unanswered",
+         1,
+         false,
+         "60",
+         lacks,
+         "(noSuchObject)",
+         "",
+         "(SNMPClass) SNMP request timed out! (the switch at 127.0.0.1:PORT) The switch may have applied the "
+         "change all the same. The switch answers reads but not this write: check the write community.",
+         {"GET", set60, set60, "GET"}},
+        // A v1 agent answers the read noSuchName: the field stays empty, and an empty number is no value.
+        {"v1, untouched",
+         0,
+         true,
+         nullptr,
+         "Get: " + noSuchName,
+         "",
+         "",
+         "Time Zone (-779-839): Empty value is not allowed!",
+         {"GET"}},
+        {"v1, a value typed", 0, true, "60", "Get: " + noSuchName, "", "", noSuchName, {"GET", set60}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LackingAgent lacking(c.answersWrites);
+        SnmpDefaults = StartDefaults();
+        SnmpDefaults.Device.Address = "127.0.0.1";
+        SnmpDefaults.Device.Port = lacking.Port();
+        SnmpDefaults.Security.Version = static_cast<uint8_t>(c.version);
+        SnmpDefaults.Timeout = 20;
+        SnmpDefaults.Retries = 1;
+
+        Dialog d;
+        VkSNMPRequest2Edits* request = d.Request(arrays::kTimeZone, SVT_SV);
+        TSNMPEditorPanel* panel = d.form->SetEditor(request);
+        d.form->show();
+        ASSERT_TRUE(
+            WaitUntil([&] { return StatusOf(panel).startsWith("Get:") && request->Busy == 0; }, 5000));
+        EXPECT_EQ(WithoutTime(StatusOf(panel)), WithPort(c.readStatus, lacking.Port()));
+        QLineEdit* timeZone = EditOf(panel->Editor, kTimeZoneRow);
+        EXPECT_EQ(timeZone->text(), c.shown);
+        EXPECT_EQ(panel->Buttons->SetCheckedButton->text(), "Set");
+
+        if (c.typed != nullptr) {
+            Type(timeZone, c.typed);
+        }
+        panel->MsgPanel->MsgBar->clearMessage();
+        TakePromptTexts();
+        Click(panel->Buttons->SetCheckedButton);
+        ASSERT_TRUE(WaitUntil([&] { return request->Busy == 0; }, 5000));
+
+        EXPECT_EQ(TakePromptTexts(), c.box.empty()
+                                         ? std::vector<std::string>{}
+                                         : std::vector<std::string>{WithPort(c.box, lacking.Port())});
+        if (!c.setStatus.empty()) {
+            EXPECT_EQ(WithoutTime(StatusOf(panel)), WithPort(c.setStatus, lacking.Port()));
+        }
+        EXPECT_EQ(lacking.Received(), c.received);
+    }
+}
+
+} // namespace
