@@ -178,7 +178,12 @@ void TMainForm::Startup(const std::vector<std::string>& parameters) {
     SnmpDefaults.Security.Version = 0;
 
     Registry registry;
+    StartupFindings found;
+    found.RegistryFile = registry.FilePath();
+    // Looked at before the help key is opened, which writes a missing file.
+    found.RegistryFound = FileExists(registry.FilePath());
     const std::string configurationDirectory = ConfigurationDirectory(registry);
+    found.ConfigurationDirectory = configurationDirectory;
     LoadStartupMessageFiles();
 
     if (parameters.empty()) {
@@ -189,6 +194,11 @@ void TMainForm::Startup(const std::vector<std::string>& parameters) {
                                   Qt::QueuedConnection);
     } else {
         ApplyCommandLine(parameters, configurationDirectory, SnmpDefaults, texts_, DeviceAddress);
+        found.AddressGiven = std::ranges::any_of(
+            parameters, [](const std::string& parameter) { return parameter.starts_with("/I"); });
+        found.DeviceFile = ConfigurationFileName(configurationDirectory, DeviceAddress);
+        found.DeviceFileFound = FileExists(found.DeviceFile);
+        fallbackText_ = StartupFallbackText(found, SnmpDefaults);
     }
     ApplyMenuRules({.snmpVersion = SnmpDefaults.Security.Version}, {"VACM1"});
 }
@@ -210,7 +220,8 @@ void TMainForm::SetStatusText(const std::string& text) {
 }
 
 void TMainForm::ShowIdentificationFailure(const std::string& text) {
-    StatusTarget::HoldInPanel(StatusPanel, text);
+    // What start-up went without explains a switch that the defaults it used instead do not reach.
+    StatusTarget::HoldInPanel(StatusPanel, fallbackText_.empty() ? text : text + " " + fallbackText_);
 }
 
 void TMainForm::SetClientSize(int width, int height) {

@@ -134,6 +134,8 @@ private:
     void FitStatusPanel();
 
     StartupTexts texts_;
+    // What start-up went without and what it used instead; empty when nothing was missing.
+    std::string fallbackText_;
     StatusTarget status_;
     // The client area for a status bar of one line, the height of that status bar, and what a status
     // text of more lines adds.

@@ -7,7 +7,10 @@
 #include "snmp/vkini.h"
 #include "snmp/vknumbertext.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -18,8 +21,17 @@ uint16_t PortNumber(std::string_view text) {
     return static_cast<uint16_t>(WholeNumber(text, 0, 65535));
 }
 
+// The SNMP versions the program talks: 0 is SNMP v1, 1 SNMP v2c, 3 SNMP v3 (2 is not used). Any other
+// number would leave every request unsendable.
+constexpr const char* kVersionChoice = "0 (SNMP v1), 1 (SNMP v2c) or 3 (SNMP v3)";
+
 uint8_t VersionNumber(std::string_view text) {
-    return static_cast<uint8_t>(WholeNumber(text, 0, 255));
+    const int64_t version = WholeNumber(text, kInt32Min, kInt32Max);
+    if (version != 0 && version != 1 && version != 3) {
+        throw AppException("'" + std::string(text) + "' is no SNMP version; the version is " +
+                           kVersionChoice);
+    }
+    return static_cast<uint8_t>(version);
 }
 
 int32_t Int32Number(std::string_view text) {
@@ -29,6 +41,36 @@ int32_t Int32Number(std::string_view text) {
 // Security level and the two protocols: the file counts them from 0, the requests from 1.
 int32_t ShiftedNumber(std::string_view text) {
     return static_cast<int32_t>(WholeNumber(text, kInt32Min, kInt32Max - 1) + 1);
+}
+
+// What each command-line switch that takes a number takes, for the message that refuses its value.
+struct NumericSwitch {
+    std::string_view flag;
+    const char* takes;
+};
+constexpr NumericSwitch kNumericSwitches[] = {
+    {"/v", "the SNMP version"},
+    {"/t", "the agent port, a whole number from 0 to 65535"},
+    {"/m", "the security model, a whole number"},
+    {"/l", "the security level, a whole number"},
+    {"/a", "the authentication protocol, a whole number"},
+    {"/p", "the privacy protocol, a whole number"},
+};
+
+// The refusal of a command-line parameter whose value its switch, one that takes a number, does not
+// take: the parameter, what the switch takes, and the value. Nothing for another switch.
+std::optional<std::string> SwitchRefusal(std::string_view parameter, std::string_view flag,
+                                         std::string_view value) {
+    const auto numeric = std::ranges::find(kNumericSwitches, flag, &NumericSwitch::flag);
+    if (numeric == std::ranges::end(kNumericSwitches)) {
+        return std::nullopt;
+    }
+    std::string takes = numeric->takes;
+    if (flag == "/v") {
+        takes += std::string(" ") + kVersionChoice;
+    }
+    return "The command-line parameter " + std::string(parameter) + " is refused: " + std::string(flag) +
+           " takes " + takes + ", not '" + std::string(value) + "'.";
 }
 
 bool VersionThreeInForce(const VkSNMPDefaults& defaults, const StartupTexts& texts) {
@@ -219,6 +261,37 @@ void ApplyCommandLine(std::span<const std::string> parameters, const std::string
         if (FileExists(fileName)) {
             ReadDeviceConfiguration(fileName, defaults, texts);
         }
-        ApplySwitch(flag, value, defaults, texts);
+        try {
+            ApplySwitch(flag, value, defaults, texts);
+        } catch (const AppException& e) {
+            const std::optional<std::string> refusal = SwitchRefusal(parameter, flag, value);
+            if (!refusal) {
+                throw;
+            }
+            throw AppException(*refusal, e.HelpContext);
+        }
     }
+}
+
+std::string StartupFallbackText(const StartupFindings& found, const VkSNMPDefaults& defaults) {
+    std::string text;
+    const auto add = [&text](const std::string& sentence) { text += (text.empty() ? "" : " ") + sentence; };
+    if (!found.AddressGiven) {
+        add("The command line names no switch (/I): the address " + defaults.Device.Address + " was used.");
+    }
+    const std::string workingDirectory = std::filesystem::current_path().string();
+    if (!found.RegistryFound) {
+        add("There is no registry file " + found.RegistryFile +
+            ": device files were looked for in the working directory " + workingDirectory + ".");
+    } else if (found.ConfigurationDirectory.empty()) {
+        add("The registry file " + found.RegistryFile +
+            " names no configuration folder: device files were looked for in the working directory " +
+            workingDirectory + ".");
+    }
+    if (!found.DeviceFileFound) {
+        add("There is no device file " + std::filesystem::absolute(found.DeviceFile).string() +
+            ": the agent port " + std::to_string(defaults.Device.Port) +
+            " and the command line's settings were used.");
+    }
+    return text;
 }

@@ -48,6 +48,26 @@ void ReadDeviceConfiguration(const std::string& fileName, VkSNMPDefaults& defaul
 // agent address); before every other parameter the switch's configuration file is read again when it
 // exists, then "/R", "/W", "/v" and, when version 3 is in force, "/t", "/c", "/d", "/m", "/l", "/n",
 // "/A", "/P", "/a", "/p" take effect. A parameter that starts with none of them changes nothing beyond
-// the file read.
+// the file read. A value that its switch does not take (a version other than 0, 1 or 3, a number that
+// is none) raises the application exception, which names the parameter and what the switch takes.
 void ApplyCommandLine(std::span<const std::string> parameters, const std::string& configurationDirectory,
                       VkSNMPDefaults& defaults, StartupTexts& texts, std::string& deviceAddress);
+
+// What start-up found of the places its settings come from.
+struct StartupFindings {
+    // The command line has an "/I" parameter.
+    bool AddressGiven = true;
+    std::string RegistryFile;
+    bool RegistryFound = true;
+    // As ConfigurationDirectory built it.
+    std::string ConfigurationDirectory;
+    // The device file of the switch's address in that folder.
+    std::string DeviceFile;
+    bool DeviceFileFound = true;
+};
+
+// What start-up went without, and what it used instead, for the text of a switch that cannot be
+// identified: no "/I" (the default address), no registry file or no configuration folder in it (the
+// working directory), no device file (the agent port in force and the command line's settings). Empty
+// when nothing was missing.
+std::string StartupFallbackText(const StartupFindings& found, const VkSNMPDefaults& defaults);

@@ -12,6 +12,7 @@
 #include "tests/snmp/udprelay.h"
 
 #include <arpa/inet.h>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -232,4 +234,138 @@ TEST_F(MainWindowStartup, ASwitchThatCannotBeIdentifiedIsNamedWithWhatToCheckAnd
         5000));
     EXPECT_EQ(form.CurrentPanel, nullptr);
     EXPECT_EQ(form.StatusPanel->text().toStdString(), reason);
+}
+
+// A command line (or device file) that names a version the program does not talk, or a number that is
+// none, stops the start before the window is shown or anything is sent, naming the parameter and what it
+// takes: no window waits for a switch it cannot ask.
+TEST_F(MainWindowStartup, ABadVersionOrNumberStopsTheStartNamingTheParameter) {
+    const std::string taken = "0 (SNMP v1), 1 (SNMP v2c) or 3 (SNMP v3)";
+    const struct {
+        const char* what;
+        const char* file; // the device file's keys, null for none
+        std::vector<std::string> params;
+        std::string refusal; // FOLDER is the configuration folder
+    } cases[] = {
+        {"/v9",
+         nullptr,
+         {"/I127.0.0.1", "/Rpublic", "/v9"},
+         "The command-line parameter /v9 is refused: /v takes the SNMP version " + taken + ", not '9'."},
+        {"/vabc",
+         nullptr,
+         {"/I127.0.0.1", "/vabc"},
+         "The command-line parameter /vabc is refused: /v takes the SNMP version " + taken + ", not 'abc'."},
+        {"Version 9 in the device file",
+         "AgentPort=161\nVersion=9\n",
+         {"/I127.0.0.1", "/Rpublic"},
+         "Key Version in section [Program Information] of the configuration file FOLDER127.0.0.1.cfg: '9' is "
+         "no SNMP version; the version is " +
+             taken + "."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::remove((folder_ + "127.0.0.1.cfg").c_str());
+        if (c.file != nullptr) {
+            WriteConfig("127.0.0.1", c.file);
+        }
+        std::string refusal = c.refusal;
+        if (const auto at = refusal.find("FOLDER"); at != std::string::npos) {
+            refusal.replace(at, 6, folder_);
+        }
+        try {
+            // The entry point shows the exception and ends the program.
+            RunMainWindow(c.params);
+            ADD_FAILURE() << "the window was built";
+        } catch (const AppException& e) {
+            EXPECT_EQ(e.Message, refusal);
+        }
+        EXPECT_EQ(ShownMainWindow(), nullptr) << "no window is shown";
+    }
+}
+
+// Start-up keeps its fallbacks (the default address without "/I", the working directory without a
+// registry file, the defaults and the command line without a device file), and a switch that then cannot
+// be identified is named with what was missing and what was used instead; the identification ends.
+TEST_F(MainWindowStartup, WhatStartUpWentWithoutIsNamedWhenTheSwitchCannotBeIdentified) {
+    UdpRelay silent; // an agent that never answers
+    const std::string port = std::to_string(silent.Port());
+    const std::string silentFile =
+        "AgentPort=" + port +
+        "\nVersion=1\nSecurityModel=1\nSecurityLevel=0\nAuthProtocol=0\nPrivProtocol=0\n";
+    const std::string check = " Check the address, the port, the community, and that SNMP is enabled on the "
+                              "switch.";
+    const std::string timedOut = "(SNMPClass) SNMP request timed out!";
+    const std::string cwd = dir_.path().toStdString();
+    struct Case {
+        const char* what;
+        std::string fileName; // the device file written, in the folder the case looks in
+        bool registry;
+        std::vector<std::string> params;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {"no /I",
+         ".cfg",
+         true,
+         {"/Rpublic"},
+         "Cannot identify the switch at 127.0.0.1:" + port + " (SNMP v2c): " + timedOut + check +
+             " The command line names no switch (/I): the address 127.0.0.1 was used."},
+        {"no registry file",
+         "127.0.0.1.cfg",
+         false,
+         {"/I127.0.0.1", "/Rpublic"},
+         "Cannot identify the switch at 127.0.0.1:" + port + " (SNMP v2c): " + timedOut + check +
+             " There is no registry file " + folder_ +
+             "none.ini: device files were looked for in the working directory " + cwd + "."},
+        {"no device file",
+         "",
+         true,
+         {"/I127.0.0.1", "/v3", "/m3", "/t" + port},
+         "Cannot identify the switch at 127.0.0.1:" + port + " (SNMP v3): " + timedOut +
+             " Check the address, the port, the user name and its pass phrases, and that SNMP is enabled on "
+             "the switch. There is no device file " +
+             folder_ + "127.0.0.1.cfg: the agent port " + port +
+             " and the command line's settings were used."},
+    };
+    const QString previous = QDir::currentPath();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetSessionContext();
+        for (const char* name : {".cfg", "127.0.0.1.cfg"}) {
+            std::remove((folder_ + name).c_str());
+        }
+        if (!c.fileName.empty()) {
+            std::ofstream(folder_ + c.fileName) << "[Program Information]\n" << silentFile;
+        }
+        // Without a registry file, device files are looked for in the working directory.
+        const std::string registry = c.registry ? registry_ : folder_ + "none.ini";
+        std::remove((folder_ + "none.ini").c_str());
+        setenv("KMR6400_REGISTRY", registry.c_str(), 1);
+        ASSERT_TRUE(QDir::setCurrent(dir_.path()));
+
+        TMainForm form(c.params);
+        SnmpDefaults.Timeout = 10; // one try of 100 ms
+        SnmpDefaults.Retries = 0;
+        form.show();
+        form.FormCreate();
+        EXPECT_FALSE(form.Identifying()) << "the identification has ended";
+        EXPECT_EQ(form.StatusPanel->text().toStdString(), c.text);
+        QDir::setCurrent(previous);
+    }
+}
+
+// A setting that the session refuses to send with (here a version set after start-up) ends the
+// identification at once with the reason, instead of leaving the window identifying for good.
+TEST_F(MainWindowStartup, AnIdentificationThatCannotBeSentEndsAtOnceWithTheReason) {
+    TMainForm form({"/I127.0.0.1", "/Rpublic"});
+    SnmpDefaults.Security.Version = 9;
+    form.show();
+    form.FormCreate();
+    EXPECT_FALSE(form.Identifying());
+    EXPECT_EQ(
+        form.StatusPanel->text().toStdString(),
+        "Cannot identify the switch at 127.0.0.1:161 (SNMP version 9): (SNMPClass) Invalid Target! Check "
+        "the address, the port, the community, and that SNMP is enabled on the switch. There is no device "
+        "file " +
+            folder_ + "127.0.0.1.cfg: the agent port 161 and the command line's settings were used.");
 }

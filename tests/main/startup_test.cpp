@@ -222,19 +222,33 @@ TEST(Startup, NumbersThatAreNotWholeNumbersStopTheStart) {
          "Key SecurityLevel in section [Program Information] of the configuration file FOLDERh.cfg is "
          "missing "
          "or empty: '' is not a valid integer value."},
-        // A switch's value names no file.
-        {"/v with letters", "", {"/Ih", "/vthree"}, "'three' is not a valid integer value"},
+        // A switch's value names the parameter and what the switch takes.
+        {"/v with letters",
+         "",
+         {"/Ih", "/vthree"},
+         "The command-line parameter /vthree is refused: /v takes the SNMP version 0 (SNMP v1), 1 (SNMP v2c) "
+         "or 3 (SNMP v3), not 'three'."},
         {"/t beyond a port number",
          Minimal(161, 3, 3),
          {"/Ih", "/t70000"},
-         "'70000' is not a valid integer value"},
+         "The command-line parameter /t70000 is refused: /t takes the agent port, a whole number from 0 to "
+         "65535, not '70000'."},
         {"AgentPort beyond a port number",
          Config("AgentPort=65536\n"),
          {"/Ih", "/Rx"},
          "Key AgentPort in section [Program Information] of the configuration file FOLDERh.cfg: '65536' is "
          "not "
          "a valid integer value."},
-        {"/v beyond a version byte", "", {"/Ih", "/v259"}, "'259' is not a valid integer value"},
+        {"/v beyond a version byte",
+         "",
+         {"/Ih", "/v259"},
+         "The command-line parameter /v259 is refused: /v takes the SNMP version 0 (SNMP v1), 1 (SNMP v2c) "
+         "or 3 (SNMP v3), not '259'."},
+        {"/m with letters",
+         Minimal(161, 3, 3),
+         {"/Ih", "/musm"},
+         "The command-line parameter /musm is refused: /m takes the security model, a whole number, not "
+         "'usm'."},
     };
     for (const auto& c : cases) {
         std::vector<std::pair<std::string, std::string>> files;
@@ -254,6 +268,111 @@ TEST(Startup, NumbersThatAreNotWholeNumbersStopTheStart) {
     ASSERT_FALSE(o.error);
     EXPECT_EQ(o.defaults.Security.SecurityLevel, 1) << "the start value stays";
     EXPECT_EQ(o.texts.SecurityLevelText, "");
+}
+
+// Versions 0 (v1), 1 (v2c) and 3 (v3) are taken; any other is refused before anything is sent, naming
+// the parameter (or the key and the file) and the versions taken.
+TEST(Startup, AVersionTheProgramDoesNotTalkStopsTheStart) {
+    const std::string taken = "0 (SNMP v1), 1 (SNMP v2c) or 3 (SNMP v3)";
+    const struct {
+        const char* what;
+        std::string fileText;
+        std::vector<std::string> params;
+        int version;         // in force afterwards when taken
+        std::string refusal; // empty when taken; FOLDER is the configuration folder
+    } cases[] = {
+        {"/v0", "", {"/Ih", "/v0"}, 0, ""},
+        {"/v1", "", {"/Ih", "/v1"}, 1, ""},
+        {"/v3", "", {"/Ih", "/v3"}, 3, ""},
+        {"/v9",
+         "",
+         {"/Ih", "/v9"},
+         0,
+         "The command-line parameter /v9 is refused: /v takes the SNMP version " + taken + ", not '9'."},
+        {"/v2",
+         "",
+         {"/Ih", "/v2"},
+         0,
+         "The command-line parameter /v2 is refused: /v takes the SNMP version " + taken + ", not '2'."},
+        {"/v-1",
+         "",
+         {"/Ih", "/v-1"},
+         0,
+         "The command-line parameter /v-1 is refused: /v takes the SNMP version " + taken + ", not '-1'."},
+        {"/v without a value",
+         "",
+         {"/Ih", "/v"},
+         0,
+         "The command-line parameter /v is refused: /v takes the SNMP version " + taken + ", not ''."},
+        {"file Version 9",
+         Minimal(161, 9, 1),
+         {"/Ih", "/Rx"},
+         0,
+         "Key Version in section [Program Information] of the configuration file FOLDERh.cfg: '9' is no SNMP "
+         "version; the version is " +
+             taken + "."},
+        {"file Version 3", Minimal(161, 3, 3), {"/Ih", "/Rx"}, 3, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::pair<std::string, std::string>> files;
+        if (!c.fileText.empty()) {
+            files.push_back({"h.cfg", c.fileText});
+        }
+        const Outcome o = StartWith(files, c.params);
+        if (c.refusal.empty()) {
+            ASSERT_FALSE(o.error) << *o.error;
+            EXPECT_EQ(o.defaults.Security.Version, c.version);
+            continue;
+        }
+        ASSERT_TRUE(o.error.has_value());
+        std::string refusal = c.refusal;
+        if (const auto at = refusal.find("FOLDER"); at != std::string::npos) {
+            refusal.replace(at, 6, o.folder);
+        }
+        EXPECT_EQ(*o.error, refusal);
+    }
+}
+
+// What start-up went without, and what it used instead, in the words added to the text of a switch that
+// cannot be identified.
+TEST(Startup, TheFallbackTextNamesWhatWasMissingAndWhatWasUsed) {
+    VkSNMPDefaults defaults = StartDefaults();
+    defaults.Device.Port = 16100;
+    const std::string cwd = QDir::currentPath().toStdString();
+    const std::string noAddress = "The command line names no switch (/I): the address 127.0.0.1 was used.";
+    const std::string noRegistry = "There is no registry file /r/registry.ini: device files were looked for "
+                                   "in the working directory " +
+                                   cwd + ".";
+    const std::string noFolder = "The registry file /r/registry.ini names no configuration folder: device "
+                                 "files were looked for in the working directory " +
+                                 cwd + ".";
+    const std::string noFile =
+        "There is no device file /c/10.1.1.1.cfg: the agent port 16100 and the command "
+        "line's settings were used.";
+    const auto found = [](bool address, bool registry, const char* folder, bool file) {
+        return StartupFindings{.AddressGiven = address,
+                               .RegistryFile = "/r/registry.ini",
+                               .RegistryFound = registry,
+                               .ConfigurationDirectory = folder,
+                               .DeviceFile = "/c/10.1.1.1.cfg",
+                               .DeviceFileFound = file};
+    };
+    const struct {
+        const char* what;
+        StartupFindings found;
+        std::string text;
+    } cases[] = {
+        {"nothing missing", found(true, true, "/c/", true), ""},
+        {"no /I", found(false, true, "/c/", true), noAddress},
+        {"no registry file", found(true, false, "", true), noRegistry},
+        {"no folder in the registry", found(true, true, "", true), noFolder},
+        {"no device file", found(true, true, "/c/", false), noFile},
+        {"all of them", found(false, false, "", false), noAddress + " " + noRegistry + " " + noFile},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(StartupFallbackText(c.found, defaults), c.text) << c.what;
+    }
 }
 
 TEST(Startup, ADeviceFileLackingANumericKeyNamesTheKeyAndTheFile) {
