@@ -404,29 +404,25 @@ bool FeatureRequest::CheckEdits(const std::vector<int>& sent, bool values) {
         if (edit == nullptr || !IsOpenForInput(edit) || IsPlaceholder(FromWidgetText(edit->text()))) {
             continue;
         }
-        QPointer<QLineEdit> guard(edit);
-        std::optional<std::string> breach;
-        if (InputRules->FindRule(edit) != nullptr) {
-            breach = InputRules->RuleBreach(edit);
-        }
-        const bool typed = written.Typed && !(rowIndex && written.Var < VarList.IndexCount);
-        if (!breach && !guard.isNull() && values && typed) {
-            if (const std::optional<std::string> value =
-                    TypedValueBreach(VarList.Item(written.Var), FromWidgetText(edit->text(), edit))) {
-                breach = FieldMessage(CaptionOf(written.Var), *value);
-            }
-        }
-        if (breach) {
-            if (!breach->empty()) {
-                ShowWarning(ToWidgetText(*breach), Owner());
-            }
-            if (!guard.isNull()) {
-                edit->setFocus(Qt::OtherFocusReason);
-            }
+        const bool index = IsWalkKind(VarList.Kind) && written.Var < VarList.IndexCount;
+        const bool typed = values && written.Typed && !(rowIndex && index);
+        if (!CheckWrittenEdit(edit, written.Var, typed)) {
             return false;
+        }
+        // A name typed for a new row's index must name it.
+        if (typed && index) {
+            if (const std::optional<std::string> breach =
+                    IndexNameBreach(VarList.Item(written.Var), FromWidgetText(edit->text(), edit))) {
+                InputRules->Refuse(edit, ToWidgetText(FieldMessage(CaptionOf(written.Var), *breach)), false);
+                return false;
+            }
         }
     }
     return true;
+}
+
+std::string FeatureRequest::CaptionOfVariable(int i) const {
+    return CaptionOf(i);
 }
 
 // ----------------------------------------------------------------------------------------------------

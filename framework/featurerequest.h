@@ -205,6 +205,7 @@ private:
     bool CheckEdits(const std::vector<int>& sent, bool values);
     // The caption of the field of variable var, else the variable's label.
     std::string CaptionOf(int var) const;
+    std::string CaptionOfVariable(int i) const override;
     void RetakeSelectedIndex();
     void ShowReadFailure(const VkSNMPError& error);
     void EndRead(const VkSNMPError& error);

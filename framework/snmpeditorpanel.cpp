@@ -10,14 +10,16 @@
 #include "platform/promptservice.h"
 #include "platform/widgettext.h"
 #include "snmp/skipflagsguard.h"
+#include "snmp/vkoptionlist.h"
 #include "snmp/vksnmprequest2edits.h"
-#include "snmp/vktypedvalue.h"
 
 #include <exception>
 #include <optional>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QStringList>
 
 TSNMPEditorPanel::TSNMPEditorPanel(QWidget* owner, VkSNMPRequest2Edits* request)
     : TSNMPPanel(owner, nullptr, request) {
@@ -67,7 +69,7 @@ void TSNMPEditorPanel::SetVarFormatWithCheck(int row, const std::string& format,
 }
 
 bool TSNMPEditorPanel::TickedRowsKeepTheirRules() {
-    for (int i = 0; i < Editor->RowCount(); ++i) {
+    for (int i = 0; i < Editor->RowCount() && i < Request->VarList.Count(); ++i) {
         const _sSetComponentsProperties& row = Editor->Rows[static_cast<size_t>(i)];
         auto* edit = qobject_cast<QLineEdit*>(row.control);
         // Only what the user can type is checked: a value the program put into a locked edit is not
@@ -76,18 +78,7 @@ bool TSNMPEditorPanel::TickedRowsKeepTheirRules() {
             !edit->isVisibleTo(window())) {
             continue;
         }
-        std::optional<std::string> breach = Request->InputRules->RuleBreach(edit);
-        if (!breach && i < Request->VarList.Count()) {
-            if (const std::optional<std::string> value =
-                    TypedValueBreach(Request->VarList.Item(i), FromWidgetText(edit->text(), edit))) {
-                breach = FieldMessage(Request->VarList.Item(i).label, *value);
-            }
-        }
-        if (breach) {
-            if (!breach->empty()) {
-                ShowWarning(ToWidgetText(*breach), window());
-            }
-            edit->setFocus(Qt::OtherFocusReason);
+        if (!Request->CheckWrittenEdit(edit, i, true)) {
             return false;
         }
     }
@@ -103,7 +94,10 @@ SetCheckedOutcome TSNMPEditorPanel::SetCheckedClick(QObject* sender) {
     if (!anyTicked) {
         return SetCheckedOutcome::NothingChecked; // the index rows alone are no write
     }
-    bool emptyItem = false;
+    // The ticked rows that give no value: their captions, and the first combo box among them that
+    // shows a value its list does not name.
+    QStringList emptyRows;
+    QString unnamedValueRow;
     SetCheckedOutcome outcome = SetCheckedOutcome::Refused;
     {
         // The request blocks and the unticked rows are left out for this one write only, also when the
@@ -121,11 +115,23 @@ SetCheckedOutcome TSNMPEditorPanel::SetCheckedClick(QObject* sender) {
             }
             if ((vars.Item(i).access & VkAccess::invalid) == 0 && Editor->IsRowEmpty(i) &&
                 i != kNeverEmptyRow) {
-                emptyItem = true;
+                const QString caption = RowCaption(i);
+                emptyRows.push_back(caption);
+                const auto* combo = qobject_cast<const QComboBox*>(row.control);
+                if (unnamedValueRow.isEmpty() && combo != nullptr && ShowsValueOutOfList(combo)) {
+                    unnamedValueRow =
+                        caption + QStringLiteral(": the switch's value ") + combo->placeholderText() +
+                        QStringLiteral(" is not one of its choices. Pick one, or untick the row.");
+                }
             }
         }
-        if (emptyItem) {
-            ShowWarning(QStringLiteral("Some items are empty!"), window());
+        if (!unnamedValueRow.isEmpty()) {
+            ShowWarning(unnamedValueRow, window());
+            outcome = SetCheckedOutcome::ItemsEmpty;
+        } else if (!emptyRows.isEmpty()) {
+            ShowWarning(QStringLiteral("Some items are empty!\nFill in or untick: ") +
+                            emptyRows.join(QStringLiteral(", ")) + u'.',
+                        window());
             outcome = SetCheckedOutcome::ItemsEmpty;
         } else if (!TickedRowsKeepTheirRules()) {
             outcome = SetCheckedOutcome::RuleBroken;
@@ -155,6 +161,11 @@ SetCheckedOutcome TSNMPEditorPanel::SetCheckedClick(QObject* sender) {
         }
     }
     return outcome;
+}
+
+QString TSNMPEditorPanel::RowCaption(int row) const {
+    const QString label = ToWidgetText(Request->VarList.Item(row).label).trimmed();
+    return label.endsWith(u':') ? label.chopped(1).trimmed() : label;
 }
 
 void TSNMPEditorPanel::CheckAllClick(QObject*) {

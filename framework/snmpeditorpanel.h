@@ -52,4 +52,6 @@ private:
     // from 1 to 4094, a text its syntax takes); the first breach is shown (by the rule's message, by its
     // own check, or the value's message after the row's caption) and its edit gets the focus.
     bool TickedRowsKeepTheirRules();
+    // The row's caption as a message names it: the variable's label without a closing colon.
+    QString RowCaption(int row) const;
 };

@@ -1,6 +1,7 @@
 #include "platform/widgettext.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <QLabel>
 #include <QObject>
@@ -22,35 +23,54 @@ QByteArray Bytes(std::string_view bytes) {
     return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
+// The characters of a text, a surrogate pair taken as one, each with its UTF-16 code of the first unit.
+template <typename Visit>
+void ForEachCharacter(const QString& text, Visit visit) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        if (!visit(text.mid(i, length), text.at(i).unicode())) {
+            return;
+        }
+        i += length - 1;
+    }
+}
+
+// The character in Shift_JIS, or nothing where Shift_JIS does not hold it (the encoder may stand for such
+// a character by "?" without an error: what does not decode back to the character is not held).
+std::optional<QByteArray> ShiftJisOf(const QString& character) {
+    QStringEncoder encode(kShiftJis);
+    const QByteArray encoded = encode(character);
+    if (!encode.isValid() || encode.hasError()) {
+        return std::nullopt;
+    }
+    QStringDecoder decode(kShiftJis);
+    if (QString(decode(encoded)) != character || decode.hasError()) {
+        return std::nullopt;
+    }
+    return encoded;
+}
+
+bool Latin1Holds(const QString& character) {
+    return character.size() == 1 && character.at(0).unicode() <= 0xFF;
+}
+
 // The bytes of a text in a widget of character set 128, character by character: ASCII as it stands, the
 // characters that stand for single bytes as those bytes, every other character in Shift_JIS, or in
 // Latin-1 where Shift_JIS cannot hold it.
 std::string ShiftJisBytes(const QString& text) {
     std::string bytes;
-    QStringEncoder encode(kShiftJis);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        const char16_t code = c.unicode();
+    ForEachCharacter(text, [&](const QString& character, char16_t code) {
         if (code < 0x80) {
             bytes += static_cast<char>(code);
-            continue;
-        }
-        if (code >= kEscapeBase + 0x80 && code <= kEscapeBase + 0xFF) {
+        } else if (code >= kEscapeBase + 0x80 && code <= kEscapeBase + 0xFF) {
             bytes += static_cast<char>(code - kEscapeBase);
-            continue;
-        }
-        // A surrogate pair is one character.
-        const qsizetype length = c.isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        const QString character = text.mid(i, length);
-        i += length - 1;
-        const QByteArray encoded = encode(character);
-        if (encode.isValid() && !encode.hasError()) {
-            bytes.append(encoded.constData(), static_cast<std::size_t>(encoded.size()));
+        } else if (const std::optional<QByteArray> encoded = ShiftJisOf(character)) {
+            bytes.append(encoded->constData(), static_cast<std::size_t>(encoded->size()));
         } else {
-            encode.resetState();
             bytes += FromWidgetText(character);
         }
-    }
+        return true;
+    });
     return bytes;
 }
 
@@ -97,6 +117,20 @@ QString ToWidgetText(std::string_view bytes, const QObject* widget) {
 
 std::string FromWidgetText(const QString& text, const QObject* widget) {
     return UsesShiftJisCharSet(widget) ? ShiftJisBytes(text) : FromWidgetText(text);
+}
+
+QString UnsendableCharacter(const QString& text, const QObject* widget) {
+    const bool shiftJis = UsesShiftJisCharSet(widget);
+    QString found;
+    ForEachCharacter(text, [&](const QString& character, char16_t code) {
+        const bool standsForAByte = shiftJis && code >= kEscapeBase + 0x80 && code <= kEscapeBase + 0xFF;
+        if (Latin1Holds(character) || standsForAByte || (shiftJis && ShiftJisOf(character))) {
+            return true;
+        }
+        found = character;
+        return false;
+    });
+    return found;
 }
 
 QString VisibleText(const QString& text) {

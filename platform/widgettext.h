@@ -24,6 +24,11 @@ bool UsesShiftJisCharSet(const QObject* widget);
 QString ToWidgetText(std::string_view bytes, const QObject* widget);
 std::string FromWidgetText(const QString& text, const QObject* widget);
 
+// The first character of the text that the conversion for the widget cannot carry into a byte string
+// (one that would go out as "?"), or the empty text when every character converts. A write refuses such a
+// text instead of sending a character the user did not type.
+QString UnsendableCharacter(const QString& text, const QObject* widget = nullptr);
+
 // What a read-only place (a label, a static text, a list cell, a status line) shows of a text: every
 // character as it is, except control characters, which show visibly as "\x1B" (a NUL as "\x00", so it
 // cuts nothing), and the characters that stand for single bytes of a value that is no Shift_JIS text,

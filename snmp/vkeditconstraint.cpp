@@ -4,15 +4,20 @@
 #include "platform/promptservice.h"
 #include "platform/widgettext.h"
 #include "snmp/messagetables.h"
+#include "snmp/vknumbertext.h"
+#include "snmp/vktypedvalue.h"
 #include "snmp/vkvaluetext.h"
 #include "snmp/vkvaluewidth.h"
 
 #include <algorithm>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QFormLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace {
@@ -20,6 +25,19 @@ namespace {
 // Set while a failed check hands the focus back to its edit: the control that had just received the
 // focus loses it again without having been left by the user, so its own exit check must not run.
 bool g_returningFocus = false;
+
+// Set while the rule itself changes an edit's text (a refused character taken out).
+class Filtering {
+public:
+    explicit Filtering(bool& flag) : flag_(flag), previous_(flag) { flag_ = true; }
+    ~Filtering() { flag_ = previous_; }
+    Filtering(const Filtering&) = delete;
+    Filtering& operator=(const Filtering&) = delete;
+
+private:
+    bool& flag_;
+    bool previous_;
+};
 
 class ReturningFocus {
 public:
@@ -36,6 +54,29 @@ bool IsPlaceholder(std::string_view text) {
     return text == "(NOTDONE)" || text == "(NULL)" || IsMissingObjectText(text);
 }
 
+// The text of the label (or governing box) that a form layout shows beside the widget, without its
+// mnemonic marks; empty when no form layout of its window holds the widget as a field.
+QString FormLabelOf(const QWidget* widget) {
+    const QWidget* parent = widget->parentWidget();
+    if (parent == nullptr) {
+        return {};
+    }
+    QList<QFormLayout*> forms = parent->findChildren<QFormLayout*>(Qt::FindDirectChildrenOnly);
+    if (auto* own = qobject_cast<QFormLayout*>(parent->layout())) {
+        forms.push_back(own);
+    }
+    for (QFormLayout* form : forms) {
+        QWidget* label = form->labelForField(const_cast<QWidget*>(widget));
+        if (auto* text = qobject_cast<QLabel*>(label)) {
+            return text->text().remove(u'&');
+        }
+        if (auto* box = qobject_cast<QAbstractButton*>(label)) {
+            return box->text().remove(u'&');
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 VkEditConstraint::VkEditConstraint(QWidget* owner, bool trackAccepted)
@@ -44,6 +85,7 @@ VkEditConstraint::VkEditConstraint(QWidget* owner, bool trackAccepted)
 VkEditConstraint::~VkEditConstraint() {
     for (const auto& rule : rules_) {
         QObject::disconnect(rule->ChangeConnection);
+        QObject::disconnect(rule->EditedConnection);
         QObject::disconnect(rule->DestroyConnection);
         if (rule->Edit) {
             rule->Edit->removeEventFilter(this);
@@ -92,7 +134,17 @@ void VkEditConstraint::Install(const VkEditConstraintSpec& spec, QLineEdit* edit
     // Whatever width the dialog gives the edit, the widest value the rule lets through shows whole.
     WidenEditForForms(edit, WidestRuleForms(spec));
     edit->setMaxLength(spec.MaxLength > 0 ? spec.MaxLength : 32767);
+    rule->EnteredText = FromWidgetText(edit->text(), edit);
+    // Qt reports a change the user made by textEdited just before its textChanged; any other change is
+    // the program's (a fill, a reset), and the text it leaves is what a refused text goes back to.
+    rule->EditedConnection =
+        connect(edit, &QLineEdit::textEdited, this, [this, edit](const QString&) { userEdited_ = edit; });
     rule->ChangeConnection = connect(edit, &QLineEdit::textChanged, this, [this, edit](const QString&) {
+        if (userEdited_ == edit) {
+            userEdited_ = nullptr;
+        } else if (Rule* changed = FindRule(edit); changed != nullptr && !filtering_) {
+            changed->EnteredText = FromWidgetText(edit->text(), edit);
+        }
         RunGuarded([&] { OnEditChange(edit); }, owner_);
     });
     // A destroyed edit takes its rule with it (its guarded pointer may already read null by then).
@@ -109,6 +161,7 @@ void VkEditConstraint::RemoveRule(const QLineEdit* edit) {
         return;
     }
     QObject::disconnect((*it)->ChangeConnection);
+    QObject::disconnect((*it)->EditedConnection);
     QObject::disconnect((*it)->DestroyConnection);
     if ((*it)->Edit) {
         (*it)->Edit->removeEventFilter(this);
@@ -123,6 +176,7 @@ void VkEditConstraint::Detach(QLineEdit* edit) {
 void VkEditConstraint::RememberText(QLineEdit* edit) {
     if (Rule* rule = FindRule(edit)) {
         rule->AcceptedText = FromWidgetText(edit->text(), edit);
+        rule->EnteredText = rule->AcceptedText;
     }
 }
 
@@ -143,6 +197,16 @@ VkEditConstraint::Rule* VkEditConstraint::FindRule(const QLineEdit* edit) const 
 }
 
 bool VkEditConstraint::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn && !g_returningFocus) {
+        // The user enters the edit: what it holds now is what a refused text goes back to. Coming back
+        // from another window or a popup is no new entry.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        Rule* rule = edit != nullptr ? FindRule(edit) : nullptr;
+        if (rule != nullptr && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            rule->EnteredText = FromWidgetText(edit->text(), edit);
+        }
+    }
     if (event->type() == QEvent::FocusOut && !g_returningFocus) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         // Switching to another window or opening a popup does not leave the edit.
@@ -170,7 +234,10 @@ void VkEditConstraint::OnEditChange(QLineEdit* edit) {
         std::string rest = text;
         rest.erase(std::remove(rest.begin(), rest.end(), spec.ExitChar), rest.end());
         const bool typing = edit->hasFocus();
-        edit->setText(ToWidgetText(rest, edit));
+        {
+            const Filtering filtering(filtering_);
+            edit->setText(ToWidgetText(rest, edit));
+        }
         if (typing) {
             MoveFocusToNextControl(edit);
         }
@@ -184,7 +251,10 @@ void VkEditConstraint::OnEditChange(QLineEdit* edit) {
             ++first;
         }
         QApplication::beep();
-        edit->setText(ToWidgetText(kept, edit));
+        {
+            const Filtering filtering(filtering_);
+            edit->setText(ToWidgetText(kept, edit));
+        }
         edit->setCursorPosition(static_cast<int>(first));
         return;
     }
@@ -233,7 +303,7 @@ void VkEditConstraint::OnEditExit(QLineEdit* edit) {
             return;
         }
         if (!accepted) {
-            edit->setText(ToWidgetText(rule->AcceptedText, edit));
+            edit->setText(ToWidgetText(rule->EnteredText, edit));
             return;
         }
     }
@@ -263,17 +333,45 @@ std::optional<std::string> VkEditConstraint::RuleBreach(QLineEdit* edit) {
 }
 
 void VkEditConstraint::FailExit(QLineEdit* edit, const std::string& message) {
+    Refuse(edit, message.empty() ? QString() : ToWidgetText(NamedMessage(edit, message)), true);
+}
+
+void VkEditConstraint::Refuse(QLineEdit* edit, const QString& message, bool restore) {
     QPointer<QLineEdit> guard(edit);
-    if (!message.empty()) {
-        ShowWarning(ToWidgetText(message), owner_);
+    if (!message.isEmpty()) {
+        ShowWarning(message, owner_);
     }
-    Rule* rule = guard.isNull() ? nullptr : FindRule(edit);
-    if (rule == nullptr) {
+    if (guard.isNull()) {
         return;
     }
-    edit->setText(ToWidgetText(rule->AcceptedText, edit));
+    if (const Rule* rule = FindRule(edit); rule != nullptr && restore) {
+        edit->setText(ToWidgetText(rule->EnteredText, edit));
+    }
+    // The program gives the focus back: no entry of the user's, so the text a later refusal goes back
+    // to stays what the edit held when the user entered it.
     ReturningFocus returning;
     edit->setFocus(Qt::OtherFocusReason);
+}
+
+std::string VkEditConstraint::CaptionOf(const QLineEdit* edit) const {
+    std::string caption = captionSource_ ? captionSource_(edit) : std::string();
+    if (caption.empty() && edit != nullptr) {
+        // An edit inside a row of its own (an edit with a box beside it) is named by the row's label.
+        QString label = FormLabelOf(edit);
+        if (label.isEmpty() && edit->parentWidget() != nullptr) {
+            label = FormLabelOf(edit->parentWidget());
+        }
+        caption = FromWidgetText(label);
+    }
+    return caption;
+}
+
+std::string VkEditConstraint::NamedMessage(const QLineEdit* edit, std::string_view message) const {
+    const std::string caption = CaptionOf(edit);
+    if (TrimBlanks(caption).empty()) {
+        return std::string(message);
+    }
+    return FieldMessage(caption, message);
 }
 
 void VkEditConstraint::MoveFocusToNextControl(QLineEdit* edit) {

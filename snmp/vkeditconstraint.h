@@ -18,8 +18,10 @@ class QWidget;
 
 // Input rules on edit controls: each attached edit gets a rule parsed from its rule text (see
 // VkEditConstraintSpec). Characters that the rule's type refuses are removed while the user types; when
-// the edit loses the focus its text is checked, and a text that fails is answered with a message,
-// replaced by the last accepted text, and the focus goes back to the edit.
+// the edit loses the focus its text is checked, and a text that fails is answered with a message that
+// names the field, replaced by the text the edit held when the user entered it, and the focus goes back
+// to the edit. Going back to that text, never to one an earlier row or fill left, means a refused value
+// can only ever turn into what the edit showed before the user typed.
 class VkEditConstraint : public QObject {
     Q_OBJECT
 
@@ -30,6 +32,8 @@ public:
     // handler after filtering, the exit handler after a passed check. Returning false vetoes: a vetoed
     // change skips the move to the next control, a vetoed exit restores the accepted text.
     using EditHandler = std::function<bool(QLineEdit*)>;
+    // The caption of the field an edit stands for (empty when the source does not know the edit).
+    using CaptionSource = std::function<std::string(const QLineEdit*)>;
 
     // The rule of one edit.
     struct Rule {
@@ -39,9 +43,13 @@ public:
         VkEditConstraintSpec Spec;
         CheckFunction Check;
         std::string AcceptedText;
+        // The text the edit held when the user last entered it, or that the program last put into it:
+        // what a refused text is replaced by.
+        std::string EnteredText;
         EditHandler SavedOnChange;
         EditHandler SavedOnExit;
         QMetaObject::Connection ChangeConnection;
+        QMetaObject::Connection EditedConnection;
         QMetaObject::Connection DestroyConnection;
     };
 
@@ -73,6 +81,18 @@ public:
     std::optional<std::string> RuleBreach(QLineEdit* edit);
     int RuleCount() const { return static_cast<int>(rules_.size()); }
 
+    // Where the captions of the fields come from: the owner of the bindings knows each bound edit's
+    // variable and its caption; an edit it does not know is named by the label beside it in its form.
+    void SetCaptionSource(CaptionSource source) { captionSource_ = std::move(source); }
+    std::string CaptionOf(const QLineEdit* edit) const;
+    // The message with the edit's field named before it ("Port: Please enter ..."); the message alone
+    // where the field has no caption.
+    std::string NamedMessage(const QLineEdit* edit, std::string_view message) const;
+    // Refuses the edit's text: the message (none when empty) and the focus back in the edit. Leaving the
+    // edit with a failed check also puts back the text the edit held when the user entered it
+    // (`restore`); a write that refuses a text the user never left keeps it, for the user to mend.
+    void Refuse(QLineEdit* edit, const QString& message, bool restore);
+
     QWidget* Owner() const { return owner_; }
     void SetOwner(QWidget* owner) { owner_ = owner; }
 
@@ -94,4 +114,9 @@ private:
 
     QPointer<QWidget> owner_;
     std::vector<std::unique_ptr<Rule>> rules_;
+    CaptionSource captionSource_;
+    // The edit whose text the user has just changed (its textEdited came before its textChanged), and
+    // whether the rule itself is changing an edit's text: neither is a text the program put there.
+    const QLineEdit* userEdited_ = nullptr;
+    bool filtering_ = false;
 };

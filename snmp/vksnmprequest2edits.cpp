@@ -10,6 +10,7 @@
 #include "snmp/vkoctetform.h"
 #include "snmp/vkoptionlist.h"
 #include "snmp/vkportlisttext.h"
+#include "snmp/vktypedvalue.h"
 #include "snmp/vkvalueparse.h"
 #include "snmp/vkvaluetext.h"
 #include "snmp/vkvaluewidth.h"
@@ -37,6 +38,25 @@ bool IsBooleanSyntax(int32_t syntax) {
 // Variables whose value the bindings alone build: their text starts empty at the first binding.
 bool StartsEmptyWhenRead(int32_t syntax) {
     return syntax == VkSyntax::displaystr || syntax == VkSyntax::inetaddress || syntax == VkSyntax::octetstr;
+}
+
+// A binding that gives the whole value from one text (an edit, a label, a combo box, a function): what
+// it shows is the value, and nothing of the value the variable held before may stay in it. Bit boxes
+// name only their own bits, and a part its own octets.
+bool GivesWholeValue(const VkSNMPRequest2Edits::EditBinding& binding, const VkSNMPVar& var) {
+    return binding.Take ||
+           (binding.Offset == 0 && binding.Syntax == var.syntax && binding.BitPositions.empty());
+}
+
+// "Boot Image: The switch's texts cannot hold the character "X" (U+65E5); ...": the character itself
+// where the message can show it, its code always.
+QString UnsendableTextMessage(std::string_view caption, const QString& character, bool showCharacter) {
+    const QList<uint> codes = character.toUcs4();
+    const QString code =
+        QStringLiteral("U+%1").arg(codes.isEmpty() ? 0u : codes.front(), 4, 16, QLatin1Char('0')).toUpper();
+    const QString what = showCharacter ? QStringLiteral("\"%1\" (%2)").arg(character, code) : code;
+    const std::string named = FieldMessage(caption, " The switch's texts cannot hold the character ");
+    return ToWidgetText(named) + what + QStringLiteral("; please enter another text!");
 }
 
 // The number of controls a format takes: every "%" followed by s, h, i, u, f or n.
@@ -77,7 +97,68 @@ void CopyPartAt(std::string& octets, int32_t offset, std::string_view part) {
 } // namespace
 
 VkSNMPRequest2Edits::VkSNMPRequest2Edits(QWidget* owner)
-    : VkSNMPRequest2Controls(owner), InputRules(std::make_unique<VkEditConstraint>(owner)) {}
+    : VkSNMPRequest2Controls(owner), InputRules(std::make_unique<VkEditConstraint>(owner)) {
+    InputRules->SetCaptionSource([this](const QLineEdit* edit) { return CaptionOfControl(edit); });
+}
+
+std::string VkSNMPRequest2Edits::CaptionOfVariable(int i) const {
+    return i >= 0 && i < VarList.Count() ? VarList.Item(i).label : std::string();
+}
+
+std::string VkSNMPRequest2Edits::CaptionOfControl(const QLineEdit* edit) const {
+    for (const auto& binding : Bindings) {
+        for (const QPointer<QWidget>& control : binding->Controls) {
+            if (control.data() == edit) {
+                return CaptionOfVariable(binding->VarIndex);
+            }
+        }
+    }
+    return {};
+}
+
+std::optional<QString> VkSNMPRequest2Edits::WrittenValueBreach(const QLineEdit* edit, int i,
+                                                               bool typed) const {
+    const QString text = edit->text();
+    if (const QString character = UnsendableCharacter(text, edit); !character.isEmpty()) {
+        return UnsendableTextMessage(CaptionOfVariable(i), character, true);
+    }
+    if (typed && i >= 0 && i < VarList.Count()) {
+        if (const std::optional<std::string> breach =
+                TypedValueBreach(VarList.Item(i), FromWidgetText(text, edit))) {
+            return ToWidgetText(FieldMessage(CaptionOfVariable(i), *breach));
+        }
+    }
+    return std::nullopt;
+}
+
+bool VkSNMPRequest2Edits::CheckWrittenEdit(QLineEdit* edit, int i, bool typed) {
+    QPointer<QLineEdit> guard(edit);
+    std::optional<QString> breach;
+    if (InputRules->FindRule(edit) != nullptr) {
+        // The rule's own check shows its own message (an empty breach).
+        if (const std::optional<std::string> rule = InputRules->RuleBreach(edit)) {
+            breach = rule->empty() ? QString() : ToWidgetText(InputRules->NamedMessage(edit, *rule));
+        }
+    }
+    if (guard.isNull()) {
+        return false;
+    }
+    if (!breach) {
+        breach = WrittenValueBreach(edit, i, typed);
+    }
+    if (!breach) {
+        return true;
+    }
+    InputRules->Refuse(edit, *breach, false);
+    return false;
+}
+
+std::string VkSNMPRequest2Edits::SendableText(const QLineEdit* edit, int i) const {
+    if (const QString character = UnsendableCharacter(edit->text(), edit); !character.isEmpty()) {
+        throw AppException(FromWidgetText(UnsendableTextMessage(CaptionOfVariable(i), character, false)));
+    }
+    return FromWidgetText(edit->text(), edit);
+}
 
 VkSNMPRequest2Edits::~VkSNMPRequest2Edits() {
     BeginClose();
@@ -524,9 +605,10 @@ void VkSNMPRequest2Edits::ReadControls(int index) {
             }
             if (!bound) {
                 bound = true;
-                // A binding through functions gives the whole value: what the variable held before (a
-                // list row's text, such as "No Limit" for an unlimited rate) takes no part in it.
-                if (StartsEmptyWhenRead(var.syntax) || binding.Take) {
+                // A binding that gives the whole value builds it alone: what the variable held before (a
+                // list row's text, a longer address the user shortened, "No Limit" for an unlimited
+                // rate) takes no part in it.
+                if (StartsEmptyWhenRead(var.syntax) || GivesWholeValue(binding, var)) {
                     octets.clear();
                 } else {
                     octets = ValueTextToOctets(var.options != nullptr ? var.options->LabelToValue(var.value)
@@ -543,6 +625,9 @@ void VkSNMPRequest2Edits::ReadControls(int index) {
             std::string partText;
             bool hasText = true;
             if (binding.Take) {
+                if (auto* edit = qobject_cast<QLineEdit*>(first)) {
+                    (void)SendableText(edit, i);
+                }
                 partText = binding.Take();
             } else if (auto* box = qobject_cast<QCheckBox*>(first)) {
                 if (!binding.BitPositions.empty()) {
@@ -585,7 +670,7 @@ void VkSNMPRequest2Edits::ReadControls(int index) {
                 partText = FromWidgetText(group->Items().at(group->ItemIndex()));
             } else if (auto* edit = qobject_cast<QLineEdit*>(first)) {
                 if (binding.Controls.size() == 1) {
-                    partText = FromWidgetText(edit->text(), edit);
+                    partText = SendableText(edit, i);
                     if (var.syntax == VkSyntax::bitlist) {
                         auto hex = PortListToHex(partText, PortListLength(i, partText));
                         if (!hex) {
@@ -597,7 +682,7 @@ void VkSNMPRequest2Edits::ReadControls(int index) {
                     std::vector<std::string> fields;
                     for (const QPointer<QWidget>& control : binding.Controls) {
                         auto* each = qobject_cast<QLineEdit*>(control.data());
-                        fields.push_back(each != nullptr ? FromWidgetText(each->text()) : std::string());
+                        fields.push_back(each != nullptr ? SendableText(each, i) : std::string());
                     }
                     partText = EditFieldsToValue(fields, binding.Syntax);
                 }
@@ -614,6 +699,11 @@ void VkSNMPRequest2Edits::ReadControls(int index) {
             if (hasText) {
                 if (options != nullptr) {
                     partText = options->LabelToValue(partText);
+                }
+                if (GivesWholeValue(binding, var)) {
+                    if (const std::optional<std::string> breach = WidthBreach(var.syntax, partText)) {
+                        throw AppException(FieldMessage(CaptionOfVariable(i), *breach));
+                    }
                 }
                 part = ValueTextToOctets(partText, binding.Syntax);
             }

@@ -7,11 +7,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <QPointer>
+#include <QString>
 
 class QCheckBox;
 class QComboBox;
@@ -103,6 +105,19 @@ public:
     // The layout of the variables' current flags.
     std::vector<int> LayoutVariables() const;
 
+    // The caption that names variable i's field in a message: its label; a dialog whose fields have
+    // captions of their own gives those.
+    virtual std::string CaptionOfVariable(int i) const;
+    // The check of an edit whose text a write is about to send for variable i, as leaving the edit
+    // checks it and more: its input rule, a character the switch's texts cannot hold, and, for an edit
+    // that holds the whole value (typed), what the value must be (snmp/vktypedvalue.h). A text that fails
+    // is refused (the message naming the field, the focus back in the edit, the text kept for the user
+    // to mend) and false is returned; nothing is sent then.
+    bool CheckWrittenEdit(QLineEdit* edit, int i, bool typed);
+    // Why the edit's text cannot be written for variable i, naming the field; nothing when it can. The
+    // input rule is not asked (see CheckWrittenEdit).
+    std::optional<QString> WrittenValueBreach(const QLineEdit* edit, int i, bool typed) const;
+
     void BeforeGet() override;
     void BeforeSet() override {}
     void OnRow() override;
@@ -126,6 +141,11 @@ private:
     void AddBitBinding(int i, int32_t offset, int32_t syntax, const VkOptionList* options,
                        std::string_view positions, const std::vector<QCheckBox*>& boxes);
     const VkOptionList* OptionsOf(const EditBinding& binding) const;
+    // The caption of the variable an edit is bound to; empty for an edit bound to none.
+    std::string CaptionOfControl(const QLineEdit* edit) const;
+    // The text of an edit that a write takes, raising the library exception (naming the field) when it
+    // holds a character the switch's texts cannot hold: the conversion would send "?" for it.
+    std::string SendableText(const QLineEdit* edit, int i) const;
     void ShowBinding(const EditBinding& binding);
     void MarkPrepared(int i);
     // The hex value whose length a port list typed for variable i takes.

@@ -53,8 +53,27 @@ bool NamesAMoment(const VkDateTime& time) {
            time.Minutes <= 59 && time.Seconds <= 60 && time.DeciSeconds <= 9;
 }
 
-// Whether the syntax takes the text: a port list typed for a bit list, any other value text as the
-// conversion for a SET reads it.
+// Whether the octets of an address have the width of their syntax: an IPv4 address 4, a MAC address 6,
+// an IPv6 address 16 (with its zone after a "%", more), an InetAddress 4 or 16. Other syntaxes take any
+// width their text gives (a DateAndTime is read whole or not at all).
+bool HasWidthOfSyntax(int32_t syntax, std::string_view text, std::size_t octets) {
+    switch (syntax) {
+    case VkSyntax::ipaddress:
+    case VkSyntax::nsapaddr:
+        return octets == 4;
+    case VkSyntax::macaddress:
+        return octets == 6;
+    case VkSyntax::ipv6address:
+        return octets == 16 || (octets > 16 && text.find('%') != std::string_view::npos);
+    case VkSyntax::inetaddress:
+        return octets == 4 || octets == 16;
+    default:
+        return true;
+    }
+}
+
+// Whether the syntax takes the text: a port list typed for a bit list, an address of its syntax's width,
+// any other value text as the conversion for a SET reads it.
 bool SyntaxTakes(int32_t syntax, std::string_view text) {
     if (syntax == VkSyntax::bitlist) {
         const int octets = std::max((HighestPortOf(text) + 7) / 8, 1);
@@ -65,10 +84,40 @@ bool SyntaxTakes(int32_t syntax, std::string_view text) {
         return time && NamesAMoment(*time);
     }
     try {
-        (void)ValueTextToOctets(text, syntax);
-        return true;
+        return HasWidthOfSyntax(syntax, text, ValueTextToOctets(text, syntax).size());
     } catch (const std::exception&) {
         return false;
+    }
+}
+
+// What a text the syntax does not take should have been: the form of the syntax's values where it has
+// one the user can be told, else the library's value error.
+std::string FormMessage(int32_t syntax) {
+    switch (syntax) {
+    case VkSyntax::ipaddress:
+    case VkSyntax::nsapaddr:
+        return " Please enter an IPv4 address: four numbers from 0 to 255 joined by dots, such as "
+               "10.90.90.90!";
+    case VkSyntax::macaddress:
+        return " Please enter a MAC address of 12 hexadecimal digits, such as 00AABBCCDDEE!";
+    case VkSyntax::ipv6address:
+        return " Please enter an IPv6 address of 32 hexadecimal digits, such as "
+               "20010DB8000000000000000000000001!";
+    case VkSyntax::inetaddress:
+        return " Please enter an IPv4 address such as 10.90.90.90, or an IPv6 address of 32 hexadecimal "
+               "digits such as 20010DB8000000000000000000000001!";
+    case VkSyntax::datetime:
+        return " Please enter a date and time such as 2026-12-14,10:30:00.0!";
+    case VkSyntax::bitlist:
+        return " Please enter port numbers such as 1,3-5!";
+    case VkSyntax::objectid:
+        return " Please enter an object identifier of numbers joined by dots, such as 1.3.6.1.4.1!";
+    case VkSyntax::bitstr:
+    case VkSyntax::octetstr:
+    case VkSyntax::opaque:
+        return " Please enter hexadecimal digits, two for each octet!";
+    default:
+        return " " + LibraryMessage(kValueError);
     }
 }
 
@@ -128,7 +177,7 @@ std::optional<std::string> TypedValueBreach(const VkSNMPVar& var, std::string_vi
         return CommonMessages.Line(kEmptyValueLine);
     }
     if (!SyntaxTakes(var.syntax, text)) {
-        return " " + LibraryMessage(kValueError);
+        return FormMessage(var.syntax);
     }
     if (!number) {
         return std::nullopt;
@@ -146,6 +195,30 @@ std::optional<std::string> TypedValueBreach(const VkSNMPVar& var, std::string_vi
         return std::nullopt;
     }
     return RangeMessage(range->first, range->second);
+}
+
+std::optional<std::string> WidthBreach(int32_t syntax, std::string_view text) {
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    try {
+        if (HasWidthOfSyntax(syntax, text, ValueTextToOctets(text, syntax).size())) {
+            return std::nullopt;
+        }
+    } catch (const std::exception&) {
+        return std::nullopt; // no value of the syntax at all: the conversion says so itself
+    }
+    return FormMessage(syntax);
+}
+
+std::optional<std::string> IndexNameBreach(const VkSNMPVar& var, std::string_view text) {
+    if (var.syntax != VkSyntax::displaystr && var.syntax != VkSyntax::octetstr) {
+        return std::nullopt;
+    }
+    if (!TrimBlanks(text).empty()) {
+        return std::nullopt;
+    }
+    return " A row cannot be named by an empty text or by blanks only; please enter a name!";
 }
 
 std::string FieldMessage(std::string_view caption, std::string_view message) {

@@ -19,11 +19,26 @@ struct VkSNMPVar;
 // - a number outside the range its label states at its end ("Time Zone (-779-839)"), or a VLAN ID
 //   outside 1 to 4094;
 // - a DateAndTime whose month (1-12), day (1-31), hour (0-23), minute (0-59), second (0-60) or tenths
-//   (0-9) are out of range, a port list that names no ports of the form "1,3-5", and any other text
-//   the variable's syntax does not take (the library's value error text).
+//   (0-9) are out of range, a port list that names no ports of the form "1,3-5";
+// - an address of another width than its syntax's: a MAC address that is not 6 octets (12 hexadecimal
+//   digits), an IPv6 address that is not 16, an InetAddress that is neither 4 nor 16, an IPv4 address
+//   that is not four dotted numbers; an empty text is too short;
+// - any other text the variable's syntax does not take. The message says what form the syntax takes
+//   where it has one (an address, a date, a port list, hexadecimal octets), else it is the library's
+//   value error text.
 // The messages are the library's and begin with a blank. A variable with named values is checked by the
 // value of the name typed.
 std::optional<std::string> TypedValueBreach(const VkSNMPVar& var, std::string_view text);
+
+// An address text of another width than its syntax's (see TypedValueBreach), or nothing: the check that
+// reading the controls makes of every whole address whatever checked it before, so that no write sends
+// a MAC address of seven octets. The empty text and texts that are no value of the syntax are left to
+// the conversion.
+std::optional<std::string> WidthBreach(int32_t syntax, std::string_view text);
+
+// A text typed for a name that is a table's row index (a text variable) and is empty or blanks only:
+// such a name names no row the user could tell, so a new row is refused before anything is sent.
+std::optional<std::string> IndexNameBreach(const VkSNMPVar& var, std::string_view text);
 
 // The message that names the field: its caption (blanks and a closing colon cut off), a colon and the
 // message.

@@ -192,7 +192,7 @@ TEST_F(ConfigFormSwitchTest, AddOfATwoColumnIndexRefusesEmptyRowsAndKeepsAFailed
         TestPrompt().shown.clear();
         Click(ButtonsOf(dialog)->SetCheckedButton);
         ASSERT_EQ(TestPrompt().shown.size(), 1u);
-        EXPECT_EQ(TestPrompt().shown[0].text, "Some items are empty!");
+        EXPECT_EQ(TestPrompt().shown[0].text, "Some items are empty!\nFill in or untick: VLAN ID.");
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_TRUE(NewSets().empty());
 

@@ -4,10 +4,12 @@
 #include "tests/common/scriptedprompt.h"
 #include "tests/snmp/raisedcode.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
 #include <QApplication>
+#include <QFormLayout>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
@@ -46,6 +48,13 @@ protected:
     // Types the text into the edit that has the focus, as keys.
     static void Type(QLineEdit* edit, const char* text) {
         QTest::keyClicks(edit, QString::fromLatin1(text));
+        QCoreApplication::processEvents();
+    }
+
+    // Empties the edit that has the focus as the user does: everything selected, then deleted.
+    static void Erase(QLineEdit* edit) {
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Delete);
         QCoreApplication::processEvents();
     }
 
@@ -88,7 +97,7 @@ TEST_F(EditConstraintGui, WholeNumberRuleFiltersKeysAndChecksOnExit) {
     EXPECT_EQ(rules->FindRule(edits[0])->AcceptedText, "42");
 
     Focus(edits[0]);
-    edits[0]->clear();
+    Erase(edits[0]);
     Type(edits[0], "5000");
     EXPECT_EQ(edits[0]->text(), "5000");
     Leave();
@@ -101,6 +110,83 @@ TEST_F(EditConstraintGui, WholeNumberRuleFiltersKeysAndChecksOnExit) {
     Leave();
     EXPECT_TRUE(Shown().empty());
     EXPECT_EQ(Focused(), edits[1]);
+}
+
+// A refused text goes back to what the edit held when the user entered it, never to a text an earlier
+// fill or an earlier accepted entry left in the rule: what the user then sees is what was there before
+// the typing, and a later write sends that.
+TEST_F(EditConstraintGui, ARefusedTextGoesBackToTheTextTheEditHeldWhenEntered) {
+    rules->Attach("%i{n1x384l3}", edits[0]);
+    const struct {
+        const char* name;
+        std::function<void()> before; // what happens before the user enters the edit
+        const char* restored;
+    } cases[] = {
+        // A row shown (the bindings remember it), then a reset that empties the edit.
+        {"a shown row, then a reset",
+         [&] {
+             edits[0]->setText("9");
+             rules->RememberText(edits[0]);
+             edits[0]->clear();
+         },
+         ""},
+        // An accepted entry, then a fill by the program.
+        {"an accepted entry, then a fill",
+         [&] {
+             Focus(edits[0]);
+             Type(edits[0], "7");
+             Leave();
+             edits[0]->setText("12");
+         },
+         "12"},
+        // A fill while the edit has the focus (a reset from the keyboard).
+        {"a fill while focused",
+         [&] {
+             Focus(edits[0]);
+             Type(edits[0], "5");
+             edits[0]->setText("");
+         },
+         ""},
+    };
+    for (const auto& c : cases) {
+        Focus(edits[2]);
+        edits[0]->clear();
+        c.before();
+        if (Focused() != edits[0]) {
+            Focus(edits[0]);
+        }
+        Erase(edits[0]);
+        Type(edits[0], "385");
+        TestPrompt().shown.clear();
+        Leave();
+        EXPECT_EQ(Shown().size(), 1u) << c.name;
+        EXPECT_EQ(edits[0]->text(), QString::fromLatin1(c.restored)) << c.name;
+        EXPECT_EQ(Focused(), edits[0]) << c.name;
+    }
+}
+
+// The message of a refused text names the field: by the caption its owner gives, else by the label
+// beside it in its form.
+TEST_F(EditConstraintGui, TheRefusalNamesTheField) {
+    auto form = std::make_unique<QWidget>(window.get());
+    auto* rows = new QFormLayout(form.get());
+    auto* port = new QLineEdit(form.get());
+    rows->addRow(QStringLiteral("Port:"), port);
+    window->layout()->addWidget(form.get());
+    rules->Attach("%i{n1x384}", port);
+    rules->Attach("%s{I}", edits[0]);
+    rules->SetCaptionSource([&](const QLineEdit* edit) { return edit == edits[0] ? "Server1 IP" : ""; });
+
+    Focus(port);
+    Type(port, "385");
+    Leave();
+    Focus(edits[0]);
+    Type(edits[0], "10.1");
+    Leave();
+    const QString range =
+        QString::fromLatin1(CommonMessages.Line(8).c_str()).replace("[MIN]", "1").replace("[MAX]", "384");
+    EXPECT_EQ(Shown(), (std::vector<QString>{"Port:" + range, "Server1 IP: Please input a valid IP."}));
+    rules->Detach(port);
 }
 
 TEST_F(EditConstraintGui, AdvanceAndExitCharacterMoveToTheNextControl) {
@@ -189,7 +275,7 @@ TEST_F(EditConstraintGui, CheckFunctionDecidesAloneWithZ) {
     for (const char* good : {"0", "64", "1024000"}) {
         TestPrompt().shown.clear();
         Focus(edits[0]);
-        edits[0]->clear();
+        Erase(edits[0]);
         Type(edits[0], good);
         Leave();
         EXPECT_TRUE(Shown().empty()) << good;
@@ -198,7 +284,7 @@ TEST_F(EditConstraintGui, CheckFunctionDecidesAloneWithZ) {
     for (const char* bad : {"63", "-5", "1024001"}) {
         TestPrompt().shown.clear();
         Focus(edits[0]);
-        edits[0]->clear();
+        Erase(edits[0]);
         Type(edits[0], bad);
         Leave();
         EXPECT_EQ(Shown(), std::vector<QString>{QString::fromLatin1(kBandwidthMessage.data())}) << bad;

@@ -529,4 +529,97 @@ TEST_F(Bindings, PrepareSetTakesTheScreenAndLeavesOutWhatNothingSupplied) {
     EXPECT_TRUE(request->VariablesLeftUnprepared().empty());
 }
 
+// Variables of every syntax whose text does not start empty when the controls are read.
+const MibVarDef kWholeDefs[] = {
+    {"1.3.6.1.4.1.99.6.1", "Index", integer, VkAccess::notaccess},
+    {"1.3.6.1.4.1.99.6.2", "Destination MAC", VkSyntax::macaddress, VkAccess::readwrite},
+    {"1.3.6.1.4.1.99.6.3", "IPv6 Address", VkSyntax::ipv6address, VkAccess::readwrite},
+    {"1.3.6.1.4.1.99.6.4", "Mask", VkSyntax::bitstr, VkAccess::readwrite},
+    {"1.3.6.1.4.1.99.6.5", "Ports", bitlist, VkAccess::readwrite},
+    {"1.3.6.1.4.1.99.6.6", "Object", VkSyntax::objectid, VkAccess::readwrite},
+    {"1.3.6.1.4.1.99.6.7", "Boot Image", displaystr, VkAccess::readwrite},
+    {},
+};
+
+// An edit that shows a whole value writes its own octets: nothing of the value the variable held
+// before stays in what goes out, however short the typed text. An address of another width than its
+// syntax's is not read at all: reading the controls raises, naming the field (the checks before a write
+// refuse it first the same way).
+TEST(WholeValueEdits, WriteTheirOwnOctetsAndNothingOfTheOldValue) {
+    QWidget window;
+    VkSNMPRequest2Edits request(&window);
+    request.VarList = VkSNMPVarList(kWholeDefs, MVT_UMV, 1);
+    const struct {
+        int var;
+        std::string before;
+        const char* typed;
+        std::optional<std::string> written; // nothing: reading the controls raises, naming the field
+    } cases[] = {
+        {1, "00AABBCCDDEE", "ABC", std::nullopt},
+        {1, "00AABBCCDDEE", "12345", std::nullopt},
+        {1, "00AABBCCDDEE", "00112233445566", std::nullopt},
+        {1, "00AABBCCDDEE", "112233445566", "112233445566"},
+        {2, "20010DB8000000000000000000000001", "ABC", std::nullopt},
+        {3, "FFFF", "0", "00"},
+        {4, "FFFF", "1", "8000"}, // a port list keeps the width of the switch's list
+        {5, "1.3.6.1.4.1.99", "1.3", "1.3"},
+    };
+    for (const auto& c : cases) {
+        QLineEdit edit(&window);
+        request.BindFormat(c.var, "%s", &edit);
+        request.VarList.Item(c.var).value = c.before;
+        edit.setText(QString::fromLatin1(c.typed));
+        if (c.written) {
+            request.ReadControls(c.var);
+            EXPECT_EQ(request.VarList.Item(c.var).value, *c.written) << c.typed << " over " << c.before;
+        } else {
+            std::string raised;
+            try {
+                request.ReadControls(c.var);
+            } catch (const std::exception& e) {
+                raised = e.what();
+            }
+            const std::string caption = request.VarList.Item(c.var).label + ": Please enter";
+            EXPECT_EQ(raised.rfind(caption, 0), 0U) << c.typed << " over " << c.before << ": " << raised;
+            EXPECT_EQ(request.VarList.Item(c.var).value, c.before);
+        }
+        request.Unbind(c.var);
+    }
+}
+
+// A character the switch's texts cannot hold never goes out as "?": the write asks first and names the
+// field, and reading the controls raises (naming the field) where nothing asked.
+TEST(WholeValueEdits, ACharacterTheSwitchCannotHoldIsRefusedNamingTheField) {
+    QWidget window;
+    VkSNMPRequest2Edits request(&window);
+    request.VarList = VkSNMPVarList(kWholeDefs, MVT_UMV, 1);
+    QLineEdit edit(&window);
+    request.BindFormat(6, "%s", &edit);
+    edit.setText(QString::fromUtf8("\xe6\x97\xa5\xe6\x9c\xac"));
+    const std::optional<QString> breach = request.WrittenValueBreach(&edit, 6, true);
+    ASSERT_TRUE(breach.has_value());
+    EXPECT_EQ(*breach,
+              QString::fromUtf8("Boot Image: The switch's texts cannot hold the character \"\xe6\x97\xa5\" "
+                                "(U+65E5); please enter another text!"));
+    request.VarList.Item(6).value = "old";
+    try {
+        request.ReadControls(6);
+        ADD_FAILURE() << "no exception";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(
+            std::string(e.what()),
+            "Boot Image: The switch's texts cannot hold the character U+65E5; please enter another text!");
+    }
+    EXPECT_EQ(request.VarList.Item(6).value, "old");
+
+    // Latin-1 goes out byte for byte, and a text of character set 128 holds what Shift_JIS holds.
+    edit.setText(QString::fromLatin1("caf\xe9"));
+    EXPECT_EQ(request.WrittenValueBreach(&edit, 6, true), std::nullopt);
+    SetShiftJisCharSet(&edit);
+    edit.setText(QString::fromUtf8("\xe6\x97\xa5\xe6\x9c\xac"));
+    EXPECT_EQ(request.WrittenValueBreach(&edit, 6, true), std::nullopt);
+    edit.setText(QString::fromUtf8("\xf0\x9f\x98\x80"));
+    EXPECT_TRUE(request.WrittenValueBreach(&edit, 6, true).has_value()) << "no character set holds an emoji";
+}
+
 } // namespace

@@ -476,6 +476,10 @@ const VkOptionList kStates(kStatePairs, 1, 0);
 TEST(TypedValue, EmptiedNumbersRangesVlanIdsAndDatesAreRefused) {
     const std::string empty = " Empty value is not allowed!";
     const std::string bad = " Bad value of the associated SNMP variable's (partial) data!";
+    const std::string date = " Please enter a date and time such as 2026-12-14,10:30:00.0!";
+    const std::string ipv4 =
+        " Please enter an IPv4 address: four numbers from 0 to 255 joined by dots, such as 10.90.90.90!";
+    const std::string ports = " Please enter port numbers such as 1,3-5!";
     const auto between = [](const char* low, const char* high) {
         return std::string(" Please enter a number between ") + low + " and " + high + "!";
     };
@@ -507,21 +511,87 @@ TEST(TypedValue, EmptiedNumbersRangesVlanIdsAndDatesAreRefused) {
         {Typed("SP-VLAN ID", VkSyntax::integer), "0", between("1", "4094")},
         {Typed("VLAN-based ID", VkSyntax::integer), "1", std::nullopt},
         {Typed("VLAN ID or None", VkSyntax::integer), "0", std::nullopt},
-        {Typed("Current Time", VkSyntax::datetime), "2026-13-45,25:61:99.0", bad},
+        {Typed("Current Time", VkSyntax::datetime), "2026-13-45,25:61:99.0", date},
         {Typed("Current Time", VkSyntax::datetime), "2026-12-31,23:59:60.9", std::nullopt},
-        {Typed("Current Time", VkSyntax::datetime), "2026-2-1,0:0:0.10", bad},
+        {Typed("Current Time", VkSyntax::datetime), "2026-2-1,0:0:0.10", date},
         {Typed("Current Time", VkSyntax::datetime), "2026-1-1,0:0:0.0,+8:0", std::nullopt},
-        {Typed("Current Time", VkSyntax::datetime), "2026-1-1,0:0:0.0,+8:0:0", bad},
-        {Typed("IP Address", VkSyntax::ipaddress), "10.1.2", bad},
+        {Typed("Current Time", VkSyntax::datetime), "2026-1-1,0:0:0.0,+8:0:0", date},
+        {Typed("IP Address", VkSyntax::ipaddress), "10.1.2", ipv4},
         {Typed("IP Address", VkSyntax::ipaddress), "10.1.2.3", std::nullopt},
         {Typed("Ports", VkSyntax::bitlist), "1,3-5", std::nullopt},
-        {Typed("Ports", VkSyntax::bitlist), "1,x", bad},
+        {Typed("Ports", VkSyntax::bitlist), "1,x", ports},
         {Typed("State", VkSyntax::integer, &kStates), "disabled", std::nullopt},
         {Typed("State", VkSyntax::integer, &kStates), "on", bad},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(TypedValueBreach(c.var, c.text), c.breach) << c.var.label << " \"" << c.text << "\"";
     }
+}
+
+// An address is written whole or not at all: a text that gives fewer or more octets than its syntax's
+// width is refused, as is an empty one, and the message says what form the field takes. Texts whose
+// syntax has no fixed width are written as typed.
+TEST(TypedValue, AddressesOfAnotherWidthThanTheirSyntaxAreRefused) {
+    const std::string mac = " Please enter a MAC address of 12 hexadecimal digits, such as 00AABBCCDDEE!";
+    const std::string ipv6 =
+        " Please enter an IPv6 address of 32 hexadecimal digits, such as 20010DB8000000000000000000000001!";
+    const std::string inet = " Please enter an IPv4 address such as 10.90.90.90, or an IPv6 address of 32 "
+                             "hexadecimal digits such as 20010DB8000000000000000000000001!";
+    const std::string ipv4 =
+        " Please enter an IPv4 address: four numbers from 0 to 255 joined by dots, such as 10.90.90.90!";
+    const std::string oid =
+        " Please enter an object identifier of numbers joined by dots, such as 1.3.6.1.4.1!";
+    const std::string hex = " Please enter hexadecimal digits, two for each octet!";
+    const std::string full6 = "20010DB8000000000000000000000001";
+    const struct {
+        int32_t syntax;
+        std::string text;
+        std::optional<std::string> breach;
+    } cases[] = {
+        {VkSyntax::macaddress, "00AABBCCDDEE", std::nullopt},
+        {VkSyntax::macaddress, "ABC", mac},
+        {VkSyntax::macaddress, "12345", mac},
+        {VkSyntax::macaddress, "00112233445566", mac},
+        {VkSyntax::macaddress, "", mac},
+        {VkSyntax::macaddress, "00AABBCCDDEG", mac},
+        {VkSyntax::ipv6address, full6, std::nullopt},
+        {VkSyntax::ipv6address, "ABC", ipv6},
+        {VkSyntax::ipv6address, full6 + "00", ipv6},
+        {VkSyntax::ipv6address, "", ipv6},
+        {VkSyntax::ipv6address, full6 + "%0001", std::nullopt}, // an address with its zone
+        {VkSyntax::inetaddress, "10.90.90.90", std::nullopt},
+        {VkSyntax::inetaddress, full6, std::nullopt},
+        {VkSyntax::inetaddress, "2001:db8::1", inet},
+        {VkSyntax::inetaddress, "10.1", inet},
+        {VkSyntax::inetaddress, full6 + "00", inet},
+        {VkSyntax::inetaddress, "", inet},
+        {VkSyntax::ipaddress, "10.1", ipv4},
+        {VkSyntax::ipaddress, "10.1.2.3.4", ipv4},
+        {VkSyntax::ipaddress, "", ipv4},
+        {VkSyntax::objectid, "1.3.6.x", oid},
+        {VkSyntax::objectid, "1.3", std::nullopt},
+        {VkSyntax::octetstr, "AB", std::nullopt},
+        {VkSyntax::octetstr, "ABX", hex},
+        {VkSyntax::bitstr, "F", std::nullopt},
+        {VkSyntax::displaystr, "anything at all", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TypedValueBreach(Typed("Field", c.syntax), c.text), c.breach)
+            << "syntax " << c.syntax << " \"" << c.text << "\"";
+    }
+}
+
+// A name that is a new row's index must name it: empty or blanks only is refused; other syntaxes are
+// not names.
+TEST(TypedValue, IndexNamesOfBlanksOnlyAreRefused) {
+    for (const char* text : {"", "   ", " \t"}) {
+        EXPECT_TRUE(IndexNameBreach(Typed("Name", VkSyntax::displaystr), text).has_value())
+            << '"' << text << '"';
+        EXPECT_TRUE(IndexNameBreach(Typed("Name", VkSyntax::octetstr), text).has_value())
+            << '"' << text << '"';
+    }
+    EXPECT_EQ(IndexNameBreach(Typed("Name", VkSyntax::displaystr), " a "), std::nullopt);
+    EXPECT_EQ(IndexNameBreach(Typed("Index", VkSyntax::integer), ""), std::nullopt);
 }
 
 TEST(TypedValue, TheMessageNamesTheField) {

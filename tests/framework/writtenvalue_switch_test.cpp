@@ -1,0 +1,224 @@
+// What the generic dialogs write is what their edits show: an edit that holds a whole value writes its
+// own octets and nothing of the value the switch held before, and a text its variable cannot hold (an
+// address of another width, a number out of the range its label states, a character the switch's texts
+// cannot hold, a choice the list does not name) is refused before anything is sent, with the field
+// named. The switch's SET log tells what was written.
+
+#include "framework/ctrlbtnpanel.h"
+#include "framework/editspanel.h"
+#include "framework/guiconfigform.h"
+#include "framework/snmpeditorpanel.h"
+#include "framework/snmplistviewpanel.h"
+#include "platform/reportlistview.h"
+#include "snmp/vksnmprequest2edits.h"
+#include "tests/common/scriptedprompt.h"
+#include "tests/framework/dialogdriver.h"
+#include "tests/framework/frameworktest.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QLineEdit>
+
+namespace {
+
+constexpr const char* kTargetAddresses = "1.3.6.1.6.3.12.1.2.1";
+constexpr const char* kSourceInterfaces = "1.3.6.1.4.1.77413.12.81.3.1.1";
+constexpr const char* kStaticFdb = "1.3.6.1.4.1.77413.12.70.1.1.1";
+constexpr const char* kRadiusCommand = "1.3.6.1.4.1.77413.12.3.7";
+constexpr const char* kConfigFiles = "1.3.6.1.4.1.77413.12.1.2.1";
+constexpr const char* kSingleIp = "1.3.6.1.4.1.77413.12.8.1.2";
+
+// The row index of the target address "name1": its name without a length (the index is implied).
+constexpr const char* kName1 = ".110.97.109.101.49";
+
+const QString kJapan = QString::fromUtf8("\xe6\x97\xa5\xe6\x9c\xac");
+
+class WrittenValueSwitchTest : public SwitchTest {};
+
+// Ticks the editor's row alone, so that Set Checked writes it (and the index rows).
+void TickAlone(TEditsPanel* editor, int row) {
+    for (const auto& each : editor->Rows) {
+        each.box->setChecked(false);
+    }
+    Click(editor->Rows[static_cast<size_t>(row)].box);
+}
+
+} // namespace
+
+// A list's Edit dialog on a row: the text typed into one row goes out as it stands, or is refused with
+// the row named; the old value never shows through a shorter text.
+TEST_F(WrittenValueSwitchTest, AListsEditWritesWhatTheEditShowsOrRefusesItNamingTheField) {
+    ASSERT_TRUE(
+        RawSet({{std::string(kTargetAddresses) + ".3" + kName1, VkSyntax::octetstr, "0A0000010A8C"}}));
+    const struct {
+        const char* key;
+        int statusVar;
+        int rowVar; // the variable whose cell picks the row
+        const char* rowText;
+        int var;
+        const char* typed;
+        std::vector<std::string> written; // empty: refused with the prompt below
+        const char* prompt;
+    } cases[] = {
+        {kTargetAddresses,
+         8,
+         0,
+         "name1",
+         2,
+         "AB",
+         {std::string(kTargetAddresses) + ".3" + kName1 + "=AB"},
+         ""},
+        {kSourceInterfaces,
+         1,
+         2,
+         "Name 1",
+         4,
+         "ABC",
+         {},
+         "IPv6 Address: Please enter an IPv6 address of 32 hexadecimal digits, such as "
+         "20010DB8000000000000000000000001!"},
+        {kSourceInterfaces,
+         1,
+         2,
+         "Name 1",
+         4,
+         "20010DB8000000000000000000000009",
+         {std::string(kSourceInterfaces) + ".5.1=20010DB8000000000000000000000009"},
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " \"" + c.typed + "\"");
+        Dialog d;
+        TSNMPListViewPanel* panel = d.form->SetListView(d.Request(c.key, MVT_UMV), c.statusVar, "createAndGo",
+                                                        c.statusVar, "destroy");
+        d.form->show();
+        ASSERT_TRUE(WaitRead(panel));
+        const int row = RowOf(panel, ColumnOf(panel, c.rowVar), c.rowText);
+        ASSERT_GE(row, 0);
+        ClickRow(panel, row);
+        MarkSets();
+        TakePromptTexts();
+        WhenModalShown([&](QDialog* dialog) {
+            TEditsPanel* editor = EditorOf(dialog);
+            TickAlone(editor, c.var);
+            Type(EditOf(editor, c.var), c.typed);
+            Click(ButtonsOf(dialog)->SetCheckedButton);
+            if (dialog->isVisible()) {
+                dialog->reject();
+            }
+        });
+        Click(panel->Buttons->EditButton);
+        EXPECT_EQ(Written(NewSets()), c.written);
+        EXPECT_EQ(TakePromptTexts(),
+                  *c.prompt ? std::vector<std::string>{c.prompt} : std::vector<std::string>{});
+    }
+}
+
+// An editor's Set Checked: each refusal names the field and says what it takes, and nothing is sent;
+// the valid text after it goes out exactly.
+TEST_F(WrittenValueSwitchTest, AnEditorRefusesWhatItsVariableCannotHoldNamingTheField) {
+    const struct {
+        const char* key;
+        int var;
+        QString typed;
+        std::vector<std::string> written; // empty: refused with the prompt below
+        std::string prompt;
+    } cases[] = {
+        {kRadiusCommand,
+         1,
+         "00112233445566",
+         {},
+         "MAC Address: Please enter a MAC address of 12 hexadecimal digits, such as 00AABBCCDDEE!"},
+        {kRadiusCommand,
+         1,
+         "ABC",
+         {},
+         "MAC Address: Please enter a MAC address of 12 hexadecimal digits, such as 00AABBCCDDEE!"},
+        {kRadiusCommand, 1, "00AABBCCDDE1", {std::string(kRadiusCommand) + ".2.0=00AABBCCDDE1"}, ""},
+        {arrays::kTimeServers, 2, "10.1", {}, "Server1 IP Address: Please input a valid IP."},
+        {kSingleIp, 2, "99", {}, "Holdtime (100-255): Please enter a number between 100 and 255!"},
+        {kSingleIp, 2, "100", {std::string(kSingleIp) + ".3.0=100"}, ""},
+        {kConfigFiles,
+         0,
+         kJapan,
+         {},
+         "Boot Image: The switch's texts cannot hold the character \"\xe6\x97\xa5\" (U+65E5); please enter "
+         "another text!"},
+        {kSingleIp,
+         4,
+         kJapan,
+         {},
+         "CS Group Name: The switch's texts cannot hold the character \"\xe6\x97\xa5\" (U+65E5); please "
+         "enter another text!"},
+        {kSingleIp, 4, QString::fromLatin1("caf\xe9"), {std::string(kSingleIp) + ".5.0=636166E9"}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " \"" + c.typed.toStdString() + "\"");
+        Dialog d;
+        VkSNMPRequest2Edits* request = d.Request(c.key, SVT_SV);
+        TSNMPEditorPanel* panel = d.form->SetEditor(request);
+        d.form->show();
+        ASSERT_TRUE(WaitRead(panel));
+        MarkSets();
+        TakePromptTexts();
+        TickAlone(panel->Editor, c.var);
+        QLineEdit* edit = EditOf(panel->Editor, c.var);
+        if (c.typed.toLatin1() == c.typed.toUtf8()) {
+            Type(edit, c.typed);
+        } else {
+            edit->setText(c.typed); // keys cannot type it here; an input method would
+        }
+        // As the button's own click does, without the focus moving first (the check on leaving the
+        // edit is the input rules' own; the write checks the same and more).
+        panel->SetCheckedClick(panel->Buttons->SetCheckedButton);
+        EXPECT_EQ(Written(NewSets()), c.written);
+        std::vector<std::string> prompts;
+        for (const auto& shown : TestPrompt().shown) {
+            prompts.push_back(shown.text.toStdString());
+        }
+        TestPrompt().shown.clear();
+        EXPECT_EQ(prompts,
+                  c.prompt.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.prompt});
+        EXPECT_FALSE(StatusOf(panel).startsWith("Get:")) << StatusOf(panel).toStdString();
+    }
+}
+
+// A ticked combo box that shows a value its list does not name ("(7)") stops the write with the field
+// named and what to do; an empty ticked row is named too.
+TEST_F(WrittenValueSwitchTest, SetCheckedNamesTheRowsThatGiveNoValue) {
+    const std::string type = std::string(kStaticFdb) + ".4.1.2.0.0.0.0.1";
+    switch_.Control({"--set", type, "integer", "7"});
+    Dialog d;
+    TSNMPListViewPanel* panel =
+        d.form->SetListView(d.Request(kStaticFdb, MVT_UMV), 5, "createAndGo", 5, "destroy");
+    d.form->show();
+    ASSERT_TRUE(WaitRead(panel));
+    ASSERT_EQ(panel->List->ItemCount(), 1);
+    ClickRow(panel, 0);
+    MarkSets();
+    TakePromptTexts();
+    std::vector<std::string> prompts;
+    WhenModalShown([&](QDialog* dialog) {
+        TEditsPanel* editor = EditorOf(dialog);
+        Click(ButtonsOf(dialog)->CheckAllButton);
+        Click(ButtonsOf(dialog)->SetCheckedButton);
+        prompts = TakePromptTexts();
+        TickAlone(editor, 4);
+        EditOf(editor, 4)->clear();
+        Click(ButtonsOf(dialog)->SetCheckedButton);
+        const std::vector<std::string> empty = TakePromptTexts();
+        prompts.insert(prompts.end(), empty.begin(), empty.end());
+        dialog->reject();
+    });
+    Click(panel->Buttons->EditButton);
+    EXPECT_EQ(prompts,
+              (std::vector<std::string>{
+                  "Type: the switch's value (7) is not one of its choices. Pick one, or untick the row.",
+                  "Some items are empty!\nFill in or untick: Port Number."}));
+    EXPECT_TRUE(NewSets().empty());
+    switch_.Control({"--set", type, "integer", "3"});
+}
