@@ -93,6 +93,26 @@ bool TSystemLogHostForm::AddressListed(const QString& address, const QString& in
     return false;
 }
 
+ValidationRule TSystemLogHostForm::AddressTypeRule(int32_t type, bool adding) {
+    const bool ipv4 = type == AddressTypeV4V6::Ipv4;
+    return {
+        [this, type, adding, ipv4] {
+            const QString address = HostRequest->ControlText(Host::IpAddress);
+            // An edit that keeps the switch's address (0.0.0.0 is left out) sends no address to match.
+            if (!HostRequest->ShowsOption(Host::AddressType, type) || address.isEmpty() ||
+                (!adding && address == QLatin1String(kNoAddress))) {
+                return false;
+            }
+            const SyslogAddressForm form = SyslogAddressFormOf(FromWidgetText(address));
+            return form != (ipv4 ? SyslogAddressForm::Ipv4 : SyslogAddressForm::Ipv6);
+        },
+        ipv4 ? "Address Type is ipv4, so IP Address must be an IPv4 address of four numbers from 0 to 255 "
+               "joined by dots, such as 10.90.90.90."
+             : "Address Type is ipv6, so IP Address must be an IPv6 address of 32 hexadecimal digits, such "
+               "as 20010DB8000000000000000000000001.",
+        HostRequest->Control(Host::IpAddress)};
+}
+
 bool TSystemLogHostForm::ValidateAdd() {
     const QString address = HostRequest->ControlText(Host::IpAddress);
     QWidget* port = HostRequest->Control(Host::UdpPort);
@@ -106,6 +126,8 @@ bool TSystemLogHostForm::ValidateAdd() {
           },
           "The range of UDP Port for syslog is 514 or 6000-65535.", port},
          {[&] { return address.isEmpty(); }, "IP Address should be set.", addressEdit},
+         AddressTypeRule(AddressTypeV4V6::Ipv4, true),
+         AddressTypeRule(AddressTypeV4V6::Ipv6, true),
          {[&] { return AddressListed(address); }, "IP Address must be different.", addressEdit},
          {[&] { return !StatusShows(*HostRequest, kRowStatusValues.Create); },
           "State should be createAndGo."}},
@@ -124,6 +146,8 @@ bool TSystemLogHostForm::ValidateEdit() {
           },
           "The range of UDP Port for syslog is 514 or 6000-65535.", HostRequest->Control(Host::UdpPort)},
          {[&] { return address.isEmpty(); }, "IP Address should be set.", addressEdit},
+         AddressTypeRule(AddressTypeV4V6::Ipv4, false),
+         AddressTypeRule(AddressTypeV4V6::Ipv6, false),
          {[&] { return row < 0; }, "Index is needed."},
          // An unchanged address is the server's own.
          {[&] { return AddressListed(address, index); }, "IP Address must be different.", addressEdit}},

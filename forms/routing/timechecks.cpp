@@ -2,8 +2,11 @@
 
 #include "framework/bitnames.h"
 #include "framework/featurechecks.h"
+#include "snmp/vkhexform.h"
 #include "snmp/vknumbertext.h"
+#include "snmp/vkvalueparse.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -96,4 +99,13 @@ PointVerdict CheckAnnualTimes(const AnnualPoint& start, const AnnualPoint& end) 
 bool IsSyslogUdpPort(std::string_view text) {
     const int64_t port = NumberOrMinusOne(text);
     return port == 514 || (port >= 6000 && port <= 65535);
+}
+
+SyslogAddressForm SyslogAddressFormOf(std::string_view text) {
+    if (ParseDottedIPv4(text)) {
+        return SyslogAddressForm::Ipv4;
+    }
+    constexpr std::size_t kIpv6Digits = 32;
+    const bool hex = std::all_of(text.begin(), text.end(), [](char c) { return HexDigitValue(c) >= 0; });
+    return hex && text.size() == kIpv6Digits ? SyslogAddressForm::Ipv6 : SyslogAddressForm::Neither;
 }

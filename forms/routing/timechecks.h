@@ -58,3 +58,8 @@ PointVerdict CheckAnnualTimes(const AnnualPoint& start, const AnnualPoint& end);
 
 // The UDP port of a syslog server: 514, or 6000 to 65535.
 bool IsSyslogUdpPort(std::string_view text);
+
+// The form of a syslog server's address: a dotted IPv4 address, an IPv6 address of 32 hexadecimal digits,
+// or neither.
+enum class SyslogAddressForm { Ipv4, Ipv6, Neither };
+SyslogAddressForm SyslogAddressFormOf(std::string_view text);

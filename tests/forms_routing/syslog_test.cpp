@@ -82,6 +82,45 @@ TEST_F(SyslogDialogs, AServerTakesPort514Or6000Upwards) {
     RawSet({{HostColumn(7, 3), VkSyntax::integer, "6"}, {HostColumn(7, 4), VkSyntax::integer, "6"}});
 }
 
+// An address type chosen by hand must match the address typed: both go out in one SET. Each mismatch
+// is refused naming both fields, and an address of neither form says what the field takes.
+TEST_F(SyslogDialogs, AnAddressTypeThatDoesNotMatchTheAddressIsRefused) {
+    const std::string ipv4 =
+        "Address Type is ipv4, so IP Address must be an IPv4 address of four numbers from 0 "
+        "to 255 joined by dots, such as 10.90.90.90.";
+    const std::string ipv6 = "Address Type is ipv6, so IP Address must be an IPv6 address of 32 hexadecimal "
+                             "digits, such as 20010DB8000000000000000000000001.";
+    const struct {
+        const char* type; // "" for none chosen
+        const char* address;
+        std::string prompt;
+    } cases[] = {
+        {"ipv4", "FE800000000000000000000000000010", ipv4},
+        {"ipv6", "10.2.2.2", ipv6},
+        {"ipv6", "2001:db8::1", ipv6},
+        {"", "2001:db8::1",
+         "IP Address: Please enter an IPv4 address such as 10.90.90.90, or an IPv6 address of 32 hexadecimal "
+         "digits such as 20010DB8000000000000000000000001!"},
+    };
+    WithForm<TSystemLogHostForm>("SystemLogServerTable1Click", [&](TSystemLogHostForm& form) {
+        AddServer(form, [&](QDialog* editor) {
+            auto* index = editor->findChild<QComboBox*>("cbxIndex");
+            auto* type = editor->findChild<QComboBox*>("AddressTypeComboBox");
+            index->setCurrentIndex(index->findText("swSysLogServerIndex-3"));
+            for (const auto& c : cases) {
+                SCOPED_TRACE(std::string(c.type) + " " + c.address);
+                type->setCurrentIndex(type->findText(c.type));
+                Type(editor->findChild<QLineEdit*>("IPAddrEdit"), c.address);
+                TakePromptTexts();
+                Click(form.EditForm->SetButton);
+                EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{c.prompt});
+                EXPECT_TRUE(editor->isVisible());
+            }
+        });
+        EXPECT_TRUE(NewSets().empty());
+    });
+}
+
 // A server the switch refuses to create leaves the dialog open with what the user typed.
 TEST_F(SyslogDialogs, ARefusedAddKeepsTheDialogOpen) {
     WithForm<TSystemLogHostForm>("SystemLogServerTable1Click", [&](TSystemLogHostForm& form) {
