@@ -128,6 +128,45 @@ TEST_F(AclEgressDialogTest, EthernetRuleEditThatTheSwitchRefusesIsShownAndTheTab
     });
 }
 
+// A refused port goes back to what the Port edit held when the user entered it (empty, after Refresh),
+// never to the port of a row shown before: the rule written carries only the valid port typed after it.
+TEST_F(AclEgressDialogTest, EthernetRuleRefusedPortNeverBringsBackAnEarlierRowsPort) {
+    WithForm<TEgrssEthernetProfileRuleForm>("EthernetRule1Click", [&](TEgrssEthernetProfileRuleForm& form) {
+        ASSERT_TRUE(WaitIdle(form.RuleRequest));
+        ReportListView* list = form.RuleRequest->ListView;
+        list->SelectRow(2);
+        ASSERT_EQ(form.Find<QLineEdit>("PortEdit")->text(), QStringLiteral("9"));
+        Click(form.Find<QPushButton>("GetButton"));
+        ASSERT_TRUE(WaitIdle(form.RuleRequest));
+        QLineEdit* port = form.Find<QLineEdit>("PortEdit");
+        EXPECT_TRUE(port->text().isEmpty());
+        TakePromptTexts();
+        Click(form.Find<QCheckBox>("PortChkBox"));
+        Type(port, QStringLiteral("385"));
+        Type(form.Find<QLineEdit>("MaskIDEdit"), QStringLiteral("1")); // leaves the Port edit
+        const Texts refused = TakePromptTexts();
+        ASSERT_EQ(refused.size(), 1U);
+        EXPECT_EQ(refused[0], "Port: Please enter a number between 1 and 384!");
+        EXPECT_TRUE(port->text().isEmpty()) << port->text().toStdString();
+
+        Type(form.Find<QLineEdit>("MaskIDEdit"), QStringLiteral("1"));
+        Type(form.Find<QLineEdit>("AccessEdit"), QStringLiteral("20"));
+        Click(form.Find<QCheckBox>("cbxPermit"));
+        Choose(form.Find<QComboBox>("PermitComboBox"), "permit");
+        Click(form.Find<QPushButton>("AddButton"));
+        EXPECT_EQ(TakePromptTexts(), Texts{"Some check field is empty."});
+        EXPECT_TRUE(NewSets().empty());
+        Type(port, QStringLiteral("10"));
+        Click(form.Find<QPushButton>("AddButton"));
+        ASSERT_TRUE(WaitIdle(form.RuleRequest));
+        const std::vector<std::string> written = Written(NewSets());
+        EXPECT_TRUE(Mentions(written, Varbind(kEthernetRule, 13, "1.20", "10")))
+            << ::testing::PrintToString(written);
+        EXPECT_FALSE(Mentions(written, Varbind(kEthernetRule, 13, "1.20", "9")));
+    });
+    Destroy(kEthernetRule, 3, "1.20");
+}
+
 TEST_F(AclEgressDialogTest, Ipv4RuleOfTheProtocolIdEnablesItsFieldsAndNotThePortsOrFlags) {
     WithForm<TEgressIPv4RuleForm>("IPv4Rule1Click", [&](TEgressIPv4RuleForm& form) {
         ASSERT_TRUE(WaitIdle(form.RuleRequest));

@@ -222,6 +222,35 @@ TEST_F(AclQosDialogTest, CpuFilterChecksRefuseBeforeAnythingIsSent) {
     }
 }
 
+// A number beyond an edit's rule is refused as the user leaves the edit, with the field named.
+TEST_F(AclQosDialogTest, CpuFilterIPv4RefusalsNameTheirField) {
+    const struct {
+        const char* box; // "" for a field without a box
+        const char* edit;
+        const char* typed;
+        const char* prompt;
+    } cases[] = {
+        {"cbxDSCP", "DSCPEdit", "99", "DSCP (0-63): Please enter a number between 0 and 63!"},
+        {"", "ProfileIDEdit", "9", "Profile ID (1-6): Please enter a number between 1 and 6!"},
+        {"", "AccessEdit", "101",
+         "Access ID (0-100) 0 = auto_assign: Please enter a number between 0 and 100!"},
+    };
+    WithForm<TCpuFilterRuleForm>(kIPv4Handler, [&](TCpuFilterRuleForm& form) {
+        ASSERT_TRUE(WaitIdle(form.RuleRequest));
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.edit);
+            if (*c.box) {
+                Tick(form, c.box);
+            }
+            TakePromptTexts();
+            TypeInto(form, c.edit, c.typed);
+            form.Find<QPushButton>("AddButton")->setFocus(); // leaves the edit
+            EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{c.prompt});
+        }
+    });
+    EXPECT_TRUE(NewSets().empty());
+}
+
 TEST_F(AclQosDialogTest, CpuFilterIPv4ProtocolOpensItsFieldsAndClosesTheOthers) {
     WithForm<TCpuFilterRuleForm>(kIPv4Handler, [&](TCpuFilterRuleForm& form) {
         ASSERT_TRUE(WaitIdle(form.RuleRequest));

@@ -264,6 +264,38 @@ TEST_F(AclQosDialogTest, PacketContentRuleAddAndEditSendWhatTheyShould) {
             {kRules + ".4.1.1", VkSyntax::octetstr, "000000000000"}});
 }
 
+// A MAC address typed shorter than six octets is refused with its field named, in Edit as in Add: the
+// rule's old address never shows through the short one.
+TEST_F(AclQosDialogTest, PacketContentRuleEditRefusesAShortMacAddressInsteadOfSplicingIt) {
+    RawSet({{kRules + ".4.2.2", VkSyntax::octetstr, "00AABBCCDDEE"}});
+    MarkSets();
+    const std::string refused =
+        "Destination MAC: Please enter a MAC address of 12 hexadecimal digits, such as 00AABBCCDDEE!";
+    WithForm<TPktContentOption3RuleForm>(kRuleHandler, [&](TPktContentOption3RuleForm& form) {
+        ASSERT_TRUE(WaitIdle(form.RuleRequest));
+        const struct {
+            const char* box;
+            const char* edit;
+            const char* typed;
+            std::string prompt;
+        } cases[] = {
+            {"chkDstMAC", "edtDstMAC", "ABC", refused},
+            {"chkSrcMac", "edtSrcMAC", "12345",
+             "Source MAC: Please enter a MAC address of 12 hexadecimal digits, such as 00AABBCCDDEE!"},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.typed);
+            ASSERT_TRUE(ClickRowWith(form.RuleRequest->ListView, {"2", "2"}));
+            Tick(form, c.box);
+            Type(form.Find<QLineEdit>(c.edit), QString::fromLatin1(c.typed));
+            TakePromptTexts();
+            Click(form.Find<QPushButton>("EditButton"));
+            EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{c.prompt});
+            EXPECT_TRUE(NewSets().empty());
+        }
+    });
+}
+
 TEST_F(AclQosDialogTest, PacketContentRuleWhoseVlanIdTheSwitchLacksIsNoVlanBasedRule) {
     switch_.Control({"--unset", kRules + ".16.2.2"});
     WithForm<TPktContentOption3RuleForm>(kRuleHandler, [&](TPktContentOption3RuleForm& form) {

@@ -93,7 +93,8 @@ TEST_F(DnsRelayDialog, AMalformedAddressIsRefusedBeforeAnySetWithTheFieldNamed) 
             Click(form.AddForm->SetButton);
             EXPECT_EQ(TakePromptTexts(),
                       std::vector<std::string>{
-                          "IP Address: Bad value of the associated SNMP variable's (partial) data!"});
+                          "IP Address: Please enter an IPv4 address: four numbers from 0 to 255 joined "
+                          "by dots, such as 10.90.90.90!"});
             EXPECT_TRUE(editor->isVisible());
             EXPECT_EQ(editor->findChild<QLineEdit*>("edtIP")->text(), "10.90.90");
         });

@@ -104,6 +104,24 @@ TEST_F(Layer3Dialogs, APolicyRouteIsCreatedByNameAndChangedWithoutItsStatus) {
     });
 }
 
+// A policy route is named by its Name: an empty one or one of blanks is refused, the field named, and
+// nothing is sent.
+TEST_F(Layer3Dialogs, APolicyRouteWithoutANameIsNeverSent) {
+    WithForm<TPolicyRouteForm>("PolicyRoute1Click", [&](TPolicyRouteForm& form) {
+        ASSERT_TRUE(WaitIdle(form.RouteRequest));
+        for (const char* name : {"", "  "}) {
+            SCOPED_TRACE(std::string("\"") + name + "\"");
+            Type(form.Find<QLineEdit>("NameEdit"), name);
+            Click(form.Find<QPushButton>("AddButton"));
+            EXPECT_EQ(
+                TakePromptTexts(),
+                std::vector<std::string>{
+                    "Name: A row cannot be named by an empty text or by blanks only; please enter a name!"});
+            EXPECT_TRUE(NewSets().empty());
+        }
+    });
+}
+
 TEST_F(Layer3Dialogs, RedistributionRefusesEqualProtocolsAndAMetricBeyondItsBound) {
     WithForm<TRouteRedistributForm>("RouteRedistributionTable1Click", [&](TRouteRedistributForm& form) {
         ASSERT_TRUE(WaitIdle(form.RedistributionRequest));

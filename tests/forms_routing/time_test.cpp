@@ -54,8 +54,8 @@ TEST_F(TimeDialogs, TheClockWithItsTimeSourcesIsShownAndSet) {
 // field named.
 TEST_F(TimeDialogs, AClockOutOfRangeIsRefusedBeforeAnySetWithTheFieldNamed) {
     const std::string message =
-        "Current Clock (e.g.:  2007-5-26,15:30:15.0): Bad value of the associated SNMP variable's (partial) "
-        "data!";
+        "Current Clock (e.g.:  2007-5-26,15:30:15.0): Please enter a date and time such as "
+        "2026-12-14,10:30:00.0!";
     WithForm<TCurrentTimeForm>("Time1Click", [&](TCurrentTimeForm& form) {
         ASSERT_TRUE(WaitIdle(form.ClockRequest));
         auto* clock = form.Find<QLineEdit>("currentclockEdit");
@@ -129,6 +129,24 @@ TEST_F(TimeDialogs, ATimeRangeWithoutANameIsNeverSent) {
         EXPECT_EQ(written.back(), RangeColumn(5, "early") + "=4");
     });
     RawSet({{RangeColumn(5, "early"), VkSyntax::integer, "6"}});
+}
+
+// A name of blanks only would make a row whose index is blanks: refused with the field named, before
+// anything is sent.
+TEST_F(TimeDialogs, ATimeRangeNamedByBlanksOnlyIsNeverSent) {
+    WithForm<TTimeRangeForm>("TimeRange1Click", [&](TTimeRangeForm& form) {
+        ASSERT_TRUE(WaitIdle(form.RangeRequest));
+        form.DayBoxes[0]->setChecked(true);
+        Type(form.Find<QLineEdit>("edtName"), "   ");
+        Type(form.Find<QLineEdit>("edtStart"), "09:00:00");
+        Type(form.Find<QLineEdit>("edtEnd"), "17:00:00");
+        Click(form.Find<QPushButton>("btnAdd"));
+        EXPECT_EQ(
+            TakePromptTexts(),
+            std::vector<std::string>{
+                "Name: A row cannot be named by an empty text or by blanks only; please enter a name!"});
+        EXPECT_TRUE(NewSets().empty());
+    });
 }
 
 } // namespace

@@ -135,6 +135,33 @@ TEST_F(ErpsDialog, AddRefusesAnIdOutsideItsRule) {
     EXPECT_TRUE(NewSets().empty());
 }
 
+// A number beyond an edit's rule is refused as the user leaves the edit, with the field named.
+TEST_F(ErpsDialog, RefusalsNameTheirField) {
+    const struct {
+        const char* box;
+        const char* edit;
+        const char* typed;
+        const char* prompt;
+    } cases[] = {
+        {"CheckBoxRingMEL", "RingMELEdit", "9", "Ring MEL: Please enter a number between 0 and 7!"},
+        {"CheckBoxguardtime", "guardTimeEdit", "5", "Guard Time: Please enter a number between 10 and 2000!"},
+    };
+    WithForm<TERPSVLANUnitForm>("VLANTable5Click", [&](TERPSVLANUnitForm& form) {
+        ASSERT_TRUE(WaitComplete(form));
+        ASSERT_GT(List(form)->ItemCount(), 0);
+        List(form)->SelectRow(0);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.edit);
+            Tick(form, c.box);
+            TakePromptTexts();
+            Type(form.Find<QLineEdit>(c.edit), c.typed);
+            form.Find<QPushButton>("EditButton")->setFocus(); // leaves the edit
+            EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{c.prompt});
+        }
+    });
+    EXPECT_TRUE(NewSets().empty());
+}
+
 TEST_F(ErpsDialog, EditWritesTheTickedColumnsTheBlockBitmapsAndTheRowStatus) {
     WithForm<TERPSVLANUnitForm>("VLANTable5Click", [&](TERPSVLANUnitForm& form) {
         ASSERT_TRUE(WaitComplete(form));
