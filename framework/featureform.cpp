@@ -10,6 +10,8 @@
 #include "platform/guardedcall.h"
 #include "platform/promptservice.h"
 #include "platform/reportlistview.h"
+#include "platform/statuslinebar.h"
+#include "platform/statuslinelabel.h"
 #include "platform/uiscale.h"
 #include "platform/widgettext.h"
 #include "snmp/sessioncontext.h"
@@ -182,12 +184,13 @@ TFeatureForm::TFeatureForm(QWidget* owner, const FormSpec& spec) : QDialog(owner
         outer_->addWidget(Memo1);
         StatusLine.UseMemo(Memo1);
     } else {
-        StatusBar1 = new QStatusBar(this);
+        // A status line wraps within the dialog's width: it never widens the dialog (StatusLineBar,
+        // StatusLineLabel).
+        StatusBar1 = new StatusLineBar(this);
         StatusBar1->setObjectName("StatusBar1");
-        StatusBar1->setSizeGripEnabled(false);
         outer_->addWidget(StatusBar1);
         if (spec.Status == StatusKind::Panel) {
-            StatusPanel0 = new QLabel(StatusBar1);
+            StatusPanel0 = new StatusLineLabel(StatusBar1);
             StatusPanel0->setObjectName("StatusPanel0");
             StatusBar1->addWidget(StatusPanel0, 1);
             StatusLine.UsePanel(StatusPanel0);

@@ -65,7 +65,8 @@ void TSNMPPanel::ShowChild(QWidget* control) {
         control->setParent(ClientPanel);
     }
     const int buttonsHeight = Buttons->minimumHeight();
-    const int msgHeight = MsgPanel != nullptr ? MsgPanel->height() : 0;
+    // The strip with a one-line status: a line that wraps asks for its further lines once it is shown.
+    const int msgHeight = MsgPanel != nullptr ? TMsgPanel::kHeight : 0;
     // The size the child asks for: its own design size, or the size a caller gave a plain widget.
     QSize child = control->sizeHint();
     if (!child.isValid()) {

@@ -59,6 +59,9 @@ void StatusTarget::ShowText(std::string_view text) const {
         }
         panel_->setTextFormat(Qt::PlainText);
         panel_->setText(shown);
+        // A panel narrower than its line wraps it (StatusLineLabel) or cuts it: the whole line stays
+        // at hand as the tool tip.
+        panel_->setToolTip(shown);
     } else if (bar_) {
         bar_->showMessage(shown);
     } else if (memo_) {
