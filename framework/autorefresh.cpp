@@ -2,6 +2,7 @@
 
 #include "framework/featurerequest.h"
 #include "platform/guardedcall.h"
+#include "platform/promptservice.h"
 
 AutoRefresh::AutoRefresh(QObject* parent, FeatureRequest* request, int milliseconds)
     : QObject(parent), request_(request) {
@@ -22,6 +23,10 @@ void AutoRefresh::Stop() {
 void AutoRefresh::Tick() {
     if (request_->Closed()) {
         Stop();
+        return;
+    }
+    if (PromptOpenOver(parent())) {
+        ++held_;
         return;
     }
     if (OnTick) {

@@ -11,7 +11,9 @@ class FeatureRequest;
 // of the request; a tick that finds the request busy (its read or a write still under way) is skipped,
 // so reads never pile up. It stops with its dialog (TFeatureForm stops it when the dialog closes) and
 // once the request is closed. A paused refresh keeps ticking without reading, so that what the dialog
-// does on every tick (a clock) goes on.
+// does on every tick (a clock) goes on. While a message box is open over its dialog (raised by the
+// dialog, its request, or a dialog it owns) a tick does nothing at all: no read, no OnTick, so that no
+// second box comes of the same event under the first.
 class AutoRefresh : public QObject {
     Q_OBJECT
 public:
@@ -31,9 +33,11 @@ public:
     // One tick as the timer gives it (tests drive the ticks themselves).
     void Tick();
 
-    // The ticks that started a read, and those skipped because the request was busy.
+    // The ticks that started a read, those skipped because the request was busy, and those held
+    // because a message box was open over the dialog.
     int Started() const { return started_; }
     int Skipped() const { return skipped_; }
+    int Held() const { return held_; }
 
 private:
     QTimer timer_;
@@ -41,4 +45,5 @@ private:
     bool paused_ = false;
     int started_ = 0;
     int skipped_ = 0;
+    int held_ = 0;
 };

@@ -1,7 +1,11 @@
 #include "platform/promptservice.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace {
 
@@ -60,12 +64,71 @@ std::unique_ptr<PromptService>& InstalledService() {
     return service;
 }
 
-} // namespace
-
-PromptService& Prompt() {
+PromptService& ServiceInForce() {
     static MessageBoxPromptService fallback;
     auto& installed = InstalledService();
     return installed ? *installed : static_cast<PromptService&>(fallback);
+}
+
+// One prompt being shown: the window it is shown over (null: over every window).
+struct OpenPrompt {
+    QPointer<QWidget> window;
+    bool overAll = false;
+};
+
+std::vector<OpenPrompt>& OpenPrompts() {
+    static std::vector<OpenPrompt> open;
+    return open;
+}
+
+// Keeps a prompt in the list of open ones while it is shown, however its display ends.
+class PromptShown {
+public:
+    explicit PromptShown(QWidget* parent) {
+        QWidget* window = parent != nullptr ? parent->window() : QApplication::activeModalWidget();
+        OpenPrompts().push_back({window, window == nullptr});
+    }
+    ~PromptShown() { OpenPrompts().pop_back(); }
+    PromptShown(const PromptShown&) = delete;
+    PromptShown& operator=(const PromptShown&) = delete;
+};
+
+// The service callers reach: the one in force, with every prompt known as open while it is shown.
+class TrackedPromptService final : public PromptService {
+public:
+    PromptResult Show(PromptKind kind, const QString& caption, const QString& text, PromptButtons buttons,
+                      QWidget* parent) override {
+        const PromptShown shown(parent);
+        return ServiceInForce().Show(kind, caption, text, buttons, parent);
+    }
+};
+
+// Whether the window is the other one or is owned by it (its parent chain leads there).
+bool OwnedBy(const QWidget* window, const QWidget* owner) {
+    for (const QWidget* up = window; up != nullptr; up = up->parentWidget()) {
+        if (up == owner) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+PromptService& Prompt() {
+    static TrackedPromptService tracked;
+    return tracked;
+}
+
+bool PromptOpenOver(const QObject* object) {
+    const QObject* up = object;
+    while (up != nullptr && !up->isWidgetType()) {
+        up = up->parent();
+    }
+    const QWidget* window = up != nullptr ? static_cast<const QWidget*>(up)->window() : nullptr;
+    return std::any_of(OpenPrompts().begin(), OpenPrompts().end(), [window](const OpenPrompt& prompt) {
+        return prompt.overAll || (window != nullptr && prompt.window && OwnedBy(prompt.window, window));
+    });
 }
 
 std::unique_ptr<PromptService> SetPromptService(std::unique_ptr<PromptService> service) {

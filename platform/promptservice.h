@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class QObject;
 class QWidget;
 
 // Message boxes, confirmations and the display of exceptions go through one replaceable service, so
@@ -23,8 +24,16 @@ public:
                               PromptButtons buttons, QWidget* parent) = 0;
 };
 
-// The service in force. Without an installed one, a QMessageBox-based service is used.
+// The service in force. Without an installed one, a QMessageBox-based service is used. Every prompt
+// shown through it is known as open over its window while it is shown (PromptOpenOver).
 PromptService& Prompt();
+
+// Whether a prompt shown through Prompt() is open over the window of the widget (or object) or over a
+// window that window owns: a prompt over a dialog's Add dialog is over the dialog too. A prompt with
+// no parent is over the window that was modal when it was raised, or over every window when none was.
+// A dialog's timers hold their ticks meanwhile, so that nothing they do raises a second prompt under
+// the first.
+bool PromptOpenOver(const QObject* object);
 
 // Installs a service and returns the previous one (null when the default was in force).
 std::unique_ptr<PromptService> SetPromptService(std::unique_ptr<PromptService> service);

@@ -7,6 +7,9 @@ ScriptedPrompt* g_prompt = nullptr;
 PromptResult ScriptedPrompt::Show(PromptKind kind, const QString& caption, const QString& text,
                                   PromptButtons buttons, QWidget*) {
     shown.push_back({kind, caption, text, buttons});
+    if (whileShown) {
+        whileShown();
+    }
     if (!answers.empty()) {
         PromptResult r = answers.front();
         answers.pop_front();

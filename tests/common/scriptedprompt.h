@@ -3,6 +3,7 @@
 #include "platform/promptservice.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ public:
 
     std::vector<Shown> shown;
     std::deque<PromptResult> answers;
+    // Runs while a prompt is shown, before it is answered, as the user takes time to read it (the
+    // window's events go on meanwhile, as under a real message box); none by default.
+    std::function<void()> whileShown;
 };
 
 // The test main installs one; tests reach it here, and reset it between cases.

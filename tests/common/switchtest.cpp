@@ -21,6 +21,7 @@ void SwitchTest::SetUp() {
     switch_.Control({"--delay", "0"});
     TestPrompt().shown.clear();
     TestPrompt().answers.clear();
+    TestPrompt().whileShown = nullptr;
     MarkSets();
 }
 

@@ -133,6 +133,40 @@ TEST_F(Dot3Dialog, ARefreshWithoutAPortAnswersGetDataNotCompletedAndStops) {
     });
 }
 
+TEST_F(Dot3Dialog, OneMessageForARefreshWithoutAPortWhileTheUserReadsIt) {
+    WithForm<Tdot3ControlForm>("dot3ControlTable1Click", [&](Tdot3ControlForm& form) {
+        ASSERT_TRUE(WaitComplete(form));
+        // The user reads the message while the interval passes twice over: its ticks are held.
+        TestPrompt().whileShown = [&] { WaitUntil([&] { return form.Timer1->Held() >= 2; }, 5000); };
+        ChooseInterval(form, 1); // 2s, no port selected yet
+        ASSERT_TRUE(WaitUntil([&] { return !form.Timer1->Running(); }));
+        TestPrompt().whileShown = nullptr;
+        EXPECT_GE(form.Timer1->Held(), 2);
+        EXPECT_EQ(form.Timer1->Started(), 1);
+        EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{"Get data not completed."});
+    });
+}
+
+TEST_F(Dot3Dialog, TheLongStatusOfARefreshWithoutAPortWrapsInTheDialogsWidth) {
+    WithForm<Tdot3ControlForm>("dot3ControlTable1Click", [&](Tdot3ControlForm& form) {
+        ASSERT_TRUE(WaitComplete(form));
+        QTest::qWait(0);
+        const QRect before = form.geometry();
+        ChooseInterval(form, 1); // 2s, no port selected yet: the switch has no such instances
+        ASSERT_TRUE(WaitUntil([&] { return !form.Timer1->Running(); }));
+        TakePromptTexts();
+        QLabel* status = form.StatusPanel0;
+        const QString line = status->text();
+        EXPECT_TRUE(line.startsWith(QStringLiteral("Get: The switch at "))) << line.toStdString();
+        EXPECT_GT(status->fontMetrics().horizontalAdvance(line), before.width()) << "longer than the dialog";
+        ASSERT_TRUE(WaitUntil([&] { return status->height() >= status->heightForWidth(status->width()); }));
+        QTest::qWait(0);
+        EXPECT_EQ(form.geometry().width(), before.width());
+        EXPECT_EQ(form.geometry().topLeft(), before.topLeft());
+        EXPECT_EQ(status->toolTip(), line);
+    });
+}
+
 TEST_F(Dot3Dialog, NoPortSelectedClearsTheCountersAndStopsTheRefresh) {
     WithForm<Tdot3ControlForm>("dot3ControlTable1Click", [&](Tdot3ControlForm& form) {
         auto* list = form.Find<ReportListView>("ListView1");
