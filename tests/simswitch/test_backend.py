@@ -203,6 +203,18 @@ class SubagentTest(unittest.TestCase):
                 else:
                     self.assertEqual(oid, expected)
 
+    def test_a_dropped_subtree_is_no_object_and_walks_pass_it(self):
+        # The host table's subtree left out, as a switch without a MIB: a GET there has no object, a
+        # GET-NEXT from before it passes it by, the scalars before it stay.
+        self.mib.subtrees.append(parse_oid("1.3.6.1.3.1.3"))
+        self.mib.drop_subtree(parse_oid("1.3.6.1.3.1.3"))
+        self.assertEqual(self.mib.subtrees, [parse_oid("1.3.6.1.3.1")])
+        level = parse_oid("1.3.6.1.3.1.2.0")
+        reply = self.ask(request(ax.GET, [(host(2, 10), False, ()), (level, False, ())]))
+        self.assertEqual([v.type for _, v in reply.varbinds], ["noSuchObject", "integer"])
+        reply = self.ask(request(ax.GETNEXT, [(level, False, ())]))
+        self.assertEqual((reply.varbinds[0][0], reply.varbinds[0][1].type), (level, "endOfMibView"))
+
     def test_getbulk(self):
         level = parse_oid("1.3.6.1.3.1.2")
         reply = self.ask(request(ax.GETBULK, [(level, False, ()), (host(2, 0), False, ()),

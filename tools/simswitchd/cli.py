@@ -26,6 +26,7 @@ SEED_DIR = os.path.join(PACKAGE_DIR, "seeds")
 SCRIPT = os.path.join(os.path.dirname(PACKAGE_DIR), "simswitch")
 READY_PREFIX = "simswitch: ready on "
 SYS_OBJECT_ID = (1, 3, 6, 1, 2, 1, 1, 2, 0)
+PRIVATE_MIB = (1, 3, 6, 1, 4, 1, 77413)
 READY_TIMEOUT = 20.0
 STOP_TIMEOUT = 10.0
 
@@ -33,7 +34,8 @@ DESCRIPTION = """\
 A simulated KMR-6400 switch on a loopback UDP port: net-snmp's snmpd (SNMP v1, v2c and v3 with
 USM) in front of a backend that serves the switch's MIB from seed files over AgentX.
 
-Run:      simswitch --model 28|52 --port N [--dir D] [--daemon] [--seed FILE]... [credentials]
+Run:      simswitch --model 28|52 --port N [--dir D] [--daemon] [--seed FILE]... [--standard-only]
+          [credentials]
 Stop:     simswitch --stop --dir D
 Control:  simswitch --dir D --set OID TYPE VALUE | --unset OID | --delay MS
 """
@@ -74,6 +76,10 @@ of the program's MIB dictionary, written by tools/gen-dictionary-seed), then bas
 model28.json or model52.json, then every layer file of seeds/layers/ in name order (the tables of one
 feature each; a layer named NAME.28.json or NAME.52.json, such as one of the per-model tables, is loaded
 for that model only), then every --seed file in order; each adds to and overrides the ones before. The format is described at the top of tools/simswitchd/seeds.py.
+
+With --standard-only the switch serves the standard MIBs of its seeds alone: nothing under the maker's
+subtree 1.3.6.1.4.1.77413 exists (a GET there answers noSuchObject, a walk passes it by), as on an agent
+without the switch's private MIB. sysObjectID still names the model.
 """
 
 
@@ -97,6 +103,8 @@ def parse_args(argv: list) -> argparse.Namespace:
                    help="store an object instance (repeatable)")
     p.add_argument("--unset", action="append", metavar="OID", help="remove an object instance (repeatable)")
     p.add_argument("--delay", type=int, metavar="MS", help="delay every answer of the backend")
+    p.add_argument("--standard-only", action="store_true",
+                   help="serve the standard MIBs alone, nothing of the maker's subtree 1.3.6.1.4.1.77413")
     p.add_argument("--ready-fd", type=int, help=argparse.SUPPRESS)
     p.add_argument("--remove-dir", action="store_true", help=argparse.SUPPRESS)
     args = p.parse_args(argv)
@@ -202,6 +210,8 @@ def daemon(args: argparse.Namespace) -> int:
                   "--priv-pass", args.priv_pass]
     for seed in args.seed:
         child_args += ["--seed", os.path.abspath(seed)]
+    if args.standard_only:
+        child_args.append("--standard-only")
     if args.dir is None:
         args.dir = tempfile.mkdtemp(prefix="simswitch-")
         child_args.append("--remove-dir")
@@ -328,6 +338,8 @@ class Instance:
         if pid is not None and pid != os.getpid():
             raise StartError(f"a simulated switch already runs in {folder.path} (process {pid})")
         mib = seeds.load(self.seed_files())
+        if self.args.standard_only:
+            mib.drop_subtree(PRIVATE_MIB)
         expected_id = mib.store.get(SYS_OBJECT_ID)
         os.makedirs(folder.socket_dir(), mode=0o700, exist_ok=True)
         for path in (folder.agentx_socket, folder.control_socket):

@@ -269,6 +269,23 @@ class Mib:
             return start, Value("endOfMibView", None)
         return found[0], self.resolve(found[1])
 
+    def drop_subtree(self, root: tuple) -> None:
+        """Leaves out every object, table and instance under root and the registration of subtrees
+        inside it: the agent then has no such objects (a switch without that MIB)."""
+        def inside(oid: tuple) -> bool:
+            return oid[:len(root)] == root
+
+        self.subtrees = [s for s in self.subtrees if not inside(s)]
+        self.objects = {oid: obj for oid, obj in self.objects.items() if not inside(oid)}
+        self.tables = {oid: table for oid, table in self.tables.items() if not inside(oid)}
+        kept = {}
+        found = self.store.next((), include=True)
+        while found is not None:
+            if not inside(found[0]):
+                kept[found[0]] = found[1]
+            found = self.store.next(found[0])
+        self.store.load(kept)
+
     def row(self, table: Table, suffix: tuple) -> dict:
         """The row's column values (column number -> Value); empty when the row does not exist."""
         out = {}
