@@ -510,6 +510,14 @@ AutoRefresh* TFeatureForm::AddAutoRefresh(FeatureRequest* request, int milliseco
     return refresh;
 }
 
+std::vector<FeatureRequest*> TFeatureForm::Requests() const {
+    std::vector<FeatureRequest*> requests;
+    for (const std::unique_ptr<FeatureRequest>& request : requests_) {
+        requests.push_back(request.get());
+    }
+    return requests;
+}
+
 // ----------------------------------------------------------------------------------------------------
 // Closing
 

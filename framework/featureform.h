@@ -74,6 +74,8 @@ public:
     void Stop();
     // Reads again, on every tick, a request that is idle at that moment; stops with the dialog.
     AutoRefresh* AddAutoRefresh(FeatureRequest* request, int milliseconds);
+    // Every request of the dialog, in the order they were made.
+    std::vector<FeatureRequest*> Requests() const;
 
     // The layout of the body, left of the button column, and the editor's form rows.
     QVBoxLayout* Body() const { return body_; }

@@ -18,10 +18,14 @@
 #include "tests/common/waitfor.h"
 #include "tests/main/commandtest.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QPointer>
+#include <QStatusBar>
 #include <QTabWidget>
+#include <QWidgetItem>
 
 namespace {
 
@@ -48,6 +52,58 @@ std::vector<TextFitFinding> SizeFindings(const QWidget* window) {
     return {};
 }
 
+// The least width the widget asks of its layout (a width the widget's policy ignores asks none).
+int LeastWidthAsked(QWidget* widget) {
+    return QWidgetItem(widget).minimumSize().width();
+}
+
+// A status line that would widen its dialog: a status bar, or a panel in one, that asks its layout for
+// more width with its text than without it. The text is taken away for the measure and put back at once.
+std::vector<TextFitFinding> StatusWidthFindings(QWidget* window) {
+    std::vector<TextFitFinding> findings;
+    const auto add = [&](const QWidget* widget, const QString& text, int with, int without) {
+        if (with > without) {
+            const std::string name = widget->objectName().isEmpty() ? widget->metaObject()->className()
+                                                                    : widget->objectName().toStdString();
+            findings.push_back({"status width", name, text.toStdString(), with, without});
+        }
+    };
+    for (QStatusBar* bar : window->findChildren<QStatusBar*>()) {
+        if (!bar->isVisible() || bar->window() != window) {
+            continue;
+        }
+        const QString message = bar->currentMessage();
+        if (!message.isEmpty()) {
+            const int with = LeastWidthAsked(bar);
+            bar->clearMessage();
+            const int without = LeastWidthAsked(bar);
+            bar->showMessage(message);
+            add(bar, message, with, without);
+        }
+        for (QLabel* panel : bar->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+            const QString text = panel->text();
+            if (!panel->isVisible() || text.isEmpty() || !message.isEmpty()) {
+                continue;
+            }
+            const int with = LeastWidthAsked(panel);
+            panel->setText(QString());
+            const int without = LeastWidthAsked(panel);
+            panel->setText(text);
+            add(panel, text, with, without);
+        }
+    }
+    return findings;
+}
+
+// Lets every layout take in what changed last (a status line that wraps asks its bar, the bar its
+// window, the window gives the line its width): the window as the user sees it a moment later.
+void SettleLayouts() {
+    constexpr int kRounds = 8;
+    for (int round = 0; round < kRounds; ++round) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
+}
+
 bool OpensDialog(const CommandRow& row) {
     return row.kind == CommandKind::About || (RunsInRecipe(row.kind) && IsWired(row));
 }
@@ -68,11 +124,15 @@ class DialogAuditor {
 public:
     DialogAuditor(DialogAudit& result, const Snapshot& snapshot) : result_(result), snapshot_(snapshot) {}
 
-    void Audit(const QWidget* window, const std::string& where) {
+    void Audit(QWidget* window, const std::string& where) {
+        SettleLayouts();
         for (TextFitFinding& finding : AuditTextFit(window)) {
             result_.findings.push_back({where, std::move(finding)});
         }
         for (TextFitFinding& finding : SizeFindings(window)) {
+            result_.findings.push_back({where, std::move(finding)});
+        }
+        for (TextFitFinding& finding : StatusWidthFindings(window)) {
             result_.findings.push_back({where, std::move(finding)});
         }
         if (snapshot_) {

@@ -16,7 +16,9 @@ struct CommandRow;
 // are awaited by their end, and each of its views is audited while it is shown.
 
 // Besides the texts, every window of a dialog must fit a screen of 1280 x 1024 at the first scale
-// ("dialog size", the frame's size against the screen's).
+// ("dialog size", the frame's size against the screen's), and no status line may ask its window for
+// more width than it would without its text ("status width", the widths with and without): a long
+// status line wraps within its dialog and never widens it.
 
 // One dialog of the audit: a name for the report (the command's handler and title) and its command.
 struct AuditedDialog {

@@ -4,6 +4,14 @@
 // for the feature and DDM dialogs alone. Every dialog whose texts are cut is listed with each offender;
 // the counts per kind end the output.
 //
+// KMR_AUDIT_AGENT says what answers at the session's address (at the first scale, on the 28-port model):
+// - "standard": a switch without the private MIB (the fixture's switch serves the standard MIBs alone,
+//   tools/simswitch --standard-only): every read of the maker's objects finds none;
+// - "silent": nothing: the session values are read from the fixture's switch, then the session is
+//   aimed at a port where no agent answers, and every request of a dialog gets a short time-out as the
+//   dialog is shown (SilentTimeouts), so that every read ends by its time-out soon.
+// These are where the longest status lines arise: none may be cut or widen its dialog.
+//
 // KMR_AUDIT_ONLY=<handler>[,<handler>...] audits those dialogs alone (while looking into a few).
 //
 // KMR_TEXTFIT_SHOTS=<folder> with KMR_TEXTFIT_SHOTS_OF=<handler>[,<handler>...] also saves a picture of
@@ -11,15 +19,22 @@
 // the audit's order), for looking at them under a real X server.
 
 #include "forms/featuredialogs.h"
+#include "framework/featureform.h"
+#include "framework/guiconfigform.h"
 #include "framework/unitportgrid.h"
 #include "main/commandcatalogue.h"
 #include "main/commandrunner.h"
 #include "platform/uiscale.h"
 #include "snmp/sessioncontext.h"
+#include "snmp/snmpsession.h"
+#include "snmp/vksnmprequest2edits.h"
 #include "tests/common/dialogtest.h"
 #include "tests/common/scriptedprompt.h"
+#include "tests/snmp/udprelay.h"
 #include "tests/textfit/dialogaudit.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <iostream>
@@ -28,7 +43,9 @@
 #include <sstream>
 #include <string>
 
+#include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QMainWindow>
 #include <QPixmap>
 #include <QString>
@@ -36,6 +53,41 @@
 #include <QWidget>
 
 namespace {
+
+// The time-out of the silent run, in units of 10 ms, without retries: every read ends after 50 ms.
+constexpr int32_t kSilentTimeout = 5;
+
+// The silent run's time-out for every request of a dialog, also where the dialog gives a request a
+// longer one of its own: set as the dialog is shown, before its first reads start. The texts a time-out
+// gives are the same; the run does not wait seconds for them.
+class SilentTimeouts : public QObject {
+public:
+    SilentTimeouts() { qApp->installEventFilter(this); }
+    ~SilentTimeouts() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show) {
+            return false;
+        }
+        if (const auto* feature = qobject_cast<const TFeatureForm*>(watched)) {
+            for (VkSNMPRequest* request : feature->Requests()) {
+                Shorten(*request);
+            }
+        } else if (const auto* generic = qobject_cast<const TConfigForm*>(watched)) {
+            for (VkSNMPRequest* request : generic->Requests) {
+                Shorten(*request);
+            }
+        }
+        return false;
+    }
+
+private:
+    static void Shorten(VkSNMPRequest& request) {
+        request.Timeout = std::min(request.Timeout, kSilentTimeout);
+        request.Retries = 0;
+    }
+};
 
 std::string Env(const char* name) {
     const char* value = std::getenv(name);
@@ -83,10 +135,24 @@ TEST_F(DialogTextFit, NoTextOfAnyDialogIsCut) {
     UseSwitch(std::stoi(model));
     UiScale = ScreenUiScale();
     ASSERT_FALSE(ModelName.empty()) << ModelObjectId;
+    const std::string agent = Env("KMR_AUDIT_AGENT");
+    ASSERT_TRUE(agent.empty() || agent == "standard" || agent == "silent")
+        << "KMR_AUDIT_AGENT is standard, silent or not set";
     const bool stacked = Env("KMR_AUDIT_STACKED") == "1";
-    ASSERT_EQ(StackingMode, stacked ? "enabled" : "disabled");
+    if (agent != "standard") {
+        ASSERT_EQ(StackingMode, stacked ? "enabled" : "disabled");
+    }
     if (stacked) {
         ASSERT_EQ(SessionStackUnits().size(), 8u) << "the stacked switch has eight units";
+    }
+    std::unique_ptr<UdpRelay> silent;
+    std::unique_ptr<SilentTimeouts> shortTimeouts;
+    if (agent == "silent") {
+        silent = std::make_unique<UdpRelay>();
+        SnmpDefaults.Device.Port = silent->Port();
+        SnmpDefaults.Timeout = kSilentTimeout;
+        SnmpDefaults.Retries = 0;
+        shortTimeouts = std::make_unique<SilentTimeouts>();
     }
 
     CommandHost host;
@@ -121,7 +187,7 @@ TEST_F(DialogTextFit, NoTextOfAnyDialogIsCut) {
                       << " cuts texts:" << list.str();
     }
     std::cout << "Audited " << audited << " dialogs of the " << (stacked ? "stacked " : "") << "KMR-6400-"
-              << model << " at UiScale " << UiScale << ".";
+              << model << (agent.empty() ? "" : " (" + agent + " agent)") << " at UiScale " << UiScale << ".";
     for (const auto& [kind, count] : perKind) {
         std::cout << " " << kind << ": " << count << ";";
     }

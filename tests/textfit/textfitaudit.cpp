@@ -2,6 +2,7 @@
 
 #include "framework/stackingportuitform.h"
 #include "platform/reportlistview.h"
+#include "platform/statuslinebar.h"
 
 #include <algorithm>
 #include <cmath>
@@ -287,7 +288,9 @@ public:
     void Visit(const QWidget* widget) {
         if (const auto* label = qobject_cast<const QLabel*>(widget)) {
             if (!label->text().isEmpty()) {
-                Check("label", widget, LabelText(label));
+                // A label in a status bar is a status line: a panel, or the line of a bar's message.
+                const bool status = qobject_cast<const QStatusBar*>(widget->parentWidget()) != nullptr;
+                Check(status ? "status line" : "label", widget, LabelText(label));
             }
         } else if (const auto* box = qobject_cast<const QCheckBox*>(widget)) {
             CheckButton("check box", box, QStyle::SE_CheckBoxContents);
@@ -312,7 +315,9 @@ public:
         } else if (const auto* header = qobject_cast<const QHeaderView*>(widget)) {
             CheckHeader(header);
         } else if (const auto* status = qobject_cast<const QStatusBar*>(widget)) {
-            if (!status->currentMessage().isEmpty()) {
+            // A bar that shows its message in a line of its own is checked by that line.
+            if (!status->currentMessage().isEmpty() &&
+                qobject_cast<const StatusLineBar*>(status) == nullptr) {
                 Check("status line", widget, StatusMessage(status));
             }
         } else if (const auto* selector = qobject_cast<const TStackingPortUitForm*>(widget)) {

@@ -11,10 +11,11 @@ class QWidget;
 //
 // What is measured, each by the font metrics of the widget's font against the rectangle the style draws
 // the text in:
-// - labels (a status panel included), check boxes, radio buttons, push buttons, the tabs of a tab bar,
-//   group box titles, list column captions;
+// - labels, check boxes, radio buttons, push buttons, the tabs of a tab bar, group box titles, list
+//   column captions;
+// - status lines: the labels in a status bar (a panel, or the line a StatusLineBar shows its message
+//   in), wrapped where they wrap, and the message a plain status bar draws on one line;
 // - the items of a combo box: the widest one against the box's text field;
-// - the message of a status bar;
 // - the port selector: none of its port grids may need a horizontal scroll bar;
 // - the value an edit shows (an editable combo box's text included): the whole text beside the cursor,
 //   where it is no wider than the bound of a list's columns (a longer text scrolls in its edit);

@@ -3,6 +3,7 @@
 
 #include "framework/stackingportuitform.h"
 #include "platform/reportlistview.h"
+#include "platform/statuslinebar.h"
 #include "tests/textfit/textfitaudit.h"
 
 #include <functional>
@@ -32,6 +33,8 @@
 namespace {
 
 const QString kLongText = QStringLiteral("Vornak KMR-6400-28 Management Module");
+const QString kLongStatus =
+    QStringLiteral("Get: No answer from the switch at 127.0.0.1:161 in time. Receive at 12:00:00.");
 
 // Builds the window's content; `cut` chooses the size that cuts the text.
 using Builder = std::function<void(QDialog& window, bool cut)>;
@@ -132,6 +135,22 @@ const Case kCases[] = {
          bar->setGeometry(0, 0, cut ? 150 : 500, 22);
          bar->showMessage(QStringLiteral("Get: Ok! Request:. Receive at 12:00:00."));
          FixedWindow(w, 500, 40);
+     }},
+    {"status panel that wraps, lower than its lines", "status line",
+     [](QDialog& w, bool cut) {
+         auto* bar = new QStatusBar(&w);
+         auto* panel = new QLabel(kLongStatus, bar);
+         panel->setWordWrap(true);
+         bar->addWidget(panel, 1);
+         bar->setGeometry(0, 0, 200, cut ? 22 : 120);
+         FixedWindow(w, 200, 120);
+     }},
+    {"message of a bar that wraps it, lower than its lines", "status line",
+     [](QDialog& w, bool cut) {
+         auto* bar = new StatusLineBar(&w);
+         bar->showMessage(kLongStatus);
+         bar->setGeometry(0, 0, 200, cut ? 22 : 120);
+         FixedWindow(w, 200, 120);
      }},
     {"port selector with a scroll bar", "port selector",
      [](QDialog& w, bool cut) {
