@@ -54,8 +54,9 @@
 
 namespace {
 
-// The time-out of the silent run, in units of 10 ms, without retries: every read ends after 50 ms.
-constexpr int32_t kSilentTimeout = 5;
+// The time-out of the silent run, in units of 10 ms, without retries: every read ends after 20 ms (no
+// answer ever comes, so no time-out is too short).
+constexpr int32_t kSilentTimeout = 2;
 
 // The silent run's time-out for every request of a dialog, also where the dialog gives a request a
 // longer one of its own: set as the dialog is shown, before its first reads start. The texts a time-out
