@@ -202,13 +202,15 @@ TEST_F(AlgorithmDialog, EnablingAsksThenWritesAndShowsTheProgress) {
                       std::vector<std::string>{"To enabled STP may take a long time. Do you want to go on?"});
             ASSERT_TRUE(WaitUntil([&] { return state->currentText() == "disabled"; }));
             EXPECT_TRUE(NewSets().empty());
-            // OK: the SET, then the progress while the switch works.
+            // OK: the SET is sent, then the progress shows while the switch works. The SET may still be
+            // on its way to the switch when the progress appears: its log is awaited, not assumed.
             state->setCurrentText("enabled");
             bool progressShown = false;
             WhenModalShown([&](QDialog* dialog) {
                 progressShown = dialog == ProgressForm;
                 EXPECT_EQ(dialog->windowTitle(), "Enable STP Progress");
                 EXPECT_EQ(ProgressForm->LB_Prompt->text(), "Enable STP is processing...");
+                EXPECT_TRUE(WaitUntil([&] { return !NewSets().empty(); }));
                 EXPECT_EQ(SetsOf(NewSets()), (Sets{{kStpState + "=3"}}));
                 ProgressForm->ProgressTimer->setInterval(5);
             });
