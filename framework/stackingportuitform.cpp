@@ -77,8 +77,12 @@ void TStackingPortUitForm::AddUnitPage(const std::string& caption, int /*firstPo
     ScrollBox = new QScrollArea(sheet);
     ScrollBox->setFrameShape(QFrame::NoFrame);
     FillWith(sheet, ScrollBox);
-    UnitGrid grid{ScrollBox, new QWidget, std::max(columns, 1), PortBoxes.size(),
-                  static_cast<std::size_t>(std::max(count, 0))};
+    UnitGrid grid{ScrollBox,
+                  new QWidget,
+                  std::max(columns, 1),
+                  PortBoxes.size(),
+                  static_cast<std::size_t>(std::max(count, 0)),
+                  std::max(columns, 1)};
     for (int k = 0; k < count; ++k) {
         auto* box = new QCheckBox(QString::number(k + 1), grid.area);
         box->setObjectName(QStringLiteral("PortBox%1").arg(static_cast<int>(PortBoxes.size()) + 1));
@@ -100,7 +104,7 @@ int TStackingPortUitForm::ColumnPitch(const UnitGrid& grid) const {
     return pitch;
 }
 
-void TStackingPortUitForm::LayOutGrid(const UnitGrid& grid) const {
+void TStackingPortUitForm::LayOutGrid(UnitGrid& grid) {
     const int pitch = ColumnPitch(grid);
     const QRect design = PortBoxGeometry(0, grid.columns, 0);
     int columns = grid.columns;
@@ -123,11 +127,30 @@ void TStackingPortUitForm::LayOutGrid(const UnitGrid& grid) const {
     }
     // The design's margins: 20 pixels left of the first column and 8 below the last shown row.
     grid.area->resize(design.left() + columns * pitch, bottom + kBottomMargin);
+    const int heightBefore = ShownRowsHeight(grid);
+    grid.shownColumns = columns;
+    if (ShownRowsHeight(grid) != heightBefore) {
+        updateGeometry();
+    }
+}
+
+int TStackingPortUitForm::ShownRowsHeight(const UnitGrid& grid) const {
+    std::size_t shown = 0;
+    int boxHeight = 0;
+    for (std::size_t k = 0; k < grid.count; ++k) {
+        const QCheckBox* box = PortBoxes[grid.first + k];
+        shown += box->isHidden() ? 0 : 1;
+        boxHeight = std::max(boxHeight, box->sizeHint().height());
+    }
+    const auto columns = static_cast<std::size_t>(std::max(grid.shownColumns, 1));
+    const int rows = static_cast<int>((shown + columns - 1) / columns);
+    const int frame = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    return PortBoxGeometry(0, grid.columns, 0).top() + rows * boxHeight + kBottomMargin + frame;
 }
 
 bool TStackingPortUitForm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Resize) {
-        for (const UnitGrid& grid : grids_) {
+        for (UnitGrid& grid : grids_) {
             if (grid.scroll->viewport() == watched) {
                 LayOutGrid(grid);
             }
@@ -155,26 +178,25 @@ int TStackingPortUitForm::ColumnsShown(int unit) const {
 
 QSize TStackingPortUitForm::sizeHint() const {
     // The design's width, or the full columns where their captions need more; the height of the shown
-    // rows in those columns, so that a pane asks for no empty rows.
+    // rows in the columns shown, so that a pane asks for no empty rows.
     QSize size(kDesignSize.width(), 0);
     const int frame = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
     for (const UnitGrid& grid : grids_) {
         const QRect design = PortBoxGeometry(0, grid.columns, 0);
-        std::size_t shown = 0;
-        int boxHeight = 0;
-        for (std::size_t k = 0; k < grid.count; ++k) {
-            const QCheckBox* box = PortBoxes[grid.first + k];
-            shown += box->isHidden() ? 0 : 1;
-            boxHeight = std::max(boxHeight, box->sizeHint().height());
-        }
-        const int rows = static_cast<int>((shown + static_cast<std::size_t>(grid.columns) - 1) /
-                                          static_cast<std::size_t>(grid.columns));
         size.setWidth(std::max(size.width(), design.left() + grid.columns * ColumnPitch(grid) +
                                                  grid.scroll->verticalScrollBar()->sizeHint().width() +
                                                  frame));
-        size.setHeight(std::max(size.height(), design.top() + rows * boxHeight + kBottomMargin + frame));
+        size.setHeight(std::max(size.height(), ShownRowsHeight(grid)));
     }
     return grids_.empty() ? kDesignSize : size;
+}
+
+QSize TStackingPortUitForm::minimumSizeHint() const {
+    QSize size = QWidget::minimumSizeHint();
+    for (const UnitGrid& grid : grids_) {
+        size.setHeight(std::max(size.height(), ShownRowsHeight(grid)));
+    }
+    return size;
 }
 
 void TStackingPortUitForm::ShowUnitPorts(std::string_view unitText, std::string_view suffix,

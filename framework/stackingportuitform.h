@@ -19,7 +19,9 @@ class QTabWidget;
 //
 // A page lays its boxes out in the columns it was given where its pane is wide enough, and in fewer
 // where it is not, so that every port's caption shows without scrolling sideways; a box is as wide as
-// the design makes it, or as its caption needs, and the pane scrolls down only past its shown boxes.
+// the design makes it, or as its caption needs. The selector asks for the height of every shown row in
+// the columns it shows (more rows where a narrow pane gives it fewer columns), so that a dialog shows
+// all of its ports without scrolling; only a pane that cannot have that height scrolls down.
 class TStackingPortUitForm : public QWidget {
     Q_OBJECT
 public:
@@ -67,24 +69,31 @@ public:
     int ColumnsShown(int unit) const;
 
     // The design width (widened where the boxes' captions need more than the design gives them) and the
-    // height of the shown rows of ports.
+    // height of the shown rows of ports in the columns shown.
     QSize sizeHint() const override;
+    // The layout's least width, and the height of the shown rows in the columns shown: a layout never
+    // cuts a row of ports off.
+    QSize minimumSizeHint() const override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // One unit page's grid: its scroll box, the widget that holds its boxes, the design's columns and
-    // the first of its boxes in PortBoxes.
+    // One unit page's grid: its scroll box, the widget that holds its boxes, the design's columns, the
+    // first of its boxes in PortBoxes, and the columns it was laid out in last.
     struct UnitGrid {
         QScrollArea* scroll = nullptr;
         QWidget* area = nullptr;
         int columns = 1;
         std::size_t first = 0;
         std::size_t count = 0;
+        int shownColumns = 1;
     };
-    // Places the page's boxes in as many of its columns as its pane's width holds.
-    void LayOutGrid(const UnitGrid& grid) const;
+    // Places the page's boxes in as many of its columns as its pane's width holds; where that changes
+    // the rows shown, the layouts around are asked again.
+    void LayOutGrid(UnitGrid& grid);
+    // The height the page's shown boxes take in the columns it shows, with the pane's frame.
+    int ShownRowsHeight(const UnitGrid& grid) const;
     // The distance between neighbouring columns: the design's, or the widest box where that is more.
     int ColumnPitch(const UnitGrid& grid) const;
 

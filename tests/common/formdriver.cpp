@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QScrollBar>
@@ -64,7 +65,10 @@ void ClickEmptyPart(ReportListView* list) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, BelowRows(list));
 }
 
-void TickPorts(TStackingPortUitForm* selector, const std::vector<int>& ports) {
+namespace {
+
+// Shows the tab the selector stands on, where it stands on one.
+void ShowTabOf(TStackingPortUitForm* selector) {
     QWidget* sheet = selector->parentWidget();
     for (QWidget* above = sheet; above != nullptr; above = above->parentWidget()) {
         if (auto* pages = qobject_cast<QTabWidget*>(above)) {
@@ -72,6 +76,20 @@ void TickPorts(TStackingPortUitForm* selector, const std::vector<int>& ports) {
             break;
         }
     }
+}
+
+// Whether the widget is what a scroll area scrolls.
+bool IsScrolledContent(const QWidget* widget) {
+    const QWidget* viewport = widget->parentWidget();
+    const auto* area =
+        viewport != nullptr ? qobject_cast<const QAbstractScrollArea*>(viewport->parentWidget()) : nullptr;
+    return area != nullptr && area->viewport() == viewport;
+}
+
+} // namespace
+
+void TickPorts(TStackingPortUitForm* selector, const std::vector<int>& ports) {
+    ShowTabOf(selector);
     selector->UncheckAll();
     for (int port : ports) {
         QCheckBox* box = selector->PortBoxes[static_cast<std::size_t>(port - 1)];
@@ -104,4 +122,30 @@ int ShownBoxes(const TStackingPortUitForm* selector) {
         shown += box->isHidden() ? 0 : 1;
     }
     return shown;
+}
+
+std::vector<int> PortsOutOfView(TStackingPortUitForm* selector) {
+    ShowTabOf(selector);
+    QCoreApplication::processEvents();
+    std::vector<int> ports;
+    for (std::size_t k = 0; k < selector->PortBoxes.size(); ++k) {
+        const QCheckBox* box = selector->PortBoxes[k];
+        // A box of another unit's page counts when that page is shown.
+        if (box->isHidden() || !box->parentWidget()->isVisible()) {
+            continue;
+        }
+        // Whole inside each widget around it, up to the window; the content of a scrolled area around the
+        // selector (a dialog's body on a small screen) counts whole: the user scrolls to what it shows.
+        bool whole = true;
+        for (const QWidget* above = box->parentWidget(); whole && above != nullptr;
+             above = above->isWindow() || (IsScrolledContent(above) && !selector->isAncestorOf(above))
+                         ? nullptr
+                         : above->parentWidget()) {
+            whole = above->rect().contains(QRect(box->mapTo(above, QPoint(0, 0)), box->size()));
+        }
+        if (!whole) {
+            ports.push_back(static_cast<int>(k % TStackingPortUitForm::kPortsPerUnit) + 1);
+        }
+    }
+    return ports;
 }

@@ -24,3 +24,7 @@ std::vector<int> TickedPorts(const TStackingPortUitForm* selector);
 // The ports ticked on every port selector of the window, selector after selector.
 std::vector<int> TickedPortsIn(const QWidget* window);
 int ShownBoxes(const TStackingPortUitForm* selector);
+// The shown ports (1-based) whose boxes the window does not show whole as it stands: cut off by the
+// selector's pane (to be scrolled to) or by anything around it, short of a scrolled area around the
+// selector (a dialog's body that scrolls on a small screen). The selector's tab is shown first.
+std::vector<int> PortsOutOfView(TStackingPortUitForm* selector);

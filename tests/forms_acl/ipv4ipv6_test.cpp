@@ -1,6 +1,6 @@
 // The ingress ACL IPv4 and IPv6 dialogs against the simulated switch: what a profile's Add sends for the
-// protocol chosen, an IPv4 rule's Edit in one SET, and the check lists of the rule dialogs run over
-// their descriptions.
+// protocol chosen, an IPv4 rule's Edit in one SET, the check lists of the rule dialogs run over their
+// descriptions, and every port of the 52-port model in view.
 
 #include "forms/acl/ipprofileform.h"
 #include "forms/acl/ipprofileruleform.h"
@@ -171,6 +171,20 @@ TEST_F(AclDialogTest, RuleDialogResetsUntickEveryPortAndAWriteAfterThemSendsNoSt
         WithForm<TAclRuleDialog>(c.handler, [&](TAclRuleDialog& form) {
             ExpectResetsUntickEveryPort(
                 form, c, [&] { return NewSets(); }, [&] { MarkSets(); });
+        });
+    }
+}
+
+// On the 52-port model each rule dialog shows every port without scrolling: the panel below its editor
+// takes the rows its ports need, the list above gives up the room.
+TEST_F(AclDialogTest, RuleDialogsShowEveryPortOfTheFiftyTwoPortModel) {
+    UseSwitch(52);
+    for (const char* handler : {"RuleOfEthernetInformation1Click", "IPRule1Click", "IPv6Rule1Click"}) {
+        SCOPED_TRACE(handler);
+        WithForm<TAclRuleDialog>(handler, [&](TAclRuleDialog& form) {
+            ASSERT_TRUE(WaitIdle(form.RuleRequest));
+            EXPECT_EQ(ShownBoxes(form.PortSelector), 52);
+            EXPECT_EQ(PortsOutOfView(form.PortSelector), std::vector<int>{});
         });
     }
 }

@@ -1,6 +1,7 @@
 // The address binding tables against the simulated switch: IPv4 and IPv6 IP-MAC-port bindings, blocked
 // entries, ARP spoofing prevention gateways and permitted DHCP servers; what each write sends with the
-// ports, the address and MAC checks, and what Delete asks and sends.
+// ports, the address and MAC checks, what Delete asks and sends, and every port of the 52-port model in
+// view.
 
 #include "forms/security/bindingtableform.h"
 #include "framework/stackingportuitform.h"
@@ -244,6 +245,22 @@ TEST_F(BindingTables, DhcpPermitsNeedAPortAndDeleteAfterAQuestion) {
         EXPECT_EQ(SetsOf(NewSets()), (Sets{{ColumnOid(kPermit, 4, row) + "=6"}}));
         EXPECT_EQ(form.Find<QLabel>("StaticText1")->text(), "1");
     });
+}
+
+// On the 52-port model each binding table shows every port without scrolling: its tab takes the rows
+// its ports need in the columns the dialog's width leaves.
+TEST_F(BindingTables, EveryPortOfTheFiftyTwoPortModelShowsWithoutScrolling) {
+    UseSwitch(52);
+    for (const char* handler :
+         {"BindingTable1Click", "IPv6Table2Click", "ARPSpoofingPrevent1Click", "DHCPPermitTable1Click"}) {
+        SCOPED_TRACE(handler);
+        WithForm<TBindingTableForm>(handler, [&](TBindingTableForm& form) {
+            ASSERT_TRUE(WaitIdle(form.BindingRequest));
+            auto* ports = form.Find<TStackingPortUitForm>("PortSelector");
+            EXPECT_EQ(ShownBoxes(ports), 52);
+            EXPECT_EQ(PortsOutOfView(ports), std::vector<int>{});
+        });
+    }
 }
 
 } // namespace

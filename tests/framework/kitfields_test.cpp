@@ -2,10 +2,12 @@
 // switch made, one per port): a bit string on named boxes, a field that is bound but never shown, an edit
 // of the dialog's own filtered by its rule, the selection hook, the row buttons of fixed rows, an unscaled
 // size, an edit with its own form of the value, a paused timed refresh with its tick hook, and how far a
-// failed write got.
+// failed write got; and, on the management addresses, a port selector that shows every port of either
+// model.
 
 #include "framework/autorefresh.h"
 #include "framework/featureform.h"
+#include "framework/stackingportuitform.h"
 #include "mib/oid_lldplag.h"
 #include "platform/reportlistview.h"
 #include "snmp/sessioncontext.h"
@@ -29,6 +31,7 @@
 namespace {
 
 namespace Lag = LagActorSystemPriorityTable;
+namespace ManAddr = LldpConfigurationManagementAddressPortsTxEnableTable;
 
 const std::string kEntry = "1.2.840.10006.300.43.1.2.1.1";
 
@@ -75,6 +78,30 @@ public:
     std::vector<int> Selections;
 };
 
+// The management addresses (rows the switch made) and the ports each is sent on, on a port selector that
+// fills a panel below the editor or stands on a tab; small, so that the list and the ports vie for room.
+class TPortsForm : public TFeatureForm {
+public:
+    TPortsForm(QWidget* owner, const char* panel)
+        : TFeatureForm(owner, {.Name = "PortsForm", .Width = 480, .Height = 300}) {
+        Addresses = AddRequest({.Array = &ManAddr::Array,
+                                .Kind = MVT_UMV,
+                                .Fields = {{.Caption = "Ports",
+                                            .Name = "PortSelector",
+                                            .Var = ManAddr::ConfigurationManagementAddressPortsTxEnable,
+                                            .Kind = FieldKind::Ports,
+                                            .Panel = panel}},
+                                .List = "Addresses",
+                                .Gate = {.Refusal = "Get data not complete"},
+                                .Rows = {.Fixed = true},
+                                .Buttons = {RefreshButton("RefreshBtn")}});
+        Ports = Find<TStackingPortUitForm>("PortSelector");
+    }
+
+    FeatureRequest* Addresses = nullptr;
+    TStackingPortUitForm* Ports = nullptr;
+};
+
 class KitFields : public DialogTest {
 protected:
     static std::unique_ptr<TFieldsForm> Shown(bool scaled = true) {
@@ -83,6 +110,12 @@ protected:
         EXPECT_TRUE(WaitUntil([&] { return form->FirstReadsStarted(); }));
         EXPECT_TRUE(WaitIdle(form->Ports));
         return form;
+    }
+
+    // Shows the form and waits for its first read to end.
+    static bool ShownAndRead(TPortsForm& form) {
+        form.show();
+        return WaitUntil([&] { return form.FirstReadsStarted(); }) && WaitIdle(form.Addresses);
     }
 
     static std::vector<bool> Ticks(TFieldsForm& form) {
@@ -200,6 +233,23 @@ TEST_F(KitFields, AFailedWriteTellsHowFarItGot) {
     EXPECT_EQ(form->Ports->Write(OneSet()), WriteOutcome::Written);
     EXPECT_EQ(form->Ports->WrittenSteps(), 1);
     RawSet({{Cell(4, 4), VkSyntax::integer, "4"}});
+}
+
+// The selector asks for the rows its ports take in the columns it can show: neither the list beside it nor
+// a narrow pane cuts a row off, on either model.
+TEST_F(KitFields, EveryPortOfTheModelShowsWithoutScrolling) {
+    const struct {
+        int model;
+        const char* panel;
+    } cases[] = {{28, "PortPanel"}, {52, "PortPanel"}, {52, nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.model) + (c.panel != nullptr ? " in a panel" : " on a tab"));
+        UseSwitch(c.model);
+        TPortsForm form(nullptr, c.panel);
+        ASSERT_TRUE(ShownAndRead(form));
+        EXPECT_EQ(ShownBoxes(form.Ports), c.model);
+        EXPECT_EQ(PortsOutOfView(form.Ports), std::vector<int>{});
+    }
 }
 
 } // namespace
