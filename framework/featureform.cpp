@@ -492,8 +492,16 @@ void TFeatureForm::Refresh() {
         request->StartRead();
     }
     for (const std::unique_ptr<FeatureRequest>& request : requests_) {
-        if (request->Editor() != nullptr && request->Rows().RefreshClearsEditor) {
+        const RowSpec& rows = request->Rows();
+        if (!rows.RefreshClearsEditor) {
+            continue;
+        }
+        if (request->Editor() != nullptr) {
             request->Editor()->EnterAddMode(true);
+        } else if (rows.Fixed && request->ListView) {
+            // No row stays selected: what the editor showed of the last one (port boxes included) goes,
+            // so that nothing of it is taken for the rows read now.
+            rows.ClearEditor ? rows.ClearEditor() : request->ClearFields();
         }
     }
 }

@@ -64,7 +64,8 @@ public:
     }
 
     // Refresh: every request read again (a request whose gate refuses answers its refusal, or is left
-    // alone), then each table's editor back to Add mode.
+    // alone), then each table's editor back to Add mode (a table of fixed rows: its editor emptied),
+    // unless its rows say Refresh keeps it.
     void Refresh();
     // Whether the first reads have been started (the dialog has been shown and its event loop runs).
     bool FirstReadsStarted() const { return firstReadsStarted_; }

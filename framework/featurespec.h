@@ -159,7 +159,8 @@ enum class RowGuard { Gate, SilentWhileBusy };
 // - Lock: how the locked fields are locked while a row is selected (disabled, or read-only).
 // - Status: the row-status variable (-1: none); Values its create and destroy values, selected in its
 //   combo box by SNMP value. An emptied editor shows the create value when ClearShowsCreate is set.
-// - RefreshClearsEditor: Refresh also returns the editor to Add mode and empties it.
+// - RefreshClearsEditor: Refresh also returns the editor to Add mode and empties it (a table of fixed
+//   rows, which has no Add mode: empties it).
 // - Fixed: the switch creates the rows (one per port, ...): there is no Add mode; a write goes to the
 //   selected row and, unless ReselectAfterWrite is false, that row (the same index values) is selected
 //   again once the table has been read again. Its RowMode buttons are enabled while a row is selected.

@@ -20,7 +20,8 @@ TVLanPortInfomationForm::TVLanPortInfomationForm(QWidget* owner)
          .List = "LV_dot1qPortVlanEntry",
          .Counter = "ST_Count",
          .Gate = {.Refusal = "Refresh Not Complete", .RefusesRefresh = true},
-         .Rows = {.Fixed = true},
+         // Refresh reads the table and leaves the editor as it is.
+         .Rows = {.RefreshClearsEditor = false, .Fixed = true},
          .Buttons = {RefreshButton("RefreshBtn"),
                      {.Name = "SetBtn",
                       .Caption = "Set",

@@ -8,6 +8,7 @@
 #include "platform/reportlistview.h"
 
 #include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -53,7 +54,7 @@ TLldpListForm::TLldpListForm(QWidget* owner, const Shape& shape)
          .List = "ListView1",
          .Counter = "StaticText1",
          .Gate = {.Refusal = "Get data not complete"},
-         .Rows = {.Fixed = true},
+         .Rows = {.Fixed = true, .ClearEditor = RefreshClearing(shape.RefreshEmpties)},
          .Buttons = {{.Name = shape.RefreshName, .Caption = "Refresh", .Run = [this] { RefreshClick(); }},
                      {.Name = shape.WriteName,
                       .Caption = shape.WriteCaption,
@@ -62,6 +63,17 @@ TLldpListForm::TLldpListForm(QWidget* owner, const Shape& shape)
                      StopButton(shape.StopName),
                      CloseButton(shape.CloseName)},
          .OnRow = shape.OnRow});
+}
+
+std::function<void()> TLldpListForm::RefreshClearing(int onlyVar) {
+    if (onlyVar < 0) {
+        return nullptr;
+    }
+    return [this, onlyVar] {
+        if (auto* text = Request->ControlAs<QLabel>(onlyVar)) {
+            text->clear();
+        }
+    };
 }
 
 void TLldpListForm::RefreshClick() {
@@ -122,6 +134,7 @@ TLLDPPortConfigForm::TLLDPPortConfigForm(QWidget* owner)
                   .RefreshName = "GetButton",
                   .WriteName = "EditButton",
                   .WriteCaption = "Edit",
+                  .RefreshEmpties = PortConfig::PortNumber,
                   .OnRow = TlvNamesOnRow(PortConfig::TLVsTxEnable, kPortTlvNames)}) {
     SetTlvDialog(new TLLDPPortConfigurationForm(this, TLVsEdit));
 }
@@ -135,6 +148,7 @@ TLLDPDot3PortConfigForm::TLLDPDot3PortConfigForm(QWidget* owner)
                   .RefreshName = "GetButton",
                   .WriteName = "EditButton",
                   .WriteCaption = "Edit",
+                  .RefreshEmpties = Dot3Config::PortNumber,
                   .OnRow = TlvNamesOnRow(Dot3Config::TLVsTxEnable, kDot3TlvNames)}) {
     SetTlvDialog(new TLLDPDot3PortConfigurationForm(this, TLVsEdit));
 }

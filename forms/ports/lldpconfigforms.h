@@ -29,6 +29,8 @@ public:
         const char* StopName = "StopButton";
         const char* CloseName = "CloseButton";
         RefreshRefusal Refresh = RefreshRefusal::Message;
+        // The one field Refresh empties (the port forms' port number); -1: every field.
+        int RefreshEmpties = -1;
         std::function<void(VkSNMPVarList& list)> OnRow;
     };
 
@@ -41,6 +43,9 @@ public:
     void WriteClick();
 
 private:
+    // How Refresh empties the editor: that field alone, or (for -1) the kit's way, every field.
+    std::function<void()> RefreshClearing(int onlyVar);
+
     RefreshRefusal refresh_;
 };
 

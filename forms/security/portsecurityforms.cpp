@@ -11,6 +11,7 @@
 #include "platform/reportlistview.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace {
@@ -93,7 +94,13 @@ TPortSecurityVLANTableForm::TPortSecurityVLANTableForm(QWidget* owner)
          .List = "ListView1",
          .Counter = "StaticText1",
          .Gate = {.Refusal = "Get data not complete"},
-         .Rows = {.Fixed = true},
+         // Refresh empties the VLAN shown and unticks "No Limit"; the maximum and the clear choice stay.
+         .Rows = {.Fixed = true,
+                  .ClearEditor =
+                      [this] {
+                          VlanRequest->ControlAs<QLabel>(PerVlan::VlanId)->clear();
+                          Find<QAbstractButton>("CBoxNolimit")->setChecked(false);
+                      }},
          .Buttons = {{.Name = "RefreshButton", .Caption = "Refresh", .Run = [this] { RefreshButtonClick(); }},
                      ChangeRowButton("SetButton", [this] { SetButtonClick(); }),
                      StopButton("StopButton"),

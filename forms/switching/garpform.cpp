@@ -46,7 +46,8 @@ TGARPForm::TGARPForm(QWidget* owner) : TFeatureForm(owner, {.Width = 624, .Heigh
                      FieldKind::Edit, kTimerRule}},
          .List = "LV_dot1dPortGarpEntry",
          .Counter = "ST_Count",
-         .Rows = {.Fixed = true},
+         // Refresh keeps the timers the edits show.
+         .Rows = {.RefreshClearsEditor = false, .Fixed = true},
          .Buttons = {{.Name = "RefreshBtn", .Caption = "Refresh", .Run = [this] { RefreshBtnClick(); }},
                      {.Name = "SetBtn", .Caption = "Set", .Run = [this] { SetBtnClick(); }},
                      CloseButton("btn1")}});

@@ -1,7 +1,7 @@
 // The LLDP configuration dialogs against the simulated switch: TLVs shown as names and written as the
 // octet of the names found, the TLV dialogs with their hidden box, the writes of the 802.1 and the
 // management address forms, the refusals while a table is read, Close and Stop during a slow write, and a
-// refused write that stays what the dialog shows.
+// refused write that stays what the dialog shows; what Refresh empties of the row shown before.
 
 #include "forms/ports/lldpconfigforms.h"
 #include "forms/ports/lldptlvform.h"
@@ -213,6 +213,67 @@ TEST_F(LldpConfigDialogs, Dot1AndManagementAddressWrites) {
     });
     RawSet({{"1.0.8802.1.1.2.1.5.32962.1.1.3.1.1.5.30", VkSyntax::integer, "1"},
             {"1.0.8802.1.1.2.1.1.7.1.1.1.4.192.168.10.1", VkSyntax::octetstr, "F000000000000000"}});
+}
+
+// What Refresh empties of the row shown before: the port forms their port number alone, the 802.1 forms
+// their whole editor, the management address form every port box (a stale tick is what a later write
+// would carry).
+TEST_F(LldpConfigDialogs, RefreshEmptiesWhatTheRowShowed) {
+    const struct {
+        const char* handler;
+        const char* refresh;
+        std::vector<const char*> emptied;
+        std::vector<const char*> kept;
+    } cases[] = {
+        {"PortConfig1Click",
+         "GetButton",
+         {"PortText"},
+         {"AdminStateComboBox", "NotificationComboBox", "TLVsEdit"}},
+        {"VLANName1Click", "RefreshButton", {"PortNumberText", "IndexText", "TXComboBox"}, {}},
+        {"AddressConfig1Click", "btnGet", {"PortSelector"}, {}},
+    };
+    // A control's text, or the ports its boxes tick.
+    const auto shown = [](QDialog& form, const char* name) {
+        QWidget* control = form.findChild<QWidget*>(QString::fromLatin1(name));
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            return label->text();
+        }
+        if (auto* combo = qobject_cast<QComboBox*>(control)) {
+            return combo->currentText();
+        }
+        if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+            return edit->text();
+        }
+        QString ports;
+        for (int port : TickedPorts(qobject_cast<TStackingPortUitForm*>(control))) {
+            ports += QString::number(port) + QLatin1Char(' ');
+        }
+        return ports;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.handler);
+        WithForm<TLldpListForm>(c.handler, [&](TLldpListForm& form) {
+            ASSERT_TRUE(WaitIdle(form.Request));
+            form.Request->ListView->SelectRow(1);
+            std::vector<QString> kept;
+            for (const char* name : c.emptied) {
+                ASSERT_FALSE(shown(form, name).trimmed().isEmpty()) << name;
+            }
+            for (const char* name : c.kept) {
+                kept.push_back(shown(form, name));
+            }
+            Click(form.Find<QPushButton>(c.refresh));
+            ASSERT_TRUE(WaitIdle(form.Request));
+            ASSERT_EQ(form.Request->ListView->SelectedRow(), -1);
+            for (const char* name : c.emptied) {
+                EXPECT_TRUE(shown(form, name).isEmpty()) << name;
+            }
+            for (std::size_t k = 0; k < c.kept.size(); ++k) {
+                EXPECT_EQ(shown(form, c.kept[k]), kept[k]) << c.kept[k];
+            }
+            EXPECT_TRUE(NewSets().empty());
+        });
+    }
 }
 
 } // namespace

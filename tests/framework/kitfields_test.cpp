@@ -3,7 +3,7 @@
 // of the dialog's own filtered by its rule, the selection hook, the row buttons of fixed rows, an unscaled
 // size, an edit with its own form of the value, a paused timed refresh with its tick hook, and how far a
 // failed write got; and, on the management addresses, a port selector that shows every port of either
-// model.
+// model, and what Refresh of fixed rows empties.
 
 #include "framework/autorefresh.h"
 #include "framework/featureform.h"
@@ -82,7 +82,7 @@ public:
 // fills a panel below the editor or stands on a tab; small, so that the list and the ports vie for room.
 class TPortsForm : public TFeatureForm {
 public:
-    TPortsForm(QWidget* owner, const char* panel)
+    TPortsForm(QWidget* owner, const char* panel, bool refreshClears = true)
         : TFeatureForm(owner, {.Name = "PortsForm", .Width = 480, .Height = 300}) {
         Addresses = AddRequest({.Array = &ManAddr::Array,
                                 .Kind = MVT_UMV,
@@ -93,7 +93,7 @@ public:
                                             .Panel = panel}},
                                 .List = "Addresses",
                                 .Gate = {.Refusal = "Get data not complete"},
-                                .Rows = {.Fixed = true},
+                                .Rows = {.RefreshClearsEditor = refreshClears, .Fixed = true},
                                 .Buttons = {RefreshButton("RefreshBtn")}});
         Ports = Find<TStackingPortUitForm>("PortSelector");
     }
@@ -249,6 +249,25 @@ TEST_F(KitFields, EveryPortOfTheModelShowsWithoutScrolling) {
         ASSERT_TRUE(ShownAndRead(form));
         EXPECT_EQ(ShownBoxes(form.Ports), c.model);
         EXPECT_EQ(PortsOutOfView(form.Ports), std::vector<int>{});
+    }
+}
+
+// Refresh of a table of fixed rows empties what the editor showed of the row selected before, port boxes
+// included, unless the rows say Refresh keeps it.
+TEST_F(KitFields, RefreshOfFixedRowsEmptiesTheEditorUnlessItKeepsIt) {
+    for (const bool clears : {true, false}) {
+        SCOPED_TRACE(clears ? "emptied" : "kept");
+        TPortsForm form(nullptr, "PortPanel", clears);
+        ASSERT_TRUE(ShownAndRead(form));
+        auto* list = form.Find<ReportListView>("Addresses");
+        ASSERT_EQ(list->ItemCount(), 2);
+        list->SelectRow(1);
+        const std::vector<int> shown = TickedPorts(form.Ports);
+        ASSERT_FALSE(shown.empty());
+        Click(form.Find<QPushButton>("RefreshBtn"));
+        ASSERT_TRUE(WaitIdle(form.Addresses));
+        EXPECT_EQ(list->SelectedRow(), -1);
+        EXPECT_EQ(TickedPorts(form.Ports), clears ? std::vector<int>{} : shown);
     }
 }
 
