@@ -203,8 +203,15 @@ void TAclRuleDialog::AddClick() {
         !RefuseUnpermitted()) {
         return;
     }
-    FinishWrite(RuleRequest->Write({.Steps = {CreateRowStep(*RuleRequest, UncheckedWithAlternative())},
-                                    .ReRead = ReReadAfterWrite::Always}));
+    FinishWrite(WriteRule({.Steps = {CreateRowStep(*RuleRequest, UncheckedWithAlternative())},
+                           .ReRead = ReReadAfterWrite::Always}));
+}
+
+WriteOutcome TAclRuleDialog::WriteRule(const WritePlan& plan) {
+    if (spec_.SetErrors == AclSetErrorCaption::ApplicationTitle) {
+        return RuleRequest->Write(plan);
+    }
+    return WriteCaptioningRefusals(*RuleRequest, plan);
 }
 
 void TAclRuleDialog::EditClick() {
@@ -218,7 +225,7 @@ void TAclRuleDialog::EditClick() {
         }
         return;
     }
-    FinishWrite(RuleRequest->Write(EditPlan()));
+    FinishWrite(WriteRule(EditPlan()));
 }
 
 void TAclRuleDialog::DeleteClick() {

@@ -2,7 +2,9 @@
 
 #include "framework/blockingmodeguard.h"
 #include "framework/featurerequest.h"
+#include "framework/scopeexit.h"
 #include "platform/appexception.h"
+#include "platform/paths.h"
 #include "snmp/skipflagsguard.h"
 #include "snmp/vksnmperror.h"
 
@@ -190,4 +192,10 @@ WriteOutcome RunWriteSequence(FeatureRequest& request, const WritePlan& plan) {
     }
     request.StartRead(true);
     return outcome;
+}
+
+WriteOutcome WriteCaptioningRefusals(FeatureRequest& request, const WritePlan& plan) {
+    request.SetErrorCaption = ExecutableFileName();
+    const ScopeExit untitled([&request] { request.SetErrorCaption.clear(); });
+    return request.Write(plan);
 }

@@ -80,3 +80,8 @@ std::vector<int> VariablesSent(FeatureRequest& request, const WritePlan& plan);
 // never in flight beside a SET. Failures raised before sending are shown in the request's status target.
 // The request's gate is not consulted (FeatureRequest::Write does that).
 WriteOutcome RunWriteSequence(FeatureRequest& request, const WritePlan& plan);
+
+// FeatureRequest::Write, with a SET the switch refuses (or that fails) shown in a box captioned with the
+// executable's file name instead of the application title: the writes of the dialogs that report their
+// own SET results.
+WriteOutcome WriteCaptioningRefusals(FeatureRequest& request, const WritePlan& plan);

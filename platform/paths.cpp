@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 std::string NativePath(std::string_view path) {
     std::string out(path);
@@ -24,6 +25,15 @@ std::string CurrentDirectory() {
     std::error_code ec;
     auto dir = std::filesystem::current_path(ec);
     return ec ? std::string(".") : dir.string();
+}
+
+std::string ExecutableFileName() {
+    if (QCoreApplication::instance() != nullptr) {
+        return QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString();
+    }
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : exe.filename().string();
 }
 
 std::string ExecutableDirectory() {

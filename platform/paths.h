@@ -14,3 +14,6 @@ std::string CurrentDirectory();
 
 // The directory of the running executable.
 std::string ExecutableDirectory();
+
+// The running executable's file name, without its directory.
+std::string ExecutableFileName();

@@ -156,8 +156,13 @@ void VkSNMPRequest2Controls::ShowStatus(std::string_view text) {
     status_.ShowText(line);
 }
 
-void VkSNMPRequest2Controls::ShowMessageBox(std::string_view text) {
-    ShowInformation(ToWidgetText(text), owner_);
+void VkSNMPRequest2Controls::ShowMessageBox(std::string_view text, std::string_view caption) {
+    if (caption.empty()) {
+        ShowInformation(ToWidgetText(text), owner_);
+    } else {
+        Prompt().Show(PromptKind::Information, ToWidgetText(caption), ToWidgetText(text), PromptButtons::Ok,
+                      owner_);
+    }
 }
 
 void VkSNMPRequest2Controls::ShowFailure(std::string_view message) {
@@ -180,7 +185,7 @@ void VkSNMPRequest2Controls::OnSetDone(VkSNMPError& error) {
 void VkSNMPRequest2Controls::ShowSetError(VkSNMPError& error) {
     MessageIndex = 1;
     if (error.Code != 0) {
-        ShowMessageBox(error.Message);
+        ShowMessageBox(error.Message, SetErrorCaption);
     } else {
         ShowFailure(error.Message);
     }

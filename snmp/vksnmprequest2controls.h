@@ -63,6 +63,9 @@ public:
     // 1: a SET whose outcome is unknown (the switch may have applied it) is followed by a read of the
     // list, whatever its kind and ReReadAfterSet; 0 where the caller reads again itself.
     uint8_t ReReadWhenUnknown = 1;
+    // The caption of the message box that shows a SET the switch refused (or that failed); empty: the
+    // application title.
+    std::string SetErrorCaption;
     // The request whose values fill the "#" markers of FilterText, the second row condition of a read.
     VkSNMPRequest* FilterSource = nullptr;
     std::string FilterText;
@@ -122,8 +125,9 @@ protected:
     virtual std::vector<int> VariablesLeftUnprepared() const { return {}; }
     // True while a blocking operation of this object is running.
     bool InBlockingOperation() const { return blockingDepth_ > 0; }
-    // Shows a message in a plain information box owned by the owner window.
-    void ShowMessageBox(std::string_view text);
+    // Shows a message in a plain information box owned by the owner window, captioned with the
+    // application title or the caption given.
+    void ShowMessageBox(std::string_view text, std::string_view caption = {});
 
 private:
     struct Operation;

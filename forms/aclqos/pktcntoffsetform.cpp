@@ -97,7 +97,8 @@ void TPktCntOffsetForm::AddClick() {
     if (!OffsetRequest->MayAct(this) || !PassValidation(Validation, this)) {
         return;
     }
-    OffsetRequest->Write({.Steps = {CreateRowStep(*OffsetRequest)}, .ReRead = ReReadAfterWrite::Always});
+    WriteCaptioningRefusals(*OffsetRequest,
+                            {.Steps = {CreateRowStep(*OffsetRequest)}, .ReRead = ReReadAfterWrite::Always});
 }
 
 namespace ProfileOffset = AclReferenceTable;

@@ -35,7 +35,7 @@ void TQoSScheduleGroupForm::EditClick() {
         GroupRequest->ShowText("Profile ID must be set.");
         return;
     }
-    GroupRequest->Write(OneSet(ReReadAfterWrite::Always));
+    WriteCaptioningRefusals(*GroupRequest, OneSet(ReReadAfterWrite::Always));
 }
 
 #include "moc_qosschedulegroupform.cpp"

@@ -1,6 +1,6 @@
 // The ingress ACL Ethernet profile and rule dialogs against the simulated switch: what Add, Edit and
-// Delete send (and leave out), the refusals that send nothing, a refused first SET of an Edit, and the
-// profile table's gate while a slow read is under way.
+// Delete send (and leave out), the refusals that send nothing, a refused first SET of an Edit and the
+// caption of its box, and the profile table's gate while a slow read is under way.
 
 #include "forms/acl/ethernetprofileform.h"
 #include "forms/acl/ethernetprofileruleform.h"
@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -215,7 +216,10 @@ TEST_F(AclDialogTest, EthernetRuleEditWhoseFirstSetIsRefusedSendsNothingMore) {
         ASSERT_EQ(sets.size(), 1U);
         EXPECT_EQ(sets[0].status, "wrongValue");
         EXPECT_TRUE(Mentions(Written(sets), kRules + ".15.2.9=3"));
-        EXPECT_EQ(TakePromptTexts().size(), 1U); // the agent's error
+        // The agent's error, in a box the dialog captions with the executable's file name.
+        ASSERT_EQ(TestPrompt().shown.size(), 1U);
+        EXPECT_EQ(TestPrompt().shown[0].caption, QCoreApplication::applicationFilePath().section('/', -1));
+        EXPECT_EQ(TakePromptTexts().size(), 1U);
         EXPECT_EQ(form.RuleRequest->ListView->ItemCount(), 4);
         EXPECT_TRUE(form.RuleRequest->DataComplete());
     });

@@ -1,6 +1,6 @@
 // The egress ACL rule dialogs against the simulated switch: a rule of one port shown and changed in one
 // SET with its row status, the checks in their order, the time range of a denying rule, the protocol's
-// fields, a refused change, and the gate of Add while the table is read.
+// fields, a refused change and the caption of its box, and the gate of Add while the table is read.
 
 #include "forms/aclegress/egressethernetruleform.h"
 #include "forms/aclegress/egressipv4ruleform.h"
@@ -9,6 +9,7 @@
 #include "platform/reportlistview.h"
 #include "tests/forms_aclegress/aclegresstest.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 
 namespace {
@@ -122,7 +123,10 @@ TEST_F(AclEgressDialogTest, EthernetRuleEditThatTheSwitchRefusesIsShownAndTheTab
         const std::vector<SimSet> sets = NewSets();
         ASSERT_EQ(sets.size(), 1U);
         EXPECT_EQ(sets[0].status, "wrongValue");
-        EXPECT_EQ(TakePromptTexts().size(), 1U); // the agent's error
+        // The agent's error, in a box the dialog captions with the executable's file name.
+        ASSERT_EQ(TestPrompt().shown.size(), 1U);
+        EXPECT_EQ(TestPrompt().shown[0].caption, QCoreApplication::applicationFilePath().section('/', -1));
+        EXPECT_EQ(TakePromptTexts().size(), 1U);
         EXPECT_EQ(list->ItemCount(), 4);
         EXPECT_TRUE(form.RuleRequest->DataComplete());
     });

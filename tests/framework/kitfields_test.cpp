@@ -1,14 +1,15 @@
 // Further pieces of the description, on a dialog of their own over the 802.3ad port table (rows the
 // switch made, one per port): a bit string on named boxes, a field that is bound but never shown, an edit
 // of the dialog's own filtered by its rule, the selection hook, the row buttons of fixed rows, an unscaled
-// size, an edit with its own form of the value, a paused timed refresh with its tick hook, and how far a
-// failed write got; and, on the management addresses, a port selector that shows every port of either
-// model, and what Refresh of fixed rows empties.
+// size, an edit with its own form of the value, a paused timed refresh with its tick hook, how far a
+// failed write got and the caption of its refusal; and, on the management addresses, a port selector that
+// shows every port of either model, and what Refresh of fixed rows empties.
 
 #include "framework/autorefresh.h"
 #include "framework/featureform.h"
 #include "framework/stackingportuitform.h"
 #include "mib/oid_lldplag.h"
+#include "platform/promptservice.h"
 #include "platform/reportlistview.h"
 #include "snmp/sessioncontext.h"
 #include "tests/common/dialogtest.h"
@@ -18,12 +19,14 @@
 #include "tests/common/waitfor.h"
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -233,6 +236,35 @@ TEST_F(KitFields, AFailedWriteTellsHowFarItGot) {
     EXPECT_EQ(form->Ports->Write(OneSet()), WriteOutcome::Written);
     EXPECT_EQ(form->Ports->WrittenSteps(), 1);
     RawSet({{Cell(4, 4), VkSyntax::integer, "4"}});
+}
+
+// A refused SET shows in a box captioned with the application title, or with the executable's file name
+// where the dialog reports its own writes.
+TEST_F(KitFields, ARefusedSetIsCaptionedAsTheWriteSays) {
+    std::unique_ptr<TFieldsForm> form = Shown();
+    ASSERT_TRUE(ClickRowOf(form->Find<ReportListView>("Ports"), "4"));
+    auto* hidden = form->Find<QLineEdit>("HiddenKey");
+    const struct {
+        const char* what;
+        std::function<WriteOutcome(const WritePlan&)> write;
+        QString caption;
+    } cases[] = {
+        {"the request's", [&](const WritePlan& plan) { return form->Ports->Write(plan); },
+         ApplicationTitle()},
+        {"the dialog's own",
+         [&](const WritePlan& plan) { return WriteCaptioningRefusals(*form->Ports, plan); },
+         QCoreApplication::applicationFilePath().section('/', -1)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestPrompt().shown.clear();
+        hidden->setText("70000"); // beyond what the switch takes
+        EXPECT_EQ(c.write(OneSet()), WriteOutcome::Refused);
+        ASSERT_EQ(TestPrompt().shown.size(), 1u);
+        EXPECT_EQ(TestPrompt().shown[0].caption, c.caption);
+        EXPECT_TRUE(form->Ports->SetErrorCaption.empty()) << "the caption is the write's alone";
+        ASSERT_TRUE(ClickRowOf(form->Find<ReportListView>("Ports"), "4"));
+    }
 }
 
 // The selector asks for the rows its ports take in the columns it can show: neither the list beside it nor
