@@ -1,6 +1,7 @@
 // The egress ACL rule dialogs against the simulated switch: a rule of one port shown and changed in one
 // SET with its row status, the checks in their order, the time range of a denying rule, the protocol's
-// fields, a refused change and the caption of its box, and the gate of Add while the table is read.
+// fields, a refused change, the gate of Add while the table is read, and the port and VLAN-based VID
+// edits after every reset.
 
 #include "forms/aclegress/egressethernetruleform.h"
 #include "forms/aclegress/egressipv4ruleform.h"
@@ -8,6 +9,8 @@
 #include "framework/featurerequest.h"
 #include "platform/reportlistview.h"
 #include "tests/forms_aclegress/aclegresstest.h"
+
+#include <functional>
 
 #include <QCoreApplication>
 #include <QPushButton>
@@ -275,4 +278,44 @@ TEST_F(AclEgressDialogTest, Ipv6RuleActionsWhileTheTableIsReadAreRefused) {
         EXPECT_TRUE(NewSets().empty());
         EXPECT_EQ(form.RuleRequest->ListView->ItemCount(), 4);
     });
+}
+
+// Without a selected rule neither the port nor the VLAN-based VID is ticked, and neither edit takes input:
+// as the dialog opens, after Refresh, and after a click beside the rows, whichever rule was shown.
+TEST_F(AclEgressDialogTest, RuleEditsOfThePortAndTheVlanBasedVidFollowTheirBoxesAfterEveryReset) {
+    for (const char* handler : {"EthernetRule1Click", "IPv4Rule1Click", "IPv6Rule2Click"}) {
+        SCOPED_TRACE(handler);
+        WithForm<TAclRuleDialog>(handler, [&](TAclRuleDialog& form) {
+            ASSERT_TRUE(WaitIdle(form.RuleRequest));
+            ReportListView* list = form.RuleRequest->ListView;
+            auto* portEdit = form.Find<QLineEdit>("PortEdit");
+            auto* vlanEdit = form.Find<QLineEdit>("VLANBasedVIDEdit");
+            const auto expectClosed = [&](const char* after) {
+                SCOPED_TRACE(after);
+                EXPECT_FALSE(form.PortBox->isChecked());
+                EXPECT_TRUE(form.PortBox->isEnabled());
+                EXPECT_FALSE(portEdit->isEnabled());
+                EXPECT_FALSE(form.VlanBasedBox->isChecked());
+                EXPECT_TRUE(form.VlanBasedBox->isEnabled());
+                EXPECT_FALSE(vlanEdit->isEnabled());
+            };
+            expectClosed("opened");
+            const struct {
+                const char* what;
+                std::function<void()> reset;
+            } resets[] = {
+                {"Refresh", [&] { Click(form.Find<QPushButton>("GetButton")); }},
+                {"a click beside the rows", [&] { ClickEmptyPart(list); }},
+            };
+            for (const auto& reset : resets) {
+                // The first rule of each table names one port.
+                ASSERT_TRUE(ClickRowOf(list, list->ItemText(0, 0)));
+                ASSERT_TRUE(form.PortBox->isChecked());
+                ASSERT_TRUE(portEdit->isEnabled());
+                reset.reset();
+                ASSERT_TRUE(WaitIdle(form.RuleRequest));
+                expectClosed(reset.what);
+            }
+        });
+    }
 }
