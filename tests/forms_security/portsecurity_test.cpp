@@ -1,7 +1,7 @@
 // The port security and traffic segmentation dialogs against the simulated switch: the "No Limit" box of
 // each maximum (65535 written by the global dialog, which shows a -1 read as no limit too; -1 by the VLAN
-// dialogs), the VLAN ID range, the gates of the asynchronous tables, and the forwarding ports of a port on
-// the model's own table.
+// dialogs) and what the VLAN table's Refresh empties, the VLAN ID range, the gates of the asynchronous
+// tables, and the forwarding ports of a port on the model's own table.
 
 #include "forms/security/portsecurityforms.h"
 #include "framework/stackingportuitform.h"
@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -61,7 +62,7 @@ TEST_F(PortSecurity, TheGlobalMaximumReadAsMinusOneIsNoLimitAndWrittenBackAsRead
     RawSet({{kGlobal + ".2.0", VkSyntax::integer, "-1"}});
 }
 
-TEST_F(PortSecurity, TheVlanMaximumWritesMinusOneForNoLimit) {
+TEST_F(PortSecurity, TheVlanMaximumWritesMinusOneForNoLimitAndRefreshUnticksIt) {
     WithForm<TPortSecurityVLANTableForm>("VLANTable6Click", [&](TPortSecurityVLANTableForm& form) {
         ASSERT_TRUE(WaitIdle(form.VlanRequest));
         auto* list = form.Find<ReportListView>("ListView1");
@@ -87,6 +88,18 @@ TEST_F(PortSecurity, TheVlanMaximumWritesMinusOneForNoLimit) {
         ASSERT_GE(list->SelectedRow(), 0);
         EXPECT_EQ(list->ItemText(list->SelectedRow(), 0), "10");
         EXPECT_TRUE(noLimit->isChecked());
+        // Refresh empties the VLAN shown and unticks "No Limit", which empties the maximum; the clear
+        // choice stays.
+        auto* clear = form.Find<QComboBox>("Clearcbx");
+        const QString clearChoice = clear->currentText();
+        ASSERT_FALSE(clearChoice.isEmpty());
+        Click(form.Find<QPushButton>("RefreshButton"));
+        ASSERT_TRUE(WaitIdle(form.VlanRequest));
+        EXPECT_EQ(list->SelectedRow(), -1);
+        EXPECT_TRUE(form.Find<QLabel>("VIDText")->text().isEmpty());
+        EXPECT_FALSE(noLimit->isChecked());
+        EXPECT_TRUE(maximum->text().isEmpty());
+        EXPECT_EQ(clear->currentText(), clearChoice);
     });
     RawSet({{kPerVlan + ".2.10", VkSyntax::integer, "64"}});
 }
