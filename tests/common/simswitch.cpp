@@ -118,41 +118,53 @@ SimSwitch SimSwitch::Of(const std::string& suffix) {
     return s;
 }
 
-std::vector<SimSet> SimSwitch::SetLog() const {
-    std::vector<SimSet> sets;
-    std::ifstream in(dir_ + "/setlog.jsonl");
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty()) {
-            continue;
-        }
-        QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(line)).object();
-        SimSet set;
-        set.seq = o.value("seq").toInt();
-        set.status = o.value("status").toString().toStdString();
-        set.index = o.value("index").toInt();
-        const QJsonArray vbs = o.value("varbinds").toArray();
-        for (const auto& v : vbs) {
-            QJsonObject vb = v.toObject();
-            set.varbinds.push_back({vb.value("oid").toString().toStdString(),
-                                    vb.value("type").toString().toStdString(),
-                                    vb.value("value").toString().toStdString()});
-        }
-        sets.push_back(std::move(set));
+namespace {
+
+SimSet ParseSetLine(const std::string& line) {
+    const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(line)).object();
+    SimSet set;
+    set.seq = o.value("seq").toInt();
+    set.status = o.value("status").toString().toStdString();
+    set.index = o.value("index").toInt();
+    const QJsonArray vbs = o.value("varbinds").toArray();
+    for (const auto& v : vbs) {
+        QJsonObject vb = v.toObject();
+        set.varbinds.push_back({vb.value("oid").toString().toStdString(),
+                                vb.value("type").toString().toStdString(),
+                                vb.value("value").toString().toStdString()});
     }
-    return sets;
+    return set;
 }
 
+} // namespace
+
+std::vector<SimSet> SimSwitch::SetLog() const {
+    return SetsSince(0);
+}
+
+// The log is read line by line and only the lines after the mark are parsed: a long log (an audit's
+// thousands of SETs) costs its reading, not a parse of every SET at every look.
 std::size_t SimSwitch::SetCount() const {
-    return SetLog().size();
+    std::ifstream in(dir_ + "/setlog.jsonl");
+    std::size_t count = 0;
+    std::string line;
+    while (std::getline(in, line)) {
+        count += line.empty() ? 0 : 1;
+    }
+    return count;
 }
 
 std::vector<SimSet> SimSwitch::SetsSince(std::size_t mark) const {
-    std::vector<SimSet> all = SetLog();
-    if (mark >= all.size()) {
-        return {};
+    std::vector<SimSet> sets;
+    std::ifstream in(dir_ + "/setlog.jsonl");
+    std::size_t seen = 0;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && seen++ >= mark) {
+            sets.push_back(ParseSetLine(line));
+        }
     }
-    return std::vector<SimSet>(all.begin() + static_cast<std::ptrdiff_t>(mark), all.end());
+    return sets;
 }
 
 int SimSwitch::Control(const std::vector<std::string>& args) const {
