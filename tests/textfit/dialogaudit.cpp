@@ -2,7 +2,6 @@
 
 #include "framework/bitmapbutton.h"
 #include "framework/ctrlbtnpanel.h"
-#include "framework/featureform.h"
 #include "framework/featuresubdialog.h"
 #include "framework/guiconfigform.h"
 #include "framework/listviewpanel.h"
@@ -10,17 +9,13 @@
 #include "main/aboutform.h"
 #include "main/commandcatalogue.h"
 #include "main/commandrunner.h"
-#include "main/dialogregistry.h"
 #include "platform/reportlistview.h"
 #include "snmp/sessioncontext.h"
-#include "snmp/vksnmprequest2edits.h"
 #include "tests/common/modalwatch.h"
-#include "tests/common/waitfor.h"
 #include "tests/main/commandtest.h"
 
 #include <QCoreApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
 #include <QStatusBar>
@@ -28,8 +23,6 @@
 #include <QWidgetItem>
 
 namespace {
-
-constexpr int kReadMilliseconds = 20000;
 
 // The smallest screen every dialog fits at the first scale.
 constexpr QSize kSmallestScreen(1280, 1024);
@@ -104,22 +97,6 @@ void SettleLayouts() {
     }
 }
 
-bool OpensDialog(const CommandRow& row) {
-    return row.kind == CommandKind::About || (RunsInRecipe(row.kind) && IsWired(row));
-}
-
-// A feature dialog is audited once its first reads have ended, a generic dialog (one a DDM function
-// builds) once its first read has; any other dialog as it opens.
-bool FirstReadsEnded(QDialog* dialog) {
-    if (const auto* form = qobject_cast<const TFeatureForm*>(dialog)) {
-        return form->FirstReadsEnded();
-    }
-    if (const auto* form = qobject_cast<const TConfigForm*>(dialog)) {
-        return form->CurrentRequest != nullptr && form->CurrentRequest->Busy == 0;
-    }
-    return true;
-}
-
 class DialogAuditor {
 public:
     DialogAuditor(DialogAudit& result, const Snapshot& snapshot) : result_(result), snapshot_(snapshot) {}
@@ -151,29 +128,12 @@ public:
     }
 
     // Runs the command; once it shows its dialog and the dialog's first reads have ended, audits it with
-    // its Add and Edit dialogs, and lets the watch close it. The reads are awaited from the watch's
-    // timer, never from inside them: a blocking read processes window messages while it waits.
+    // its Add and Edit dialogs, and lets the watch close it.
     void AuditShown(const std::function<void()>& command, const std::string& where) {
-        QElapsedTimer clock;
-        bool late = false;
-        const auto ready = [&](QDialog* dialog) {
-            if (!clock.isValid()) {
-                clock.start();
-            }
-            late = clock.elapsed() > kReadMilliseconds;
-            return FirstReadsEnded(dialog) || late;
-        };
-        ModalWatch watch(
-            [&](QDialog* dialog) {
-                if (late) {
-                    result_.readsEnded = false;
-                    return;
-                }
-                AuditFeature(dialog, where);
-            },
-            ready);
-        command();
-        result_.shown = watch.Shown();
+        const ShownOnceRead shown =
+            ShowOnceRead(command, [&](QDialog* dialog) { AuditFeature(dialog, where); });
+        result_.shown = shown.shown;
+        result_.readsEnded = result_.readsEnded && shown.readsEnded;
     }
 
 private:
@@ -236,17 +196,6 @@ private:
 };
 
 } // namespace
-
-std::vector<AuditedDialog> CatalogueDialogs() {
-    std::vector<AuditedDialog> dialogs;
-    for (const CommandRow& row : CommandCatalogue()) {
-        if (OpensDialog(row)) {
-            dialogs.push_back(
-                {std::string(row.handler) + " (" + (row.title != nullptr ? row.title : "") + ")", &row});
-        }
-    }
-    return dialogs;
-}
 
 DialogAudit AuditDialog(const AuditedDialog& dialog, const CommandHost& host, const Snapshot& snapshot) {
     DialogAudit result;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/common/dialogwalk.h"
 #include "tests/textfit/textfitaudit.h"
 
 #include <functional>
@@ -8,7 +9,6 @@
 
 class QWidget;
 struct CommandHost;
-struct CommandRow;
 
 // The text-fit audit over the program's dialogs as the menu opens them: every command of the catalogue
 // that opens a dialog this process can run (the generic views, the feature and DDM dialogs whose forms
@@ -19,15 +19,6 @@ struct CommandRow;
 // ("dialog size", the frame's size against the screen's), and no status line may ask its window for
 // more width than it would without its text ("status width", the widths with and without): a long
 // status line wraps within its dialog and never widens it.
-
-// One dialog of the audit: a name for the report (the command's handler and title) and its command.
-struct AuditedDialog {
-    std::string name;
-    const CommandRow* row = nullptr;
-};
-
-// Every dialog command of the catalogue, in menu order; feature and DDM dialogs only where registered.
-std::vector<AuditedDialog> CatalogueDialogs();
 
 // A finding and where the dialog showed it: "" for the dialog as it opens, "page <caption>" for a page
 // of a page dialog, "Add dialog" or "Edit dialog" for the row dialogs of a list (after the page), the
