@@ -387,6 +387,8 @@ QPushButton* TFeatureForm::AddButton(const Button& spec, FeatureRequest* request
     button->setAutoDefault(false);
     button->setMinimumWidth(96);
     buttons_->addWidget(button);
+    wiredButtons_.push_back(
+        {.Button = button, .Role = spec.Role, .Action = spec.Action, .Mode = spec.Mode, .Request = request});
     switch (spec.Role) {
     case ButtonRole::Refresh:
         OnClick(button, [this] { Refresh(); });

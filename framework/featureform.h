@@ -78,6 +78,17 @@ public:
     // Every request of the dialog, in the order they were made.
     std::vector<FeatureRequest*> Requests() const;
 
+    // What the description made of each button of the column, for the tools that look at a dialog from
+    // outside (the audits): its role and its request.
+    struct WiredButton {
+        QPushButton* Button = nullptr;
+        ButtonRole Role = ButtonRole::Action;
+        RowAction Action = RowAction::Create;
+        ButtonMode Mode = ButtonMode::Always;
+        FeatureRequest* Request = nullptr;
+    };
+    const std::vector<WiredButton>& WiredButtons() const { return wiredButtons_; }
+
     // The layout of the body, left of the button column, and the editor's form rows.
     QVBoxLayout* Body() const { return body_; }
     QFormLayout* FormRows();
@@ -146,6 +157,7 @@ private:
     // The requests read once the dialog is shown, and by Refresh, in the order they were made.
     std::vector<FeatureRequest*> readOnShow_;
     std::vector<AutoRefresh*> autoRefreshes_;
+    std::vector<WiredButton> wiredButtons_;
     // The request of the table that Refresh clears and Stop stops: the first one with a list.
     FeatureRequest* table_ = nullptr;
     bool shown_ = false;
