@@ -1,0 +1,841 @@
+#include "tests/writeaudit/featureaudit.h"
+
+#include "framework/featureform.h"
+#include "framework/featurerequest.h"
+#include "framework/featuresubdialog.h"
+#include "framework/roweditor.h"
+#include "framework/stackingportuitform.h"
+#include "framework/unitportgrid.h"
+#include "platform/reportlistview.h"
+#include "platform/widgettext.h"
+#include "snmp/vkoptionlist.h"
+#include "tests/common/modalwatch.h"
+#include "tests/common/waitfor.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+constexpr int kIdleMs = 30000;
+
+// Buttons the audit never presses, by caption: they delete or clear what the switch holds, reboot or
+// reset it, or do not write at all (reading, stopping, closing, ticking every box). A button of a
+// dialog's own with any other caption is pressed, and the SET log tells whether it wrote the field.
+constexpr const char* kNeverPressed[] = {
+    "Delete", "Delete All", "Remove", "Clear",  "Clear Checks", "Clear Checked", "Check All",      "Reset",
+    "Reboot", "Restart",    "Stop",   "Start",  "Pause",        "Close",         "Cancel",         "Refresh",
+    "Get",    "Exit",       "Show",   "Detail", "Clear All",    "Clear Counter", "Clear Counters",
+};
+
+bool NeverPressed(const QPushButton* button) {
+    QString caption = button->text();
+    caption.remove(u'&');
+    return std::any_of(std::begin(kNeverPressed), std::end(kNeverPressed), [&](const char* never) {
+        return caption.compare(QString::fromLatin1(never), Qt::CaseInsensitive) == 0;
+    });
+}
+
+const char* UndrivenKind(const FeatureRequest& request, const FeatureRequest::BoundField& field) {
+    switch (field.Kind) {
+    case FieldKind::PortGrid:
+    case FieldKind::NoLimit:
+        return nullptr;
+    case FieldKind::Bits:
+        return "a bit string's named boxes";
+    default:
+        break;
+    }
+    for (const auto& binding : request.Bindings) {
+        if (binding->VarIndex == field.Var && !binding->Controls.empty() &&
+            binding->Controls.front() == field.Control && binding->Take) {
+            return "an edit that shows its value in a form of the dialog's own";
+        }
+    }
+    return nullptr;
+}
+
+bool TakesInput(const FeatureRequest::BoundField& field) {
+    return field.Kind == FieldKind::Edit || field.Kind == FieldKind::Combo ||
+           field.Kind == FieldKind::Ports || field.Kind == FieldKind::NoLimit ||
+           field.Kind == FieldKind::PortGrid;
+}
+
+DrivenControl FieldControl(FeatureRequest& request, const FeatureRequest::BoundField& field) {
+    DrivenControl control;
+    control.Caption = field.Caption.empty() && field.Var >= 0 && field.Var < request.VarList.Count()
+                          ? request.VarList.Item(field.Var).label
+                          : field.Caption;
+    control.Name = field.Control ? field.Control->objectName().toStdString() : std::string();
+    if (control.Name.empty()) {
+        control.Name = BareCaption(control.Caption);
+    }
+    control.Control = field.Control.data();
+    control.Box = field.Box.data();
+    control.Request = &request;
+    control.Var = field.Var;
+    control.Kind = qobject_cast<QComboBox*>(field.Control.data()) != nullptr             ? ControlKind::Combo
+                   : field.Kind == FieldKind::Ports || field.Kind == FieldKind::PortGrid ? ControlKind::Ports
+                                                                                         : ControlKind::Edit;
+    return control;
+}
+
+// An edit, combo box or port box the user can change now: enabled, and not hidden with its row (a value
+// the dialog sets itself).
+bool OpenForInput(const QWidget* control) {
+    if (control == nullptr || !control->isEnabled() || control->isHidden()) {
+        return false;
+    }
+    if (const auto* edit = qobject_cast<const QLineEdit*>(control)) {
+        return !edit->isReadOnly();
+    }
+    if (const auto* selector = qobject_cast<const TStackingPortUitForm*>(control)) {
+        return !selector->PortBoxes.empty() && selector->PortBoxes.front()->isEnabled();
+    }
+    if (const auto* grid = qobject_cast<const UnitPortGrid*>(control)) {
+        const QCheckBox* box =
+            grid->Units().empty() ? nullptr : grid->PortBox(grid->Units().front().number, 1);
+        return box != nullptr && box->isEnabled();
+    }
+    return true;
+}
+
+// The state of every input control of a window: what a row showed, to put back into an emptied editor.
+class Snapshot {
+public:
+    explicit Snapshot(const QWidget* window) {
+        for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
+            edits_.emplace_back(edit, edit->text());
+        }
+        for (QComboBox* combo : window->findChildren<QComboBox*>()) {
+            combos_.emplace_back(combo, combo->currentIndex());
+        }
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+            if (button->isCheckable()) {
+                buttons_.emplace_back(button, button->isChecked());
+            }
+        }
+    }
+    // Puts every state back but those of the `except` controls (and the boxes within them); each edit put
+    // back is then `accepted`, as an edit a user typed into and left.
+    void Restore(const std::vector<const QWidget*>& except,
+                 const std::function<void(QLineEdit*)>& accepted) const {
+        const auto excepted = [&except](const QWidget* widget) {
+            return std::any_of(except.begin(), except.end(), [widget](const QWidget* control) {
+                return control != nullptr && (widget == control || control->isAncestorOf(widget));
+            });
+        };
+        for (const auto& [combo, index] : combos_) {
+            if (combo && !excepted(combo) && combo->currentIndex() != index) {
+                combo->setCurrentIndex(index);
+            }
+        }
+        for (const auto& [button, checked] : buttons_) {
+            if (button && !excepted(button) && button->isChecked() != checked) {
+                button->setChecked(checked);
+            }
+        }
+        for (const auto& [edit, text] : edits_) {
+            if (edit && !excepted(edit) && edit->text() != text) {
+                edit->setText(text);
+                accepted(edit);
+            }
+        }
+    }
+
+private:
+    std::vector<std::pair<QPointer<QLineEdit>, QString>> edits_;
+    std::vector<std::pair<QPointer<QComboBox>, int>> combos_;
+    std::vector<std::pair<QPointer<QAbstractButton>, bool>> buttons_;
+};
+
+// A feature dialog (or one of its sub-dialogs) writing one request through one button.
+class FeatureWrite : public WriteForm {
+public:
+    FeatureWrite(TFeatureForm& form, FeatureRequest& request, QWidget* window, QAbstractButton* button,
+                 std::function<std::optional<std::string>()> suffix)
+        : form_(form), request_(request), window_(window), button_(button), suffix_(std::move(suffix)) {}
+
+    bool Open() const override { return !window_.isNull() && window_->isVisible(); }
+    void Take(const DrivenControl& control) override {
+        if (QAbstractButton* box = control.Box; box != nullptr && box->isEnabled() && !box->isChecked()) {
+            box->click();
+        }
+        for (const FeatureRequest::BoundField& field : request_.Fields()) {
+            if (field.Control == control.Control && field.NoLimit && field.NoLimit->isChecked()) {
+                field.NoLimit->click();
+            }
+        }
+    }
+    QAbstractButton* WriteButton() const override { return button_; }
+    bool Busy() const override {
+        const std::vector<FeatureRequest*> requests = form_.Requests();
+        return std::any_of(requests.begin(), requests.end(),
+                           [](const FeatureRequest* r) { return r->Busy != 0; });
+    }
+    std::string Status() const override { return FromWidgetText(form_.StatusLine.Text()); }
+    std::optional<std::string> Suffix() const override { return suffix_(); }
+    std::vector<DrivenControl> Bound() const override {
+        std::vector<DrivenControl> bound;
+        for (const FeatureRequest::BoundField& field : request_.Fields()) {
+            // A value shown in a form of the dialog's own, or standing for "No Limit", is not the text
+            // the control shows.
+            if (!field.Control || field.Var < 0 || field.Var >= request_.VarList.Count() ||
+                UndrivenKind(request_, field) != nullptr || (field.NoLimit && field.NoLimit->isChecked())) {
+                continue;
+            }
+            bound.push_back(FieldControl(request_, field));
+        }
+        return bound;
+    }
+    VkSNMPRequest2Edits* Request() const override { return &request_; }
+    void WatchWrites(std::function<void()> atWrite) override {
+        if (!atWrite) {
+            request_.WriteHook = std::move(saved_);
+            saved_ = nullptr;
+            return;
+        }
+        saved_ = request_.WriteHook;
+        request_.WriteHook = [atWrite = std::move(atWrite), saved = saved_](VkSNMPVarList& list) {
+            atWrite();
+            if (saved) {
+                saved(list);
+            }
+        };
+    }
+
+private:
+    TFeatureForm& form_;
+    FeatureRequest& request_;
+    FeatureRequest::Hook saved_;
+    QPointer<QWidget> window_;
+    QPointer<QAbstractButton> button_;
+    std::function<std::optional<std::string>()> suffix_;
+};
+
+std::string ScalarSuffix(const FeatureRequest& request) {
+    return request.VarList.Kind == SVT_SV ? "0" : "";
+}
+
+class FeatureAuditor {
+public:
+    FeatureAuditor(TFeatureForm& form, DialogWriteAudit& audit) : form_(form), audit_(audit) {}
+
+    void Audit() {
+        for (FeatureRequest* request : form_.Requests()) {
+            if (request->VarList.Count() == 0) {
+                continue;
+            }
+            AuditRequest(*request);
+        }
+        for (TFeatureSubDialog* sub : form_.findChildren<TFeatureSubDialog*>()) {
+            AuditSubDialog(*sub);
+        }
+    }
+
+private:
+    // The edit's text becomes its accepted text, as when a user leaves an edit after typing.
+    void Accept(QLineEdit* edit) {
+        for (FeatureRequest* request : form_.Requests()) {
+            if (request->InputRules->FindRule(edit) != nullptr) {
+                request->InputRules->RememberText(edit);
+            }
+        }
+    }
+
+    bool Idle() {
+        return WaitUntil(
+            [&] {
+                const std::vector<FeatureRequest*> requests = form_.Requests();
+                return std::none_of(requests.begin(), requests.end(),
+                                    [](const FeatureRequest* r) { return r->Busy != 0; });
+            },
+            kIdleMs);
+    }
+
+    // The fields of the request in the window that the audit drives, with the reasons for those it does not.
+    std::vector<FeatureRequest::BoundField> Fields(FeatureRequest& request, const QWidget* window,
+                                                   const std::string& where) {
+        std::vector<FeatureRequest::BoundField> fields;
+        for (const FeatureRequest::BoundField& field : request.Fields()) {
+            // The row status is the kit's to write: the create value for a new row, none for a change.
+            if (!field.Control || field.Control->window() != window || field.DisplayOnly || field.Var < 0 ||
+                field.Var >= request.VarList.Count() || !request.VarList.IsWritable(field.Var) ||
+                field.Var == request.Rows().Status) {
+                continue;
+            }
+            const DrivenControl control = FieldControl(request, field);
+            if (const char* why = UndrivableObject(request.VarList.Item(field.Var).oid)) {
+                NoteUndriven(where, control.Name, why);
+                continue;
+            }
+            if (const char* why = UndrivenKind(request, field)) {
+                NoteUndriven(where, control.Name, why);
+                continue;
+            }
+            if (TakesInput(field)) {
+                fields.push_back(field);
+            }
+        }
+        return fields;
+    }
+
+    void NoteUndriven(const std::string& where, const std::string& control, const std::string& why) {
+        for (const Undriven& noted : audit_.NotDriven) {
+            if (noted.Where == where && noted.Control == control && noted.Why == why) {
+                return;
+            }
+        }
+        audit_.NotDriven.push_back({where, control, why});
+    }
+
+    // The buttons that may write the request in a mode, the kit's row actions first.
+    std::vector<QAbstractButton*> Writers(const FeatureRequest& request, bool rowMode, bool addMode) {
+        std::vector<QAbstractButton*> rows;
+        std::vector<QAbstractButton*> own;
+        for (const TFeatureForm::WiredButton& wired : form_.WiredButtons()) {
+            if (wired.Request != &request || wired.Button == nullptr) {
+                continue;
+            }
+            if (wired.Role == ButtonRole::Row) {
+                if ((rowMode && wired.Action == RowAction::Change) ||
+                    (addMode && wired.Action == RowAction::Create)) {
+                    rows.push_back(wired.Button);
+                }
+            } else if (wired.Role == ButtonRole::Action && !NeverPressed(wired.Button)) {
+                const bool fits = wired.Mode == ButtonMode::Always ||
+                                  (rowMode && wired.Mode == ButtonMode::RowMode) ||
+                                  (addMode && wired.Mode == ButtonMode::AddMode);
+                if (fits) {
+                    own.push_back(wired.Button);
+                }
+            }
+        }
+        rows.insert(rows.end(), own.begin(), own.end());
+        if (rows.empty()) {
+            // A write button the description lists with another request of the dialog.
+            for (const TFeatureForm::WiredButton& wired : form_.WiredButtons()) {
+                if (wired.Button != nullptr && wired.Role == ButtonRole::Action &&
+                    !NeverPressed(wired.Button) &&
+                    (wired.Mode == ButtonMode::Always || (rowMode && wired.Mode == ButtonMode::RowMode) ||
+                     (addMode && wired.Mode == ButtonMode::AddMode))) {
+                    rows.push_back(wired.Button);
+                }
+            }
+        }
+        return rows;
+    }
+
+    // Selects the row of that index in the request's list, as the user clicks it; `fresh`: shown anew
+    // (the editor refilled from the row) also where it is selected already.
+    bool SelectRow(FeatureRequest& request, const std::vector<std::string>& key, bool fresh = false) {
+        Idle();
+        const int row = FindRow(request, key);
+        if (row < 0) {
+            return false;
+        }
+        ReportListView* list = request.ListView;
+        if (fresh && list->SelectedRow() == row) {
+            list->SelectRow(-1);
+        }
+        if (list->SelectedRow() != row) {
+            list->Model()->Flush();
+            const QModelIndex index = list->model()->index(row, 0);
+            list->scrollTo(index);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
+        }
+        return list->SelectedRow() == row;
+    }
+
+    // Runs a control's cases through one button; the first writer that writes the field is kept for the
+    // request's mode. `prepare` brings the dialog to the state the case starts from; `mend`, given the
+    // message of a dialog that refused to write, makes the dialog take a write where it can (a box the
+    // message asks to tick) and tells whether to try again.
+    void RunCases(FeatureRequest& request, const FeatureRequest::BoundField& field,
+                  const std::vector<EditCase>& cases, const std::vector<QAbstractButton*>& writers,
+                  const std::function<bool()>& prepare,
+                  const std::function<std::optional<std::string>()>& suffix, QWidget* window,
+                  const std::string& where, QAbstractButton*& writer,
+                  const std::function<bool(const std::string&)>& mend = {}) {
+        const DrivenControl control = FieldControl(request, field);
+        ++audit_.Controls;
+        for (const EditCase& edit : cases) {
+            if (writer == nullptr) {
+                // The button that writes the field: the first whose press carries it to the switch.
+                std::string answers;
+                for (std::size_t k = 0, tries = 0; k < writers.size(); ++k) {
+                    QAbstractButton* candidate = writers[k];
+                    if (!prepare() || !OpenForInput(field.Control)) {
+                        NoteUndriven(where, control.Name, "not open for input");
+                        return;
+                    }
+                    DialogWriteAudit probe;
+                    FeatureWrite write(form_, request, window, candidate, suffix);
+                    if (!RunCase(write, control, edit, where, probe)) {
+                        continue;
+                    }
+                    audit_.Cases += probe.Cases;
+                    audit_.Sets += probe.Sets;
+                    const bool missed =
+                        std::any_of(probe.Findings.begin(), probe.Findings.end(), [](const WriteFinding& f) {
+                            return f.Outcome.rfind("the SET did not carry", 0) == 0;
+                        });
+                    if ((probe.Sets > 0 && !missed) || edit.Kind != CaseKind::Valid) {
+                        writer = candidate;
+                        audit_.Findings.insert(audit_.Findings.end(), probe.Findings.begin(),
+                                               probe.Findings.end());
+                        audit_.NotDriven.insert(audit_.NotDriven.end(), probe.NotDriven.begin(),
+                                                probe.NotDriven.end());
+                        break;
+                    }
+                    const std::string answer = !probe.Findings.empty()    ? probe.Findings.front().Outcome
+                                               : !probe.NotDriven.empty() ? probe.NotDriven.front().Why
+                                                                          : std::string("nothing happened");
+                    if (mend && tries++ == 0 && mend(answer)) {
+                        --k; // the same button once more
+                        continue;
+                    }
+                    answers +=
+                        (answers.empty() ? "" : "; ") + FromWidgetText(candidate->text()) + ": " + answer;
+                }
+                if (writer == nullptr) {
+                    NoteUndriven(where, control.Name, "no button of the dialog wrote it (" + answers + ")");
+                    return;
+                }
+                continue;
+            }
+            if (!prepare() || !OpenForInput(field.Control)) {
+                NoteUndriven(where, control.Name, "not open for input");
+                return;
+            }
+            FeatureWrite write(form_, request, window, writer, suffix);
+            if (!RunCase(write, control, edit, where, audit_)) {
+                NoteUndriven(where, control.Name, "the control did not take the value");
+                return;
+            }
+        }
+    }
+
+    void AuditRequest(FeatureRequest& request) {
+        QWidget* window = &form_;
+        const std::vector<FeatureRequest::BoundField> fields = Fields(request, window, "");
+        if (fields.empty()) {
+            return;
+        }
+        if (!request.ListView) {
+            AuditScalars(request, fields);
+            return;
+        }
+        const bool hasRows = request.ListView->ItemCount() > 0;
+        const std::vector<QAbstractButton*> rowWriters = Writers(request, true, false);
+        const std::vector<QAbstractButton*> addWriters =
+            request.Rows().Fixed ? std::vector<QAbstractButton*>() : Writers(request, false, true);
+        std::vector<std::string> key;
+        std::optional<Snapshot> rowShown;
+        if (hasRows) {
+            key = RowIndexValues(request, 0);
+            if (SelectRow(request, key)) {
+                rowShown.emplace(window);
+            }
+        }
+        QAbstractButton* rowWriter = nullptr;
+        QAbstractButton* addWriter = nullptr;
+        std::set<int> driven;
+        if (hasRows && !rowWriters.empty()) {
+            const std::optional<std::string> suffix = IndexSuffix(request.VarList, key);
+            for (const FeatureRequest::BoundField& field : fields) {
+                if (!SelectRow(request, key, true) || !OpenForInput(field.Control)) {
+                    continue; // an index locked while a row is selected: its values are typed in Add mode
+                }
+                driven.insert(field.Var);
+                RunCases(
+                    request, field, CasesOf(FieldControl(request, field)), rowWriters,
+                    [&] { return SelectRow(request, key); }, [suffix] { return suffix; }, window, "",
+                    rowWriter);
+            }
+        } else if (hasRows && addWriters.empty()) {
+            NoteUndriven("", "selected row", "no button writes a selected row");
+        } else if (rowWriters.empty() && addWriters.empty()) {
+            NoteUndriven("", "", "no button writes the table");
+        }
+        if (addWriters.empty()) {
+            return;
+        }
+        if (!rowShown) {
+            // An empty table: a new row is made of valid values of every field.
+            NoteUndriven("Add mode", "", "the table has no row to start a new one from");
+            return;
+        }
+        // A new row starts from the first row's values with new index values; the status shows what the
+        // kit writes for a new row, and the boxes a refusal asked for are ticked.
+        QWidget* status = request.Rows().Status >= 0 ? request.Control(request.Rows().Status) : nullptr;
+        std::vector<QPointer<QAbstractButton>> addTicks;
+        std::vector<QPointer<QLineEdit>> addNames;
+        bool createShown = false;
+        const auto enterAdd = [&](const QWidget* except) {
+            Idle();
+            request.ListView->SelectRow(-1);
+            if (request.Editor() != nullptr) {
+                request.Editor()->EnterAddMode(true);
+            }
+            rowShown->Restore({except, status}, [this](QLineEdit* edit) { Accept(edit); });
+            for (const QPointer<QAbstractButton>& box : addTicks) {
+                if (box && box->isEnabled() && !box->isChecked()) {
+                    box->click();
+                }
+            }
+            if (createShown) {
+                request.SelectOption(request.Rows().Status, request.Rows().Values.Create);
+            }
+            for (const QPointer<QLineEdit>& name : addNames) {
+                if (name && name != except) {
+                    name->setText(QStringLiteral("Wn%1").arg(++newNames_));
+                    Accept(name);
+                }
+            }
+            FreshIndex(request, fields, except);
+            return true;
+        };
+        const auto mend = [&](const std::string& message) {
+            // A refusal that names the status: the status shows the create value from now on.
+            const QString text = QString::fromStdString(message);
+            if (status != nullptr && !createShown &&
+                text.contains(QStringLiteral("Status"), Qt::CaseInsensitive)) {
+                createShown = true;
+                return true;
+            }
+            // A refusal of a name a row has already: the name fields take new names from now on.
+            if (addNames.empty() && text.contains(QStringLiteral("same"), Qt::CaseInsensitive)) {
+                for (const FeatureRequest::BoundField& other : fields) {
+                    auto* edit = qobject_cast<QLineEdit*>(other.Control.data());
+                    if (edit != nullptr && request.VarList.Item(other.Var).syntax == VkSyntax::displaystr &&
+                        QString::fromStdString(request.VarList.Item(other.Var).label)
+                            .contains(QStringLiteral("Name"))) {
+                        addNames.emplace_back(edit);
+                    }
+                }
+                if (!addNames.empty()) {
+                    return true;
+                }
+            }
+            // A refusal that names an unticked governing box: the box is ticked from now on.
+            bool ticked = false;
+            for (const FeatureRequest::BoundField& other : request.Fields()) {
+                if (other.Box && !other.Box->isChecked() && !other.Caption.empty() &&
+                    QString::fromStdString(message).contains(
+                        QString::fromStdString(BareCaption(other.Caption)))) {
+                    addTicks.emplace_back(other.Box.data());
+                    ticked = true;
+                }
+            }
+            return ticked;
+        };
+        const auto addSuffix = [&request] { return NewRowSuffix(request); };
+        for (const FeatureRequest::BoundField& field : fields) {
+            const bool index = field.Var < request.VarList.IndexCount;
+            if (!index && driven.count(field.Var) > 0) {
+                continue;
+            }
+            if (!enterAdd(nullptr) || !OpenForInput(field.Control)) {
+                continue;
+            }
+            std::vector<EditCase> cases = CasesOf(FieldControl(request, field));
+            if (index) {
+                // A new row's index: a value no row has.
+                const std::vector<QString> fresh = FreshValues(request, field);
+                for (EditCase& edit : cases) {
+                    if (edit.Kind == CaseKind::Valid && !fresh.empty()) {
+                        edit.Text = fresh.front();
+                    }
+                }
+            }
+            RunCases(
+                request, field, cases, addWriters, [&] { return enterAdd(nullptr); }, addSuffix, window,
+                "Add mode", addWriter, mend);
+        }
+        // The sequence after a reset: the row shown (its values remembered by the edits), Refresh, the
+        // other fields given the row's values again, a refused value, then a valid one.
+        if (addWriter == nullptr) {
+            return;
+        }
+        for (const FeatureRequest::BoundField& field : fields) {
+            const DrivenControl control = FieldControl(request, field);
+            if (control.Kind != ControlKind::Edit) {
+                continue;
+            }
+            const std::optional<EditCase> refused = RefusedOf(CasesOf(control));
+            if (!refused || !SelectRow(request, key, true)) {
+                continue;
+            }
+            form_.Refresh();
+            Idle();
+            enterAdd(field.Control);
+            if (!OpenForInput(field.Control)) {
+                continue;
+            }
+            FeatureWrite write(form_, request, window, addWriter, addSuffix);
+            const int sets = audit_.Sets;
+            RunCase(write, control, *refused, "Add mode, after a reset", audit_);
+            if (audit_.Sets != sets) {
+                enterAdd(nullptr); // the refused value was written: the editor was emptied
+            }
+            if (const std::optional<EditCase> valid = SecondValidCase(control)) {
+                RunCase(write, control, *valid, "Add mode, after a reset", audit_);
+            }
+        }
+    }
+
+    // Valid values of an index field that no row of the list holds in its column.
+    static std::vector<QString> FreshValues(FeatureRequest& request,
+                                            const FeatureRequest::BoundField& field) {
+        std::set<std::string> used;
+        const std::vector<int>& columns = request.ColumnVariables();
+        for (std::size_t column = 0; column < columns.size(); ++column) {
+            if (columns[column] == field.Var) {
+                for (int row = 0; row < request.ListView->ItemCount(); ++row) {
+                    used.insert(request.ListView->ItemText(row, static_cast<int>(column)).toStdString());
+                }
+            }
+        }
+        std::vector<QString> fresh;
+        for (const QString& candidate : ValidValues(FieldControl(request, field), 40)) {
+            if (used.count(candidate.toStdString()) == 0) {
+                fresh.push_back(candidate);
+            }
+        }
+        return fresh;
+    }
+
+    static std::optional<EditCase> RefusedOf(const std::vector<EditCase>& cases) {
+        for (CaseKind kind :
+             {CaseKind::OutOfRange, CaseKind::TooShort, CaseKind::TooLong, CaseKind::Unencodable}) {
+            for (const EditCase& edit : cases) {
+                if (edit.Kind == kind) {
+                    return edit;
+                }
+            }
+        }
+        return std::nullopt;
+    }
+
+    // Gives the index fields (but `except`) values no row of the list has, so that a new row is new.
+    void FreshIndex(FeatureRequest& request, const std::vector<FeatureRequest::BoundField>& fields,
+                    const QWidget* except) {
+        for (const FeatureRequest::BoundField& field : fields) {
+            auto* edit = qobject_cast<QLineEdit*>(field.Control.data());
+            if (field.Var >= request.VarList.IndexCount || field.Control == except || edit == nullptr) {
+                continue;
+            }
+            const std::vector<QString> fresh = FreshValues(request, field);
+            if (!fresh.empty()) {
+                edit->setText(fresh.front());
+                Accept(edit);
+            }
+        }
+    }
+
+    // The suffix of the new row the index fields name.
+    static std::optional<std::string> NewRowSuffix(FeatureRequest& request) {
+        std::vector<std::string> values(static_cast<std::size_t>(request.VarList.IndexCount));
+        for (int i = 0; i < request.VarList.IndexCount; ++i) {
+            const auto found = request.NewRowIndex.find(i);
+            if (found != request.NewRowIndex.end()) {
+                values[static_cast<std::size_t>(i)] = found->second;
+            }
+            for (const FeatureRequest::BoundField& field : request.Fields()) {
+                if (field.Var != i || !field.Control) {
+                    continue;
+                }
+                const std::optional<ShownValue> shown = ShownBy(FieldControl(request, field));
+                if (!shown) {
+                    return std::nullopt;
+                }
+                const std::optional<std::string> bytes =
+                    WidgetBytes(QString::fromStdString(shown->Text), false);
+                if (!bytes) {
+                    return std::nullopt;
+                }
+                const VkOptionList* options = request.VarList.Item(i).options;
+                values[static_cast<std::size_t>(i)] =
+                    options != nullptr ? options->LabelToValue(*bytes) : *bytes;
+                break;
+            }
+        }
+        return IndexSuffix(request.VarList, values);
+    }
+
+    void AuditScalars(FeatureRequest& request, const std::vector<FeatureRequest::BoundField>& fields) {
+        const std::vector<QAbstractButton*> writers = Writers(request, false, false);
+        if (writers.empty()) {
+            NoteUndriven("", "", "no button writes the request's values");
+            return;
+        }
+        const std::string suffix = ScalarSuffix(request);
+        const auto scalarSuffix = [suffix] { return std::optional<std::string>(suffix); };
+        QAbstractButton* writer = nullptr;
+        for (const FeatureRequest::BoundField& field : fields) {
+            if (!OpenForInput(field.Control)) {
+                continue;
+            }
+            RunCases(
+                request, field, CasesOf(FieldControl(request, field)), writers, [this] { return Idle(); },
+                scalarSuffix, &form_, "", writer);
+            const DrivenControl control = FieldControl(request, field);
+            if (writer == nullptr || control.Kind != ControlKind::Edit) {
+                continue;
+            }
+            if (const std::optional<EditCase> refused = RefusedOf(CasesOf(control))) {
+                form_.Refresh();
+                Idle();
+                FeatureWrite write(form_, request, &form_, writer, scalarSuffix);
+                RunAfterReset(write, control, *refused, "", audit_);
+            }
+        }
+    }
+
+    void AuditSubDialog(TFeatureSubDialog& sub) {
+        FeatureRequest* request = nullptr;
+        for (FeatureRequest* each : form_.Requests()) {
+            for (const FeatureRequest::BoundField& field : each->Fields()) {
+                if (field.Control && field.Control->window() == &sub) {
+                    request = each;
+                }
+            }
+        }
+        const std::string where = FromWidgetText(sub.windowTitle()).empty()
+                                      ? sub.objectName().toStdString()
+                                      : FromWidgetText(sub.windowTitle());
+        if (request == nullptr || request->VarList.Count() == 0) {
+            return;
+        }
+        const std::vector<FeatureRequest::BoundField> fields = Fields(*request, &sub, where);
+        if (fields.empty()) {
+            return;
+        }
+        QPointer<TFeatureForm> host(&form_);
+        const bool hasRows = request->ListView && request->ListView->ItemCount() > 0;
+        std::optional<std::vector<std::string>> key;
+        if (hasRows) {
+            key = RowIndexValues(*request, 0);
+        }
+        std::optional<Snapshot> rowShown;
+        // Editing: the selected row's fields, written by the sub-dialog's Set.
+        std::set<int> driven;
+        if (key) {
+            const std::optional<std::string> suffix = IndexSuffix(request->VarList, *key);
+            for (const FeatureRequest::BoundField& field : fields) {
+                const DrivenControl control = FieldControl(*request, field);
+                const std::vector<EditCase> cases = CasesOf(control);
+                std::size_t next = 0;
+                while (next < cases.size() && host) {
+                    if (!SelectRow(*request, *key)) {
+                        break;
+                    }
+                    bool ran = false;
+                    ModalWatch watch(
+                        [&](QDialog*) {
+                            if (!rowShown) {
+                                rowShown.emplace(&sub);
+                            }
+                            if (!OpenForInput(field.Control)) {
+                                next = cases.size();
+                                return;
+                            }
+                            if (next == 0) {
+                                ++audit_.Controls;
+                                driven.insert(field.Var);
+                            }
+                            FeatureWrite write(form_, *request, &sub, sub.SetButton,
+                                               [suffix] { return suffix; });
+                            while (next < cases.size() && write.Open()) {
+                                if (!RunCase(write, control, cases[next], where, audit_)) {
+                                    next = cases.size();
+                                    break;
+                                }
+                                ran = true;
+                                ++next;
+                            }
+                        },
+                        [&sub](QDialog* dialog) { return dialog == &sub; });
+                    sub.Open(false);
+                    Idle();
+                    if (!ran) {
+                        break;
+                    }
+                }
+            }
+        }
+        if (!rowShown) {
+            NoteUndriven(where, "",
+                         hasRows ? "no row opened the dialog for editing"
+                                 : "the table has no row to start a new one from");
+            return;
+        }
+        // Adding: the row's values again, each index field driven.
+        const auto addSuffix = [request] { return NewRowSuffix(*request); };
+        for (const FeatureRequest::BoundField& field : fields) {
+            if (field.Var >= request->VarList.IndexCount && driven.count(field.Var) > 0) {
+                continue;
+            }
+            const DrivenControl control = FieldControl(*request, field);
+            std::vector<EditCase> cases = CasesOf(control);
+            std::stable_partition(cases.begin(), cases.end(),
+                                  [](const EditCase& e) { return e.Kind != CaseKind::Valid; });
+            std::size_t next = 0;
+            while (next < cases.size() && host) {
+                bool ran = false;
+                ModalWatch watch(
+                    [&](QDialog*) {
+                        rowShown->Restore({field.Control}, [this](QLineEdit* edit) { Accept(edit); });
+                        FreshIndex(*request, fields, field.Control);
+                        if (!OpenForInput(field.Control)) {
+                            next = cases.size();
+                            return;
+                        }
+                        if (next == 0) {
+                            ++audit_.Controls;
+                        }
+                        FeatureWrite write(form_, *request, &sub, sub.SetButton, addSuffix);
+                        while (next < cases.size() && write.Open()) {
+                            if (!RunCase(write, control, cases[next], where + " (adding)", audit_)) {
+                                next = cases.size();
+                                break;
+                            }
+                            ran = true;
+                            ++next;
+                        }
+                    },
+                    [&sub](QDialog* dialog) { return dialog == &sub; });
+                sub.Open(true);
+                Idle();
+                if (!ran) {
+                    break;
+                }
+            }
+        }
+    }
+
+    TFeatureForm& form_;
+    DialogWriteAudit& audit_;
+    // The names given to new rows so far.
+    int newNames_ = 0;
+};
+
+} // namespace
+
+void AuditFeatureDialog(QDialog* dialog, DialogWriteAudit& audit) {
+    auto* form = qobject_cast<TFeatureForm*>(dialog);
+    if (form == nullptr) {
+        audit.NotDriven.push_back({"", dialog->objectName().toStdString(), "a dialog not built on the kit"});
+        return;
+    }
+    FeatureAuditor(*form, audit).Audit();
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "tests/writeaudit/writeform.h"
+
+class QDialog;
+
+// The write audit of a feature dialog once its first reads have ended: its fields through the buttons
+// that write them (row actions, the dialog's own write buttons) and its Add and Edit sub-dialogs.
+void AuditFeatureDialog(QDialog* dialog, DialogWriteAudit& audit);

@@ -1,0 +1,491 @@
+#include "tests/writeaudit/genericaudit.h"
+
+#include "framework/bitmapbutton.h"
+#include "framework/ctrlbtnpanel.h"
+#include "framework/editspanel.h"
+#include "framework/guiconfigform.h"
+#include "framework/listviewpanel.h"
+#include "framework/msgpanel.h"
+#include "framework/snmplistviewpanel.h"
+#include "platform/reportlistview.h"
+#include "platform/widgettext.h"
+#include "snmp/vkoptionlist.h"
+#include "snmp/vkrowindex.h"
+#include "snmp/vksnmprequest2edits.h"
+#include "tests/common/modalwatch.h"
+#include "tests/common/waitfor.h"
+
+#include <algorithm>
+#include <exception>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QStatusBar>
+
+namespace {
+
+constexpr int kListReadMs = 30000;
+// The Add and Edit dialogs a list's cases may open, at most: a write closes the dialog, which opens
+// again for the cases left.
+constexpr int kMaxRowDialogs = 200;
+
+bool IsIndexRow(const VkSNMPVarList& vars, int i) {
+    return IsWalkKind(vars.Kind) && i < vars.IndexCount;
+}
+
+// An editor row the user can write now: a writable variable shown in an edit open to typing or an
+// enabled combo box.
+bool Writable(const TEditsPanel& editor, int i, const QWidget* window) {
+    const _sSetComponentsProperties& row = editor.Rows[static_cast<std::size_t>(i)];
+    if (row.control == nullptr || !editor.Request->VarList.IsWritable(i) ||
+        !row.control->isVisibleTo(window) || !row.control->isEnabled()) {
+        return false;
+    }
+    if (const auto* edit = qobject_cast<const QLineEdit*>(row.control)) {
+        return !edit->isReadOnly();
+    }
+    return qobject_cast<const QComboBox*>(row.control) != nullptr;
+}
+
+DrivenControl RowControl(const TEditsPanel& editor, int i) {
+    const _sSetComponentsProperties& row = editor.Rows[static_cast<std::size_t>(i)];
+    DrivenControl control;
+    control.Caption =
+        row.label != nullptr ? FromWidgetText(row.label->text()) : editor.Request->VarList.Item(i).label;
+    control.Name = BareCaption(control.Caption);
+    control.Control = row.control;
+    control.Box = row.box;
+    control.Request = editor.Request;
+    control.Var = i;
+    control.Kind = qobject_cast<QComboBox*>(row.control) != nullptr ? ControlKind::Combo : ControlKind::Edit;
+    return control;
+}
+
+// The editor's rows, or a list's Add or Edit dialog, written by "Set Checked".
+class EditorForm : public WriteForm {
+public:
+    EditorForm(TEditsPanel& editor, TCtrlBtnPanel& buttons, QWidget* window, TMsgPanel* messages,
+               std::function<std::optional<std::string>()> suffix)
+        : editor_(editor), buttons_(buttons), window_(window), messages_(messages),
+          suffix_(std::move(suffix)) {}
+
+    bool Open() const override { return !window_.isNull() && window_->isVisible(); }
+    void Take(const DrivenControl& control) override {
+        if (!buttons_.ClearChecksButton->isHidden()) {
+            buttons_.ClearChecksButton->RunClick();
+        }
+        QAbstractButton* box = control.Box;
+        if (box != nullptr && box->isVisibleTo(window_) && box->isEnabled() && !box->isChecked()) {
+            box->click();
+        }
+    }
+    QAbstractButton* WriteButton() const override { return buttons_.SetCheckedButton; }
+    bool Busy() const override { return editor_.Request->Busy != 0; }
+    std::string Status() const override {
+        return messages_ != nullptr ? FromWidgetText(messages_->MsgBar->currentMessage()) : std::string();
+    }
+    std::optional<std::string> Suffix() const override { return suffix_(); }
+    std::vector<DrivenControl> Bound() const override {
+        std::vector<DrivenControl> bound;
+        for (int i = 0; i < editor_.RowCount(); ++i) {
+            if (editor_.Rows[static_cast<std::size_t>(i)].control != nullptr) {
+                bound.push_back(RowControl(editor_, i));
+            }
+        }
+        return bound;
+    }
+    VkSNMPRequest2Edits* Request() const override { return editor_.Request; }
+    bool KeepsControlsAfterWrite() const override { return true; }
+
+private:
+    TEditsPanel& editor_;
+    TCtrlBtnPanel& buttons_;
+    QPointer<QWidget> window_;
+    TMsgPanel* messages_;
+    std::function<std::optional<std::string>()> suffix_;
+};
+
+// The objects the audit never writes, with why; null for the others.
+const char* UndrivableReason(const VkSNMPVar& var) {
+    return UndrivableObject(var.oid);
+}
+
+// The case of a control that a write must refuse, for the sequence after a reset.
+std::optional<EditCase> RefusedCase(const std::vector<EditCase>& cases) {
+    for (CaseKind kind :
+         {CaseKind::OutOfRange, CaseKind::TooShort, CaseKind::TooLong, CaseKind::Unencodable}) {
+        for (const EditCase& edit : cases) {
+            if (edit.Kind == kind) {
+                return edit;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// A control's cases, worked through over as many openings of its form as its writes need.
+struct PendingControl {
+    int Row = -1;
+    std::vector<EditCase> Cases;
+    std::size_t Next = 0;
+    bool Counted = false;
+};
+
+// Runs the pending cases on the open form until they are done or the form closes; whether any ran.
+bool RunPending(WriteForm& form, const TEditsPanel& editor, std::vector<PendingControl>& pending,
+                const std::string& where, DialogWriteAudit& audit) {
+    bool ran = false;
+    for (PendingControl& control : pending) {
+        const DrivenControl driven = RowControl(editor, control.Row);
+        if (!control.Counted) {
+            control.Counted = true;
+            ++audit.Controls;
+        }
+        while (control.Next < control.Cases.size() && form.Open()) {
+            if (!RunCase(form, driven, control.Cases[control.Next], where, audit)) {
+                audit.NotDriven.push_back({where, driven.Name, "the control did not take the value"});
+                control.Next = control.Cases.size();
+                break;
+            }
+            ran = true;
+            ++control.Next;
+        }
+        if (!form.Open()) {
+            break;
+        }
+    }
+    return ran;
+}
+
+bool AllDone(const std::vector<PendingControl>& pending) {
+    return std::all_of(pending.begin(), pending.end(),
+                       [](const PendingControl& control) { return control.Next >= control.Cases.size(); });
+}
+
+class ListAuditor {
+public:
+    ListAuditor(TConfigForm* form, TSNMPListViewPanel& list, std::string where, DialogWriteAudit& audit)
+        : form_(form), list_(list), request_(*list.Request), where_(std::move(where)), audit_(audit) {}
+
+    void Audit() {
+        const TCtrlBtnPanel& buttons = *list_.Buttons;
+        const bool editReachable = !buttons.EditButton->isHidden() || static_cast<bool>(list_.OnListDblClick);
+        const bool addOffered = !buttons.AddButton->isHidden();
+        bool editDriven = false;
+        if (editReachable && list_.List->ItemCount() > 0) {
+            editDriven = AuditEdit();
+        } else if (!editReachable && !addOffered) {
+            return; // a read-only table
+        } else if (list_.List->ItemCount() == 0 && !addOffered) {
+            audit_.NotDriven.push_back({where_, "Edit dialog", "the table has no row to edit"});
+        }
+        if (addOffered && form_) {
+            AuditAdd(!editDriven);
+        }
+    }
+
+private:
+    std::string Place(const char* dialog) const { return where_.empty() ? dialog : where_ + ", " + dialog; }
+
+    bool Select(const std::vector<std::string>& key) {
+        WaitUntil([&] { return request_.Busy == 0; }, kListReadMs);
+        const int row = FindRow(request_, key);
+        if (row < 0) {
+            return false;
+        }
+        list_.List->ListView->SelectRow(row);
+        list_.ListClick();
+        return list_.List->SelectedRow() == row;
+    }
+
+    void ClickBeside() {
+        list_.List->ListView->SelectRow(-1);
+        list_.ListClick();
+    }
+
+    // Opens the dialog by `open` (Edit or Add) and runs `inside` on it; false when no dialog came.
+    bool WithRowDialog(const std::function<void()>& open, const std::function<void(QDialog*)>& inside) {
+        if (!form_) {
+            return false;
+        }
+        QPointer<TConfigForm> host(form_);
+        ModalWatch watch(inside, [host](QDialog* dialog) { return dialog != host.data(); });
+        open();
+        WaitUntil([&] { return !host || request_.Busy == 0; }, kListReadMs);
+        return watch.Shown();
+    }
+
+    std::unique_ptr<EditorForm> FormOf(QDialog* dialog, std::function<std::optional<std::string>()> suffix) {
+        auto* panel = dialog->findChild<TSNMPPanel*>();
+        if (panel == nullptr) {
+            return nullptr;
+        }
+        return std::make_unique<EditorForm>(*list_.Editor, *panel->Buttons, dialog, list_.MsgPanel,
+                                            std::move(suffix));
+    }
+
+    bool AuditEdit() {
+        const std::vector<std::string> key = RowIndexValues(request_, 0);
+        const std::optional<std::string> suffix = IndexSuffix(request_.VarList, key);
+        const std::string where = Place("Edit dialog");
+        std::vector<PendingControl> pending;
+        bool listed = false;
+        for (int opened = 0; opened < kMaxRowDialogs; ++opened) {
+            if (!Select(key)) {
+                audit_.NotDriven.push_back({where, "", "the row edited before was not found again"});
+                return listed;
+            }
+            bool ran = false;
+            const bool shown = WithRowDialog([&] { list_.EditClick(list_.Buttons->EditButton); },
+                                             [&](QDialog* dialog) {
+                                                 std::unique_ptr<EditorForm> form =
+                                                     FormOf(dialog, [suffix] { return suffix; });
+                                                 if (!form) {
+                                                     return;
+                                                 }
+                                                 if (!listed) {
+                                                     listed = true;
+                                                     pending = Controls(*dialog, false, where);
+                                                 }
+                                                 ran =
+                                                     RunPending(*form, *list_.Editor, pending, where, audit_);
+                                             });
+            if (!shown) {
+                audit_.NotDriven.push_back({where, "", "no Edit dialog opened"});
+                return listed;
+            }
+            if (AllDone(pending) || !ran) {
+                break;
+            }
+        }
+        if (listed && list_.Buttons->AddButton->isHidden()) {
+            // No Add dialog to reset into: the sequence runs in the Edit dialog after the list was read
+            // again.
+            for (const PendingControl& control : pending) {
+                AfterResetInEdit(key, suffix, control.Row, where);
+            }
+        }
+        return listed;
+    }
+
+    void AfterResetInEdit(const std::vector<std::string>& key, const std::optional<std::string>& suffix,
+                          int row, const std::string& where) {
+        const DrivenControl driven = RowControl(*list_.Editor, row);
+        const std::optional<EditCase> refused = RefusedCase(CasesOf(driven));
+        if (!refused || !Select(key)) {
+            return;
+        }
+        list_.RefreshClick(list_.Buttons->RefreshButton);
+        if (!Select(key)) {
+            return;
+        }
+        WithRowDialog([&] { list_.EditClick(list_.Buttons->EditButton); },
+                      [&](QDialog* dialog) {
+                          if (std::unique_ptr<EditorForm> form =
+                                  FormOf(dialog, [suffix] { return suffix; })) {
+                              RunAfterReset(*form, RowControl(*list_.Editor, row), *refused, where, audit_);
+                          }
+                      });
+    }
+
+    // The rows of the open Add or Edit dialog that the audit drives, with their cases.
+    std::vector<PendingControl> Controls(const QDialog& dialog, bool adding, const std::string& where) {
+        std::vector<PendingControl> pending;
+        const TEditsPanel& editor = *list_.Editor;
+        for (int i = 0; i < editor.RowCount(); ++i) {
+            if (!Writable(editor, i, &dialog) || i == list_.List->AddStatusIndex ||
+                i == list_.List->DeleteStatusIndex) {
+                continue;
+            }
+            if (IsIndexRow(request_.VarList, i) != adding && !(adding && columnsInAdd_)) {
+                continue;
+            }
+            const DrivenControl driven = RowControl(editor, i);
+            if (const char* why = UndrivableReason(request_.VarList.Item(i))) {
+                audit_.NotDriven.push_back({where, driven.Name, why});
+                continue;
+            }
+            std::vector<EditCase> cases = CasesOf(driven);
+            if (adding) {
+                // A valid value closes the Add dialog: the wrong ones come first.
+                std::stable_partition(cases.begin(), cases.end(),
+                                      [](const EditCase& edit) { return edit.Kind != CaseKind::Valid; });
+            }
+            pending.push_back({i, std::move(cases)});
+        }
+        return pending;
+    }
+
+    // What a user gives the other rows of an Add dialog before the driven control: a valid value of every
+    // index row, and of every column left empty (a column the dialog writes without its box, where it is
+    // the only one, must not stay empty). Each edit is left as a user leaves it: its text accepted.
+    void FillRows(int except, const QWidget* dialog) {
+        const TEditsPanel& editor = *list_.Editor;
+        for (int i = 0; i < editor.RowCount(); ++i) {
+            if (i == except || i == list_.List->AddStatusIndex || i == list_.List->DeleteStatusIndex) {
+                continue;
+            }
+            const DrivenControl driven = RowControl(editor, i);
+            auto* line = qobject_cast<QLineEdit*>(driven.Control.data());
+            auto* combo = qobject_cast<QComboBox*>(driven.Control.data());
+            const bool empty = (line != nullptr && line->text().isEmpty()) ||
+                               (combo != nullptr && combo->currentIndex() < 0);
+            if (!IsIndexRow(request_.VarList, i) && !(empty && Writable(editor, i, dialog))) {
+                continue;
+            }
+            for (const EditCase& edit : CasesOf(driven)) {
+                if (edit.Kind != CaseKind::Valid) {
+                    continue;
+                }
+                if (line != nullptr) {
+                    line->setText(edit.Text);
+                    request_.InputRules->RememberText(line);
+                } else if (combo != nullptr) {
+                    combo->setCurrentIndex(combo->findText(edit.Text));
+                }
+                break;
+            }
+        }
+    }
+
+    std::optional<std::string> AddSuffix() {
+        const TEditsPanel& editor = *list_.Editor;
+        std::vector<std::string> values;
+        for (int i = 0; i < request_.VarList.IndexCount && i < editor.RowCount(); ++i) {
+            const DrivenControl driven = RowControl(editor, i);
+            QString text;
+            bool shiftJis = false;
+            if (auto* line = qobject_cast<QLineEdit*>(driven.Control.data())) {
+                text = line->text();
+                shiftJis = UsesShiftJisCharSet(line);
+            } else if (auto* combo = qobject_cast<QComboBox*>(driven.Control.data())) {
+                text = combo->currentText();
+            }
+            const std::optional<std::string> bytes = WidgetBytes(text, shiftJis);
+            if (!bytes) {
+                return std::nullopt;
+            }
+            const VkOptionList* options = request_.VarList.Item(i).options;
+            values.push_back(options != nullptr ? options->LabelToValue(*bytes) : *bytes);
+        }
+        return IndexSuffix(request_.VarList, values);
+    }
+
+    void AuditAdd(bool columns) {
+        columnsInAdd_ = columns;
+        const std::string where = Place("Add dialog");
+        std::vector<PendingControl> pending;
+        bool listed = false;
+        for (int opened = 0; opened < kMaxRowDialogs; ++opened) {
+            ClickBeside();
+            bool ran = false;
+            const bool shown = WithRowDialog([&] { list_.AddClick(list_.Buttons->AddButton); },
+                                             [&](QDialog* dialog) {
+                                                 std::unique_ptr<EditorForm> form =
+                                                     FormOf(dialog, [this] { return AddSuffix(); });
+                                                 if (!form) {
+                                                     return;
+                                                 }
+                                                 if (!listed) {
+                                                     listed = true;
+                                                     pending = Controls(*dialog, true, where);
+                                                 }
+                                                 for (PendingControl& control : pending) {
+                                                     if (control.Next < control.Cases.size()) {
+                                                         FillRows(control.Row, dialog);
+                                                         break;
+                                                     }
+                                                 }
+                                                 ran =
+                                                     RunPending(*form, *list_.Editor, pending, where, audit_);
+                                             });
+            if (!shown) {
+                audit_.NotDriven.push_back({where, "", "no Add dialog opened"});
+                return;
+            }
+            if (AllDone(pending) || !ran) {
+                break;
+            }
+        }
+        // The sequence after a reset: a row shown (its values remembered by the edits), a click beside the
+        // rows, then the Add dialog with a refused value and a valid one.
+        for (const PendingControl& control : pending) {
+            const DrivenControl driven = RowControl(*list_.Editor, control.Row);
+            const std::optional<EditCase> refused = RefusedCase(control.Cases);
+            if (!refused) {
+                continue;
+            }
+            if (list_.List->ItemCount() > 0) {
+                Select(RowIndexValues(request_, 0));
+            }
+            ClickBeside();
+            WithRowDialog(
+                [&] { list_.AddClick(list_.Buttons->AddButton); },
+                [&](QDialog* dialog) {
+                    if (std::unique_ptr<EditorForm> form = FormOf(dialog, [this] { return AddSuffix(); })) {
+                        FillRows(control.Row, dialog);
+                        RunAfterReset(*form, RowControl(*list_.Editor, control.Row), *refused, where, audit_);
+                    }
+                });
+        }
+    }
+
+    QPointer<TConfigForm> form_;
+    TSNMPListViewPanel& list_;
+    VkSNMPRequest2Edits& request_;
+    std::string where_;
+    DialogWriteAudit& audit_;
+    bool columnsInAdd_ = false;
+};
+
+void AuditEditor(TSNMPEditorPanel& panel, TConfigForm* form, const std::string& where,
+                 DialogWriteAudit& audit) {
+    TEditsPanel& editor = *panel.Editor;
+    VkSNMPRequest2Edits& request = *panel.Request;
+    const std::string suffix = request.VarList.Kind == SVT_SV ? "0" : "";
+    EditorForm write(editor, *panel.Buttons, form, panel.MsgPanel,
+                     [suffix] { return std::optional<std::string>(suffix); });
+    for (int i = 0; i < editor.RowCount(); ++i) {
+        if (!Writable(editor, i, form) || IsIndexRow(request.VarList, i)) {
+            continue;
+        }
+        const DrivenControl driven = RowControl(editor, i);
+        if (const char* why = UndrivableReason(request.VarList.Item(i))) {
+            audit.NotDriven.push_back({where, driven.Name, why});
+            continue;
+        }
+        ++audit.Controls;
+        const std::vector<EditCase> cases = CasesOf(driven);
+        for (const EditCase& edit : cases) {
+            if (!RunCase(write, driven, edit, where, audit)) {
+                audit.NotDriven.push_back({where, driven.Name, "the control did not take the value"});
+                break;
+            }
+        }
+        if (const std::optional<EditCase> refused = RefusedCase(cases)) {
+            panel.RefreshClick(panel.Buttons->RefreshButton);
+            WaitUntil([&] { return request.Busy == 0; }, kListReadMs);
+            RunAfterReset(write, driven, *refused, where, audit);
+        }
+    }
+}
+
+} // namespace
+
+void AuditGenericView(TConfigForm* form, const std::string& where, DialogWriteAudit& audit) {
+    for (TSNMPPanel* panel : form->findChildren<TSNMPPanel*>()) {
+        if (panel->Request != form->CurrentRequest || !panel->isVisible()) {
+            continue;
+        }
+        if (auto* list = qobject_cast<TSNMPListViewPanel*>(panel)) {
+            ListAuditor(form, *list, where, audit).Audit();
+        } else if (auto* editor = qobject_cast<TSNMPEditorPanel*>(panel)) {
+            AuditEditor(*editor, form, where, audit);
+        }
+        return;
+    }
+}

@@ -1,0 +1,177 @@
+#include "tests/writeaudit/writeaudit.h"
+
+#include "framework/featureform.h"
+#include "framework/guiconfigform.h"
+#include "main/commandcatalogue.h"
+#include "main/commandrunner.h"
+#include "main/dialogregistry.h"
+#include "mib/mibdictionary.h"
+#include "tests/main/commandtest.h"
+#include "tests/writeaudit/featureaudit.h"
+#include "tests/writeaudit/genericaudit.h"
+
+#include <algorithm>
+#include <memory>
+#include <set>
+
+#include <QDialog>
+#include <QTabWidget>
+
+namespace {
+
+bool IsGeneric(CommandKind kind) {
+    return kind == CommandKind::Editor || kind == CommandKind::List || kind == CommandKind::Pages;
+}
+
+// What makes two generic views the same view: their arrays, kinds, Add and Delete, buttons and row rules.
+std::string ViewSignature(const CommandRow& row) {
+    std::string signature = CommandKindName(row.kind);
+    for (const PanelSpec& panel : row.Panels()) {
+        signature += "|" + std::to_string(static_cast<int>(panel.view)) + ":" +
+                     (panel.arrayKey ? panel.arrayKey : "") + ":" + std::to_string(panel.listKind) + ":" +
+                     std::to_string(panel.indexCount) + ":" + std::to_string(panel.addDelete.addPos) +
+                     (panel.addDelete.addValue ? panel.addDelete.addValue : "") + ":" +
+                     std::to_string(panel.addDelete.deletePos) +
+                     (panel.addDelete.deleteValue ? panel.addDelete.deleteValue : "") + ":" +
+                     std::to_string(static_cast<int>(panel.request)) + ":" +
+                     std::to_string(panel.editHidden) + std::to_string(panel.doubleClickOff) +
+                     std::to_string(panel.addDeleteHidden);
+        for (const RowRule& rule : panel.rows) {
+            signature += "/" + std::to_string(static_cast<int>(rule.kind)) + "," + std::to_string(rule.var) +
+                         "," + (rule.format ? rule.format : "") + "," + (rule.check ? rule.check : "");
+        }
+    }
+    return signature;
+}
+
+// The first variables of the 52-port arrays of the per-model pairs: a request that reads one differs by
+// model.
+const std::set<std::string>& PerModelOids() {
+    static const std::set<std::string> oids = [] {
+        std::set<std::string> found;
+        for (const MibArray* array : MibArrays()) {
+            if (array->IsPerModel() && array->defs52 != nullptr && array->defs52[0].oid != nullptr) {
+                found.insert(array->defs52[0].oid);
+            }
+        }
+        return found;
+    }();
+    return oids;
+}
+
+// Whether a feature dialog has a request over a per-model array on the connected switch: the dialog is
+// built (nothing is read before it is shown) and looked at.
+bool FeatureDialogDiffersByModel(const CommandRow& row, const CommandHost& host) {
+    const FeatureDialogFactory factory = FindFeatureDialog(row.dialog.className ? row.dialog.className : "");
+    if (factory == nullptr) {
+        return false;
+    }
+    if (row.dialog.presetName != nullptr) {
+        FindPreset(row.dialog.presetName)(row.dialog.presetValue);
+    }
+    std::unique_ptr<QDialog> dialog(factory(host.mainWindow, row.dialog));
+    auto* form = dynamic_cast<TFeatureForm*>(dialog.get());
+    if (form == nullptr) {
+        return false;
+    }
+    for (FeatureRequest* request : form->Requests()) {
+        if (request->VarList.Count() > 0 && PerModelOids().count(request->VarList.Item(0).oid) > 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string PageCaption(TConfigForm* form) {
+    if (form->Type != cfPages) {
+        return "";
+    }
+    return "page " + form->PageControl->tabText(form->PageControl->currentIndex()).toStdString();
+}
+
+} // namespace
+
+AuditSelection SelectDialogs(int shard, int shards, bool perModelOnly, const CommandHost& host) {
+    AuditSelection selection;
+    std::set<std::string> seen;
+    int position = 0;
+    for (const AuditedDialog& dialog : CatalogueDialogs()) {
+        const CommandRow& row = *dialog.row;
+        if (row.kind == CommandKind::About) {
+            continue;
+        }
+        if (IsGeneric(row.kind) && !seen.insert(ViewSignature(row)).second) {
+            ++selection.Repeats;
+            continue;
+        }
+        if (position++ % shards != shard) {
+            continue;
+        }
+        if (perModelOnly) {
+            const bool differs = IsGeneric(row.kind) ? row.UsesModelPair()
+                                 : row.kind == CommandKind::FeatureDialog
+                                     ? FeatureDialogDiffersByModel(row, host)
+                                     : false;
+            if (!differs) {
+                continue;
+            }
+        }
+        selection.Dialogs.push_back(dialog);
+    }
+    return selection;
+}
+
+DialogWriteAudit AuditDialogWrites(const AuditedDialog& dialog, const CommandHost& host) {
+    DialogWriteAudit audit;
+    const CommandRow& row = *dialog.row;
+    if (IsGeneric(row.kind)) {
+        const ShownDialog shown = WatchGenericDialog(
+            [&] { RunCommand(row, host); }, {},
+            [&](TConfigForm* form, int) { AuditGenericView(form, PageCaption(form), audit); });
+        audit.Shown = shown.shown;
+        for (const ShownDialog::View& view : shown.views) {
+            audit.ReadsEnded = audit.ReadsEnded && view.readEnded;
+        }
+        return audit;
+    }
+    const ShownOnceRead shown = ShowOnceRead([&] { RunCommand(row, host); },
+                                             [&](QDialog* shownDialog) {
+                                                 if (auto* form = qobject_cast<TConfigForm*>(shownDialog)) {
+                                                     AuditGenericView(form, PageCaption(form), audit);
+                                                 } else {
+                                                     AuditFeatureDialog(shownDialog, audit);
+                                                 }
+                                             });
+    audit.Shown = shown.shown;
+    audit.ReadsEnded = shown.readsEnded;
+    return audit;
+}
+
+std::string DescribeFinding(const WriteFinding& finding) {
+    std::string text = finding.Where.empty() ? "" : finding.Where + ": ";
+    text += finding.Control + ", " + finding.Case + ": showed \"" + finding.Shown + "\"; " + finding.Outcome;
+    return text;
+}
+
+std::string DescribeUndriven(const Undriven& undriven) {
+    std::string text = undriven.Where;
+    if (!undriven.Control.empty()) {
+        text += (text.empty() ? "" : ": ") + undriven.Control;
+    }
+    return text + (text.empty() ? "" : ": ") + undriven.Why;
+}
+
+std::vector<Undriven> GroupUndriven(const std::vector<Undriven>& undriven) {
+    std::vector<Undriven> grouped;
+    for (const Undriven& each : undriven) {
+        const auto same = std::find_if(grouped.begin(), grouped.end(), [&](const Undriven& group) {
+            return group.Where == each.Where && group.Why == each.Why;
+        });
+        if (same == grouped.end()) {
+            grouped.push_back(each);
+        } else if (!each.Control.empty() && same->Control.find(each.Control) == std::string::npos) {
+            same->Control += (same->Control.empty() ? "" : ", ") + each.Control;
+        }
+    }
+    return grouped;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "tests/common/dialogwalk.h"
+#include "tests/writeaudit/writeform.h"
+
+#include <string>
+#include <vector>
+
+struct CommandHost;
+
+// The write audit over the program's dialogs as the menu opens them: for every enabled control bound to
+// a variable that one of the dialog's write buttons sends, another valid value of its syntax and input
+// rule, then values too short, too long, out of range, emptied and holding a character the switch's
+// strings cannot carry, then a reset, a refused value and a valid one; each written through the
+// dialog's write button and judged against the SETs the switch logged. The generic views (an editor's
+// rows, a list's Edit and Add dialogs) and the feature dialogs (their fields, row actions, sub-dialogs
+// and write buttons) are driven; the others are listed as not driven, with why.
+
+// The dialogs of the catalogue the audit of one process covers: with `shard` of `shards`, every
+// `shards`-th dialog from position `shard`; for the 52-port switch (`perModelOnly`), the generic views
+// over a per-model array and the feature dialogs with a request over one. A generic view that opens
+// the same view over the same array with the same settings as a command before it is left out
+// (`repeats` counts them).
+struct AuditSelection {
+    std::vector<AuditedDialog> Dialogs;
+    int Repeats = 0;
+};
+AuditSelection SelectDialogs(int shard, int shards, bool perModelOnly, const CommandHost& host);
+
+// Runs the dialog's command as the main window runs it and audits the writes of what it shows.
+DialogWriteAudit AuditDialogWrites(const AuditedDialog& dialog, const CommandHost& host);
+
+// "<where>: <control>, <case>: showed "<text>"; <outcome>".
+std::string DescribeFinding(const WriteFinding& finding);
+std::string DescribeUndriven(const Undriven& undriven);
+// The controls not driven for the same reason in the same place, as one entry naming them all.
+std::vector<Undriven> GroupUndriven(const std::vector<Undriven>& undriven);

@@ -1,0 +1,114 @@
+// The write audit of every dialog the menu opens, against the simulated switch of the model this process
+// was started for (KMR_AUDIT_MODEL: 28 or 52). CTest runs the 28-port sweep in shards
+// (KMR_AUDIT_SHARD=<shard>/<shards>, every shards-th dialog of the catalogue), each against a switch of
+// its own, and the dialogs whose fields differ by model against the 52-port switch. Every finding is
+// listed with its dialog, control and case; the controls and dialogs the audit could not drive end the
+// output with why, and the counts.
+//
+// KMR_AUDIT_ONLY=<handler>[,<handler>...] audits those dialogs alone (while looking into a few);
+// KMR_AUDIT_TIMES=1 prints the CPU time each dialog took.
+
+#include "forms/featuredialogs.h"
+#include "main/commandcatalogue.h"
+#include "main/commandrunner.h"
+#include "snmp/sessioncontext.h"
+#include "tests/common/dialogtest.h"
+#include "tests/common/scriptedprompt.h"
+#include "tests/writeaudit/writeaudit.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+
+namespace {
+
+std::string Env(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+} // namespace
+
+class WriteAudit : public DialogTest {
+protected:
+    static void SetUpTestSuite() { UseDialogs(&RegisterFeatureDialogs); }
+};
+
+TEST_F(WriteAudit, EveryWriteCarriesWhatItsControlsShow) {
+    const std::string model = Env("KMR_AUDIT_MODEL");
+    ASSERT_TRUE(model == "28" || model == "52") << "KMR_AUDIT_MODEL names the switch model: 28 or 52";
+    int shard = 0;
+    int shards = 1;
+    const QStringList shardText = QString::fromStdString(Env("KMR_AUDIT_SHARD")).split(u'/');
+    if (shardText.size() == 2) {
+        shard = shardText[0].toInt();
+        shards = std::max(shardText[1].toInt(), 1);
+    }
+    UseSwitch(std::stoi(model));
+    ASSERT_FALSE(ModelName.empty()) << ModelObjectId;
+    UseAuditSwitch(switch_);
+
+    CommandHost host;
+    host.mainWindow = session_->Window();
+    host.readStpVersion = [this] { session_->ReadStpVersion(); };
+    const QStringList only = QString::fromStdString(Env("KMR_AUDIT_ONLY")).split(u',', Qt::SkipEmptyParts);
+    const AuditSelection selection = SelectDialogs(shard, shards, model == "52", host);
+
+    std::ostringstream undriven;
+    int audited = 0;
+    int controls = 0;
+    int cases = 0;
+    int sets = 0;
+    int findings = 0;
+    int notDriven = 0;
+    const std::clock_t start = std::clock();
+    const bool times = !Env("KMR_AUDIT_TIMES").empty();
+    for (const AuditedDialog& dialog : selection.Dialogs) {
+        if (!only.isEmpty() && !only.contains(QString::fromLatin1(dialog.row->handler))) {
+            continue;
+        }
+        TestPrompt().shown.clear();
+        TestPrompt().answers.clear();
+        const std::clock_t dialogStart = std::clock();
+        const DialogWriteAudit audit = AuditDialogWrites(dialog, host);
+        if (times) {
+            std::cout << "TIME " << static_cast<double>(std::clock() - dialogStart) / CLOCKS_PER_SEC << " "
+                      << dialog.name << " " << audit.Cases << " cases" << std::endl;
+        }
+        ++audited;
+        controls += audit.Controls;
+        cases += audit.Cases;
+        sets += audit.Sets;
+        EXPECT_TRUE(audit.Shown) << dialog.name << ": no dialog was shown";
+        EXPECT_TRUE(audit.ReadsEnded) << dialog.name << ": a first read did not end";
+        for (const Undriven& each : GroupUndriven(audit.NotDriven)) {
+            undriven << "\n  " << dialog.name << ": " << DescribeUndriven(each);
+            ++notDriven;
+        }
+        if (audit.Findings.empty()) {
+            continue;
+        }
+        std::ostringstream list;
+        for (const WriteFinding& finding : audit.Findings) {
+            list << "\n  " << DescribeFinding(finding);
+        }
+        findings += static_cast<int>(audit.Findings.size());
+        ADD_FAILURE() << dialog.name << " on the KMR-6400-" << model << ":" << list.str();
+    }
+    const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+    std::cout << "Not driven (" << notDriven << "):" << undriven.str() << "\n";
+    std::cout << "Audited the writes of " << audited << " dialogs of the KMR-6400-" << model << " (shard "
+              << shard << " of " << shards << "; " << selection.Repeats
+              << " generic commands open a view audited under another command): " << controls << " controls, "
+              << cases << " cases, " << sets << " SETs, " << findings << " findings, " << notDriven
+              << " not driven; " << seconds << " s of CPU." << std::endl;
+    EXPECT_GT(audited, 0);
+}

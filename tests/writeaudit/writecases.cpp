@@ -1,0 +1,599 @@
+#include "tests/writeaudit/writecases.h"
+
+#include "snmp/mibvardef.h"
+#include "snmp/netsnmp/snmpvalue.h"
+#include "snmp/vknumbertext.h"
+#include "snmp/vksnmpvarlist.h"
+#include "snmp/vktypedvalue.h"
+#include "snmp/vkvaluetext.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <limits>
+#include <set>
+
+#include <QStringEncoder>
+
+namespace {
+
+// The hexadecimal digits of upper-case octet texts.
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+
+// A number range, both ends included.
+struct Range {
+    int64_t Low = 0;
+    int64_t High = 0;
+};
+
+bool IsWholeNumberSyntax(int32_t syntax) {
+    switch (syntax) {
+    case VkSyntax::integer:
+    case VkSyntax::counter:
+    case VkSyntax::guage:
+    case VkSyntax::uinteger:
+    case VkSyntax::counter64:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The numbers a syntax holds (counter64 within the signed 64-bit range, which is all the audit types).
+Range SyntaxRange(int32_t syntax) {
+    switch (syntax) {
+    case VkSyntax::integer:
+        return {std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()};
+    case VkSyntax::counter64:
+        return {0, std::numeric_limits<int64_t>::max()};
+    default:
+        return {0, std::numeric_limits<uint32_t>::max()};
+    }
+}
+
+// The octets of a syntax of fixed width; 0 for any other.
+std::size_t FixedWidth(int32_t syntax) {
+    switch (syntax) {
+    case VkSyntax::macaddress:
+        return 6;
+    case VkSyntax::ipv6address:
+        return 16;
+    default:
+        return 0;
+    }
+}
+
+bool IsHexSyntax(int32_t syntax) {
+    switch (syntax) {
+    case VkSyntax::octetstr:
+    case VkSyntax::bitstr:
+    case VkSyntax::opaque:
+    case VkSyntax::macaddress:
+    case VkSyntax::ipv6address:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsNumberRule(const EditTarget& target) {
+    if (target.Rule && (target.Rule->TypeLetter == 'i' || target.Rule->TypeLetter == 'u' ||
+                        target.Rule->TypeLetter == 'f')) {
+        return true;
+    }
+    return IsWholeNumberSyntax(target.Syntax) &&
+           (!target.Rule || target.Rule->AddressKind == VkEditConstraintSpec::NoAddress);
+}
+
+int32_t MaxLength(const EditTarget& target) {
+    return target.Rule ? target.Rule->MaxLength : 0;
+}
+
+bool FixedLength(const EditTarget& target) {
+    return target.Rule && target.Rule->MaxLength > 0 &&
+           (target.Rule->ClassMask & VkEditConstraintSpec::Fixed);
+}
+
+// The range a number typed into the edit must keep: its syntax's, narrowed by the rule's bounds, the
+// range the label states and the VLAN IDs.
+Range NumberRange(const EditTarget& target) {
+    Range range = IsWholeNumberSyntax(target.Syntax)
+                      ? SyntaxRange(target.Syntax)
+                      : Range{std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()};
+    if (target.Rule && (target.Rule->TypeLetter == 'i' || target.Rule->TypeLetter == 'u' ||
+                        target.Rule->TypeLetter == 'f')) {
+        range.Low = std::max<int64_t>(range.Low, static_cast<int64_t>(std::ceil(target.Rule->MinValue)));
+        range.High = std::min<int64_t>(range.High, static_cast<int64_t>(std::floor(target.Rule->MaxValue)));
+        if (target.Rule->TypeLetter == 'u') {
+            range.Low = std::max<int64_t>(range.Low, 0);
+        }
+    }
+    VkSNMPVar var;
+    var.label = target.Label;
+    var.syntax = IsWholeNumberSyntax(target.Syntax) ? target.Syntax : VkSyntax::integer;
+    if (const auto stated = StatedRange(var)) {
+        range.Low = std::max(range.Low, stated->first);
+        range.High = std::min(range.High, stated->second);
+    }
+    if (IsVlanIdVariable(var)) {
+        range.Low = std::max<int64_t>(range.Low, 1);
+        range.High = std::min<int64_t>(range.High, 4094);
+    }
+    return range;
+}
+
+bool FitsLength(const EditTarget& target, const QString& text) {
+    const int32_t max = MaxLength(target);
+    if (max <= 0) {
+        return true;
+    }
+    return FixedLength(target) ? text.size() == max : text.size() <= max;
+}
+
+// Distinct texts that differ from `current`, in the order given, at most `count` of them.
+std::vector<QString> Distinct(const std::vector<QString>& candidates, const QString& current,
+                              std::size_t count) {
+    std::vector<QString> texts;
+    for (const QString& text : candidates) {
+        if (text.compare(current, Qt::CaseInsensitive) != 0 &&
+            std::find(texts.begin(), texts.end(), text) == texts.end()) {
+            texts.push_back(text);
+        }
+        if (texts.size() == count) {
+            break;
+        }
+    }
+    return texts;
+}
+
+std::vector<QString> NumberTexts(const EditTarget& target) {
+    const Range range = NumberRange(target);
+    std::vector<QString> texts;
+    if (range.Low > range.High) {
+        return texts;
+    }
+    // Near either end and in the middle, so that a new row finds an index no row has.
+    const int64_t middle = range.Low + (range.High - range.Low) / 2;
+    std::vector<int64_t> numbers{range.Low + 1, range.Low, range.High, range.High - 1, middle, middle + 1};
+    for (int64_t step = 2; step <= 20; ++step) {
+        numbers.insert(numbers.end(), {range.Low + step, range.High - step, middle + step});
+    }
+    for (int64_t n : numbers) {
+        if (n < range.Low || n > range.High) {
+            continue;
+        }
+        const QString text = QString::number(n);
+        if (FitsLength(target, text)) {
+            texts.push_back(text);
+        }
+    }
+    return texts;
+}
+
+// Hexadecimal digits, `digits` of them, varied by `seed`.
+QString HexText(std::size_t digits, int seed) {
+    QString text;
+    for (std::size_t k = 0; k < digits; ++k) {
+        text += QChar::fromLatin1(kHexDigits[(k * 7 + static_cast<std::size_t>(seed) * 3 + 10) % 16]);
+    }
+    return text;
+}
+
+// Text of `length` characters, varied by `seed`.
+QString PlainText(int length, int seed) {
+    const QString stem = QStringLiteral("Wa%1").arg(seed);
+    QString text = stem;
+    while (text.size() < length) {
+        text += QChar::fromLatin1(static_cast<char>('a' + (text.size() + seed) % 26));
+    }
+    return text.left(length);
+}
+
+std::vector<QString> AddressTexts(uint8_t kind) {
+    switch (kind) {
+    case VkEditConstraintSpec::IPv4:
+        return {QStringLiteral("10.1.2.3"), QStringLiteral("10.1.2.4"), QStringLiteral("10.1.2.5")};
+    case VkEditConstraintSpec::MulticastIPv4:
+        return {QStringLiteral("239.1.2.3"), QStringLiteral("239.1.2.4"), QStringLiteral("239.1.2.5")};
+    case VkEditConstraintSpec::IPv6:
+        return {QStringLiteral("20010DB8000000000000000000000001"),
+                QStringLiteral("20010DB8000000000000000000000002"),
+                QStringLiteral("20010DB8000000000000000000000003")};
+    case VkEditConstraintSpec::MulticastIPv6:
+        return {QStringLiteral("FF050000000000000000000000000101"),
+                QStringLiteral("FF050000000000000000000000000102"),
+                QStringLiteral("FF050000000000000000000000000103")};
+    case VkEditConstraintSpec::Mac:
+    case VkEditConstraintSpec::UnicastMac:
+        return {QStringLiteral("02AABBCC0001"), QStringLiteral("02AABBCC0002"),
+                QStringLiteral("02AABBCC0003")};
+    case VkEditConstraintSpec::MulticastMac:
+        return {QStringLiteral("01005E0A0B01"), QStringLiteral("01005E0A0B02"),
+                QStringLiteral("01005E0A0B03")};
+    default:
+        return {};
+    }
+}
+
+// The valid values of a syntax typed into an edit whose rule is plain text (or absent).
+std::vector<QString> SyntaxTexts(const EditTarget& target, const QString& current) {
+    const int32_t max = MaxLength(target);
+    switch (target.Syntax) {
+    case VkSyntax::ipaddress:
+    case VkSyntax::inetaddress:
+        return AddressTexts(VkEditConstraintSpec::IPv4);
+    case VkSyntax::macaddress:
+        return AddressTexts(VkEditConstraintSpec::Mac);
+    case VkSyntax::ipv6address:
+        return AddressTexts(VkEditConstraintSpec::IPv6);
+    case VkSyntax::objectid:
+        return {QStringLiteral("1.3.6.1.4.1.77413.7"), QStringLiteral("1.3.6.1.4.1.77413.8"),
+                QStringLiteral("1.3.6.1.4.1.77413.9")};
+    case VkSyntax::datetime:
+        return {QStringLiteral("2012-3-8,10:20:30.5"), QStringLiteral("2013-4-9,11:21:31.6"),
+                QStringLiteral("2014-5-10,12:22:32.7")};
+    case VkSyntax::timeticks:
+        return {QStringLiteral("1:02:03.04"), QStringLiteral("2:03:04.05"), QStringLiteral("3:04:05.06")};
+    case VkSyntax::boolean:
+        return {QStringLiteral("true"), QStringLiteral("false")};
+    case VkSyntax::bitlist:
+        return {QStringLiteral("1,3-4"), QStringLiteral("2,5"), QStringLiteral("6-8")};
+    case VkSyntax::octetstr:
+    case VkSyntax::bitstr:
+    case VkSyntax::opaque: {
+        // As many octets as the value shows where it is hexadecimal; two where it is not.
+        std::size_t digits = 4;
+        const bool hex = !current.isEmpty() && current.size() % 2 == 0 &&
+                         std::all_of(current.begin(), current.end(), [](QChar c) {
+                             return c.isDigit() || (c.toUpper() >= u'A' && c.toUpper() <= u'F');
+                         });
+        if (hex) {
+            digits = static_cast<std::size_t>(current.size());
+        }
+        if (max > 0) {
+            digits = std::min<std::size_t>(digits, static_cast<std::size_t>(max) & ~std::size_t{1});
+            if (FixedLength(target)) {
+                digits = static_cast<std::size_t>(max);
+            }
+        }
+        return {HexText(digits, 1), HexText(digits, 2), HexText(digits, 3)};
+    }
+    default: {
+        int length = max > 0 ? std::min(max, 8) : 8;
+        if (FixedLength(target)) {
+            length = max;
+        }
+        return {PlainText(length, 1), PlainText(length, 2), PlainText(length, 3)};
+    }
+    }
+}
+
+// Whether the label names a mask: its addresses are masks, contiguous ones from the left.
+bool IsMaskLabel(const std::string& label) {
+    return QString::fromStdString(label).contains(QStringLiteral("Mask"), Qt::CaseInsensitive);
+}
+
+std::vector<QString> CandidateTexts(const EditTarget& target, const QString& current) {
+    const bool ipv4 = (target.Rule && (target.Rule->AddressKind == VkEditConstraintSpec::IPv4)) ||
+                      ((!target.Rule || target.Rule->TypeLetter == 's') &&
+                       (target.Syntax == VkSyntax::ipaddress || target.Syntax == VkSyntax::inetaddress) &&
+                       !(target.Rule && target.Rule->AddressKind != VkEditConstraintSpec::NoAddress));
+    if (ipv4 && IsMaskLabel(target.Label)) {
+        return {QStringLiteral("255.255.255.0"), QStringLiteral("255.255.0.0"), QStringLiteral("255.0.0.0")};
+    }
+    if (target.Rule && target.Rule->AddressKind != VkEditConstraintSpec::NoAddress) {
+        return AddressTexts(target.Rule->AddressKind);
+    }
+    if (IsNumberRule(target)) {
+        return NumberTexts(target);
+    }
+    if (target.Rule && target.Rule->TypeLetter == 'h') {
+        const int32_t max = MaxLength(target);
+        std::size_t digits = FixedWidth(target.Syntax) * 2;
+        if (digits == 0) {
+            digits = max > 0 ? static_cast<std::size_t>(std::min(max, 4)) : 4;
+        }
+        if (FixedLength(target)) {
+            digits = static_cast<std::size_t>(max);
+        }
+        return {HexText(digits, 1), HexText(digits, 2), HexText(digits, 3)};
+    }
+    if (target.Rule && target.Rule->TypeLetter == 'n') {
+        const Range range = NumberRange(target);
+        const QString delimiter(QChar::fromLatin1(target.Rule->Delimiter));
+        const int64_t low = std::max<int64_t>(range.Low, 1);
+        return {QString::number(low), QString::number(low) + delimiter + QString::number(low + 1),
+                QString::number(low + 1)};
+    }
+    return SyntaxTexts(target, current);
+}
+
+bool IsTextSyntax(int32_t syntax) {
+    return syntax == VkSyntax::displaystr;
+}
+
+// The wrong texts that apply to the edit.
+std::vector<EditCase> WrongCases(const EditTarget& target, const QString& valid) {
+    std::vector<EditCase> cases;
+    const bool number = IsNumberRule(target);
+    const std::size_t width = FixedWidth(target.Syntax);
+    const uint8_t address = target.Rule ? target.Rule->AddressKind : uint8_t{VkEditConstraintSpec::NoAddress};
+    const bool ipv4 = address == VkEditConstraintSpec::IPv4 ||
+                      address == VkEditConstraintSpec::MulticastIPv4 ||
+                      ((target.Syntax == VkSyntax::ipaddress || target.Syntax == VkSyntax::inetaddress) &&
+                       address == VkEditConstraintSpec::NoAddress && !number);
+    const int32_t max = MaxLength(target);
+    if (ipv4) {
+        cases.push_back({CaseKind::TooShort, QStringLiteral("10.1.2")});
+        cases.push_back({CaseKind::TooLong, QStringLiteral("10.1.2.3.4")});
+        cases.push_back({CaseKind::OutOfRange, QStringLiteral("10.1.2.300")});
+    } else if (width > 0 && !number) {
+        cases.push_back({CaseKind::TooShort, QStringLiteral("ABC")});
+        cases.push_back({CaseKind::TooLong, valid + QStringLiteral("66")});
+    } else if (number) {
+        const Range range = NumberRange(target);
+        const Range syntax =
+            IsWholeNumberSyntax(target.Syntax) ? SyntaxRange(target.Syntax) : SyntaxRange(VkSyntax::integer);
+        if (range.High < syntax.High) {
+            cases.push_back({CaseKind::OutOfRange, QString::number(range.High + 1)});
+        } else if (range.Low > syntax.Low) {
+            cases.push_back({CaseKind::OutOfRange, QString::number(range.Low - 1)});
+        }
+        if (target.Syntax != VkSyntax::counter64) {
+            cases.push_back({CaseKind::TooLong, QStringLiteral("99999999999")});
+        }
+    } else if (target.Syntax == VkSyntax::objectid) {
+        // Fewer arcs than the value shown: the typed OID alone is what the switch must receive.
+        cases.push_back({CaseKind::TooShort, QStringLiteral("1.3.6")});
+    } else if (target.Syntax == VkSyntax::datetime) {
+        cases.push_back({CaseKind::TooShort, QStringLiteral("2012-3")});
+        cases.push_back({CaseKind::OutOfRange, QStringLiteral("2012-13-8,10:20:30.5")});
+    } else if (max > 0 && (IsTextSyntax(target.Syntax) || IsHexSyntax(target.Syntax))) {
+        if (FixedLength(target) && max > 1) {
+            cases.push_back({CaseKind::TooShort, valid.left(max - 1)});
+        }
+        cases.push_back({CaseKind::TooLong, valid + valid.left(1).repeated(max)});
+    } else if (IsHexSyntax(target.Syntax) && valid.size() > 2) {
+        // Fewer octets than the value shown: only the typed octets may reach the switch.
+        cases.push_back({CaseKind::TooShort, valid.left(2)});
+    }
+    cases.push_back({CaseKind::Emptied, QString()});
+    const bool takesAnyCharacter = !target.Rule || target.Rule->TypeLetter == 's';
+    if (takesAnyCharacter && !number && address == VkEditConstraintSpec::NoAddress) {
+        // Japanese is no Latin-1; a widget of character set 128 holds it, but not a Latin letter beyond
+        // Latin-1.
+        cases.push_back({CaseKind::Unencodable,
+                         target.ShiftJis ? QStringLiteral("A\u0100") : QStringLiteral("\u65E5\u672C")});
+    }
+    return cases;
+}
+
+std::string LogText(const snmpa::Vb& vb) {
+    static const char* const digits = kHexDigits;
+    const auto hex = [&](const std::string& octets) {
+        std::string text;
+        for (unsigned char c : octets) {
+            text += digits[c >> 4];
+            text += digits[c & 15];
+        }
+        return text;
+    };
+    switch (vb.Type()) {
+    case snmpa::SmiType::Integer:
+        return std::to_string(vb.Integer());
+    case snmpa::SmiType::Counter32:
+    case snmpa::SmiType::Gauge32:
+    case snmpa::SmiType::TimeTicks:
+        return std::to_string(vb.Unsigned32());
+    case snmpa::SmiType::Counter64:
+        return std::to_string(vb.Counter64());
+    case snmpa::SmiType::IpAddress: {
+        const std::string& octets = vb.Octets();
+        if (octets.size() != 4) {
+            return hex(octets);
+        }
+        std::string text;
+        for (unsigned char c : octets) {
+            text += (text.empty() ? "" : ".") + std::to_string(c);
+        }
+        return text;
+    }
+    case snmpa::SmiType::ObjectId:
+        return vb.ObjectId().ToString();
+    case snmpa::SmiType::OctetString:
+    case snmpa::SmiType::Opaque:
+        return hex(vb.Octets());
+    default:
+        return std::string();
+    }
+}
+
+// Four "."-separated whole numbers from 0 to 255.
+bool IsDottedQuad(const std::string& text) {
+    int parts = 0;
+    std::size_t pos = 0;
+    while (pos <= text.size()) {
+        std::size_t end = text.find('.', pos);
+        if (end == std::string::npos) {
+            end = text.size();
+        }
+        if (!ParseInteger(text.substr(pos, end - pos), 0, 255) || end == pos) {
+            return false;
+        }
+        ++parts;
+        pos = end + 1;
+    }
+    return parts == 4;
+}
+
+bool IsHexText(const std::string& text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
+}
+
+std::optional<std::string> Refused(Expectation& expectation, std::string why) {
+    expectation.Refusal = std::move(why);
+    return std::nullopt;
+}
+
+} // namespace
+
+const char* CaseName(CaseKind kind) {
+    switch (kind) {
+    case CaseKind::Valid:
+        return "another valid value";
+    case CaseKind::TooShort:
+        return "too short";
+    case CaseKind::TooLong:
+        return "too long";
+    case CaseKind::OutOfRange:
+        return "out of range";
+    case CaseKind::Emptied:
+        return "emptied";
+    case CaseKind::Unencodable:
+        return "a character the switch cannot carry";
+    }
+    return "";
+}
+
+EditTarget TargetOf(const VkSNMPVar& var, const VkEditConstraintSpec* rule, bool shiftJis) {
+    EditTarget target;
+    target.Syntax = var.syntax;
+    target.Label = var.label;
+    if (rule != nullptr) {
+        target.Rule = *rule;
+    }
+    target.ShiftJis = shiftJis;
+    return target;
+}
+
+std::vector<QString> ValidTexts(const EditTarget& target, const QString& current, std::size_t count) {
+    return Distinct(CandidateTexts(target, current), current, count);
+}
+
+std::vector<EditCase> EditCases(const EditTarget& target, const QString& current) {
+    const std::vector<QString> valid = ValidTexts(target, current);
+    if (valid.empty()) {
+        return {};
+    }
+    std::vector<EditCase> cases{{CaseKind::Valid, valid.front()}};
+    for (EditCase& wrong : WrongCases(target, valid.front())) {
+        cases.push_back(std::move(wrong));
+    }
+    return cases;
+}
+
+std::optional<std::string> WidgetBytes(const QString& text, bool shiftJis) {
+    std::string bytes;
+    if (!shiftJis) {
+        for (QChar c : text) {
+            if (c.unicode() > 0xFF) {
+                return std::nullopt;
+            }
+            bytes += static_cast<char>(c.unicode());
+        }
+        return bytes;
+    }
+    QStringEncoder encode("Shift_JIS");
+    const QByteArray encoded = encode(text);
+    if (!encode.isValid() || encode.hasError()) {
+        return std::nullopt;
+    }
+    return std::string(encoded.constData(), static_cast<std::size_t>(encoded.size()));
+}
+
+Expectation ExpectedValue(int32_t syntax, const std::string& bytes) {
+    Expectation expectation;
+    const auto refuse = [&](std::string why) {
+        Refused(expectation, std::move(why));
+        return expectation;
+    };
+    if (IsWholeNumberSyntax(syntax)) {
+        const Range range = SyntaxRange(syntax);
+        if (bytes.empty()) {
+            return refuse("no number");
+        }
+        if (syntax == VkSyntax::counter64 ? !ParseUnsigned64(bytes)
+                                          : !ParseInteger(bytes, range.Low, range.High)) {
+            return refuse("no number its syntax holds");
+        }
+    } else if (IsHexSyntax(syntax)) {
+        std::string digits;
+        std::copy_if(bytes.begin(), bytes.end(), std::back_inserter(digits), [](char c) { return c != ' '; });
+        if (!IsHexText(digits)) {
+            return refuse("no hexadecimal octets");
+        }
+        const std::size_t width = FixedWidth(syntax);
+        if (width > 0 && digits.size() != width * 2) {
+            return refuse("not " + std::to_string(width) + " octets");
+        }
+    } else if (syntax == VkSyntax::ipaddress) {
+        if (!IsDottedQuad(bytes)) {
+            return refuse("no address");
+        }
+    } else if (syntax == VkSyntax::inetaddress) {
+        if (bytes.size() < 32 && std::count(bytes.begin(), bytes.end(), '.') != 3) {
+            return refuse("no address");
+        }
+    } else if (syntax == VkSyntax::objectid) {
+        if (bytes.empty() || bytes.find_first_not_of("0123456789.") != std::string::npos) {
+            return refuse("no object identifier");
+        }
+    }
+    snmpa::Vb vb;
+    try {
+        ValueTextToBinding(bytes, syntax, vb);
+    } catch (const std::exception& e) {
+        return refuse(std::string("its syntax does not take it (") + e.what() + ")");
+    }
+    if (syntax == VkSyntax::ipaddress && vb.Type() != snmpa::SmiType::IpAddress) {
+        return refuse("no address");
+    }
+    if (syntax == VkSyntax::datetime && vb.Octets().size() != 8 && vb.Octets().size() != 11) {
+        return refuse("not 8 or 11 octets");
+    }
+    if (syntax == VkSyntax::inetaddress && vb.Octets().size() != 4 && vb.Octets().size() != 16) {
+        return refuse("not 4 or 16 octets");
+    }
+    expectation.Value = LogText(vb);
+    return expectation;
+}
+
+std::optional<std::vector<int>> PortsOfText(const std::string& text) {
+    std::set<int> ports;
+    std::size_t pos = 0;
+    if (text.empty()) {
+        return std::vector<int>();
+    }
+    while (pos <= text.size()) {
+        std::size_t end = text.find(',', pos);
+        if (end == std::string::npos) {
+            end = text.size();
+        }
+        const std::string item = text.substr(pos, end - pos);
+        const std::size_t dash = item.find('-');
+        const auto low = ParseInteger(item.substr(0, dash), 1, 4096);
+        const auto high = dash == std::string::npos ? low : ParseInteger(item.substr(dash + 1), 1, 4096);
+        if (!low || !high || *high < *low) {
+            return std::nullopt;
+        }
+        for (int64_t port = *low; port <= *high; ++port) {
+            ports.insert(static_cast<int>(port));
+        }
+        pos = end + 1;
+    }
+    return std::vector<int>(ports.begin(), ports.end());
+}
+
+std::vector<int> PortsOfHex(const std::string& hex) {
+    std::vector<int> ports;
+    for (std::size_t k = 0; k + 1 < hex.size(); k += 2) {
+        const int octet = std::stoi(hex.substr(k, 2), nullptr, 16);
+        for (int bit = 0; bit < 8; ++bit) {
+            if ((octet & (0x80 >> bit)) != 0) {
+                ports.push_back(static_cast<int>(k / 2) * 8 + bit + 1);
+            }
+        }
+    }
+    return ports;
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "snmp/vkeditconstraintspec.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QString>
+
+struct VkSNMPVar;
+
+// The values the write audit types into a control, derived from the variable it is bound to (its syntax,
+// its label's stated range, its option list) and the edit's input rule, and the oracle that says what the
+// switch must receive for a text a control shows.
+
+enum class CaseKind {
+    Valid,       // another valid value of the syntax and the input rule
+    TooShort,    // fewer characters or octets than the syntax or the rule takes
+    TooLong,     // more of them
+    OutOfRange,  // a number or an address part beyond its range
+    Emptied,     // the empty text
+    Unencodable, // a character the switch's strings cannot carry
+};
+
+const char* CaseName(CaseKind kind);
+
+struct EditCase {
+    CaseKind Kind = CaseKind::Valid;
+    QString Text;
+};
+
+// What an edit is bound to, as far as the values typed into it go.
+struct EditTarget {
+    int32_t Syntax = 0;
+    // The variable's label: the range it states, and whether it is a VLAN ID.
+    std::string Label;
+    // The edit's input rule; none for an edit without one (any text).
+    std::optional<VkEditConstraintSpec> Rule;
+    // The edit shows its texts in Shift_JIS (character set 128).
+    bool ShiftJis = false;
+};
+
+EditTarget TargetOf(const VkSNMPVar& var, const VkEditConstraintSpec* rule, bool shiftJis);
+
+// Valid values for the edit, each differing from `current` and from one another: the first is the one a
+// write tries first, the second the one that follows a refused value.
+std::vector<QString> ValidTexts(const EditTarget& target, const QString& current, std::size_t count = 2);
+
+// The cases of the edit: a valid value first, then the wrong ones that apply to its syntax and rule.
+std::vector<EditCase> EditCases(const EditTarget& target, const QString& current);
+
+// The bytes a text stands for in a widget, converted here on its own: Latin-1, or Shift_JIS in a widget of
+// character set 128; none when a character has no byte form there.
+std::optional<std::string> WidgetBytes(const QString& text, bool shiftJis);
+
+// What a SET must carry for a variable of that syntax (a value text of its named values already turned
+// into the value) whose control shows `bytes`: the SET log's text of the value, or, in `Refusal`, why the
+// text cannot be written as it stands (a number that is none or out of its syntax's range, octets too
+// few or too many for a fixed-width syntax, a text the syntax does not take).
+struct Expectation {
+    std::optional<std::string> Value;
+    std::string Refusal;
+};
+Expectation ExpectedValue(int32_t syntax, const std::string& bytes);
+
+// The ports a port-list text names ("1,3-5"), from 1; none for a text that is no port list.
+std::optional<std::vector<int>> PortsOfText(const std::string& text);
+// The ports whose bits the SET log's hexadecimal text sets (bit 0 of the first octet is port 1).
+std::vector<int> PortsOfHex(const std::string& hex);

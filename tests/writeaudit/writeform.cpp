@@ -1,0 +1,651 @@
+#include "tests/writeaudit/writeform.h"
+
+#include "framework/stackingportuitform.h"
+#include "framework/unitportgrid.h"
+#include "platform/reportlistview.h"
+#include "platform/widgettext.h"
+#include "snmp/vkeditconstraint.h"
+#include "snmp/vkoptionlist.h"
+#include "snmp/vkrowindex.h"
+#include "snmp/vksnmprequest2edits.h"
+#include "tests/common/scriptedprompt.h"
+#include "tests/common/uidriver.h"
+#include "tests/common/waitfor.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+constexpr int kWriteEndMs = 20000;
+// The port a port-box case ticks or unticks.
+constexpr int kTogglePort = 2;
+constexpr const char* kToggle = "(the other state)";
+
+SimSwitch& AuditSwitch() {
+    static SimSwitch sim;
+    return sim;
+}
+
+const VkSNMPVar& VarOf(const DrivenControl& control) {
+    return control.Request->VarList.Item(control.Var);
+}
+
+const VkEditConstraintSpec* RuleOf(const DrivenControl& control, QLineEdit* edit) {
+    const VkEditConstraint::Rule* rule = control.Request->InputRules->FindRule(edit);
+    return rule != nullptr ? &rule->Spec : nullptr;
+}
+
+// The binding of the control in its request, for the option list of a check box.
+const VkSNMPRequest2Edits::EditBinding* BindingOf(const DrivenControl& control) {
+    for (const auto& binding : control.Request->Bindings) {
+        if (binding->VarIndex == control.Var && !binding->Controls.empty() &&
+            binding->Controls.front() == control.Control) {
+            return binding.get();
+        }
+    }
+    return nullptr;
+}
+
+// The shown value of a text the control shows as the variable's value text (a caption of its named
+// values turned into the value).
+ShownValue ShownText(const DrivenControl& control, const QString& text, bool shiftJis) {
+    const VkSNMPVar& var = VarOf(control);
+    ShownValue shown;
+    shown.Text = text.toStdString();
+    const std::optional<std::string> bytes = WidgetBytes(text, shiftJis);
+    if (!bytes) {
+        shown.Expected.Refusal = "it holds a character the switch's strings cannot carry";
+        return shown;
+    }
+    if (var.syntax == VkSyntax::bitlist && var.options == nullptr) {
+        shown.Ports = PortsOfText(*bytes);
+        if (!shown.Ports) {
+            shown.Expected.Refusal = "it is no port list";
+        }
+        return shown;
+    }
+    const std::string value = var.options != nullptr ? var.options->LabelToValue(*bytes) : *bytes;
+    shown.Expected = ExpectedValue(var.syntax, value);
+    return shown;
+}
+
+bool NamesField(const std::vector<std::string>& messages, const std::string& caption) {
+    const QString bare = QString::fromStdString(BareCaption(caption));
+    if (bare.isEmpty()) {
+        return false;
+    }
+    return std::any_of(messages.begin(), messages.end(), [&](const std::string& message) {
+        return QString::fromStdString(message).contains(bare, Qt::CaseInsensitive);
+    });
+}
+
+std::string Joined(const std::vector<std::string>& texts) {
+    std::string joined;
+    for (const std::string& text : texts) {
+        if (!text.empty()) {
+            joined += (joined.empty() ? "" : " | ") + text;
+        }
+    }
+    return joined;
+}
+
+// The variable of the request whose column (or scalar) a varbind's OID names, and the OID's suffix.
+struct VarbindPlace {
+    int Var = -1;
+    std::string Suffix;
+};
+VarbindPlace PlaceOf(const VkSNMPRequest2Edits& request, const std::string& oid) {
+    VarbindPlace place;
+    std::size_t best = 0;
+    for (int i = 0; i < request.VarList.Count(); ++i) {
+        const std::string column = request.VarList.BaseOid(i);
+        if (column.size() <= best || oid.compare(0, column.size(), column) != 0) {
+            continue;
+        }
+        if (oid.size() == column.size()) {
+            best = column.size();
+            place = {i, std::string()};
+        } else if (oid[column.size()] == '.') {
+            best = column.size();
+            place = {i, oid.substr(column.size() + 1)};
+        }
+    }
+    return place;
+}
+
+// How a varbind differs from what the control shows; empty when it is what it shows.
+std::string Mismatch(const ShownValue& shown, const SimVarbind& vb) {
+    if (shown.Ports) {
+        std::vector<int> received = PortsOfHex(vb.value);
+        if (!shown.Governed.empty()) {
+            std::erase_if(received, [&](int port) {
+                return !std::binary_search(shown.Governed.begin(), shown.Governed.end(), port);
+            });
+        }
+        return received == *shown.Ports ? std::string() : "ports " + vb.value;
+    }
+    if (!shown.Expected.Value) {
+        return vb.value + " (" + shown.Expected.Refusal + ", yet it was written)";
+    }
+    return *shown.Expected.Value == vb.value ? std::string() : vb.value;
+}
+
+// Closes the modal dialogs a press opens over the form (a confirmation, a progress) and names them.
+class OpenedDialogs {
+public:
+    explicit OpenedDialogs(QWidget* form) : names_(std::make_shared<std::vector<std::string>>()) {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, &timer_,
+                         [form = QPointer<QWidget>(form), names = names_] {
+                             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                             if (dialog != nullptr && dialog != form && dialog->isVisible()) {
+                                 const QString name = dialog->objectName().isEmpty() ? dialog->windowTitle()
+                                                                                     : dialog->objectName();
+                                 names->push_back(name.toStdString());
+                                 dialog->reject();
+                             }
+                         });
+        timer_.start();
+    }
+    const std::vector<std::string>& Names() const { return *names_; }
+
+private:
+    std::shared_ptr<std::vector<std::string>> names_;
+    QTimer timer_;
+};
+
+QString TextOf(const DrivenControl& control) {
+    if (auto* edit = qobject_cast<QLineEdit*>(control.Control.data())) {
+        return edit->text();
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(control.Control.data())) {
+        return combo->currentText();
+    }
+    if (auto* box = qobject_cast<QCheckBox*>(control.Control.data())) {
+        return box->isChecked() ? QStringLiteral("ticked") : QStringLiteral("unticked");
+    }
+    return QString();
+}
+
+void ShowSheetOf(QWidget* widget) {
+    QWidget* sheet = widget;
+    for (QWidget* above = widget->parentWidget(); above != nullptr; above = above->parentWidget()) {
+        if (auto* pages = qobject_cast<QTabWidget*>(above)) {
+            if (pages->indexOf(sheet) >= 0) {
+                pages->setCurrentWidget(sheet);
+            }
+        }
+        sheet = above;
+    }
+}
+
+// Types the text into the edit as a user would: the text it held replaced, each character typed; one
+// beyond ASCII comes from the input method, as a Japanese user's characters come.
+void TypeText(QLineEdit* edit, const QString& text) {
+    QString ascii;
+    for (QChar c : text) {
+        if (c.unicode() >= 0x80) {
+            break;
+        }
+        ascii += c;
+    }
+    Type(edit, ascii);
+    if (ascii.size() == text.size()) {
+        return;
+    }
+    QInputMethodEvent commit;
+    commit.setCommitString(text.mid(ascii.size()));
+    QCoreApplication::sendEvent(edit, &commit);
+}
+
+// Sets the control to the case's value as a user would; false where it cannot take it.
+bool Apply(const DrivenControl& control, const EditCase& edit) {
+    QWidget* widget = control.Control;
+    ShowSheetOf(widget);
+    if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+        TypeText(line, edit.Text);
+        return true;
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        const int index = combo->findText(edit.Text, Qt::MatchExactly);
+        if (index < 0) {
+            return false;
+        }
+        combo->setCurrentIndex(index);
+        return true;
+    }
+    if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+        Click(box);
+        return true;
+    }
+    if (auto* selector = qobject_cast<TStackingPortUitForm*>(widget)) {
+        QCheckBox* box = selector->PortBoxes.at(kTogglePort - 1);
+        ShowSheetOf(box);
+        Click(box);
+        return true;
+    }
+    if (auto* grid = qobject_cast<UnitPortGrid*>(widget)) {
+        QCheckBox* box =
+            grid->Units().empty() ? nullptr : grid->PortBox(grid->Units().front().number, kTogglePort);
+        if (box == nullptr) {
+            return false;
+        }
+        ShowSheetOf(box);
+        Click(box);
+        return true;
+    }
+    return false;
+}
+
+// Presses the button with the mouse as a user does. Where the press itself shows a message (the edit the
+// focus leaves breaks its rule), the message box takes the mouse until it is closed: the button never
+// gets its release, and nothing of it runs.
+void PressAsUser(QAbstractButton* button) {
+    const std::size_t prompts = TestPrompt().shown.size();
+    const QPoint middle = button->rect().center();
+    QTest::mousePress(button, Qt::LeftButton, {}, middle);
+    if (TestPrompt().shown.size() != prompts) {
+        button->setDown(false);
+        return;
+    }
+    QTest::mouseRelease(button, Qt::LeftButton, {}, middle);
+}
+
+} // namespace
+
+std::optional<std::string> IndexSuffix(const VkSNMPVarList& vars, const std::vector<std::string>& values) {
+    VkSNMPVarList copy(vars);
+    std::string suffix;
+    try {
+        for (int i = 0; i < copy.IndexCount && i < static_cast<int>(values.size()); ++i) {
+            copy.Item(i).value = values[static_cast<std::size_t>(i)];
+        }
+        for (int i = 0; i < copy.IndexCount; ++i) {
+            const std::string part = IndexPartToOid(copy, i);
+            suffix += (suffix.empty() || part.empty() ? "" : ".") + part;
+        }
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    return suffix;
+}
+
+std::vector<std::string> RowIndexValues(VkSNMPRequest2Edits& request, int row) {
+    std::vector<std::string> values(static_cast<std::size_t>(std::max(request.VarList.IndexCount, 0)));
+    const std::vector<int>& columns = request.ColumnVariables();
+    for (std::size_t column = 0; column < columns.size(); ++column) {
+        const int i = columns[column];
+        if (i < request.VarList.IndexCount) {
+            values[static_cast<std::size_t>(i)] =
+                FromWidgetText(request.ListView->ItemText(row, static_cast<int>(column)), request.ListView);
+        }
+    }
+    return values;
+}
+
+int FindRow(VkSNMPRequest2Edits& request, const std::vector<std::string>& key) {
+    for (int row = 0; row < request.ListView->ItemCount(); ++row) {
+        if (RowIndexValues(request, row) == key) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+const char* UndrivableObject(const std::string& oid) {
+    // SNMP-USER-BASED-SM-MIB and SNMP-VIEW-BASED-ACM-MIB.
+    static const char* const kAgentOwn[] = {"1.3.6.1.6.3.15.", "1.3.6.1.6.3.16."};
+    for (const char* prefix : kAgentOwn) {
+        if (oid.rfind(prefix, 0) == 0) {
+            return "the switch's agent keeps its user and view tables itself: their SETs never reach the "
+                   "switch's log, and a changed view could shut the audit out";
+        }
+    }
+    return nullptr;
+}
+
+std::string BareCaption(std::string caption) {
+    while (!caption.empty() && (caption.back() == ':' || caption.back() == ' ')) {
+        caption.pop_back();
+    }
+    const std::size_t first = caption.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : caption.substr(first);
+}
+
+std::optional<ShownValue> ShownBy(const DrivenControl& control) {
+    QWidget* widget = control.Control;
+    if (widget == nullptr || control.Var < 0 || control.Var >= control.Request->VarList.Count()) {
+        return std::nullopt;
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        return ShownText(control, edit->text(), UsesShiftJisCharSet(edit));
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        if (ShowsValueOutOfList(combo) || combo->currentIndex() < 0) {
+            ShownValue shown;
+            shown.Text = combo->placeholderText().toStdString();
+            shown.Expected.Refusal = "it shows no item of its list";
+            return shown;
+        }
+        return ShownText(control, combo->currentText(), UsesShiftJisCharSet(combo));
+    }
+    if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+        const VkSNMPRequest2Edits::EditBinding* binding = BindingOf(control);
+        if (binding == nullptr || !binding->BitPositions.empty()) {
+            return std::nullopt;
+        }
+        const VkOptionList* options = binding->Options != nullptr ? binding->Options : VarOf(control).options;
+        const QString text = options != nullptr ? ToWidgetText(options->Item(box->isChecked() ? 1 : 0).label)
+                                                : QString::fromLatin1(box->isChecked() ? "true" : "false");
+        return ShownText(control, text, false);
+    }
+    if (auto* selector = qobject_cast<TStackingPortUitForm*>(widget)) {
+        ShownValue shown;
+        std::vector<int> ports;
+        for (std::size_t k = 0; k < selector->PortBoxes.size(); ++k) {
+            if (selector->PortBoxes[k]->isChecked()) {
+                ports.push_back(static_cast<int>(k) + 1);
+            }
+        }
+        for (int port : ports) {
+            shown.Text += (shown.Text.empty() ? "ports " : ",") + std::to_string(port);
+        }
+        if (shown.Text.empty()) {
+            shown.Text = "no port";
+        }
+        shown.Ports = std::move(ports);
+        for (std::size_t k = 0; k < selector->PortBoxes.size(); ++k) {
+            shown.Governed.push_back(static_cast<int>(k) + 1);
+        }
+        return shown;
+    }
+    if (auto* grid = qobject_cast<UnitPortGrid*>(widget)) {
+        // Box p of unit u stands for position (u - 1) x 64 + p; the ports the grid does not show keep
+        // their bits.
+        ShownValue shown;
+        std::vector<int> ports;
+        for (const StackUnit& unit : grid->Units()) {
+            for (int port = 1; port <= TStackingPortUitForm::kPortsPerUnit; ++port) {
+                if (const QCheckBox* box = grid->PortBox(unit.number, port)) {
+                    const int position = (unit.number - 1) * TStackingPortUitForm::kPortsPerUnit + port;
+                    shown.Governed.push_back(position);
+                    if (box->isChecked()) {
+                        ports.push_back(position);
+                        shown.Text += (shown.Text.empty() ? "ports " : ",") + std::to_string(position);
+                    }
+                }
+            }
+        }
+        std::sort(shown.Governed.begin(), shown.Governed.end());
+        std::sort(ports.begin(), ports.end());
+        if (shown.Text.empty()) {
+            shown.Text = "no port";
+        }
+        shown.Ports = std::move(ports);
+        return shown;
+    }
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        ShownValue shown;
+        const std::string bytes = LabelBytes(label);
+        shown.Text = bytes;
+        const VkSNMPVar& var = VarOf(control);
+        shown.Expected =
+            ExpectedValue(var.syntax, var.options != nullptr ? var.options->LabelToValue(bytes) : bytes);
+        return shown;
+    }
+    return std::nullopt;
+}
+
+void UseAuditSwitch(const SimSwitch& sim) {
+    AuditSwitch() = sim;
+}
+
+Pressed PressWrite(WriteForm& form) {
+    Pressed pressed;
+    TakePromptTexts();
+    const std::string statusBefore = form.Status();
+    const std::size_t mark = AuditSwitch().SetCount();
+    QAbstractButton* button = form.WriteButton();
+    {
+        OpenedDialogs opened(button->window());
+        PressAsUser(button);
+        WaitUntil([&] { return !form.Open() || !form.Busy(); }, kWriteEndMs);
+        pressed.Opened = opened.Names();
+    }
+    pressed.Sets = AuditSwitch().SetsSince(mark);
+    pressed.Messages = TakePromptTexts();
+    // The status line counts where the press changed it.
+    if (form.Open() && form.Status() != statusBefore) {
+        pressed.Messages.push_back(form.Status());
+    }
+    return pressed;
+}
+
+std::vector<EditCase> CasesOf(const DrivenControl& control) {
+    QWidget* widget = control.Control;
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        return EditCases(TargetOf(VarOf(control), RuleOf(control, edit), UsesShiftJisCharSet(edit)),
+                         edit->text());
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        for (int k = 1; k <= combo->count(); ++k) {
+            const int index = (std::max(combo->currentIndex(), 0) + k) % combo->count();
+            if (index != combo->currentIndex() && !combo->itemText(index).isEmpty()) {
+                return {{CaseKind::Valid, combo->itemText(index)}};
+            }
+        }
+        return {};
+    }
+    if (qobject_cast<QCheckBox*>(widget) != nullptr ||
+        qobject_cast<TStackingPortUitForm*>(widget) != nullptr ||
+        qobject_cast<UnitPortGrid*>(widget) != nullptr) {
+        return {{CaseKind::Valid, QString::fromLatin1(kToggle)}};
+    }
+    return {};
+}
+
+std::vector<QString> ValidValues(const DrivenControl& control, std::size_t count) {
+    auto* edit = qobject_cast<QLineEdit*>(control.Control.data());
+    if (edit == nullptr) {
+        return {};
+    }
+    return ValidTexts(TargetOf(VarOf(control), RuleOf(control, edit), UsesShiftJisCharSet(edit)), QString(),
+                      count);
+}
+
+std::optional<EditCase> SecondValidCase(const DrivenControl& control) {
+    auto* edit = qobject_cast<QLineEdit*>(control.Control.data());
+    if (edit == nullptr) {
+        return std::nullopt;
+    }
+    const std::vector<QString> valid =
+        ValidTexts(TargetOf(VarOf(control), RuleOf(control, edit), UsesShiftJisCharSet(edit)), edit->text());
+    if (valid.empty()) {
+        return std::nullopt;
+    }
+    return EditCase{CaseKind::Valid, valid.back()};
+}
+
+bool RunCase(WriteForm& form, const DrivenControl& control, const EditCase& edit, const std::string& where,
+             DialogWriteAudit& audit) {
+    QWidget* widget = control.Control;
+    if (widget == nullptr || !form.Open() || !widget->isEnabled()) {
+        return false;
+    }
+    const QString before = TextOf(control);
+    form.Take(control);
+    if (!Apply(control, edit)) {
+        return false;
+    }
+    const QString typed = TextOf(control);
+    const std::optional<ShownValue> shown = ShownBy(control);
+    if (!shown) {
+        return false;
+    }
+    const VkSNMPRequest2Edits& request = *form.Request();
+    const bool index = IsWalkKind(request.VarList.Kind) && control.Var < request.VarList.IndexCount;
+    // The row the SET must address, as the controls name it now, and what the other controls show now
+    // and when each write reads them (a step may show a value just before its SET, and an editor is
+    // emptied after a write).
+    const std::optional<std::string> suffix = form.Suffix();
+    const std::vector<DrivenControl> bound = form.Bound();
+    const auto others = [&] {
+        std::map<int, std::pair<std::string, ShownValue>> shownNow;
+        if (std::optional<ShownValue> own = ShownBy(control)) {
+            shownNow.emplace(control.Var, std::make_pair(control.Name, std::move(*own)));
+        }
+        for (const DrivenControl& other : bound) {
+            if (other.Var == control.Var || other.Control == control.Control ||
+                shownNow.count(other.Var) > 0) {
+                continue;
+            }
+            if (std::optional<ShownValue> value = ShownBy(other)) {
+                shownNow.emplace(other.Var, std::make_pair(other.Name, std::move(*value)));
+            }
+        }
+        return shownNow;
+    };
+    const std::map<int, std::pair<std::string, ShownValue>> beforePress = others();
+    std::vector<std::map<int, std::pair<std::string, ShownValue>>> atWrites;
+    form.WatchWrites([&] { atWrites.push_back(others()); });
+    const Pressed pressed = PressWrite(form);
+    form.WatchWrites(nullptr);
+    if (atWrites.empty() && !pressed.Sets.empty() && form.KeepsControlsAfterWrite()) {
+        atWrites.push_back(others());
+    }
+    ++audit.Cases;
+    audit.Sets += static_cast<int>(pressed.Sets.size());
+    const std::string caseName = CaseName(edit.Kind);
+    const auto find = [&](std::string outcome) {
+        audit.Findings.push_back({where, control.Name, caseName, shown->Text, std::move(outcome)});
+    };
+    std::string messages = Joined(pressed.Messages);
+    if (!pressed.Opened.empty()) {
+        messages += (messages.empty() ? "" : " | ") + std::string("opened ") + Joined(pressed.Opened);
+    }
+    const std::string said = messages.empty() ? std::string("nothing was said") : messages;
+    const bool writable =
+        (shown->Expected.Value.has_value() || (shown->Ports && shown->Expected.Refusal.empty())) &&
+        (!index || suffix.has_value());
+
+    if (pressed.Sets.empty()) {
+        // The agent answers some SETs itself without passing them on to the switch's store and log (a
+        // NULL binding, wrongType): the program's message shows the SET went out.
+        const auto agentAnswered =
+            std::find_if(pressed.Messages.begin(), pressed.Messages.end(),
+                         [](const std::string& text) { return text.find("(SNMP) ") != std::string::npos; });
+        if (agentAnswered != pressed.Messages.end()) {
+            find("a SET went out that the switch's agent refused before its log: " + *agentAnswered);
+            return true;
+        }
+        if (edit.Kind == CaseKind::Valid && writable && NamesField(pressed.Messages, control.Caption)) {
+            // The dialog takes fewer values than the syntax and the rule allow, and says so.
+            audit.NotDriven.push_back(
+                {where, control.Name,
+                 "the dialog refused the value derived from its syntax and rule: " + said});
+        } else if (edit.Kind == CaseKind::Valid && writable) {
+            find("nothing was written: " + said);
+        } else if (!NamesField(pressed.Messages, control.Caption)) {
+            find("refused without naming the field: " + said);
+        }
+        if (auto* line = qobject_cast<QLineEdit*>(widget); line != nullptr && form.Open()) {
+            const QString after = line->text();
+            if (after != typed && after != before) {
+                find("after the refusal the edit shows \"" + after.toStdString() +
+                     "\", not what it held before (\"" + before.toStdString() + "\")");
+            }
+            // The next case starts from what the edit held, not from a value the form refuses.
+            line->setText(before);
+        }
+        return true;
+    }
+
+    bool carried = false;
+    for (std::size_t k = 0; k < pressed.Sets.size(); ++k) {
+        const SimSet& set = pressed.Sets[k];
+        const auto& shownAtWrite = atWrites.size() == pressed.Sets.size() ? atWrites[k]
+                                   : atWrites.empty()                     ? beforePress
+                                                                          : atWrites.back();
+        const std::string answered =
+            set.status == "noError" ? "" : " (the switch answered " + set.status + ")";
+        for (const SimVarbind& vb : set.varbinds) {
+            const VarbindPlace place = PlaceOf(request, vb.oid);
+            if (place.Var < 0) {
+                continue;
+            }
+            if (index) {
+                carried = true;
+                if (!writable) {
+                    find("written though " +
+                         (shown->Expected.Refusal.empty() ? std::string("it names no row")
+                                                          : shown->Expected.Refusal) +
+                         ": the switch received " + vb.oid + answered);
+                    break;
+                }
+            }
+            if (suffix && place.Suffix != *suffix) {
+                find("the SET addressed " + vb.oid + ", not the row " + *suffix + answered);
+            }
+            if (place.Var == control.Var) {
+                carried = true;
+                // The control is judged by what it showed when the write read it: the kit may choose the
+                // value to write in it (the active status of a row put back into service), a check may
+                // complete what was typed (four hexadecimal digits). A text put back to what the control
+                // held before it was typed is no such completion.
+                const auto atWrite = shownAtWrite.find(control.Var);
+                const bool readAtWrite = atWrite != shownAtWrite.end();
+                const ShownValue& judged = readAtWrite ? atWrite->second.second : *shown;
+                if (readAtWrite && judged.Text != shown->Text && judged.Text == before.toStdString()) {
+                    find("the write took back \"" + judged.Text + "\" in place of what was typed" + answered);
+                }
+                const std::string mismatch = Mismatch(judged, vb);
+                if (!mismatch.empty()) {
+                    find("the switch received " + mismatch + answered);
+                }
+                continue;
+            }
+            if (IsWalkKind(request.VarList.Kind) && place.Var < request.VarList.IndexCount) {
+                continue; // an index column is checked by the suffix
+            }
+            const auto other = shownAtWrite.find(place.Var);
+            if (other == shownAtWrite.end()) {
+                continue; // no control shows it: a value the dialog gives itself
+            }
+            const std::string mismatch = Mismatch(other->second.second, vb);
+            if (!mismatch.empty()) {
+                find("the SET also carried " + other->second.first + ": it showed \"" +
+                     other->second.second.Text + "\", the switch received " + mismatch + answered);
+            }
+        }
+    }
+    if (!carried) {
+        find("the SET did not carry the field" + (messages.empty() ? std::string() : ": " + messages));
+    }
+    return true;
+}
+
+void RunAfterReset(WriteForm& form, const DrivenControl& control, const EditCase& refused,
+                   const std::string& where, DialogWriteAudit& audit) {
+    const std::string after = where.empty() ? "after a reset" : where + ", after a reset";
+    if (!RunCase(form, control, refused, after, audit)) {
+        return;
+    }
+    if (const std::optional<EditCase> valid = SecondValidCase(control)) {
+        RunCase(form, control, *valid, after, audit);
+    }
+}

@@ -1,0 +1,153 @@
+#pragma once
+
+#include "tests/common/simswitch.h"
+#include "tests/writeaudit/writecases.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QPointer>
+
+class QAbstractButton;
+class QWidget;
+class VkSNMPRequest2Edits;
+class VkSNMPVarList;
+
+// The part of the write audit that every kind of dialog shares: a control bound to a variable, the form
+// that writes it through one button, and the run of a case on it judged against the switch's SET log.
+
+enum class ControlKind { Edit, Combo, Check, Ports };
+
+// A control the audit drives: the variable of its request it is bound to whole, the caption a refusal of
+// its value must name, and the box that makes it take part in a write (a row's tick box, a governing box).
+struct DrivenControl {
+    std::string Caption;
+    // The control's object name, or the caption where it has none: what the report calls it.
+    std::string Name;
+    QPointer<QWidget> Control;
+    QPointer<QAbstractButton> Box;
+    VkSNMPRequest2Edits* Request = nullptr;
+    int Var = -1;
+    ControlKind Kind = ControlKind::Edit;
+};
+
+// What a control shows of its variable and what a SET must therefore carry for it.
+struct ShownValue {
+    std::string Text;
+    Expectation Expected;
+    // Port boxes and port-list edits: the ports shown; a SET's octets must set exactly these bits among
+    // the ports the control governs (`Governed`, from 1; empty: every port, as for an edit).
+    std::optional<std::vector<int>> Ports;
+    std::vector<int> Governed;
+};
+
+// What the control shows now; none for a control the audit cannot read.
+std::optional<ShownValue> ShownBy(const DrivenControl& control);
+
+// A window that writes controls through one button: the generic editor, a list's Add or Edit dialog, a
+// feature dialog with one of its write buttons, a sub-dialog.
+class WriteForm {
+public:
+    virtual ~WriteForm() = default;
+    // Whether the form is still open (a successful write closes the Add and Edit dialogs).
+    virtual bool Open() const = 0;
+    // Makes the control take part in the next write: ticks its box, and only its box where the others
+    // must stay out.
+    virtual void Take(const DrivenControl& control) = 0;
+    virtual QAbstractButton* WriteButton() const = 0;
+    // Whether a read or a write of the form is under way.
+    virtual bool Busy() const = 0;
+    // The form's status line.
+    virtual std::string Status() const = 0;
+    // The OID suffix of the row the write addresses ("0" for scalars); none where the audit cannot tell.
+    virtual std::optional<std::string> Suffix() const = 0;
+    // The controls bound to the variables of the request, to judge every varbind a SET carries.
+    virtual std::vector<DrivenControl> Bound() const = 0;
+    // The request whose variables the SETs carry.
+    virtual VkSNMPRequest2Edits* Request() const = 0;
+    // Runs `atWrite` each time a write has read the controls, just before its SET (null: no more); a
+    // form whose controls cannot change between the press and the SET needs none.
+    virtual void WatchWrites(std::function<void()> atWrite) { (void)atWrite; }
+    // Whether the controls still show after a write what the write read (the generic editor's rows):
+    // what they show then stands for what they showed at the write.
+    virtual bool KeepsControlsAfterWrite() const { return false; }
+};
+
+// A finding of the audit within one dialog.
+struct WriteFinding {
+    std::string Where;
+    std::string Control;
+    std::string Case;
+    std::string Shown;
+    std::string Outcome;
+};
+
+// A control or a whole dialog the audit could not drive, and why.
+struct Undriven {
+    std::string Where;
+    std::string Control;
+    std::string Why;
+};
+
+// What the audit saw of one dialog.
+struct DialogWriteAudit {
+    bool Shown = false;
+    bool ReadsEnded = true;
+    std::vector<WriteFinding> Findings;
+    std::vector<Undriven> NotDriven;
+    int Controls = 0;
+    int Cases = 0;
+    int Sets = 0;
+};
+
+// The switch whose SET log the audit reads.
+void UseAuditSwitch(const SimSwitch& sim);
+
+// What one press of a write button came to: the SETs the switch logged meanwhile, the texts of the
+// prompts shown and the form's status line after it, and the modal dialogs it opened (closed again).
+struct Pressed {
+    std::vector<SimSet> Sets;
+    std::vector<std::string> Messages;
+    std::vector<std::string> Opened;
+};
+Pressed PressWrite(WriteForm& form);
+
+// One case on a control: sets the value (types the text, picks the item, toggles the box or the port),
+// makes the control take part, presses the form's write button, and judges what the switch received
+// against what the control showed. `where` names the form in findings. Returns false when the case could
+// not be run on the control (nothing was written or judged).
+bool RunCase(WriteForm& form, const DrivenControl& control, const EditCase& edit, const std::string& where,
+             DialogWriteAudit& audit);
+
+// The cases of a control: of an edit, from its syntax and rule (writecases.h); of a combo box, another
+// item; of a check box, the other state; of port boxes, another port ticked or unticked.
+std::vector<EditCase> CasesOf(const DrivenControl& control);
+
+// Valid values of an edit, at most `count`, whatever it shows now (an index a new row may take).
+std::vector<QString> ValidValues(const DrivenControl& control, std::size_t count);
+
+// The valid value that follows a refused one, for the sequence after a reset; none where there is none.
+std::optional<EditCase> SecondValidCase(const DrivenControl& control);
+
+// A reset, a refused value and a valid one: the control's text before the refused value is what it must
+// show after the refusal (or the text refused itself); only the valid value may be written. `refused` is
+// a case of the control that is to be refused.
+void RunAfterReset(WriteForm& form, const DrivenControl& control, const EditCase& refused,
+                   const std::string& where, DialogWriteAudit& audit);
+
+// Why the audit never writes an object, or null for the objects it writes: the simulated switch's agent
+// answers its user and view tables itself, so that a SET of them never reaches the switch's log, and a
+// view changed by the audit could shut the audit's own community out.
+const char* UndrivableObject(const std::string& oid);
+
+// The OID suffix of the row whose index variables hold these values (in variable order); none where a
+// value names no row.
+std::optional<std::string> IndexSuffix(const VkSNMPVarList& vars, const std::vector<std::string>& values);
+// The index values of a row of the request's list, from its cells; the row that holds them, or -1.
+std::vector<std::string> RowIndexValues(VkSNMPRequest2Edits& request, int row);
+int FindRow(VkSNMPRequest2Edits& request, const std::vector<std::string>& key);
+
+// The caption without blanks and a closing colon, for the search of a message that names it.
+std::string BareCaption(std::string caption);
