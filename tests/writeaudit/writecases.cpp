@@ -248,7 +248,8 @@ std::vector<QString> SyntaxTexts(const EditTarget& target, const QString& curren
                              return c.isDigit() || (c.toUpper() >= u'A' && c.toUpper() <= u'F');
                          });
         if (hex) {
-            digits = static_cast<std::size_t>(current.size());
+            // At least two octets, so that a shorter value of one octet can follow.
+            digits = std::max<std::size_t>(static_cast<std::size_t>(current.size()), 4);
         }
         if (max > 0) {
             digits = std::min<std::size_t>(digits, static_cast<std::size_t>(max) & ~std::size_t{1});
