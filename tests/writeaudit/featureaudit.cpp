@@ -182,6 +182,11 @@ public:
                            [](const FeatureRequest* r) { return r->Busy != 0; });
     }
     std::string Status() const override { return FromWidgetText(form_.StatusLine.Text()); }
+    void ClearStatus() override {
+        if (!form_.StatusLine.Text().isEmpty()) {
+            form_.StatusLine.ShowText("");
+        }
+    }
     std::optional<std::string> Suffix() const override { return suffix_(); }
     std::vector<DrivenControl> Bound() const override {
         std::vector<DrivenControl> bound;
@@ -336,6 +341,19 @@ private:
 
     // Selects the row of that index in the request's list, as the user clicks it; `fresh`: shown anew
     // (the editor refilled from the row) also where it is selected already.
+    // The first of the writers when it is one of the kit's row actions, else none.
+    QAbstractButton* KitRowAction(const std::vector<QAbstractButton*>& writers) const {
+        if (writers.empty()) {
+            return nullptr;
+        }
+        for (const TFeatureForm::WiredButton& wired : form_.WiredButtons()) {
+            if (wired.Button == writers.front() && wired.Role == ButtonRole::Row) {
+                return writers.front();
+            }
+        }
+        return nullptr;
+    }
+
     bool SelectRow(FeatureRequest& request, const std::vector<std::string>& key, bool fresh = false) {
         Idle();
         const int row = FindRow(request, key);
@@ -366,7 +384,9 @@ private:
                   const std::string& where, QAbstractButton*& writer,
                   const std::function<bool(const std::string&)>& mend = {}) {
         const DrivenControl control = FieldControl(request, field);
-        ++audit_.Controls;
+        if (counted_.insert(field.Control.data()).second) {
+            ++audit_.Controls;
+        }
         for (const EditCase& edit : cases) {
             if (writer == nullptr) {
                 // The button that writes the field: the first whose press carries it to the switch.
@@ -379,14 +399,14 @@ private:
                     }
                     DialogWriteAudit probe;
                     FeatureWrite write(form_, request, window, candidate, suffix);
-                    if (!RunCase(write, control, edit, where, probe)) {
+                    if (RunCase(write, control, edit, where, probe) == CaseRun::NotRun) {
                         continue;
                     }
                     audit_.Cases += probe.Cases;
                     audit_.Sets += probe.Sets;
                     const bool missed =
-                        std::any_of(probe.Findings.begin(), probe.Findings.end(), [](const WriteFinding& f) {
-                            return f.Outcome.rfind("the SET did not carry", 0) == 0;
+                        std::any_of(probe.NotDriven.begin(), probe.NotDriven.end(), [](const Undriven& u) {
+                            return u.Why.rfind("the dialog's write leaves it out", 0) == 0;
                         });
                     if ((probe.Sets > 0 && !missed) || edit.Kind != CaseKind::Valid) {
                         writer = candidate;
@@ -408,6 +428,7 @@ private:
                 }
                 if (writer == nullptr) {
                     NoteUndriven(where, control.Name, "no button of the dialog wrote it (" + answers + ")");
+                    unwritten_.insert(field.Control.data());
                     return;
                 }
                 continue;
@@ -417,8 +438,12 @@ private:
                 return;
             }
             FeatureWrite write(form_, request, window, writer, suffix);
-            if (!RunCase(write, control, edit, where, audit_)) {
+            const CaseRun run = RunCase(write, control, edit, where, audit_);
+            if (run == CaseRun::NotRun) {
                 NoteUndriven(where, control.Name, "the control did not take the value");
+            }
+            if (run != CaseRun::Judged) {
+                unwritten_.insert(field.Control.data());
                 return;
             }
         }
@@ -446,8 +471,10 @@ private:
                 rowShown.emplace(window);
             }
         }
-        QAbstractButton* rowWriter = nullptr;
-        QAbstractButton* addWriter = nullptr;
+        // A row action of the kit is the writer of its mode; a dialog's own button is found by what it
+        // writes.
+        QAbstractButton* rowWriter = KitRowAction(rowWriters);
+        QAbstractButton* addWriter = KitRowAction(addWriters);
         std::set<int> driven;
         if (hasRows && !rowWriters.empty()) {
             const std::optional<std::string> suffix = IndexSuffix(request.VarList, key);
@@ -539,9 +566,42 @@ private:
             return ticked;
         };
         const auto addSuffix = [&request] { return NewRowSuffix(request); };
+        // The sequence after a reset: the row shown (its values remembered by the edits), Refresh, the
+        // other fields given the row's values again, a refused value, then a valid one.
+        const auto afterReset = [&](const FeatureRequest::BoundField& field) {
+            const DrivenControl control = FieldControl(request, field);
+            const std::optional<EditCase> refused =
+                control.Kind == ControlKind::Edit ? RefusedOf(CasesOf(control)) : std::nullopt;
+            if (addWriter == nullptr || !refused || unwritten_.count(field.Control.data()) > 0 ||
+                !SelectRow(request, key, true)) {
+                return;
+            }
+            form_.Refresh();
+            Idle();
+            enterAdd(field.Control);
+            if (!OpenForInput(field.Control)) {
+                return;
+            }
+            FeatureWrite write(form_, request, window, addWriter, addSuffix);
+            const int sets = audit_.Sets;
+            RunCase(write, control, *refused, "Add mode, after a reset", audit_);
+            if (audit_.Sets != sets) {
+                enterAdd(nullptr); // the refused value was written: the editor was emptied
+            }
+            std::optional<EditCase> valid = SecondValidCase(control);
+            if (field.Var < request.VarList.IndexCount) {
+                const std::vector<QString> fresh = FreshValues(request, field);
+                valid = fresh.empty() ? std::nullopt
+                                      : std::optional<EditCase>(EditCase{CaseKind::Valid, fresh.front()});
+            }
+            if (valid) {
+                RunCase(write, control, *valid, "Add mode, after a reset", audit_);
+            }
+        };
         for (const FeatureRequest::BoundField& field : fields) {
             const bool index = field.Var < request.VarList.IndexCount;
             if (!index && driven.count(field.Var) > 0) {
+                afterReset(field);
                 continue;
             }
             if (!enterAdd(nullptr) || !OpenForInput(field.Control)) {
@@ -557,38 +617,27 @@ private:
                     }
                 }
             }
-            RunCases(
-                request, field, cases, addWriters, [&] { return enterAdd(nullptr); }, addSuffix, window,
-                "Add mode", addWriter, mend);
-        }
-        // The sequence after a reset: the row shown (its values remembered by the edits), Refresh, the
-        // other fields given the row's values again, a refused value, then a valid one.
-        if (addWriter == nullptr) {
-            return;
-        }
-        for (const FeatureRequest::BoundField& field : fields) {
-            const DrivenControl control = FieldControl(request, field);
-            if (control.Kind != ControlKind::Edit) {
+            const auto prepare = [&] { return enterAdd(nullptr); };
+            if (addWriter == nullptr) {
+                // The first field finds the button that writes a new row by its valid value.
+                RunCases(request, field, cases, addWriters, prepare, addSuffix, window, "Add mode", addWriter,
+                         mend);
+                afterReset(field);
                 continue;
             }
-            const std::optional<EditCase> refused = RefusedOf(CasesOf(control));
-            if (!refused || !SelectRow(request, key, true)) {
-                continue;
-            }
-            form_.Refresh();
-            Idle();
-            enterAdd(field.Control);
-            if (!OpenForInput(field.Control)) {
-                continue;
-            }
-            FeatureWrite write(form_, request, window, addWriter, addSuffix);
-            const int sets = audit_.Sets;
-            RunCase(write, control, *refused, "Add mode, after a reset", audit_);
-            if (audit_.Sets != sets) {
-                enterAdd(nullptr); // the refused value was written: the editor was emptied
-            }
-            if (const std::optional<EditCase> valid = SecondValidCase(control)) {
-                RunCase(write, control, *valid, "Add mode, after a reset", audit_);
+            // A valid value makes a row, and a table may take no more: the wrong values and the sequence
+            // after a reset come first.
+            const auto valid = std::stable_partition(cases.begin(), cases.end(), [](const EditCase& edit) {
+                return edit.Kind != CaseKind::Valid;
+            });
+            const std::vector<EditCase> last(valid, cases.end());
+            cases.erase(valid, cases.end());
+            RunCases(request, field, cases, addWriters, prepare, addSuffix, window, "Add mode", addWriter,
+                     mend);
+            afterReset(field);
+            if (unwritten_.count(field.Control.data()) == 0 && enterAdd(nullptr)) {
+                RunCases(request, field, last, addWriters, prepare, addSuffix, window, "Add mode", addWriter,
+                         mend);
             }
         }
     }
@@ -629,15 +678,21 @@ private:
     // Gives the index fields (but `except`) values no row of the list has, so that a new row is new.
     void FreshIndex(FeatureRequest& request, const std::vector<FeatureRequest::BoundField>& fields,
                     const QWidget* except) {
+        // Two index fields of one kind (a destination and a next hop) never take the same value.
+        std::set<QString> given;
         for (const FeatureRequest::BoundField& field : fields) {
             auto* edit = qobject_cast<QLineEdit*>(field.Control.data());
             if (field.Var >= request.VarList.IndexCount || field.Control == except || edit == nullptr) {
                 continue;
             }
-            const std::vector<QString> fresh = FreshValues(request, field);
-            if (!fresh.empty()) {
-                edit->setText(fresh.front());
-                Accept(edit);
+            // From the end of the values: the first ones are those the driven field types.
+            const std::vector<QString> values = FreshValues(request, field);
+            for (auto fresh = values.rbegin(); fresh != values.rend(); ++fresh) {
+                if (given.insert(*fresh).second) {
+                    edit->setText(*fresh);
+                    Accept(edit);
+                    break;
+                }
             }
         }
     }
@@ -689,7 +744,8 @@ private:
                 request, field, CasesOf(FieldControl(request, field)), writers, [this] { return Idle(); },
                 scalarSuffix, &form_, "", writer);
             const DrivenControl control = FieldControl(request, field);
-            if (writer == nullptr || control.Kind != ControlKind::Edit) {
+            if (writer == nullptr || control.Kind != ControlKind::Edit ||
+                unwritten_.count(field.Control.data()) > 0) {
                 continue;
             }
             if (const std::optional<EditCase> refused = RefusedOf(CasesOf(control))) {
@@ -756,7 +812,7 @@ private:
                             FeatureWrite write(form_, *request, &sub, sub.SetButton,
                                                [suffix] { return suffix; });
                             while (next < cases.size() && write.Open()) {
-                                if (!RunCase(write, control, cases[next], where, audit_)) {
+                                if (RunCase(write, control, cases[next], where, audit_) != CaseRun::Judged) {
                                     next = cases.size();
                                     break;
                                 }
@@ -805,7 +861,8 @@ private:
                         }
                         FeatureWrite write(form_, *request, &sub, sub.SetButton, addSuffix);
                         while (next < cases.size() && write.Open()) {
-                            if (!RunCase(write, control, cases[next], where + " (adding)", audit_)) {
+                            if (RunCase(write, control, cases[next], where + " (adding)", audit_) !=
+                                CaseRun::Judged) {
                                 next = cases.size();
                                 break;
                             }
@@ -827,6 +884,10 @@ private:
     DialogWriteAudit& audit_;
     // The names given to new rows so far.
     int newNames_ = 0;
+    // The controls whose valid value no write took: no sequence after a reset for them.
+    std::set<const QWidget*> unwritten_;
+    // The controls counted as driven.
+    std::set<const QWidget*> counted_;
 };
 
 } // namespace

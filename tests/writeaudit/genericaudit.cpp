@@ -88,6 +88,11 @@ public:
     std::string Status() const override {
         return messages_ != nullptr ? FromWidgetText(messages_->MsgBar->currentMessage()) : std::string();
     }
+    void ClearStatus() override {
+        if (messages_ != nullptr) {
+            messages_->MsgBar->clearMessage();
+        }
+    }
     std::optional<std::string> Suffix() const override { return suffix_(); }
     std::vector<DrivenControl> Bound() const override {
         std::vector<DrivenControl> bound;
@@ -133,6 +138,8 @@ struct PendingControl {
     std::vector<EditCase> Cases;
     std::size_t Next = 0;
     bool Counted = false;
+    // Whether the sequence after a reset applies: not to a control whose valid value was not written.
+    bool Refusable = true;
 };
 
 // Runs the pending cases on the open form until they are done or the form closes; whether any ran.
@@ -146,9 +153,13 @@ bool RunPending(WriteForm& form, const TEditsPanel& editor, std::vector<PendingC
             ++audit.Controls;
         }
         while (control.Next < control.Cases.size() && form.Open()) {
-            if (!RunCase(form, driven, control.Cases[control.Next], where, audit)) {
+            const CaseRun run = RunCase(form, driven, control.Cases[control.Next], where, audit);
+            if (run == CaseRun::NotRun) {
                 audit.NotDriven.push_back({where, driven.Name, "the control did not take the value"});
+            }
+            if (run != CaseRun::Judged) {
                 control.Next = control.Cases.size();
+                control.Refusable = false;
                 break;
             }
             ran = true;
@@ -266,7 +277,9 @@ private:
             // No Add dialog to reset into: the sequence runs in the Edit dialog after the list was read
             // again.
             for (const PendingControl& control : pending) {
-                AfterResetInEdit(key, suffix, control.Row, where);
+                if (control.Refusable) {
+                    AfterResetInEdit(key, suffix, control.Row, where);
+                }
             }
         }
         return listed;
@@ -416,7 +429,7 @@ private:
         for (const PendingControl& control : pending) {
             const DrivenControl driven = RowControl(*list_.Editor, control.Row);
             const std::optional<EditCase> refused = RefusedCase(control.Cases);
-            if (!refused) {
+            if (!refused || !control.Refusable) {
                 continue;
             }
             if (list_.List->ItemCount() > 0) {
@@ -460,13 +473,18 @@ void AuditEditor(TSNMPEditorPanel& panel, TConfigForm* form, const std::string& 
         }
         ++audit.Controls;
         const std::vector<EditCase> cases = CasesOf(driven);
+        bool written = true;
         for (const EditCase& edit : cases) {
-            if (!RunCase(write, driven, edit, where, audit)) {
+            const CaseRun run = RunCase(write, driven, edit, where, audit);
+            if (run == CaseRun::NotRun) {
                 audit.NotDriven.push_back({where, driven.Name, "the control did not take the value"});
+            }
+            if (run != CaseRun::Judged) {
+                written = false;
                 break;
             }
         }
-        if (const std::optional<EditCase> refused = RefusedCase(cases)) {
+        if (const std::optional<EditCase> refused = RefusedCase(cases); refused && written) {
             panel.RefreshClick(panel.Buttons->RefreshButton);
             WaitUntil([&] { return request.Busy == 0; }, kListReadMs);
             RunAfterReset(write, driven, *refused, where, audit);

@@ -69,6 +69,7 @@ TEST_F(WriteAudit, EveryWriteCarriesWhatItsControlsShow) {
     int sets = 0;
     int findings = 0;
     int notDriven = 0;
+    int ownWords = 0;
     const std::clock_t start = std::clock();
     const bool times = !Env("KMR_AUDIT_TIMES").empty();
     for (const AuditedDialog& dialog : selection.Dialogs) {
@@ -85,6 +86,7 @@ TEST_F(WriteAudit, EveryWriteCarriesWhatItsControlsShow) {
         }
         ++audited;
         controls += audit.Controls;
+        ownWords += audit.OwnWords;
         cases += audit.Cases;
         sets += audit.Sets;
         EXPECT_TRUE(audit.Shown) << dialog.name << ": no dialog was shown";
@@ -109,6 +111,8 @@ TEST_F(WriteAudit, EveryWriteCarriesWhatItsControlsShow) {
               << shard << " of " << shards << "; " << selection.Repeats
               << " generic commands open a view audited under another command): " << controls << " controls, "
               << cases << " cases, " << sets << " SETs, " << findings << " findings, " << notDriven
-              << " not driven; " << seconds << " s of CPU." << std::endl;
+              << " not driven, " << ownWords
+              << " refusals in a dialog's own words that do not name the field; " << seconds << " s of CPU."
+              << std::endl;
     EXPECT_GT(audited, 0);
 }

@@ -77,6 +77,9 @@ bool IsHexSyntax(int32_t syntax) {
 }
 
 bool IsNumberRule(const EditTarget& target) {
+    if (target.CheckedRange) {
+        return true;
+    }
     if (target.Rule && (target.Rule->TypeLetter == 'i' || target.Rule->TypeLetter == 'u' ||
                         target.Rule->TypeLetter == 'f')) {
         return true;
@@ -118,6 +121,10 @@ Range NumberRange(const EditTarget& target) {
     if (IsVlanIdVariable(var)) {
         range.Low = std::max<int64_t>(range.Low, 1);
         range.High = std::min<int64_t>(range.High, 4094);
+    }
+    if (target.CheckedRange) {
+        range.Low = std::max(range.Low, target.CheckedRange->first);
+        range.High = std::min(range.High, target.CheckedRange->second);
     }
     return range;
 }
@@ -189,27 +196,30 @@ QString PlainText(int length, int seed) {
     return text.left(length);
 }
 
+// Twenty addresses of the kind, so that new rows find one no row has: a stem and a last part from 1 (the
+// last part's form written as Qt's %1 of the count).
 std::vector<QString> AddressTexts(uint8_t kind) {
+    const auto series = [](const QString& stem, int width, int base) {
+        std::vector<QString> texts;
+        for (int k = 1; k <= 20; ++k) {
+            texts.push_back(stem + QStringLiteral("%1").arg(k + 2, width, base, QLatin1Char('0')).toUpper());
+        }
+        return texts;
+    };
     switch (kind) {
     case VkEditConstraintSpec::IPv4:
-        return {QStringLiteral("10.1.2.3"), QStringLiteral("10.1.2.4"), QStringLiteral("10.1.2.5")};
+        return series(QStringLiteral("10.1.2."), 0, 10);
     case VkEditConstraintSpec::MulticastIPv4:
-        return {QStringLiteral("239.1.2.3"), QStringLiteral("239.1.2.4"), QStringLiteral("239.1.2.5")};
+        return series(QStringLiteral("239.1.2."), 0, 10);
     case VkEditConstraintSpec::IPv6:
-        return {QStringLiteral("20010DB8000000000000000000000001"),
-                QStringLiteral("20010DB8000000000000000000000002"),
-                QStringLiteral("20010DB8000000000000000000000003")};
+        return series(QStringLiteral("20010DB80000000000000000000000"), 2, 16);
     case VkEditConstraintSpec::MulticastIPv6:
-        return {QStringLiteral("FF050000000000000000000000000101"),
-                QStringLiteral("FF050000000000000000000000000102"),
-                QStringLiteral("FF050000000000000000000000000103")};
+        return series(QStringLiteral("FF0500000000000000000000000001"), 2, 16);
     case VkEditConstraintSpec::Mac:
     case VkEditConstraintSpec::UnicastMac:
-        return {QStringLiteral("02AABBCC0001"), QStringLiteral("02AABBCC0002"),
-                QStringLiteral("02AABBCC0003")};
+        return series(QStringLiteral("02AABBCC00"), 2, 16);
     case VkEditConstraintSpec::MulticastMac:
-        return {QStringLiteral("01005E0A0B01"), QStringLiteral("01005E0A0B02"),
-                QStringLiteral("01005E0A0B03")};
+        return series(QStringLiteral("01005E0A0B"), 2, 16);
     default:
         return {};
     }
@@ -264,7 +274,11 @@ std::vector<QString> SyntaxTexts(const EditTarget& target, const QString& curren
         if (FixedLength(target)) {
             length = max;
         }
-        return {PlainText(length, 1), PlainText(length, 2), PlainText(length, 3)};
+        std::vector<QString> texts;
+        for (int seed = 1; seed <= 20; ++seed) {
+            texts.push_back(PlainText(length, seed));
+        }
+        return texts;
     }
     }
 }
@@ -279,7 +293,7 @@ std::vector<QString> CandidateTexts(const EditTarget& target, const QString& cur
                       ((!target.Rule || target.Rule->TypeLetter == 's') &&
                        (target.Syntax == VkSyntax::ipaddress || target.Syntax == VkSyntax::inetaddress) &&
                        !(target.Rule && target.Rule->AddressKind != VkEditConstraintSpec::NoAddress));
-    if (ipv4 && IsMaskLabel(target.Label)) {
+    if ((ipv4 || target.Mask) && (target.Mask || IsMaskLabel(target.Label))) {
         return {QStringLiteral("255.255.255.0"), QStringLiteral("255.255.0.0"), QStringLiteral("255.0.0.0")};
     }
     if (target.Rule && target.Rule->AddressKind != VkEditConstraintSpec::NoAddress) {

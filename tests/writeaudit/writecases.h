@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QString>
@@ -40,6 +41,10 @@ struct EditTarget {
     std::optional<VkEditConstraintSpec> Rule;
     // The edit shows its texts in Shift_JIS (character set 128).
     bool ShiftJis = false;
+    // What the rule's check function takes, where it is one of the library's validators: a subnet mask,
+    // or numbers of a range (besides 0).
+    bool Mask = false;
+    std::optional<std::pair<int64_t, int64_t>> CheckedRange;
 };
 
 EditTarget TargetOf(const VkSNMPVar& var, const VkEditConstraintSpec* rule, bool shiftJis);

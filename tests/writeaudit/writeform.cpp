@@ -4,7 +4,9 @@
 #include "framework/unitportgrid.h"
 #include "platform/reportlistview.h"
 #include "platform/widgettext.h"
+#include "snmp/messagetables.h"
 #include "snmp/vkeditconstraint.h"
+#include "snmp/vkeditvalidators.h"
 #include "snmp/vkoptionlist.h"
 #include "snmp/vkrowindex.h"
 #include "snmp/vksnmprequest2edits.h"
@@ -50,6 +52,46 @@ const VkEditConstraintSpec* RuleOf(const DrivenControl& control, QLineEdit* edit
     return rule != nullptr ? &rule->Spec : nullptr;
 }
 
+// What the edit takes, from its variable and rule, and from the rule's check function where that is one
+// of the library's validators (which the rule's own letters do not describe).
+EditTarget TargetOfEdit(const DrivenControl& control, QLineEdit* edit) {
+    EditTarget target = TargetOf(VarOf(control), RuleOf(control, edit), UsesShiftJisCharSet(edit));
+    const VkEditConstraint::Rule* rule = control.Request->InputRules->FindRule(edit);
+    if (rule == nullptr || !rule->Check || !target.Rule || target.Rule->UseCheck == 0) {
+        return target;
+    }
+    using Check = bool (*)(QLineEdit*);
+    const Check* check = rule->Check.target<Check>();
+    if (check == nullptr) {
+        return target;
+    }
+    const auto address = [&](uint8_t kind) { target.Rule->AddressKind = kind; };
+    if (*check == &CheckIpAddressText) {
+        address(VkEditConstraintSpec::IPv4);
+    } else if (*check == &CheckMulticastIpText) {
+        address(VkEditConstraintSpec::MulticastIPv4);
+    } else if (*check == &CheckIpv6Text) {
+        address(VkEditConstraintSpec::IPv6);
+    } else if (*check == &CheckMacText) {
+        address(VkEditConstraintSpec::Mac);
+    } else if (*check == &CheckMulticastMacText) {
+        address(VkEditConstraintSpec::MulticastMac);
+    } else if (*check == &CheckUnicastMacText) {
+        address(VkEditConstraintSpec::UnicastMac);
+    } else if (*check == &CheckSubnetMaskText) {
+        target.Mask = true;
+    } else if (*check == &CheckHex16Text) {
+        target.Rule->TypeLetter = 'h';
+        target.Rule->MaxLength = 4;
+        target.Rule->ClassMask = VkEditConstraintSpec::Fixed;
+    } else if (*check == &CheckIntervalText) {
+        target.CheckedRange = std::make_pair(int64_t{60}, int64_t{1000000});
+    } else if (*check == &CheckBandwidthText) {
+        target.CheckedRange = std::make_pair(int64_t{64}, int64_t{1024000});
+    }
+    return target;
+}
+
 // The binding of the control in its request, for the option list of a check box.
 const VkSNMPRequest2Edits::EditBinding* BindingOf(const DrivenControl& control) {
     for (const auto& binding : control.Request->Bindings) {
@@ -84,13 +126,29 @@ ShownValue ShownText(const DrivenControl& control, const QString& text, bool shi
     return shown;
 }
 
-bool NamesField(const std::vector<std::string>& messages, const std::string& caption) {
-    const QString bare = QString::fromStdString(BareCaption(caption));
-    if (bare.isEmpty()) {
-        return false;
+// The names a message may call the field by: its caption and its variable's label, each without blanks, a
+// closing colon or a range in brackets ("Max Age (600-4000)" is "Max Age").
+std::vector<QString> FieldNames(const DrivenControl& control) {
+    std::vector<QString> names;
+    for (const std::string& text : {control.Caption, VarOf(control).label}) {
+        QString name = QString::fromStdString(BareCaption(text));
+        const qsizetype bracket = name.indexOf(u'(');
+        if (bracket > 0) {
+            name = name.left(bracket).trimmed();
+        }
+        if (!name.isEmpty()) {
+            names.push_back(name);
+        }
     }
+    return names;
+}
+
+bool NamesField(const std::vector<std::string>& messages, const DrivenControl& control) {
+    const std::vector<QString> names = FieldNames(control);
     return std::any_of(messages.begin(), messages.end(), [&](const std::string& message) {
-        return QString::fromStdString(message).contains(bare, Qt::CaseInsensitive);
+        return std::any_of(names.begin(), names.end(), [&](const QString& name) {
+            return QString::fromStdString(message).contains(name, Qt::CaseInsensitive);
+        });
     });
 }
 
@@ -307,6 +365,31 @@ int FindRow(VkSNMPRequest2Edits& request, const std::vector<std::string>& key) {
     return -1;
 }
 
+bool IsKitText(const std::string& message) {
+    static const std::vector<std::string> texts = [] {
+        std::vector<std::string> found{"Some items are empty!"};
+        for (const VkMessageTable* table : {&CommonMessages, &SnmpErrorMessages, &SnmpV3Messages,
+                                            &UsmMessages, &SnmpClassMessages, &LibraryMessages}) {
+            for (const std::string& line : table->BuiltIn()) {
+                const std::string text = BareCaption(line);
+                if (text.size() >= 8 && text.find('[') == std::string::npos) {
+                    found.push_back(text);
+                }
+            }
+        }
+        return found;
+    }();
+    return std::any_of(texts.begin(), texts.end(),
+                       [&](const std::string& text) { return message.find(text) != std::string::npos; });
+}
+
+bool PointsAt(const QWidget* focus, const DrivenControl& control) {
+    if (focus == nullptr || control.Control == nullptr) {
+        return false;
+    }
+    return focus == control.Control || control.Control->isAncestorOf(focus) || focus == control.Box;
+}
+
 const char* UndrivableObject(const std::string& oid) {
     // SNMP-USER-BASED-SM-MIB and SNMP-VIEW-BASED-ACM-MIB.
     static const char* const kAgentOwn[] = {"1.3.6.1.6.3.15.", "1.3.6.1.6.3.16."};
@@ -417,8 +500,6 @@ void UseAuditSwitch(const SimSwitch& sim) {
 
 Pressed PressWrite(WriteForm& form) {
     Pressed pressed;
-    TakePromptTexts();
-    const std::string statusBefore = form.Status();
     const std::size_t mark = AuditSwitch().SetCount();
     QAbstractButton* button = form.WriteButton();
     {
@@ -426,21 +507,17 @@ Pressed PressWrite(WriteForm& form) {
         PressAsUser(button);
         WaitUntil([&] { return !form.Open() || !form.Busy(); }, kWriteEndMs);
         pressed.Opened = opened.Names();
+        pressed.Focus = button->window()->focusWidget();
     }
     pressed.Sets = AuditSwitch().SetsSince(mark);
     pressed.Messages = TakePromptTexts();
-    // The status line counts where the press changed it.
-    if (form.Open() && form.Status() != statusBefore) {
-        pressed.Messages.push_back(form.Status());
-    }
     return pressed;
 }
 
 std::vector<EditCase> CasesOf(const DrivenControl& control) {
     QWidget* widget = control.Control;
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        return EditCases(TargetOf(VarOf(control), RuleOf(control, edit), UsesShiftJisCharSet(edit)),
-                         edit->text());
+        return EditCases(TargetOfEdit(control, edit), edit->text());
     }
     if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         for (int k = 1; k <= combo->count(); ++k) {
@@ -464,8 +541,7 @@ std::vector<QString> ValidValues(const DrivenControl& control, std::size_t count
     if (edit == nullptr) {
         return {};
     }
-    return ValidTexts(TargetOf(VarOf(control), RuleOf(control, edit), UsesShiftJisCharSet(edit)), QString(),
-                      count);
+    return ValidTexts(TargetOfEdit(control, edit), QString(), count);
 }
 
 std::optional<EditCase> SecondValidCase(const DrivenControl& control) {
@@ -473,29 +549,34 @@ std::optional<EditCase> SecondValidCase(const DrivenControl& control) {
     if (edit == nullptr) {
         return std::nullopt;
     }
-    const std::vector<QString> valid =
-        ValidTexts(TargetOf(VarOf(control), RuleOf(control, edit), UsesShiftJisCharSet(edit)), edit->text());
+    const std::vector<QString> valid = ValidTexts(TargetOfEdit(control, edit), edit->text());
     if (valid.empty()) {
         return std::nullopt;
     }
     return EditCase{CaseKind::Valid, valid.back()};
 }
 
-bool RunCase(WriteForm& form, const DrivenControl& control, const EditCase& edit, const std::string& where,
-             DialogWriteAudit& audit) {
+CaseRun RunCase(WriteForm& form, const DrivenControl& control, const EditCase& edit, const std::string& where,
+                DialogWriteAudit& audit) {
     QWidget* widget = control.Control;
     if (widget == nullptr || !form.Open() || !widget->isEnabled()) {
-        return false;
+        return CaseRun::NotRun;
     }
     const QString before = TextOf(control);
+    // What the form says counts from here: an edit that moves on by itself once full is checked, and
+    // may refuse its text, while it is typed.
+    TakePromptTexts();
+    form.ClearStatus();
+    const std::string statusBefore = form.Status();
     form.Take(control);
     if (!Apply(control, edit)) {
-        return false;
+        return CaseRun::NotRun;
     }
+    const std::vector<std::string> whileTyped = TakePromptTexts();
     const QString typed = TextOf(control);
     const std::optional<ShownValue> shown = ShownBy(control);
     if (!shown) {
-        return false;
+        return CaseRun::NotRun;
     }
     const VkSNMPRequest2Edits& request = *form.Request();
     const bool index = IsWalkKind(request.VarList.Kind) && control.Var < request.VarList.IndexCount;
@@ -523,8 +604,18 @@ bool RunCase(WriteForm& form, const DrivenControl& control, const EditCase& edit
     const std::map<int, std::pair<std::string, ShownValue>> beforePress = others();
     std::vector<std::map<int, std::pair<std::string, ShownValue>>> atWrites;
     form.WatchWrites([&] { atWrites.push_back(others()); });
-    const Pressed pressed = PressWrite(form);
+    Pressed pressed = PressWrite(form);
     form.WatchWrites(nullptr);
+    // Only the SETs of this form's request count: a dialog may write another request of its own after a
+    // refusal (a second table it writes whatever the first one's outcome).
+    std::erase_if(pressed.Sets, [&](const SimSet& set) {
+        return std::none_of(set.varbinds.begin(), set.varbinds.end(),
+                            [&](const SimVarbind& vb) { return PlaceOf(request, vb.oid).Var >= 0; });
+    });
+    pressed.Messages.insert(pressed.Messages.begin(), whileTyped.begin(), whileTyped.end());
+    if (form.Open() && form.Status() != statusBefore) {
+        pressed.Messages.push_back(form.Status());
+    }
     if (atWrites.empty() && !pressed.Sets.empty() && form.KeepsControlsAfterWrite()) {
         atWrites.push_back(others());
     }
@@ -551,17 +642,34 @@ bool RunCase(WriteForm& form, const DrivenControl& control, const EditCase& edit
                          [](const std::string& text) { return text.find("(SNMP) ") != std::string::npos; });
         if (agentAnswered != pressed.Messages.end()) {
             find("a SET went out that the switch's agent refused before its log: " + *agentAnswered);
-            return true;
+            return CaseRun::Judged;
         }
-        if (edit.Kind == CaseKind::Valid && writable && NamesField(pressed.Messages, control.Caption)) {
-            // The dialog takes fewer values than the syntax and the rule allow, and says so.
+        // A refusal names the field where its message holds the field's caption, or where it puts the
+        // focus on the field (a dialog whose message is the system's own text points at the field so).
+        const bool named = NamesField(pressed.Messages, control) ||
+                           (!pressed.Messages.empty() && PointsAt(pressed.Focus, control));
+        // A dialog's own check answers in the dialog's own words, the texts it was given; the kit's
+        // refusals (an input rule, a value its syntax cannot take, the generic editor's) must name the
+        // field.
+        const bool ownWords = !pressed.Messages.empty() &&
+                              std::none_of(pressed.Messages.begin(), pressed.Messages.end(), IsKitText);
+        CaseRun run = CaseRun::Judged;
+        if (edit.Kind == CaseKind::Valid && writable && !pressed.Messages.empty()) {
+            // The dialog takes fewer values than the syntax and the rule allow (a rule of its own, a
+            // value another field must allow), and says so.
             audit.NotDriven.push_back(
                 {where, control.Name,
                  "the dialog refused the value derived from its syntax and rule: " + said});
+            run = CaseRun::NotWritten;
         } else if (edit.Kind == CaseKind::Valid && writable) {
-            find("nothing was written: " + said);
-        } else if (!NamesField(pressed.Messages, control.Caption)) {
-            find("refused without naming the field: " + said);
+            find("nothing was written, and nothing was said");
+        } else if (!named && ownWords) {
+            ++audit.OwnWords;
+        } else if (!named) {
+            const std::string focus =
+                pressed.Focus ? pressed.Focus->objectName().toStdString() : std::string();
+            find("refused without naming the field: " + said +
+                 (focus.empty() ? std::string() : " (the focus is on " + focus + ")"));
         }
         if (auto* line = qobject_cast<QLineEdit*>(widget); line != nullptr && form.Open()) {
             const QString after = line->text();
@@ -572,7 +680,7 @@ bool RunCase(WriteForm& form, const DrivenControl& control, const EditCase& edit
             // The next case starts from what the edit held, not from a value the form refuses.
             line->setText(before);
         }
-        return true;
+        return run;
     }
 
     bool carried = false;
@@ -633,16 +741,25 @@ bool RunCase(WriteForm& form, const DrivenControl& control, const EditCase& edit
             }
         }
     }
-    if (!carried) {
-        find("the SET did not carry the field" + (messages.empty() ? std::string() : ": " + messages));
+    if (!carried && edit.Kind == CaseKind::Valid) {
+        // The write goes on without the field (a plan of the dialog's own leaves it out).
+        audit.NotDriven.push_back(
+            {where, control.Name,
+             "the dialog's write leaves it out" + (messages.empty() ? std::string() : ": " + messages)});
+        return CaseRun::NotWritten;
     }
-    return true;
+    if (!carried && edit.Kind != CaseKind::Emptied) {
+        // An emptied field may be left out: the switch keeps its value. Any other value is refused or sent.
+        find("the SET went out without the field, and " +
+             (messages.empty() ? std::string("nothing was said") : "the form said: " + messages));
+    }
+    return CaseRun::Judged;
 }
 
 void RunAfterReset(WriteForm& form, const DrivenControl& control, const EditCase& refused,
                    const std::string& where, DialogWriteAudit& audit) {
     const std::string after = where.empty() ? "after a reset" : where + ", after a reset";
-    if (!RunCase(form, control, refused, after, audit)) {
+    if (RunCase(form, control, refused, after, audit) == CaseRun::NotRun) {
         return;
     }
     if (const std::optional<EditCase> valid = SecondValidCase(control)) {

@@ -59,8 +59,9 @@ public:
     virtual QAbstractButton* WriteButton() const = 0;
     // Whether a read or a write of the form is under way.
     virtual bool Busy() const = 0;
-    // The form's status line.
+    // The form's status line, and its emptying before a case (so that a message the case repeats counts).
     virtual std::string Status() const = 0;
+    virtual void ClearStatus() = 0;
     // The OID suffix of the row the write addresses ("0" for scalars); none where the audit cannot tell.
     virtual std::optional<std::string> Suffix() const = 0;
     // The controls bound to the variables of the request, to judge every varbind a SET carries.
@@ -100,6 +101,9 @@ struct DialogWriteAudit {
     int Controls = 0;
     int Cases = 0;
     int Sets = 0;
+    // Refusals by a dialog's own checks, in its own words (the texts the dialog was given), that name
+    // the field neither in their text nor by the focus.
+    int OwnWords = 0;
 };
 
 // The switch whose SET log the audit reads.
@@ -111,15 +115,21 @@ struct Pressed {
     std::vector<SimSet> Sets;
     std::vector<std::string> Messages;
     std::vector<std::string> Opened;
+    // The control that has the keyboard focus afterwards: where a refusal points the user.
+    QPointer<QWidget> Focus;
 };
 Pressed PressWrite(WriteForm& form);
 
 // One case on a control: sets the value (types the text, picks the item, toggles the box or the port),
 // makes the control take part, presses the form's write button, and judges what the switch received
-// against what the control showed. `where` names the form in findings. Returns false when the case could
-// not be run on the control (nothing was written or judged).
-bool RunCase(WriteForm& form, const DrivenControl& control, const EditCase& edit, const std::string& where,
-             DialogWriteAudit& audit);
+// against what the control showed. `where` names the form in findings.
+enum class CaseRun {
+    NotRun,     // the control did not take the value: nothing was pressed
+    Judged,     // pressed and judged
+    NotWritten, // a valid value the form did not write (noted as not driven): the control's cases end
+};
+CaseRun RunCase(WriteForm& form, const DrivenControl& control, const EditCase& edit, const std::string& where,
+                DialogWriteAudit& audit);
 
 // The cases of a control: of an edit, from its syntax and rule (writecases.h); of a combo box, another
 // item; of a check box, the other state; of port boxes, another port ticked or unticked.
@@ -136,6 +146,13 @@ std::optional<EditCase> SecondValidCase(const DrivenControl& control);
 // a case of the control that is to be refused.
 void RunAfterReset(WriteForm& form, const DrivenControl& control, const EditCase& refused,
                    const std::string& where, DialogWriteAudit& audit);
+
+// Whether a message holds a text of the library's tables or the generic editor's: a refusal of the kit,
+// not one a dialog words itself.
+bool IsKitText(const std::string& message);
+
+// Whether the focus is on the control (or within it, or on its box).
+bool PointsAt(const QWidget* focus, const DrivenControl& control);
 
 // Why the audit never writes an object, or null for the objects it writes: the simulated switch's agent
 // answers its user and view tables itself, so that a SET of them never reaches the switch's log, and a
