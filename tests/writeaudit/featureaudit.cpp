@@ -438,7 +438,13 @@ private:
                 return;
             }
             FeatureWrite write(form_, request, window, writer, suffix);
-            const CaseRun run = RunCase(write, control, edit, where, audit_);
+            CaseRun run = RunCase(write, control, edit, where, audit_);
+            if (run == CaseRun::NotWritten && mend && !audit_.NotDriven.empty() &&
+                mend(audit_.NotDriven.back().Why) && prepare() && OpenForInput(field.Control)) {
+                // The dialog asked for something of another field: once more with it given.
+                audit_.NotDriven.pop_back();
+                run = RunCase(write, control, edit, where, audit_);
+            }
             if (run == CaseRun::NotRun) {
                 NoteUndriven(where, control.Name, "the control did not take the value");
             }
@@ -571,7 +577,7 @@ private:
         const auto afterReset = [&](const FeatureRequest::BoundField& field) {
             const DrivenControl control = FieldControl(request, field);
             const std::optional<EditCase> refused =
-                control.Kind == ControlKind::Edit ? RefusedOf(CasesOf(control)) : std::nullopt;
+                control.Kind == ControlKind::Edit ? RefusedCase(CasesOf(control)) : std::nullopt;
             if (addWriter == nullptr || !refused || unwritten_.count(field.Control.data()) > 0 ||
                 !SelectRow(request, key, true)) {
                 return;
@@ -663,18 +669,6 @@ private:
         return fresh;
     }
 
-    static std::optional<EditCase> RefusedOf(const std::vector<EditCase>& cases) {
-        for (CaseKind kind :
-             {CaseKind::OutOfRange, CaseKind::TooShort, CaseKind::TooLong, CaseKind::Unencodable}) {
-            for (const EditCase& edit : cases) {
-                if (edit.Kind == kind) {
-                    return edit;
-                }
-            }
-        }
-        return std::nullopt;
-    }
-
     // Gives the index fields (but `except`) values no row of the list has, so that a new row is new.
     void FreshIndex(FeatureRequest& request, const std::vector<FeatureRequest::BoundField>& fields,
                     const QWidget* except) {
@@ -748,7 +742,7 @@ private:
                 unwritten_.count(field.Control.data()) > 0) {
                 continue;
             }
-            if (const std::optional<EditCase> refused = RefusedOf(CasesOf(control))) {
+            if (const std::optional<EditCase> refused = RefusedCase(CasesOf(control))) {
                 form_.Refresh();
                 Idle();
                 FeatureWrite write(form_, request, &form_, writer, scalarSuffix);
@@ -776,7 +770,6 @@ private:
         if (fields.empty()) {
             return;
         }
-        QPointer<TFeatureForm> host(&form_);
         const bool hasRows = request->ListView && request->ListView->ItemCount() > 0;
         std::optional<std::vector<std::string>> key;
         if (hasRows) {
@@ -788,45 +781,17 @@ private:
         if (key) {
             const std::optional<std::string> suffix = IndexSuffix(request->VarList, *key);
             for (const FeatureRequest::BoundField& field : fields) {
-                const DrivenControl control = FieldControl(*request, field);
-                const std::vector<EditCase> cases = CasesOf(control);
-                std::size_t next = 0;
-                while (next < cases.size() && host) {
-                    if (!SelectRow(*request, *key)) {
-                        break;
-                    }
-                    bool ran = false;
-                    ModalWatch watch(
-                        [&](QDialog*) {
-                            if (!rowShown) {
-                                rowShown.emplace(&sub);
-                            }
-                            if (!OpenForInput(field.Control)) {
-                                next = cases.size();
-                                return;
-                            }
-                            if (next == 0) {
-                                ++audit_.Controls;
-                                driven.insert(field.Var);
-                            }
-                            FeatureWrite write(form_, *request, &sub, sub.SetButton,
-                                               [suffix] { return suffix; });
-                            while (next < cases.size() && write.Open()) {
-                                if (RunCase(write, control, cases[next], where, audit_) != CaseRun::Judged) {
-                                    next = cases.size();
-                                    break;
-                                }
-                                ran = true;
-                                ++next;
-                            }
-                        },
-                        [&sub](QDialog* dialog) { return dialog == &sub; });
-                    sub.Open(false);
-                    Idle();
-                    if (!ran) {
-                        break;
-                    }
-                }
+                RunInSubDialog(
+                    sub, *request, field, CasesOf(FieldControl(*request, field)), false,
+                    [&] {
+                        if (!rowShown) {
+                            rowShown.emplace(&sub);
+                        }
+                        if (OpenForInput(field.Control)) {
+                            driven.insert(field.Var);
+                        }
+                    },
+                    [suffix] { return suffix; }, where, [&] { return SelectRow(*request, *key); });
             }
         }
         if (!rowShown) {
@@ -835,47 +800,62 @@ private:
                                  : "the table has no row to start a new one from");
             return;
         }
-        // Adding: the row's values again, each index field driven.
-        const auto addSuffix = [request] { return NewRowSuffix(*request); };
+        // Adding: the row's values again, each index field driven; a valid value makes a row, so the
+        // wrong ones come first.
         for (const FeatureRequest::BoundField& field : fields) {
             if (field.Var >= request->VarList.IndexCount && driven.count(field.Var) > 0) {
                 continue;
             }
-            const DrivenControl control = FieldControl(*request, field);
-            std::vector<EditCase> cases = CasesOf(control);
+            std::vector<EditCase> cases = CasesOf(FieldControl(*request, field));
             std::stable_partition(cases.begin(), cases.end(),
                                   [](const EditCase& e) { return e.Kind != CaseKind::Valid; });
-            std::size_t next = 0;
-            while (next < cases.size() && host) {
-                bool ran = false;
-                ModalWatch watch(
-                    [&](QDialog*) {
-                        rowShown->Restore({field.Control}, [this](QLineEdit* edit) { Accept(edit); });
-                        FreshIndex(*request, fields, field.Control);
-                        if (!OpenForInput(field.Control)) {
+            RunInSubDialog(
+                sub, *request, field, cases, true,
+                [&] {
+                    rowShown->Restore({field.Control}, [this](QLineEdit* edit) { Accept(edit); });
+                    FreshIndex(*request, fields, field.Control);
+                },
+                [request] { return NewRowSuffix(*request); }, where + " (adding)", [] { return true; });
+        }
+    }
+
+    // Runs a field's cases in the sub-dialog, opened for adding or editing as often as its writes close
+    // it: `before` opens the way to it (selects the row), `prepare` runs as it opens.
+    void RunInSubDialog(TFeatureSubDialog& sub, FeatureRequest& request,
+                        const FeatureRequest::BoundField& field, const std::vector<EditCase>& cases,
+                        bool adding, const std::function<void()>& prepare,
+                        const std::function<std::optional<std::string>()>& suffix, const std::string& where,
+                        const std::function<bool()>& before) {
+        QPointer<TFeatureForm> host(&form_);
+        const DrivenControl control = FieldControl(request, field);
+        std::size_t next = 0;
+        while (next < cases.size() && host && before()) {
+            bool ran = false;
+            ModalWatch watch(
+                [&](QDialog*) {
+                    prepare();
+                    if (!OpenForInput(field.Control)) {
+                        next = cases.size();
+                        return;
+                    }
+                    if (counted_.insert(field.Control.data()).second) {
+                        ++audit_.Controls;
+                    }
+                    FeatureWrite write(form_, request, &sub, sub.SetButton, suffix);
+                    while (next < cases.size() && write.Open()) {
+                        if (RunCase(write, control, cases[next], where, audit_) != CaseRun::Judged) {
                             next = cases.size();
-                            return;
+                            break;
                         }
-                        if (next == 0) {
-                            ++audit_.Controls;
-                        }
-                        FeatureWrite write(form_, *request, &sub, sub.SetButton, addSuffix);
-                        while (next < cases.size() && write.Open()) {
-                            if (RunCase(write, control, cases[next], where + " (adding)", audit_) !=
-                                CaseRun::Judged) {
-                                next = cases.size();
-                                break;
-                            }
-                            ran = true;
-                            ++next;
-                        }
-                    },
-                    [&sub](QDialog* dialog) { return dialog == &sub; });
-                sub.Open(true);
-                Idle();
-                if (!ran) {
-                    break;
-                }
+                        ran = true;
+                        ++next;
+                    }
+                },
+                [&sub](QDialog* dialog) { return dialog == &sub; });
+            sub.Open(adding);
+            Idle();
+            if (!ran) {
+                break;
             }
         }
     }

@@ -119,19 +119,6 @@ const char* UndrivableReason(const VkSNMPVar& var) {
     return UndrivableObject(var.oid);
 }
 
-// The case of a control that a write must refuse, for the sequence after a reset.
-std::optional<EditCase> RefusedCase(const std::vector<EditCase>& cases) {
-    for (CaseKind kind :
-         {CaseKind::OutOfRange, CaseKind::TooShort, CaseKind::TooLong, CaseKind::Unencodable}) {
-        for (const EditCase& edit : cases) {
-            if (edit.Kind == kind) {
-                return edit;
-            }
-        }
-    }
-    return std::nullopt;
-}
-
 // A control's cases, worked through over as many openings of its form as its writes need.
 struct PendingControl {
     int Row = -1;

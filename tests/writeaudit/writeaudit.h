@@ -12,9 +12,23 @@ struct CommandHost;
 // a variable that one of the dialog's write buttons sends, another valid value of its syntax and input
 // rule, then values too short, too long, out of range, emptied and holding a character the switch's
 // strings cannot carry, then a reset, a refused value and a valid one; each written through the
-// dialog's write button and judged against the SETs the switch logged. The generic views (an editor's
-// rows, a list's Edit and Add dialogs) and the feature dialogs (their fields, row actions, sub-dialogs
-// and write buttons) are driven; the others are listed as not driven, with why.
+// dialog's write button, pressed as a user presses it, and judged against the SETs the switch logged.
+// The generic views (an editor's rows, a list's Edit and Add dialogs) and the feature dialogs (their
+// fields in row and Add mode through the kit's row actions or the dialog's own write buttons, their
+// sub-dialogs) are driven; the others are listed as not driven, with why.
+//
+// What is judged (writeform.h):
+// - a SET carries the control's variable exactly as the control showed it when the write read it, as
+//   the variable's syntax converts it, at the row the selection or the index fields name; every other
+//   varbind holds what its own control shows;
+// - a value the syntax cannot hold as shown (a width of its own, a character outside the switch's
+//   strings, a number beyond its type) is never written: it is refused before any SET, and a refusal of
+//   the kit (an input rule, a value check, the generic editor) names the field by its caption or puts
+//   the focus on it; a dialog's own check answers in the texts it was given (counted apart);
+// - after a refusal the edit holds what was typed or what it held when the user entered it, never an
+//   earlier row's value; an emptied field may also be left out of the SET (the switch keeps its value);
+// - a valid value a dialog refuses for a rule of its own, or leaves out of its write, is listed as not
+//   driven with the dialog's answer, and that control's other cases are not run.
 
 // The dialogs of the catalogue the audit of one process covers: with `shard` of `shards`, every
 // `shards`-th dialog from position `shard`; for the 52-port switch (`perModelOnly`), the generic views

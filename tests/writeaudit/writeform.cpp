@@ -27,6 +27,7 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -56,6 +57,16 @@ const VkEditConstraintSpec* RuleOf(const DrivenControl& control, QLineEdit* edit
 // of the library's validators (which the rule's own letters do not describe).
 EditTarget TargetOfEdit(const DrivenControl& control, QLineEdit* edit) {
     EditTarget target = TargetOf(VarOf(control), RuleOf(control, edit), UsesShiftJisCharSet(edit));
+    // A text field that holds an address by its name takes one: an address is a text too.
+    if (target.Syntax == VkSyntax::displaystr && target.Rule && target.Rule->TypeLetter == 's' &&
+        target.Rule->AddressKind == VkEditConstraintSpec::NoAddress) {
+        const QString names = QString::fromStdString(control.Caption + " " + VarOf(control).label);
+        if (names.contains(QRegularExpression(QStringLiteral("\\bIPv6\\b")))) {
+            target.Rule->AddressKind = VkEditConstraintSpec::IPv6;
+        } else if (names.contains(QRegularExpression(QStringLiteral("\\bIP\\b")))) {
+            target.Rule->AddressKind = VkEditConstraintSpec::IPv4;
+        }
+    }
     const VkEditConstraint::Rule* rule = control.Request->InputRules->FindRule(edit);
     if (rule == nullptr || !rule->Check || !target.Rule || target.Rule->UseCheck == 0) {
         return target;
@@ -654,7 +665,11 @@ CaseRun RunCase(WriteForm& form, const DrivenControl& control, const EditCase& e
         const bool ownWords = !pressed.Messages.empty() &&
                               std::none_of(pressed.Messages.begin(), pressed.Messages.end(), IsKitText);
         CaseRun run = CaseRun::Judged;
-        if (edit.Kind == CaseKind::Valid && writable && !pressed.Messages.empty()) {
+        const bool kitRefusal = std::any_of(pressed.Messages.begin(), pressed.Messages.end(), IsKitText);
+        if (edit.Kind == CaseKind::Valid && writable && kitRefusal) {
+            // The kit refused a value of the syntax and the rule: nothing a dialog asked for.
+            find("nothing was written: " + said);
+        } else if (edit.Kind == CaseKind::Valid && writable && !pressed.Messages.empty()) {
             // The dialog takes fewer values than the syntax and the rule allow (a rule of its own, a
             // value another field must allow), and says so.
             audit.NotDriven.push_back(
@@ -754,6 +769,18 @@ CaseRun RunCase(WriteForm& form, const DrivenControl& control, const EditCase& e
              (messages.empty() ? std::string("nothing was said") : "the form said: " + messages));
     }
     return CaseRun::Judged;
+}
+
+std::optional<EditCase> RefusedCase(const std::vector<EditCase>& cases) {
+    for (CaseKind kind :
+         {CaseKind::OutOfRange, CaseKind::TooShort, CaseKind::TooLong, CaseKind::Unencodable}) {
+        for (const EditCase& edit : cases) {
+            if (edit.Kind == kind) {
+                return edit;
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 void RunAfterReset(WriteForm& form, const DrivenControl& control, const EditCase& refused,

@@ -141,6 +141,10 @@ std::vector<QString> ValidValues(const DrivenControl& control, std::size_t count
 // The valid value that follows a refused one, for the sequence after a reset; none where there is none.
 std::optional<EditCase> SecondValidCase(const DrivenControl& control);
 
+// The case of a control that a write must refuse, for the sequence after a reset: a value out of range,
+// too short or too long, or one the switch's strings cannot carry; none for a control without one.
+std::optional<EditCase> RefusedCase(const std::vector<EditCase>& cases);
+
 // A reset, a refused value and a valid one: the control's text before the refused value is what it must
 // show after the refusal (or the text refused itself); only the valid value may be written. `refused` is
 // a case of the control that is to be refused.
