@@ -4,6 +4,7 @@
 #include "platform/promptservice.h"
 #include "platform/widgettext.h"
 #include "snmp/messagetables.h"
+#include "snmp/vkeditvalidators.h"
 #include "snmp/vknumbertext.h"
 #include "snmp/vktypedvalue.h"
 #include "snmp/vkvaluetext.h"
@@ -327,7 +328,12 @@ std::optional<std::string> VkEditConstraint::RuleBreach(QLineEdit* edit) {
     }
     if (spec.UseCheck != 0 && rule->Check) {
         const CheckFunction check = rule->Check; // the check may replace the rule
-        return check(edit) ? std::nullopt : std::optional<std::string>(std::string());
+        if (check(edit)) {
+            return std::nullopt;
+        }
+        // A check that shows its own message leaves nothing to say; one that shows none is told by
+        // the form the edit takes, so that no refusal passes unseen.
+        return SilentCheckMessage(check);
     }
     return ExitCheckMessage(spec, text);
 }

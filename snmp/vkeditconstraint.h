@@ -75,7 +75,8 @@ public:
     Rule* FindRule(const QLineEdit* edit) const;
     // How the edit's text breaks its rule, judged as when the edit loses the focus but without
     // touching the edit: no value when the text keeps the rule (or the edit has none), else the
-    // message to show, empty when the rule's own check failed and showed its message itself. A write
+    // message to show (for a check function that shows no message, the form the edit takes), empty
+    // when the rule's own check failed and showed its message itself. A write
     // that takes the edit's text asks this first, so that a value never left with is refused as it
     // would be on leaving.
     std::optional<std::string> RuleBreach(QLineEdit* edit);

@@ -2,8 +2,11 @@
 
 #include "platform/promptservice.h"
 #include "platform/widgettext.h"
+#include "snmp/messagetables.h"
+#include "snmp/mibvardef.h"
 #include "snmp/vkhexform.h"
 #include "snmp/vknumbertext.h"
+#include "snmp/vktypedvalue.h"
 
 #include <algorithm>
 #include <array>
@@ -205,4 +208,36 @@ bool CheckIntervalText(QLineEdit* edit) {
 
 bool CheckBandwidthText(QLineEdit* edit) {
     return ShowUnless(IsBandwidthText(TextOf(edit)), kBandwidthMessage, edit);
+}
+
+std::string SilentCheckMessage(const std::function<bool(QLineEdit*)>& check) {
+    using Check = bool (*)(QLineEdit*);
+    const Check* function = check.target<Check>();
+    if (function == nullptr) {
+        return {};
+    }
+    struct SilentCheck {
+        Check check;
+        std::string (*message)();
+    };
+    static constexpr SilentCheck kSilentChecks[] = {
+        {&CheckMulticastIpText, [] { return CommonMessages.Line(20); }},
+        {&CheckIpv6Text, [] { return FormMessage(VkSyntax::ipv6address); }},
+        {&CheckMacText, [] { return FormMessage(VkSyntax::macaddress); }},
+        {&CheckMulticastMacText, [] { return CommonMessages.Line(24); }},
+        {&CheckUnicastMacText, [] { return CommonMessages.Line(25); }},
+        {&CheckSubnetMaskText,
+         [] {
+             return std::string(
+                 " Please enter a subnet mask of four numbers joined by dots, such as 255.255.255.0!");
+         }},
+        {&CheckHex16Text,
+         [] { return std::string(" Please enter up to four hexadecimal digits, such as 8100!"); }},
+    };
+    for (const SilentCheck& each : kSilentChecks) {
+        if (each.check == *function) {
+            return each.message();
+        }
+    }
+    return {};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <string>
 #include <string_view>
 
 class QLineEdit;
@@ -47,3 +49,9 @@ bool CheckSubnetMaskText(QLineEdit* edit);
 bool CheckHex16Text(QLineEdit* edit);
 bool CheckIntervalText(QLineEdit* edit);
 bool CheckBandwidthText(QLineEdit* edit);
+
+// What the user is told when a check function that shows no message of its own refuses a text: the
+// form the edit takes, so that the refusal says what to enter and stops the button the user pressed
+// as every other refusal does. Empty for a check that shows its own message and for a check function
+// not declared here.
+std::string SilentCheckMessage(const std::function<bool(QLineEdit*)>& check);

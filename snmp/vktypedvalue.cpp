@@ -90,8 +90,8 @@ bool SyntaxTakes(int32_t syntax, std::string_view text) {
     }
 }
 
-// What a text the syntax does not take should have been: the form of the syntax's values where it has
-// one the user can be told, else the library's value error.
+} // namespace
+
 std::string FormMessage(int32_t syntax) {
     switch (syntax) {
     case VkSyntax::ipaddress:
@@ -120,8 +120,6 @@ std::string FormMessage(int32_t syntax) {
         return " " + LibraryMessage(kValueError);
     }
 }
-
-} // namespace
 
 std::optional<std::pair<int64_t, int64_t>> StatedRange(const VkSNMPVar& var) {
     if (!IsNumberSyntax(var.syntax)) {
@@ -212,11 +210,11 @@ std::optional<std::string> WidthBreach(int32_t syntax, std::string_view text) {
 }
 
 std::optional<std::string> IndexNameBreach(const VkSNMPVar& var, std::string_view text) {
-    if (var.syntax != VkSyntax::displaystr && var.syntax != VkSyntax::octetstr) {
-        return std::nullopt;
-    }
     if (!TrimBlanks(text).empty()) {
         return std::nullopt;
+    }
+    if (var.syntax != VkSyntax::displaystr && var.syntax != VkSyntax::octetstr) {
+        return CommonMessages.Line(kEmptyValueLine);
     }
     return " A row cannot be named by an empty text or by blanks only; please enter a name!";
 }

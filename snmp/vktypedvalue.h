@@ -36,9 +36,15 @@ std::optional<std::string> TypedValueBreach(const VkSNMPVar& var, std::string_vi
 // the conversion.
 std::optional<std::string> WidthBreach(int32_t syntax, std::string_view text);
 
-// A text typed for a name that is a table's row index (a text variable) and is empty or blanks only:
-// such a name names no row the user could tell, so a new row is refused before anything is sent.
+// A text typed for a table's row index that names no row: a name (a text variable) that is empty or
+// blanks only, which names no row the user could tell, or any other index left empty, which names
+// none at all. A new row is refused so before anything is sent.
 std::optional<std::string> IndexNameBreach(const VkSNMPVar& var, std::string_view text);
+
+// What a text the syntax does not take should have been: the form of the syntax's values where it has
+// one the user can be told ("Please enter a MAC address of 12 hexadecimal digits, ..."), else the
+// library's value error. Begins with a blank, as the library's messages do.
+std::string FormMessage(int32_t syntax);
 
 // The message that names the field: its caption (blanks and a closing colon cut off), a colon and the
 // message.

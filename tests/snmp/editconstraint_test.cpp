@@ -302,6 +302,54 @@ TEST_F(EditConstraintGui, CheckFunctionDecidesAloneWithZ) {
     EXPECT_EQ(Focused(), edits[1]);
 }
 
+// A check function that shows no message of its own still refuses aloud: the form the edit takes,
+// named by the field, so that the refusal stops the button the user pressed instead of passing unseen
+// while the earlier text goes back. A check of the dialog's own that refuses silently stays silent.
+TEST_F(EditConstraintGui, ASilentCheckFunctionsRefusalSaysTheFormNamingTheField) {
+    rules->SetCaptionSource([](const QLineEdit*) { return std::string("TPID"); });
+    const struct {
+        bool (*check)(QLineEdit*);
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {CheckHex16Text, "D4B2D", " Please enter up to four hexadecimal digits, such as 8100!"},
+        {CheckIpv6Text, "ABC",
+         " Please enter an IPv6 address of 32 hexadecimal digits, such as "
+         "20010DB8000000000000000000000001!"},
+        {CheckMacText, "00112233445566",
+         " Please enter a MAC address of 12 hexadecimal digits, such as "
+         "00AABBCCDDEE!"},
+        {CheckSubnetMaskText, "255.0.255.0",
+         " Please enter a subnet mask of four numbers joined by dots, such as 255.255.255.0!"},
+        {CheckMulticastIpText, "10.1.1.1", " Please enter a valid multicast IP address!"},
+    };
+    for (const auto& c : cases) {
+        rules->AttachChecked("%s{Z}", edits[0], c.check);
+        edits[0]->clear();
+        TestPrompt().shown.clear();
+        Focus(edits[0]);
+        Type(edits[0], c.typed);
+        Leave();
+        EXPECT_EQ(Shown(), std::vector<QString>{QStringLiteral("TPID:") + QString::fromLatin1(c.message)})
+            << c.typed;
+        EXPECT_EQ(edits[0]->text(), QString()) << c.typed;
+        EXPECT_EQ(Focused(), edits[0]) << c.typed;
+        // The write's own check of the text says the same, and keeps what was typed.
+        edits[0]->setText(QString::fromLatin1(c.typed));
+        EXPECT_EQ(rules->RuleBreach(edits[0]), std::optional<std::string>(c.message)) << c.typed;
+    }
+
+    rules->AttachChecked("%s{Z}", edits[0], [](QLineEdit*) { return false; });
+    edits[0]->clear();
+    TestPrompt().shown.clear();
+    Focus(edits[0]);
+    Type(edits[0], "x");
+    Leave();
+    EXPECT_TRUE(Shown().empty());
+    edits[0]->setText(QStringLiteral("x"));
+    EXPECT_EQ(rules->RuleBreach(edits[0]), std::optional<std::string>(std::string()));
+}
+
 TEST_F(EditConstraintGui, PlaceholdersAndProgramValuesNeverTrapTheFocus) {
     rules->Attach("%i{n1x10}", edits[0]);
     rules->Attach("%i{n1x10}", edits[1]);

@@ -1,3 +1,4 @@
+#include "snmp/messagetables.h"
 #include "snmp/vkdatetimeserial.h"
 #include "snmp/vkhexform.h"
 #include "snmp/vkoptionlist.h"
@@ -591,7 +592,10 @@ TEST(TypedValue, IndexNamesOfBlanksOnlyAreRefused) {
             << '"' << text << '"';
     }
     EXPECT_EQ(IndexNameBreach(Typed("Name", VkSyntax::displaystr), " a "), std::nullopt);
-    EXPECT_EQ(IndexNameBreach(Typed("Index", VkSyntax::integer), ""), std::nullopt);
+    // Any other index left empty names no row at all.
+    EXPECT_EQ(IndexNameBreach(Typed("Index", VkSyntax::integer), ""), CommonMessages.Line(3));
+    EXPECT_EQ(IndexNameBreach(Typed("Subtree", VkSyntax::objectid), " "), CommonMessages.Line(3));
+    EXPECT_EQ(IndexNameBreach(Typed("Subtree", VkSyntax::objectid), "1.3.6"), std::nullopt);
 }
 
 TEST(TypedValue, TheMessageNamesTheField) {
