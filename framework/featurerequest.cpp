@@ -406,16 +406,10 @@ bool FeatureRequest::CheckEdits(const std::vector<int>& sent, bool values) {
         }
         const bool index = IsWalkKind(VarList.Kind) && written.Var < VarList.IndexCount;
         const bool typed = values && written.Typed && !(rowIndex && index);
-        if (!CheckWrittenEdit(edit, written.Var, typed)) {
-            return false;
-        }
         // A name typed for a new row's index must name it.
-        if (typed && index) {
-            if (const std::optional<std::string> breach =
-                    IndexNameBreach(VarList.Item(written.Var), FromWidgetText(edit->text(), edit))) {
-                InputRules->Refuse(edit, ToWidgetText(FieldMessage(CaptionOf(written.Var), *breach)), false);
-                return false;
-            }
+        if (!(typed && index ? CheckWrittenIndexEdit(edit, written.Var)
+                             : CheckWrittenEdit(edit, written.Var, typed))) {
+            return false;
         }
     }
     return true;

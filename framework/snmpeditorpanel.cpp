@@ -78,7 +78,9 @@ bool TSNMPEditorPanel::TickedRowsKeepTheirRules() {
             !edit->isVisibleTo(window())) {
             continue;
         }
-        if (!Request->CheckWrittenEdit(edit, i, true)) {
+        // An index row the user can type into names a new row (an Add dialog): it must name one.
+        const bool index = i < Request->VarList.IndexCount;
+        if (!(index ? Request->CheckWrittenIndexEdit(edit, i) : Request->CheckWrittenEdit(edit, i, true))) {
             return false;
         }
     }

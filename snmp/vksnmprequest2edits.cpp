@@ -48,6 +48,14 @@ bool GivesWholeValue(const VkSNMPRequest2Edits::EditBinding& binding, const VkSN
            (binding.Offset == 0 && binding.Syntax == var.syntax && binding.BitPositions.empty());
 }
 
+// A syntax whose values are octets of any number, none included: its empty value is the empty text,
+// as a read shows it. "(NULL)", the text of no octets elsewhere, would be written as a NULL binding,
+// which no agent takes for an octet string.
+bool EmptyOctetsAreAValue(int32_t syntax) {
+    return syntax == VkSyntax::octetstr || syntax == VkSyntax::bitstr || syntax == VkSyntax::opaque ||
+           syntax == VkSyntax::bitlist;
+}
+
 // "Boot Image: The switch's texts cannot hold the character "X" (U+65E5); ...": the character itself
 // where the message can show it, its code always.
 QString UnsendableTextMessage(std::string_view caption, const QString& character, bool showCharacter) {
@@ -150,6 +158,22 @@ bool VkSNMPRequest2Edits::CheckWrittenEdit(QLineEdit* edit, int i, bool typed) {
         return true;
     }
     InputRules->Refuse(edit, *breach, false);
+    return false;
+}
+
+bool VkSNMPRequest2Edits::CheckWrittenIndexEdit(QLineEdit* edit, int i) {
+    if (!CheckWrittenEdit(edit, i, true)) {
+        return false;
+    }
+    if (i < 0 || i >= VarList.Count()) {
+        return true;
+    }
+    const std::optional<std::string> breach =
+        IndexNameBreach(VarList.Item(i), FromWidgetText(edit->text(), edit));
+    if (!breach) {
+        return true;
+    }
+    InputRules->Refuse(edit, ToWidgetText(FieldMessage(CaptionOfVariable(i), *breach)), false);
     return false;
 }
 
@@ -716,7 +740,9 @@ void VkSNMPRequest2Edits::ReadControls(int index) {
                 prepared_[static_cast<std::size_t>(i)] = 0;
             }
         } else if (bound && !missing) {
-            std::string text = OctetsToValueText(octets, var.syntax);
+            std::string text = octets.empty() && EmptyOctetsAreAValue(var.syntax)
+                                   ? std::string()
+                                   : OctetsToValueText(octets, var.syntax);
             var.value = var.options != nullptr ? var.options->ValueToLabel(text) : text;
             MarkPrepared(i);
         }

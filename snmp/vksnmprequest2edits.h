@@ -114,6 +114,9 @@ public:
     // is refused (the message naming the field, the focus back in the edit, the text kept for the user
     // to mend) and false is returned; nothing is sent then.
     bool CheckWrittenEdit(QLineEdit* edit, int i, bool typed);
+    // CheckWrittenEdit of an edit that types a new row's index variable i, which refuses too an index
+    // that names no row (IndexNameBreach).
+    bool CheckWrittenIndexEdit(QLineEdit* edit, int i);
     // Why the edit's text cannot be written for variable i, naming the field; nothing when it can. The
     // input rule is not asked (see CheckWrittenEdit).
     std::optional<QString> WrittenValueBreach(const QLineEdit* edit, int i, bool typed) const;

@@ -31,6 +31,7 @@ constexpr const char* kStaticFdb = "1.3.6.1.4.1.77413.12.70.1.1.1";
 constexpr const char* kRadiusCommand = "1.3.6.1.4.1.77413.12.3.7";
 constexpr const char* kConfigFiles = "1.3.6.1.4.1.77413.12.1.2.1";
 constexpr const char* kSingleIp = "1.3.6.1.4.1.77413.12.8.1.2";
+constexpr const char* kMedLocations = "1.0.8802.1.1.2.1.5.4795.1.2.9.1";
 
 // The row index of the target address "name1": its name without a length (the index is implied).
 constexpr const char* kName1 = ".110.97.109.101.49";
@@ -221,4 +222,71 @@ TEST_F(WrittenValueSwitchTest, SetCheckedNamesTheRowsThatGiveNoValue) {
                   "Some items are empty!\nFill in or untick: Port Number."}));
     EXPECT_TRUE(NewSets().empty());
     switch_.Control({"--set", type, "integer", "3"});
+}
+
+// An octet string emptied in a list's Edit dialog is written as no octets, which the switch takes, not
+// as a NULL binding, which no agent takes for an octet string; the next text typed goes out as it
+// stands.
+TEST_F(WrittenValueSwitchTest, AnEmptiedOctetStringIsWrittenAsNoOctets) {
+    Dialog d;
+    TSNMPListViewPanel* panel =
+        d.form->SetListView(d.Request(kMedLocations, MVT_UMV), -1, nullptr, -1, nullptr);
+    d.form->show();
+    ASSERT_TRUE(WaitRead(panel));
+    ASSERT_GT(panel->List->ItemCount(), 0);
+    const std::string column = std::string(kMedLocations) + ".2.";
+    for (const char* typed : {"", "41"}) {
+        SCOPED_TRACE(typed);
+        ClickRow(panel, 0);
+        MarkSets();
+        TakePromptTexts();
+        WhenModalShown([&](QDialog* dialog) {
+            TEditsPanel* editor = EditorOf(dialog);
+            TickAlone(editor, 2);
+            EditOf(editor, 2)->clear();
+            Type(EditOf(editor, 2), typed);
+            Click(ButtonsOf(dialog)->SetCheckedButton);
+            if (dialog->isVisible()) {
+                dialog->reject();
+            }
+        });
+        Click(panel->Buttons->EditButton);
+        const std::vector<std::string> written = Written(NewSets());
+        ASSERT_EQ(written.size(), 1u);
+        EXPECT_EQ(written[0].substr(0, column.size()), column);
+        EXPECT_EQ(written[0].substr(written[0].find('=')), std::string("=") + typed);
+        EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{});
+        ASSERT_TRUE(WaitRead(panel));
+    }
+}
+
+// An Add dialog whose index is left empty (or blanks only, for a name) is refused before anything is
+// sent, naming the index field, where the row's OID could not be built or would name a row nobody can
+// tell.
+TEST_F(WrittenValueSwitchTest, AnAddDialogRefusesAnIndexThatNamesNoRow) {
+    Dialog d;
+    TSNMPListViewPanel* panel =
+        d.form->SetListView(d.Request(kTargetAddresses, MVT_UMV), 8, "createAndGo", 8, "destroy");
+    d.form->show();
+    ASSERT_TRUE(WaitRead(panel));
+    for (const char* typed : {"", "   "}) {
+        SCOPED_TRACE(std::string("\"") + typed + "\"");
+        MarkSets();
+        TakePromptTexts();
+        std::vector<std::string> prompts;
+        WhenModalShown([&](QDialog* dialog) {
+            TEditsPanel* editor = EditorOf(dialog);
+            Type(EditOf(editor, 0), typed);
+            Click(ButtonsOf(dialog)->SetCheckedButton);
+            prompts = TakePromptTexts();
+            EXPECT_TRUE(dialog->isVisible()) << "a refused Add keeps its dialog open";
+            dialog->reject();
+        });
+        Click(panel->Buttons->AddButton);
+        EXPECT_EQ(prompts,
+                  std::vector<std::string>{"Name: A row cannot be named by an empty text or by blanks "
+                                           "only; please enter a name!"});
+        EXPECT_TRUE(NewSets().empty());
+        ASSERT_TRUE(WaitRead(panel));
+    }
 }
