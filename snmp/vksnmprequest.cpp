@@ -354,7 +354,9 @@ Pdu VkSNMPRequest::BuildPdu(int mode) {
             break;
         case MVT_FMV:
         case MVT_UMV:
-            oidText = base + "." + RowIndexText();
+            // A list without index columns (scalars walked as one row) names its row by the instance
+            // the read delivered, their ".0".
+            oidText = base + "." + (VarList.IndexCount == 0 && !rowText_.empty() ? rowText_ : RowIndexText());
             break;
         default:
             RaiseLibraryError(kBadItemType);

@@ -97,4 +97,26 @@ TEST_F(DdmDialogs, AnActionEditWritesShutdownAndTrapAndLogAtThePortAndActionType
     RawSet({{entry + ".2.26.2", VkSyntax::integer, "2"}, {entry + ".3.26.2", VkSyntax::integer, "2"}});
 }
 
+// The settings are two scalars read as a walk's one row: Set Checked writes them at their instance 0,
+// the row the read delivered, and a second write goes there too.
+TEST_F(DdmDialogs, TheSettingsAreWrittenAtTheScalarsInstance) {
+    const std::string settings = "1.3.6.1.4.1.77413.12.72.1";
+    for (const char* trap : {"disabled", "enabled"}) {
+        SCOPED_TRACE(trap);
+        MarkSets();
+        WithDdm(&ShowDdmSettingsDialog, 1.0, [&](QDialog* dialog) {
+            auto* editor = dialog->findChild<TEditsPanel*>();
+            ASSERT_NE(editor, nullptr);
+            auto* panel = dialog->findChild<TSNMPPanel*>();
+            ASSERT_TRUE(WaitRead(panel));
+            auto* combo = qobject_cast<QComboBox*>(editor->Rows[0].control);
+            ASSERT_NE(combo, nullptr);
+            combo->setCurrentIndex(combo->findText(trap));
+            Click(editor->Rows[0].box);
+            Click(ButtonsOf(dialog)->SetCheckedButton);
+        });
+        EXPECT_EQ(SetsOf(NewSets()), (Sets{{settings + ".1.0=" + (trap[0] == 'd' ? "2" : "1")}}));
+    }
+}
+
 } // namespace
