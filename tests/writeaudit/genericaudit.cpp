@@ -446,7 +446,11 @@ void AuditEditor(TSNMPEditorPanel& panel, TConfigForm* form, const std::string& 
                  DialogWriteAudit& audit) {
     TEditsPanel& editor = *panel.Editor;
     VkSNMPRequest2Edits& request = *panel.Request;
-    const std::string suffix = request.VarList.Kind == SVT_SV ? "0" : "";
+    // Scalars, also scalars walked as one row (a list without index columns), are written at their
+    // instance 0; a list of given instances names them in its OIDs.
+    const bool scalars = request.VarList.Kind == SVT_SV ||
+                         (IsWalkKind(request.VarList.Kind) && request.VarList.IndexCount == 0);
+    const std::string suffix = scalars ? "0" : "";
     EditorForm write(editor, *panel.Buttons, form, panel.MsgPanel,
                      [suffix] { return std::optional<std::string>(suffix); });
     for (int i = 0; i < editor.RowCount(); ++i) {

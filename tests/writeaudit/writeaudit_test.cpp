@@ -35,46 +35,6 @@ std::string Env(const char* name) {
     return value != nullptr ? value : "";
 }
 
-// Findings whose cause lies in the request library and the generic editor, reported to be mended there:
-// the audit lists them apart and does not fail on them until they are gone. Each matches the findings
-// of one cause by the handler (empty: any), the place, the case and a piece of the outcome.
-struct ReportedFault {
-    const char* Handler;
-    const char* Where;
-    const char* Case;
-    const char* Outcome;
-};
-
-constexpr ReportedFault kReportedFaults[] = {
-    // A new row's index emptied in a generic Add dialog is refused by the text of the SNMP layer's
-    // failure to build the row's OID, which names no field (the index names of feature dialogs are
-    // refused naming them).
-    {"", "Add dialog", "emptied", "(SNMPClass) Invalid Object Identifier!"},
-    {"", "Add dialog", "emptied", "Bad value of the associated SNMP variable's (partial) data!"},
-    // An emptied hexadecimal value (an octet string, a bit string, a port mask) goes out as a NULL
-    // binding, which the switch's agent refuses as of the wrong type: no octets of a whole-variable edit
-    // read as "(NULL)" where they are the empty value.
-    {"", "", "emptied", "a SET went out that the switch's agent refused before its log"},
-    // A check function that refuses without a message (the four hexadecimal digits of a TPID, an IPv6
-    // mask of 32 digits) puts the earlier text back when the edit is left, and the button pressed then
-    // writes that text in place of what was typed.
-    {"QinQPortTable1Click", "", "", "the write took back"},
-    {"IPv2MaskInformationCPUFilter1Click", "", "", "the write took back"},
-    // The DDM settings are two scalars read as a walked list without index columns: a write of them goes
-    // to the column OID followed by an empty row index, which is no OID, so nothing can be written.
-    {"ControlTable6Click", "", "another valid value", "(SNMPClass) Invalid Object Identifier!"},
-};
-
-bool IsReported(const char* handler, const WriteFinding& finding) {
-    return std::any_of(
-        std::begin(kReportedFaults), std::end(kReportedFaults), [&](const ReportedFault& fault) {
-            return (std::string(fault.Handler).empty() || fault.Handler == std::string(handler)) &&
-                   finding.Where.find(fault.Where) != std::string::npos &&
-                   finding.Case.find(fault.Case) == 0 &&
-                   finding.Outcome.find(fault.Outcome) != std::string::npos;
-        });
-}
-
 } // namespace
 
 class WriteAudit : public DialogTest {
@@ -103,8 +63,6 @@ TEST_F(WriteAudit, EveryWriteCarriesWhatItsControlsShow) {
     const AuditSelection selection = SelectDialogs(shard, shards, model == "52", host);
 
     std::ostringstream undriven;
-    std::ostringstream reported;
-    int reportedCount = 0;
     int audited = 0;
     int controls = 0;
     int cases = 0;
@@ -140,11 +98,6 @@ TEST_F(WriteAudit, EveryWriteCarriesWhatItsControlsShow) {
         std::ostringstream list;
         int found = 0;
         for (const WriteFinding& finding : audit.Findings) {
-            if (IsReported(dialog.row->handler, finding)) {
-                reported << "\n  " << dialog.name << ": " << DescribeFinding(finding);
-                ++reportedCount;
-                continue;
-            }
             list << "\n  " << DescribeFinding(finding);
             ++found;
         }
@@ -154,8 +107,6 @@ TEST_F(WriteAudit, EveryWriteCarriesWhatItsControlsShow) {
         }
     }
     const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
-    std::cout << "Reported, to be mended in the request library and the generic editor (" << reportedCount
-              << "):" << reported.str() << "\n";
     std::cout << "Not driven (" << notDriven << "):" << undriven.str() << "\n";
     std::cout << "Audited the writes of " << audited << " dialogs of the KMR-6400-" << model << " (shard "
               << shard << " of " << shards << "; " << selection.Repeats

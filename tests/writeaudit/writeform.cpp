@@ -35,6 +35,7 @@
 namespace {
 
 constexpr int kWriteEndMs = 20000;
+constexpr int kActivationMs = 5000;
 // The port a port-box case ticks or unticks.
 constexpr int kTogglePort = 2;
 constexpr const char* kToggle = "(the other state)";
@@ -263,9 +264,23 @@ void ShowSheetOf(QWidget* widget) {
     }
 }
 
+// A user types and clicks in the active window: only there does the focus move, and an edit the focus
+// leaves is checked. A window shown a moment ago becomes active when its platform's events have been
+// processed, which takes longer on a loaded machine; the audit waits for it, so that what it sees does
+// not depend on the load.
+void ActivateWindowOf(QWidget* widget) {
+    QWidget* window = widget->window();
+    if (window->isActiveWindow()) {
+        return;
+    }
+    window->activateWindow();
+    WaitUntil([window] { return window->isActiveWindow(); }, kActivationMs);
+}
+
 // Types the text into the edit as a user would: the text it held replaced, each character typed; one
 // beyond ASCII comes from the input method, as a Japanese user's characters come.
 void TypeText(QLineEdit* edit, const QString& text) {
+    ActivateWindowOf(edit);
     QString ascii;
     for (QChar c : text) {
         if (c.unicode() >= 0x80) {
@@ -321,10 +336,26 @@ bool Apply(const DrivenControl& control, const EditCase& edit) {
     return false;
 }
 
+// Whether the edit's check completes the typed text to the text shown at the write ("D4B" to the four
+// digits "0D4B"): a completion, not a text taken back, even where it equals what the edit held before.
+// Only the checks that show no message of their own are run, on an edit of the audit's own.
+bool CheckCompletes(const DrivenControl& control, const QString& typed, const std::string& shown) {
+    auto* edit = qobject_cast<QLineEdit*>(control.Control.data());
+    const VkEditConstraint::Rule* rule =
+        edit != nullptr ? control.Request->InputRules->FindRule(edit) : nullptr;
+    if (rule == nullptr || !rule->Check || SilentCheckMessage(rule->Check).empty()) {
+        return false;
+    }
+    QLineEdit scratch;
+    scratch.setText(typed);
+    return rule->Check(&scratch) && scratch.text().toStdString() == shown;
+}
+
 // Presses the button with the mouse as a user does. Where the press itself shows a message (the edit the
 // focus leaves breaks its rule), the message box takes the mouse until it is closed: the button never
 // gets its release, and nothing of it runs.
 void PressAsUser(QAbstractButton* button) {
+    ActivateWindowOf(button);
     const std::size_t prompts = TestPrompt().shown.size();
     const QPoint middle = button->rect().center();
     QTest::mousePress(button, Qt::LeftButton, {}, middle);
@@ -733,7 +764,8 @@ CaseRun RunCase(WriteForm& form, const DrivenControl& control, const EditCase& e
                 const auto atWrite = shownAtWrite.find(control.Var);
                 const bool readAtWrite = atWrite != shownAtWrite.end();
                 const ShownValue& judged = readAtWrite ? atWrite->second.second : *shown;
-                if (readAtWrite && judged.Text != shown->Text && judged.Text == before.toStdString()) {
+                if (readAtWrite && judged.Text != shown->Text && judged.Text == before.toStdString() &&
+                    !CheckCompletes(control, typed, judged.Text)) {
                     find("the write took back \"" + judged.Text + "\" in place of what was typed" + answered);
                 }
                 const std::string mismatch = Mismatch(judged, vb);
