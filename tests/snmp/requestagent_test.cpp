@@ -169,9 +169,12 @@ TEST_F(RequestAgent, ADatagramThatIsNoReplyEndsTheReadAsAFailure) {
         AimDefaults(server.Port(), 1);
         VkSNMPRequest request;
         request.VarList = VkSNMPVarList(kTable, MVT_UMV, 1);
-        request.Timeout = 50;
+        request.Timeout = kAnsweredTimeout;
         request.Retries = 0;
-        const Walk walk = RunWalk(request, blocking);
+        // The first step is answered; the datagram that comes for the second is no answer, so the
+        // step ends when its time-out has passed.
+        const Walk walk =
+            RunWalk(request, blocking, [&](const Walk&) { request.Timeout = kUnansweredTimeout; });
         EXPECT_FALSE(walk.ok);
         EXPECT_EQ(walk.last.Code, -411) << "not a time-out: " << walk.last.Message;
         EXPECT_EQ(walk.rows, (Rows{{"1", "a", "10"}}));

@@ -125,6 +125,7 @@ struct AsyncState {
     Walk* walk = nullptr;
     bool done = false;
     bool walkKind = true;
+    const std::function<void(const Walk&)>* afterRow = nullptr;
 };
 
 void OnStep(void* data, VkSNMPError* error, VkSNMPVarList* list) {
@@ -143,6 +144,9 @@ void OnStep(void* data, VkSNMPError* error, VkSNMPVarList* list) {
         state->done = true;
         return;
     }
+    if (*state->afterRow) {
+        (*state->afterRow)(*state->walk);
+    }
     bool ok = true;
     state->request->GetAsync(ok, &OnStep, state, false);
     if (!ok) {
@@ -153,7 +157,7 @@ void OnStep(void* data, VkSNMPError* error, VkSNMPVarList* list) {
 
 } // namespace
 
-Walk RunWalk(VkSNMPRequest& request, bool blocking) {
+Walk RunWalk(VkSNMPRequest& request, bool blocking, const std::function<void(const Walk&)>& afterRow) {
     Walk walk;
     const bool walkKind = request.VarList.Kind == MVT_FMV || request.VarList.Kind == MVT_UMV;
     if (blocking) {
@@ -165,6 +169,9 @@ Walk RunWalk(VkSNMPRequest& request, bool blocking) {
         }
         while (goOn) {
             walk.rows.push_back(Values(request.VarList));
+            if (afterRow) {
+                afterRow(walk);
+            }
             first = false;
             goOn = request.Get(walk.ok, first);
             ++walk.steps;
@@ -174,7 +181,7 @@ Walk RunWalk(VkSNMPRequest& request, bool blocking) {
         }
         return walk;
     }
-    AsyncState state{&request, &walk, false, walkKind};
+    AsyncState state{&request, &walk, false, walkKind, &afterRow};
     bool ok = true;
     request.GetAsync(ok, &OnStep, &state, true);
     if (!ok) {

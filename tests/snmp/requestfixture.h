@@ -4,6 +4,8 @@
 #include "snmp/vksnmperror.h"
 #include "tests/common/simswitch.h"
 
+#include <cstdint>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -30,6 +32,13 @@ extern const MibVarDef kPorts[];
 extern const MibVarDef kLast[];
 
 } // namespace testtables
+
+// Time-outs of one try, in units of 10 ms, for tests whose agent answers some requests and leaves
+// others without a usable answer: a request the agent answers waits long enough for a machine under
+// load, which may answer hundreds of milliseconds late; one it leaves unanswered ends soon, so that the
+// test does not wait seconds for a time-out it expects.
+inline constexpr int32_t kAnsweredTimeout = 500;
+inline constexpr int32_t kUnansweredTimeout = 20;
 
 // Tests of requests against the simulated switch of the executable's fixture: the program's session is
 // opened once, and every test starts with the session defaults aimed at the switch (v2c, one retry, a
@@ -58,11 +67,13 @@ using Rows = std::vector<std::vector<std::string>>;
 
 // A read run to its end with the engine's steps, blocking or through completions: the values of every
 // variable after each step that produced a row (a scalar read's one result), whether every step
-// succeeded, the last outcome of a completion and the number of steps.
+// succeeded, the last outcome of a completion and the number of steps. `afterRow`, when given, runs
+// after each row is kept and before the next step is sent (where a test shortens the time-out for the
+// steps its agent leaves unanswered).
 struct Walk {
     Rows rows;
     bool ok = true;
     VkSNMPError last;
     int steps = 0;
 };
-Walk RunWalk(VkSNMPRequest& request, bool blocking);
+Walk RunWalk(VkSNMPRequest& request, bool blocking, const std::function<void(const Walk&)>& afterRow = {});

@@ -60,6 +60,38 @@ Twist AtStep(int step, std::function<void(const Request&, Reply&)> change) {
     };
 }
 
+// A dialog's request whose time-out follows what the agent of a case does: reads and writes each have
+// their own, and a walk whose agent stops giving usable answers after some rows has the short one from
+// there on. No retransmissions unless a test asks for them.
+class TimedRequest : public VkSNMPRequest2Edits {
+public:
+    explicit TimedRequest(QWidget* owner) : VkSNMPRequest2Edits(owner) { Retries = 0; }
+
+    int32_t ReadTimeout = kAnsweredTimeout;
+    int32_t WriteTimeout = kAnsweredTimeout;
+    // The rows a walk reads before the agent's answers stop being usable; -1 when they never do.
+    int RowsAnswered = -1;
+
+    void BeforeGet() override {
+        rows_ = 0;
+        Timeout = RowsAnswered == 0 ? kUnansweredTimeout : ReadTimeout;
+        VkSNMPRequest2Edits::BeforeGet();
+    }
+    void BeforeSet() override {
+        Timeout = WriteTimeout;
+        VkSNMPRequest2Edits::BeforeSet();
+    }
+    void OnRow() override {
+        VkSNMPRequest2Edits::OnRow();
+        if (++rows_ == RowsAnswered) {
+            Timeout = kUnansweredTimeout;
+        }
+    }
+
+private:
+    int rows_ = 0;
+};
+
 // The dialog's side of a request: its window, a list view or bound controls, and panel 0 of its status
 // bar.
 class RequestOutcomes : public RequestSessionTest {
@@ -93,6 +125,9 @@ TEST_F(RequestOutcomes, AWalkThatFailsPartWaySaysHowManyRowsItKeptAndWhy) {
         Twist twist;
         int rows;             // kept and shown
         std::string expected; // the failure, after "Get: "; empty for success
+        // The steps after the rows kept get no usable answer (none, or a datagram that is no reply):
+        // they end by their time-out.
+        bool timesOut = false;
     };
     const auto noSuchName = [](int32_t errorIndex) {
         return AtStep(3, [errorIndex](const Request& request, Reply& reply) {
@@ -114,7 +149,7 @@ TEST_F(RequestOutcomes, AWalkThatFailsPartWaySaysHowManyRowsItKeptAndWhy) {
         {"v1 noSuchName for a binding the request lacks", 0, noSuchName(3), 3, incomplete3 + noSuchNameText},
         {"v2c noSuchName", 1, noSuchName(1), 3, incomplete3 + noSuchNameText},
         {"time-out after a row", 1, FromStep(1, [](const Request&, Reply& reply) { reply.silent = true; }), 1,
-         incomplete1 + "(SNMPClass) SNMP request timed out! (the switch at 127.0.0.1:PORT)"},
+         incomplete1 + "(SNMPClass) SNMP request timed out! (the switch at 127.0.0.1:PORT)", true},
         {"genErr after a row", 1,
          FromStep(1,
                   [](const Request&, Reply& reply) {
@@ -136,7 +171,7 @@ TEST_F(RequestOutcomes, AWalkThatFailsPartWaySaysHowManyRowsItKeptAndWhy) {
         {"a datagram that is no reply", 1,
          FromStep(1, [](const Request&,
                         Reply& reply) { reply.datagram = std::string("\x30\x05\x02\x01\x01\x04\xff", 7); }),
-         1, incomplete1 + invalid + "PORT: the reply could not be decoded."},
+         1, incomplete1 + invalid + "PORT: the reply could not be decoded.", true},
     };
     for (const Case& c : cases) {
         for (bool blocking : {false, true}) {
@@ -148,17 +183,16 @@ TEST_F(RequestOutcomes, AWalkThatFailsPartWaySaysHowManyRowsItKeptAndWhy) {
                 expected.replace(at, 4, std::to_string(server.Port()));
             }
             ReportListView list(&window_);
-            VkSNMPRequest2Edits request(&window_);
+            TimedRequest request(&window_);
             request.VarList = VkSNMPVarList(kTable, MVT_UMV, 1);
             request.BindListView(&list, false);
             request.SetStatusPanel(status_);
-            request.Timeout = 20;
-            request.Retries = 0;
+            request.RowsAnswered = c.timesOut ? c.rows : -1;
             request.Asynchronous = blocking ? 0 : 1;
             status_->clear();
 
             const bool result = request.Get();
-            ASSERT_TRUE(WaitUntil([&] { return request.Busy == 0; }, 5000));
+            ASSERT_TRUE(WaitUntil([&] { return request.Busy == 0; }, 20000));
             EXPECT_EQ(list.ItemCount(), c.rows) << "the rows read are kept";
             const VkSNMPError& failure = request.LastFailure();
             if (expected.empty()) {
@@ -221,41 +255,51 @@ TEST_F(RequestOutcomes, AWriteThatMayHaveBeenAppliedSaysSoAndReadsTheSwitchAgain
         reply.errorStatus = 12; // inconsistentValue: a row the first copy created already exists
         reply.errorIndex = 1;
     };
+    // One try of each copy of a SET whose first copy goes unanswered and whose second is answered: the
+    // one time-out serves both copies, so it is long enough for the answer and the case waits it out
+    // once.
+    constexpr int32_t kSecondCopyAnswered = 200;
     struct Case {
         const char* name;
         WriteAgent::Answer answer;
-        std::string box; // the message box; empty when the write succeeded
-        int sets;        // copies the agent received
-        bool readAgain;  // a read of the switch follows
+        std::string box;      // the message box; empty when the write succeeded
+        int sets;             // copies the agent received
+        bool readAgain;       // a read of the switch follows
+        int32_t writeTimeout; // one try of each copy of the SET
     };
     const std::vector<Case> cases = {
-        {"answered at once", [](int, Reply&) {}, "", 1, false},
+        {"answered at once", [](int, Reply&) {}, "", 1, false, kAnsweredTimeout},
         {"refused at once", [&](int, Reply& reply) { refused(reply); },
-         "(SNMP) Cannot create/set variable, Inconsistent Value! (the switch at 127.0.0.1:PORT)", 1, false},
+         "(SNMP) Cannot create/set variable, Inconsistent Value! (the switch at 127.0.0.1:PORT)", 1, false,
+         kAnsweredTimeout},
         {"no answer", [&](int, Reply& reply) { silent(reply); },
-         "(SNMPClass) SNMP request timed out! (the switch at 127.0.0.1:PORT)" + mayHave, 2, true},
+         "(SNMPClass) SNMP request timed out! (the switch at 127.0.0.1:PORT)" + mayHave, 2, true,
+         kUnansweredTimeout},
         {"sent twice, the second copy refused",
          [&](int n, Reply& reply) { n == 0 ? silent(reply) : refused(reply); },
          "(SNMP) Cannot create/set variable, Inconsistent Value! (the switch at 127.0.0.1:PORT)" + mayHave, 2,
-         true},
+         true, kSecondCopyAnswered},
         {"sent twice, the second copy answered",
-         [&](int n, Reply& reply) { n == 0 ? silent(reply) : void(); }, "", 2, false},
+         [&](int n, Reply& reply) { n == 0 ? silent(reply) : void(); }, "", 2, false, kSecondCopyAnswered},
         {"an answer that cannot be decoded",
          [](int, Reply& reply) { reply.datagram = std::string("\x30\x03\x02\x01\x01", 5); },
-         "(SNMPClass) Invalid Pdu! 127.0.0.1:PORT: the reply could not be decoded." + mayHave, 2, true},
+         "(SNMPClass) Invalid Pdu! 127.0.0.1:PORT: the reply could not be decoded." + mayHave, 2, true,
+         kUnansweredTimeout},
         // An answer that does not answer each binding written, in order, tells nothing of what the
         // switch did.
         {"answered with a binding fewer", [](int, Reply& reply) { reply.bindings.pop_back(); },
-         invalid + "2 bindings written, 1 answered." + mayHave, 1, true},
+         invalid + "2 bindings written, 1 answered." + mayHave, 1, true, kAnsweredTimeout},
         {"answered with a binding more",
          [](int, Reply& reply) { reply.bindings.push_back(reply.bindings.back()); },
-         invalid + "2 bindings written, 3 answered." + mayHave, 1, true},
+         invalid + "2 bindings written, 3 answered." + mayHave, 1, true, kAnsweredTimeout},
         {"answered for another object",
          [](int, Reply& reply) { reply.bindings[1].oid = agent::ParseOid("1.3.6.1.4.1.99.7.0"); },
-         invalid + "wrote 1.3.6.1.4.1.99.6.0, answered 1.3.6.1.4.1.99.7.0." + mayHave, 1, true},
+         invalid + "wrote 1.3.6.1.4.1.99.6.0, answered 1.3.6.1.4.1.99.7.0." + mayHave, 1, true,
+         kAnsweredTimeout},
         {"answered in another order",
          [](int, Reply& reply) { std::swap(reply.bindings[0], reply.bindings[1]); },
-         invalid + "wrote 1.3.6.1.4.1.99.5.0, answered 1.3.6.1.4.1.99.6.0." + mayHave, 1, true},
+         invalid + "wrote 1.3.6.1.4.1.99.5.0, answered 1.3.6.1.4.1.99.6.0." + mayHave, 1, true,
+         kAnsweredTimeout},
     };
     for (const Case& c : cases) {
         for (bool blocking : {false, true}) {
@@ -268,12 +312,12 @@ TEST_F(RequestOutcomes, AWriteThatMayHaveBeenAppliedSaysSoAndReadsTheSwitchAgain
             }
             QLineEdit name(&window_);
             QLineEdit count(&window_);
-            VkSNMPRequest2Edits request(&window_);
+            TimedRequest request(&window_);
             request.VarList = VkSNMPVarList(kScalars, SVT_SV, 0);
             request.BindLabel(0, &name);
             request.BindLabel(1, &count);
             request.SetStatusPanel(status_);
-            request.Timeout = 20;
+            request.WriteTimeout = c.writeTimeout;
             request.Retries = 1;
             request.Asynchronous = blocking ? 0 : 1;
             name.setText("typed");
@@ -281,7 +325,7 @@ TEST_F(RequestOutcomes, AWriteThatMayHaveBeenAppliedSaysSoAndReadsTheSwitchAgain
             TestPrompt().shown.clear();
 
             request.Set(false, true);
-            ASSERT_TRUE(WaitUntil([&] { return request.Busy == 0; }, 5000));
+            ASSERT_TRUE(WaitUntil([&] { return request.Busy == 0; }, 20000));
             const std::vector<std::string> boxes = TakePromptTexts();
             if (box.empty()) {
                 EXPECT_TRUE(boxes.empty());
@@ -871,27 +915,30 @@ TEST_F(RequestOutcomes, AWriteThatGetsNoAnswerFromASwitchThatAnswersReadsSaysToC
             SnmpDefaults.Security.WriteCommunity = "wrong";
             QLineEdit name(&window_);
             QLineEdit count(&window_);
-            VkSNMPRequest2Edits request(&window_);
+            TimedRequest request(&window_);
             request.VarList = VkSNMPVarList(kScalars, SVT_SV, 0);
             request.BindLabel(0, &name);
             request.BindLabel(1, &count);
             request.SetStatusPanel(status_);
-            request.Timeout = 20;
+            // No write is answered; reads are where the agent answers them.
+            request.ReadTimeout = c.answersReads ? kAnsweredTimeout : kUnansweredTimeout;
+            request.WriteTimeout = kUnansweredTimeout;
             request.Retries = 1;
             request.Asynchronous = blocking ? 0 : 1;
             if (c.readFirst) {
                 request.Get();
-                ASSERT_TRUE(WaitUntil([&] { return request.Busy == 0; }, 5000));
+                ASSERT_TRUE(WaitUntil([&] { return request.Busy == 0; }, 20000));
             }
             name.setText("typed");
             count.setText("7");
             if (c.writeElsewhere) {
                 request.Device.Port = elsewhere.Port();
+                request.ReadTimeout = kUnansweredTimeout; // the read after the write goes there too
             }
             TestPrompt().shown.clear();
 
             request.Set(false, true);
-            ASSERT_TRUE(WaitUntil([&] { return request.Busy == 0; }, 5000));
+            ASSERT_TRUE(WaitUntil([&] { return request.Busy == 0; }, 20000));
             EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{WithPort(c.box, request.Device.Port)});
             EXPECT_EQ(agent.Kinds(), c.received);
         }
