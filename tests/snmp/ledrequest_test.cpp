@@ -115,8 +115,10 @@ TEST_F(LedRequestTest, PaintsTheReadAndDarkensOnAFailure) {
     // and since when it has not answered, so that the dark panel is not taken for a switch switched
     // off; polling goes on.
     const uint16_t port = leds->Device.Port;
+    const int32_t timeout = leds->Timeout;
+    const int32_t retries = leds->Retries;
     leds->Device.Port = static_cast<uint16_t>(sim_.Port() + 1000);
-    leds->Timeout = 20;
+    leds->Timeout = 20; // nothing answers there: no need to wait long
     leds->Retries = 0;
     const QString since = QTime::currentTime().toString("hh:mm:ss");
     leds->PollNow();
@@ -139,6 +141,8 @@ TEST_F(LedRequestTest, PaintsTheReadAndDarkensOnAFailure) {
 
     // It answers again: the LEDs come back by themselves.
     leds->Device.Port = port;
+    leds->Timeout = timeout;
+    leds->Retries = retries;
     leds->PollNow();
     ASSERT_TRUE(WaitUntil([&] { return leds->Busy == 0; }, 5000));
     EXPECT_TRUE(status_->text().startsWith("Get: Ok!")) << status_->text().toStdString();
@@ -179,21 +183,25 @@ TEST_F(LedRequestTest, AReplyWithoutTheLedStatusIsNoSuccess) {
 TEST_F(LedRequestTest, PollsNeverOverlap) {
     Delay(600);
     auto leds = MakeLeds();
-    leds->StartPolling(20); // a poll falls due every 200 ms, a read takes 600 ms
     QElapsedTimer clock;
     clock.start();
+    leds->StartPolling(20); // a poll falls due every 200 ms, a read takes 600 ms
     int busyPolls = 0;
-    while (clock.elapsed() < 3000) {
+    // Three seconds at least, and until two reads have come, however slowly the machine runs.
+    while ((clock.elapsed() < 3000 || leds->rows < 2) && clock.elapsed() < 20000) {
         QTest::qWait(50);
         busyPolls += leds->Busy != 0 ? 1 : 0;
     }
+    const qint64 watched = clock.elapsed();
     leds->StopPolling();
     EXPECT_GT(busyPolls, 0);
-    // Back to back, 3 s hold at most five reads of 600 ms; queued polls would have delivered more.
+    // Back to back, reads of 600 ms fit the time watched this many times at most (five in 3 s); queued
+    // polls would have delivered more.
+    const int fit = static_cast<int>(watched / 600);
     EXPECT_GE(leds->rows, 2);
-    EXPECT_LE(leds->rows, 5);
+    EXPECT_LE(leds->rows, fit);
     ASSERT_TRUE(WaitUntil([&] { return leds->Busy == 0; }, 3000));
-    EXPECT_LE(leds->rows, 6) << "no queue of polls drains after the stop";
+    EXPECT_LE(leds->rows, fit + 1) << "no queue of polls drains after the stop";
 }
 
 TEST_F(LedRequestTest, AReplyAfterTheStopPaintsNothing) {
@@ -203,9 +211,8 @@ TEST_F(LedRequestTest, AReplyAfterTheStopPaintsNothing) {
     ASSERT_EQ(leds->Busy, 1);
     leds->StopPolling(); // the panel closes while its read is in flight
     leds->Active = 0;
-    QTest::qWait(1200);
+    ASSERT_TRUE(WaitUntil([&] { return leds->Busy == 0; })) << "the reply came";
     EXPECT_EQ(Colors(*leds), (std::vector<int32_t>{Off, Off, Off}));
-    EXPECT_EQ(leds->Busy, 0);
 
     // Freed with a read in flight: the late reply reaches nothing (ASan would tell).
     leds = MakeLeds();

@@ -444,9 +444,10 @@ TEST_F(RequestControls, GetAndSetAreRefusedOnceDestructionHasBegun) {
     ASSERT_TRUE(f->request->Get());
     std::string refused;
     CountingRequest* request = f->request.get();
-    // Runs while the destructor waits for the outstanding reply (and never after the test).
+    // Runs at the first window messages the destructor processes while it waits for the outstanding
+    // reply (and never after the test).
     QObject timerContext;
-    QTimer::singleShot(50, &timerContext, [&] {
+    QTimer::singleShot(0, &timerContext, [&] {
         try {
             request->Get();
         } catch (const AppException& e) {

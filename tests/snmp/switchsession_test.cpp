@@ -206,19 +206,23 @@ TEST_F(SwitchSession, MissingObjectsAsEachVersionReportsThem) {
 }
 
 TEST_F(SwitchSession, GetUsesTheReadCommunityAndSetTheWriteCommunity) {
+    // The switch drops a request in a community it does not know: that request ends by a short time-out,
+    // the one it answers has the usual one.
+    const auto unanswered = [](Target target) {
+        target.Timeout = 30;
+        target.Retries = 0;
+        return target;
+    };
     Target target = CommunityTarget(snmpa::kVersion2c);
     target.WriteCommunity = "no-such-community";
-    target.Timeout = 30;
-    target.Retries = 0;
     EXPECT_EQ(RunAsync(PduType::Get, target, Request({kSysName})).Reply.ErrorStatus, 0);
     const std::size_t before = switch_.SetCount();
-    EXPECT_EQ(RunAsync(PduType::Set, target, SetRequest(kSysContact, "never")).Reason, status::Timeout);
+    EXPECT_EQ(RunAsync(PduType::Set, unanswered(target), SetRequest(kSysContact, "never")).Reason,
+              status::Timeout);
 
     target = CommunityTarget(snmpa::kVersion2c);
     target.ReadCommunity = "no-such-community";
-    target.Timeout = 30;
-    target.Retries = 0;
-    EXPECT_EQ(RunAsync(PduType::Get, target, Request({kSysName})).Reason, status::Timeout);
+    EXPECT_EQ(RunAsync(PduType::Get, unanswered(target), Request({kSysName})).Reason, status::Timeout);
     EXPECT_EQ(RunAsync(PduType::Set, target, SetRequest(kSysContact, "written")).Reply.ErrorStatus, 0);
     ASSERT_EQ(switch_.SetCount(), before + 1);
     EXPECT_EQ(LastSetValue(), OctetsToHex("written"));
