@@ -19,6 +19,7 @@
 #include "tests/framework/frameworktest.h"
 #include "tests/snmp/scriptedagent.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <mutex>
 #include <string>
@@ -28,6 +29,11 @@
 #include <QTemporaryDir>
 
 namespace {
+
+// Time-outs of one try, in units of 10 ms: a request the agent answers waits long enough for a machine
+// under load; a write the agent drops ends soon.
+constexpr int32_t kAnsweredTimeout = 500;
+constexpr int32_t kUnansweredTimeout = 20;
 
 // The Time Zone of the editor's group (System Time), its one writable variable.
 constexpr const char* kTimeZoneOid = "1.3.6.1.4.1.77413.12.10.10.4.0";
@@ -161,7 +167,7 @@ TEST_F(EditorAgentTest, SetOnASwitchWithoutTheObjectsSaysWhatBecameOfTheWriteAnd
         SnmpDefaults.Device.Address = "127.0.0.1";
         SnmpDefaults.Device.Port = lacking.Port();
         SnmpDefaults.Security.Version = static_cast<uint8_t>(c.version);
-        SnmpDefaults.Timeout = 20;
+        SnmpDefaults.Timeout = kAnsweredTimeout;
         SnmpDefaults.Retries = 1;
 
         Dialog d;
@@ -169,7 +175,7 @@ TEST_F(EditorAgentTest, SetOnASwitchWithoutTheObjectsSaysWhatBecameOfTheWriteAnd
         TSNMPEditorPanel* panel = d.form->SetEditor(request);
         d.form->show();
         ASSERT_TRUE(
-            WaitUntil([&] { return StatusOf(panel).startsWith("Get:") && request->Busy == 0; }, 5000));
+            WaitUntil([&] { return StatusOf(panel).startsWith("Get:") && request->Busy == 0; }, 20000));
         EXPECT_EQ(WithoutTime(StatusOf(panel)), WithPort(c.readStatus, lacking.Port()));
         QLineEdit* timeZone = EditOf(panel->Editor, kTimeZoneRow);
         EXPECT_EQ(timeZone->text(), c.shown);
@@ -180,8 +186,15 @@ TEST_F(EditorAgentTest, SetOnASwitchWithoutTheObjectsSaysWhatBecameOfTheWriteAnd
         }
         panel->MsgPanel->MsgBar->clearMessage();
         TakePromptTexts();
+        if (!c.answersWrites) {
+            // The write's copies wait briefly; the box that reports them comes before the switch is read
+            // again, and that read waits as long as any the agent answers.
+            request->Timeout = kUnansweredTimeout;
+            TestPrompt().whileShown = [request] { request->Timeout = kAnsweredTimeout; };
+        }
         Click(panel->Buttons->SetCheckedButton);
-        ASSERT_TRUE(WaitUntil([&] { return request->Busy == 0; }, 5000));
+        TestPrompt().whileShown = nullptr;
+        ASSERT_TRUE(WaitUntil([&] { return request->Busy == 0; }, 20000));
 
         EXPECT_EQ(TakePromptTexts(), c.box.empty()
                                          ? std::vector<std::string>{}

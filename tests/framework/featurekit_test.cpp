@@ -175,16 +175,17 @@ TEST_F(FeatureKit, AWalkThatFailsPartWaySaysHowManyRowsItRead) {
         SCOPED_TRACE(blocking ? "blocking" : "asynchronous");
         CountingRequest* profiles = nullptr;
         bool cut = false;
-        // After the first row of the read below, the switch goes silent.
+        // After the first row of the read below, the switch goes silent: the steps from there on wait
+        // briefly, the first one as long as any answered read.
         std::unique_ptr<TKitTestForm> form = Shown({.Blocking = blocking, .OnRow = [&](VkSNMPVarList&) {
                                                         if (cut && profiles != nullptr) {
                                                             cut = false;
                                                             profiles->Device.Port = silent.Port();
+                                                            profiles->Timeout = 10;
+                                                            profiles->Retries = 0;
                                                         }
                                                     }});
         profiles = form->Profiles;
-        profiles->Timeout = 10;
-        profiles->Retries = 0;
         cut = true;
         profiles->Read();
         ASSERT_TRUE(WaitIdle(profiles));

@@ -205,13 +205,15 @@ TEST_F(KitPieces, AProgressTiedToASet) {
     const ProgressSpec spec{
         .Caption = "Enable Progress", .Prompt = "Enable is processing...", .Timeout = 4500, .TickLimit = 1};
 
-    // Refused: row 1 exists.
+    // Refused: row 1 exists. Its bar would take twenty-one seconds, far longer than any refusal.
+    ProgressSpec longBar = spec;
+    longBar.TickLimit = 20;
     Type(form->Find<QLineEdit>("IndexEdit"), "1");
     QElapsedTimer clock;
     clock.start();
-    EXPECT_EQ(WriteWithProgress(*profiles, CreateRowStep(*profiles), ReReadAfterWrite::OnSuccess, spec),
+    EXPECT_EQ(WriteWithProgress(*profiles, CreateRowStep(*profiles), ReReadAfterWrite::OnSuccess, longBar),
               WriteOutcome::Refused);
-    EXPECT_LT(clock.elapsed(), 1500) << "the progress closed as the refusal came, not when its bar was done";
+    EXPECT_LT(clock.elapsed(), 10000) << "the progress closed as the refusal came, not when its bar was done";
     EXPECT_EQ(TakePromptTexts().size(), 1u) << "the refusal";
     EXPECT_EQ(profiles->Timeout, own);
     EXPECT_EQ(ProgressForm2, nullptr);

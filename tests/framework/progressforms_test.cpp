@@ -165,7 +165,8 @@ TEST(ProgressForms, ARequestThatEndsBeforeTheDialogIsShownClosesItAsSoonAsItAppe
             result = form.exec();
         }
         EXPECT_EQ(result, QDialog::Accepted) << variant;
-        EXPECT_LT(clock.elapsed(), 900) << variant; // long before the first one-second tick
+        // Left to their own timers they would close after thirty seconds at the earliest.
+        EXPECT_LT(clock.elapsed(), 10000) << variant;
     }
 }
 

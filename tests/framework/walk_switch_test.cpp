@@ -21,11 +21,13 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
@@ -55,6 +57,28 @@ public:
 
 private:
     std::function<void()> before_;
+};
+
+// Runs an action once, with the window messages that follow, when a widget has been disabled.
+class OnceDisabled final : public QObject {
+public:
+    OnceDisabled(QWidget* widget, std::function<void()> action)
+        : widget_(widget), action_(std::move(action)) {
+        widget_->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == widget_ && event->type() == QEvent::EnabledChange && !widget_->isEnabled() &&
+            action_) {
+            QTimer::singleShot(0, this, std::exchange(action_, nullptr));
+        }
+        return false;
+    }
+
+private:
+    QWidget* widget_;
+    std::function<void()> action_;
 };
 
 // Puts a profile row on the switch without SNMP.
@@ -146,14 +170,19 @@ TEST_F(WalkSwitchTest, ClosingDuringAWalkWaitsForItsEndAndASecondCloseDoesNothin
 
     bool closedAgain = false;
     bool disabledWhileWaiting = false;
-    QTimer::singleShot(20, d->form.get(), [&] {
+    bool busyWhileWaiting = false;
+    // The close disables the form while it waits for the walk: the window's close button, pressed again
+    // then, comes with the next window messages.
+    const OnceDisabled pressedAgain(d->form.get(), [&] {
         disabledWhileWaiting = !d->form->isEnabled();
-        d->form->close(); // the window's close button, pressed again while the first close waits
+        busyWhileWaiting = request->Busy != 0;
+        d->form->close();
         closedAgain = true;
     });
     Click(panel->Buttons->CloseButton);
-    EXPECT_TRUE(closedAgain);
+    EXPECT_TRUE(closedAgain) << "the close disabled the form";
     EXPECT_TRUE(disabledWhileWaiting) << "nothing can be clicked while the close waits";
+    EXPECT_TRUE(busyWhileWaiting) << "the second close came while the first waited";
     EXPECT_FALSE(request->Busy) << "the form closed only once its request was idle";
     EXPECT_FALSE(d->form->isVisible());
     EXPECT_TRUE(d->form->Requests.empty());
