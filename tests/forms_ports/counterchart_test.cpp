@@ -200,9 +200,13 @@ TEST_F(CounterChart, AFailedSampleIsLeftOut) {
         SetCounters(1, {"1500", "0", "0"});
         Sample(form);
         ASSERT_EQ(Numbers(form, 0)[1], "500");
+        // The switch answers the sample long after its time-out has ended it; the next one has the
+        // request's own time-out and retransmission again.
+        const int32_t timeout = form.SampleRequest->Timeout;
+        const int32_t retries = form.SampleRequest->Retries;
         form.SampleRequest->Timeout = 10;
         form.SampleRequest->Retries = 0;
-        switch_.Control({"--delay", "300"});
+        switch_.Control({"--delay", "1000"});
         SetCounters(1, {"1900", "0", "0"});
         Sample(form);
         EXPECT_EQ(form.History().SampleCount(), 2) << "the failed sample counts for nothing";
@@ -210,7 +214,8 @@ TEST_F(CounterChart, AFailedSampleIsLeftOut) {
         EXPECT_FALSE(form.StatusPanel0->text().isEmpty()) << "the failure is shown";
         switch_.Control({"--delay", "0"});
         ASSERT_TRUE(WaitUntil([&] { return form.SampleRequest->Busy == 0; }));
-        form.SampleRequest->Timeout = 200;
+        form.SampleRequest->Timeout = timeout;
+        form.SampleRequest->Retries = retries;
         SetCounters(1, {"2000", "0", "0"});
         Sample(form);
         EXPECT_EQ(Numbers(form, 0), (std::array<std::string, 4>{"2000", "500", "500", "500"}));

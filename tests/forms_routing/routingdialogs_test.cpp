@@ -87,9 +87,9 @@ TEST_F(RoutingDialogs, AReadFailureIsShown) {
             auto* form = static_cast<TFeatureForm*>(dialog);
             FeatureRequest* request = c.request(dialog);
             ASSERT_TRUE(WaitIdle(request));
-            request->Timeout = 20; // one try of 200 ms
+            request->Timeout = 20; // one try of 200 ms; the answer comes long after it
             request->Retries = 0;
-            switch_.Control({"--delay", "600"});
+            switch_.Control({"--delay", "1000"});
             form->Refresh();
             ASSERT_TRUE(WaitIdle(request));
             switch_.Control({"--delay", "0"});

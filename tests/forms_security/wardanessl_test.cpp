@@ -153,8 +153,10 @@ TEST_F(CpuProtectionAndSsl, SetWhileReadingOrWithoutAFallingThresholdLeavesNothi
         WardaneControls c(form);
         EXPECT_FALSE(form.StatusPanel0->text().isEmpty()) << "the failed read";
         EXPECT_TRUE(c.falling->text().isEmpty());
+        // The switch answers in order: what is sent now waits behind the late answers still due, so
+        // the reads and writes it answers wait long.
         switch_.Control({"--delay", "300"});
-        form.WardaneRequest->Timeout = 200;
+        form.WardaneRequest->Timeout = 500;
         form.WardaneRequest->Retries = 1;
         Click(c.ckRising);
         Click(c.ckFalling);
@@ -169,7 +171,7 @@ TEST_F(CpuProtectionAndSsl, SetWhileReadingOrWithoutAFallingThresholdLeavesNothi
         form.WardaneRequest->Retries = 0;
         Click(c.refresh); // fails: no falling threshold read
         switch_.Control({"--delay", "0"});
-        form.WardaneRequest->Timeout = 200;
+        form.WardaneRequest->Timeout = 500;
         form.WardaneRequest->Retries = 1;
         c.Thresholds("40", "30");
         Click(c.set);

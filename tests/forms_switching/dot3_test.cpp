@@ -12,7 +12,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -103,14 +102,15 @@ TEST_F(Dot3Dialog, TheWindowStaysResponsiveWhileACounterReadWaits) {
         switch_.Control({"--delay", "800"});
         ChooseInterval(form, 1);
         ASSERT_TRUE(WaitUntil([&] { return form.CounterRequest->Busy == 1; }));
-        QElapsedTimer clock;
-        clock.start();
         bool fired = false;
+        int busyWhenFired = -1;
         QObject timerContext; // a timer still pending when an assertion returns is dropped with it
-        QTimer::singleShot(50, &timerContext, [&] { fired = true; });
-        ASSERT_TRUE(WaitUntil([&] { return fired; }, 400));
-        EXPECT_LT(clock.elapsed(), 400);
-        EXPECT_EQ(form.CounterRequest->Busy, 1); // the read still waits; the window went on meanwhile
+        QTimer::singleShot(50, &timerContext, [&] {
+            fired = true;
+            busyWhenFired = form.CounterRequest->Busy;
+        });
+        ASSERT_TRUE(WaitUntil([&] { return fired; }));
+        EXPECT_EQ(busyWhenFired, 1) << "the window's timer ran while the read still waited";
         // Ticks that find it waiting are skipped; the next read starts once it has ended.
         const int started = form.Timer1->Started();
         ASSERT_TRUE(WaitUntil([&] { return form.Timer1->Skipped() >= 1; }));

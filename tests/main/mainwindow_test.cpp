@@ -206,7 +206,9 @@ TEST_F(MainWindowTest, PaintsTheLedsTheSwitchReportsAndFollowsAChange) {
         StartOn(c.model);
         Activate();
         ASSERT_NE(form_->CurrentPanel, nullptr);
-        QTest::qWait(600); // blinking LEDs settle on their colour after seven blink steps
+        // Blinking LEDs settle on their colour after seven blink steps; the blink timer then sleeps.
+        const VkLedBoard& board = form_->CurrentPanel->LedRequest->Board();
+        ASSERT_TRUE(WaitUntil([&] { return !board.BlinkTimerRunning(); }));
 
         // Power lime, RPS dark; port 1 (status 0x80, value 3): LED lime, body green, strip light green;
         // port 5 (no value) dark.
