@@ -32,6 +32,9 @@ VLAN_STATIC = "1.3.6.1.2.1.17.7.1.4.3.1"  # .1 name, .2 egress, .3 forbidden, .4
 STATIC_UNICAST = "1.3.6.1.2.1.17.7.1.3.1.1"  # .3 allowed-to-go-to, .4 status
 BIG_TABLE = "1.3.6.1.3.9999.1.1"
 
+# One try of a request the switch answers, in seconds: long enough for a loaded machine.
+ANSWERED_TIMEOUT = 5.0
+
 MODEL_IDS = {28: "1.3.6.1.4.1.77413.10.114.1.1", 52: "1.3.6.1.4.1.77413.10.114.1.3"}
 
 V1 = ["-v1", "-c", "public"]
@@ -56,8 +59,10 @@ class Switch:
             raise unittest.SkipTest(f"no simulated KMR-6400-{model} fixture")
         return cls(int(port), os.environ[f"KMR_SIM_DIR_{model}"])
 
-    def snmp(self, tool: str, access: list, *args: str, timeout: float = 1.0):
-        """Runs a net-snmp tool; (exit status, {oid: (type, value)} in order, error text)."""
+    def snmp(self, tool: str, access: list, *args: str, timeout: float = ANSWERED_TIMEOUT):
+        """Runs a net-snmp tool; (exit status, {oid: (type, value)} in order, error text). The time-out
+        (one try) is long by default, for a request the switch answers; a test that expects no answer
+        gives a short one."""
         command = [tool, *access, "-On", "-Oe", "-m", "", "-M", "/dev/null", "-t", str(timeout), "-r", "0",
                    f"127.0.0.1:{self.port}", *args]
         done = subprocess.run(command, capture_output=True, text=True, timeout=120,
@@ -72,7 +77,7 @@ class Switch:
 
     def walk(self, access: list, oid: str, bulk: bool = False):
         """A walk's instances under oid (an empty subtree gives none)."""
-        status, values, text = self.snmp("snmpbulkwalk" if bulk else "snmpwalk", access, oid, timeout=5.0)
+        status, values, text = self.snmp("snmpbulkwalk" if bulk else "snmpwalk", access, oid)
         return status, {k: v for k, v in values.items() if k.startswith(oid + ".")}, text
 
     def value(self, oid: str):
@@ -227,7 +232,9 @@ class AccessTest(FixtureTestCase):
         ]
         for name, access, message in cases:
             with self.subTest(name):
-                status, values, text = self.switch.snmp("snmpget", access, SYS_NAME, timeout=0.5)
+                # A request the switch drops waits briefly; a refusal is answered.
+                timeout = 0.5 if message == "Timeout" else ANSWERED_TIMEOUT
+                status, values, text = self.switch.snmp("snmpget", access, SYS_NAME, timeout=timeout)
                 self.assertNotEqual(status, 0, text)
                 self.assertEqual(values, {})
                 self.assertIn(message, text)
@@ -421,18 +428,18 @@ class ControlTest(FixtureTestCase):
                 self.assertIn(reason, done.stderr)
 
     def test_delay_slows_every_answer_until_reset(self):
-        self.assertEqual(self.switch.control("--delay", "400").returncode, 0)
+        self.assertEqual(self.switch.control("--delay", "1000").returncode, 0)
         try:
             started = time.monotonic()
-            status, _, text = self.switch.snmp("snmpget", V2C, SYS_NAME, timeout=3.0)
+            status, _, text = self.switch.snmp("snmpget", V2C, SYS_NAME)
             self.assertEqual(status, 0, text)
-            self.assertGreaterEqual(time.monotonic() - started, 0.4)
+            self.assertGreaterEqual(time.monotonic() - started, 1.0)
             # An agent slower than the manager's time-out does not answer in time.
             status, _, text = self.switch.snmp("snmpget", V2C, SYS_NAME, timeout=0.1)
             self.assertIn("Timeout", text)
         finally:
             self.assertEqual(self.switch.control("--delay", "0").returncode, 0)
-        time.sleep(0.5)  # let the late answer to the timed-out request go by
+        time.sleep(1.0)  # let the late answer to the timed-out request go by
         self.assertEqual(self.switch.get(V2C, SYS_NAME)[0], 0)
 
 
