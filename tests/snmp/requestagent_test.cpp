@@ -171,10 +171,10 @@ TEST_F(RequestAgent, ADatagramThatIsNoReplyEndsTheReadAsAFailure) {
         request.VarList = VkSNMPVarList(kTable, MVT_UMV, 1);
         request.Timeout = kAnsweredTimeout;
         request.Retries = 0;
-        // The first step is answered; the datagram that comes for the second is no answer, so the
+        // The first step is answered; the datagram that comes for the second is no answer, so that
         // step ends when its time-out has passed.
         const Walk walk =
-            RunWalk(request, blocking, [&](const Walk&) { request.Timeout = kUnansweredTimeout; });
+            RunWalk(request, blocking, [&](const Walk&) { request.Timeout = kWaitedOutTimeout; });
         EXPECT_FALSE(walk.ok);
         EXPECT_EQ(walk.last.Code, -411) << "not a time-out: " << walk.last.Message;
         EXPECT_EQ(walk.rows, (Rows{{"1", "a", "10"}}));

@@ -39,6 +39,10 @@ extern const MibVarDef kLast[];
 // test does not wait seconds for a time-out it expects.
 inline constexpr int32_t kAnsweredTimeout = 500;
 inline constexpr int32_t kUnansweredTimeout = 20;
+// A try that ends by its time-out although the test needs what the agent sends in the meantime (a
+// datagram that is no reply, or the answer to a copy sent again after an unanswered one): long enough
+// for that to come on a loaded machine, short enough for the test to wait it out.
+inline constexpr int32_t kWaitedOutTimeout = 100;
 
 // Tests of requests against the simulated switch of the executable's fixture: the program's session is
 // opened once, and every test starts with the session defaults aimed at the switch (v2c, one retry, a

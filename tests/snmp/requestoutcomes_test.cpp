@@ -61,20 +61,22 @@ Twist AtStep(int step, std::function<void(const Request&, Reply&)> change) {
 }
 
 // A dialog's request whose time-out follows what the agent of a case does: reads and writes each have
-// their own, and a walk whose agent stops giving usable answers after some rows has the short one from
-// there on. No retransmissions unless a test asks for them.
+// their own, and a walk whose agent stops giving usable answers after some rows has another one for the
+// steps from there on. No retransmissions unless a test asks for them.
 class TimedRequest : public VkSNMPRequest2Edits {
 public:
     explicit TimedRequest(QWidget* owner) : VkSNMPRequest2Edits(owner) { Retries = 0; }
 
     int32_t ReadTimeout = kAnsweredTimeout;
     int32_t WriteTimeout = kAnsweredTimeout;
-    // The rows a walk reads before the agent's answers stop being usable; -1 when they never do.
+    // The rows a walk reads before the agent's answers stop being usable (-1 when they never do), and
+    // the time-out of the steps after them.
     int RowsAnswered = -1;
+    int32_t RestTimeout = kUnansweredTimeout;
 
     void BeforeGet() override {
         rows_ = 0;
-        Timeout = RowsAnswered == 0 ? kUnansweredTimeout : ReadTimeout;
+        Timeout = RowsAnswered == 0 ? RestTimeout : ReadTimeout;
         VkSNMPRequest2Edits::BeforeGet();
     }
     void BeforeSet() override {
@@ -84,7 +86,7 @@ public:
     void OnRow() override {
         VkSNMPRequest2Edits::OnRow();
         if (++rows_ == RowsAnswered) {
-            Timeout = kUnansweredTimeout;
+            Timeout = RestTimeout;
         }
     }
 
@@ -125,9 +127,10 @@ TEST_F(RequestOutcomes, AWalkThatFailsPartWaySaysHowManyRowsItKeptAndWhy) {
         Twist twist;
         int rows;             // kept and shown
         std::string expected; // the failure, after "Get: "; empty for success
-        // The steps after the rows kept get no usable answer (none, or a datagram that is no reply):
-        // they end by their time-out.
-        bool timesOut = false;
+        // The time-out of the steps after the rows kept, where they get no usable answer and end by it:
+        // short for no answer at all, long enough for a datagram that is no reply to come. 0: every
+        // step is answered.
+        int32_t restTimeout = 0;
     };
     const auto noSuchName = [](int32_t errorIndex) {
         return AtStep(3, [errorIndex](const Request& request, Reply& reply) {
@@ -149,7 +152,8 @@ TEST_F(RequestOutcomes, AWalkThatFailsPartWaySaysHowManyRowsItKeptAndWhy) {
         {"v1 noSuchName for a binding the request lacks", 0, noSuchName(3), 3, incomplete3 + noSuchNameText},
         {"v2c noSuchName", 1, noSuchName(1), 3, incomplete3 + noSuchNameText},
         {"time-out after a row", 1, FromStep(1, [](const Request&, Reply& reply) { reply.silent = true; }), 1,
-         incomplete1 + "(SNMPClass) SNMP request timed out! (the switch at 127.0.0.1:PORT)", true},
+         incomplete1 + "(SNMPClass) SNMP request timed out! (the switch at 127.0.0.1:PORT)",
+         kUnansweredTimeout},
         {"genErr after a row", 1,
          FromStep(1,
                   [](const Request&, Reply& reply) {
@@ -171,7 +175,7 @@ TEST_F(RequestOutcomes, AWalkThatFailsPartWaySaysHowManyRowsItKeptAndWhy) {
         {"a datagram that is no reply", 1,
          FromStep(1, [](const Request&,
                         Reply& reply) { reply.datagram = std::string("\x30\x05\x02\x01\x01\x04\xff", 7); }),
-         1, incomplete1 + invalid + "PORT: the reply could not be decoded.", true},
+         1, incomplete1 + invalid + "PORT: the reply could not be decoded.", kWaitedOutTimeout},
     };
     for (const Case& c : cases) {
         for (bool blocking : {false, true}) {
@@ -187,7 +191,8 @@ TEST_F(RequestOutcomes, AWalkThatFailsPartWaySaysHowManyRowsItKeptAndWhy) {
             request.VarList = VkSNMPVarList(kTable, MVT_UMV, 1);
             request.BindListView(&list, false);
             request.SetStatusPanel(status_);
-            request.RowsAnswered = c.timesOut ? c.rows : -1;
+            request.RowsAnswered = c.restTimeout != 0 ? c.rows : -1;
+            request.RestTimeout = c.restTimeout;
             request.Asynchronous = blocking ? 0 : 1;
             status_->clear();
 
@@ -255,17 +260,13 @@ TEST_F(RequestOutcomes, AWriteThatMayHaveBeenAppliedSaysSoAndReadsTheSwitchAgain
         reply.errorStatus = 12; // inconsistentValue: a row the first copy created already exists
         reply.errorIndex = 1;
     };
-    // One try of each copy of a SET whose first copy goes unanswered and whose second is answered: the
-    // one time-out serves both copies, so it is long enough for the answer and the case waits it out
-    // once.
-    constexpr int32_t kSecondCopyAnswered = 200;
     struct Case {
         const char* name;
         WriteAgent::Answer answer;
         std::string box;      // the message box; empty when the write succeeded
         int sets;             // copies the agent received
         bool readAgain;       // a read of the switch follows
-        int32_t writeTimeout; // one try of each copy of the SET
+        int32_t writeTimeout; // one try of each copy of the SET; one time-out serves both copies
     };
     const std::vector<Case> cases = {
         {"answered at once", [](int, Reply&) {}, "", 1, false, kAnsweredTimeout},
@@ -278,13 +279,13 @@ TEST_F(RequestOutcomes, AWriteThatMayHaveBeenAppliedSaysSoAndReadsTheSwitchAgain
         {"sent twice, the second copy refused",
          [&](int n, Reply& reply) { n == 0 ? silent(reply) : refused(reply); },
          "(SNMP) Cannot create/set variable, Inconsistent Value! (the switch at 127.0.0.1:PORT)" + mayHave, 2,
-         true, kSecondCopyAnswered},
+         true, kWaitedOutTimeout},
         {"sent twice, the second copy answered",
-         [&](int n, Reply& reply) { n == 0 ? silent(reply) : void(); }, "", 2, false, kSecondCopyAnswered},
+         [&](int n, Reply& reply) { n == 0 ? silent(reply) : void(); }, "", 2, false, kWaitedOutTimeout},
         {"an answer that cannot be decoded",
          [](int, Reply& reply) { reply.datagram = std::string("\x30\x03\x02\x01\x01", 5); },
          "(SNMPClass) Invalid Pdu! 127.0.0.1:PORT: the reply could not be decoded." + mayHave, 2, true,
-         kUnansweredTimeout},
+         kWaitedOutTimeout},
         // An answer that does not answer each binding written, in order, tells nothing of what the
         // switch did.
         {"answered with a binding fewer", [](int, Reply& reply) { reply.bindings.pop_back(); },
@@ -443,7 +444,7 @@ RequestOutcomes::ListRead RequestOutcomes::ReadIntoList(uint16_t port, int versi
     status_->clear();
     ListRead read;
     read.result = request.Get();
-    EXPECT_TRUE(WaitUntil([&] { return request.Busy == 0; }, 5000)) << "the read ends";
+    EXPECT_TRUE(WaitUntil([&] { return request.Busy == 0; }, 20000)) << "the read ends";
     read.rows = ListRows(list);
     read.failure = request.LastFailure();
     EXPECT_EQ(request.PendingCallbacks, 0);
