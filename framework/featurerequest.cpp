@@ -9,7 +9,6 @@
 #include "snmp/vknumbertext.h"
 #include "snmp/vkoctetform.h"
 #include "snmp/vkoptionlist.h"
-#include "snmp/vktypedvalue.h"
 
 #include <algorithm>
 #include <limits>
