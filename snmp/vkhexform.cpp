@@ -30,6 +30,20 @@ int HexDigitValue(char c) {
     return -1;
 }
 
+bool IsHexOfOctets(std::string_view text, std::size_t octets) {
+    std::size_t digits = 0;
+    for (char c : text) {
+        if (c == ' ') {
+            continue;
+        }
+        if (HexDigitValue(c) < 0) {
+            return false;
+        }
+        ++digits;
+    }
+    return digits == octets * 2;
+}
+
 std::string OctetsToHex(std::string_view octets) {
     static const char kDigits[] = "0123456789ABCDEF";
     std::string text;

@@ -245,12 +245,13 @@ std::string DoubleIds(double value) {
     return text;
 }
 
+// The octets of an address of a fixed width: exactly twice as many hex digits, so that a text a digit
+// short never names another row (the odd-count rule of the hex form would pad it).
 std::string HexOfSize(std::string_view value, std::size_t size) {
-    std::string octets = RequireValue(HexToOctets(value));
-    if (octets.size() != size) {
+    if (!IsHexOfOctets(value, size)) {
         RaiseValueError();
     }
-    return octets;
+    return RequireValue(HexToOctets(value));
 }
 
 std::string InetAddressIds(std::string_view value, bool counted) {
@@ -263,7 +264,12 @@ std::string InetAddressIds(std::string_view value, bool counted) {
         return text;
     }
     if (length <= 32 || length > 69) {
-        return OctetIds(RequireValue(HexToOctets(value)), counted);
+        // Whole octets only: an odd digit is a digit missing, not an octet of its own.
+        const std::string octets = RequireValue(HexToOctets(value));
+        if (!IsHexOfOctets(value, octets.size())) {
+            RaiseValueError();
+        }
+        return OctetIds(octets, counted);
     }
     // An IPv6 address of 32 digits, then its zone with or without a "%" before it.
     std::string text = "17." + OctetIds(HexOfSize(value.substr(0, 32), 16), false);

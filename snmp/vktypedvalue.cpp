@@ -3,6 +3,7 @@
 #include "snmp/messagetables.h"
 #include "snmp/mibvardef.h"
 #include "snmp/vkexpression.h"
+#include "snmp/vkhexform.h"
 #include "snmp/vknumbertext.h"
 #include "snmp/vkoctetform.h"
 #include "snmp/vkoptionlist.h"
@@ -53,20 +54,24 @@ bool NamesAMoment(const VkDateTime& time) {
            time.Minutes <= 59 && time.Seconds <= 60 && time.DeciSeconds <= 9;
 }
 
-// Whether the octets of an address have the width of their syntax: an IPv4 address 4, a MAC address 6,
-// an IPv6 address 16 (with its zone after a "%", more), an InetAddress 4 or 16. Other syntaxes take any
-// width their text gives (a DateAndTime is read whole or not at all).
+// Whether the text of an address has the width of its syntax: a MAC address 12 hexadecimal digits, an
+// IPv6 address 32 (with its zone after a "%", more), an InetAddress four dotted numbers or 32 digits, an
+// IPv4 address four octets. The digits are counted, not the octets they give: the conversion's odd-count
+// rule would make 6 octets of 11 digits. Other syntaxes take any width their text gives (a DateAndTime is
+// read whole or not at all). `octets` is what the conversion made of the text.
 bool HasWidthOfSyntax(int32_t syntax, std::string_view text, std::size_t octets) {
     switch (syntax) {
     case VkSyntax::ipaddress:
     case VkSyntax::nsapaddr:
         return octets == 4;
     case VkSyntax::macaddress:
-        return octets == 6;
+        return IsHexOfOctets(text, 6);
     case VkSyntax::ipv6address:
-        return octets == 16 || (octets > 16 && text.find('%') != std::string_view::npos);
+        return IsHexOfOctets(text, 16) || (octets > 16 && text.find('%') != std::string_view::npos &&
+                                           IsHexOfOctets(text.substr(0, text.find('%')), 16));
     case VkSyntax::inetaddress:
-        return octets == 4 || octets == 16;
+        // A text of 32 characters or more is read as hex, a shorter one as a dotted IPv4 address.
+        return text.size() >= 32 ? IsHexOfOctets(text, 16) : octets == 4;
     default:
         return true;
     }

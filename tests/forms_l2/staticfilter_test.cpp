@@ -109,6 +109,34 @@ TEST_F(StaticFilterDialogs, UnicastChecksComeFirst) {
         });
 }
 
+// A MAC address a digit short is refused naming the field, never padded into another address (11 digits
+// would make the entry 000AABBCCDDE); the address typed next in full is the one the switch receives.
+TEST_F(StaticFilterDialogs, UnicastAddRefusesAnAddressADigitShort) {
+    const std::string row = "1.0.170.187.204.221.238.0";
+    WithForm<TUnicastFilterInformationForm>(
+        "UnicastInformation1Click", [&](TUnicastFilterInformationForm& form) {
+            FilterControls c = Unicast(form);
+            ASSERT_TRUE(WaitIdle(form.Request));
+            Type(c.vid, "1");
+            Type(c.mac, "00AABBCCDDE");
+            SelectStatus(c.status, "permanent");
+            Click(ButtonOf(form, "SetBtn"));
+            EXPECT_EQ(TakePromptTexts(),
+                      std::vector<std::string>{"MAC  Address: Please enter a MAC address of 12 hexadecimal "
+                                               "digits, such as 00AABBCCDDEE!"});
+            EXPECT_TRUE(NewSets().empty());
+            EXPECT_EQ(c.mac->text(), "00AABBCCDDE"); // kept for the user to mend
+
+            Type(c.mac, "00AABBCCDDEE");
+            Click(ButtonOf(form, "SetBtn"));
+            ASSERT_TRUE(WaitIdle(form.Request));
+            EXPECT_TRUE(TakePromptTexts().empty());
+            EXPECT_EQ(SetsOf(NewSets()), (Sets{{At(kUnicastEntry, 3, row) + "=0000000000000000",
+                                                At(kUnicastEntry, 4, row) + "=3"}}));
+        });
+    RawSet({{At(kUnicastEntry, 4, row), VkSyntax::integer, "2"}});
+}
+
 TEST_F(StaticFilterDialogs, UnicastDeleteWritesStatusInvalidAloneAndReadsAgain) {
     WithForm<TUnicastFilterInformationForm>(
         "UnicastInformation1Click", [&](TUnicastFilterInformationForm& form) {

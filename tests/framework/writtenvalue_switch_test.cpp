@@ -87,6 +87,15 @@ TEST_F(WrittenValueSwitchTest, AListsEditWritesWhatTheEditShowsOrRefusesItNaming
          2,
          "Name 1",
          4,
+         "20010DB800000000000000000000009", // a digit short: never padded into 16 octets
+         {},
+         "IPv6 Address: Please enter an IPv6 address of 32 hexadecimal digits, such as "
+         "20010DB8000000000000000000000001!"},
+        {kSourceInterfaces,
+         1,
+         2,
+         "Name 1",
+         4,
          "20010DB8000000000000000000000009",
          {std::string(kSourceInterfaces) + ".5.1=20010DB8000000000000000000000009"},
          ""},

@@ -245,7 +245,12 @@ TEST(RowIndex, ValuesThatCannotNameARowAreRefused) {
         {VkSyntax::ipaddress, "10.0.0"},
         {VkSyntax::macaddress, "0011223344"},     // five octets would name another row
         {VkSyntax::macaddress, "00112233445566"}, // and so would seven
+        {VkSyntax::macaddress, "00AABBCCDDE"},    // a digit short is not padded into 000AABBCCDDE
+        {VkSyntax::macaddress, "00AABBCCDDEEF"},
         {VkSyntax::ipv6address, "FE80"},
+        {VkSyntax::ipv6address, "20010DB800000000000000000000001"}, // 31 digits
+        {VkSyntax::inetaddress, "20010DB800000000000000000000001"},
+        {VkSyntax::inetaddress, "0A01020304050607080"}, // an odd digit is one missing, not an octet
         {VkSyntax::octetstr, "XY"},
         {VkSyntax::objectid, "1.x"},
         {VkSyntax::timeticks, "12"},
