@@ -260,22 +260,6 @@ bool TStackingPortUitForm::UnitShown(int unit) const {
     return unit >= 1 && unit <= UnitPageControl->count() && UnitPageControl->isTabVisible(unit - 1);
 }
 
-bool StackingEnabled() {
-    const std::string mode = MainWindow.ST_StackMode ? LabelBytes(MainWindow.ST_StackMode) : StackingMode;
-    return mode == "enabled";
-}
-
-int32_t GetModelPortCount(std::string_view modelName) {
-    const bool stacked = StackingEnabled();
-    if (EqualsNoCase(modelName, kModel28Name) || EqualsNoCase(modelName, "KMR-6400-28DC")) {
-        return stacked ? 26 : 28;
-    }
-    if (EqualsNoCase(modelName, kModel52Name)) {
-        return 52;
-    }
-    return 0;
-}
-
 std::string MakePortIndexList() {
     std::string list;
     for (int k = 0; k < TStackingPortUitForm::kPortsPerUnit; ++k) {

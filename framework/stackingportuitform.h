@@ -1,5 +1,7 @@
 #pragma once
 
+#include "snmp/sessionports.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -25,7 +27,7 @@ class QTabWidget;
 class TStackingPortUitForm : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kPortsPerUnit = 64;
+    static constexpr int kPortsPerUnit = kPortsPerStackUnit;
     // The point size of the boxes' font, which the box geometry is measured in.
     static constexpr int kFontPointSize = 8;
     static constexpr QSize kDesignSize{543, 252};
@@ -102,14 +104,7 @@ private:
     static constexpr int kBottomMargin = 8;
 };
 
-// Whether the switch runs stacked: the main window's stacking-mode label reads "enabled" (compared
-// exactly; without a main window, StackingMode).
-bool StackingEnabled();
-
-// The number of front ports of a model by name (letter case ignored) and the stacking mode of the main
-// window's stacking-mode label ("enabled" compared exactly; without a main window, StackingMode):
-// 26 for the 28-port models while stacking is enabled, else 28; 52 for the 52-port model; 0 otherwise.
-int32_t GetModelPortCount(std::string_view modelName);
+// StackingEnabled and GetModelPortCount: snmp/sessionports.h.
 
 // "0,1,2,...,63": the bit positions that bind a unit page's 64 boxes.
 std::string MakePortIndexList();

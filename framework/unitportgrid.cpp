@@ -2,14 +2,12 @@
 
 #include "framework/portlistcodec.h"
 #include "framework/stackingportuitform.h"
-#include "platform/reportlistview.h"
 #include "platform/widgettext.h"
 #include "snmp/sessioncontext.h"
 #include "snmp/vkoctetform.h"
 #include "snmp/vksnmprequest2edits.h"
 
 #include <algorithm>
-#include <charconv>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -25,26 +23,6 @@ namespace {
 constexpr int kPortsPerUnit = TStackingPortUitForm::kPortsPerUnit;
 constexpr int kColumns = 12;
 
-std::optional<int> UnitNumber(const QString& text) {
-    const std::string digits = FromWidgetText(text);
-    int value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-// The column of the unit table captioned with that variable's label, or -1.
-int ColumnCaptioned(const ReportListView& list, const char* caption) {
-    for (int c = 0; c < list.ColumnCount(); ++c) {
-        if (list.ColumnCaption(c) == QLatin1String(caption)) {
-            return c;
-        }
-    }
-    return -1;
-}
-
 // The octets of a port-list value text; none for a placeholder or a text that holds no octets.
 std::string PortListOctets(const std::string& text, int32_t syntax) {
     if (text.empty() || text == "(NOTDONE)" || text == "(NULL)") {
@@ -58,44 +36,6 @@ std::string PortListOctets(const std::string& text, int32_t syntax) {
 }
 
 } // namespace
-
-std::vector<StackUnit> SessionStackUnits(std::string* readFailure, bool startRead) {
-    if (!StackingEnabled()) {
-        return {StackUnit{1, ModelName, GetModelPortCount(ModelName)}};
-    }
-    std::vector<StackUnit> units;
-    const ReportListView* list = MainWindow.UnitListView;
-    if (list == nullptr) {
-        return units;
-    }
-    if (list->ItemCount() == 0) {
-        if (startRead && MainWindow.UnitTableRequest != nullptr) {
-            try {
-                MainWindow.UnitTableRequest->Get();
-            } catch (const std::exception& e) {
-                if (readFailure != nullptr) {
-                    *readFailure = e.what();
-                }
-            }
-        }
-        return units;
-    }
-    // The unit ID is the row's caption; the other columns are found by the labels of their variables.
-    const int moduleColumn = ColumnCaptioned(*list, "Module Name");
-    const int existColumn = ColumnCaptioned(*list, "Exist State");
-    for (int row = 0; row < list->ItemCount(); ++row) {
-        if (existColumn >= 0 && list->ItemText(row, existColumn) == QLatin1String("no-exist")) {
-            continue;
-        }
-        const std::optional<int> number = UnitNumber(list->ItemText(row, 0));
-        if (!number) {
-            continue;
-        }
-        const std::string module = moduleColumn >= 0 ? FromWidgetText(list->ItemText(row, moduleColumn)) : "";
-        units.push_back({*number, module, GetModelPortCount(module)});
-    }
-    return units;
-}
 
 UnitPortGrid::UnitPortGrid(QWidget* parent) : UnitPortGrid(parent, {}, StackingEnabled()) {
     const bool tableWasEmpty =

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "snmp/sessionports.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,20 +14,7 @@ class QTimer;
 class TStackingPortUitForm;
 class VkSNMPRequest2Edits;
 
-// One unit of the switch as a port grid shows it: its unit ID (1 to 8), its module name and how many
-// front ports it has.
-struct StackUnit {
-    int number = 0;
-    std::string moduleName;
-    int ports = 0;
-};
-
-// The units of the connected switch. Stacked (StackingEnabled): every row of the main window's unit
-// table whose Exist State is not "no-exist", with GetModelPortCount of its Module Name (26 for a 28-port
-// unit). An empty unit table gives no unit; with startRead it also starts one read of the table, without
-// waiting (a read that cannot start leaves its message in readFailure). Not stacked: unit 1 of the
-// session's model (no port for another device).
-std::vector<StackUnit> SessionStackUnits(std::string* readFailure = nullptr, bool startRead = true);
+// StackUnit and SessionStackUnits, the units a grid shows: snmp/sessionports.h.
 
 // Port check boxes for every unit of a stack, bound to one port-list variable: use it for a port-list
 // column of a table that spans the stack (forwarding and filtering tables). A dialog that edits the

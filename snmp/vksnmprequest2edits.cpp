@@ -5,6 +5,7 @@
 #include "platform/radiogroup.h"
 #include "platform/widgettext.h"
 #include "snmp/messagetables.h"
+#include "snmp/sessionports.h"
 #include "snmp/vkeditfields.h"
 #include "snmp/vknumlist.h"
 #include "snmp/vkoctetform.h"
@@ -124,15 +125,17 @@ std::string VkSNMPRequest2Edits::CaptionOfControl(const QLineEdit* edit) const {
     return {};
 }
 
-std::optional<QString> VkSNMPRequest2Edits::WrittenValueBreach(const QLineEdit* edit, int i,
-                                                               bool typed) const {
+std::optional<QString> VkSNMPRequest2Edits::WrittenValueBreach(const QLineEdit* edit, int i, bool typed,
+                                                               bool index) const {
     const QString text = edit->text();
     if (const QString character = UnsendableCharacter(text, edit); !character.isEmpty()) {
         return UnsendableTextMessage(CaptionOfVariable(i), character, true);
     }
     if (typed && i >= 0 && i < VarList.Count()) {
+        const std::string value = FromWidgetText(text, edit);
         if (const std::optional<std::string> breach =
-                TypedValueBreach(VarList.Item(i), FromWidgetText(text, edit))) {
+                index ? TypedIndexBreach(VarList.Item(i), value, SessionPortSpans())
+                      : TypedValueBreach(VarList.Item(i), value)) {
             return ToWidgetText(FieldMessage(CaptionOfVariable(i), *breach));
         }
     }
@@ -140,6 +143,10 @@ std::optional<QString> VkSNMPRequest2Edits::WrittenValueBreach(const QLineEdit* 
 }
 
 bool VkSNMPRequest2Edits::CheckWrittenEdit(QLineEdit* edit, int i, bool typed) {
+    return CheckEdit(edit, i, typed, false);
+}
+
+bool VkSNMPRequest2Edits::CheckEdit(QLineEdit* edit, int i, bool typed, bool index) {
     QPointer<QLineEdit> guard(edit);
     std::optional<QString> breach;
     if (InputRules->FindRule(edit) != nullptr) {
@@ -152,7 +159,7 @@ bool VkSNMPRequest2Edits::CheckWrittenEdit(QLineEdit* edit, int i, bool typed) {
         return false;
     }
     if (!breach) {
-        breach = WrittenValueBreach(edit, i, typed);
+        breach = WrittenValueBreach(edit, i, typed, index);
     }
     if (!breach) {
         return true;
@@ -162,7 +169,7 @@ bool VkSNMPRequest2Edits::CheckWrittenEdit(QLineEdit* edit, int i, bool typed) {
 }
 
 bool VkSNMPRequest2Edits::CheckWrittenIndexEdit(QLineEdit* edit, int i) {
-    if (!CheckWrittenEdit(edit, i, true)) {
+    if (!CheckEdit(edit, i, true, true)) {
         return false;
     }
     if (i < 0 || i >= VarList.Count()) {

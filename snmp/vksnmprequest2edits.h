@@ -115,11 +115,14 @@ public:
     // to mend) and false is returned; nothing is sent then.
     bool CheckWrittenEdit(QLineEdit* edit, int i, bool typed);
     // CheckWrittenEdit of an edit that types a new row's index variable i, which refuses too an index
-    // that names no row (IndexNameBreach).
+    // that names no row (IndexNameBreach) and a number no index takes (TypedIndexBreach: a negative
+    // number, a port the switch does not have).
     bool CheckWrittenIndexEdit(QLineEdit* edit, int i);
     // Why the edit's text cannot be written for variable i, naming the field; nothing when it can. The
-    // input rule is not asked (see CheckWrittenEdit).
-    std::optional<QString> WrittenValueBreach(const QLineEdit* edit, int i, bool typed) const;
+    // input rule is not asked (see CheckWrittenEdit). With index, the text types a new row's index
+    // (TypedIndexBreach: never negative, a port of the switch).
+    std::optional<QString> WrittenValueBreach(const QLineEdit* edit, int i, bool typed,
+                                              bool index = false) const;
 
     void BeforeGet() override;
     void BeforeSet() override {}
@@ -149,6 +152,8 @@ private:
     // The text of an edit that a write takes, raising the library exception (naming the field) when it
     // holds a character the switch's texts cannot hold: the conversion would send "?" for it.
     std::string SendableText(const QLineEdit* edit, int i) const;
+    // CheckWrittenEdit, and with index that of a new row's index (CheckWrittenIndexEdit).
+    bool CheckEdit(QLineEdit* edit, int i, bool typed, bool index);
     void ShowBinding(const EditBinding& binding);
     void MarkPrepared(int i);
     // The hex value whose length a port list typed for variable i takes.

@@ -38,6 +38,23 @@ bool IsNumberSyntax(int32_t syntax) {
     }
 }
 
+// The syntaxes whose values are whole numbers typed in decimal digits.
+bool IsWholeNumberSyntax(int32_t syntax) {
+    return syntax == VkSyntax::integer || syntax == VkSyntax::counter || syntax == VkSyntax::guage ||
+           syntax == VkSyntax::uinteger;
+}
+
+// The label without blanks around it and with every run of blanks inside as one.
+std::string OneBlankBetweenWords(std::string_view text) {
+    std::string label;
+    for (char c : TrimBlanks(text)) {
+        if (c != ' ' || label.empty() || label.back() != ' ') {
+            label += c;
+        }
+    }
+    return label;
+}
+
 bool EndsWith(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
@@ -159,18 +176,65 @@ bool IsVlanIdVariable(const VkSNMPVar& var) {
         var.syntax != VkSyntax::uinteger) {
         return false;
     }
-    // The label with every run of blanks as one.
-    std::string label;
-    for (char c : TrimBlanks(var.label)) {
-        if (c != ' ' || label.empty() || label.back() != ' ') {
-            label += c;
-        }
-    }
+    const std::string label = OneBlankBetweenWords(var.label);
     return label == "VLAN ID" || label == "VLAN-based ID" || EndsWith(label, " VLAN ID") ||
            EndsWith(label, "-VLAN ID");
 }
 
-std::optional<std::string> TypedValueBreach(const VkSNMPVar& var, std::string_view typed) {
+bool IsPortVariable(const VkSNMPVar& var) {
+    if (!IsWholeNumberSyntax(var.syntax)) {
+        return false;
+    }
+    const std::string label = OneBlankBetweenWords(var.label);
+    return label == "Port" || label == "Port Number" || label == "Port Index";
+}
+
+NumberSpans TypedNumberSpans(const VkSNMPVar& var, bool index, const NumberSpans& ports) {
+    // What the syntax holds; a row index is never negative: its sub-identifier has no sign.
+    const bool isSigned = var.syntax == VkSyntax::integer;
+    const int64_t lowest = isSigned && !index ? std::numeric_limits<int32_t>::min() : 0;
+    const int64_t highest =
+        isSigned ? std::numeric_limits<int32_t>::max() : std::numeric_limits<uint32_t>::max();
+    const auto within = [&](int64_t low, int64_t high) {
+        return NumberSpans{{std::max(low, lowest), std::min(high, highest)}};
+    };
+    if (const std::optional<std::pair<int64_t, int64_t>> stated = StatedRange(var)) {
+        return within(stated->first, stated->second);
+    }
+    if (IsVlanIdVariable(var)) {
+        return within(kLowestVlanId, kHighestVlanId);
+    }
+    if (index && IsPortVariable(var)) {
+        // The switch's ports where the session knows them; a port number counts from 1 in any case.
+        return ports.empty() ? within(1, highest) : ports;
+    }
+    return within(lowest, highest);
+}
+
+namespace {
+
+bool InSpans(int64_t value, const NumberSpans& spans) {
+    return std::any_of(spans.begin(), spans.end(),
+                       [&](const auto& span) { return value >= span.first && value <= span.second; });
+}
+
+// "Please enter a number between 1 and 28!"; the ports of a stack, which are no one range, listed.
+std::string SpansMessage(const NumberSpans& spans) {
+    if (spans.size() == 1) {
+        return RangeMessage(spans.front().first, spans.front().second);
+    }
+    std::string list;
+    for (const auto& [low, high] : spans) {
+        list += (list.empty() ? "" : ", ") + std::to_string(low);
+        if (high != low) {
+            list += "-" + std::to_string(high);
+        }
+    }
+    return " Please enter one of the stack's ports: " + list + "!";
+}
+
+std::optional<std::string> Breach(const VkSNMPVar& var, std::string_view typed, bool index,
+                                  const NumberSpans& ports) {
     if (typed == "(NULL)" || typed == "(NOTDONE)" || IsMissingObjectText(typed)) {
         return std::nullopt; // no value typed: the conversion knows what each stands for
     }
@@ -179,25 +243,36 @@ std::optional<std::string> TypedValueBreach(const VkSNMPVar& var, std::string_vi
     if (number && TrimBlanks(text).empty()) {
         return CommonMessages.Line(kEmptyValueLine);
     }
+    if (IsWholeNumberSyntax(var.syntax)) {
+        // A whole number in decimal digits and within what the field takes; anything else ("0x10",
+        // "1e2", a number the syntax cannot hold) is refused with the range, so that the user learns
+        // what to type. A name the list of named values does not know is no number at all.
+        const std::optional<int64_t> value =
+            ParseInteger(text, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max());
+        if (!value && var.options != nullptr) {
+            return FormMessage(var.syntax);
+        }
+        const NumberSpans spans = TypedNumberSpans(var, index, ports);
+        if (!value || !InSpans(*value, spans)) {
+            return SpansMessage(spans);
+        }
+        return std::nullopt;
+    }
     if (!SyntaxTakes(var.syntax, text)) {
         return FormMessage(var.syntax);
     }
-    if (!number) {
-        return std::nullopt;
-    }
-    std::optional<std::pair<int64_t, int64_t>> range = StatedRange(var);
-    if (!range && IsVlanIdVariable(var)) {
-        range = std::make_pair(kLowestVlanId, kHighestVlanId);
-    }
-    if (!range) {
-        return std::nullopt;
-    }
-    const std::optional<int64_t> value =
-        ParseInteger(text, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max());
-    if (value && *value >= range->first && *value <= range->second) {
-        return std::nullopt;
-    }
-    return RangeMessage(range->first, range->second);
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::string> TypedValueBreach(const VkSNMPVar& var, std::string_view typed) {
+    return Breach(var, typed, false, {});
+}
+
+std::optional<std::string> TypedIndexBreach(const VkSNMPVar& var, std::string_view typed,
+                                            const NumberSpans& ports) {
+    return Breach(var, typed, true, ports);
 }
 
 std::optional<std::string> WidthBreach(int32_t syntax, std::string_view text) {

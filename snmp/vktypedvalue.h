@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 struct VkSNMPVar;
 
@@ -16,8 +17,9 @@ struct VkSNMPVar;
 // The message of the first reason why the text typed for the variable cannot be written as it stands,
 // or nothing when it can:
 // - the empty text of a number syntax: a number field the user emptied is never written as 0;
-// - a number outside the range its label states at its end ("Time Zone (-779-839)"), or a VLAN ID
-//   outside 1 to 4094;
+// - a number that is not a whole decimal number ("0x10", "1e2") or lies outside the numbers the field
+//   takes (TypedNumberSpans): the range its label states at its end ("Time Zone (-779-839)"), 1 to 4094
+//   for a VLAN ID, else what its syntax holds; the message states the range;
 // - a DateAndTime whose month (1-12), day (1-31), hour (0-23), minute (0-59), second (0-60) or tenths
 //   (0-9) are out of range, a port list that names no ports of the form "1,3-5";
 // - an address of another width than its syntax's: a MAC address that is not 6 octets (12 hexadecimal
@@ -29,6 +31,22 @@ struct VkSNMPVar;
 // The messages are the library's and begin with a blank. A variable with named values is checked by the
 // value of the name typed.
 std::optional<std::string> TypedValueBreach(const VkSNMPVar& var, std::string_view text);
+
+// The whole numbers a number field takes, as spans of values from low to high.
+using NumberSpans = std::vector<std::pair<int64_t, int64_t>>;
+
+// TypedValueBreach of a text typed for a new row's index variable. An index number is never negative (a
+// sub-identifier has no sign; -1 is never written as 4294967295), and a port (IsPortVariable) is one of
+// the switch's `ports` (SessionPortSpans, snmp/sessionports.h), or at least 1 where they are not known.
+std::optional<std::string> TypedIndexBreach(const VkSNMPVar& var, std::string_view text,
+                                            const NumberSpans& ports);
+
+// The numbers a number variable (integer, counter, gauge, unsigned) takes when typed, as a value or, with
+// `index`, as a row index: the range its label states, else 1 to 4094 for a VLAN ID, else for an index
+// port the ports given, else what the syntax holds (-2147483648 to 2147483647, or 0 to 4294967295); an
+// index takes no negative number. An index that is none of these may be 0: tables such as the priority
+// maps count from it.
+NumberSpans TypedNumberSpans(const VkSNMPVar& var, bool index, const NumberSpans& ports);
 
 // An address text of another width than its syntax's (see TypedValueBreach), or nothing: the check that
 // reading the controls makes of every whole address whatever checked it before, so that no write sends
@@ -57,3 +75,8 @@ std::optional<std::pair<int64_t, int64_t>> StatedRange(const VkSNMPVar& var);
 
 // Whether the variable is a VLAN ID: a number whose label ends in "VLAN ID" or is "VLAN-based ID".
 bool IsVlanIdVariable(const VkSNMPVar& var);
+
+// Whether the variable is a port of the switch: a number labelled "Port", "Port Number" or "Port Index"
+// (blanks aside). Other labels that hold "Port" name what is no front port, or a receive port that may be
+// 0 ("ReceivePort").
+bool IsPortVariable(const VkSNMPVar& var);

@@ -161,6 +161,35 @@ TEST_F(PortSecurity, VlanOnPortEntriesAreAddedForVlansOneTo4094) {
     switch_.Control({"--unset", kOnPort + ".2.3.20"});
 }
 
+// The port of a new entry is one of the switch's ports: -1 (never wrapped to 4294967295), 0 and a number
+// past the last port are refused naming the field, with nothing sent; the port typed next is written.
+TEST_F(PortSecurity, VlanOnPortRefusesAPortTheSwitchDoesNotHave) {
+    const std::string refusal = "Port Number: Please enter a number between 1 and " +
+                                std::to_string(GetModelPortCount(ModelName)) + "!";
+    WithForm<TPortSecurityVLANOnPortForm>("VLANOnPort1Click", [&](TPortSecurityVLANOnPortForm& form) {
+        ASSERT_TRUE(WaitIdle(form.VlanOnPortRequest));
+        auto* port = form.Find<QLineEdit>("PortEdit");
+        auto* add = form.Find<QPushButton>("AddButton");
+        Type(form.Find<QLineEdit>("VIDEdit"), "100");
+        Type(form.Find<QLineEdit>("MaxLearnAddressEdit"), "10");
+        for (const char* typed : {"-1", "0", "99999", "53"}) {
+            SCOPED_TRACE(typed);
+            Type(port, typed);
+            Click(add);
+            EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{refusal});
+            EXPECT_TRUE(NewSets().empty());
+            EXPECT_EQ(port->text(), typed);
+        }
+        Type(port, "2");
+        Click(add);
+        ASSERT_TRUE(WaitIdle(form.VlanOnPortRequest));
+        EXPECT_TRUE(TakePromptTexts().empty());
+        EXPECT_EQ(SetsOf(NewSets()), (Sets{{kOnPort + ".1.2.100=10", kOnPort + ".2.2.100=2"}}));
+    });
+    switch_.Control({"--unset", kOnPort + ".1.2.100"});
+    switch_.Control({"--unset", kOnPort + ".2.2.100"});
+}
+
 TEST_F(PortSecurity, TrafficSegmentationSetsTheForwardPortsOfTheSelectedPort) {
     WithForm<TTrafficSegmentationForm>("TrafficSegmentationTable1Click", [&](TTrafficSegmentationForm& form) {
         ASSERT_TRUE(WaitIdle(form.SegmentationRequest));

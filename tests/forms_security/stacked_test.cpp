@@ -51,4 +51,28 @@ TEST_F(StackedSwitch, ThePortsOfAStackUnitAreSegmentedWithinTheUnit) {
     });
 }
 
+// On a stack a new entry's port is a port of one of its units, numbered as the port lists of the stack
+// number them: unit 2's first port is 65, and 27 to 64 name none.
+TEST_F(StackedSwitch, AnEntrysPortIsAPortOfAUnitOfTheStack) {
+    const std::string onPort = "1.3.6.1.4.1.77413.12.63.3.3.1.1";
+    WithForm<TPortSecurityVLANOnPortForm>("VLANOnPort1Click", [&](TPortSecurityVLANOnPortForm& form) {
+        ASSERT_TRUE(WaitIdle(form.VlanOnPortRequest));
+        auto* port = form.Find<QLineEdit>("PortEdit");
+        Type(form.Find<QLineEdit>("VIDEdit"), "100");
+        Type(form.Find<QLineEdit>("MaxLearnAddressEdit"), "10");
+        Type(port, "27");
+        Click(form.Find<QPushButton>("AddButton"));
+        EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{
+                                         "Port Number: Please enter one of the stack's ports: 1-26, 65-90!"});
+        EXPECT_TRUE(NewSets().empty());
+        Type(port, "65");
+        Click(form.Find<QPushButton>("AddButton"));
+        ASSERT_TRUE(WaitIdle(form.VlanOnPortRequest));
+        EXPECT_TRUE(TakePromptTexts().empty());
+        EXPECT_EQ(SetsOf(NewSets()), (Sets{{onPort + ".1.65.100=10", onPort + ".2.65.100=2"}}));
+    });
+    switch_.Control({"--unset", onPort + ".1.65.100"});
+    switch_.Control({"--unset", onPort + ".2.65.100"});
+}
+
 } // namespace

@@ -53,6 +53,7 @@ void TickAlone(TEditsPanel* editor, int row) {
 // A list's Edit dialog on a row: the text typed into one row goes out as it stands, or is refused with
 // the row named; the old value never shows through a shorter text.
 TEST_F(WrittenValueSwitchTest, AListsEditWritesWhatTheEditShowsOrRefusesItNamingTheField) {
+    const char* kPortNumberRange = "Port Number: Please enter a number between -2147483648 and 2147483647!";
     ASSERT_TRUE(
         RawSet({{std::string(kTargetAddresses) + ".3" + kName1, VkSyntax::octetstr, "0A0000010A8C"}}));
     const struct {
@@ -99,6 +100,11 @@ TEST_F(WrittenValueSwitchTest, AListsEditWritesWhatTheEditShowsOrRefusesItNaming
          "20010DB8000000000000000000000009",
          {std::string(kSourceInterfaces) + ".5.1=20010DB8000000000000000000000009"},
          ""},
+        // A number in another form, or beyond its syntax: the field and its range, never "Bad value".
+        {kStaticFdb, 5, 0, "1", 4, "0x10", {}, kPortNumberRange},
+        {kStaticFdb, 5, 0, "1", 4, "1e2", {}, kPortNumberRange},
+        {kStaticFdb, 5, 0, "1", 4, "4294967296", {}, kPortNumberRange},
+        {kStaticFdb, 5, 0, "1", 4, "3", {std::string(kStaticFdb) + ".5.1.2.0.0.0.0.1=3"}, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " \"" + c.typed + "\"");
@@ -126,6 +132,7 @@ TEST_F(WrittenValueSwitchTest, AListsEditWritesWhatTheEditShowsOrRefusesItNaming
         EXPECT_EQ(TakePromptTexts(),
                   *c.prompt ? std::vector<std::string>{c.prompt} : std::vector<std::string>{});
     }
+    RawSet({{std::string(kStaticFdb) + ".5.1.2.0.0.0.0.1", VkSyntax::integer, "1"}});
 }
 
 // An editor's Set Checked: each refusal names the field and says what it takes, and nothing is sent;

@@ -492,7 +492,7 @@ TEST(TypedValue, EmptiedNumbersRangesVlanIdsAndDatesAreRefused) {
         {Typed("Port VLAN ID", VkSyntax::guage), "", empty},
         {Typed("Weight", VkSyntax::integer), "  ", empty},
         {Typed("Weight", VkSyntax::integer), "0", std::nullopt},
-        {Typed("Weight", VkSyntax::integer), "x1", bad},
+        {Typed("Weight", VkSyntax::integer), "x1", between("-2147483648", "2147483647")},
         {Typed("Name", VkSyntax::displaystr), "", std::nullopt},
         {Typed("Weight", VkSyntax::integer), "(NULL)", std::nullopt},
         {Typed("Time Zone (-779-839)", VkSyntax::integer), "5000", between("-779", "839")},
@@ -590,6 +590,69 @@ TEST(TypedValue, AddressesOfAnotherWidthThanTheirSyntaxAreRefused) {
     for (const auto& c : cases) {
         EXPECT_EQ(TypedValueBreach(Typed("Field", c.syntax), c.text), c.breach)
             << "syntax " << c.syntax << " \"" << c.text << "\"";
+    }
+}
+
+// A number typed into a number field is a whole decimal number within what the field takes, else it is
+// refused with the range it takes (the label's, a VLAN ID's, the syntax's); typed as a new row's index it
+// is never negative, and a port is one of the switch's ports (those of each unit on a stack). Free-width
+// hex and names are no numbers.
+TEST(TypedValue, NumbersAndIndexNumbersAreRefusedWithTheRangeTheyTake) {
+    const auto between = [](const char* low, const char* high) {
+        return std::string(" Please enter a number between ") + low + " and " + high + "!";
+    };
+    const NumberSpans model28 = {{1, 28}};
+    const NumberSpans stack = {{1, 26}, {65, 90}};
+    const std::string stackPorts = " Please enter one of the stack's ports: 1-26, 65-90!";
+    const struct {
+        VkSNMPVar var;
+        bool index;
+        const NumberSpans* ports;
+        const char* text;
+        std::optional<std::string> breach;
+    } cases[] = {
+        // Not a whole decimal number, or beyond the syntax: the range, never the library's "Bad value".
+        {Typed("Index", VkSyntax::integer), false, nullptr, "0x10", between("-2147483648", "2147483647")},
+        {Typed("Index", VkSyntax::integer), false, nullptr, "1e2", between("-2147483648", "2147483647")},
+        {Typed("Index", VkSyntax::integer), false, nullptr, "4294967296",
+         between("-2147483648", "2147483647")},
+        {Typed("Index", VkSyntax::integer), false, nullptr, "-1", std::nullopt},
+        {Typed("Index", VkSyntax::integer), false, nullptr, " 12 ", std::nullopt},
+        {Typed("Entity Index", VkSyntax::guage), false, nullptr, "-1", between("0", "4294967295")},
+        {Typed("Entity Index", VkSyntax::guage), false, nullptr, "4294967296", between("0", "4294967295")},
+        {Typed("Entity Index", VkSyntax::guage), false, nullptr, "4294967295", std::nullopt},
+        {Typed("Hits", VkSyntax::counter), false, nullptr, "1.5", between("0", "4294967295")},
+        {Typed("Holdtime (100-255)", VkSyntax::integer), false, nullptr, "0x64", between("100", "255")},
+        {Typed("State", VkSyntax::integer, &kStates), false, nullptr, "2", std::nullopt},
+        // A row index: never negative; 0 stays where nothing says the table counts from 1.
+        {Typed("Index", VkSyntax::integer), true, nullptr, "-1", between("0", "2147483647")},
+        {Typed("Index", VkSyntax::integer), true, nullptr, "0", std::nullopt},
+        {Typed("Priority Index", VkSyntax::integer), true, &model28, "0", std::nullopt},
+        {Typed("VLAN ID", VkSyntax::integer), true, nullptr, "0", between("1", "4094")},
+        {Typed("VLAN ID", VkSyntax::integer), true, nullptr, "4094", std::nullopt},
+        // A port: the model's ports, or from 1 on where the session does not know them.
+        {Typed("Port Index", VkSyntax::integer), true, &model28, "-1", between("1", "28")},
+        {Typed("Port Index", VkSyntax::integer), true, &model28, "0", between("1", "28")},
+        {Typed("Port Index", VkSyntax::integer), true, &model28, "99999", between("1", "28")},
+        {Typed("Port Index", VkSyntax::integer), true, &model28, "29", between("1", "28")},
+        {Typed("Port Index", VkSyntax::integer), true, &model28, "28", std::nullopt},
+        {Typed("Port  Number", VkSyntax::integer), true, &model28, "1", std::nullopt},
+        {Typed("Port", VkSyntax::integer), true, nullptr, "0", between("1", "2147483647")},
+        {Typed("Port", VkSyntax::integer), true, nullptr, "99999", std::nullopt},
+        {Typed("Port", VkSyntax::integer), true, &stack, "27", stackPorts},
+        {Typed("Port", VkSyntax::integer), true, &stack, "65", std::nullopt},
+        {Typed("Port", VkSyntax::integer), true, &stack, "90", std::nullopt},
+        {Typed("Port", VkSyntax::integer), true, &stack, "91", stackPorts},
+        // A port as a value, and a receive port (0 for a new static entry), take any number.
+        {Typed("Port", VkSyntax::integer), false, &model28, "99", std::nullopt},
+        {Typed("ReceivePort", VkSyntax::integer), true, &model28, "0", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const NumberSpans none;
+        const NumberSpans& ports = c.ports != nullptr ? *c.ports : none;
+        EXPECT_EQ(c.index ? TypedIndexBreach(c.var, c.text, ports) : TypedValueBreach(c.var, c.text),
+                  c.breach)
+            << c.var.label << (c.index ? " (index)" : "") << " \"" << c.text << "\"";
     }
 }
 
