@@ -68,6 +68,42 @@ QString UnsendableTextMessage(std::string_view caption, const QString& character
     return ToWidgetText(named) + what + QStringLiteral("; please enter another text!");
 }
 
+// The first control character of a text (below U+0020, and U+007F), or 0 when it holds none. An edit
+// shows such a character as a blank or not at all (a line break or a tab pasted with a name), so a text
+// written as characters never takes one unseen.
+char16_t ControlCharacterOf(const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F) {
+            return c.unicode();
+        }
+    }
+    return 0;
+}
+
+// "VLAN Name: The text holds the control character U+000A (line break), which the field shows as a
+// blank; please remove it!"
+std::string ControlCharacterMessage(std::string_view caption, char16_t code) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string what = "U+00";
+    what += kHex[(code >> 4) & 0xF];
+    what += kHex[code & 0xF];
+    switch (code) {
+    case u'\t':
+        what += " (tab)";
+        break;
+    case u'\n':
+        what += " (line break)";
+        break;
+    case u'\r':
+        what += " (carriage return)";
+        break;
+    default:
+        break;
+    }
+    return FieldMessage(caption, " The text holds the control character " + what +
+                                     ", which the field does not show; please remove it!");
+}
+
 // The number of controls a format takes: every "%" followed by s, h, i, u, f or n.
 std::size_t ControlsOfFormat(std::string_view format) {
     std::size_t count = 0;
@@ -125,11 +161,26 @@ std::string VkSNMPRequest2Edits::CaptionOfControl(const QLineEdit* edit) const {
     return {};
 }
 
+bool VkSNMPRequest2Edits::SendsCharacters(const QLineEdit* edit, int i) const {
+    for (const auto& binding : Bindings) {
+        for (const QPointer<QWidget>& control : binding->Controls) {
+            if (control.data() == edit) {
+                return !binding->Take && binding->Syntax == VkSyntax::displaystr;
+            }
+        }
+    }
+    // An edit bound through another control (a No Limit box) writes the variable's own text.
+    return i >= 0 && i < VarList.Count() && VarList.Item(i).syntax == VkSyntax::displaystr;
+}
+
 std::optional<QString> VkSNMPRequest2Edits::WrittenValueBreach(const QLineEdit* edit, int i, bool typed,
                                                                bool index) const {
     const QString text = edit->text();
     if (const QString character = UnsendableCharacter(text, edit); !character.isEmpty()) {
         return UnsendableTextMessage(CaptionOfVariable(i), character, true);
+    }
+    if (const char16_t control = ControlCharacterOf(text); control != 0 && SendsCharacters(edit, i)) {
+        return ToWidgetText(ControlCharacterMessage(CaptionOfVariable(i), control));
     }
     if (typed && i >= 0 && i < VarList.Count()) {
         const std::string value = FromWidgetText(text, edit);
@@ -184,9 +235,12 @@ bool VkSNMPRequest2Edits::CheckWrittenIndexEdit(QLineEdit* edit, int i) {
     return false;
 }
 
-std::string VkSNMPRequest2Edits::SendableText(const QLineEdit* edit, int i) const {
+std::string VkSNMPRequest2Edits::SendableText(const QLineEdit* edit, int i, bool characters) const {
     if (const QString character = UnsendableCharacter(edit->text(), edit); !character.isEmpty()) {
         throw AppException(FromWidgetText(UnsendableTextMessage(CaptionOfVariable(i), character, false)));
+    }
+    if (const char16_t control = ControlCharacterOf(edit->text()); control != 0 && characters) {
+        throw AppException(ControlCharacterMessage(CaptionOfVariable(i), control));
     }
     return FromWidgetText(edit->text(), edit);
 }
@@ -701,7 +755,7 @@ void VkSNMPRequest2Edits::ReadControls(int index) {
                 partText = FromWidgetText(group->Items().at(group->ItemIndex()));
             } else if (auto* edit = qobject_cast<QLineEdit*>(first)) {
                 if (binding.Controls.size() == 1) {
-                    partText = SendableText(edit, i);
+                    partText = SendableText(edit, i, binding.Syntax == VkSyntax::displaystr);
                     if (var.syntax == VkSyntax::bitlist) {
                         auto hex = PortListToHex(partText, PortListLength(i, partText));
                         if (!hex) {

@@ -119,8 +119,10 @@ public:
     // number, a port the switch does not have).
     bool CheckWrittenIndexEdit(QLineEdit* edit, int i);
     // Why the edit's text cannot be written for variable i, naming the field; nothing when it can. The
-    // input rule is not asked (see CheckWrittenEdit). With index, the text types a new row's index
-    // (TypedIndexBreach: never negative, a port of the switch).
+    // input rule is not asked (see CheckWrittenEdit). Besides what CheckWrittenEdit names, a text
+    // written as characters (a display string, a name that is a row's index) holds no control character
+    // (a line break or tab pasted with it, which the edit does not show). With index, the text types a
+    // new row's index (TypedIndexBreach: never negative, a port of the switch).
     std::optional<QString> WrittenValueBreach(const QLineEdit* edit, int i, bool typed,
                                               bool index = false) const;
 
@@ -150,8 +152,11 @@ private:
     // The caption of the variable an edit is bound to; empty for an edit bound to none.
     std::string CaptionOfControl(const QLineEdit* edit) const;
     // The text of an edit that a write takes, raising the library exception (naming the field) when it
-    // holds a character the switch's texts cannot hold: the conversion would send "?" for it.
-    std::string SendableText(const QLineEdit* edit, int i) const;
+    // holds a character the switch's texts cannot hold: the conversion would send "?" for it; or, for a
+    // text written as characters, a control character the edit does not show.
+    std::string SendableText(const QLineEdit* edit, int i, bool characters = false) const;
+    // Whether the edit's text is written as characters: its binding's syntax is a display string.
+    bool SendsCharacters(const QLineEdit* edit, int i) const;
     // CheckWrittenEdit, and with index that of a new row's index (CheckWrittenIndexEdit).
     bool CheckEdit(QLineEdit* edit, int i, bool typed, bool index);
     void ShowBinding(const EditBinding& binding);

@@ -9,6 +9,9 @@ class QWidget;
 // replaces an edit's text key by key, so that input rules and signals see what a user's input makes.
 void Click(QWidget* widget);
 void Type(QLineEdit* edit, const QString& text);
+// Pasting a text copied elsewhere over the edit's text, as Ctrl+V does: what keys cannot type (a line
+// break or a tab copied with a name) goes in as it stands.
+void Paste(QLineEdit* edit, const QString& text);
 // A click on a widget that the window system has delivered and the program has not handled yet: it
 // runs at the next processing of window messages.
 void QueueClick(QWidget* widget);

@@ -10,6 +10,7 @@
 #include "snmp/vkhexform.h"
 #include "tests/forms_l2/l2test.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -170,6 +171,42 @@ TEST_F(VlanStaticDialog, SetWritesTheSelectedRowAndNeverItsRowStatus) {
         EXPECT_TRUE(c.vid->text().isEmpty());
     });
     RawSet({{Column(1, 20), VkSyntax::octetstr, OctetsToHex("vlan20")}});
+}
+
+// A name pasted with a line break (or a tab), which the edit shows as a blank, is refused naming the
+// field and the character before anything is sent; the name typed next is written as it stands.
+TEST_F(VlanStaticDialog, ANamePastedWithALineBreakIsRefused) {
+    WithForm<TVlanStaticForm>(kStaticHandler, [&](TVlanStaticForm& form) {
+        StaticControls c(form);
+        ASSERT_TRUE(WaitComplete(form));
+        const struct {
+            const char* pasted;
+            const char* shown;
+        } cases[] = {{"pasted\n", "U+000A (line break)"},
+                     {"past\ted", "U+0009 (tab)"},
+                     {"pasted\r\n", "U+000D (carriage return)"}};
+        for (const auto& each : cases) {
+            SCOPED_TRACE(each.shown);
+            ASSERT_TRUE(ClickRowOf(c.list, "10"));
+            Paste(c.name, each.pasted);
+            ASSERT_EQ(c.name->text(), QString(each.pasted)) << "the edit holds what was pasted";
+            Click(c.set);
+            EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{std::string("VLAN Name: The text holds the "
+                                                                              "control character ") +
+                                                                  each.shown +
+                                                                  ", which the field does not show; please "
+                                                                  "remove it!"});
+            EXPECT_TRUE(NewSets().empty());
+        }
+        Type(c.name, "pasted");
+        Click(c.set);
+        ASSERT_TRUE(WaitComplete(form));
+        const std::vector<std::string> written = Written(NewSets());
+        EXPECT_NE(std::find(written.begin(), written.end(), Column(1, 10) + "=" + OctetsToHex("pasted")),
+                  written.end());
+        EXPECT_TRUE(TakePromptTexts().empty());
+    });
+    RawSet({{Column(1, 10), VkSyntax::octetstr, OctetsToHex("vlan10")}});
 }
 
 TEST_F(VlanStaticDialog, DeleteWritesRowStatusDestroyAlone) {

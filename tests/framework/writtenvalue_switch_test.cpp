@@ -10,6 +10,7 @@
 #include "framework/snmpeditorpanel.h"
 #include "framework/snmplistviewpanel.h"
 #include "platform/reportlistview.h"
+#include "snmp/sessioncontext.h"
 #include "snmp/vksnmprequest2edits.h"
 #include "tests/common/scriptedprompt.h"
 #include "tests/framework/dialogdriver.h"
@@ -32,6 +33,10 @@ constexpr const char* kRadiusCommand = "1.3.6.1.4.1.77413.12.3.7";
 constexpr const char* kConfigFiles = "1.3.6.1.4.1.77413.12.1.2.1";
 constexpr const char* kSingleIp = "1.3.6.1.4.1.77413.12.8.1.2";
 constexpr const char* kMedLocations = "1.0.8802.1.1.2.1.5.4795.1.2.9.1";
+// Port Index and Range Name (the row index), Row Status.
+constexpr const char* kPortRanges = "1.3.6.1.4.1.77413.12.11.1.11.6.3.1";
+// Destination (an IPv6 address), Prefix Length and Interface Name (the row index), Row Status.
+constexpr const char* kIpv6Interfaces = "1.3.6.1.4.1.77413.12.26.3.2.1";
 
 // The row index of the target address "name1": its name without a length (the index is implied).
 constexpr const char* kName1 = ".110.97.109.101.49";
@@ -305,4 +310,107 @@ TEST_F(WrittenValueSwitchTest, AnAddDialogRefusesAnIndexThatNamesNoRow) {
         EXPECT_TRUE(NewSets().empty());
         ASSERT_TRUE(WaitRead(panel));
     }
+}
+
+// A new row's index as the Add dialog's edits type it: a MAC or IPv6 address a digit short (never padded
+// into another row's address), a name pasted with a line break, a port the switch does not have, a number
+// in another form or beyond its syntax. Each is refused naming the field and what it takes, nothing is
+// sent and the dialog stays open; the text typed next in its place creates the row it names.
+TEST_F(WrittenValueSwitchTest, AnAddDialogRefusesAnIndexThatWouldNameAnotherRow) {
+    ModelName = std::string(kModel28Name);
+    const std::string mac = "MAC Address: Please enter a MAC address of 12 hexadecimal digits, such as "
+                            "00AABBCCDDEE!";
+    const std::string port = "Port Index: Please enter a number between 1 and 28!";
+    const std::string lineBreak = "Range Name: The text holds the control character U+000A (line break), "
+                                  "which the field does not show; please remove it!";
+    const std::string ipv6 = "Destination: Please enter an IPv6 address of 32 hexadecimal digits, such as "
+                             "20010DB8000000000000000000000001!";
+    const std::string destination = "32.1.13.184.0.0.0.0.0.0.0.0.0.0.0.9";
+    const struct {
+        const char* key;
+        int statusVar;
+        std::vector<std::pair<int, QString>> rows; // the rows typed, the refused one among them
+        int refusedRow;
+        std::vector<QString> refused; // typed, or pasted where it holds what keys cannot type
+        std::string prompt;
+        QString mended;
+        std::string created; // the row created after it, as "<status column OID>.<row>"
+    } cases[] = {
+        {kStaticFdb,
+         5,
+         {{0, "1"}},
+         1,
+         {"00112233445"},
+         mac,
+         "001122334455",
+         std::string(kStaticFdb) + ".6.1.0.17.34.51.68.85"},
+        {kPortRanges,
+         2,
+         {{1, "r1"}},
+         0,
+         {"-1", "0", "99999", "0x10", "1e2", "4294967296"},
+         port,
+         "3",
+         std::string(kPortRanges) + ".100.3.2.114.49"},
+        {kPortRanges,
+         2,
+         {{0, "4"}},
+         1,
+         {"r1\n"},
+         lineBreak,
+         "r1",
+         std::string(kPortRanges) + ".100.4.2.114.49"},
+        {kIpv6Interfaces,
+         3,
+         {{1, "64"}, {2, "if1"}},
+         0,
+         {"20010DB800000000000000000000009"},
+         ipv6,
+         "20010DB8000000000000000000000009",
+         std::string(kIpv6Interfaces) + ".100." + destination + ".64.3.105.102.49"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + c.prompt);
+        Dialog d;
+        TSNMPListViewPanel* panel = d.form->SetListView(d.Request(c.key, MVT_UMV), c.statusVar, "createAndGo",
+                                                        c.statusVar, "destroy");
+        d.form->show();
+        ASSERT_TRUE(WaitRead(panel));
+        MarkSets();
+        TakePromptTexts();
+        std::vector<std::string> prompts;
+        bool stayedOpen = true;
+        WhenModalShown([&](QDialog* dialog) {
+            TEditsPanel* editor = EditorOf(dialog);
+            for (const auto& [row, text] : c.rows) {
+                Type(EditOf(editor, row), text);
+            }
+            for (const QString& text : c.refused) {
+                QLineEdit* edit = EditOf(editor, c.refusedRow);
+                if (text.contains(u'\n')) {
+                    Paste(edit, text);
+                } else {
+                    Type(edit, text);
+                }
+                Click(ButtonsOf(dialog)->SetCheckedButton);
+                const std::vector<std::string> shown = TakePromptTexts();
+                prompts.insert(prompts.end(), shown.begin(), shown.end());
+                stayedOpen = stayedOpen && dialog->isVisible();
+            }
+            EXPECT_TRUE(NewSets().empty()) << "nothing is sent for a refused index";
+            Type(EditOf(editor, c.refusedRow), c.mended);
+            Click(ButtonsOf(dialog)->SetCheckedButton);
+            if (dialog->isVisible()) {
+                dialog->reject();
+            }
+        });
+        Click(panel->Buttons->AddButton);
+        EXPECT_EQ(prompts, std::vector<std::string>(c.refused.size(), c.prompt));
+        EXPECT_TRUE(stayedOpen) << "a refused Add keeps its dialog open";
+        EXPECT_EQ(Written(NewSets()), std::vector<std::string>{c.created + "=4"});
+        EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{});
+        ASSERT_TRUE(WaitRead(panel));
+        RawSet({{c.created, VkSyntax::integer, "6"}});
+    }
+    ResetSessionContext();
 }
