@@ -43,8 +43,9 @@ std::string IncompleteReadMessage(int32_t rows, std::string_view failure) {
            " read; the rest could not be read: " + std::string(failure);
 }
 
-std::string UnansweredWriteMessage(std::string_view failure) {
-    return std::string(failure) + " The switch answers reads but not this write: check the write community.";
+std::string UnansweredWriteMessage(std::string_view said, std::string_view device) {
+    return std::string(said) + " The switch at " + std::string(device) +
+           " answered this read but not the write before it: check the write community.";
 }
 
 std::string MissingObjectsMessage(std::string_view device) {

@@ -30,9 +30,9 @@ std::string PossiblyAppliedMessage(std::string_view failure);
 // A table read that failed after it had read rows: "12 rows read; the rest could not be read: ...".
 std::string IncompleteReadMessage(int32_t rows, std::string_view failure);
 
-// A write that got no answer from a switch whose reads are answered: the failure (which names the
-// switch), then what to check.
-std::string UnansweredWriteMessage(std::string_view failure);
+// What a read answered by a switch that gave no answer to the write before it says: the read's own
+// text, then that the switch answers reads but not that write, and what to check.
+std::string UnansweredWriteMessage(std::string_view said, std::string_view device);
 
 // A write that sent nothing: "Nothing was written to the switch at 10.90.90.90:161: <reason>."
 std::string NothingWrittenMessage(std::string_view device, std::string_view reason);

@@ -630,20 +630,38 @@ void VkSNMPRequest::NoteUnknownOutcome(VkSNMPError& record) {
 
 void VkSNMPRequest::NoteReadAnswer(int statusCode, std::string_view address, uint16_t port) {
     if (statusCode == status::Timeout) {
-        readAnsweredBy_.clear();
-    } else if (IsAgentAnswer(statusCode)) {
-        readAnsweredBy_ = DeviceText(address, port);
+        // A switch that does not answer a read either is down or slow: nothing tells the write apart.
+        writeUnansweredAt_.clear();
+        writeDroppedBy_.clear();
+        return;
+    }
+    if (!writeUnansweredAt_.empty() && IsAgentAnswer(statusCode)) {
+        const std::string device = DeviceText(address, port);
+        if (device == writeUnansweredAt_) {
+            writeDroppedBy_ = device;
+        }
+        writeUnansweredAt_.clear();
     }
 }
 
-void VkSNMPRequest::NoteUnansweredWrite(VkSNMPError& record, std::string_view address, uint16_t port) const {
-    // An SNMPv1 or v2c agent drops a request whose community it does not accept, without a word: a
-    // switch that answers reads but not a write most likely refuses the write community.
-    const std::string device = DeviceText(address, port);
-    if (record.Code == VkCode::TimedOut && Security.Version != snmpa::kVersion3 &&
-        readAnsweredBy_ == device) {
-        record.Message = UnansweredWriteMessage(record.Message);
+void VkSNMPRequest::NoteWriteOutcome(const VkSNMPError& record, std::string_view address, uint16_t port) {
+    // An SNMPv1 or v2c agent drops a request whose community it does not accept, without a word; so
+    // does a switch that is down. Only a read answered afterwards tells the two apart.
+    writeDroppedBy_.clear();
+    writeUnansweredAt_.clear();
+    if (record.Code == VkCode::TimedOut && record.OutcomeUnknown != 0 &&
+        Security.Version != snmpa::kVersion3) {
+        writeUnansweredAt_ = DeviceText(address, port);
     }
+}
+
+bool VkSNMPRequest::AddDroppedWriteHint(std::string& text) {
+    if (writeDroppedBy_.empty()) {
+        return false;
+    }
+    text = UnansweredWriteMessage(text, writeDroppedBy_);
+    writeDroppedBy_.clear();
+    return true;
 }
 
 // ----------------------------------------------------------------------------------------------------
@@ -691,6 +709,7 @@ bool VkSNMPRequest::Get(bool& ok, bool first) {
         }
         ok = false;
         NoteRowsKept(record);
+        AddDroppedWriteHint(record.Message);
         Report(record);
         return false;
     }
@@ -839,9 +858,13 @@ void VkSNMPRequest::OnAsyncResponse(const snmpa::Outcome& outcome, uint64_t key)
     if (record.Code != 0 && context.IsRead && !rowsNoted) {
         NoteRowsKept(record);
     }
-    if (context.Type == PduType::Set && IsUnknownSetOutcome(record.Code, outcome.Delivered)) {
-        NoteUnknownOutcome(record);
-        NoteUnansweredWrite(record, outcome.AgentAddress, outcome.AgentPort);
+    if (context.Type == PduType::Set) {
+        if (IsUnknownSetOutcome(record.Code, outcome.Delivered)) {
+            NoteUnknownOutcome(record);
+        }
+        NoteWriteOutcome(record, outcome.AgentAddress, outcome.AgentPort);
+    } else if (record.Code != 0) {
+        AddDroppedWriteHint(record.Message);
     }
     // Last statement: the completion may destroy this request.
     if (context.UserCompletion != nullptr) {
@@ -915,12 +938,12 @@ bool VkSNMPRequest::Set(bool& ok, VkSNMPError* record, bool parseReply, std::str
             outcome = MismatchRecord(Device.Address, Device.Port);
         }
     }
+    if (IsUnknownSetOutcome(outcome.Code, delivery)) {
+        NoteUnknownOutcome(outcome);
+    }
+    NoteWriteOutcome(outcome, target.Address, target.Port);
     if (outcome.Code != 0) {
         ok = false;
-        if (IsUnknownSetOutcome(outcome.Code, delivery)) {
-            NoteUnknownOutcome(outcome);
-            NoteUnansweredWrite(outcome, target.Address, target.Port);
-        }
         CountSetFailure(outcome, pdu.ErrorIndex, record);
         return false;
     }

@@ -162,6 +162,13 @@ protected:
     // list was given a value to write", or what a subclass knows better.
     virtual std::string NothingToWriteReason() const;
 
+    // What a read says at its end, with what its answer told of the write before it: when this read
+    // was answered by the switch at which the SET before it got no answer (SNMPv1 or v2c), that the
+    // switch answers reads but dropped the write, and to check the write community. The time-out of a
+    // write alone never says so: the switch may be down or slow. Said once; false when nothing was
+    // added.
+    bool AddDroppedWriteHint(std::string& text);
+
     // Refuses new sends from here on and waits for the completions still outstanding, processing window
     // messages and the session's events, at most kDestructorWaitMilliseconds. A second call returns at
     // once. Completions that arrive after this call are dropped; the derived destructors call it first,
@@ -205,11 +212,12 @@ private:
     // Whether a SET that failed with this code may have been applied all the same.
     static bool IsUnknownSetOutcome(int code, const snmpa::Delivery& delivery);
     static void NoteUnknownOutcome(VkSNMPError& record);
-    // Keeps which switch (address:port) answered the last read of this request; a time-out clears it.
+    // After a SET that got no answer: a read answered by the same switch shows that the switch answers
+    // reads but dropped the write; a read that times out tells nothing, and ends the question.
     void NoteReadAnswer(int statusCode, std::string_view address, uint16_t port);
-    // A v1 or v2c SET that timed out at the switch that answered the last read of this request: the
-    // message says to check the write community.
-    void NoteUnansweredWrite(VkSNMPError& record, std::string_view address, uint16_t port) const;
+    // Keeps the switch at which an SNMPv1 or v2c SET got no answer, until a read tells more; any other
+    // outcome of a SET ends the question.
+    void NoteWriteOutcome(const VkSNMPError& record, std::string_view address, uint16_t port);
     // Counts a failed blocking SET, keeps it as the last failure and copies it into the caller's record.
     void CountSetFailure(const VkSNMPError& outcome, int32_t errorIndex, VkSNMPError* record);
     void ApplyPositions(std::string_view positions, const std::vector<std::string>* source);
@@ -227,9 +235,12 @@ private:
     std::string mismatchReason_;
     bool noObjectRead_ = false;
     bool lastSetCarriedNothing_ = false;
-    // The switch ("address:port") that answered the last read of this request; empty when it got no
-    // answer.
-    std::string readAnsweredBy_;
+    // The switch ("address:port") at which the last SET got no answer, until a read tells whether it
+    // answers at all; empty otherwise.
+    std::string writeUnansweredAt_;
+    // The switch that answered a read sent after that SET: it drops writes, not reads. Said once, at the
+    // end of that read.
+    std::string writeDroppedBy_;
     // The asynchronous sends whose completion is still to come.
     std::vector<CompletionContext> outstanding_;
     uint64_t nextContextKey_ = 1;

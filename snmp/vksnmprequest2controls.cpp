@@ -198,13 +198,22 @@ std::string VkSNMPRequest2Controls::ExpandFilter() {
     return FilterSource->ExpandExpression(FilterText, 1, "#");
 }
 
-std::string VkSNMPRequest2Controls::ReadEndText() const {
+std::string VkSNMPRequest2Controls::ReadEndText(bool& hinted) {
     // A read that found none of its objects is no "Ok!": the screen holds nothing of the switch's. A
     // table without rows is an empty table.
-    if (!IsWalkKind(VarList.Kind) && NoObjectRead()) {
-        return MissingObjectsMessage(DeviceText(Device.Address, Device.Port));
+    std::string text = !IsWalkKind(VarList.Kind) && NoObjectRead()
+                           ? MissingObjectsMessage(DeviceText(Device.Address, Device.Port))
+                           : LibraryMessages.Line(0);
+    hinted = AddDroppedWriteHint(text);
+    return text;
+}
+
+void VkSNMPRequest2Controls::ShowReadEnd(std::string_view text, bool hinted) {
+    if (hinted && !HasStatusTarget() && !OnEndGet) {
+        ShowMessageBox(text);
+        return;
     }
-    return LibraryMessages.Line(0);
+    ShowStatus(text);
 }
 
 void VkSNMPRequest2Controls::RowTest(const std::string& filter) {
@@ -428,7 +437,9 @@ bool VkSNMPRequest2Controls::RunGet() {
             return false;
         }
         if (ok) {
-            ShowStatus(ReadEndText());
+            bool hinted = false;
+            const std::string text = ReadEndText(hinted);
+            ShowReadEnd(text, hinted);
         }
         return ok;
     }
@@ -482,8 +493,9 @@ void VkSNMPRequest2Controls::EndGet(VkSNMPError& record, bool stopped) {
         }
     } else {
         // The end-of-read handler learns the same as the status line.
-        record.Message = ReadEndText();
-        ShowStatus(record.Message);
+        bool hinted = false;
+        record.Message = ReadEndText(hinted);
+        ShowReadEnd(record.Message, hinted);
     }
     if (OnEndGet) {
         OnEndGet(this, &record);

@@ -149,8 +149,12 @@ private:
     // Whether a SET with this outcome is followed by a read: a table when ReReadAfterSet asks for it, and
     // any list after a SET whose outcome is unknown unless ReReadWhenUnknown is 0.
     bool ReadsAgainAfterSet(const VkSNMPError& outcome) const;
-    // The status text of a read that ended: "Ok!", or that the switch has none of the objects asked.
-    std::string ReadEndText() const;
+    // The status text of a read that ended: "Ok!", or that the switch has none of the objects asked;
+    // then what its answer told of the write before it (AddDroppedWriteHint), noted in `hinted`.
+    std::string ReadEndText(bool& hinted);
+    // Shows the end of a read: its status line. A hint on the write before it that no status line can
+    // carry goes to a message box, unless the dialog's end-of-read handler takes the text.
+    void ShowReadEnd(std::string_view text, bool hinted);
     void RowTest(const std::string& filter);
     void EndGet(VkSNMPError& record, bool stopped);
     void FailGet(VkSNMPError& record);

@@ -19,6 +19,7 @@
 #include "tests/framework/frameworktest.h"
 #include "tests/snmp/scriptedagent.h"
 
+#include <atomic>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <mutex>
@@ -40,15 +41,16 @@ constexpr const char* kTimeZoneOid = "1.3.6.1.4.1.77413.12.10.10.4.0";
 constexpr int kTimeZoneRow = 3;
 
 // An agent without the switch's objects: a v2c GET is answered noSuchObject for each, a v1 GET or SET
-// noSuchName, a v2c SET noCreation; with `answersWrites` false it drops every SET without a word. It
-// keeps what it received: "GET", or "SET <oid>=<value>" for an integer.
+// noSuchName, a v2c SET noCreation; with `answersWrites` false it drops every SET without a word, and
+// once stopped it drops everything. It keeps what it received: "GET", or "SET <oid>=<value>" for an
+// integer.
 class LackingAgent {
 public:
     explicit LackingAgent(bool answersWrites)
         : server_([this, answersWrites](const agent::Request& request, int) {
               Note(request);
               agent::Reply reply;
-              if (request.type == agent::kSet && !answersWrites) {
+              if (stopped_ || (request.type == agent::kSet && !answersWrites)) {
                   reply.silent = true;
               } else if (request.version == 0 || request.type == agent::kSet) {
                   reply.errorStatus = request.version == 0 ? 2 : 11; // noSuchName, noCreation
@@ -63,6 +65,7 @@ public:
           }) {}
 
     uint16_t Port() const { return server_.Port(); }
+    void Stop() { stopped_ = true; }
     std::vector<std::string> Received() {
         std::lock_guard<std::mutex> lock(mutex_);
         return received_;
@@ -86,6 +89,7 @@ private:
 
     std::mutex mutex_;
     std::vector<std::string> received_;
+    std::atomic<bool> stopped_ = false;
     agent::ScriptedAgent server_;
 };
 
@@ -113,10 +117,14 @@ TEST_F(EditorAgentTest, SetOnASwitchWithoutTheObjectsSaysWhatBecameOfTheWriteAnd
         const char* typed;      // the Time Zone typed before Set; null: left as read
         std::string readStatus; // the status line after the first read
         QString shown;          // what the Time Zone shows after the read
-        std::string setStatus;  // the status line after Set, "" when it still shows the read's
+        std::string setStatus;  // the status line after Set, "" for none
         std::string box;        // the message box Set shows, "" for none
         std::vector<std::string> received;
+        bool stopsAfterRead = false; // the agent answers nothing once the editor has been read
     };
+    const std::string timedOut =
+        "(SNMPClass) SNMP request timed out! (the switch at 127.0.0.1:PORT) The switch "
+        "may have applied the change all the same.";
     const std::string set60 = std::string("SET ") + kTimeZoneOid + "=60";
     const std::vector<Case> cases = {
         {"v2c, untouched",
@@ -138,16 +146,31 @@ TEST_F(EditorAgentTest, SetOnASwitchWithoutTheObjectsSaysWhatBecameOfTheWriteAnd
          "",
          "(SNMP) Cannot create variable, Creation Not Allowed! (the switch at 127.0.0.1:PORT)",
          {"GET", set60}},
+        // The write's box says the time-out alone; the read after it, answered, tells that the switch
+        // dropped the write.
         {"v2c, a value typed, the write unanswered",
          1,
          false,
          "60",
          lacks,
          "(noSuchObject)",
-         "",
-         "(SNMPClass) SNMP request timed out! (the switch at 127.0.0.1:PORT) The switch may have applied the "
-         "change all the same. The switch answers reads but not this write: check the write community.",
+         lacks +
+             " The switch at 127.0.0.1:PORT answered this read but not the write before it: check the write "
+             "community.",
+         timedOut,
          {"GET", set60, set60, "GET"}},
+        // A switch that has stopped: the read after the write times out as well (a blocking read says
+        // nothing of its own), and nothing points to the write community.
+        {"v2c, a value typed, the switch stopped",
+         1,
+         true,
+         "60",
+         lacks,
+         "(noSuchObject)",
+         "",
+         timedOut,
+         {"GET", set60, set60, "GET", "GET"},
+         true},
         // A v1 agent answers the read noSuchName: the field stays empty, and an empty number is no value.
         {"v1, untouched",
          0,
@@ -186,7 +209,11 @@ TEST_F(EditorAgentTest, SetOnASwitchWithoutTheObjectsSaysWhatBecameOfTheWriteAnd
         }
         panel->MsgPanel->MsgBar->clearMessage();
         TakePromptTexts();
-        if (!c.answersWrites) {
+        if (c.stopsAfterRead) {
+            // Nothing is answered any more: every request waits briefly.
+            lacking.Stop();
+            request->Timeout = kUnansweredTimeout;
+        } else if (!c.answersWrites) {
             // The write's copies wait briefly; the box that reports them comes before the switch is read
             // again, and that read waits as long as any the agent answers.
             request->Timeout = kUnansweredTimeout;
@@ -199,9 +226,7 @@ TEST_F(EditorAgentTest, SetOnASwitchWithoutTheObjectsSaysWhatBecameOfTheWriteAnd
         EXPECT_EQ(TakePromptTexts(), c.box.empty()
                                          ? std::vector<std::string>{}
                                          : std::vector<std::string>{WithPort(c.box, lacking.Port())});
-        if (!c.setStatus.empty()) {
-            EXPECT_EQ(WithoutTime(StatusOf(panel)), WithPort(c.setStatus, lacking.Port()));
-        }
+        EXPECT_EQ(WithoutTime(StatusOf(panel)), WithPort(c.setStatus, lacking.Port()));
         EXPECT_EQ(lacking.Received(), c.received);
     }
 }

@@ -166,6 +166,78 @@ TEST_F(FeatureKit, WriteOutcomesByPolicyAndGate) {
     RawSet({{ProfileColumn(2, 2), VkSyntax::octetstr, OctetsToHex("Description 2")}});
 }
 
+// A write the switch does not answer says the time-out and that the switch may have applied it; only
+// the read after it tells more. A switch that refuses the write community (it drops such a request
+// without a word) answers that read: its status line points to the write community, once, and the
+// switch received no SET. A stopped switch and a slow one answer that read no more than the write:
+// nothing points to the community, and the slow switch applies the write after all.
+TEST_F(FeatureKit, AnUnansweredWritePointsToTheWriteCommunityOnlyWhenTheReadAfterItIsAnswered) {
+    enum class Switch { RefusesTheWriteCommunity, Stopped, Slow };
+    const SilentAgent silent;
+    ASSERT_NE(silent.Port(), 0);
+    const std::string description = ProfileColumn(2, 2);
+    for (Switch what : {Switch::RefusesTheWriteCommunity, Switch::Stopped, Switch::Slow}) {
+        SCOPED_TRACE(static_cast<int>(what));
+        std::unique_ptr<TKitTestForm> form = Shown();
+        CountingRequest& profiles = *form->Profiles;
+        ASSERT_TRUE(ClickRowOf(form->Find<ReportListView>("ProfileList"), "2"));
+        Type(form->Find<QLineEdit>("DescriptionEdit"), "kit");
+        // The SET waits briefly: no answer comes to it in time.
+        profiles.Timeout = 10;
+        profiles.Retries = 0;
+        if (what == Switch::RefusesTheWriteCommunity) {
+            profiles.Security.WriteCommunity = "wrong";
+            // The read after the write waits as long as any the switch answers.
+            TestPrompt().whileShown = [&profiles] { profiles.Timeout = 200; };
+        } else if (what == Switch::Stopped) {
+            profiles.Device.Port = silent.Port();
+        } else {
+            switch_.Control({"--delay", "1000"});
+        }
+        const uint16_t port = profiles.Device.Port;
+        MarkSets();
+        TestPrompt().shown.clear();
+        form->StatusPanel0->clear();
+
+        EXPECT_EQ(profiles.Write({.Steps = {ChangeRowStep(profiles)}}), WriteOutcome::Unknown);
+        TestPrompt().whileShown = nullptr;
+        ASSERT_TRUE(WaitIdle(&profiles));
+
+        const std::string device = "127.0.0.1:" + std::to_string(port);
+        const std::string timedOut = "(SNMPClass) SNMP request timed out! (the switch at " + device + ")";
+        EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{
+                                         timedOut + " The switch may have applied the change all the same."});
+        const std::string status = form->StatusPanel0->text().toStdString();
+        if (what == Switch::RefusesTheWriteCommunity) {
+            EXPECT_EQ(status.rfind("Get: Ok! The switch at " + device +
+                                       " answered this read but not the write before it: check the write "
+                                       "community.",
+                                   0),
+                      0u)
+                << status;
+            EXPECT_TRUE(NewSets().empty()) << "the switch took no SET in the wrong community";
+            // Said once: the next read is a read like any other.
+            profiles.Read();
+            ASSERT_TRUE(WaitIdle(&profiles));
+            EXPECT_EQ(form->StatusPanel0->text().toStdString().rfind("Get: Ok! Re", 0), 0u)
+                << form->StatusPanel0->text().toStdString();
+        } else {
+            EXPECT_EQ(status.rfind("Get: " + timedOut, 0), 0u) << status;
+            EXPECT_EQ(status.find("community"), std::string::npos) << status;
+        }
+        if (what == Switch::Slow) {
+            // The switch applied the write once its delay had passed.
+            switch_.Control({"--delay", "0"});
+            ASSERT_TRUE(WaitUntil([&] { return NewSets().size() == 1; }, 10000));
+            EXPECT_EQ(SetsOf(NewSets()),
+                      (std::vector<std::vector<std::string>>{{description + "=" + OctetsToHex("kit")}}));
+            RawSet({{description, VkSyntax::octetstr, OctetsToHex("Description 2")}});
+        } else {
+            EXPECT_TRUE(NewSets().empty());
+        }
+    }
+}
+
 // A walk that fails after its first row keeps the row and says, in the dialog's status line, how many
 // rows it read and that the rest could not be read.
 TEST_F(FeatureKit, AWalkThatFailsPartWaySaysHowManyRowsItRead) {

@@ -4,7 +4,8 @@
 // names the device and what was wrong, a write that the switch may have applied says so and is followed
 // by a read of what the switch holds, and an object the switch does not have shows as such: a missing
 // cell of a table does not end the walk, a read that finds none of its objects and a write that sends
-// nothing say so, and a write that a switch answering reads ignores points to the write community.
+// nothing say so, and a write that gets no answer points to the write community only once a read sent
+// after it has been answered by the same switch.
 
 #include "platform/appexception.h"
 #include "platform/reportlistview.h"
@@ -17,7 +18,9 @@
 #include "tests/snmp/scriptedagent.h"
 #include "tests/snmp/udprelay.h"
 
+#include <atomic>
 #include <gtest/gtest.h>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -873,33 +876,48 @@ TEST_F(RequestOutcomes, AWriteThatSendsNothingSaysSoAndWhy) {
     }
 }
 
-TEST_F(RequestOutcomes, AWriteThatGetsNoAnswerFromASwitchThatAnswersReadsSaysToCheckTheWriteCommunity) {
+// A write that gets no answer may have been applied (the switch is slow) or dropped (the switch is
+// down, or refuses the write community): its message says the time-out and that it may have applied.
+// Only a read sent after it and answered by the same switch tells that the switch answers reads but
+// dropped the write; that read's end then points to the write community.
+TEST_F(RequestOutcomes, AWriteThatGetsNoAnswerPointsToTheWriteCommunityOnlyOnceAReadAfterItIsAnswered) {
     // PORT is the port the write went to.
-    const std::string timedOut = "(SNMPClass) SNMP request timed out! (the switch at 127.0.0.1:PORT) The "
-                                 "switch may have applied the change all the same.";
-    const std::string check = " The switch answers reads but not this write: check the write community.";
+    const std::string timedOut = "(SNMPClass) SNMP request timed out! (the switch at 127.0.0.1:PORT)";
+    const std::string box = timedOut + " The switch may have applied the change all the same.";
+    const std::string hint = "Get: Ok! The switch at 127.0.0.1:PORT answered this read but not the write "
+                             "before it: check the write community.";
+    enum class Agent { AnswersReads, StopsAfterTheFirstRead, AnswersNothing };
     struct Case {
         const char* name;
         int version;
-        bool answersReads;
+        Agent agent;
         bool readFirst;
-        bool writeElsewhere; // the write goes to another agent than the read
-        std::string box;
+        bool writeElsewhere; // the write (and the read after it) goes to another agent than the read
+        bool hinted;         // the read after the write points to the write community
         std::vector<std::string> received;
     };
     const std::vector<Case> cases = {
-        {"v2c, read first", 1, true, true, false, timedOut + check, {"GET", "SET", "SET", "GET"}},
-        {"v1, read first", 0, true, true, false, timedOut + check, {"GET", "SET", "SET", "GET"}},
-        // Nothing tells that the switch written to answers at all.
-        {"no read before the write", 1, true, false, false, timedOut, {"SET", "SET", "GET"}},
-        {"a switch that answers nothing",
+        {"v2c, read first", 1, Agent::AnswersReads, true, false, true, {"GET", "SET", "SET", "GET"}},
+        {"v1, read first", 0, Agent::AnswersReads, true, false, true, {"GET", "SET", "SET", "GET"}},
+        // The read after the write is what tells; one before it is not needed.
+        {"no read before the write", 1, Agent::AnswersReads, false, false, true, {"SET", "SET", "GET"}},
+        // A switch that was answering and then stopped: the read after the write times out too, and
+        // nothing tells that the write was dropped rather than delayed.
+        {"the switch stops after the first read",
          1,
-         false,
+         Agent::StopsAfterTheFirstRead,
          true,
          false,
-         timedOut,
+         false,
+         {"GET", "SET", "SET", "GET", "GET"}},
+        {"a switch that answers nothing",
+         1,
+         Agent::AnswersNothing,
+         true,
+         false,
+         false,
          {"GET", "GET", "SET", "SET", "GET", "GET"}},
-        {"the write goes to another switch", 1, true, true, true, timedOut, {"GET"}},
+        {"the write goes to another switch", 1, Agent::AnswersReads, true, true, false, {"GET"}},
     };
     const UdpRelay elsewhere; // an agent that never answers
     for (const Case& c : cases) {
@@ -907,9 +925,10 @@ TEST_F(RequestOutcomes, AWriteThatGetsNoAnswerFromASwitchThatAnswersReadsSaysToC
             SCOPED_TRACE(std::string(c.name) + (blocking ? ", blocking" : ", asynchronous"));
             // The agent takes the community "public" for reads; it drops a request in any other
             // community without a word, as an agent does.
-            RecordingAgent agent([answers = c.answersReads](const Request& request, int sequence) {
+            auto stopped = std::make_shared<std::atomic<bool>>(c.agent == Agent::AnswersNothing);
+            RecordingAgent agent([stopped](const Request& request, int sequence) {
                 Reply reply = Scalars(0, 0)(request, sequence);
-                reply.silent = request.community != "public" || !answers;
+                reply.silent = request.community != "public" || *stopped;
                 return reply;
             });
             AimDefaults(agent.server.Port(), c.version);
@@ -922,13 +941,17 @@ TEST_F(RequestOutcomes, AWriteThatGetsNoAnswerFromASwitchThatAnswersReadsSaysToC
             request.BindLabel(1, &count);
             request.SetStatusPanel(status_);
             // No write is answered; reads are where the agent answers them.
-            request.ReadTimeout = c.answersReads ? kAnsweredTimeout : kUnansweredTimeout;
+            request.ReadTimeout = c.agent == Agent::AnswersNothing ? kUnansweredTimeout : kAnsweredTimeout;
             request.WriteTimeout = kUnansweredTimeout;
             request.Retries = 1;
             request.Asynchronous = blocking ? 0 : 1;
             if (c.readFirst) {
                 request.Get();
                 ASSERT_TRUE(WaitUntil([&] { return request.Busy == 0; }, 20000));
+            }
+            if (c.agent == Agent::StopsAfterTheFirstRead) {
+                *stopped = true;
+                request.ReadTimeout = kUnansweredTimeout;
             }
             name.setText("typed");
             count.setText("7");
@@ -937,11 +960,24 @@ TEST_F(RequestOutcomes, AWriteThatGetsNoAnswerFromASwitchThatAnswersReadsSaysToC
                 request.ReadTimeout = kUnansweredTimeout; // the read after the write goes there too
             }
             TestPrompt().shown.clear();
+            status_->clear();
 
             request.Set(false, true);
             ASSERT_TRUE(WaitUntil([&] { return request.Busy == 0; }, 20000));
-            EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{WithPort(c.box, request.Device.Port)});
+            // The write's own message, shown before the read after it.
+            EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{WithPort(box, request.Device.Port)});
+            // The read after it: answered, with the hint where the switch dropped the write; timed out
+            // (shown by an asynchronous read; a blocking one reports through its result alone).
+            const std::string status = c.hinted ? hint : blocking ? "" : "Get: " + timedOut;
+            EXPECT_EQ(WithoutTime(status_->text()), WithPort(status, request.Device.Port));
             EXPECT_EQ(agent.Kinds(), c.received);
+
+            // Said once: the next read is a read like any other.
+            if (c.hinted) {
+                request.Get();
+                ASSERT_TRUE(WaitUntil([&] { return request.Busy == 0; }, 20000));
+                EXPECT_EQ(WithoutTime(status_->text()), "Get: Ok!");
+            }
         }
     }
 }
