@@ -261,6 +261,9 @@ void TFeatureForm::Wire(std::unique_ptr<FeatureRequest> owned, const RequestSpec
     request.NewRowIndex = spec.NewRowIndex;
     request.RowHook = spec.OnRow;
     request.WriteHook = spec.BeforeWrite;
+    if (spec.NoInstance != nullptr) {
+        request.NoInstance = spec.NoInstance;
+    }
     if (request.VarList.Count() == 0 && spec.Array->IsPerModel()) {
         request.ShowText(kNoModelTableText);
     }

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 
 namespace {
 
@@ -58,6 +59,7 @@ FeatureRequest::FeatureRequest(QWidget* owner, const MibVarDef* defs, uint8_t ki
 
 FeatureRequest::~FeatureRequest() {
     // No completion may reach the members of this class while they go.
+    *living_ = false;
     BeginClose();
 }
 
@@ -430,6 +432,10 @@ void FeatureRequest::EndRead(const VkSNMPError& error) {
     if (error.Code != 0) {
         ShowReadFailure(error);
     }
+    FinishRead(error);
+}
+
+void FeatureRequest::FinishRead(const VkSNMPError& error) {
     ReselectRow();
     if (endOfRead_) {
         const EndOfRead closure = endOfRead_;
@@ -500,6 +506,36 @@ bool FeatureRequest::Read() {
     return ok;
 }
 
+void FeatureRequest::EndUnsentRead() {
+    VkSNMPError unsent;
+    unsent.Code = kUnsentRead;
+    unsent.Message = NoInstance;
+    unsent.EndOfWalk = 1;
+    const auto end = [this, unsent] {
+        ShowText(unsent.Message);
+        FinishRead(unsent);
+    };
+    if (Asynchronous == 0) {
+        end();
+        return;
+    }
+    // As an asynchronous read ends: from the event loop, after the call that started it has returned.
+    unsentEndPending_ = true;
+    QTimer::singleShot(0, Owner(), [this, living = living_, end] {
+        if (!*living) {
+            return;
+        }
+        unsentEndPending_ = false;
+        if (!closed_) {
+            end();
+        }
+    });
+}
+
+bool FeatureRequest::LacksInstance() const {
+    return VarList.Kind == MVT_SV && UseGetNext == 0 && VarList.InstanceSuffix.empty();
+}
+
 bool FeatureRequest::StartRead(bool keepSelection) {
     if (!keepSelection) {
         reselect_.clear();
@@ -514,6 +550,16 @@ bool FeatureRequest::StartRead(bool keepSelection) {
         return false;
     }
     firstReadPending_ = false;
+    if (unsentEndPending_) {
+        return false; // the read before has not ended yet
+    }
+    if (LacksInstance()) {
+        // The objects' own OIDs, without an instance, name nothing the switch could answer: the read
+        // says what is missing instead of sending.
+        reselect_.clear();
+        EndUnsentRead();
+        return false;
+    }
     Active = 1;
     try {
         Read();

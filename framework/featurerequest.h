@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -74,6 +75,11 @@ public:
     std::map<int, std::string> NewRowIndex;
     Hook RowHook;
     Hook WriteHook;
+    // What a read of given instances (MVT_SV) says while the dialog has set no instance (StartRead).
+    std::string NoInstance = "Nothing was read: choose a row of the list first.";
+    // The code of a read that was not sent because it would have asked for nothing: the kit's own,
+    // outside the library's numbering.
+    static constexpr int32_t kUnsentRead = 1;
 
     // The dialog's status target, for the request's status lines and for the texts of failures.
     void UseStatusTarget(const StatusTarget& target);
@@ -152,8 +158,10 @@ public:
     // Starts a read for the dialog: nothing when the request is busy, closed or has no variables (one
     // read at a time; a request without variables counts as read, so its gate does not hold the dialog);
     // otherwise Active set and the read started. A failure raised before sending is
-    // shown in the status target. keepSelection: the row a write went to is selected again once the
-    // read has ended. Returns whether a read started.
+    // shown in the status target. A read of given instances without an instance is not sent: it ends as
+    // a read of the request's mode ends (an asynchronous one from the event loop), with NoInstance in
+    // the status target and the end of read given kUnsentRead and that text. keepSelection: the row a write
+    // went to is selected again once the read has ended. Returns whether a read started.
     bool StartRead(bool keepSelection = false);
     // The dialog's write: refused (NotReady) while the gate refuses; for a table of fixed rows, nothing
     // without a selected row (NoRow); then the plan. Afterwards a table's editor is back in Add mode and
@@ -209,6 +217,14 @@ private:
     void RetakeSelectedIndex();
     void ShowReadFailure(const VkSNMPError& error);
     void EndRead(const VkSNMPError& error);
+    // What follows the end of every read, once its failure (if any) has been shown: the row selected
+    // again, the dialog's closure, the actions waiting for the read's end.
+    void FinishRead(const VkSNMPError& error);
+    // A read of given instances whose instance the dialog has not set: it would ask for nothing.
+    bool LacksInstance() const;
+    // Ends a read that was not sent for want of an instance, as a read of the request's mode ends: its
+    // text in the status target, then FinishRead with kUnsentRead.
+    void EndUnsentRead();
     void ReselectRow();
     // The texts of the row's index columns, in column order.
     QStringList IndexTextsOf(int row);
@@ -228,4 +244,7 @@ private:
     bool firstReadPending_ = false;
     bool closed_ = false;
     int writtenSteps_ = 0;
+    // An unsent read whose end is still to come from the event loop.
+    bool unsentEndPending_ = false;
+    std::shared_ptr<bool> living_ = std::make_shared<bool>(true);
 };

@@ -217,4 +217,7 @@ struct RequestSpec {
     bool ReadOnShow = true;
     // Values a new row's index variables take when no control gives them one.
     std::map<int, std::string> NewRowIndex;
+    // Of a request of given instances (MVT_SV) whose instance the dialog sets (the port chosen in a
+    // list): what a read says while none is set, naming what to choose. Such a read sends nothing.
+    const char* NoInstance = nullptr;
 };

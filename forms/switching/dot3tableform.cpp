@@ -34,8 +34,8 @@ std::vector<Field> PortFields(bool pause) {
             {"Admin Mode", "cbxAdminMode", Pause::AdministrationMode, FieldKind::Combo}};
 }
 
-// A counter the switch gave: not empty, and not an object or instance the switch lacks (no port
-// selected yet, or a port without the counter).
+// A counter the switch gave: not empty, and not an object or instance the switch lacks (a port without
+// the counter).
 bool HoldsValue(const std::string& text) {
     return !text.empty() && text != "(NULL)" && !IsMissingObjectText(text);
 }
@@ -80,7 +80,11 @@ TDot3TableForm::TDot3TableForm(QWidget* owner, const Dot3Variant& variant)
     }
 
     // The selected port's counters, by their instance.
-    CounterRequest = AddRequest({.Array = variant.Counters, .Kind = MVT_SV, .ReadOnShow = false});
+    CounterRequest =
+        AddRequest({.Array = variant.Counters,
+                    .Kind = MVT_SV,
+                    .ReadOnShow = false,
+                    .NoInstance = "No port is selected: select a port in the list to read its counters."});
     CounterRequest->SetEndOfRead([this](const VkSNMPError& error) { ShowCounters(error); });
     Timer1 = AddAutoRefresh(CounterRequest, kIntervalMilliseconds[1]);
 
@@ -131,6 +135,9 @@ void TDot3TableForm::ClearDetails() {
 void TDot3TableForm::SelectionChanged() {
     const int row = PortTableRequest->ListView->SelectedRow();
     if (row < 0) {
+        // No port: an interval chosen now reads nothing and says so, rather than the counters of a port
+        // the list no longer shows as selected.
+        CounterRequest->VarList.InstanceSuffix.clear();
         ClearDetails();
         return;
     }

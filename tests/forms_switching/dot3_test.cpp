@@ -1,6 +1,6 @@
 // The EtherLike port dialogs against the simulated switch: the pause mode of a port written and the table
 // read again, the selected port's counters read without holding the window and refreshed on their own,
-// and the refresh stopped when no port is selected.
+// and the refresh stopped, with nothing sent, when no port is selected.
 
 #include "forms/switching/dot3tableform.h"
 #include "framework/autorefresh.h"
@@ -123,14 +123,22 @@ TEST_F(Dot3Dialog, TheWindowStaysResponsiveWhileACounterReadWaits) {
     switch_.Control({"--set", Instance(kPauseEntry, 3, "2"), "counter32", "200"});
 }
 
+// No port selected: the tick sends nothing (there is nothing to ask), and the status line says what is
+// missing and what to do, not that the switch lacks the counters.
 TEST_F(Dot3Dialog, ARefreshWithoutAPortAnswersGetDataNotCompletedAndStops) {
-    WithForm<Tdot3ControlForm>("dot3ControlTable1Click", [&](Tdot3ControlForm& form) {
+    const auto refreshWithoutAPort = [&](TDot3TableForm& form) {
         ASSERT_TRUE(WaitComplete(form));
         ChooseInterval(form, 1); // 2s, no port selected yet
         ASSERT_TRUE(WaitUntil([&] { return !form.Timer1->Running(); }));
         EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{"Get data not completed."});
         EXPECT_EQ(form.cbxInterval->currentIndex(), 0);
-    });
+        EXPECT_EQ(form.StatusPanel0->text(),
+                  "No port is selected: select a port in the list to read its counters.");
+        EXPECT_EQ(form.Timer1->Started(), 0) << "a counter read was sent without a port";
+        EXPECT_EQ(form.CounterRequest->FailureCount, 0u);
+    };
+    WithForm<Tdot3ControlForm>("dot3ControlTable1Click", refreshWithoutAPort);
+    WithForm<Tdot3PauseForm>("dot3PauseTable1Click", refreshWithoutAPort);
 }
 
 TEST_F(Dot3Dialog, OneMessageForARefreshWithoutAPortWhileTheUserReadsIt) {
@@ -142,19 +150,21 @@ TEST_F(Dot3Dialog, OneMessageForARefreshWithoutAPortWhileTheUserReadsIt) {
         ASSERT_TRUE(WaitUntil([&] { return !form.Timer1->Running(); }));
         TestPrompt().whileShown = nullptr;
         EXPECT_GE(form.Timer1->Held(), 2);
-        EXPECT_EQ(form.Timer1->Started(), 1);
+        EXPECT_EQ(form.Timer1->Started(), 0); // without a port, no tick sends a read
         EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{"Get data not completed."});
     });
 }
 
-TEST_F(Dot3Dialog, TheLongStatusOfARefreshWithoutAPortWrapsInTheDialogsWidth) {
+TEST_F(Dot3Dialog, TheLongStatusOfAPortWithoutItsCounterWrapsInTheDialogsWidth) {
+    const std::string counter = Instance(kControlEntry, 2, "4");
+    switch_.Control({"--unset", counter}); // port 4 has no unknown-opcode counter
     WithForm<Tdot3ControlForm>("dot3ControlTable1Click", [&](Tdot3ControlForm& form) {
         ASSERT_TRUE(WaitComplete(form));
         QTest::qWait(0);
         const QRect before = form.geometry();
-        ChooseInterval(form, 1); // 2s, no port selected yet: the switch has no such instances
-        ASSERT_TRUE(WaitUntil([&] { return !form.Timer1->Running(); }));
-        TakePromptTexts();
+        ASSERT_TRUE(ClickRowOf(form.Find<ReportListView>("ListView1"), "4"));
+        ASSERT_TRUE(WaitUntil([&] { return !TestPrompt().shown.empty(); }));
+        EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{"Get data not completed."});
         QLabel* status = form.StatusPanel0;
         const QString line = status->text();
         EXPECT_TRUE(line.startsWith(QStringLiteral("Get: The switch at "))) << line.toStdString();
@@ -165,6 +175,7 @@ TEST_F(Dot3Dialog, TheLongStatusOfARefreshWithoutAPortWrapsInTheDialogsWidth) {
         EXPECT_EQ(form.geometry().topLeft(), before.topLeft());
         EXPECT_EQ(status->toolTip(), line);
     });
+    switch_.Control({"--set", counter, "counter32", "40"});
 }
 
 TEST_F(Dot3Dialog, NoPortSelectedClearsTheCountersAndStopsTheRefresh) {
@@ -186,6 +197,15 @@ TEST_F(Dot3Dialog, NoPortSelectedClearsTheCountersAndStopsTheRefresh) {
         EXPECT_EQ(form.cbxInterval->currentIndex(), 0);
         EXPECT_EQ(Value(form, 0), "");
         EXPECT_FALSE(form.Find<QCheckBox>("CheckBox1")->isChecked());
+        // An interval chosen now has no port to read: it says so, and reads nothing of the port before.
+        const int started = form.Timer1->Started();
+        ChooseInterval(form, 1);
+        ASSERT_TRUE(WaitUntil([&] { return !form.Timer1->Running(); }));
+        EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{"Get data not completed."});
+        EXPECT_EQ(form.Timer1->Started(), started);
+        EXPECT_EQ(form.StatusPanel0->text(),
+                  "No port is selected: select a port in the list to read its counters.");
+        EXPECT_EQ(Value(form, 0), "");
     });
 }
 
