@@ -387,7 +387,6 @@ void TFeatureForm::BuildTable(FeatureRequest& request, const RequestSpec& spec) 
 QPushButton* TFeatureForm::AddButton(const Button& spec, FeatureRequest* request) {
     auto* button = new QPushButton(ToWidgetText(spec.Caption != nullptr ? spec.Caption : ""), this);
     button->setObjectName(QString::fromLatin1(spec.Name));
-    button->setAutoDefault(false);
     button->setMinimumWidth(96);
     buttons_->addWidget(button);
     wiredButtons_.push_back(

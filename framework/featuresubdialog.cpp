@@ -35,10 +35,8 @@ TFeatureSubDialog::TFeatureSubDialog(QWidget* listDialog, FeatureRequest& reques
     buttons->addStretch(1);
     SetButton = new QPushButton(ToWidgetText(spec_.SetCaption), this);
     SetButton->setObjectName("SetButton");
-    SetButton->setAutoDefault(false);
     CancelButton = new QPushButton(ToWidgetText(spec_.CloseCaption), this);
     CancelButton->setObjectName("CancelButton");
-    CancelButton->setAutoDefault(false);
     buttons->addWidget(SetButton);
     buttons->addWidget(CancelButton);
     outer->addLayout(buttons);

@@ -3,7 +3,8 @@
 #include <QApplication>
 
 // The application object. Its notify() is the last safety net: an exception that escaped an event
-// handler is shown instead of unwinding through Qt's event loop.
+// handler is shown instead of unwinding through Qt's event loop. It also holds the rule of what Enter presses
+// in a dialog (platform/defaultbuttons.h).
 class SafeApplication : public QApplication {
 public:
     SafeApplication(int& argc, char** argv);

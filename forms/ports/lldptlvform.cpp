@@ -49,10 +49,8 @@ TLLDPPortConfigurationForm::TLLDPPortConfigurationForm(QWidget* owner, QLineEdit
     set->setObjectName("SetButton");
     auto* close = new QPushButton(QStringLiteral("Close"), this);
     close->setObjectName("CloseButton");
-    for (QPushButton* button : {set, close}) {
-        button->setAutoDefault(false);
-        buttons->addWidget(button);
-    }
+    buttons->addWidget(set);
+    buttons->addWidget(close);
     layout->addLayout(buttons);
     connect(set, &QPushButton::clicked, this, [this] { RunGuarded([this] { SetButtonClick(); }, this); });
     connect(close, &QPushButton::clicked, this, [this] { RunGuarded([this] { CloseButtonClick(); }, this); });

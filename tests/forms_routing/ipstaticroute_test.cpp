@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -105,6 +106,32 @@ TEST_F(IpStaticRouteDialog, AddDefaultRouteFixesDestinationAndMask) {
                          RouteColumn(28, 7, index) + "=2"}}));
     });
     RemoveRoute(28, index);
+}
+
+// "Add Default Route" is the dialog's default button: Enter presses it from the list. A button that has
+// the focus is pressed by Enter itself, never the default in its place.
+TEST_F(IpStaticRouteDialog, EnterPressesAddDefaultRouteOrTheFocusedButton) {
+    WithForm<TIpStaticRouteForm>(kStaticRouteHandler, [&](TIpStaticRouteForm& form) {
+        ASSERT_TRUE(WaitIdle(form.RouteRequest));
+        const struct {
+            QWidget* target;
+            const char* mode;
+        } cases[] = {{form.Find<ReportListView>("ListView1"), " (Add Default Route)"},
+                     {form.Find<QPushButton>("AddButton"), " (Add)"}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.mode);
+            QString title;
+            WhenModalShown([&](QDialog* editor) {
+                title = editor->windowTitle();
+                Click(form.EditForm->CancelButton);
+            });
+            c.target->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(c.target, Qt::Key_Return);
+            EXPECT_EQ(title, form.windowTitle() + c.mode);
+            ASSERT_TRUE(WaitIdle(form.RouteRequest));
+        }
+    });
+    EXPECT_TRUE(NewSets().empty());
 }
 
 // Destination 0.0.0.0 asks whether the default route is meant: Cancel returns to the destination, OK

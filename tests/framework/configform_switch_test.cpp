@@ -26,6 +26,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -66,6 +67,65 @@ TEST_F(ConfigFormSwitchTest, EditorWritesExactlyTheTickedVariable) {
     Click(panel->Buttons->RefreshButton);
     ASSERT_TRUE(WaitRead(panel));
     EXPECT_EQ(EditOf(editor, 4)->text(), "120");
+}
+
+// Enter in an edit of the editor presses no button: nothing reads the values again over what was typed,
+// the dialog stays open, and Set then writes the typed value.
+TEST_F(ConfigFormSwitchTest, EnterInTheEditorKeepsWhatWasTypedForSet) {
+    Dialog d;
+    VkSNMPRequest2Edits* request = d.Request(arrays::kTimeZone, SVT_SV);
+    TSNMPEditorPanel* panel = d.form->SetEditor(request);
+    d.form->show();
+    ASSERT_TRUE(WaitRead(panel));
+    QLineEdit* edit = EditOf(panel->Editor, 3);
+    Type(edit, "480");
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTest::keyClick(edit, Qt::Key_Enter, Qt::KeypadModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(request->Busy, 0) << "no read started";
+    EXPECT_TRUE(StatusOf(panel).isEmpty());
+    EXPECT_EQ(edit->text(), "480");
+    EXPECT_TRUE(d.form->isVisible());
+    EXPECT_TRUE(NewSets().empty());
+    Click(panel->Buttons->SetCheckedButton);
+    EXPECT_EQ(Written(NewSets()), std::vector<std::string>{"1.3.6.1.4.1.77413.12.10.10.4.0=480"});
+}
+
+// Enter in the Add dialog of a list neither writes nor closes it; what was typed is what Set writes.
+TEST_F(ConfigFormSwitchTest, EnterInTheAddDialogKeepsItOpenWithWhatWasTyped) {
+    Dialog d;
+    TSNMPListViewPanel* panel =
+        d.form->SetListView(d.Request(arrays::kProfiles, MVT_UMV), 2, "createAndGo", 2, "destroy");
+    d.form->show();
+    ASSERT_TRUE(WaitRead(panel));
+    bool typed = false;
+    WhenModalShown([&](QDialog* dialog) {
+        TEditsPanel* editor = EditorOf(dialog);
+        ASSERT_NE(editor, nullptr);
+        Type(EditOf(editor, 0), "9");
+        Type(EditOf(editor, 1), "enter");
+        Click(editor->Rows[1].box);
+        for (QWidget* field :
+             {static_cast<QWidget*>(EditOf(editor, 1)), static_cast<QWidget*>(editor->Rows[1].box)}) {
+            QTest::keyClick(field, Qt::Key_Return);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(dialog->isVisible());
+        }
+        EXPECT_EQ(EditOf(editor, 0)->text(), "9");
+        EXPECT_EQ(EditOf(editor, 1)->text(), "enter");
+        EXPECT_TRUE(editor->Rows[1].box->isChecked());
+        EXPECT_TRUE(NewSets().empty());
+        Click(ButtonsOf(dialog)->SetCheckedButton);
+        EXPECT_FALSE(dialog->isVisible());
+        typed = true;
+    });
+    Click(panel->Buttons->AddButton);
+    EXPECT_TRUE(typed);
+    EXPECT_EQ(Written(NewSets()),
+              (std::vector<std::string>{kProfileEntry + std::string(".2.9=") + OctetsToHex("enter"),
+                                        kProfileEntry + std::string(".3.9=4")}));
+    ASSERT_TRUE(WaitRead(panel));
+    RawSet({{ProfileColumn(3, 9), VkSyntax::integer, "6"}});
 }
 
 TEST_F(ConfigFormSwitchTest, OneWritableVariableIsWrittenBySetWithoutTicking) {

@@ -30,11 +30,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -311,6 +313,55 @@ TEST_F(KitPieces, ASubDialogStaysOpenOnFailureWithWhatWasTyped) {
         EXPECT_TRUE(edit.Shown());
     });
     RemoveProfile(8);
+}
+
+// Enter presses no button of a feature dialog, from an edit, a combo box or the list, nor of its Add
+// dialog: nothing is read or written, the dialogs stay open with what was typed, and Set writes it.
+TEST_F(KitPieces, EnterPressesNoButtonOfAFeatureDialogOrItsSubDialog) {
+    std::unique_ptr<TKitTestForm> form = Shown<TKitTestForm>();
+    ASSERT_TRUE(WaitIdle(form->Profiles));
+    const int reads = form->Profiles->Reads;
+    auto* description = form->Find<QLineEdit>("DescriptionEdit");
+    Type(description, "typed");
+    for (QWidget* field : std::initializer_list<QWidget*>{description, form->Find<QComboBox>("StatusCombo"),
+                                                          form->Find<ReportListView>("ProfileList")}) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        QTest::keyClick(field, Qt::Key_Return);
+        QTest::keyClick(field, Qt::Key_Enter, Qt::KeypadModifier);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(form->Profiles->Reads, reads);
+        EXPECT_EQ(form->Profiles->Busy, 0);
+        EXPECT_EQ(description->text(), "typed");
+        EXPECT_TRUE(form->isVisible());
+    }
+    form.reset();
+
+    WithDialogClass("TKitListForm", [&](QDialog* dialog) {
+        auto* list = static_cast<TKitListForm*>(dialog);
+        ASSERT_TRUE(WaitIdle(list->Profiles));
+        ModalWatch watch([&](QDialog* editor) {
+            auto* index = editor->findChild<QLineEdit*>("IndexEdit");
+            auto* text = editor->findChild<QLineEdit*>("DescriptionEdit");
+            Type(index, "6");
+            Type(text, "entered");
+            for (QWidget* field :
+                 std::initializer_list<QWidget*>{index, text, editor->findChild<QCheckBox*>("IndexBox")}) {
+                QTest::keyClick(field, Qt::Key_Return);
+                QCoreApplication::processEvents();
+                EXPECT_TRUE(editor->isVisible()) << field->objectName().toStdString();
+            }
+            EXPECT_EQ(index->text(), "6");
+            EXPECT_EQ(text->text(), "entered");
+            EXPECT_TRUE(NewSets().empty());
+            Click(list->Editor->SetButton);
+            EXPECT_EQ(list->Editor->LastOutcome(), WriteOutcome::Written);
+        });
+        Click(list->Find<QPushButton>("AddBtn"));
+        EXPECT_TRUE(watch.Shown());
+        EXPECT_EQ(SetsOf(NewSets()),
+                  (Sets{{ProfileColumn(2, 6) + "=" + OctetsToHex("entered"), ProfileColumn(3, 6) + "=4"}}));
+    });
+    RemoveProfile(6);
 }
 
 // A box beside an index field never leaves the index out of a write that leaves out what is unticked: the
