@@ -1,5 +1,6 @@
 #include "framework/featurerequest.h"
 
+#include "framework/basicform.h"
 #include "framework/portlistcodec.h"
 #include "framework/roweditor.h"
 #include "framework/stackingportuitform.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -115,6 +117,9 @@ void FeatureRequest::KeepDisplayOnlyDisabled() {
             field.Control->setEnabled(false);
         }
     }
+    for (int var : leftOutOfWrites_) {
+        LockLeftOutField(var, true);
+    }
 }
 
 // ----------------------------------------------------------------------------------------------------
@@ -170,6 +175,42 @@ std::vector<int> FeatureRequest::UncheckedVars(int kept) const {
     std::sort(unchecked.begin(), unchecked.end());
     unchecked.erase(std::unique(unchecked.begin(), unchecked.end()), unchecked.end());
     return unchecked;
+}
+
+void FeatureRequest::SetLeftOutOfWrites(std::vector<int> vars) {
+    std::sort(vars.begin(), vars.end());
+    vars.erase(std::unique(vars.begin(), vars.end()), vars.end());
+    const std::vector<int> before = std::exchange(leftOutOfWrites_, std::move(vars));
+    const auto among = [](const std::vector<int>& list, int var) {
+        return std::binary_search(list.begin(), list.end(), var);
+    };
+    for (int var : before) {
+        if (!among(leftOutOfWrites_, var)) {
+            LockLeftOutField(var, false);
+        }
+    }
+    for (int var : leftOutOfWrites_) {
+        LockLeftOutField(var, true);
+    }
+}
+
+void FeatureRequest::LockLeftOutField(int var, bool locked) {
+    // A table whose controls wait for a selected row keeps a combo box given back disabled until then.
+    const bool waitsForRow =
+        ListView && DisableUntilSelected != 0 && VarList.Kind == MVT_FMV && ListView->SelectedRow() < 0;
+    for (const BoundField& field : fields_) {
+        if (field.Var != var || !field.Control || field.DisplayOnly) {
+            continue;
+        }
+        if (locked) {
+            TBasicForm::MakeReadOnly(field.Control);
+        } else {
+            TBasicForm::UnsetReadOnly(field.Control);
+            if (waitsForRow && qobject_cast<QLineEdit*>(field.Control) == nullptr) {
+                field.Control->setEnabled(false);
+            }
+        }
+    }
 }
 
 void FeatureRequest::ClearFields(const QWidget* window) {

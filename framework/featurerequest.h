@@ -103,6 +103,12 @@ public:
     // nor is a table's index, which names the row: a box beside an index field only shows that it is
     // always taken. The one rule of every dialog with governing boxes (TBasicForm's too).
     std::vector<int> UncheckedVars(int kept = -1) const;
+    // The variables a rule of the dialog takes out of its writes for the time being (what the switch's
+    // version or a mode chosen lets it write): every write leaves them out, and their fields show it, an
+    // edit read-only and a combo box disabled, until the rule gives them back (a call without them).
+    // Display-only fields keep their own state.
+    void SetLeftOutOfWrites(std::vector<int> vars);
+    const std::vector<int>& LeftOutOfWrites() const { return leftOutOfWrites_; }
     // Empties the fields shown in that window (the dialog's own without one): edits and texts emptied,
     // combo boxes without selection (the status combo on the create value where the rows say so), port
     // boxes unticked. The fields of a sub-dialog keep what the user typed until it empties them itself.
@@ -198,8 +204,11 @@ private:
     };
 
     void EnablePortBoxes(bool enabled);
-    // Disables the display-only controls again after the library has enabled the bound controls.
+    // Disables the display-only controls, and locks the fields a rule leaves out of the writes, again
+    // after the library has enabled the bound controls.
     void KeepDisplayOnlyDisabled();
+    // Locks (or unlocks) the fields of variable var that take input.
+    void LockLeftOutField(int var, bool locked);
     // An edit that gives a variable's value to a write; typed: the value is the edit's text as the
     // variable's syntax reads it (no part of a longer value, no form of the field's own).
     struct WrittenEdit {
@@ -231,6 +240,7 @@ private:
 
     std::vector<PortBinding> portBindings_;
     std::vector<BoundField> fields_;
+    std::vector<int> leftOutOfWrites_;
     EndOfRead endOfRead_;
     std::vector<std::function<void()>> nextReadEnd_;
     StatusTarget status_;

@@ -105,7 +105,7 @@ WriteOutcome WriteWithProgress(FeatureRequest& request, const WriteStep& step, R
         });
         try {
             SkipFlagsGuard skips(request.VarList);
-            for (int i : step.LeaveOut) {
+            for (int i : LeftOutBy(request, step)) {
                 skips.Skip(i);
             }
             if (step.Prepare) {

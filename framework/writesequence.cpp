@@ -8,6 +8,7 @@
 #include "snmp/skipflagsguard.h"
 #include "snmp/vksnmperror.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -27,18 +28,12 @@ bool SendsAnything(const VkSNMPVarList& list) {
     return false;
 }
 
-// Leaves out, while it lives, what the step leaves out: its own variables and, where it says so, the
-// fields whose governing box is not ticked.
+// Leaves out, while it lives, what the step leaves out (LeftOutBy).
 class StepSkips {
 public:
     StepSkips(FeatureRequest& request, const WriteStep& step) : skips_(request.VarList) {
-        for (int i : step.LeaveOut) {
+        for (int i : LeftOutBy(request, step)) {
             skips_.Skip(i);
-        }
-        if (step.LeaveOutUnchecked) {
-            for (int i : request.UncheckedVars()) {
-                skips_.Skip(i);
-            }
         }
     }
 
@@ -104,6 +99,32 @@ WriteOutcome SendSteps(FeatureRequest& request, const WritePlan& plan) {
 }
 
 } // namespace
+
+std::vector<int> LeftOutBy(const FeatureRequest& request, const WriteStep& step) {
+    std::vector<int> vars = step.LeaveOut;
+    if (step.LeaveOutUnchecked) {
+        const std::vector<int> unchecked = request.UncheckedVars();
+        vars.insert(vars.end(), unchecked.begin(), unchecked.end());
+    }
+    const std::vector<int>& ruled = request.LeftOutOfWrites();
+    vars.insert(vars.end(), ruled.begin(), ruled.end());
+    return vars;
+}
+
+std::vector<int> LeftOutOfEveryStep(const WritePlan& plan) {
+    if (plan.Steps.empty()) {
+        return {};
+    }
+    std::vector<int> common = plan.Steps.front().LeaveOut;
+    std::sort(common.begin(), common.end());
+    common.erase(std::unique(common.begin(), common.end()), common.end());
+    for (const WriteStep& step : plan.Steps) {
+        std::erase_if(common, [&step](int var) {
+            return std::find(step.LeaveOut.begin(), step.LeaveOut.end(), var) == step.LeaveOut.end();
+        });
+    }
+    return common;
+}
 
 std::vector<int> VariablesSent(FeatureRequest& request, const WritePlan& plan) {
     const VkSNMPVarList& list = request.VarList;

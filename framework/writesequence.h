@@ -68,6 +68,14 @@ bool ReReadsAfter(ReReadAfterWrite policy, WriteOutcome outcome);
 // What a SET with this outcome record ended in: Written, Unknown, TimedOut, Refused or Failed.
 WriteOutcome SetOutcomeOf(const VkSNMPError& outcome);
 
+// Every variable the step leaves out: its own, those whose governing box is not ticked where it says so,
+// and those a rule of the dialog takes out of every write for now (FeatureRequest::SetLeftOutOfWrites).
+std::vector<int> LeftOutBy(const FeatureRequest& request, const WriteStep& step);
+
+// The variables that every step of the plan leaves out by its own list: what the plan never writes,
+// whatever the controls show (a dialog locks their fields with FeatureRequest::SetLeftOutOfWrites).
+std::vector<int> LeftOutOfEveryStep(const WritePlan& plan);
+
 // The variables that the plan's steps send (index columns included): of every step that sends
 // anything, each writable variable that the step does not leave out.
 std::vector<int> VariablesSent(FeatureRequest& request, const WritePlan& plan);

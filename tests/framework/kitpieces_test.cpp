@@ -9,6 +9,7 @@
 #include "framework/stackingportuitform.h"
 #include "framework/unitportgrid.h"
 #include "framework/writesequence.h"
+#include "mib/oid_multicast.h"
 #include "mib/oid_system.h"
 #include "platform/appexception.h"
 #include "platform/reportlistview.h"
@@ -42,6 +43,8 @@
 namespace {
 
 const std::string kPortEntry = "1.3.6.1.2.1.17.7.1.4.5.1";
+
+namespace ProfileVar = McastFilterDescriptionTable1;
 
 using Sets = std::vector<std::vector<std::string>>;
 
@@ -313,6 +316,46 @@ TEST_F(KitPieces, ASubDialogStaysOpenOnFailureWithWhatWasTyped) {
         EXPECT_TRUE(edit.Shown());
     });
     RemoveProfile(8);
+}
+
+// Fields a rule of the dialog leaves out of its writes only show, an edit read-only and a combo box
+// disabled, also once a row is selected; nothing of them is written. Given back, they take input and are
+// written again. What a plan never writes is what every one of its steps leaves out.
+TEST_F(KitPieces, FieldsARuleLeavesOutOfTheWritesOnlyShow) {
+    EXPECT_EQ(LeftOutOfEveryStep({.Steps = {{.LeaveOut = {3, 1, 2}}, {.LeaveOut = {2, 3, 4}}}}),
+              (std::vector<int>{2, 3}));
+    EXPECT_TRUE(LeftOutOfEveryStep(OneSet()).empty());
+    EXPECT_TRUE(LeftOutOfEveryStep({.Steps = {{.LeaveOut = {1}}, {}}}).empty());
+    EXPECT_TRUE(LeftOutOfEveryStep({}).empty());
+
+    std::unique_ptr<TKitTestForm> form = Shown<TKitTestForm>();
+    FeatureRequest& profiles = *form->Profiles;
+    ASSERT_TRUE(WaitIdle(&profiles));
+    auto* description = form->Find<QLineEdit>("DescriptionEdit");
+    auto* status = form->Find<QComboBox>("StatusCombo");
+    profiles.SetLeftOutOfWrites({ProfileVar::Description, ProfileVar::RowStatus});
+    ASSERT_TRUE(ClickRowOf(form->Find<ReportListView>("ProfileList"), "3"));
+    EXPECT_TRUE(description->isReadOnly());
+    EXPECT_FALSE(status->isEnabled());
+    const QString shown = description->text();
+    Type(description, "ruled");
+    EXPECT_EQ(description->text(), shown);
+    ASSERT_TRUE(form->Find<QPushButton>("SetBtn")->isEnabled());
+    Click(form->Find<QPushButton>("SetBtn"));
+    ASSERT_TRUE(WaitIdle(&profiles));
+    EXPECT_TRUE(NewSets().empty());
+
+    profiles.SetLeftOutOfWrites({});
+    // The write put the editor back in Add mode: the row is chosen again.
+    ClickEmptyPart(form->Find<ReportListView>("ProfileList"));
+    ASSERT_TRUE(ClickRowOf(form->Find<ReportListView>("ProfileList"), "3"));
+    EXPECT_FALSE(description->isReadOnly());
+    EXPECT_TRUE(status->isEnabled());
+    Type(description, "given back");
+    Click(form->Find<QPushButton>("SetBtn"));
+    ASSERT_TRUE(WaitIdle(&profiles));
+    EXPECT_EQ(SetsOf(NewSets()), (Sets{{ProfileColumn(2, 3) + "=" + OctetsToHex("given back")}}));
+    RawSet({{ProfileColumn(2, 3), VkSyntax::octetstr, OctetsToHex("Description 3")}});
 }
 
 // Enter presses no button of a feature dialog, from an edit, a combo box or the list, nor of its Add
