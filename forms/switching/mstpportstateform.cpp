@@ -110,6 +110,7 @@ TMSTPPortStateForm::TMSTPPortStateForm(QWidget* owner) : TFeatureForm(owner, {.W
                                                CloseButton("btnClose")}});
     PortStateRequest->Timeout = kPortStateTimeout;
     EditForm = new TMSTPPortStateEditForm(*this);
+    StpVersionRequest->SetEndOfRead([this](const VkSNMPError&) { FollowStpVersion(); });
     // A double click on a port is Edit.
     connect(PortStateRequest->ListView, &QAbstractItemView::doubleClicked, this,
             [this] { RunGuarded([this] { btnEditClick(); }, this); });
@@ -117,6 +118,12 @@ TMSTPPortStateForm::TMSTPPortStateForm(QWidget* owner) : TFeatureForm(owner, {.W
 
 QString TMSTPPortStateForm::StpVersion() const {
     return Find<QLabel>("lblSTPVersion")->text();
+}
+
+void TMSTPPortStateForm::FollowStpVersion() {
+    const std::optional<WritePlan> plan = PortStateWritePlan(FromWidgetText(StpVersion()));
+    // Before a version is read nothing is written at all, and Set says why.
+    PortStateRequest->SetLeftOutOfWrites(plan ? LeftOutOfEveryStep(*plan) : std::vector<int>{});
 }
 
 void TMSTPPortStateForm::btnEditClick() {

@@ -42,4 +42,9 @@ public:
     // The STP version as read ("stp", "rstp", "mstp"), empty before it has been read.
     QString StpVersion() const;
     void btnEditClick();
+
+private:
+    // What the version's writes never send only shows in the edit dialog (the administration hello time
+    // of stp and rstp).
+    void FollowStpVersion();
 };

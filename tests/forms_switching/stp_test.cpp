@@ -105,6 +105,51 @@ TEST_F(PortStateDialog, TheSetsFollowTheStpVersion) {
     }
 }
 
+// The administration hello time takes input only where the version's writes send it: at stp and rstp it
+// shows what the switch holds, typing changes nothing and nothing of it is written; at mstp it is typed
+// and written, in a SET of its own.
+TEST_F(PortStateDialog, TheHelloTimeTakesInputOnlyWhereItIsWritten) {
+    const std::string helloTime = Instance(kPortEntry, 2, "5");
+    const struct {
+        const char* version;
+        bool written;
+    } cases[] = {{"0", false}, {"1", false}, {"2", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version);
+        RawSet({{kStpVersion, VkSyntax::integer, c.version}});
+        MarkSets();
+        WithForm<TMSTPPortStateForm>("PortStateInformation1Click", [&](TMSTPPortStateForm& form) {
+            ASSERT_TRUE(WaitComplete(form));
+            ASSERT_TRUE(WaitUntil([&] { return form.StpVersionRequest->DataComplete(); }));
+            bool shown = false;
+            WhenModalShown([&](QDialog* dialog) {
+                auto* edit = dialog->findChild<QLineEdit*>("edtAdminHelloTime");
+                EXPECT_EQ(edit->isReadOnly(), !c.written);
+                EXPECT_EQ(edit->text(), "200");
+                Type(edit, "150");
+                EXPECT_EQ(edit->text(), c.written ? "150" : "200");
+                Type(dialog->findChild<QLineEdit*>("edtExtPathCost"), "30000");
+                Click(dialog->findChild<QPushButton*>("btnEdit"));
+                shown = true;
+            });
+            ASSERT_TRUE(ClickRowOf(form.Find<ReportListView>("lvMSTPPortState"), "5"));
+            Click(form.Find<QPushButton>("btnEdit"));
+            EXPECT_TRUE(shown);
+            ASSERT_TRUE(WaitComplete(form));
+        });
+        const Sets sets = SetsOf(NewSets());
+        ASSERT_FALSE(sets.empty());
+        if (c.written) {
+            EXPECT_EQ(sets.front(), std::vector<std::string>{helloTime + "=150"});
+        }
+        for (std::size_t k = c.written ? 1 : 0; k < sets.size(); ++k) {
+            for (const std::string& varbind : sets[k]) {
+                EXPECT_NE(varbind.rfind(helloTime + "=", 0), 0u) << varbind;
+            }
+        }
+    }
+}
+
 // The port's number, its hello time and its edge and point-to-point states in operation take no input,
 // whichever row the edit dialog opens on, the first time and every later one.
 TEST_F(PortStateDialog, WhatThePortReportsTakesNoInputOnAnyRow) {
