@@ -126,6 +126,13 @@ Range NumberRange(const EditTarget& target) {
         range.Low = std::max(range.Low, target.CheckedRange->first);
         range.High = std::min(range.High, target.CheckedRange->second);
     }
+    if (target.Index) {
+        range.Low = std::max<int64_t>(range.Low, 0);
+    }
+    if (IsPortIndex(target) && target.LastPort > 0) {
+        range.Low = std::max<int64_t>(range.Low, 1);
+        range.High = std::min<int64_t>(range.High, target.LastPort);
+    }
     return range;
 }
 
@@ -327,6 +334,67 @@ bool IsTextSyntax(int32_t syntax) {
     return syntax == VkSyntax::displaystr;
 }
 
+bool IsControlCharacter(unsigned char c) {
+    return c < 0x20 || c == 0x7F;
+}
+
+// The valid text with a tab after its first character and a carriage return and a line feed at its
+// end, as a line copied from a file brings them; no longer than the edit takes, so that nothing of it
+// is cut off as it arrives.
+QString WithControlCharacters(const QString& valid, int32_t maxLength) {
+    const QString controls = QStringLiteral("\t\r\n");
+    QString base = valid;
+    if (maxLength > 0 && base.size() + controls.size() > maxLength) {
+        base = base.left(std::max<int32_t>(maxLength - static_cast<int32_t>(controls.size()), 0));
+    }
+    if (base.isEmpty()) {
+        return controls.left(maxLength > 0 ? maxLength : controls.size());
+    }
+    return base.left(1) + controls.left(1) + base.mid(1) + controls.mid(1);
+}
+
+// Whether the edit takes a hexadecimal or an address text whose digits count: a syntax of octets, an
+// InetAddress, or a text whose own rule takes a MAC or an IPv6 address.
+bool CountsDigits(const EditTarget& target) {
+    if (IsHexSyntax(target.Syntax) || target.Syntax == VkSyntax::inetaddress) {
+        return true;
+    }
+    if (!target.Rule || target.AddressByName) {
+        return false;
+    }
+    const uint8_t kind = target.Rule->AddressKind;
+    return target.Rule->TypeLetter == 'h' || kind == VkEditConstraintSpec::IPv6 ||
+           kind == VkEditConstraintSpec::MulticastIPv6 || kind == VkEditConstraintSpec::Mac ||
+           kind == VkEditConstraintSpec::MulticastMac || kind == VkEditConstraintSpec::UnicastMac;
+}
+
+bool IsHexDigitText(const QString& text) {
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c.isDigit() || (c.toUpper() >= u'A' && c.toUpper() <= u'F');
+    });
+}
+
+// One digit short of the valid value and one digit long. An InetAddress shown as IPv4 takes the IPv6
+// form too: its 32 digits, one short and one long.
+std::vector<EditCase> DigitCases(const EditTarget& target, const QString& valid) {
+    QString digits = valid;
+    if (!IsHexDigitText(digits)) {
+        if (target.Syntax != VkSyntax::inetaddress) {
+            return {};
+        }
+        digits = AddressTexts(VkEditConstraintSpec::IPv6).front();
+    }
+    if (digits.size() < 2) {
+        return {};
+    }
+    std::vector<EditCase> cases{{CaseKind::DigitShort, digits.left(digits.size() - 1)}};
+    // A digit beyond the edit's length limit never arrives: the edit keeps the value.
+    if (MaxLength(target) <= 0 || digits.size() < MaxLength(target)) {
+        cases.push_back({CaseKind::DigitLong, digits + digits.back()});
+    }
+    return cases;
+}
+
 // The wrong texts that apply to the edit.
 std::vector<EditCase> WrongCases(const EditTarget& target, const QString& valid) {
     std::vector<EditCase> cases;
@@ -372,6 +440,23 @@ std::vector<EditCase> WrongCases(const EditTarget& target, const QString& valid)
         // Fewer octets than the value shown: only the typed octets may reach the switch.
         cases.push_back({CaseKind::TooShort, valid.left(2)});
     }
+    if (number) {
+        // The low end: -1 and 0, each refused where the range the field states leaves it out.
+        for (const auto& [kind, text] : {std::make_pair(CaseKind::MinusOne, QStringLiteral("-1")),
+                                         std::make_pair(CaseKind::Zero, QStringLiteral("0"))}) {
+            if (std::none_of(cases.begin(), cases.end(), [&](const EditCase& e) { return e.Text == text; }) &&
+                text != valid) {
+                cases.push_back({kind, text});
+            }
+        }
+    } else if (CountsDigits(target)) {
+        for (EditCase& odd : DigitCases(target, valid)) {
+            if (std::none_of(cases.begin(), cases.end(),
+                             [&](const EditCase& e) { return e.Text == odd.Text; })) {
+                cases.push_back(std::move(odd));
+            }
+        }
+    }
     cases.push_back({CaseKind::Emptied, QString()});
     const bool takesAnyCharacter = !target.Rule || target.Rule->TypeLetter == 's';
     if (takesAnyCharacter && !number && address == VkEditConstraintSpec::NoAddress) {
@@ -379,6 +464,11 @@ std::vector<EditCase> WrongCases(const EditTarget& target, const QString& valid)
         // Latin-1.
         cases.push_back({CaseKind::Unencodable,
                          target.ShiftJis ? QStringLiteral("A\u0100") : QStringLiteral("\u65E5\u672C")});
+    }
+    if (takesAnyCharacter && !number && IsTextSyntax(target.Syntax)) {
+        const QString controls = WithControlCharacters(valid, max);
+        cases.push_back({CaseKind::ControlTyped, controls});
+        cases.push_back({CaseKind::ControlPasted, controls});
     }
     return cases;
 }
@@ -467,6 +557,20 @@ const char* CaseName(CaseKind kind) {
         return "emptied";
     case CaseKind::Unencodable:
         return "a character the switch cannot carry";
+    case CaseKind::DigitShort:
+        return "one digit short";
+    case CaseKind::DigitLong:
+        return "one digit long";
+    case CaseKind::ControlTyped:
+        return "a tab and a line break, typed";
+    case CaseKind::ControlPasted:
+        return "a tab and a line break, pasted";
+    case CaseKind::MinusOne:
+        return "the number -1";
+    case CaseKind::Zero:
+        return "the number 0";
+    case CaseKind::EnterKey:
+        return "the Enter key after typing";
     }
     return "";
 }
@@ -492,6 +596,8 @@ std::vector<EditCase> EditCases(const EditTarget& target, const QString& current
         return {};
     }
     std::vector<EditCase> cases{{CaseKind::Valid, valid.front()}};
+    // Enter after another valid value, so that what it leaves in the edit tells whether it kept it.
+    cases.push_back({CaseKind::EnterKey, valid.size() > 1 ? valid[1] : valid.front()});
     for (EditCase& wrong : WrongCases(target, valid.front())) {
         cases.push_back(std::move(wrong));
     }
@@ -571,6 +677,98 @@ Expectation ExpectedValue(int32_t syntax, const std::string& bytes) {
         return refuse("not 4 or 16 octets");
     }
     expectation.Value = LogText(vb);
+    return expectation;
+}
+
+bool IsPortIndex(const EditTarget& target) {
+    if (!target.Index || !IsWholeNumberSyntax(target.Syntax)) {
+        return false;
+    }
+    static const char* const kPortLabels[] = {"Port", "Port Number", "Port Index", "Local Port Number",
+                                              "Control Port Index"};
+    const QString label = QString::fromStdString(target.Label).trimmed();
+    return std::any_of(std::begin(kPortLabels), std::end(kPortLabels), [&](const char* port) {
+        return label.compare(QLatin1String(port), Qt::CaseInsensitive) == 0;
+    });
+}
+
+Expectation ExpectedFor(const EditTarget& target, const std::string& bytes) {
+    Expectation expectation = ExpectedValue(target.Syntax, bytes);
+    if (!expectation.Value) {
+        return expectation;
+    }
+    const auto refuse = [&](std::string why) {
+        expectation.Value.reset();
+        expectation.Refusal = std::move(why);
+        return expectation;
+    };
+    if (IsTextSyntax(target.Syntax)) {
+        const auto control = std::find_if(bytes.begin(), bytes.end(), [](char c) {
+            return IsControlCharacter(static_cast<unsigned char>(c));
+        });
+        if (control != bytes.end()) {
+            return refuse("it holds the control character 0x" +
+                          std::string{kHexDigits[static_cast<unsigned char>(*control) >> 4],
+                                      kHexDigits[static_cast<unsigned char>(*control) & 15]});
+        }
+    }
+    if (IsNumberRule(target) && !bytes.empty()) {
+        const Range range = NumberRange(target);
+        const std::optional<int64_t> number =
+            ParseInteger(bytes, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max());
+        // The library's interval and bandwidth checks take 0 besides their range.
+        const bool zeroBesides = target.CheckedRange.has_value() && number == 0;
+        if (number && *number < 0 && target.Index) {
+            return refuse("a negative index (its sub-identifier would wrap)");
+        }
+        if (number && !zeroBesides && (*number < range.Low || *number > range.High)) {
+            return refuse("outside " + std::to_string(range.Low) + "-" + std::to_string(range.High) +
+                          (IsPortIndex(target) ? ", the ports of the switch" : ""));
+        }
+    }
+    if (!target.Rule || bytes.empty()) {
+        return expectation;
+    }
+    const VkEditConstraintSpec& rule = *target.Rule;
+    if (rule.AddressKind == VkEditConstraintSpec::NoAddress) {
+        if ((rule.TypeLetter == 's' || rule.TypeLetter == 'h') && rule.MaxLength > 0 &&
+            (rule.ClassMask & VkEditConstraintSpec::Fixed) != 0 &&
+            bytes.size() != static_cast<std::size_t>(rule.MaxLength)) {
+            return refuse("not " + std::to_string(rule.MaxLength) + " characters");
+        }
+        return expectation;
+    }
+    if (target.AddressByName) {
+        return expectation;
+    }
+    switch (rule.AddressKind) {
+    case VkEditConstraintSpec::IPv4:
+    case VkEditConstraintSpec::MulticastIPv4:
+        if (!IsDottedQuad(bytes)) {
+            return refuse("no address");
+        }
+        break;
+    case VkEditConstraintSpec::IPv6:
+    case VkEditConstraintSpec::MulticastIPv6:
+        if (bytes.size() != 32 || !IsHexText(bytes)) {
+            return refuse("not the 32 digits of an IPv6 address");
+        }
+        break;
+    default: {
+        // A MAC address: 12 digits, or six parts of two digits after a "-" or "." between them.
+        std::string digits;
+        const char separator = bytes.find('-') != std::string::npos   ? '-'
+                               : bytes.find('.') != std::string::npos ? '.'
+                                                                      : 0;
+        std::copy_if(bytes.begin(), bytes.end(), std::back_inserter(digits),
+                     [&](char c) { return c != separator; });
+        const bool parts = separator == 0 || std::count(bytes.begin(), bytes.end(), separator) == 5;
+        if (!parts || digits.size() != 12 || !IsHexText(digits)) {
+            return refuse("not the 12 digits of a MAC address");
+        }
+        break;
+    }
+    }
     return expectation;
 }
 

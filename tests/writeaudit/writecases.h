@@ -23,6 +23,18 @@ enum class CaseKind {
     OutOfRange,  // a number or an address part beyond its range
     Emptied,     // the empty text
     Unencodable, // a character the switch's strings cannot carry
+    DigitShort,  // a hexadecimal or address text one digit short of the value: an odd count
+    DigitLong,   // one digit more than the value: an odd count
+    // A text holding a tab, a carriage return and a line feed: typed (a key press never puts one into an
+    // edit, but an input method commits any character its user enters by its code), and pasted from the
+    // clipboard, as a line copied from a file arrives.
+    ControlTyped,
+    ControlPasted,
+    MinusOne, // the number -1
+    Zero,     // the number 0
+    // Another valid value typed, then the Enter key: what was typed is written by that press or kept for
+    // the press that follows; never put back to what the switch holds.
+    EnterKey,
 };
 
 const char* CaseName(CaseKind kind);
@@ -45,6 +57,15 @@ struct EditTarget {
     // or numbers of a range (besides 0).
     bool Mask = false;
     std::optional<std::pair<int64_t, int64_t>> CheckedRange;
+    // The address kind comes from the field's name, not from its rule: the values typed are addresses,
+    // but nothing about the variable says that another text is none.
+    bool AddressByName = false;
+    // The variable is an index of its table: a number is a sub-identifier of the row's OID, never
+    // negative.
+    bool Index = false;
+    // The last port of the switch (of its model, or of the stack's units), for an index that names a
+    // port; 0 where it is not known.
+    int LastPort = 0;
 };
 
 EditTarget TargetOf(const VkSNMPVar& var, const VkEditConstraintSpec* rule, bool shiftJis);
@@ -69,6 +90,17 @@ struct Expectation {
     std::string Refusal;
 };
 Expectation ExpectedValue(int32_t syntax, const std::string& bytes);
+
+// What a SET must carry for the text `bytes` of an edit: as its syntax takes it (ExpectedValue), and
+// refused besides where the field says the text is wrong: a number outside the range it states (its
+// rule's bounds, its label's range, the VLAN IDs, the ports of the switch for a port index, no
+// negative index), a display string holding a control character (below 0x20, or 0x7F), an address of
+// another form than the one its rule takes.
+Expectation ExpectedFor(const EditTarget& target, const std::string& bytes);
+
+// Whether the variable of the target names a port of the switch: a whole-number index whose label is
+// a port's ("Port", "Port Number", "Port Index", ...).
+bool IsPortIndex(const EditTarget& target);
 
 // The ports a port-list text names ("1,3-5"), from 1; none for a text that is no port list.
 std::optional<std::vector<int>> PortsOfText(const std::string& text);

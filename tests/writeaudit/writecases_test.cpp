@@ -176,3 +176,211 @@ TEST(WriteAuditValues, NumbersStayWithinTheRangeTheLabelStates) {
     ASSERT_NE(outOfRange, cases.end());
     EXPECT_EQ(outOfRange->Text, QStringLiteral("840"));
 }
+
+namespace {
+
+// A field as the audit sees it: its variable, its rule, and where it stands in its table.
+struct Field {
+    int32_t syntax;
+    const char* label;
+    const char* rule = nullptr; // null: an edit without rule
+    bool index = false;
+    int lastPort = 0;
+    std::optional<std::pair<int64_t, int64_t>> checkedRange = std::nullopt;
+};
+
+EditTarget TargetOfField(const Field& field) {
+    VkSNMPVar var;
+    var.syntax = field.syntax;
+    var.label = field.label;
+    EditTarget target;
+    if (field.rule == nullptr) {
+        target = TargetOf(var, nullptr, false);
+    } else {
+        const VkEditConstraintSpec spec = ParseEditConstraintSpec(field.rule);
+        target = TargetOf(var, &spec, false);
+    }
+    target.Index = field.index;
+    target.LastPort = field.lastPort;
+    target.CheckedRange = field.checkedRange;
+    return target;
+}
+
+struct FieldOracleCase {
+    Field field;
+    const char* bytes;
+    const char* logValue; // null: refused before any SET
+};
+
+} // namespace
+
+// The oracle of a typed text holds the field to what it states: a fixed width by its digits, a text
+// without control characters, a number within the range of its rule, label, VLAN IDs or the switch's
+// ports, an index never negative; and it takes what lies within (0 where the range has it).
+TEST(WriteAuditOracle, HoldsATypedTextToWhatItsFieldStates) {
+    const Field mac{VkSyntax::macaddress, "MAC Address"};
+    const Field ipv6{VkSyntax::ipv6address, "IPv6 Address", nullptr, true};
+    const Field inet{VkSyntax::inetaddress, "Server Address"};
+    const Field name{VkSyntax::displaystr, "VLAN Name", "%s{l32}"};
+    const Field nameIndex{VkSyntax::displaystr, "Profile Name", nullptr, true};
+    const Field port28{VkSyntax::integer, "Port Number", nullptr, true, 28};
+    const Field port52{VkSyntax::integer, " Port Index", nullptr, true, 52};
+    const Field profileIndex{VkSyntax::integer, "Profile ID", nullptr, true};
+    const Field vlan{VkSyntax::integer, "VLAN ID", "%s"};
+    const Field timeZone{VkSyntax::integer, "Time Zone (-779-839)", "%s"};
+    const Field interval{VkSyntax::integer, "Interval", "%i{Z}", false, 0, std::make_pair(60, 1000000)};
+    const Field ruled{VkSyntax::integer, "Priority", "%i{n1x4094l4}"};
+    const Field macText{VkSyntax::displaystr, "Station", "%s{M}"};
+    const Field key{VkSyntax::octetstr, "Key", "%h{l8f}"};
+    const Field octets{VkSyntax::octetstr, "Pattern", "%h"};
+    const FieldOracleCase cases[] = {
+        {mac, "00AABBCCDDEE", "00AABBCCDDEE"},
+        {mac, "00AABBCCDDE", nullptr}, // 11 digits: never padded into 000AABBCCDDE
+        {mac, "00AABBCCDDEEF", nullptr},
+        {ipv6, "20010DB800000000000000000000000", nullptr}, // 31 digits, as an index too
+        {ipv6, "20010DB8000000000000000000000001", "20010DB8000000000000000000000001"},
+        {inet, "20010DB800000000000000000000000", nullptr},
+        {inet, "20010DB80000000000000000000000011", nullptr},
+        {inet, "20010DB8000000000000000000000001", "20010DB8000000000000000000000001"},
+        {octets, "ABC", "0ABC"}, // a width the syntax leaves open: the odd count stays
+        {key, "0011223", nullptr},
+        {key, "00112233", "00112233"},
+        {name, "pasted\n", nullptr},
+        {name, "a\tb", nullptr},
+        {name, "a\rb", nullptr},
+        {name, "a\x7F", nullptr},
+        {name, "pasted", "706173746564"},
+        {nameIndex, "x\n", nullptr},
+        {port28, "-1", nullptr}, // never wrapped to 4294967295
+        {port28, "0", nullptr},
+        {port28, "29", nullptr},
+        {port28, "28", "28"},
+        {port28, "1", "1"},
+        {port52, "52", "52"},
+        {port52, "53", nullptr},
+        {profileIndex, "-1", nullptr},
+        {profileIndex, "0", "0"},
+        {vlan, "0", nullptr},
+        {vlan, "4095", nullptr},
+        {vlan, "4094", "4094"},
+        {timeZone, "-1", "-1"},
+        {timeZone, "0", "0"},
+        {timeZone, "840", nullptr},
+        {interval, "0", "0"},
+        {interval, "59", nullptr},
+        {interval, "-1", nullptr},
+        {ruled, "0", nullptr},
+        {ruled, "4094", "4094"},
+        {macText, "00AABBCCDDE", nullptr},
+        {macText, "00-AA-BB-CC-DD-EE", "30302D41412D42422D43432D44442D4545"},
+    };
+    for (const FieldOracleCase& c : cases) {
+        const Expectation expected = ExpectedFor(TargetOfField(c.field), c.bytes);
+        const std::string what = std::string(c.field.label) + " \"" + c.bytes + "\"";
+        if (c.logValue == nullptr) {
+            EXPECT_FALSE(expected.Value.has_value()) << what << " gave " << *expected.Value;
+            EXPECT_FALSE(expected.Refusal.empty()) << what;
+        } else {
+            ASSERT_TRUE(expected.Value.has_value()) << what << ": " << expected.Refusal;
+            EXPECT_EQ(*expected.Value, c.logValue) << what;
+        }
+    }
+}
+
+namespace {
+
+struct NewCase {
+    Field field;
+    const char* current;
+    CaseKind kind;
+    const char* text; // the text typed; null: any text that keeps the checks below
+    bool refused;     // what the oracle says of it
+};
+
+} // namespace
+
+// The new cases of a field are there where the field takes them, with texts a user can give it, and
+// the oracle refuses each that the field's syntax or statement leaves out.
+TEST(WriteAuditValues, OddDigitsControlCharactersAndTheLowEndOfNumbersAreTyped) {
+    const Field mac{VkSyntax::macaddress, "Destination MAC", "%s"};
+    const Field ipv6{VkSyntax::ipv6address, "IPv6 Address"};
+    const Field inet{VkSyntax::inetaddress, "Server Address"};
+    const Field octets{VkSyntax::octetstr, "Pattern", "%h"};
+    const Field name{VkSyntax::displaystr, "VLAN Name", "%s{l8}"};
+    const Field shortName{VkSyntax::displaystr, "Tag", "%s{l4}"};
+    const Field vlan{VkSyntax::integer, "VLAN ID", "%i"};
+    const Field port{VkSyntax::integer, "Port Number", nullptr, true, 28};
+    const Field timeZone{VkSyntax::integer, "Time Zone (-779-839)", "%s"};
+    const NewCase cases[] = {
+        {mac, "00AABBCCDDEE", CaseKind::DigitShort, nullptr, true},
+        {mac, "00AABBCCDDEE", CaseKind::DigitLong, nullptr, true},
+        {ipv6, "20010DB8000000000000000000000001", CaseKind::DigitShort, nullptr, true},
+        {ipv6, "20010DB8000000000000000000000001", CaseKind::DigitLong, nullptr, true},
+        {inet, "10.0.0.1", CaseKind::DigitShort, nullptr, true},
+        {inet, "10.0.0.1", CaseKind::DigitLong, nullptr, true},
+        {octets, "0A0B", CaseKind::DigitShort, nullptr, false}, // written as the odd-count rule makes it
+        {name, "v1", CaseKind::ControlTyped, nullptr, true},
+        {name, "v1", CaseKind::ControlPasted, nullptr, true},
+        {shortName, "t", CaseKind::ControlPasted, nullptr, true},
+        {vlan, "1", CaseKind::MinusOne, "-1", true},
+        {vlan, "1", CaseKind::Zero, "0", true},
+        {vlan, "1", CaseKind::OutOfRange, "4095", true},
+        {port, "", CaseKind::MinusOne, "-1", true},
+        {port, "", CaseKind::Zero, "0", true},
+        {port, "", CaseKind::OutOfRange, "29", true},
+        {timeZone, "5", CaseKind::MinusOne, "-1", false},
+        {timeZone, "5", CaseKind::Zero, "0", false},
+    };
+    for (const NewCase& c : cases) {
+        const EditTarget target = TargetOfField(c.field);
+        const std::vector<EditCase> derived = EditCases(target, QString::fromLatin1(c.current));
+        const std::string what = std::string(c.field.label) + ", " + CaseName(c.kind);
+        const auto found =
+            std::find_if(derived.begin(), derived.end(), [&](const EditCase& e) { return e.Kind == c.kind; });
+        ASSERT_NE(found, derived.end()) << what << ": no such case";
+        const std::string text = found->Text.toStdString();
+        if (c.text != nullptr) {
+            EXPECT_EQ(text, c.text) << what;
+        }
+        const auto digits = static_cast<std::size_t>(derived.front().Text.size());
+        if (c.kind == CaseKind::DigitShort && c.field.syntax != VkSyntax::inetaddress) {
+            EXPECT_EQ(text.size(), digits - 1) << what;
+        } else if (c.kind == CaseKind::DigitLong && c.field.syntax != VkSyntax::inetaddress) {
+            EXPECT_EQ(text.size(), digits + 1) << what;
+        } else if (c.kind == CaseKind::DigitShort || c.kind == CaseKind::DigitLong) {
+            EXPECT_EQ(text.size(), c.kind == CaseKind::DigitShort ? 31u : 33u) << what;
+        }
+        if (c.kind == CaseKind::ControlTyped || c.kind == CaseKind::ControlPasted) {
+            for (char control : {'\t', '\r', '\n'}) {
+                EXPECT_NE(text.find(control), std::string::npos) << what;
+            }
+            // Nothing of it is cut off by the edit's length limit as it arrives.
+            EXPECT_LE(found->Text.size(), target.Rule->MaxLength) << what;
+        }
+        EXPECT_EQ(!ExpectedFor(target, text).Value.has_value(), c.refused) << what << " \"" << text << "\"";
+    }
+}
+
+// Every edit has Enter after a valid value of its own, and the port index's valid values are ports.
+TEST(WriteAuditValues, EnterFollowsAnotherValidValueAndPortsStayWithinTheSwitch) {
+    const Field fields[] = {
+        {VkSyntax::displaystr, "VLAN Name", "%s{l32}"},
+        {VkSyntax::integer, "Port Number", nullptr, true, 28},
+        {VkSyntax::macaddress, "MAC Address", "%s"},
+    };
+    for (const Field& field : fields) {
+        const EditTarget target = TargetOfField(field);
+        const std::vector<EditCase> derived = EditCases(target, QString());
+        ASSERT_GE(derived.size(), 2u) << field.label;
+        const auto enter = std::find_if(derived.begin(), derived.end(),
+                                        [](const EditCase& e) { return e.Kind == CaseKind::EnterKey; });
+        ASSERT_NE(enter, derived.end()) << field.label;
+        EXPECT_NE(enter->Text, derived.front().Text) << field.label;
+        EXPECT_TRUE(ExpectedFor(target, enter->Text.toStdString()).Value.has_value()) << field.label;
+    }
+    const EditTarget port = TargetOfField(fields[1]);
+    for (const QString& text : ValidTexts(port, QString(), 40)) {
+        EXPECT_GE(text.toInt(), 1);
+        EXPECT_LE(text.toInt(), 28);
+    }
+}
