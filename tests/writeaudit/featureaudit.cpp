@@ -391,6 +391,8 @@ private:
             if (writer == nullptr) {
                 // The button that writes the field: the first whose press carries it to the switch.
                 std::string answers;
+                // Whether a press wrote while the field was open for input, without it.
+                bool leftOut = false;
                 for (std::size_t k = 0, tries = 0; k < writers.size(); ++k) {
                     QAbstractButton* candidate = writers[k];
                     if (!prepare() || !OpenForInput(field.Control)) {
@@ -399,15 +401,14 @@ private:
                     }
                     DialogWriteAudit probe;
                     FeatureWrite write(form_, request, window, candidate, suffix);
-                    if (RunCase(write, control, edit, where, probe) == CaseRun::NotRun) {
+                    const CaseRun run = RunCase(write, control, edit, where, probe);
+                    if (run == CaseRun::NotRun) {
                         continue;
                     }
                     audit_.Cases += probe.Cases;
                     audit_.Sets += probe.Sets;
-                    const bool missed =
-                        std::any_of(probe.NotDriven.begin(), probe.NotDriven.end(), [](const Undriven& u) {
-                            return u.Why.rfind("the dialog's write leaves it out", 0) == 0;
-                        });
+                    const bool missed = run == CaseRun::LeftOut;
+                    leftOut = leftOut || missed;
                     if ((probe.Sets > 0 && !missed) || edit.Kind != CaseKind::Valid) {
                         writer = candidate;
                         audit_.Findings.insert(audit_.Findings.end(), probe.Findings.begin(),
@@ -427,7 +428,16 @@ private:
                         (answers.empty() ? "" : "; ") + FromWidgetText(candidate->text()) + ": " + answer;
                 }
                 if (writer == nullptr) {
-                    NoteUndriven(where, control.Name, "no button of the dialog wrote it (" + answers + ")");
+                    if (leftOut) {
+                        // Open for input, holding a value of its own, and every write that went out left it
+                        // out: what the user typed is silently dropped.
+                        audit_.Findings.push_back(
+                            {where, control.Name, CaseName(edit.Kind), edit.Text.toStdString(),
+                             "enabled, yet no write of the dialog sends it (" + answers + ")"});
+                    } else {
+                        NoteUndriven(where, control.Name,
+                                     "no button of the dialog wrote it (" + answers + ")");
+                    }
                     unwritten_.insert(field.Control.data());
                     return;
                 }
@@ -620,6 +630,8 @@ private:
                 for (EditCase& edit : cases) {
                     if (edit.Kind == CaseKind::Valid && !fresh.empty()) {
                         edit.Text = fresh.front();
+                    } else if (edit.Kind == CaseKind::EnterKey && !fresh.empty()) {
+                        edit.Text = fresh.size() > 1 ? fresh[1] : fresh.front();
                     }
                 }
             }

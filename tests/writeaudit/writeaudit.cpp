@@ -147,9 +147,36 @@ DialogWriteAudit AuditDialogWrites(const AuditedDialog& dialog, const CommandHos
     return audit;
 }
 
+namespace {
+
+// The text with its control characters written as escapes ("\t", "\r", "\n", "\x7F"), so that a
+// finding stays on its line and shows what the edit held.
+std::string Printable(const std::string& text) {
+    std::string printable;
+    for (const char c : text) {
+        const auto octet = static_cast<unsigned char>(c);
+        if (c == '\t') {
+            printable += "\\t";
+        } else if (c == '\r') {
+            printable += "\\r";
+        } else if (c == '\n') {
+            printable += "\\n";
+        } else if (octet < 0x20 || octet == 0x7F) {
+            static const char digits[] = "0123456789ABCDEF";
+            printable += std::string("\\x") + digits[octet >> 4] + digits[octet & 15];
+        } else {
+            printable += c;
+        }
+    }
+    return printable;
+}
+
+} // namespace
+
 std::string DescribeFinding(const WriteFinding& finding) {
     std::string text = finding.Where.empty() ? "" : finding.Where + ": ";
-    text += finding.Control + ", " + finding.Case + ": showed \"" + finding.Shown + "\"; " + finding.Outcome;
+    text += finding.Control + ", " + finding.Case + ": showed \"" + Printable(finding.Shown) + "\"; " +
+            Printable(finding.Outcome);
     return text;
 }
 
@@ -158,7 +185,7 @@ std::string DescribeUndriven(const Undriven& undriven) {
     if (!undriven.Control.empty()) {
         text += (text.empty() ? "" : ": ") + undriven.Control;
     }
-    return text + (text.empty() ? "" : ": ") + undriven.Why;
+    return text + (text.empty() ? "" : ": ") + Printable(undriven.Why);
 }
 
 std::vector<Undriven> GroupUndriven(const std::vector<Undriven>& undriven) {

@@ -3,7 +3,8 @@
 // (KMR_AUDIT_SHARD=<shard>/<shards>, every shards-th dialog of the catalogue), each against a switch of
 // its own, and the dialogs whose fields differ by model against the 52-port switch. Every finding is
 // listed with its dialog, control and case; the controls and dialogs the audit could not drive end the
-// output with why, and the counts.
+// output with why, then the controls where the Enter key wrote (a write judged as any other), and the
+// counts.
 //
 // KMR_AUDIT_ONLY=<handler>[,<handler>...] audits those dialogs alone (while looking into a few);
 // KMR_AUDIT_TIMES=1 prints the CPU time each dialog took.
@@ -63,6 +64,8 @@ TEST_F(WriteAudit, EveryWriteCarriesWhatItsControlsShow) {
     const AuditSelection selection = SelectDialogs(shard, shards, model == "52", host);
 
     std::ostringstream undriven;
+    std::ostringstream enterWrote;
+    int enterWrites = 0;
     int audited = 0;
     int controls = 0;
     int cases = 0;
@@ -95,6 +98,10 @@ TEST_F(WriteAudit, EveryWriteCarriesWhatItsControlsShow) {
             undriven << "\n  " << dialog.name << ": " << DescribeUndriven(each);
             ++notDriven;
         }
+        for (const Undriven& each : GroupUndriven(audit.EnterWrote)) {
+            enterWrote << "\n  " << dialog.name << ": " << DescribeUndriven(each);
+            ++enterWrites;
+        }
         std::ostringstream list;
         int found = 0;
         for (const WriteFinding& finding : audit.Findings) {
@@ -108,6 +115,8 @@ TEST_F(WriteAudit, EveryWriteCarriesWhatItsControlsShow) {
     }
     const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
     std::cout << "Not driven (" << notDriven << "):" << undriven.str() << "\n";
+    std::cout << "Enter wrote, judged as the write it made (" << enterWrites << "):" << enterWrote.str()
+              << "\n";
     std::cout << "Audited the writes of " << audited << " dialogs of the KMR-6400-" << model << " (shard "
               << shard << " of " << shards << "; " << selection.Repeats
               << " generic commands open a view audited under another command): " << controls << " controls, "

@@ -21,9 +21,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -54,18 +56,32 @@ const VkEditConstraintSpec* RuleOf(const DrivenControl& control, QLineEdit* edit
     return rule != nullptr ? &rule->Spec : nullptr;
 }
 
+// The switch's last port: of its model, or of the highest unit of its stack (64 positions a unit).
+int SessionLastPort() {
+    int last = 0;
+    for (const StackUnit& unit : SessionStackUnits(nullptr, false)) {
+        last = std::max(last, (unit.number - 1) * TStackingPortUitForm::kPortsPerUnit + unit.ports);
+    }
+    return last;
+}
+
 // What the edit takes, from its variable and rule, and from the rule's check function where that is one
 // of the library's validators (which the rule's own letters do not describe).
 EditTarget TargetOfEdit(const DrivenControl& control, QLineEdit* edit) {
     EditTarget target = TargetOf(VarOf(control), RuleOf(control, edit), UsesShiftJisCharSet(edit));
+    const VkSNMPVarList& vars = control.Request->VarList;
+    target.Index = IsWalkKind(vars.Kind) && control.Var < vars.IndexCount;
+    target.LastPort = SessionLastPort();
     // A text field that holds an address by its name takes one: an address is a text too.
     if (target.Syntax == VkSyntax::displaystr && target.Rule && target.Rule->TypeLetter == 's' &&
         target.Rule->AddressKind == VkEditConstraintSpec::NoAddress) {
         const QString names = QString::fromStdString(control.Caption + " " + VarOf(control).label);
         if (names.contains(QRegularExpression(QStringLiteral("\\bIPv6\\b")))) {
             target.Rule->AddressKind = VkEditConstraintSpec::IPv6;
+            target.AddressByName = true;
         } else if (names.contains(QRegularExpression(QStringLiteral("\\bIP\\b")))) {
             target.Rule->AddressKind = VkEditConstraintSpec::IPv4;
+            target.AddressByName = true;
         }
     }
     const VkEditConstraint::Rule* rule = control.Request->InputRules->FindRule(edit);
@@ -116,8 +132,9 @@ const VkSNMPRequest2Edits::EditBinding* BindingOf(const DrivenControl& control) 
 }
 
 // The shown value of a text the control shows as the variable's value text (a caption of its named
-// values turned into the value).
-ShownValue ShownText(const DrivenControl& control, const QString& text, bool shiftJis) {
+// values turned into the value); an edit's text judged also by what its field states (`target`).
+ShownValue ShownText(const DrivenControl& control, const QString& text, bool shiftJis,
+                     const EditTarget* target = nullptr) {
     const VkSNMPVar& var = VarOf(control);
     ShownValue shown;
     shown.Text = text.toStdString();
@@ -134,7 +151,7 @@ ShownValue ShownText(const DrivenControl& control, const QString& text, bool shi
         return shown;
     }
     const std::string value = var.options != nullptr ? var.options->LabelToValue(*bytes) : *bytes;
-    shown.Expected = ExpectedValue(var.syntax, value);
+    shown.Expected = target != nullptr ? ExpectedFor(*target, value) : ExpectedValue(var.syntax, value);
     return shown;
 }
 
@@ -277,24 +294,45 @@ void ActivateWindowOf(QWidget* widget) {
     WaitUntil([window] { return window->isActiveWindow(); }, kActivationMs);
 }
 
-// Types the text into the edit as a user would: the text it held replaced, each character typed; one
-// beyond ASCII comes from the input method, as a Japanese user's characters come.
+// Whether a key of the keyboard puts the character into an edit: printable ASCII. An edit takes no
+// control character from a key (Tab moves the focus, Enter goes to the dialog, Ctrl+J and the like
+// insert nothing).
+bool IsKeyCharacter(QChar c) {
+    return c.unicode() >= 0x20 && c.unicode() < 0x7F;
+}
+
+// Types the text into the edit as a user would: the text it held replaced, each character typed. A
+// character no key gives comes from the input method, as a Japanese user's characters come, and as any
+// character does that a user enters by its code (the input methods' Unicode entry commits a tab or a
+// line break into the edit).
 void TypeText(QLineEdit* edit, const QString& text) {
     ActivateWindowOf(edit);
-    QString ascii;
-    for (QChar c : text) {
-        if (c.unicode() >= 0x80) {
-            break;
+    Type(edit, QString());
+    for (qsizetype k = 0; k < text.size();) {
+        const bool keys = IsKeyCharacter(text[k]);
+        qsizetype end = k;
+        while (end < text.size() && IsKeyCharacter(text[end]) == keys) {
+            ++end;
         }
-        ascii += c;
+        if (keys) {
+            QTest::keyClicks(edit, text.mid(k, end - k));
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(text.mid(k, end - k));
+            QCoreApplication::sendEvent(edit, &commit);
+        }
+        k = end;
     }
-    Type(edit, ascii);
-    if (ascii.size() == text.size()) {
-        return;
-    }
-    QInputMethodEvent commit;
-    commit.setCommitString(text.mid(ascii.size()));
-    QCoreApplication::sendEvent(edit, &commit);
+}
+
+// Pastes the text over what the edit held, as a user does who copied it: on the clipboard, the edit's
+// text selected, Ctrl+V.
+void PasteText(QLineEdit* edit, const QString& text) {
+    ActivateWindowOf(edit);
+    QGuiApplication::clipboard()->setText(text);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
 }
 
 // Sets the control to the case's value as a user would; false where it cannot take it.
@@ -302,7 +340,11 @@ bool Apply(const DrivenControl& control, const EditCase& edit) {
     QWidget* widget = control.Control;
     ShowSheetOf(widget);
     if (auto* line = qobject_cast<QLineEdit*>(widget)) {
-        TypeText(line, edit.Text);
+        if (edit.Kind == CaseKind::ControlPasted) {
+            PasteText(line, edit.Text);
+        } else {
+            TypeText(line, edit.Text);
+        }
         return true;
     }
     if (auto* combo = qobject_cast<QComboBox*>(widget)) {
@@ -452,12 +494,16 @@ std::string BareCaption(std::string caption) {
     return first == std::string::npos ? std::string() : caption.substr(first);
 }
 
-std::optional<ShownValue> ShownBy(const DrivenControl& control) {
+std::optional<ShownValue> ShownBy(const DrivenControl& control, bool byField) {
     QWidget* widget = control.Control;
     if (widget == nullptr || control.Var < 0 || control.Var >= control.Request->VarList.Count()) {
         return std::nullopt;
     }
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        if (byField) {
+            const EditTarget target = TargetOfEdit(control, edit);
+            return ShownText(control, edit->text(), UsesShiftJisCharSet(edit), &target);
+        }
         return ShownText(control, edit->text(), UsesShiftJisCharSet(edit));
     }
     if (auto* combo = qobject_cast<QComboBox*>(widget)) {
@@ -540,20 +586,47 @@ void UseAuditSwitch(const SimSwitch& sim) {
     AuditSwitch() = sim;
 }
 
-Pressed PressWrite(WriteForm& form) {
+namespace {
+
+// The texts of the prompts and status a press brought, and the dialogs it opened.
+std::string MessagesOf(const Pressed& pressed) {
+    std::string messages = Joined(pressed.Messages);
+    if (!pressed.Opened.empty()) {
+        messages += (messages.empty() ? "" : " | ") + std::string("opened ") + Joined(pressed.Opened);
+    }
+    return messages;
+}
+
+// What `press` in the window came to, once the form has ended what it started.
+Pressed PressIn(WriteForm& form, QWidget* window, const std::function<void()>& press) {
     Pressed pressed;
     const std::size_t mark = AuditSwitch().SetCount();
-    QAbstractButton* button = form.WriteButton();
+    QPointer<QWidget> shown(window);
     {
-        OpenedDialogs opened(button->window());
-        PressAsUser(button);
+        OpenedDialogs opened(window);
+        press();
         WaitUntil([&] { return !form.Open() || !form.Busy(); }, kWriteEndMs);
         pressed.Opened = opened.Names();
-        pressed.Focus = button->window()->focusWidget();
+        pressed.Focus = shown ? shown->focusWidget() : nullptr;
     }
     pressed.Sets = AuditSwitch().SetsSince(mark);
     pressed.Messages = TakePromptTexts();
     return pressed;
+}
+
+// The Enter key in the edit, as a user presses it after typing.
+Pressed PressEnter(WriteForm& form, QLineEdit* edit) {
+    return PressIn(form, edit->window(), [edit] {
+        ActivateWindowOf(edit);
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+}
+
+} // namespace
+
+Pressed PressWrite(WriteForm& form) {
+    QAbstractButton* button = form.WriteButton();
+    return PressIn(form, button->window(), [button] { PressAsUser(button); });
 }
 
 std::vector<EditCase> CasesOf(const DrivenControl& control) {
@@ -604,6 +677,10 @@ CaseRun RunCase(WriteForm& form, const DrivenControl& control, const EditCase& e
     if (widget == nullptr || !form.Open() || !widget->isEnabled()) {
         return CaseRun::NotRun;
     }
+    // A read-only edit takes no input, as a disabled one.
+    if (auto* line = qobject_cast<QLineEdit*>(widget); line != nullptr && line->isReadOnly()) {
+        return CaseRun::NotRun;
+    }
     const QString before = TextOf(control);
     // What the form says counts from here: an edit that moves on by itself once full is checked, and
     // may refuse its text, while it is typed.
@@ -616,7 +693,7 @@ CaseRun RunCase(WriteForm& form, const DrivenControl& control, const EditCase& e
     }
     const std::vector<std::string> whileTyped = TakePromptTexts();
     const QString typed = TextOf(control);
-    const std::optional<ShownValue> shown = ShownBy(control);
+    const std::optional<ShownValue> shown = ShownBy(control, true);
     if (!shown) {
         return CaseRun::NotRun;
     }
@@ -629,7 +706,7 @@ CaseRun RunCase(WriteForm& form, const DrivenControl& control, const EditCase& e
     const std::vector<DrivenControl> bound = form.Bound();
     const auto others = [&] {
         std::map<int, std::pair<std::string, ShownValue>> shownNow;
-        if (std::optional<ShownValue> own = ShownBy(control)) {
+        if (std::optional<ShownValue> own = ShownBy(control, true)) {
             shownNow.emplace(control.Var, std::make_pair(control.Name, std::move(*own)));
         }
         for (const DrivenControl& other : bound) {
@@ -645,32 +722,57 @@ CaseRun RunCase(WriteForm& form, const DrivenControl& control, const EditCase& e
     };
     const std::map<int, std::pair<std::string, ShownValue>> beforePress = others();
     std::vector<std::map<int, std::pair<std::string, ShownValue>>> atWrites;
-    form.WatchWrites([&] { atWrites.push_back(others()); });
-    Pressed pressed = PressWrite(form);
-    form.WatchWrites(nullptr);
-    // Only the SETs of this form's request count: a dialog may write another request of its own after a
-    // refusal (a second table it writes whatever the first one's outcome).
-    std::erase_if(pressed.Sets, [&](const SimSet& set) {
-        return std::none_of(set.varbinds.begin(), set.varbinds.end(),
-                            [&](const SimVarbind& vb) { return PlaceOf(request, vb.oid).Var >= 0; });
-    });
-    pressed.Messages.insert(pressed.Messages.begin(), whileTyped.begin(), whileTyped.end());
-    if (form.Open() && form.Status() != statusBefore) {
-        pressed.Messages.push_back(form.Status());
+    const auto press = [&](const std::function<Pressed()>& how) {
+        form.WatchWrites([&] { atWrites.push_back(others()); });
+        Pressed pressed = how();
+        form.WatchWrites(nullptr);
+        // Only the SETs of this form's request count: a dialog may write another request of its own
+        // after a refusal (a second table it writes whatever the first one's outcome).
+        std::erase_if(pressed.Sets, [&](const SimSet& set) {
+            return std::none_of(set.varbinds.begin(), set.varbinds.end(),
+                                [&](const SimVarbind& vb) { return PlaceOf(request, vb.oid).Var >= 0; });
+        });
+        pressed.Messages.insert(pressed.Messages.begin(), whileTyped.begin(), whileTyped.end());
+        if (form.Open() && form.Status() != statusBefore) {
+            pressed.Messages.push_back(form.Status());
+        }
+        return pressed;
+    };
+    const std::string caseName = CaseName(edit.Kind);
+    const auto find = [&](std::string outcome) {
+        audit.Findings.push_back({where, control.Name, caseName, shown->Text, std::move(outcome)});
+    };
+    auto* line = qobject_cast<QLineEdit*>(widget);
+    Pressed pressed;
+    if (edit.Kind == CaseKind::EnterKey && line != nullptr) {
+        // Enter is judged as the press it makes: a write it sends as any write; where it sends none, the
+        // edit must still hold what was typed (for the press the user makes next).
+        pressed = press([&] { return PressEnter(form, line); });
+        if (pressed.Sets.empty()) {
+            ++audit.Cases;
+            const std::string messages = MessagesOf(pressed);
+            const std::string said = messages.empty() ? "nothing was said" : "the form said: " + messages;
+            if (!form.Open()) {
+                find("Enter closed the dialog and wrote nothing: what was typed is lost; " + said);
+            } else if (line->text() != typed) {
+                find("Enter put \"" + line->text().toStdString() +
+                     "\" in place of what was typed, and wrote nothing; " + said);
+            }
+            if (form.Open()) {
+                line->setText(before);
+            }
+            return CaseRun::Judged;
+        }
+        audit.EnterWrote.push_back({where, control.Name, "Enter wrote"});
+    } else {
+        pressed = press([&] { return PressWrite(form); });
     }
     if (atWrites.empty() && !pressed.Sets.empty() && form.KeepsControlsAfterWrite()) {
         atWrites.push_back(others());
     }
     ++audit.Cases;
     audit.Sets += static_cast<int>(pressed.Sets.size());
-    const std::string caseName = CaseName(edit.Kind);
-    const auto find = [&](std::string outcome) {
-        audit.Findings.push_back({where, control.Name, caseName, shown->Text, std::move(outcome)});
-    };
-    std::string messages = Joined(pressed.Messages);
-    if (!pressed.Opened.empty()) {
-        messages += (messages.empty() ? "" : " | ") + std::string("opened ") + Joined(pressed.Opened);
-    }
+    const std::string messages = MessagesOf(pressed);
     const std::string said = messages.empty() ? std::string("nothing was said") : messages;
     const bool writable =
         (shown->Expected.Value.has_value() || (shown->Ports && shown->Expected.Refusal.empty())) &&
@@ -717,7 +819,7 @@ CaseRun RunCase(WriteForm& form, const DrivenControl& control, const EditCase& e
             find("refused without naming the field: " + said +
                  (focus.empty() ? std::string() : " (the focus is on " + focus + ")"));
         }
-        if (auto* line = qobject_cast<QLineEdit*>(widget); line != nullptr && form.Open()) {
+        if (line != nullptr && form.Open()) {
             const QString after = line->text();
             if (after != typed && after != before) {
                 find("after the refusal the edit shows \"" + after.toStdString() +
@@ -788,12 +890,12 @@ CaseRun RunCase(WriteForm& form, const DrivenControl& control, const EditCase& e
             }
         }
     }
-    if (!carried && edit.Kind == CaseKind::Valid) {
-        // The write goes on without the field (a plan of the dialog's own leaves it out).
-        audit.NotDriven.push_back(
-            {where, control.Name,
-             "the dialog's write leaves it out" + (messages.empty() ? std::string() : ": " + messages)});
-        return CaseRun::NotWritten;
+    if (!carried && (edit.Kind == CaseKind::Valid || edit.Kind == CaseKind::EnterKey)) {
+        // The write goes on without the field, which is open for input and shows a value of its own: what
+        // the user typed is silently dropped. A field a write leaves out must be disabled or read-only.
+        find("enabled, yet the write went out without it" +
+             (messages.empty() ? std::string() : "; the form said: " + messages));
+        return edit.Kind == CaseKind::Valid ? CaseRun::LeftOut : CaseRun::Judged;
     }
     if (!carried && edit.Kind != CaseKind::Emptied) {
         // An emptied field may be left out: the switch keeps its value. Any other value is refused or sent.

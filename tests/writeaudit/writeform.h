@@ -43,8 +43,11 @@ struct ShownValue {
     std::vector<int> Governed;
 };
 
-// What the control shows now; none for a control the audit cannot read.
-std::optional<ShownValue> ShownBy(const DrivenControl& control);
+// What the control shows now; none for a control the audit cannot read. `byField`: an edit's text is
+// judged also by what its field states (its range, a control character in a text, its address form:
+// ExpectedFor), as the text of the control a case types; without it by its syntax alone, as the other
+// controls a write carries, which show what the switch holds.
+std::optional<ShownValue> ShownBy(const DrivenControl& control, bool byField = false);
 
 // A window that writes controls through one button: the generic editor, a list's Add or Edit dialog, a
 // feature dialog with one of its write buttons, a sub-dialog.
@@ -104,6 +107,9 @@ struct DialogWriteAudit {
     // Refusals by a dialog's own checks, in its own words (the texts the dialog was given), that name
     // the field neither in their text nor by the focus.
     int OwnWords = 0;
+    // The controls where the Enter key wrote (the dialog's default button is a write button): judged as
+    // that write, and listed so that a dialog whose Enter writes is seen.
+    std::vector<Undriven> EnterWrote;
 };
 
 // The switch whose SET log the audit reads.
@@ -126,7 +132,10 @@ Pressed PressWrite(WriteForm& form);
 enum class CaseRun {
     NotRun,     // the control did not take the value: nothing was pressed
     Judged,     // pressed and judged
-    NotWritten, // a valid value the form did not write (noted as not driven): the control's cases end
+    NotWritten, // a valid value the form refused in its own words (noted as not driven): the control's
+                // cases end
+    LeftOut,    // a valid value of the enabled control that the write went out without (a finding): the
+                // control's cases end
 };
 CaseRun RunCase(WriteForm& form, const DrivenControl& control, const EditCase& edit, const std::string& where,
                 DialogWriteAudit& audit);
