@@ -443,7 +443,9 @@ bool FeatureRequest::CheckEdits(const std::vector<int>& sent, bool values) {
         IndexFromSelectedRow && IsWalkKind(VarList.Kind) && ListView && ListView->SelectedRow() >= 0;
     for (const WrittenEdit& written : EditsOf(sent)) {
         QLineEdit* edit = written.Edit;
-        if (edit == nullptr || !IsOpenForInput(edit) || IsPlaceholder(FromWidgetText(edit->text()))) {
+        // A value the write leaves out because the switch does not have its object is not checked.
+        if (edit == nullptr || !IsOpenForInput(edit) || IsPlaceholder(FromWidgetText(edit->text())) ||
+            SwitchLacksObjectOf(written.Var)) {
             continue;
         }
         const bool index = IsWalkKind(VarList.Kind) && written.Var < VarList.IndexCount;

@@ -74,8 +74,9 @@ bool TSNMPEditorPanel::TickedRowsKeepTheirRules() {
         auto* edit = qobject_cast<QLineEdit*>(row.control);
         // Only what the user can type is checked: a value the program put into a locked edit is not
         // the user's to mend.
+        // Nor is a value the write leaves out because the switch does not have its object.
         if (!row.box->isChecked() || edit == nullptr || edit->isReadOnly() || !edit->isEnabledTo(window()) ||
-            !edit->isVisibleTo(window())) {
+            !edit->isVisibleTo(window()) || Request->SwitchLacksObjectOf(i)) {
             continue;
         }
         // An index row the user can type into names a new row (an Add dialog): it must name one.
@@ -115,8 +116,9 @@ SetCheckedOutcome TSNMPEditorPanel::SetCheckedClick(QObject* sender) {
                 // A RowStatus that reads active is not written back unless its row asks for it.
                 skips.Skip(i);
             }
+            // A row whose object the switch does not have is left out and named by the write, empty or not.
             if ((vars.Item(i).access & VkAccess::invalid) == 0 && Editor->IsRowEmpty(i) &&
-                i != kNeverEmptyRow) {
+                i != kNeverEmptyRow && !Request->SwitchLacksObjectOf(i)) {
                 const QString caption = RowCaption(i);
                 emptyRows.push_back(caption);
                 const auto* combo = qobject_cast<const QComboBox*>(row.control);
@@ -147,9 +149,14 @@ SetCheckedOutcome TSNMPEditorPanel::SetCheckedClick(QObject* sender) {
                 }
             } catch (const std::exception& e) {
                 // A failure while the write was prepared or sent is the write's.
-                Request->MessageIndex = 1;
-                Request->ShowStatus(e.what());
-                if (Tag(sender) == kCloseAfterWriteTag) {
+                bool boxShown = false;
+                if (Request->LastSetCarriedNothing()) {
+                    boxShown = Request->ShowNothingWritten(e.what());
+                } else {
+                    Request->MessageIndex = 1;
+                    Request->ShowStatus(e.what());
+                }
+                if (Tag(sender) == kCloseAfterWriteTag && !boxShown) {
                     // An Add or Edit dialog has no status bar of its own: the user must see why it stays.
                     ShowError(QString::fromStdString(e.what()), window());
                 }

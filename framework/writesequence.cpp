@@ -79,8 +79,9 @@ WriteOutcome SendSteps(FeatureRequest& request, const WritePlan& plan) {
             }
             // Every variable of the step was left out once the controls were read (none bound, or an
             // object the switch does not have): like a step that leaves everything out, it sends nothing
-            // and the write goes on; the status says that nothing was written, and why.
-            request.ShowText(e.Message);
+            // and the write goes on; the status (and, for fields the switch lacks, a box) says that
+            // nothing was written, and why.
+            request.ShowNothingWritten(e.Message);
             ++accepted;
             continue;
         }

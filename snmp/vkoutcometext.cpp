@@ -48,10 +48,29 @@ std::string UnansweredWriteMessage(std::string_view said, std::string_view devic
            " answered this read but not the write before it: check the write community.";
 }
 
-std::string MissingObjectsMessage(std::string_view device) {
-    return "The switch at " + std::string(device) +
-           " does not have these objects (it answered noSuchObject or noSuchInstance for each). Check "
-           "the address and the port, and that the switch's firmware has this feature.";
+std::string MissingObjectsMessage(std::string_view device, std::string_view answer) {
+    return "The switch at " + std::string(device) + " does not have these objects (it answered " +
+           std::string(answer) +
+           " for each). Check the address and the port, and that the switch's firmware has this feature.";
+}
+
+std::string MissingObjectAnswer(uint8_t version) {
+    return version == 0 ? "noSuchName" : "noSuchObject or noSuchInstance";
+}
+
+std::string LackingObjectsReason(const std::vector<std::string>& fields, std::string_view answer) {
+    std::string names;
+    for (const std::string& field : fields) {
+        names += names.empty() ? "" : ", ";
+        names += field;
+    }
+    return std::string("the switch does not have the object") + (fields.size() == 1 ? "" : "s") + " of " +
+           names + ": its read answered " + std::string(answer) +
+           ", and an object it does not have is never written; check that its firmware has this feature";
+}
+
+std::string LeftOutMessage(std::string_view device, std::string_view reason) {
+    return "Not written to the switch at " + std::string(device) + ": " + std::string(reason) + ".";
 }
 
 std::string NothingWrittenMessage(std::string_view device, std::string_view reason) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The texts that tell the user more than a message table can: which switch a failure concerns, which
 // device sent a reply that does not fit its request and what was wrong with it, that a write whose
@@ -37,5 +38,19 @@ std::string UnansweredWriteMessage(std::string_view said, std::string_view devic
 // A write that sent nothing: "Nothing was written to the switch at 10.90.90.90:161: <reason>."
 std::string NothingWrittenMessage(std::string_view device, std::string_view reason);
 
-// A read whose every variable the switch answered with noSuchObject or noSuchInstance.
-std::string MissingObjectsMessage(std::string_view device);
+// A read whose every variable the switch answered with noSuchObject or noSuchInstance, or, in SNMPv1,
+// noSuchName (`answer` names what the switch answered).
+std::string MissingObjectsMessage(std::string_view device, std::string_view answer);
+
+// What the switch answers for an object it does not have, by the SNMP version: "noSuchName" in
+// SNMPv1, else "noSuchObject or noSuchInstance".
+std::string MissingObjectAnswer(uint8_t version);
+
+// Why a write left out fields: "the switch does not have the object of Poll Interval: its read
+// answered noSuchObject or noSuchInstance, and an object it does not have is never written; check that
+// its firmware has this feature". The fields are named in order.
+std::string LackingObjectsReason(const std::vector<std::string>& fields, std::string_view answer);
+
+// A write that sent the rest but left out what the reason says: "Not written to the switch at
+// 10.90.90.90:161: <reason>."
+std::string LeftOutMessage(std::string_view device, std::string_view reason);

@@ -457,9 +457,12 @@ const Oid& VkSNMPRequest::BaseOrEmpty(int i) const {
 bool VkSNMPRequest::EndColumnNamedBy(int code, int32_t errorIndex, PduType type) {
     // Only an SNMPv1 agent ends a column so (RFC 1157: a GET-NEXT with no next object is answered
     // noSuchName), and only in a walk; in SNMPv2c and v3 the end of the view is endOfMibView, and
-    // noSuchName there, for a GET or a SET, or without a binding of the request named, is a failure.
-    if (code != kNoSuchName || Security.Version != snmpa::kVersion1 || type != PduType::GetNext ||
-        !IsWalkKind(VarList.Kind)) {
+    // noSuchName there, for a SET, or without a binding of the request named, is a failure. A GET that
+    // an SNMPv1 agent answers noSuchName names a variable it does not have, which SNMPv2c answers
+    // noSuchObject or noSuchInstance for: the rest is asked again without it.
+    const bool walk = IsWalkKind(VarList.Kind);
+    if (code != kNoSuchName || Security.Version != snmpa::kVersion1 ||
+        type != (walk ? PduType::GetNext : PduType::Get)) {
         return false;
     }
     ListReadableVariables();
@@ -470,6 +473,16 @@ bool VkSNMPRequest::EndColumnNamedBy(int code, int32_t errorIndex, PduType type)
     columnEnded_.resize(static_cast<std::size_t>(VarList.Count()), 0);
     columnEnded_[column] = 1;
     return true;
+}
+
+void VkSNMPRequest::ReadNoneLeft(PduType type) {
+    // Nothing is left to ask: the reading of an empty reply stores what was learnt of each variable.
+    ReadReply(Pdu(), {}, type);
+}
+
+bool VkSNMPRequest::SwitchLacks(int i) const {
+    return i >= 0 && static_cast<std::size_t>(i) < lacking_.size() &&
+           lacking_[static_cast<std::size_t>(i)] != 0;
 }
 
 VkSNMPRequest::StepResult VkSNMPRequest::ReadReply(const Pdu& reply, const std::vector<Oid>& sent,
@@ -534,13 +547,29 @@ VkSNMPRequest::StepResult VkSNMPRequest::ReadReply(const Pdu& reply, const std::
     }
 
     if (!walk) {
-        noObjectRead_ = count > 0 && std::ranges::all_of(reply.Vbs, [](const Vb& vb) {
-                            return vb.Type() == SmiType::NoSuchObject || vb.Type() == SmiType::NoSuchInstance;
-                        });
+        const auto missing = [](const Vb& vb) {
+            return vb.Type() == SmiType::NoSuchObject || vb.Type() == SmiType::NoSuchInstance;
+        };
+        lacking_.resize(static_cast<std::size_t>(VarList.Count()), 0);
+        bool anyValue = false;
         for (std::size_t k = 0; k < count; ++k) {
             StoreVbValue(readable_[k], reply.Vbs[k]);
             VarList.Item(readable_[k]).lastOid.Assign(reply.Vbs[k].GetOid());
+            lacking_[static_cast<std::size_t>(readable_[k])] = missing(reply.Vbs[k]) ? 1 : 0;
+            anyValue = anyValue || !missing(reply.Vbs[k]);
         }
+        // The variables an SNMPv1 agent answered noSuchName for, which this reply no longer asked.
+        bool anyEnded = false;
+        for (std::size_t i = 0; i < columnEnded_.size(); ++i) {
+            if (columnEnded_[i] != 0) {
+                VkSNMPVar& var = VarList.Item(static_cast<int>(i));
+                var.value = kNoSuchNameText;
+                var.lastOid.Assign(ReadOid(static_cast<int>(i), true));
+                lacking_[i] = 1;
+                anyEnded = true;
+            }
+        }
+        noObjectRead_ = (count > 0 || anyEnded) && !anyValue;
         for (int j = 0; j < VarList.Count(); ++j) {
             NormalizeValue(j, 1);
         }
@@ -699,7 +728,11 @@ bool VkSNMPRequest::Get(bool& ok, bool first) {
             record = MismatchRecord(Device.Address, Device.Port);
         } else if (EndColumnNamedBy(record.Code, pdu.ErrorIndex, type)) {
             if (!AnyColumnLeft()) {
-                return false; // every column has ended: the walk is complete
+                // Every column has ended: the walk is complete; of scalars, the switch has none.
+                if (!IsWalkKind(VarList.Kind)) {
+                    ReadNoneLeft(type);
+                }
+                return false;
             }
             // The step again, without the column that has ended.
             pdu = BuildPdu(first ? 0 : 1);
@@ -843,7 +876,10 @@ void VkSNMPRequest::OnAsyncResponse(const snmpa::Outcome& outcome, uint64_t key)
             }
         } else if (EndColumnNamedBy(record.Code, outcome.Reply.ErrorIndex, context.Type)) {
             if (!AnyColumnLeft()) {
-                // Every column has ended: the walk is complete.
+                // Every column has ended: the walk is complete; of scalars, the switch has none.
+                if (!IsWalkKind(VarList.Kind)) {
+                    ReadNoneLeft(context.Type);
+                }
                 const VkSNMPError ok = MappedRecord(status::Success);
                 record.Code = ok.Code;
                 record.Message = ok.Message;
@@ -914,6 +950,7 @@ void VkSNMPRequest::RefuseEmptySet(const Pdu& pdu) {
 bool VkSNMPRequest::Set(bool& ok, VkSNMPError* record, bool parseReply, std::string_view positions,
                         const std::vector<std::string>* source) {
     ok = true;
+    ForgetLastSet();
     if (Active == 0) {
         ok = false;
         return false;
@@ -964,6 +1001,7 @@ bool VkSNMPRequest::Set(bool& ok, VkSNMPError* record, bool parseReply, std::str
 void VkSNMPRequest::SetAsync(bool& ok, Completion completion, void* data, bool isRead,
                              std::string_view positions, const std::vector<std::string>* source) {
     ok = true;
+    ForgetLastSet();
     if (Active == 0) {
         ok = false;
         return;

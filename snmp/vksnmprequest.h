@@ -38,8 +38,11 @@ void ProcessSessionEventsWhenPumpIsOff();
 // An SNMPv1 agent answers a GET-NEXT past the last object of its view with noSuchName for the first
 // binding that has no next object. In a walk that column has ended: the step is sent again without it
 // (from the same OIDs, so no row is lost or read twice), the column holds no value in the rows that
-// follow and is asked no more, and the walk whose every column has ended is complete. noSuchName in
-// SNMPv2c or v3, for a GET or a SET, or naming no binding of the request, is a failure.
+// follow and is asked no more, and the walk whose every column has ended is complete. A GET of scalars
+// or given instances that an SNMPv1 agent answers noSuchName names the one variable it lacks: the GET is
+// sent again without it, until the agent answers the rest (or none is left), and the variable reads as
+// "(noSuchName)", as noSuchObject and noSuchInstance read in SNMPv2c. noSuchName in SNMPv2c or v3, for
+// a SET or a GET-NEXT of given instances, or naming no binding of the request, is a failure.
 //
 // The message of every failure of a request names the switch it concerns ("address:port").
 class VkSNMPRequest {
@@ -149,8 +152,13 @@ public:
     // Why ReadReply refused the last reply it refused ("OID did not increase after ...").
     const std::string& MismatchReason() const { return mismatchReason_; }
     // True when the last reply read for a list of scalars or given instances (kinds SVT_SV and MVT_SV)
-    // held noSuchObject or noSuchInstance for every variable asked: the switch has none of them.
+    // held noSuchObject or noSuchInstance for every variable asked (or an SNMPv1 agent answered
+    // noSuchName for each): the switch has none of them.
     bool NoObjectRead() const { return noObjectRead_; }
+    // True when the last read of scalars or given instances that asked variable i found that the switch
+    // does not have it (noSuchObject, noSuchInstance, or an SNMPv1 noSuchName). Kept until a read asks
+    // it again, whatever the value text shows meanwhile (a user may have typed over it).
+    bool SwitchLacks(int i) const;
     // True when the last SET built was not sent because it would have carried no binding.
     bool LastSetCarriedNothing() const { return lastSetCarriedNothing_; }
 
@@ -175,6 +183,9 @@ protected:
     // so that no completion reaches a half-destroyed object.
     void BeginClose();
     bool IsClosing() const { return closing_; }
+    // A write begins: LastSetCarriedNothing speaks of it, not of an earlier one, also when it fails
+    // before its SET is built.
+    void ForgetLastSet() { lastSetCarriedNothing_ = false; }
 
 private:
     struct CompletionContext;
@@ -198,9 +209,13 @@ private:
     // Whether variable i is asked in a read: readable, and not a column the current walk has ended.
     bool IsAsked(int i) const;
     bool AnyColumnLeft() const;
-    // For an SNMPv1 walk step that the agent answered noSuchName: marks the column of the binding the
-    // error index names as ended and returns true. False (nothing marked) for any other failure.
+    // For an SNMPv1 walk step (or GET of scalars or given instances) that the agent answered
+    // noSuchName: marks the column (the variable) of the binding the error index names as ended and
+    // returns true. False (nothing marked) for any other failure.
     bool EndColumnNamedBy(int code, int32_t errorIndex, snmpa::PduType type);
+    // The read of scalars or given instances whose every variable an SNMPv1 agent answered noSuchName:
+    // each reads as "(noSuchName)".
+    void ReadNoneLeft(snmpa::PduType type);
     // Sends the step of `context` again without the columns that have ended. False when it could not be
     // sent: `record` then holds the failure.
     bool ResendWithoutEndedColumn(const CompletionContext& context, VkSNMPError& record);
@@ -246,8 +261,11 @@ private:
     uint64_t nextContextKey_ = 1;
     VkSNMPError lastFailure_;
     bool closing_ = false;
-    // The columns of the current walk that the agent has ended (noSuchName in SNMPv1), by variable.
+    // The columns of the current walk that the agent has ended (noSuchName in SNMPv1), by variable; of
+    // a read of scalars or given instances, the variables it answered noSuchName for.
     std::vector<uint8_t> columnEnded_;
+    // By variable: the last read that asked it found that the switch does not have it.
+    std::vector<uint8_t> lacking_;
     // Buffers of one reply's reading, kept from step to step.
     std::vector<int> readable_;
     std::vector<uint8_t> storeBinding_;

@@ -59,6 +59,8 @@ struct VkSNMPRequest2Controls::Operation {
     std::optional<std::vector<std::string>> Source;
     std::optional<VkSNMPVarList> Payload;
     std::vector<int> Skips;
+    // Why variables the switch does not have were left out (names their fields); empty for none.
+    std::string LackingLeftOut;
     // A blocking call that waits in place for its turn.
     bool Waiter = false;
 };
@@ -202,7 +204,8 @@ std::string VkSNMPRequest2Controls::ReadEndText(bool& hinted) {
     // A read that found none of its objects is no "Ok!": the screen holds nothing of the switch's. A
     // table without rows is an empty table.
     std::string text = !IsWalkKind(VarList.Kind) && NoObjectRead()
-                           ? MissingObjectsMessage(DeviceText(Device.Address, Device.Port))
+                           ? MissingObjectsMessage(DeviceText(Device.Address, Device.Port),
+                                                   MissingObjectAnswer(Security.Version))
                            : LibraryMessages.Line(0);
     hinted = AddDroppedWriteHint(text);
     return text;
@@ -249,6 +252,7 @@ bool VkSNMPRequest2Controls::Set(bool reRead, bool readControls, std::string_vie
     if (IsClosing()) {
         throw AppException(kClosingMessage);
     }
+    ForgetLastSet();
     if (Busy != 0 || !queue_.empty()) {
         return StartOrQueue(CaptureSet(reRead, readControls, positions, source));
     }
@@ -283,7 +287,69 @@ void VkSNMPRequest2Controls::TakeValues(Operation& operation, bool readControls)
     if (readControls) {
         PrepareSet();
         operation.Skips = VariablesLeftUnprepared();
+        LeaveOutLacking(operation);
     }
+}
+
+void VkSNMPRequest2Controls::LeaveOutLacking(Operation& operation) const {
+    // What the switch does not have is never written, whatever its control shows: a value typed over
+    // "(noSuchObject)" would only be refused by the switch (or create what the user never saw).
+    const LackingVariables lacking = VariablesTheSwitchLacks();
+    std::vector<std::string> fields;
+    for (const std::vector<int>* vars : {&lacking.Fields, &lacking.Others}) {
+        for (int i : *vars) {
+            if (std::find(operation.Skips.begin(), operation.Skips.end(), i) == operation.Skips.end()) {
+                operation.Skips.push_back(i);
+            }
+            if (vars == &lacking.Fields) {
+                fields.push_back(CaptionOfVariable(i));
+            }
+        }
+    }
+    operation.LackingLeftOut =
+        fields.empty() ? std::string() : LackingObjectsReason(fields, MissingObjectAnswer(Security.Version));
+}
+
+std::string VkSNMPRequest2Controls::CaptionOfVariable(int i) const {
+    return i >= 0 && i < VarList.Count() ? VarList.Item(i).label : std::string();
+}
+
+std::string VkSNMPRequest2Controls::NothingToWriteReason() const {
+    return lackingLeftOut_.empty() ? VkSNMPRequest::NothingToWriteReason() : lackingLeftOut_;
+}
+
+std::string VkSNMPRequest2Controls::LeftOutNotice() const {
+    return lackingLeftOut_.empty() ? std::string()
+                                   : LeftOutMessage(DeviceText(Device.Address, Device.Port), lackingLeftOut_);
+}
+
+void VkSNMPRequest2Controls::ReportSetOutcome(VkSNMPError& record, bool ok) {
+    MessageIndex = 1;
+    const std::string notice = LeftOutNotice();
+    if (ok) {
+        ShowStatus(notice.empty() ? LibraryMessages.Line(0) : LibraryMessages.Line(0) + " " + notice);
+        if (!notice.empty()) {
+            ShowMessageBox(notice, SetErrorCaption);
+        }
+        return;
+    }
+    if (!notice.empty()) {
+        record.Message += " " + notice;
+        if (record.Code != 0) {
+            ShowStatus(record.Message); // the box says it too
+        }
+    }
+    ShowSetError(record);
+}
+
+bool VkSNMPRequest2Controls::ShowNothingWritten(std::string_view message) {
+    MessageIndex = 1;
+    ShowFailure(message);
+    if (lackingLeftOut_.empty() || !HasStatusTarget()) {
+        return !HasStatusTarget();
+    }
+    ShowMessageBox(message, SetErrorCaption);
+    return true;
 }
 
 std::shared_ptr<VkSNMPRequest2Controls::Operation>
@@ -366,7 +432,9 @@ void VkSNMPRequest2Controls::DrainQueue() {
             Run(*operation);
         } catch (const std::exception& e) {
             // Nobody waits for a queued operation's result: its failure is shown here.
-            if (*alive) {
+            if (*alive && operation->What == Operation::Kind::Set && LastSetCarriedNothing()) {
+                ShowNothingWritten(e.what());
+            } else if (*alive) {
                 ShowFailure(e.what());
             }
         }
@@ -555,6 +623,7 @@ void VkSNMPRequest2Controls::OnGetResponse(VkSNMPError& record) {
 bool VkSNMPRequest2Controls::RunSet(Operation& operation) {
     MessageIndex = 1;
     ReReadAfterSet = operation.ReRead ? 1 : 0;
+    lackingLeftOut_ = operation.LackingLeftOut;
     if (operation.Payload) {
         VarList = *operation.Payload;
     }
@@ -576,11 +645,7 @@ bool VkSNMPRequest2Controls::RunSet(Operation& operation) {
         if (!*alive) {
             return false;
         }
-        if (ok) {
-            ShowStatus(LibraryMessages.Line(0));
-        } else {
-            ShowSetError(record);
-        }
+        ReportSetOutcome(record, ok);
         if (*alive && ReadsAgainAfterSet(record)) {
             RunGet();
         }
@@ -633,10 +698,23 @@ void VkSNMPRequest2Controls::OnSetResponse(VkSNMPError& record) {
     }
     Busy = 0;
     MessageIndex = 1;
+    const std::string notice = LeftOutNotice();
+    if (!notice.empty()) {
+        record.Message += " " + notice;
+    }
     if (OnEndSet) {
         OnEndSet(this, &record);
     } else {
         OnSetDone(record);
+        if (*alive && !notice.empty()) {
+            // What was left out goes to the status line and the box alike.
+            MessageIndex = 1;
+            if (record.Code == 0) {
+                ShowMessageBox(notice, SetErrorCaption);
+            } else {
+                ShowStatus(record.Message);
+            }
+        }
     }
     if (!*alive) {
         return;

@@ -93,8 +93,20 @@ public:
     // Writes the list in one SET. reRead is kept in ReReadAfterSet; readControls runs PrepareSet first;
     // positions and source go to the engine's SET. The result follows the rule of Get. A SET that would
     // carry no binding is not sent: the application exception says that nothing was written, and why.
+    //
+    // A write of the values the controls give (readControls) leaves out every variable the switch does
+    // not have, as a read found (VariablesTheSwitchLacks), whatever its control shows: the reason names
+    // their fields. A write that sent the rest says so after its outcome, in the status line and in the
+    // message box alike; one that has nothing left to send raises the exception with that reason.
     bool Set(bool reRead, bool readControls, std::string_view positions = {},
              const std::vector<std::string>* source = nullptr);
+    // Why the last write left out fields: the switch does not have their objects (names them); empty
+    // when it left out none so.
+    const std::string& LackingLeftOut() const { return lackingLeftOut_; }
+    // Shows the exception of a write that sent nothing (LastSetCarriedNothing) as the write's status
+    // line; where it left out fields the switch does not have, in a message box as well. Returns whether
+    // a box was shown.
+    bool ShowNothingWritten(std::string_view message);
 
     // Ends what the object is doing at once and without a word: the engine's sends still outstanding
     // are cancelled (Active cleared), queued operations dropped, Busy 0. No end-of-operation handler
@@ -119,7 +131,21 @@ public:
     // status target.
     void ShowSetError(VkSNMPError& error);
 
+    // The caption that names variable i's field in a message: its label; a dialog whose fields have
+    // captions of their own gives those.
+    virtual std::string CaptionOfVariable(int i) const;
+
 protected:
+    // The variables that the values PrepareSet just took would write although a read found that the
+    // switch does not have them, the fields among them first (those the messages name): a write leaves
+    // each out. None in this class.
+    struct LackingVariables {
+        std::vector<int> Fields;
+        std::vector<int> Others;
+    };
+    virtual LackingVariables VariablesTheSwitchLacks() const { return {}; }
+    // The reason of a write left with nothing: the fields it left out because the switch lacks them.
+    std::string NothingToWriteReason() const override;
     // The writable variables that PrepareSet emptied and left without a value; the SET that follows
     // leaves them out instead of sending an empty value.
     virtual std::vector<int> VariablesLeftUnprepared() const { return {}; }
@@ -165,8 +191,16 @@ private:
     std::shared_ptr<Operation> NewSetOperation(bool reRead, std::string_view positions,
                                                const std::vector<std::string>* source) const;
     // Runs the write hooks: BeforeSet and, when the controls are read, PrepareSet, noting the variables
-    // it left without a value.
+    // it left without a value and those the switch does not have.
     void TakeValues(Operation& operation, bool readControls);
+    // Leaves out of the operation the variables the switch does not have, and keeps why.
+    void LeaveOutLacking(Operation& operation) const;
+    // The text that tells what the running write left out, after its outcome; empty when nothing.
+    std::string LeftOutNotice() const;
+    // Reports a SET's outcome as the write's, with what it left out: a failure in the message box and,
+    // when fields were left out, in the status line too; a success in the status line and, when fields
+    // were left out, in a message box as well.
+    void ReportSetOutcome(VkSNMPError& record, bool ok);
     // A Set that has to wait: its values taken now, the list left as the running operation needs it.
     std::shared_ptr<Operation> CaptureSet(bool reRead, bool readControls, std::string_view positions,
                                           const std::vector<std::string>* source);
@@ -178,4 +212,6 @@ private:
     int blockingDepth_ = 0;
     int waitDepth_ = 0;
     bool draining_ = false;
+    // Why the running (or last) write left out fields the switch does not have.
+    std::string lackingLeftOut_;
 };

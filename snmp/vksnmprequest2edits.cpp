@@ -146,10 +146,6 @@ VkSNMPRequest2Edits::VkSNMPRequest2Edits(QWidget* owner)
     InputRules->SetCaptionSource([this](const QLineEdit* edit) { return CaptionOfControl(edit); });
 }
 
-std::string VkSNMPRequest2Edits::CaptionOfVariable(int i) const {
-    return i >= 0 && i < VarList.Count() ? VarList.Item(i).label : std::string();
-}
-
 std::string VkSNMPRequest2Edits::CaptionOfControl(const QLineEdit* edit) const {
     for (const auto& binding : Bindings) {
         for (const QPointer<QWidget>& control : binding->Controls) {
@@ -855,7 +851,43 @@ void VkSNMPRequest2Edits::MarkPrepared(int i) {
     }
 }
 
+bool VkSNMPRequest2Edits::SwitchLacksObjectOf(int i) const {
+    if (i < 0 || i >= VarList.Count()) {
+        return false;
+    }
+    if (!IsWalkKind(VarList.Kind)) {
+        return SwitchLacks(i);
+    }
+    const int row = ListView ? ListView->SelectedRow() : -1;
+    if (row < 0) {
+        return false;
+    }
+    const auto column = std::find(columnVariables_.begin(), columnVariables_.end(), i);
+    return column != columnVariables_.end() &&
+           IsMissingObjectText(FromWidgetText(
+               ListView->ItemText(row, static_cast<int>(column - columnVariables_.begin())), ListView));
+}
+
+VkSNMPRequest2Controls::LackingVariables VkSNMPRequest2Edits::VariablesTheSwitchLacks() const {
+    LackingVariables lacking;
+    const bool table = IsWalkKind(VarList.Kind);
+    for (int i = table ? VarList.IndexCount : 0; i < VarList.Count(); ++i) {
+        if (!VarList.IsWritable(i) || !SwitchLacksObjectOf(i)) {
+            continue;
+        }
+        const bool shown = std::any_of(Bindings.begin(), Bindings.end(),
+                                       [i](const auto& binding) { return binding->VarIndex == i; });
+        const std::string& value = VarList.Item(i).value;
+        const bool written = !value.empty() && value != kNotDone && !IsMissingObjectText(value);
+        (shown || written ? lacking.Fields : lacking.Others).push_back(i);
+    }
+    return lacking;
+}
+
 std::string VkSNMPRequest2Edits::NothingToWriteReason() const {
+    if (!LackingLeftOut().empty()) {
+        return VkSNMPRequest2Controls::NothingToWriteReason(); // names the fields
+    }
     // The values as the screen took them from the switch: one that shows an object the switch does not
     // have was left out.
     for (int i = 0; i < VarList.Count(); ++i) {

@@ -105,9 +105,10 @@ public:
     // The layout of the variables' current flags.
     std::vector<int> LayoutVariables() const;
 
-    // The caption that names variable i's field in a message: its label; a dialog whose fields have
-    // captions of their own gives those.
-    virtual std::string CaptionOfVariable(int i) const;
+    // Whether a read found that the switch does not have variable i's object for what a write would
+    // now address: of scalars and given instances, the last read that asked it; of a table, the cell of
+    // the selected row (a new row lacks nothing). Whatever the variable's control shows now.
+    bool SwitchLacksObjectOf(int i) const;
     // The check of an edit whose text a write is about to send for variable i, as leaving the edit
     // checks it and more: its input rule, a character the switch's texts cannot hold, and, for an edit
     // that holds the whole value (typed), what the value must be (snmp/vktypedvalue.h). A text that fails
@@ -136,6 +137,9 @@ public:
 
 protected:
     std::vector<int> VariablesLeftUnprepared() const override;
+    // The writable variables SwitchLacksObjectOf finds; a field is one a control shows, or that the
+    // values taken would write.
+    LackingVariables VariablesTheSwitchLacks() const override;
     // A write that sends nothing because the values to write show objects the switch does not have
     // says so.
     std::string NothingToWriteReason() const override;

@@ -169,7 +169,7 @@ int64_t WholeResult(double x, double min, double max) {
 } // namespace
 
 bool IsMissingObjectText(std::string_view text) {
-    return text == kNoSuchObjectText || text == kNoSuchInstanceText;
+    return text == kNoSuchObjectText || text == kNoSuchInstanceText || text == kNoSuchNameText;
 }
 
 std::string BindingToValueText(const Vb& vb, int32_t syntax) {

@@ -11,10 +11,12 @@ class VkSNMPVarList;
 // Value texts by syntax: every value of a variable list travels as text, one form per syntax.
 // "(NULL)" stands for no value; written, it sends a NULL binding.
 
-// The texts of a reply binding that says the switch has no such object or no such instance of it:
-// shown for what they are, never written back.
+// The texts of a reply binding that says the switch has no such object or no such instance of it,
+// and of a variable an SNMPv1 agent's read answered noSuchName for: shown for what they are, never
+// written back.
 inline constexpr const char* kNoSuchObjectText = "(noSuchObject)";
 inline constexpr const char* kNoSuchInstanceText = "(noSuchInstance)";
+inline constexpr const char* kNoSuchNameText = "(noSuchName)";
 bool IsMissingObjectText(std::string_view text);
 
 // The value text of a reply binding for a variable of the syntax (option-list captions aside). A
@@ -24,9 +26,9 @@ bool IsMissingObjectText(std::string_view text);
 std::string BindingToValueText(const snmpa::Vb& vb, int32_t syntax);
 
 // Sets the binding's value from a value text of the syntax. A text that cannot be converted, and the
-// placeholders "(NOTDONE)", "(noSuchObject)" and "(noSuchInstance)", raise -518 and leave the binding
-// as it was, so that a typing error or a value the switch never gave is never sent as some other
-// value.
+// placeholders "(NOTDONE)", "(noSuchObject)", "(noSuchInstance)" and "(noSuchName)", raise -518 and
+// leave the binding as it was, so that a typing error or a value the switch never gave is never sent
+// as some other value.
 // Raises -511 for a syntax without a text form.
 void ValueTextToBinding(std::string_view text, int32_t syntax, snmpa::Vb& vb);
 

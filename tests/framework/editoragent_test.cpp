@@ -1,7 +1,8 @@
 // The generic editor against an agent that does not have the switch's objects (a plain SNMP agent
-// without the switch's own MIB), in SNMP v1 and v2c: what the user reads when the editor is read and
-// when Set is pressed, and what the agent received. Every failure names the switch; a write that would
-// carry nothing is not sent and says why.
+// without the switch's own MIB), in SNMP v1 and v2c, and against one that has them but drops writes or
+// stops answering: what the user reads when the editor is read and when Set is pressed, and what the
+// agent received. Every failure names the switch; an object the switch does not have is never written,
+// typed over or not, and the write says so naming the field.
 
 #include "framework/bitmapbutton.h"
 #include "framework/ctrlbtnpanel.h"
@@ -10,6 +11,7 @@
 #include "framework/msgpanel.h"
 #include "framework/snmpeditorpanel.h"
 #include "snmp/snmpsession.h"
+#include "snmp/vkexpression.h"
 #include "snmp/vksnmprequest2edits.h"
 #include "tests/common/scriptedprompt.h"
 #include "tests/common/statustext.h"
@@ -41,17 +43,24 @@ constexpr const char* kTimeZoneOid = "1.3.6.1.4.1.77413.12.10.10.4.0";
 constexpr int kTimeZoneRow = 3;
 
 // An agent without the switch's objects: a v2c GET is answered noSuchObject for each, a v1 GET or SET
-// noSuchName, a v2c SET noCreation; with `answersWrites` false it drops every SET without a word, and
-// once stopped it drops everything. It keeps what it received: "GET", or "SET <oid>=<value>" for an
-// integer.
-class LackingAgent {
+// noSuchName, a v2c SET noCreation; with `hasObjects` it answers a GET with values instead (the Time
+// Zone 540) and takes a SET. With `answersWrites` false it drops every SET without a word, and once
+// stopped it drops everything. It keeps what it received: "GET", or "SET <oid>=<value>" for an integer.
+class EditorAgent {
 public:
-    explicit LackingAgent(bool answersWrites)
-        : server_([this, answersWrites](const agent::Request& request, int) {
+    EditorAgent(bool answersWrites, bool hasObjects)
+        : server_([this, answersWrites, hasObjects](const agent::Request& request, int) {
               Note(request);
               agent::Reply reply;
               if (stopped_ || (request.type == agent::kSet && !answersWrites)) {
                   reply.silent = true;
+              } else if (hasObjects) {
+                  for (const agent::Binding& asked : request.bindings) {
+                      reply.bindings.push_back(request.type == agent::kSet ? asked
+                                               : agent::OidText(asked.oid) == kTimeZoneOid
+                                                   ? agent::IntegerValue(asked.oid, 540)
+                                                   : agent::OctetsValue(asked.oid, "2024-3-12 12:30:15"));
+                  }
               } else if (request.version == 0 || request.type == agent::kSet) {
                   reply.errorStatus = request.version == 0 ? 2 : 11; // noSuchName, noCreation
                   reply.errorIndex = 1;
@@ -105,15 +114,25 @@ protected:
     void SetUp() override { TestPrompt().shown.clear(); }
 };
 
-TEST_F(EditorAgentTest, SetOnASwitchWithoutTheObjectsSaysWhatBecameOfTheWriteAndNamesTheSwitch) {
+TEST_F(EditorAgentTest, SetSaysWhatBecameOfTheWriteAndNamesTheSwitch) {
     const std::string lacks = "Get: The switch at 127.0.0.1:PORT does not have these objects (it answered "
                               "noSuchObject or noSuchInstance for each). Check the address and the port, and "
                               "that the switch's firmware has this feature.";
-    const std::string noSuchName = "(SNMP) Variable does not exist! (the switch at 127.0.0.1:PORT)";
+    const std::string lacksV1 = "Get: The switch at 127.0.0.1:PORT does not have these objects (it answered "
+                                "noSuchName for each). Check the address and the port, and that the switch's "
+                                "firmware has this feature.";
+    // An object the switch lacks: the write says it in the status line and in a box alike, whatever
+    // the field shows, and sends nothing.
+    const std::string nothing = "Nothing was written to the switch at 127.0.0.1:PORT: the switch does not "
+                                "have the object of Time Zone (-779-839): its read answered "
+                                "noSuchObject or noSuchInstance, and an object it does not have is never "
+                                "written; check that its firmware has this feature.";
+    const std::string nothingV1 = ReplaceAllText(nothing, "noSuchObject or noSuchInstance", "noSuchName");
     struct Case {
         const char* name;
         int version;
         bool answersWrites;
+        bool hasObjects;
         const char* typed;      // the Time Zone typed before Set; null: left as read
         std::string readStatus; // the status line after the first read
         QString shown;          // what the Time Zone shows after the read
@@ -126,37 +145,55 @@ TEST_F(EditorAgentTest, SetOnASwitchWithoutTheObjectsSaysWhatBecameOfTheWriteAnd
         "(SNMPClass) SNMP request timed out! (the switch at 127.0.0.1:PORT) The switch "
         "may have applied the change all the same.";
     const std::string set60 = std::string("SET ") + kTimeZoneOid + "=60";
+    // An SNMPv1 agent names one variable it lacks per answer: the read asks again without it until
+    // none of the group's four is left.
+    const std::vector<std::string> v1Reads = {"GET", "GET", "GET", "GET"};
     const std::vector<Case> cases = {
         {"v2c, untouched",
          1,
          true,
+         false,
          nullptr,
          lacks,
          "(noSuchObject)",
-         "Set: Nothing was written to the switch at 127.0.0.1:PORT: the switch does not have these objects "
-         "(noSuchObject or noSuchInstance), and an object it does not have is never written.",
-         "",
+         "Set: " + nothing,
+         nothing,
          {"GET"}},
         {"v2c, a value typed",
          1,
          true,
+         false,
          "60",
          lacks,
          "(noSuchObject)",
-         "",
-         "(SNMP) Cannot create variable, Creation Not Allowed! (the switch at 127.0.0.1:PORT)",
-         {"GET", set60}},
+         "Set: " + nothing,
+         nothing,
+         {"GET"}},
+        {"v2c, a value typed, writes dropped",
+         1,
+         false,
+         false,
+         "60",
+         lacks,
+         "(noSuchObject)",
+         "Set: " + nothing,
+         nothing,
+         {"GET"}},
+        {"v1, untouched", 0, true, false, nullptr, lacksV1, "(noSuchName)", "Set: " + nothingV1, nothingV1,
+         v1Reads},
+        {"v1, a value typed", 0, true, false, "60", lacksV1, "(noSuchName)", "Set: " + nothingV1, nothingV1,
+         v1Reads},
         // The write's box says the time-out alone; the read after it, answered, tells that the switch
         // dropped the write.
         {"v2c, a value typed, the write unanswered",
          1,
          false,
+         true,
          "60",
-         lacks,
-         "(noSuchObject)",
-         lacks +
-             " The switch at 127.0.0.1:PORT answered this read but not the write before it: check the write "
-             "community.",
+         "Get: Ok!",
+         "540",
+         "Get: Ok! The switch at 127.0.0.1:PORT answered this read but not the write before it: check the "
+         "write community.",
          timedOut,
          {"GET", set60, set60, "GET"}},
         // A switch that has stopped: the read after the write times out as well (a blocking read says
@@ -164,28 +201,18 @@ TEST_F(EditorAgentTest, SetOnASwitchWithoutTheObjectsSaysWhatBecameOfTheWriteAnd
         {"v2c, a value typed, the switch stopped",
          1,
          true,
+         true,
          "60",
-         lacks,
-         "(noSuchObject)",
+         "Get: Ok!",
+         "540",
          "",
          timedOut,
          {"GET", set60, set60, "GET", "GET"},
          true},
-        // A v1 agent answers the read noSuchName: the field stays empty, and an empty number is no value.
-        {"v1, untouched",
-         0,
-         true,
-         nullptr,
-         "Get: " + noSuchName,
-         "",
-         "",
-         "Time Zone (-779-839): Empty value is not allowed!",
-         {"GET"}},
-        {"v1, a value typed", 0, true, "60", "Get: " + noSuchName, "", "", noSuchName, {"GET", set60}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        LackingAgent lacking(c.answersWrites);
+        EditorAgent lacking(c.answersWrites, c.hasObjects);
         SnmpDefaults = StartDefaults();
         SnmpDefaults.Device.Address = "127.0.0.1";
         SnmpDefaults.Device.Port = lacking.Port();

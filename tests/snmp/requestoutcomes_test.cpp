@@ -10,6 +10,7 @@
 #include "platform/appexception.h"
 #include "platform/reportlistview.h"
 #include "snmp/snmpsession.h"
+#include "snmp/vkexpression.h"
 #include "snmp/vksnmprequest2edits.h"
 #include "tests/common/scriptedprompt.h"
 #include "tests/common/statustext.h"
@@ -344,49 +345,6 @@ TEST_F(RequestOutcomes, AWriteThatMayHaveBeenAppliedSaysSoAndReadsTheSwitchAgain
             }
             EXPECT_EQ(received, expected);
             EXPECT_EQ(name.text(), c.readAgain ? "switch" : "typed") << "the screen shows the switch's state";
-        }
-    }
-}
-
-TEST_F(RequestOutcomes, AnObjectTheSwitchLacksShowsAsSuchAndIsNotWrittenBack) {
-    for (uint8_t exception : {agent::kNoSuchObject, uint8_t{0x81}}) {
-        for (bool blocking : {false, true}) {
-            SCOPED_TRACE(std::to_string(exception) + (blocking ? " blocking" : " asynchronous"));
-            std::mutex mutex;
-            std::vector<Request> sets;
-            agent::ScriptedAgent server([&](const Request& request, int) {
-                Reply reply;
-                if (request.type == agent::kSet) {
-                    std::lock_guard<std::mutex> lock(mutex);
-                    sets.push_back(request);
-                    reply.bindings = request.bindings;
-                    return reply;
-                }
-                reply.bindings = {agent::OctetsValue(agent::ParseOid(kName), "switch"),
-                                  agent::ExceptionValue(agent::ParseOid(kCount), exception)};
-                return reply;
-            });
-            AimDefaults(server.Port(), 1);
-            QLabel name(&window_);
-            QLineEdit count(&window_);
-            VkSNMPRequest2Edits request(&window_);
-            request.VarList = VkSNMPVarList(kScalars, SVT_SV, 0);
-            request.BindLabel(0, &name);
-            request.BindLabel(1, &count);
-            request.Asynchronous = blocking ? 0 : 1;
-            ASSERT_TRUE(request.Get());
-            ASSERT_TRUE(WaitUntil([&] { return request.Busy == 0; }, 5000));
-            const QString missing = exception == agent::kNoSuchObject ? "(noSuchObject)" : "(noSuchInstance)";
-            EXPECT_EQ(count.text(), missing) << "not taken for an empty value";
-            EXPECT_EQ(name.text(), "switch");
-
-            // The dialog writes what its controls hold: the missing object is left out.
-            request.Set(false, true);
-            ASSERT_TRUE(WaitUntil([&] { return request.Busy == 0; }, 5000));
-            std::lock_guard<std::mutex> lock(mutex);
-            ASSERT_EQ(sets.size(), 1u);
-            ASSERT_EQ(sets[0].bindings.size(), 1u);
-            EXPECT_EQ(agent::OidText(sets[0].bindings[0].oid), kName);
         }
     }
 }
@@ -742,7 +700,8 @@ TEST_F(RequestOutcomes, AReadThatCannotBeSentSaysWhy) {
     }
 }
 
-// The switch's Name and Count, each a value ("switch", 5) or the exception given.
+// The switch's Name and Count, each a value ("switch", 5) or the exception given; an SNMPv1 agent
+// answers a GET of one it does not have noSuchName, naming the first such binding.
 agent::ScriptedAgent::Script Scalars(uint8_t name, uint8_t count) {
     return [name, count](const Request& request, int) {
         Reply reply;
@@ -750,9 +709,16 @@ agent::ScriptedAgent::Script Scalars(uint8_t name, uint8_t count) {
             reply.bindings = request.bindings;
             return reply;
         }
-        for (const agent::Binding& asked : request.bindings) {
+        for (std::size_t k = 0; k < request.bindings.size(); ++k) {
+            const agent::Binding& asked = request.bindings[k];
             const bool isName = agent::OidText(asked.oid) == kName;
             const uint8_t exception = isName ? name : count;
+            if (exception != 0 && request.version == 0) {
+                reply.errorStatus = 2;
+                reply.errorIndex = static_cast<int32_t>(k) + 1;
+                reply.bindings = request.bindings;
+                return reply;
+            }
             reply.bindings.push_back(exception != 0 ? agent::ExceptionValue(asked.oid, exception)
                                      : isName       ? agent::OctetsValue(asked.oid, "switch")
                                                     : agent::IntegerValue(asked.oid, 5));
@@ -761,28 +727,108 @@ agent::ScriptedAgent::Script Scalars(uint8_t name, uint8_t count) {
     };
 }
 
+TEST_F(RequestOutcomes, AnObjectTheSwitchLacksShowsAsSuchAndIsNeverWritten) {
+    // What the read found is kept for the variable: a value typed over the missing object's text is
+    // left out all the same, and the write names the field it left out in the status line and a box.
+    const std::string notice = "Not written to the switch at 127.0.0.1:PORT: the switch does not have the "
+                               "object of Count: its read answered ANSWER, and an object it does not have "
+                               "is never written; check that its firmware has this feature.";
+    struct Case {
+        const char* name;
+        int version;
+        uint8_t exception; // the Count's; an SNMPv1 agent answers noSuchName
+        QString shown;
+        std::string answer;
+        std::vector<std::string> reads; // what the read sent
+    };
+    const std::vector<Case> cases = {
+        {"noSuchObject",
+         1,
+         agent::kNoSuchObject,
+         "(noSuchObject)",
+         "noSuchObject or noSuchInstance",
+         {"GET"}},
+        {"noSuchInstance", 1, kNoSuchInstance, "(noSuchInstance)", "noSuchObject or noSuchInstance", {"GET"}},
+        // The GET is asked again without the variable the agent named.
+        {"SNMPv1 noSuchName", 0, agent::kNoSuchObject, "(noSuchName)", "noSuchName", {"GET", "GET"}},
+    };
+    for (const Case& c : cases) {
+        for (bool typedOver : {false, true}) {
+            for (bool blocking : {false, true}) {
+                SCOPED_TRACE(std::string(c.name) + (typedOver ? ", typed over" : ", untouched") +
+                             (blocking ? ", blocking" : ", asynchronous"));
+                RecordingAgent agent(Scalars(0, c.exception));
+                AimDefaults(agent.server.Port(), c.version);
+                QLabel name(&window_);
+                QLineEdit count(&window_);
+                VkSNMPRequest2Edits request(&window_);
+                request.VarList = VkSNMPVarList(kScalars, SVT_SV, 0);
+                request.BindLabel(0, &name);
+                request.BindLabel(1, &count);
+                request.SetStatusPanel(status_);
+                request.Asynchronous = blocking ? 0 : 1;
+                ASSERT_TRUE(request.Get());
+                ASSERT_TRUE(WaitUntil([&] { return request.Busy == 0; }, 5000));
+                EXPECT_EQ(count.text(), c.shown) << "not taken for an empty value";
+                EXPECT_EQ(name.text(), "switch");
+                EXPECT_EQ(WithoutTime(status_->text()), "Get: Ok!");
+                if (typedOver) {
+                    count.setText("7");
+                }
+
+                // The dialog writes what its controls hold: the missing object is left out.
+                TakePromptTexts();
+                request.Set(false, true);
+                ASSERT_TRUE(WaitUntil([&] { return request.Busy == 0; }, 5000));
+                std::vector<std::string> received = c.reads;
+                received.push_back("SET");
+                EXPECT_EQ(agent.Kinds(), received);
+                {
+                    std::lock_guard<std::mutex> lock(agent.mutex);
+                    const Request& set = agent.received.back();
+                    ASSERT_EQ(set.bindings.size(), 1u);
+                    EXPECT_EQ(agent::OidText(set.bindings[0].oid), kName);
+                }
+                std::string said = ReplaceAllText(notice, "ANSWER", c.answer);
+                said = WithPort(said, agent.server.Port());
+                EXPECT_EQ(WithoutTime(status_->text()), "Set: Ok! " + said);
+                EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{said});
+            }
+        }
+    }
+}
+
 TEST_F(RequestOutcomes, AReadThatFindsNoneOfItsObjectsSaysSoAndNamesTheSwitch) {
     const std::string none = "Get: The switch at 127.0.0.1:PORT does not have these objects (it answered "
                              "noSuchObject or noSuchInstance for each). Check the address and the port, and "
                              "that the switch's firmware has this feature.";
+    // An SNMPv1 agent names one variable it lacks per answer: the GET is asked again without it.
+    const std::string noneV1 = ReplaceAllText(none, "noSuchObject or noSuchInstance", "noSuchName");
     struct Case {
         const char* name;
+        int version;
         uint8_t nameException;
         uint8_t countException;
         std::string status;
         QString count; // what the Count field shows
+        std::vector<std::string> sent;
     };
+    const std::vector<std::string> get = {"GET"};
+    const std::vector<std::string> twoGets = {"GET", "GET"};
     const std::vector<Case> cases = {
-        {"neither object", agent::kNoSuchObject, agent::kNoSuchObject, none, "(noSuchObject)"},
-        {"neither instance", kNoSuchInstance, agent::kNoSuchObject, none, "(noSuchObject)"},
-        {"one of the two", 0, kNoSuchInstance, "Get: Ok!", "(noSuchInstance)"},
-        {"both", 0, 0, "Get: Ok!", "5"},
+        {"neither object", 1, agent::kNoSuchObject, agent::kNoSuchObject, none, "(noSuchObject)", get},
+        {"neither instance", 1, kNoSuchInstance, agent::kNoSuchObject, none, "(noSuchObject)", get},
+        {"one of the two", 1, 0, kNoSuchInstance, "Get: Ok!", "(noSuchInstance)", get},
+        {"both", 1, 0, 0, "Get: Ok!", "5", get},
+        {"neither, SNMPv1", 0, agent::kNoSuchObject, agent::kNoSuchObject, noneV1, "(noSuchName)", twoGets},
+        {"one of the two, SNMPv1", 0, 0, agent::kNoSuchObject, "Get: Ok!", "(noSuchName)", twoGets},
+        {"both, SNMPv1", 0, 0, 0, "Get: Ok!", "5", get},
     };
     for (const Case& c : cases) {
         for (bool blocking : {false, true}) {
             SCOPED_TRACE(std::string(c.name) + (blocking ? ", blocking" : ", asynchronous"));
             RecordingAgent agent(Scalars(c.nameException, c.countException));
-            AimDefaults(agent.server.Port(), 1);
+            AimDefaults(agent.server.Port(), c.version);
             QLineEdit name(&window_);
             QLineEdit count(&window_);
             VkSNMPRequest2Edits request(&window_);
@@ -803,16 +849,16 @@ TEST_F(RequestOutcomes, AReadThatFindsNoneOfItsObjectsSaysSoAndNamesTheSwitch) {
                 EXPECT_EQ(end.Code, 0) << "the values read are shown";
                 EXPECT_EQ("Get: " + end.Message, WithPort(c.status, agent.server.Port()));
             }
-            EXPECT_EQ(agent.Kinds(), std::vector<std::string>{"GET"});
+            EXPECT_EQ(agent.Kinds(), c.sent);
         }
     }
 }
 
 TEST_F(RequestOutcomes, AWriteThatSendsNothingSaysSoAndWhy) {
     const std::string lacks =
-        "Nothing was written to the switch at 127.0.0.1:PORT: the switch does not have "
-        "these objects (noSuchObject or noSuchInstance), and an object it does not have "
-        "is never written.";
+        "Nothing was written to the switch at 127.0.0.1:PORT: the switch does not have the objects of Name, "
+        "Count: its read answered noSuchObject or noSuchInstance, and an object it does not have is never "
+        "written; check that its firmware has this feature.";
     const std::string noValue =
         "Nothing was written to the switch at 127.0.0.1:PORT: no variable of the list was given a value to "
         "write.";
@@ -823,10 +869,13 @@ TEST_F(RequestOutcomes, AWriteThatSendsNothingSaysSoAndWhy) {
         uint8_t countException;
         bool bound; // the fields are bound to the variables
         std::string said;
+        // A write left with nothing because the switch lacks its fields says so in a box as well, where
+        // nobody waits for it (queued); the others raise it to their caller.
+        bool boxWhenQueued;
     };
     const std::vector<Case> cases = {
-        {"the switch has neither object", agent::kNoSuchObject, kNoSuchInstance, true, lacks},
-        {"no field gives a value", 0, 0, false, noValue},
+        {"the switch has neither object", agent::kNoSuchObject, kNoSuchInstance, true, lacks, true},
+        {"no field gives a value", 0, 0, false, noValue, false},
     };
     for (const Case& c : cases) {
         for (Way way : {Way::Blocking, Way::Asynchronous, Way::Queued}) {
@@ -871,7 +920,9 @@ TEST_F(RequestOutcomes, AWriteThatSendsNothingSaysSoAndWhy) {
                 EXPECT_EQ(request.Busy, 0);
             }
             EXPECT_EQ(agent.Kinds(), received) << "no SET was sent";
-            EXPECT_TRUE(TakePromptTexts().empty());
+            EXPECT_EQ(TakePromptTexts(), way == Way::Queued && c.boxWhenQueued
+                                             ? std::vector<std::string>{said}
+                                             : std::vector<std::string>{});
         }
     }
 }
