@@ -167,7 +167,7 @@ void TConfigForm::RefreshActive() {
     }
     request->Active = 1;
     try {
-        request->Get();
+        request->GetReportingFailure();
     } catch (const std::exception& e) {
         request->ShowStatus(e.what());
     }

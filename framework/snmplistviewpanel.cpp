@@ -406,6 +406,11 @@ void TSNMPListViewPanel::DeleteClick(QObject*) {
     BlockingModeGuard blocking(*Request);
     Request->Active = 1;
     {
+        // The table is read again below whatever the write came to: not a second time by the request.
+        const uint8_t reReadWhenUnknown = Request->ReReadWhenUnknown;
+        Request->ReReadWhenUnknown = 0;
+        const ScopeExit reReadBack(
+            [this, reReadWhenUnknown] { Request->ReReadWhenUnknown = reReadWhenUnknown; });
         SkipFlagsGuard skips(vars);
         VarValuesGuard values(vars, touched);
         for (int i = vars.IndexCount; i < vars.Count(); ++i) {

@@ -128,7 +128,7 @@ void TSNMPPanel::RefreshClick(QObject*) {
         return;
     }
     try {
-        Request->Get();
+        Request->GetReportingFailure();
     } catch (const std::exception& e) {
         Request->ShowStatus(e.what());
         Request->Active = 1;

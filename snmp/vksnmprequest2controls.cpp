@@ -647,7 +647,7 @@ bool VkSNMPRequest2Controls::RunSet(Operation& operation) {
         }
         ReportSetOutcome(record, ok);
         if (*alive && ReadsAgainAfterSet(record)) {
-            RunGet();
+            ReadAgainAfterSet();
         }
         return ok;
     }
@@ -656,6 +656,29 @@ bool VkSNMPRequest2Controls::RunSet(Operation& operation) {
         SkipFlagsGuard skips(VarList, operation.Skips);
         SetAsync(ok, &VkSNMPRequest2Controls::SetCompletion, this, false, operation.Positions, source);
     });
+}
+
+bool VkSNMPRequest2Controls::ReportingBlockingFailure(const std::function<bool()>& read) {
+    // A blocking read tells its failure only through its result: it is shown as an asynchronous read's
+    // is, so that what the read emptied never stands under the status line of an older read.
+    const std::shared_ptr<bool> alive = alive_;
+    const bool blocking = Asynchronous == 0;
+    const uint64_t failuresBefore = FailureCount;
+    const bool ok = read();
+    if (!ok && *alive && blocking && FailureCount != failuresBefore) {
+        VkSNMPError failure = LastFailure();
+        OnGetError(failure);
+    }
+    return ok;
+}
+
+bool VkSNMPRequest2Controls::GetReportingFailure() {
+    return ReportingBlockingFailure([this] { return Get(); });
+}
+
+void VkSNMPRequest2Controls::ReadAgainAfterSet() {
+    // Nobody else learns how this read went.
+    ReportingBlockingFailure([this] { return RunGet(); });
 }
 
 bool VkSNMPRequest2Controls::ReadsAgainAfterSet(const VkSNMPError& outcome) const {

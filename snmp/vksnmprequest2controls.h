@@ -90,6 +90,9 @@ public:
     // was sent or queued, or nothing was sent because Active is 0. A read that ends shows "Ok!", or, for
     // scalars or given instances of which the switch has none, that it does not have these objects.
     bool Get();
+    // Get, and a blocking read that fails shows its failure (OnGetError) as an asynchronous read does,
+    // so that the rows it emptied never stand under the status line of an older read.
+    bool GetReportingFailure();
     // Writes the list in one SET. reRead is kept in ReReadAfterSet; readControls runs PrepareSet first;
     // positions and source go to the engine's SET. The result follows the rule of Get. A SET that would
     // carry no binding is not sent: the application exception says that nothing was written, and why.
@@ -175,6 +178,10 @@ private:
     // Whether a SET with this outcome is followed by a read: a table when ReReadAfterSet asks for it, and
     // any list after a SET whose outcome is unknown unless ReReadWhenUnknown is 0.
     bool ReadsAgainAfterSet(const VkSNMPError& outcome) const;
+    // The read that follows a SET; a blocking one that fails shows its failure (OnGetError).
+    void ReadAgainAfterSet();
+    // Runs a read; when it blocks and fails, shows its failure through OnGetError.
+    bool ReportingBlockingFailure(const std::function<bool()>& read);
     // The status text of a read that ended: "Ok!", or that the switch has none of the objects asked;
     // then what its answer told of the write before it (AddDroppedWriteHint), noted in `hinted`.
     std::string ReadEndText(bool& hinted);

@@ -16,6 +16,7 @@
 #include "snmp/vkhexform.h"
 #include "snmp/vksnmprequest2edits.h"
 #include "tests/common/scriptedprompt.h"
+#include "tests/common/statustext.h"
 #include "tests/framework/dialogdriver.h"
 #include "tests/framework/frameworktest.h"
 
@@ -452,4 +453,86 @@ TEST_F(ConfigFormSwitchTest, SetCheckedRefusesAValueOutOfItsRangeWithTheRowNamed
         Click(panel->Buttons->AddButton);
     }
     EXPECT_TRUE(NewSets().empty());
+}
+
+// A write that times out on a slow switch is followed by a read of what the switch holds, which times
+// out too: the status line says so, never leaving the rows that read emptied under the line of an
+// older read. The switch takes the write late; the next read shows it.
+TEST_F(ConfigFormSwitchTest, AReadAfterATimedOutWriteShowsItsOwnOutcome) {
+    const auto timedOut = [this] {
+        return "Get: (SNMPClass) SNMP request timed out! (the switch at 127.0.0.1:" +
+               std::to_string(switch_.Port()) + ")";
+    };
+    // The switch answers every request two seconds late; a request waits half a second, once.
+    const auto slowDown = [this](VkSNMPRequest2Edits* request) {
+        ASSERT_EQ(switch_.Control({"--delay", "2000"}), 0);
+        request->Timeout = 50;
+        request->Retries = 0;
+    };
+    const auto speedUp = [this](VkSNMPRequest2Edits* request) {
+        ASSERT_EQ(switch_.Control({"--delay", "0"}), 0);
+        request->Timeout = 200;
+    };
+    const auto startsWithTimeOut = [](const std::vector<std::string>& prompts) {
+        return prompts.size() == 1 && prompts[0].starts_with("(SNMPClass) SNMP request timed out!");
+    };
+
+    {
+        SCOPED_TRACE("a list's Delete");
+        for (const char* row : {"81", "82"}) {
+            ASSERT_EQ(switch_.Control({"--set", kProfileEntry + ".2." + row, "string", "slow"}), 0);
+            ASSERT_EQ(switch_.Control({"--set", kProfileEntry + ".3." + row, "integer", "1"}), 0);
+        }
+        Dialog d;
+        VkSNMPRequest2Edits* request = d.Request(arrays::kProfiles, MVT_UMV);
+        TSNMPListViewPanel* panel = d.form->SetListView(request, 2, "createAndGo", 2, "destroy");
+        d.form->show();
+        ASSERT_TRUE(WaitUntil([&] { return StatusOf(panel).startsWith("Get: Ok!") && request->Busy == 0; }));
+        const int indexColumn = ColumnOf(panel, 0);
+        ASSERT_GE(RowOf(panel, indexColumn, "82"), 0);
+
+        slowDown(request);
+        ClickRow(panel, RowOf(panel, indexColumn, "81"));
+        TestPrompt().answers.push_back(PromptResult::Ok);
+        Click(panel->Buttons->DeleteButton);
+        std::vector<std::string> prompts = TakePromptTexts();
+        ASSERT_FALSE(prompts.empty());
+        EXPECT_EQ(prompts.front(), "Are you sure to delete it?");
+        prompts.erase(prompts.begin());
+        EXPECT_TRUE(startsWithTimeOut(prompts)) << "the write's time-out, once";
+        EXPECT_EQ(WithoutTime(StatusOf(panel)), timedOut()) << "the read's own outcome";
+        EXPECT_EQ(panel->Buttons->CountText->text().toInt(), panel->List->ItemCount());
+
+        speedUp(request);
+        ASSERT_TRUE(WaitUntil([&] { return Written(NewSets()).size() == 1; }, 10000));
+        EXPECT_EQ(Written(NewSets()), std::vector<std::string>{kProfileEntry + ".3.81=6"});
+        Click(panel->Buttons->RefreshButton);
+        ASSERT_TRUE(WaitUntil([&] { return StatusOf(panel).startsWith("Get: Ok!") && request->Busy == 0; }));
+        EXPECT_EQ(RowOf(panel, indexColumn, "81"), -1) << "the switch took the delete late";
+        EXPECT_GE(RowOf(panel, indexColumn, "82"), 0);
+        EXPECT_EQ(panel->Buttons->CountText->text().toInt(), panel->List->ItemCount());
+        ASSERT_EQ(switch_.Control({"--unset", kProfileEntry + ".2.82", "--unset", kProfileEntry + ".3.82"}),
+                  0);
+    }
+    {
+        SCOPED_TRACE("an editor's Set");
+        MarkSets();
+        Dialog d;
+        VkSNMPRequest2Edits* request = d.Request(arrays::kTimeServers, SVT_SV);
+        TSNMPEditorPanel* panel = d.form->SetEditor(request);
+        d.form->show();
+        ASSERT_TRUE(WaitUntil([&] { return StatusOf(panel).startsWith("Get: Ok!") && request->Busy == 0; }));
+
+        slowDown(request);
+        TEditsPanel* editor = panel->Editor;
+        Type(EditOf(editor, 4), "240");
+        Click(editor->Rows[4].box);
+        Click(panel->Buttons->SetCheckedButton);
+        EXPECT_TRUE(startsWithTimeOut(TakePromptTexts()));
+        EXPECT_EQ(WithoutTime(StatusOf(panel)), timedOut()) << "the read's own outcome";
+
+        speedUp(request);
+        ASSERT_TRUE(WaitUntil([&] { return Written(NewSets()).size() == 1; }, 10000));
+        EXPECT_EQ(Written(NewSets()), std::vector<std::string>{"1.3.6.1.4.1.77413.12.10.11.5.0=240"});
+    }
 }

@@ -196,8 +196,8 @@ TEST_F(EditorAgentTest, SetSaysWhatBecameOfTheWriteAndNamesTheSwitch) {
          "write community.",
          timedOut,
          {"GET", set60, set60, "GET"}},
-        // A switch that has stopped: the read after the write times out as well (a blocking read says
-        // nothing of its own), and nothing points to the write community.
+        // A switch that has stopped: the read after the write times out as well, and says so, and
+        // nothing points to the write community.
         {"v2c, a value typed, the switch stopped",
          1,
          true,
@@ -205,7 +205,7 @@ TEST_F(EditorAgentTest, SetSaysWhatBecameOfTheWriteAndNamesTheSwitch) {
          "60",
          "Get: Ok!",
          "540",
-         "",
+         "Get: (SNMPClass) SNMP request timed out! (the switch at 127.0.0.1:PORT)",
          timedOut,
          {"GET", set60, set60, "GET", "GET"},
          true},

@@ -1017,9 +1017,9 @@ TEST_F(RequestOutcomes, AWriteThatGetsNoAnswerPointsToTheWriteCommunityOnlyOnceA
             ASSERT_TRUE(WaitUntil([&] { return request.Busy == 0; }, 20000));
             // The write's own message, shown before the read after it.
             EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{WithPort(box, request.Device.Port)});
-            // The read after it: answered, with the hint where the switch dropped the write; timed out
-            // (shown by an asynchronous read; a blocking one reports through its result alone).
-            const std::string status = c.hinted ? hint : blocking ? "" : "Get: " + timedOut;
+            // The read after it: answered, with the hint where the switch dropped the write; timed out,
+            // which it says, blocking or not.
+            const std::string status = c.hinted ? hint : "Get: " + timedOut;
             EXPECT_EQ(WithoutTime(status_->text()), WithPort(status, request.Device.Port));
             EXPECT_EQ(agent.Kinds(), c.received);
 
