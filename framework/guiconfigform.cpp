@@ -16,6 +16,7 @@
 #include <QShowEvent>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 TConfigForm* ConfigForm = nullptr;
@@ -215,9 +216,27 @@ void TConfigForm::FormClose() {
     closeState_ = CloseState::Closed;
 }
 
+bool TConfigForm::WriteUnderWay() const {
+    return std::any_of(Requests.begin(), Requests.end(),
+                       [](const VkSNMPRequest2Edits* request) { return request->WriteUnderWay(); });
+}
+
 void TConfigForm::done(int result) {
     if (closeState_ == CloseState::Closing) {
         // Closed again while the first close waits for its requests: that close finishes the job.
+        return;
+    }
+    if (closeState_ == CloseState::Open && WriteUnderWay()) {
+        // A write waits its turn or runs further up the call stack: it is neither stopped nor left
+        // unseen. The dialog stays until the write has told its outcome (a refusal in its box), then
+        // closes.
+        if (!closeAfterWrite_) {
+            closeAfterWrite_ = true;
+            QTimer::singleShot(kCloseAfterWriteCheckMs, this, [this, result] {
+                closeAfterWrite_ = false;
+                done(result);
+            });
+        }
         return;
     }
     FormClose();

@@ -23,8 +23,9 @@ inline constexpr QEvent::Type WM_CONFIGFORM_REFRESH = static_cast<QEvent::Type>(
 // list of table rows, or tabbed pages each holding an editor or a list, each over a request the caller
 // gives it (the form does not own the requests). The first read runs once the dialog is on the screen,
 // inside its modal loop, so that every setting the caller applied to the returned panels is in force; a
-// page change reads that page's request; closing stops every request and waits until none is busy. The
-// requests must outlive the form until it has closed (or been deleted, which closes it).
+// page change reads that page's request; closing stops every request and waits until none is busy. A
+// close asked for while a write waits its turn or runs lets the write go on and tell its outcome first.
+// The requests must outlive the form until it has closed (or been deleted, which closes it).
 class TConfigForm : public QDialog {
     Q_OBJECT
 public:
@@ -48,6 +49,8 @@ public:
     void FormClose();
 
     void done(int result) override;
+    // Whether a request's write waits its turn or runs (until its outcome has been told).
+    bool WriteUnderWay() const;
 
     uint8_t Type = cfNone;
     std::vector<VkSNMPRequest2Edits*> Requests;
@@ -70,7 +73,11 @@ private:
 
     enum class CloseState { Open, Closing, Closed };
 
+    // How often a close that waits for a write looks again.
+    static constexpr int kCloseAfterWriteCheckMs = 20;
+
     bool refreshPosted_ = false;
+    bool closeAfterWrite_ = false;
     bool firstReadDone_ = false;
     CloseState closeState_ = CloseState::Open;
     QSize sheetSize_{0, 0};

@@ -140,7 +140,11 @@ void TSNMPPanel::CloseClick(QObject*) {
         if (HostForm.isNull() || Request == nullptr) {
             throw AppException("no host form");
         }
-        Request->Active = 0;
+        // A read under way stops; a write that waits its turn or runs is left to end and tell its
+        // outcome, and the form closes after it.
+        if (!Request->WriteUnderWay()) {
+            Request->Active = 0;
+        }
         if (Request->Busy) {
             QCoreApplication::processEvents();
         }

@@ -18,8 +18,9 @@
 #include <QTime>
 #include <QWidget>
 
-// While it lives, the window ignores requests to close: a dialog must not close under an operation that
-// is processing window messages on its behalf.
+// While it lives, the window puts off requests to close: a dialog must not close under an operation that
+// is processing window messages on its behalf. A close asked for meanwhile is asked again once the
+// operation has let go, so that the user's close is not lost.
 class VkSNMPRequest2Controls::CloseBlocker : public QObject {
 public:
     explicit CloseBlocker(QWidget* owner) : window_(owner != nullptr ? owner->window() : nullptr) {
@@ -30,6 +31,9 @@ public:
     ~CloseBlocker() override {
         if (window_) {
             window_->removeEventFilter(this);
+            if (closeAsked_) {
+                QMetaObject::invokeMethod(window_, &QWidget::close, Qt::QueuedConnection);
+            }
         }
     }
     CloseBlocker(const CloseBlocker&) = delete;
@@ -38,6 +42,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == window_ && event->type() == QEvent::Close) {
+            closeAsked_ = true;
             event->ignore();
             return true;
         }
@@ -46,6 +51,7 @@ protected:
 
 private:
     QPointer<QWidget> window_;
+    bool closeAsked_ = false;
 };
 
 // One Get or Set as it was asked for: its mode, and for a Set its arguments and, when it had to wait,
@@ -102,7 +108,15 @@ VkSNMPRequest2Controls::~VkSNMPRequest2Controls() {
     *alive_ = false;
 }
 
+bool VkSNMPRequest2Controls::WriteUnderWay() const {
+    return setRunning_ ||
+           std::any_of(queue_.begin(), queue_.end(), [](const std::shared_ptr<Operation>& operation) {
+               return operation->What == Operation::Kind::Set;
+           });
+}
+
 void VkSNMPRequest2Controls::Abandon() {
+    setRunning_ = false;
     CancelOutstanding();
     // A blocking call that waits in place for its turn keeps its place; with Active cleared it sends
     // nothing.
@@ -621,6 +635,25 @@ void VkSNMPRequest2Controls::OnGetResponse(VkSNMPError& record) {
 // Writes
 
 bool VkSNMPRequest2Controls::RunSet(Operation& operation) {
+    // The write is under way until its outcome has been reported (and, blocking, its read after it
+    // has ended); an asynchronous one that was sent ends in OnSetResponse.
+    const std::shared_ptr<bool> alive = alive_;
+    setRunning_ = true;
+    try {
+        const bool result = RunSetSteps(operation);
+        if (*alive && (Asynchronous == 0 || Busy == 0)) {
+            setRunning_ = false;
+        }
+        return result;
+    } catch (...) {
+        if (*alive) {
+            setRunning_ = false;
+        }
+        throw;
+    }
+}
+
+bool VkSNMPRequest2Controls::RunSetSteps(Operation& operation) {
     MessageIndex = 1;
     ReReadAfterSet = operation.ReRead ? 1 : 0;
     lackingLeftOut_ = operation.LackingLeftOut;
@@ -720,6 +753,8 @@ void VkSNMPRequest2Controls::OnSetResponse(VkSNMPError& record) {
         }
     }
     Busy = 0;
+    // The outcome is told from here on (and a handler may start the next write).
+    setRunning_ = false;
     MessageIndex = 1;
     const std::string notice = LeftOutNotice();
     if (!notice.empty()) {

@@ -111,6 +111,10 @@ public:
     // a box was shown.
     bool ShowNothingWritten(std::string_view message);
 
+    // True from the moment a Set is asked for until its outcome has been reported, also while it waits
+    // its turn: a window that closes meanwhile lets it end and be told first.
+    bool WriteUnderWay() const;
+
     // Ends what the object is doing at once and without a word: the engine's sends still outstanding
     // are cancelled (Active cleared), queued operations dropped, Busy 0. No end-of-operation handler
     // runs. A window that closes calls it instead of waiting for a switch that may never answer.
@@ -172,6 +176,7 @@ private:
     bool Run(Operation& operation);
     bool RunGet();
     bool RunSet(Operation& operation);
+    bool RunSetSteps(Operation& operation);
     // Sends an asynchronous request while Busy is 1; Busy drops back when nothing is under way (stopped,
     // refused or thrown). A stopped request returns whenStopped.
     bool StartAsync(bool whenStopped, const std::function<void(bool&)>& send);
@@ -221,4 +226,6 @@ private:
     bool draining_ = false;
     // Why the running (or last) write left out fields the switch does not have.
     std::string lackingLeftOut_;
+    // A SET runs: from its start until its outcome has been reported.
+    bool setRunning_ = false;
 };

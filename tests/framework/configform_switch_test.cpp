@@ -536,3 +536,76 @@ TEST_F(ConfigFormSwitchTest, AReadAfterATimedOutWriteShowsItsOwnOutcome) {
         EXPECT_EQ(Written(NewSets()), std::vector<std::string>{"1.3.6.1.4.1.77413.12.10.11.5.0=240"});
     }
 }
+
+// An editor closed while its write waits for the read under way (a slow switch): the write goes on and
+// is sent, its outcome is told (a refusal in its box) while the dialog is still there, and then the
+// dialog closes, whichever way the user closed it.
+TEST_F(ConfigFormSwitchTest, AnEditorClosedWhileItsWriteWaitsClosesOnceTheWriteHasToldItsOutcome) {
+    enum class Way { CloseButton, Escape };
+    struct Case {
+        const char* name;
+        Way way;
+        int32_t timeout; // of the request, while the switch answers two seconds late
+        bool fails;      // the write times out and says so in a box
+    };
+    const std::vector<Case> cases = {
+        {"Close, the write taken", Way::CloseButton, 500, false},
+        {"Escape, the write taken", Way::Escape, 500, false},
+        // Nothing waits for the late answers: the read and the write end by their time-outs.
+        {"Close, the write timed out", Way::CloseButton, 50, true},
+        {"Escape, the write timed out", Way::Escape, 50, true},
+    };
+    int value = 300;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MarkSets();
+        Dialog d;
+        VkSNMPRequest2Edits* request = d.Request(arrays::kTimeServers, SVT_SV);
+        TSNMPEditorPanel* panel = d.form->SetEditor(request);
+        d.form->show();
+        ASSERT_TRUE(WaitRead(panel));
+        TEditsPanel* editor = panel->Editor;
+        const std::string typed = std::to_string(++value);
+        Type(EditOf(editor, 4), QString::fromStdString(typed));
+        Click(editor->Rows[4].box);
+
+        ASSERT_EQ(switch_.Control({"--delay", "2000"}), 0);
+        request->Timeout = c.timeout;
+        request->Retries = 0;
+        Click(panel->Buttons->RefreshButton); // the write waits for this read
+        bool openAfterClose = false;
+        QTimer::singleShot(0, d.form.get(), [&] {
+            if (c.way == Way::CloseButton) {
+                Click(panel->Buttons->CloseButton);
+            } else {
+                QTest::keyClick(d.form.get(), Qt::Key_Escape);
+            }
+            openAfterClose = d.form->isVisible();
+        });
+        bool openAtBox = false;
+        TestPrompt().whileShown = [&] {
+            // As under a real box, the window's messages run meanwhile: the close asked for among them.
+            QCoreApplication::processEvents();
+            openAtBox = d.form->isVisible();
+        };
+        TakePromptTexts();
+        Click(panel->Buttons->SetCheckedButton);
+        TestPrompt().whileShown = nullptr;
+
+        EXPECT_TRUE(openAfterClose) << "the close waits for the write";
+        const std::vector<std::string> prompts = TakePromptTexts();
+        if (c.fails) {
+            ASSERT_EQ(prompts.size(), 1u);
+            EXPECT_TRUE(prompts[0].starts_with("(SNMPClass) SNMP request timed out!")) << prompts[0];
+            EXPECT_TRUE(openAtBox) << "the refusal is told before the dialog goes";
+        } else {
+            EXPECT_TRUE(prompts.empty());
+            EXPECT_EQ(WithoutTime(StatusOf(panel)), "Set: Ok!");
+        }
+        EXPECT_TRUE(WaitUntil([&] { return !d.form->isVisible(); })) << "closed once the write has ended";
+        ASSERT_EQ(switch_.Control({"--delay", "0"}), 0);
+        // The switch received the write (a timed-out one late).
+        EXPECT_TRUE(WaitUntil([&] { return !NewSets().empty(); }, 10000));
+        EXPECT_EQ(Written(NewSets()), std::vector<std::string>{"1.3.6.1.4.1.77413.12.10.11.5.0=" + typed});
+    }
+}
