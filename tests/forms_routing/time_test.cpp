@@ -5,7 +5,10 @@
 #include "forms/routing/currenttimeform.h"
 #include "forms/routing/timerangeform.h"
 #include "platform/reportlistview.h"
+#include "snmp/snmpsession.h"
+#include "snmp/vkexpression.h"
 #include "snmp/vkhexform.h"
+#include "tests/common/statustext.h"
 #include "tests/forms_routing/routingtest.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +51,51 @@ TEST_F(TimeDialogs, TheClockWithItsTimeSourcesIsShownAndSet) {
         EXPECT_EQ(written[0].rfind(kClock + "=07E8030D080500", 0), 0u) << written[0];
     });
     RawSet({{kClock, VkSyntax::octetstr, "07E8030C0C1E0F00"}});
+}
+
+// A switch without the clock's object (its instance removed): the clock shows what the read found,
+// and Set sends nothing, typed over or not, saying in the status line and a box alike that the switch
+// lacks it, with the field named; in SNMPv1 as in SNMPv2c.
+TEST_F(TimeDialogs, AClockTheSwitchLacksIsNeverWrittenAndTheFieldIsNamed) {
+    const std::string said = "Nothing was written to the switch at 127.0.0.1:PORT: the switch does not have "
+                             "the object of Current Clock (e.g.:  2007-5-26,15:30:15.0): its read answered "
+                             "ANSWER, and an object it does not have is never written; check that its "
+                             "firmware has this feature.";
+    struct Case {
+        const char* name;
+        int version;
+        const char* typed; // null: the clock left as read
+        std::string answer;
+    };
+    const std::vector<Case> cases = {
+        {"v2c, untouched", 1, nullptr, "noSuchObject or noSuchInstance"},
+        {"v2c, typed over", 1, "2024-3-13,8:05:00.0", "noSuchObject or noSuchInstance"},
+        {"v1, untouched", 0, nullptr, "noSuchName"},
+        {"v1, typed over", 0, "2024-3-13,8:05:00.0", "noSuchName"},
+    };
+    ASSERT_EQ(switch_.Control({"--unset", kClock}), 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SnmpDefaults.Security.Version = static_cast<uint8_t>(c.version);
+        WithForm<TCurrentTimeForm>("Time1Click", [&](TCurrentTimeForm& form) {
+            ASSERT_TRUE(WaitIdle(form.ClockRequest));
+            EXPECT_EQ(WithoutTime(form.StatusLine.Text()), "Get: Ok!") << "the rest was read";
+            EXPECT_EQ(form.Find<QLineEdit>("timecapacityEdit")->text(),
+                      " systemTime,SNTP,SummerTime,realTimeClock");
+            auto* clock = form.Find<QLineEdit>("currentclockEdit");
+            EXPECT_TRUE(clock->text().startsWith("(noSuch")) << clock->text().toStdString();
+            if (c.typed != nullptr) {
+                Type(clock, c.typed);
+            }
+            TakePromptTexts();
+            Click(form.Find<QPushButton>("SetButton"));
+            const std::string message = WithPort(ReplaceAllText(said, "ANSWER", c.answer), switch_.Port());
+            EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{message});
+            EXPECT_EQ(WithoutTime(form.StatusLine.Text()), "Set: " + message);
+        });
+        EXPECT_TRUE(NewSets().empty()) << "nothing was sent";
+    }
+    ASSERT_EQ(switch_.Control({"--set", kClock, "octets", "07E8030C0C1E0F00"}), 0);
 }
 
 // A clock that names no moment, or a text that is no DateAndTime, is refused before any SET with the

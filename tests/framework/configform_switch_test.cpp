@@ -13,6 +13,8 @@
 #include "framework/widgetflags.h"
 #include "platform/reportlistview.h"
 #include "snmp/sessioncontext.h"
+#include "snmp/snmpsession.h"
+#include "snmp/vkexpression.h"
 #include "snmp/vkhexform.h"
 #include "snmp/vksnmprequest2edits.h"
 #include "tests/common/scriptedprompt.h"
@@ -607,5 +609,90 @@ TEST_F(ConfigFormSwitchTest, AnEditorClosedWhileItsWriteWaitsClosesOnceTheWriteH
         // The switch received the write (a timed-out one late).
         EXPECT_TRUE(WaitUntil([&] { return !NewSets().empty(); }, 10000));
         EXPECT_EQ(Written(NewSets()), std::vector<std::string>{"1.3.6.1.4.1.77413.12.10.11.5.0=" + typed});
+    }
+}
+
+// A field whose object the switch does not have (as its read found) is never written, typed over or
+// not, in SNMPv2c and SNMPv1: the write names the field in the status line and a box alike, sends
+// nothing when nothing else is left, and otherwise sends the rest.
+TEST_F(ConfigFormSwitchTest, AFieldTheSwitchLacksIsNeverWrittenAndTheWriteNamesIt) {
+    constexpr int kServer1 = 2;
+    constexpr int kPollInterval = 4;
+    const std::string pollInterval = std::string(arrays::kTimeServers) + ".5.0";
+    const std::string lacking =
+        "the switch does not have the object of Poll Interval (30-99999 sec): its read "
+        "answered ANSWER, and an object it does not have is never written; check that "
+        "its firmware has this feature.";
+    const auto answer = [](int version) {
+        return version == 0 ? std::string("noSuchName") : std::string("noSuchObject or noSuchInstance");
+    };
+    // Opens the editor, types the values into their rows and ticks them, and presses Set Checked; the
+    // status line after the read, then after Set, and the boxes Set showed.
+    struct Outcome {
+        std::string read;
+        QString shown; // what Poll Interval showed after the read
+        std::string set;
+        std::vector<std::string> boxes;
+    };
+    const auto write = [](const std::vector<std::pair<int, QString>>& typed) {
+        Outcome outcome;
+        Dialog d;
+        VkSNMPRequest2Edits* request = d.Request(arrays::kTimeServers, SVT_SV);
+        TSNMPEditorPanel* panel = d.form->SetEditor(request);
+        d.form->show();
+        EXPECT_TRUE(WaitUntil([&] { return StatusOf(panel).startsWith("Get:") && request->Busy == 0; }));
+        outcome.read = WithoutTime(StatusOf(panel));
+        outcome.shown = EditOf(panel->Editor, kPollInterval)->text();
+        for (const auto& [row, text] : typed) {
+            Type(EditOf(panel->Editor, row), text);
+            Click(panel->Editor->Rows[static_cast<std::size_t>(row)].box);
+        }
+        TakePromptTexts();
+        Click(panel->Buttons->SetCheckedButton);
+        outcome.set = WithoutTime(StatusOf(panel));
+        outcome.boxes = TakePromptTexts();
+        return outcome;
+    };
+
+    for (int version : {1, 0}) {
+        SCOPED_TRACE(version == 0 ? "SNMPv1" : "SNMPv2c");
+        {
+            SCOPED_TRACE("a switch without the maker's objects");
+            const SimSwitch standard = SimSwitch::Other();
+            ASSERT_TRUE(standard.Available());
+            AimAt(standard);
+            SnmpDefaults.Security.Version = static_cast<uint8_t>(version);
+            const std::size_t mark = standard.SetCount();
+            const Outcome outcome = write({{kPollInterval, "60"}});
+            EXPECT_EQ(outcome.read, "Get: The switch at 127.0.0.1:" + std::to_string(standard.Port()) +
+                                        " does not have these objects (it answered " + answer(version) +
+                                        " for each). Check the address and the port, and that the switch's "
+                                        "firmware has this feature.");
+            EXPECT_EQ(outcome.shown, version == 0 ? "(noSuchName)" : "(noSuchObject)");
+            const std::string said =
+                "Nothing was written to the switch at 127.0.0.1:" + std::to_string(standard.Port()) + ": " +
+                ReplaceAllText(lacking, "ANSWER", answer(version));
+            EXPECT_EQ(outcome.set, "Set: " + said);
+            EXPECT_EQ(outcome.boxes, std::vector<std::string>{said});
+            EXPECT_TRUE(standard.SetsSince(mark).empty());
+        }
+        {
+            SCOPED_TRACE("a switch without one object of the group");
+            AimAt(switch_);
+            SnmpDefaults.Security.Version = static_cast<uint8_t>(version);
+            MarkSets();
+            ASSERT_EQ(switch_.Control({"--unset", pollInterval}), 0);
+            const Outcome outcome = write({{kPollInterval, "60"}, {kServer1, "10.9.8.7"}});
+            ASSERT_EQ(switch_.Control({"--set", pollInterval, "integer", "720"}), 0);
+            EXPECT_EQ(outcome.read, "Get: Ok!");
+            EXPECT_TRUE(outcome.shown.startsWith("(noSuch")) << outcome.shown.toStdString();
+            EXPECT_EQ(Written(NewSets()),
+                      std::vector<std::string>{std::string(arrays::kTimeServers) + ".3.0=10.9.8.7"});
+            const std::string said =
+                "Not written to the switch at 127.0.0.1:" + std::to_string(switch_.Port()) + ": " +
+                ReplaceAllText(lacking, "ANSWER", answer(version));
+            EXPECT_EQ(outcome.set, "Set: Ok! " + said);
+            EXPECT_EQ(outcome.boxes, std::vector<std::string>{said});
+        }
     }
 }
