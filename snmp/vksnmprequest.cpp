@@ -480,9 +480,21 @@ void VkSNMPRequest::ReadNoneLeft(PduType type) {
     ReadReply(Pdu(), {}, type);
 }
 
+void VkSNMPRequest::NoteLacking(int i, bool lacks) {
+    // Kept by the object's OID (its instance included), so that it holds for that object alone, whatever
+    // list or instance the request reads later.
+    const std::string oid = VarList.BaseOid(i);
+    const auto found = std::find(lacking_.begin(), lacking_.end(), oid);
+    if (lacks && found == lacking_.end()) {
+        lacking_.push_back(oid);
+    } else if (!lacks && found != lacking_.end()) {
+        lacking_.erase(found);
+    }
+}
+
 bool VkSNMPRequest::SwitchLacks(int i) const {
-    return i >= 0 && static_cast<std::size_t>(i) < lacking_.size() &&
-           lacking_[static_cast<std::size_t>(i)] != 0;
+    return i >= 0 && i < VarList.Count() && !lacking_.empty() &&
+           std::find(lacking_.begin(), lacking_.end(), VarList.BaseOid(i)) != lacking_.end();
 }
 
 VkSNMPRequest::StepResult VkSNMPRequest::ReadReply(const Pdu& reply, const std::vector<Oid>& sent,
@@ -550,12 +562,11 @@ VkSNMPRequest::StepResult VkSNMPRequest::ReadReply(const Pdu& reply, const std::
         const auto missing = [](const Vb& vb) {
             return vb.Type() == SmiType::NoSuchObject || vb.Type() == SmiType::NoSuchInstance;
         };
-        lacking_.resize(static_cast<std::size_t>(VarList.Count()), 0);
         bool anyValue = false;
         for (std::size_t k = 0; k < count; ++k) {
             StoreVbValue(readable_[k], reply.Vbs[k]);
             VarList.Item(readable_[k]).lastOid.Assign(reply.Vbs[k].GetOid());
-            lacking_[static_cast<std::size_t>(readable_[k])] = missing(reply.Vbs[k]) ? 1 : 0;
+            NoteLacking(readable_[k], missing(reply.Vbs[k]));
             anyValue = anyValue || !missing(reply.Vbs[k]);
         }
         // The variables an SNMPv1 agent answered noSuchName for, which this reply no longer asked.
@@ -565,7 +576,7 @@ VkSNMPRequest::StepResult VkSNMPRequest::ReadReply(const Pdu& reply, const std::
                 VkSNMPVar& var = VarList.Item(static_cast<int>(i));
                 var.value = kNoSuchNameText;
                 var.lastOid.Assign(ReadOid(static_cast<int>(i), true));
-                lacking_[i] = 1;
+                NoteLacking(static_cast<int>(i), true);
                 anyEnded = true;
             }
         }

@@ -216,6 +216,8 @@ private:
     // The read of scalars or given instances whose every variable an SNMPv1 agent answered noSuchName:
     // each reads as "(noSuchName)".
     void ReadNoneLeft(snmpa::PduType type);
+    // Keeps whether the switch lacks variable i's object, as a read just found.
+    void NoteLacking(int i, bool lacks);
     // Sends the step of `context` again without the columns that have ended. False when it could not be
     // sent: `record` then holds the failure.
     bool ResendWithoutEndedColumn(const CompletionContext& context, VkSNMPError& record);
@@ -264,8 +266,8 @@ private:
     // The columns of the current walk that the agent has ended (noSuchName in SNMPv1), by variable; of
     // a read of scalars or given instances, the variables it answered noSuchName for.
     std::vector<uint8_t> columnEnded_;
-    // By variable: the last read that asked it found that the switch does not have it.
-    std::vector<uint8_t> lacking_;
+    // The objects (base OIDs) that the last read asking each found the switch does not have.
+    std::vector<std::string> lacking_;
     // Buffers of one reply's reading, kept from step to step.
     std::vector<int> readable_;
     std::vector<uint8_t> storeBinding_;

@@ -500,6 +500,57 @@ TEST_F(RequestOutcomes, ACellTheSwitchLacksShowsAsSuchAndTheWalkGoesOn) {
     }
 }
 
+// Of a table, the cell the switch lacks is that of the row written: typed over in its edit, it is left
+// out of the SET of its row and named; the same column of a row that has it is written.
+TEST_F(RequestOutcomes, ACellTheSwitchLacksIsNeverWrittenToItsRow) {
+    const MibVarDef writable[] = {
+        {" ", "Index", VkSyntax::integer, VkAccess::notaccess},
+        {"1.3.6.1.4.1.99.1.1.2", "Name", VkSyntax::displaystr, VkAccess::readwrite},
+        {"1.3.6.1.4.1.99.1.1.3", "Count", VkSyntax::integer, VkAccess::readwrite},
+        {},
+    };
+    RecordingAgent agent(agent::HonestAgent(FiveRows({{3, 2}}, agent::kNoSuchObject)));
+    AimDefaults(agent.server.Port(), 1);
+    ReportListView list(&window_);
+    QLineEdit name(&window_);
+    QLineEdit count(&window_);
+    VkSNMPRequest2Edits request(&window_);
+    request.VarList = VkSNMPVarList(writable, MVT_UMV, 1);
+    request.BindListView(&list, false);
+    request.BindFormat(1, "%s", &name);
+    request.BindFormat(2, "%s", &count);
+    request.SetStatusPanel(status_);
+    request.Asynchronous = 0;
+    ASSERT_TRUE(request.Get());
+    ASSERT_EQ(list.ItemCount(), 5);
+
+    const auto writeRow = [&](int row) {
+        list.SelectRow(row);
+        name.setText("typed");
+        count.setText("7");
+        TakePromptTexts();
+        request.Set(false, true);
+        std::lock_guard<std::mutex> lock(agent.mutex);
+        std::vector<std::string> oids;
+        for (const agent::Binding& binding : agent.received.back().bindings) {
+            oids.push_back(agent::OidText(binding.oid));
+        }
+        return oids;
+    };
+    EXPECT_EQ(writeRow(1), std::vector<std::string>{"1.3.6.1.4.1.99.1.1.2.2"}) << "row 2 lacks its count";
+    const std::string notice =
+        WithPort("Not written to the switch at 127.0.0.1:PORT: the switch does not have the object of Count: "
+                 "its read answered noSuchObject or noSuchInstance, and an object it does not have is never "
+                 "written; check that its firmware has this feature.",
+                 agent.server.Port());
+    EXPECT_EQ(WithoutTime(status_->text()), "Set: Ok! " + notice);
+    EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{notice});
+
+    EXPECT_EQ(writeRow(0), (std::vector<std::string>{"1.3.6.1.4.1.99.1.1.2.1", "1.3.6.1.4.1.99.1.1.3.1"}));
+    EXPECT_EQ(WithoutTime(status_->text()), "Set: Ok!");
+    EXPECT_TRUE(TakePromptTexts().empty());
+}
+
 // Names "a" to "e" in rows 1 to 5 and counts 10, 20, ... in rows 1 to `counts`: the last objects of the
 // agent's view, with nothing after them.
 agent::Values TableEndingTheView(int counts) {
