@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QStyleHints>
 #include <QTest>
 
 void Click(QWidget* widget) {
@@ -18,6 +19,16 @@ void QueueClick(QWidget* widget) {
                                                         Qt::LeftButton, Qt::NoModifier));
     QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonRelease, at, global,
                                                         Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+}
+
+void DoubleClick(QWidget* widget, int gapMs) {
+    Click(widget);
+    // A click stamps its press one millisecond after the last event and its release one after that, then
+    // moves the clock on by the double-click interval: take that back, so that the second press comes
+    // gapMs after the first.
+    QTest::lastMouseTimestamp -= QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    QTest::lastMouseTimestamp += gapMs - 3;
+    Click(widget);
 }
 
 void Type(QLineEdit* edit, const QString& text) {

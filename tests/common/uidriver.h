@@ -15,3 +15,6 @@ void Paste(QLineEdit* edit, const QString& text);
 // A click on a widget that the window system has delivered and the program has not handled yet: it
 // runs at the next processing of window messages.
 void QueueClick(QWidget* widget);
+// A user's double click: two clicks whose events are stamped gapMs apart, as the window system stamps a
+// quick second click (the test driver's own clicks are otherwise stamped far apart).
+void DoubleClick(QWidget* widget, int gapMs = 60);
