@@ -97,6 +97,10 @@ SetCheckedOutcome TSNMPEditorPanel::SetCheckedClick(QObject* sender) {
     if (!anyTicked) {
         return SetCheckedOutcome::NothingChecked; // the index rows alone are no write
     }
+    // A read still filling the list ends first; nothing of the write touches the list before.
+    if (!Request->AwaitTurnToWrite()) {
+        return SetCheckedOutcome::Refused;
+    }
     // The ticked rows that give no value: their captions, and the first combo box among them that
     // shows a value its list does not name.
     QStringList emptyRows;
@@ -111,9 +115,10 @@ SetCheckedOutcome TSNMPEditorPanel::SetCheckedClick(QObject* sender) {
             const _sSetComponentsProperties& row = Editor->Rows[static_cast<size_t>(i)];
             if (!row.box->isChecked()) {
                 skips.Skip(i);
-            } else if (Tag(row.control) != TEditsPanel::kRowStatusTag && vars.Item(i).value == "active" &&
+            } else if (Tag(row.control) != TEditsPanel::kRowStatusTag && Editor->GetRowText(i) == "active" &&
                        !ShownFlag(row.box)) {
-                // A RowStatus that reads active is not written back unless its row asks for it.
+                // A RowStatus that shows active is not written back unless its row asks for it. What the
+                // row shows counts, not the list's value: a read may have put another row's there.
                 skips.Skip(i);
             }
             // A row whose object the switch does not have is left out and named by the write, empty or not.

@@ -189,8 +189,25 @@ bool ReReadsAfter(ReReadAfterWrite policy, WriteOutcome outcome) {
     return false;
 }
 
+bool AwaitTurnToWrite(FeatureRequest& request) {
+    try {
+        return request.AwaitTurnToWrite();
+    } catch (const std::exception& e) {
+        request.ShowText(e.what());
+        return false;
+    }
+}
+
 WriteOutcome RunWriteSequence(FeatureRequest& request, const WritePlan& plan) {
     request.SetWrittenSteps(0);
+    // The checks below already mark the list: a read still filling it ends first.
+    if (!AwaitTurnToWrite(request)) {
+        return WriteOutcome::NotReady;
+    }
+    if (request.Closed()) {
+        // The dialog closed while the write waited: it is not sent.
+        return WriteOutcome::Failed;
+    }
     if (!request.CheckWrite(plan)) {
         return WriteOutcome::RuleBroken;
     }

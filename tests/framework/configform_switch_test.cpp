@@ -696,3 +696,65 @@ TEST_F(ConfigFormSwitchTest, AFieldTheSwitchLacksIsNeverWrittenAndTheWriteNamesI
         }
     }
 }
+// A user's double click on Set, handled at once or queued behind the first press, writes once; two
+// clicks far apart are two writes.
+TEST_F(ConfigFormSwitchTest, ADoubleClickOnSetWritesOnce) {
+    Dialog d;
+    TSNMPEditorPanel* panel = d.form->SetEditor(d.Request(arrays::kTimeZone, SVT_SV));
+    d.form->show();
+    ASSERT_TRUE(WaitRead(panel));
+    const std::string offset = "1.3.6.1.4.1.77413.12.10.10.4.0=";
+    const struct {
+        const char* typed;
+        void (*press)(QWidget*, int);
+    } ways[] = {{"540", &DoubleClick}, {"541", &QueueDoubleClick}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.typed);
+        MarkSets();
+        Type(EditOf(panel->Editor, 3), way.typed);
+        way.press(panel->Buttons->SetCheckedButton, 60);
+        ASSERT_TRUE(WaitUntil([&] { return !NewSets().empty(); }));
+        QTest::qWait(100);
+        EXPECT_EQ(Written(NewSets()), std::vector<std::string>{offset + way.typed});
+        EXPECT_TRUE(TakePromptTexts().empty());
+    }
+    MarkSets();
+    Type(EditOf(panel->Editor, 3), "542");
+    Click(panel->Buttons->SetCheckedButton);
+    Click(panel->Buttons->SetCheckedButton);
+    EXPECT_EQ(Written(NewSets()), (std::vector<std::string>{offset + "542", offset + "542"}));
+}
+
+// Add pressed while a slow switch is still walking the list: the write waits for the walk and writes the
+// whole row, its status with the create value, once.
+TEST_F(ConfigFormSwitchTest, AnAddWrittenDuringAWalkWaitsForItAndWritesTheWholeRow) {
+    Dialog d;
+    VkSNMPRequest2Edits* request = d.Request(arrays::kProfiles, MVT_UMV);
+    TSNMPListViewPanel* panel = d.form->SetListView(request, 2, "createAndGo", 2, "destroy");
+    d.form->show();
+    ASSERT_TRUE(WaitRead(panel));
+    ASSERT_EQ(switch_.Control({"--delay", "200"}), 0);
+    Click(panel->Buttons->RefreshButton);
+    ASSERT_EQ(request->Busy, 1);
+    bool pressedDuringWalk = false;
+    WhenModalShown([&](QDialog* dialog) {
+        TEditsPanel* editor = EditorOf(dialog);
+        ASSERT_NE(editor, nullptr);
+        Type(EditOf(editor, 0), "7");
+        Type(EditOf(editor, 1), "lab");
+        Click(editor->Rows[1].box);
+        pressedDuringWalk = request->Busy != 0;
+        Click(ButtonsOf(dialog)->SetCheckedButton);
+        EXPECT_FALSE(dialog->isVisible()) << "the write was taken";
+    });
+    Click(panel->Buttons->AddButton);
+    ASSERT_EQ(switch_.Control({"--delay", "0"}), 0);
+    ASSERT_TRUE(WaitRead(panel));
+    EXPECT_TRUE(pressedDuringWalk);
+    EXPECT_EQ(SetsOf(NewSets()), (std::vector<std::vector<std::string>>{
+                                     {kProfileEntry + std::string(".2.7=") + OctetsToHex("lab"),
+                                      kProfileEntry + std::string(".3.7=4")}}));
+    EXPECT_TRUE(TakePromptTexts().empty());
+    EXPECT_GE(RowOf(panel, ColumnOf(panel, 0), "7"), 0);
+    RawSet({{ProfileColumn(3, 7), VkSyntax::integer, "6"}});
+}
