@@ -399,6 +399,51 @@ TEST(Startup, ADeviceFileLackingANumericKeyNamesTheKeyAndTheFile) {
     }
 }
 
+// Editors on Windows start a file with a UTF-8 byte order mark and end its lines with CR LF: a registry
+// file and a device file saved so are read as those without.
+TEST(Startup, FilesWithAByteOrderMarkReadAsWithout) {
+    const std::string bom = "\xEF\xBB\xBF";
+    const auto crlf = [](std::string text) {
+        for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2)) {
+            text.insert(at, "\r");
+        }
+        return text;
+    };
+    const struct {
+        const char* what;
+        std::string start;
+        bool crlf;
+    } cases[] = {
+        {"plain", "", false},
+        {"mark", bom, false},
+        {"mark and CR LF", bom, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto saved = [&](const std::string& text) { return c.start + (c.crlf ? crlf(text) : text); };
+        QTemporaryDir dir;
+        const std::string folder = dir.path().toStdString() + "/";
+        WriteFile(folder + "registry.ini",
+                  saved("[SOFTWARE\\Vornak\\Tarnis5.1\\MibFile]\nPath=" + folder + "\n"));
+        Registry registry(folder + "registry.ini");
+        EXPECT_EQ(ConfigurationDirectory(registry), folder);
+
+        WriteFile(folder + "127.0.0.1.cfg", saved(Config(kV3File)));
+        VkSNMPDefaults defaults = StartDefaults();
+        StartupTexts texts;
+        std::string address;
+        const std::vector<std::string> params = {"/I127.0.0.1", "/Rpublic"};
+        ASSERT_NO_THROW(ApplyCommandLine(params, folder, defaults, texts, address));
+        EXPECT_EQ(defaults.Device.Port, 16100);
+        EXPECT_EQ(defaults.Security.Version, 3);
+        EXPECT_EQ(defaults.Scope.ContextName, "ctx");
+        EXPECT_EQ(defaults.Security.SecurityLevel, 3);
+        EXPECT_EQ(defaults.Security.SecurityName, "shadesuser");
+        EXPECT_EQ(defaults.Security.PrivPassword, "privpass123") << "the last line keeps no CR";
+        EXPECT_EQ(texts.AgentPortText, "16100");
+    }
+}
+
 TEST(Startup, RegistryNamesTheConfigurationFolder) {
     const struct {
         const char* what;
