@@ -233,12 +233,32 @@ TEST(Startup, NumbersThatAreNotWholeNumbersStopTheStart) {
          {"/Ih", "/t70000"},
          "The command-line parameter /t70000 is refused: /t takes the agent port, a whole number from 0 to "
          "65535, not '70000'."},
+        // A whole number beyond a port number is named as such, as the command line's /t does.
         {"AgentPort beyond a port number",
          Config("AgentPort=65536\n"),
          {"/Ih", "/Rx"},
          "Key AgentPort in section [Program Information] of the configuration file FOLDERh.cfg: '65536' is "
-         "not "
-         "a valid integer value."},
+         "no agent port; the port is a whole number from 0 to 65535."},
+        {"AgentPort 70000",
+         Config("AgentPort=70000\nVersion=1\nSecurityModel=1\nSecurityLevel=0\n"),
+         {"/Ih", "/Rx"},
+         "Key AgentPort in section [Program Information] of the configuration file FOLDERh.cfg: '70000' is "
+         "no agent port; the port is a whole number from 0 to 65535."},
+        {"a negative AgentPort",
+         Config("AgentPort=-1\n"),
+         {"/Ih", "/Rx"},
+         "Key AgentPort in section [Program Information] of the configuration file FOLDERh.cfg: '-1' is "
+         "no agent port; the port is a whole number from 0 to 65535."},
+        {"an AgentPort that is no number",
+         Config("AgentPort=16100x\n"),
+         {"/Ih", "/Rx"},
+         "Key AgentPort in section [Program Information] of the configuration file FOLDERh.cfg: '16100x' is "
+         "not a valid integer value."},
+        {"/t below a port number",
+         Minimal(161, 3, 3),
+         {"/Ih", "/t-1"},
+         "The command-line parameter /t-1 is refused: /t takes the agent port, a whole number from 0 to "
+         "65535, not '-1'."},
         {"/v beyond a version byte",
          "",
          {"/Ih", "/v259"},
