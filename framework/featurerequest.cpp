@@ -57,6 +57,9 @@ FeatureRequest::FeatureRequest(QWidget* owner, const MibVarDef* defs, uint8_t ki
     OnEndGet = [this](VkSNMPRequest2Controls*, VkSNMPError* error) { EndRead(*error); };
     // A write that may have been applied is read again by the write sequence, under the dialog's gate.
     ReReadWhenUnknown = 0;
+    // The input rules name an edit by its field, also one bound through another control (the edit of a
+    // "No Limit" box).
+    InputRules->SetCaptionSource([this](const QLineEdit* edit) { return CaptionOfEdit(edit); });
 }
 
 FeatureRequest::~FeatureRequest() {
@@ -457,6 +460,22 @@ bool FeatureRequest::CheckEdits(const std::vector<int>& sent, bool values) {
         }
     }
     return true;
+}
+
+std::string FeatureRequest::CaptionOfEdit(const QLineEdit* edit) const {
+    for (const BoundField& field : fields_) {
+        if (field.Control.data() == edit) {
+            return field.Var >= 0 && field.Var < VarList.Count() ? CaptionOf(field.Var) : field.Caption;
+        }
+    }
+    for (const auto& binding : Bindings) {
+        for (const QPointer<QWidget>& control : binding->Controls) {
+            if (control.data() == edit) {
+                return CaptionOf(binding->VarIndex);
+            }
+        }
+    }
+    return {};
 }
 
 std::string FeatureRequest::CaptionOfVariable(int i) const {

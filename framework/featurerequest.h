@@ -223,6 +223,8 @@ private:
     // The caption of the field of variable var, else the variable's label.
     std::string CaptionOf(int var) const;
     std::string CaptionOfVariable(int i) const override;
+    // The caption that names an edit of this request in a message: its field's, or its variable's.
+    std::string CaptionOfEdit(const QLineEdit* edit) const;
     void RetakeSelectedIndex();
     void ShowReadFailure(const VkSNMPError& error);
     void EndRead(const VkSNMPError& error);
