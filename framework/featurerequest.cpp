@@ -5,6 +5,7 @@
 #include "framework/roweditor.h"
 #include "framework/stackingportuitform.h"
 #include "framework/unitportgrid.h"
+#include "framework/untickedchanges.h"
 #include "platform/promptservice.h"
 #include "platform/widgettext.h"
 #include "snmp/vknumbertext.h"
@@ -49,7 +50,7 @@ bool IsOpenForInput(const QLineEdit* edit) {
 } // namespace
 
 FeatureRequest::FeatureRequest(QWidget* owner, const MibVarDef* defs, uint8_t kind, int32_t indexCount)
-    : VkSNMPRequest2Edits(owner) {
+    : VkSNMPRequest2Edits(owner), userChanges_(std::make_unique<UserChanges>()) {
     if (defs != nullptr) {
         VarList = VkSNMPVarList(defs, kind, indexCount);
     }
@@ -138,6 +139,11 @@ void FeatureRequest::ShowText(std::string_view text) const {
 }
 
 void FeatureRequest::AddField(BoundField field) {
+    if (field.Box && field.Var >= 0) {
+        // A governed field: a write that leaves it out unticked says so when the user changed it.
+        userChanges_->Watch(field.Var, field.Control);
+        userChanges_->Snapshot({field.Var});
+    }
     fields_.push_back(std::move(field));
 }
 
@@ -178,6 +184,64 @@ std::vector<int> FeatureRequest::UncheckedVars(int kept) const {
     std::sort(unchecked.begin(), unchecked.end());
     unchecked.erase(std::unique(unchecked.begin(), unchecked.end()), unchecked.end());
     return unchecked;
+}
+
+std::vector<int> FeatureRequest::ChangedUncheckedVars() const {
+    const int firstColumn = IsWalkKind(VarList.Kind) ? VarList.IndexCount : 0;
+    std::vector<int> unchecked;
+    for (const BoundField& field : fields_) {
+        const QWidget* control = field.Control.data();
+        const QAbstractButton* box = field.Box.data();
+        if (field.Var < firstColumn || control == nullptr || box == nullptr || box->isChecked() ||
+            !box->isEnabledTo(box->window()) || !box->isVisibleTo(box->window())) {
+            continue;
+        }
+        const auto* edit = qobject_cast<const QLineEdit*>(control);
+        const bool takesInput = edit != nullptr ? IsOpenForInput(edit)
+                                                : control->isEnabledTo(control->window()) &&
+                                                      control->isVisibleTo(control->window());
+        // What the switch does not have, or a rule of the dialog leaves out, is said by the write itself.
+        if (takesInput && !SwitchLacksObjectOf(field.Var) &&
+            std::find(leftOutOfWrites_.begin(), leftOutOfWrites_.end(), field.Var) ==
+                leftOutOfWrites_.end()) {
+            unchecked.push_back(field.Var);
+        }
+    }
+    std::sort(unchecked.begin(), unchecked.end());
+    unchecked.erase(std::unique(unchecked.begin(), unchecked.end()), unchecked.end());
+    return userChanges_->ChangedAmong(VarList, unchecked);
+}
+
+void FeatureRequest::NoteFieldsFilled() {
+    userChanges_->Snapshot();
+}
+
+void FeatureRequest::NoteFieldsFilled(const std::vector<int>& vars) {
+    userChanges_->Snapshot(vars);
+}
+
+void FeatureRequest::TellUncheckedChanges(const std::vector<int>& changed, const QString& statusBefore) {
+    std::vector<std::string> captions;
+    for (int var : changed) {
+        std::string caption = CaptionOf(var);
+        while (!caption.empty() && (caption.back() == ':' || caption.back() == ' ')) {
+            caption.pop_back();
+        }
+        captions.push_back(caption);
+    }
+    untickedNotice_ = UntickedChangesNotice(captions);
+    if (!untickedNotice_.empty()) {
+        ShowText(FromWidgetText(StatusWithNotice(statusBefore, StatusText(), untickedNotice_)));
+    }
+}
+
+void FeatureRequest::TellUncheckedChangesAfterRead() {
+    if (untickedNotice_.empty()) {
+        return;
+    }
+    OnNextReadEnd([this, notice = untickedNotice_] {
+        ShowText(FromWidgetText(StatusWithNotice(QString(), StatusText(), notice)));
+    });
 }
 
 void FeatureRequest::SetLeftOutOfWrites(std::vector<int> vars) {
@@ -244,6 +308,7 @@ void FeatureRequest::ClearFields(const QWidget* window) {
     if (rows_.ClearShowsCreate && status != nullptr && status->window() == window) {
         SelectOption(rows_.Status, rows_.Values.Create);
     }
+    NoteFieldsFilled();
 }
 
 void FeatureRequest::SelectOption(int var, int32_t value) {
@@ -328,6 +393,7 @@ void FeatureRequest::OnRow() {
     }
     VkSNMPRequest2Edits::OnRow();
     FillPortBoxes();
+    NoteFieldsFilled();
 }
 
 void FeatureRequest::AfterGet() {
@@ -347,6 +413,7 @@ void FeatureRequest::OnListViewSelect(ReportListView* sender, int row, bool sele
         KeepDisplayOnlyDisabled();
     }
     FillPortBoxes();
+    NoteFieldsFilled();
 }
 
 void FeatureRequest::PrepareSet() {
