@@ -6,6 +6,7 @@
 #include "framework/stackingportuitform.h"
 #include "framework/unitportgrid.h"
 #include "framework/untickedchanges.h"
+#include "framework/widgetflags.h"
 #include "platform/promptservice.h"
 #include "platform/widgettext.h"
 #include "snmp/vknumbertext.h"
@@ -192,14 +193,14 @@ std::vector<int> FeatureRequest::ChangedUncheckedVars() const {
     for (const BoundField& field : fields_) {
         const QWidget* control = field.Control.data();
         const QAbstractButton* box = field.Box.data();
+        // Shown by their own settings: a field on a page the user has left counts too.
         if (field.Var < firstColumn || control == nullptr || box == nullptr || box->isChecked() ||
-            !box->isEnabledTo(box->window()) || !box->isVisibleTo(box->window())) {
+            !box->isEnabledTo(box->window()) || !ShownFlag(box)) {
             continue;
         }
         const auto* edit = qobject_cast<const QLineEdit*>(control);
-        const bool takesInput = edit != nullptr ? IsOpenForInput(edit)
-                                                : control->isEnabledTo(control->window()) &&
-                                                      control->isVisibleTo(control->window());
+        const bool takesInput = control->isEnabledTo(control->window()) && ShownFlag(control) &&
+                                !(edit != nullptr && edit->isReadOnly());
         // What the switch does not have, or a rule of the dialog leaves out, is said by the write itself.
         if (takesInput && !SwitchLacksObjectOf(field.Var) &&
             std::find(leftOutOfWrites_.begin(), leftOutOfWrites_.end(), field.Var) ==
