@@ -12,6 +12,7 @@
 #include "snmp/vknumbertext.h"
 #include "snmp/vkoctetform.h"
 #include "snmp/vkoptionlist.h"
+#include "snmp/vkoutcometext.h"
 
 #include <algorithm>
 #include <limits>
@@ -362,6 +363,11 @@ bool FeatureRequest::MayAct(QWidget* parent) const {
     return false;
 }
 
+std::string FeatureRequest::StillReadingText() const {
+    return "Nothing was written: the list is still being read from the switch at " +
+           DeviceText(Device.Address, Device.Port) + ". Try again once it is shown.";
+}
+
 bool FeatureRequest::MayActOnRow(bool needsRow) const {
     if (needsRow && ListView && ListView->SelectedRow() < 0) {
         if (rows_.NoRowRefusal != nullptr) {
@@ -370,6 +376,11 @@ bool FeatureRequest::MayActOnRow(bool needsRow) const {
         return false;
     }
     if (rows_.Guard == RowGuard::SilentWhileBusy) {
+        // A write under way takes no second action. While the list is read, nothing acts either, and the
+        // user is told so: a press is never dropped unseen.
+        if (Busy != 0 && !WriteUnderWay()) {
+            ShowInformation(ToWidgetText(StillReadingText()), Owner());
+        }
         return Busy == 0;
     }
     return MayAct(Owner());
@@ -711,7 +722,11 @@ WriteOutcome FeatureRequest::Write(const WritePlan& plan) {
     const bool rowSelected = ListView && ListView->SelectedRow() >= 0;
     if (rows_.Fixed) {
         if (!rowSelected) {
-            // No row to write to: nothing is sent.
+            // No row to write to: nothing is sent. Where the list is being read again (the row the user
+            // chose is no longer selected), the write is not dropped unseen.
+            if (Busy != 0 && !WriteUnderWay()) {
+                ShowInformation(ToWidgetText(StillReadingText()), Owner());
+            }
             if (ListView && ListView->ItemCount() > 0) {
                 ClearFields();
             }

@@ -81,6 +81,8 @@ public:
     // The code of a read that was not sent because it would have asked for nothing: the kit's own,
     // outside the library's numbering.
     static constexpr int32_t kUnsentRead = 1;
+    // What a row action that does not act while the list is read says then, naming the switch.
+    std::string StillReadingText() const;
 
     // The dialog's status target, for the request's status lines and for the texts of failures.
     void UseStatusTarget(const StatusTarget& target);
@@ -148,7 +150,8 @@ public:
     bool MayAct(QWidget* parent) const;
     // Whether a row action may act now, by the rows' guard: a change or delete (needsRow) of a table only
     // with a row selected (else the rows' NoRowRefusal, where they give one), and then the gate (MayAct),
-    // or, while the request reads or writes, silently nothing.
+    // or not while the request reads (saying so, StillReadingText) or writes (silently: one press, one
+    // write).
     bool MayActOnRow(bool needsRow) const;
     bool HasGate() const { return !refusal_.empty(); }
     bool RefusesCloseNow() const { return refusesClose_ && HasGate() && !DataComplete(); }

@@ -152,7 +152,7 @@ struct GateSpec {
 // What a row action answers while it may not act (Change and Delete never act without a selected row, and
 // then answer the rows' NoRowRefusal, or nothing without one): Gate, the request's gate (its refusal while
 // the data is not complete; a request without a gate acts at once, its write waiting for the read under way);
-// SilentWhileBusy, nothing at all while the request reads or writes.
+// SilentWhileBusy, nothing while the request reads (saying so) or writes (silently).
 enum class RowGuard { Gate, SilentWhileBusy };
 
 // How the rows of a table are edited.

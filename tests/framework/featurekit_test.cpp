@@ -294,9 +294,10 @@ TEST_F(FeatureKit, TheGateRefusesWhileTheReadRunsAndNothingWaitsWithoutIt) {
     RemoveProfile(8);
 }
 
-// The row actions under each guard while the first read runs: the gate's refusal, nothing at all while
-// busy, or (no gate) the write waits for the read and is sent; a change or delete without a selected row
-// does nothing, whatever the guard; once the read has ended, Add writes under each.
+// The row actions under each guard while the first read runs: the gate's refusal, nothing but the words
+// that the list is still being read, or (no gate) the write waits for the read and is sent; a change or
+// delete without a selected row does nothing, whatever the guard; once the read has ended, Add writes under
+// each.
 TEST_F(FeatureKit, RowActionsAnswerByTheirGuard) {
     struct Case {
         bool gate;
@@ -307,8 +308,8 @@ TEST_F(FeatureKit, RowActionsAnswerByTheirGuard) {
     const Case cases[] = {
         {true, RowGuard::Gate, {"Get data not complete"}, 0},
         {false, RowGuard::Gate, {}, 1},
-        {true, RowGuard::SilentWhileBusy, {}, 0},
-        {false, RowGuard::SilentWhileBusy, {}, 0},
+        {true, RowGuard::SilentWhileBusy, {"still being read"}, 0},
+        {false, RowGuard::SilentWhileBusy, {"still being read"}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "gate " << c.gate << " guard " << static_cast<int>(c.guard));
@@ -321,7 +322,11 @@ TEST_F(FeatureKit, RowActionsAnswerByTheirGuard) {
         MarkSets();
         TestPrompt().shown.clear();
         Click(form->Find<QPushButton>("AddBtn"));
-        EXPECT_EQ(TakePromptTexts(), c.prompts);
+        const std::vector<std::string> prompts = TakePromptTexts();
+        ASSERT_EQ(prompts.size(), c.prompts.size());
+        for (std::size_t k = 0; k < prompts.size(); ++k) {
+            EXPECT_NE(prompts[k].find(c.prompts[k]), std::string::npos) << prompts[k];
+        }
         EXPECT_EQ(NewSets().size(), c.sets);
         ASSERT_TRUE(WaitIdle(form->Profiles));
         switch_.Control({"--delay", "0"});

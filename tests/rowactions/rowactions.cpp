@@ -9,6 +9,7 @@
 
 #include <iostream>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -79,7 +80,9 @@ std::string Answer(TFeatureForm& form, const char* name, bool underRead) {
     for (const std::string& text : met) {
         joined += (joined.empty() ? "" : " | ") + text;
     }
-    return joined;
+    // The simulated switch's port differs from run to run.
+    static const std::regex kSwitch("the switch at 127\\.0\\.0\\.1:[0-9]+");
+    return std::regex_replace(joined, kSwitch, "the switch at <switch>");
 }
 
 std::string Shown(const char* answer) {

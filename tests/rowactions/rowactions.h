@@ -18,6 +18,11 @@
 inline constexpr const char* kSilent = "(silent)";
 inline constexpr const char* kDisabled = "(disabled)";
 inline constexpr const char* kNotTried = nullptr;
+// What an action that does not act while its list is read says then (the switch's address and port as
+// "<switch>").
+inline constexpr const char* kStillReading =
+    "Nothing was written: the list is still being read from the switch at <switch>. Try again once it is "
+    "shown.";
 
 struct RowActionCase {
     // The menu command that opens the dialog, and the button's object name.

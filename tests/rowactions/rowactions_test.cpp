@@ -239,20 +239,20 @@ constexpr RowActionCase kRoutingActions[] = {
 
 constexpr RowActionCase kSecurityActions[] = {
     // TFilterDHCPPermitForm
-    {"DHCPPermitTable1Click", "btnEdit", kDisabled, kDisabled, kNotTried},   // Edit
-    {"DHCPPermitTable1Click", "btnAdd", kNotTried, kSilent, kNotTried},      // Add
-    {"DHCPPermitTable1Click", "btnDelete", kDisabled, kDisabled, kNotTried}, // Delete
+    {"DHCPPermitTable1Click", "btnEdit", kDisabled, kDisabled, kNotTried},    // Edit
+    {"DHCPPermitTable1Click", "btnAdd", kNotTried, kStillReading, kNotTried}, // Add
+    {"DHCPPermitTable1Click", "btnDelete", kDisabled, kDisabled, kNotTried},  // Delete
     // TIPMACBindingForm
-    {"BindingTable1Click", "btnEdit", kDisabled, kDisabled, kNotTried},   // Edit
-    {"BindingTable1Click", "btnAdd", kNotTried, kSilent, kNotTried},      // Add
-    {"BindingTable1Click", "btnDelete", kDisabled, kDisabled, kNotTried}, // Delete
+    {"BindingTable1Click", "btnEdit", kDisabled, kDisabled, kNotTried},    // Edit
+    {"BindingTable1Click", "btnAdd", kNotTried, kStillReading, kNotTried}, // Add
+    {"BindingTable1Click", "btnDelete", kDisabled, kDisabled, kNotTried},  // Delete
     // TMultpAuthGuestVlanForm
-    {"GuestVLANTable1Click", "SetBtn", kDisabled, kDisabled, kNotTried},  // Edit
-    {"GuestVLANTable1Click", "ADDButton", kNotTried, kSilent, kNotTried}, // Add
-    {"GuestVLANTable1Click", "DelBtn", kDisabled, kDisabled, kNotTried},  // Delete
+    {"GuestVLANTable1Click", "SetBtn", kDisabled, kDisabled, kNotTried},        // Edit
+    {"GuestVLANTable1Click", "ADDButton", kNotTried, kStillReading, kNotTried}, // Add
+    {"GuestVLANTable1Click", "DelBtn", kDisabled, kDisabled, kNotTried},        // Delete
     // TARPSpoofingPreventMgmtForm
-    {"ARPSpoofingPrevent1Click", "btnAdd", kNotTried, kSilent, kSilent},        // Add
-    {"ARPSpoofingPrevent1Click", "btnDelete", kDisabled, kDisabled, kDisabled}, // Delete
+    {"ARPSpoofingPrevent1Click", "btnAdd", kNotTried, kStillReading, kStillReading}, // Add
+    {"ARPSpoofingPrevent1Click", "btnDelete", kDisabled, kDisabled, kDisabled},      // Delete
     // TServerGroupForm
     {"ServerGroup1Click", "AddButton", kNotTried, "Get data not complete", "Get data not complete"}, // Add
     {"ServerGroup1Click", "DeleteButton", kDisabled, kDisabled, kDisabled},                          // Delete
@@ -261,25 +261,25 @@ constexpr RowActionCase kSecurityActions[] = {
     // TTrafficSegmentationForm
     {"TrafficSegmentationTable1Click", "BT_Set", kDisabled, kDisabled, kDisabled}, // Set
     // TServerInformationForm
-    {"ServerInformation1Click", "AddButton", kNotTried, kSilent, kNotTried},      // Add
-    {"ServerInformation1Click", "EditButton", kDisabled, kDisabled, kNotTried},   // Edit
-    {"ServerInformation1Click", "DeleteButton", kDisabled, kDisabled, kNotTried}, // Delete
+    {"ServerInformation1Click", "AddButton", kNotTried, kStillReading, kNotTried}, // Add
+    {"ServerInformation1Click", "EditButton", kDisabled, kDisabled, kNotTried},    // Edit
+    {"ServerInformation1Click", "DeleteButton", kDisabled, kDisabled, kNotTried},  // Delete
     // TIPMACBindingIPv6Form
-    {"IPv6Table2Click", "btnEdit", kDisabled, kDisabled, kNotTried},   // Edit
-    {"IPv6Table2Click", "btnAdd", kNotTried, kSilent, kNotTried},      // Add
-    {"IPv6Table2Click", "btnDelete", kDisabled, kDisabled, kNotTried}, // Delete
+    {"IPv6Table2Click", "btnEdit", kDisabled, kDisabled, kNotTried},    // Edit
+    {"IPv6Table2Click", "btnAdd", kNotTried, kStillReading, kNotTried}, // Add
+    {"IPv6Table2Click", "btnDelete", kDisabled, kDisabled, kNotTried},  // Delete
     // TPortSecurityVLANTableForm
     {"VLANTable6Click", "SetButton", kDisabled, kDisabled, kDisabled}, // Set
     // TLoginMethodListForm
-    {"LoginMethodControl1Click", "AddButton", kNotTried, kSilent, kNotTried},      // Add
-    {"LoginMethodControl1Click", "EditButton", kDisabled, kDisabled, kNotTried},   // Edit
-    {"LoginMethodControl1Click", "DeleteButton", kDisabled, kDisabled, kNotTried}, // Delete
+    {"LoginMethodControl1Click", "AddButton", kNotTried, kStillReading, kNotTried}, // Add
+    {"LoginMethodControl1Click", "EditButton", kDisabled, kDisabled, kNotTried},    // Edit
+    {"LoginMethodControl1Click", "DeleteButton", kDisabled, kDisabled, kNotTried},  // Delete
     // TAAASrvCtrlForm
     {"ServerControl1Click", "btnSet", "Please input Server Group Name.", "Please input Server Group Name.",
      "Please input Server Group Name."}, // Set
     // TPortSecurityVLANOnPortForm
-    {"VLANOnPort1Click", "AddButton", kNotTried, kSilent, kSilent},     // Add
-    {"VLANOnPort1Click", "SetButton", kDisabled, kDisabled, kDisabled}, // Set
+    {"VLANOnPort1Click", "AddButton", kNotTried, kStillReading, kStillReading}, // Add
+    {"VLANOnPort1Click", "SetButton", kDisabled, kDisabled, kDisabled},         // Set
 };
 
 constexpr RowActionCase kSwitchingActions[] = {
