@@ -1,6 +1,7 @@
 #include "tests/writeaudit/writeform.h"
 
 #include "framework/stackingportuitform.h"
+#include "framework/timeddialog.h"
 #include "framework/unitportgrid.h"
 #include "platform/reportlistview.h"
 #include "platform/widgettext.h"
@@ -232,21 +233,35 @@ std::string Mismatch(const ShownValue& shown, const SimVarbind& vb) {
     return *shown.Expected.Value == vb.value ? std::string() : vb.value;
 }
 
-// Closes the modal dialogs a press opens over the form (a confirmation, a progress) and names them.
+// Closes the modal dialogs a press opens over the form (a confirmation, a progress) and names them. The
+// windows shown before the press are none of them: the form, and the dialog under it that becomes the
+// active one once a write has closed the form.
 class OpenedDialogs {
 public:
     explicit OpenedDialogs(QWidget* form) : names_(std::make_shared<std::vector<std::string>>()) {
+        std::vector<QPointer<QWidget>> before{form};
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible()) {
+                before.emplace_back(window);
+            }
+        }
         timer_.setInterval(5);
-        QObject::connect(&timer_, &QTimer::timeout, &timer_,
-                         [form = QPointer<QWidget>(form), names = names_] {
-                             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-                             if (dialog != nullptr && dialog != form && dialog->isVisible()) {
-                                 const QString name = dialog->objectName().isEmpty() ? dialog->windowTitle()
-                                                                                     : dialog->objectName();
-                                 names->push_back(name.toStdString());
-                                 dialog->reject();
-                             }
-                         });
+        QObject::connect(&timer_, &QTimer::timeout, &timer_, [before = std::move(before), names = names_] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            const bool shownBefore = std::find(before.begin(), before.end(), dialog) != before.end();
+            if (dialog != nullptr && !shownBefore && dialog->isVisible()) {
+                const QString name =
+                    dialog->objectName().isEmpty() ? dialog->windowTitle() : dialog->objectName();
+                names->push_back(name.toStdString());
+                // A progress or waiting dialog ignores a close: it ends as its request has ended, at once,
+                // as the audit judges the SETs and not the time the bar takes.
+                if (auto* timed = qobject_cast<TimedDialog*>(dialog)) {
+                    timed->Finish();
+                } else {
+                    dialog->reject();
+                }
+            }
+        });
         timer_.start();
     }
     const std::vector<std::string>& Names() const { return *names_; }
