@@ -3,6 +3,7 @@
 #include "framework/bitmapbutton.h"
 #include "framework/ctrlbtnpanel.h"
 #include "framework/snmppanel.h"
+#include "framework/untickedchanges.h"
 #include "framework/widgetflags.h"
 #include "framework/widgettag.h"
 #include "platform/appexception.h"
@@ -80,6 +81,7 @@ void TEditsPanel::BuildRowTable() {
 
 void TEditsPanel::BuildRows() {
     BuildRowTable();
+    userChanges_ = new UserChanges(this);
     const VkSNMPVarList& vars = Request->VarList;
     for (int i = 0; i < RowCount(); ++i) {
         _sSetComponentsProperties& row = RowAt(i);
@@ -105,6 +107,7 @@ void TEditsPanel::BuildRows() {
             row.control = edit;
             Request->BindFormat(i, row.kind == sckReadOnlyOptions ? std::string("%s") : row.format, edit);
         }
+        userChanges_->Watch(i, row.control);
     }
     SetRowsEditable(false);
     Arrange(true);
@@ -358,6 +361,25 @@ int TEditsPanel::CountEnabledChecks() const {
 int TEditsPanel::CountChecked() const {
     return static_cast<int>(
         std::count_if(Rows.begin(), Rows.end(), [](const auto& row) { return row.box->isChecked(); }));
+}
+
+std::vector<int> TEditsPanel::ChangedUntickedRows() const {
+    if (userChanges_ == nullptr) {
+        return {};
+    }
+    std::vector<int> unticked;
+    for (int i = 0; i < RowCount() && i < Request->VarList.Count(); ++i) {
+        const _sSetComponentsProperties& row = RowAt(i);
+        const auto* edit = qobject_cast<const QLineEdit*>(row.control);
+        const bool takesInput = ShownFlag(row.control) && EnabledFlag(row.control) &&
+                                !(edit != nullptr && edit->isReadOnly()) && !RowHiddenByFlag(i);
+        // A field whose object the switch does not have is left out, and named, by the write itself.
+        if (ShownFlag(row.box) && EnabledFlag(row.box) && !row.box->isChecked() && takesInput &&
+            !Request->SwitchLacksObjectOf(i)) {
+            unticked.push_back(i);
+        }
+    }
+    return userChanges_->ChangedAmong(Request->VarList, unticked);
 }
 
 void TEditsPanel::ArrangeCtrlBtn(TCtrlBtnPanel* buttons) {

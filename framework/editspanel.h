@@ -12,6 +12,7 @@ class QCheckBox;
 class QLabel;
 class QScrollArea;
 class TCtrlBtnPanel;
+class UserChanges;
 class VkSNMPRequest2Edits;
 
 // What an editor row shows in place of its input control.
@@ -74,6 +75,9 @@ public:
     bool HasNoWritableRow() const;
     int CountEnabledChecks() const;
     int CountChecked() const;
+    // The rows the user changed (typed into, picked from) that a write leaves out: their boxes are
+    // shown, enabled and not ticked, their controls take input; in row order.
+    std::vector<int> ChangedUntickedRows() const;
     int RowCount() const { return static_cast<int>(Rows.size()); }
 
     void RowCheckClick(QObject* sender);
@@ -117,4 +121,6 @@ private:
 
     QWidget* rowArea_ = nullptr;
     QSize fitSize_;
+    // Which row controls the user changed.
+    UserChanges* userChanges_ = nullptr;
 };

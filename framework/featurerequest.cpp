@@ -5,6 +5,8 @@
 #include "framework/roweditor.h"
 #include "framework/stackingportuitform.h"
 #include "framework/unitportgrid.h"
+#include "framework/untickedchanges.h"
+#include "framework/widgetflags.h"
 #include "platform/promptservice.h"
 #include "platform/widgettext.h"
 #include "snmp/vknumbertext.h"
@@ -49,7 +51,7 @@ bool IsOpenForInput(const QLineEdit* edit) {
 } // namespace
 
 FeatureRequest::FeatureRequest(QWidget* owner, const MibVarDef* defs, uint8_t kind, int32_t indexCount)
-    : VkSNMPRequest2Edits(owner) {
+    : VkSNMPRequest2Edits(owner), userChanges_(std::make_unique<UserChanges>()) {
     if (defs != nullptr) {
         VarList = VkSNMPVarList(defs, kind, indexCount);
     }
@@ -57,6 +59,9 @@ FeatureRequest::FeatureRequest(QWidget* owner, const MibVarDef* defs, uint8_t ki
     OnEndGet = [this](VkSNMPRequest2Controls*, VkSNMPError* error) { EndRead(*error); };
     // A write that may have been applied is read again by the write sequence, under the dialog's gate.
     ReReadWhenUnknown = 0;
+    // The input rules name an edit by its field, also one bound through another control (the edit of a
+    // "No Limit" box).
+    InputRules->SetCaptionSource([this](const QLineEdit* edit) { return CaptionOfEdit(edit); });
 }
 
 FeatureRequest::~FeatureRequest() {
@@ -135,6 +140,11 @@ void FeatureRequest::ShowText(std::string_view text) const {
 }
 
 void FeatureRequest::AddField(BoundField field) {
+    if (field.Box && field.Var >= 0) {
+        // A governed field: a write that leaves it out unticked says so when the user changed it.
+        userChanges_->Watch(field.Var, field.Control);
+        userChanges_->Snapshot({field.Var});
+    }
     fields_.push_back(std::move(field));
 }
 
@@ -175,6 +185,64 @@ std::vector<int> FeatureRequest::UncheckedVars(int kept) const {
     std::sort(unchecked.begin(), unchecked.end());
     unchecked.erase(std::unique(unchecked.begin(), unchecked.end()), unchecked.end());
     return unchecked;
+}
+
+std::vector<int> FeatureRequest::ChangedUncheckedVars() const {
+    const int firstColumn = IsWalkKind(VarList.Kind) ? VarList.IndexCount : 0;
+    std::vector<int> unchecked;
+    for (const BoundField& field : fields_) {
+        const QWidget* control = field.Control.data();
+        const QAbstractButton* box = field.Box.data();
+        // Shown by their own settings: a field on a page the user has left counts too.
+        if (field.Var < firstColumn || control == nullptr || box == nullptr || box->isChecked() ||
+            !box->isEnabledTo(box->window()) || !ShownFlag(box)) {
+            continue;
+        }
+        const auto* edit = qobject_cast<const QLineEdit*>(control);
+        const bool takesInput = control->isEnabledTo(control->window()) && ShownFlag(control) &&
+                                !(edit != nullptr && edit->isReadOnly());
+        // What the switch does not have, or a rule of the dialog leaves out, is said by the write itself.
+        if (takesInput && !SwitchLacksObjectOf(field.Var) &&
+            std::find(leftOutOfWrites_.begin(), leftOutOfWrites_.end(), field.Var) ==
+                leftOutOfWrites_.end()) {
+            unchecked.push_back(field.Var);
+        }
+    }
+    std::sort(unchecked.begin(), unchecked.end());
+    unchecked.erase(std::unique(unchecked.begin(), unchecked.end()), unchecked.end());
+    return userChanges_->ChangedAmong(VarList, unchecked);
+}
+
+void FeatureRequest::NoteFieldsFilled() {
+    userChanges_->Snapshot();
+}
+
+void FeatureRequest::NoteFieldsFilled(const std::vector<int>& vars) {
+    userChanges_->Snapshot(vars);
+}
+
+void FeatureRequest::TellUncheckedChanges(const std::vector<int>& changed, const QString& statusBefore) {
+    std::vector<std::string> captions;
+    for (int var : changed) {
+        std::string caption = CaptionOf(var);
+        while (!caption.empty() && (caption.back() == ':' || caption.back() == ' ')) {
+            caption.pop_back();
+        }
+        captions.push_back(caption);
+    }
+    untickedNotice_ = UntickedChangesNotice(captions);
+    if (!untickedNotice_.empty()) {
+        ShowText(FromWidgetText(StatusWithNotice(statusBefore, StatusText(), untickedNotice_)));
+    }
+}
+
+void FeatureRequest::TellUncheckedChangesAfterRead() {
+    if (untickedNotice_.empty()) {
+        return;
+    }
+    OnNextReadEnd([this, notice = untickedNotice_] {
+        ShowText(FromWidgetText(StatusWithNotice(QString(), StatusText(), notice)));
+    });
 }
 
 void FeatureRequest::SetLeftOutOfWrites(std::vector<int> vars) {
@@ -241,6 +309,7 @@ void FeatureRequest::ClearFields(const QWidget* window) {
     if (rows_.ClearShowsCreate && status != nullptr && status->window() == window) {
         SelectOption(rows_.Status, rows_.Values.Create);
     }
+    NoteFieldsFilled();
 }
 
 void FeatureRequest::SelectOption(int var, int32_t value) {
@@ -325,6 +394,7 @@ void FeatureRequest::OnRow() {
     }
     VkSNMPRequest2Edits::OnRow();
     FillPortBoxes();
+    NoteFieldsFilled();
 }
 
 void FeatureRequest::AfterGet() {
@@ -344,6 +414,7 @@ void FeatureRequest::OnListViewSelect(ReportListView* sender, int row, bool sele
         KeepDisplayOnlyDisabled();
     }
     FillPortBoxes();
+    NoteFieldsFilled();
 }
 
 void FeatureRequest::PrepareSet() {
@@ -457,6 +528,22 @@ bool FeatureRequest::CheckEdits(const std::vector<int>& sent, bool values) {
         }
     }
     return true;
+}
+
+std::string FeatureRequest::CaptionOfEdit(const QLineEdit* edit) const {
+    for (const BoundField& field : fields_) {
+        if (field.Control.data() == edit) {
+            return field.Var >= 0 && field.Var < VarList.Count() ? CaptionOf(field.Var) : field.Caption;
+        }
+    }
+    for (const auto& binding : Bindings) {
+        for (const QPointer<QWidget>& control : binding->Controls) {
+            if (control.data() == edit) {
+                return CaptionOf(binding->VarIndex);
+            }
+        }
+    }
+    return {};
 }
 
 std::string FeatureRequest::CaptionOfVariable(int i) const {

@@ -21,6 +21,7 @@ class QAbstractButton;
 class QCheckBox;
 class QLineEdit;
 class RowEditor;
+class UserChanges;
 struct MibVarDef;
 
 // The request object of the feature dialogs: VkSNMPRequest2Edits with what every such dialog needs.
@@ -85,6 +86,8 @@ public:
     void UseStatusTarget(const StatusTarget& target);
     // Shows a text in the status target as it stands.
     void ShowText(std::string_view text) const;
+    // The text the status target shows now.
+    QString StatusText() const { return status_.Text(); }
 
     // The fields: their controls are bound to the variables by the caller; here they are kept for the
     // kit's operations on them.
@@ -103,6 +106,22 @@ public:
     // nor is a table's index, which names the row: a box beside an index field only shows that it is
     // always taken. The one rule of every dialog with governing boxes (TBasicForm's too).
     std::vector<int> UncheckedVars(int kept = -1) const;
+    // Of the variables whose governing box is shown, enabled and not ticked, those whose field the user
+    // changed (typed into, picked from) from what the kit last put there: what a write with the boxes
+    // leaves out although the user changed it (framework/untickedchanges.h). In variable order.
+    std::vector<int> ChangedUncheckedVars() const;
+    // The fields show now what the program put there (the kit's fills call it; a dialog that fills
+    // governed fields itself, such as a sub-dialog as it opens, too). Of the variables given: those only.
+    void NoteFieldsFilled();
+    void NoteFieldsFilled(const std::vector<int>& vars);
+    // Says, after a write's outcome, that it left out the changed fields (ChangedUncheckedVars, noted
+    // before it): in the status line after the outcome the write left there (statusBefore: the line
+    // before the write), and keeps the text for a dialog that closes after the write (UntickedNotice).
+    void TellUncheckedChanges(const std::vector<int>& changed, const QString& statusBefore);
+    // And after the read that follows the write, whose status line replaces the write's.
+    void TellUncheckedChangesAfterRead();
+    // What the last write said of changed fields it left out; empty when none.
+    const std::string& UntickedNotice() const { return untickedNotice_; }
     // The variables a rule of the dialog takes out of its writes for the time being (what the switch's
     // version or a mode chosen lets it write): every write leaves them out, and their fields show it, an
     // edit read-only and a combo box disabled, until the rule gives them back (a call without them).
@@ -223,6 +242,8 @@ private:
     // The caption of the field of variable var, else the variable's label.
     std::string CaptionOf(int var) const;
     std::string CaptionOfVariable(int i) const override;
+    // The caption that names an edit of this request in a message: its field's, or its variable's.
+    std::string CaptionOfEdit(const QLineEdit* edit) const;
     void RetakeSelectedIndex();
     void ShowReadFailure(const VkSNMPError& error);
     void EndRead(const VkSNMPError& error);
@@ -240,6 +261,8 @@ private:
 
     std::vector<PortBinding> portBindings_;
     std::vector<BoundField> fields_;
+    std::unique_ptr<UserChanges> userChanges_;
+    std::string untickedNotice_;
     std::vector<int> leftOutOfWrites_;
     EndOfRead endOfRead_;
     std::vector<std::function<void()>> nextReadEnd_;

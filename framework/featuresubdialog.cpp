@@ -5,6 +5,7 @@
 #include "framework/featurerequest.h"
 #include "framework/formplacement.h"
 #include "platform/guardedcall.h"
+#include "platform/promptservice.h"
 #include "platform/reportlistview.h"
 #include "platform/widgettext.h"
 
@@ -91,6 +92,8 @@ bool TFeatureSubDialog::Open(bool adding) {
     if (spec_.OnOpen) {
         spec_.OnOpen(adding);
     }
+    // What the fields show now is the program's: a change the user makes from here on is the user's.
+    request_.NoteFieldsFilled();
     CenterOnMainWindow(this);
     return exec() == QDialog::Accepted;
 }
@@ -102,13 +105,19 @@ WriteOutcome TFeatureSubDialog::Write() {
     if (!adding_ && (!request_.ListView || request_.ListView->SelectedRow() < 0) && !ShowsIndex()) {
         return lastOutcome_ = WriteOutcome::NoRow;
     }
+    std::string untickedNotice;
     if (spec_.Run) {
         lastOutcome_ = spec_.Run(adding_);
     } else {
         const WritePlan plan = spec_.Plan ? spec_.Plan(adding_) : OneSet(ReReadAfterWrite::OnSuccess);
         lastOutcome_ = request_.Write(plan);
+        untickedNotice = request_.UntickedNotice();
     }
     if (lastOutcome_ == WriteOutcome::Written) {
+        // A field changed but left out unticked: the dialog goes, so a box says it too.
+        if (!untickedNotice.empty()) {
+            ShowInformation(ToWidgetText(untickedNotice), this);
+        }
         accept();
     }
     return lastOutcome_;

@@ -83,7 +83,7 @@ public:
 
 WriteOutcome WriteWithProgress(FeatureRequest& request, const WriteStep& step, ReReadAfterWrite reRead,
                                const ProgressSpec& spec) {
-    if (request.Closed() || !request.MayAct(request.Owner())) {
+    if (request.Closed() || !request.MayAct(request.Owner()) || !AwaitTurnToWrite(request)) {
         return WriteOutcome::NotReady;
     }
     if (!request.CheckWrite({.Steps = {step}})) {

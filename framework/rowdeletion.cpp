@@ -12,6 +12,14 @@ void DeleteSelectedRow(VkSNMPRequest2Edits& request, int statusIndex, const char
     if (AskOkCancel(QStringLiteral("Are you sure to delete it?"), request.Owner()) != PromptResult::Ok) {
         return;
     }
+    try {
+        if (!request.AwaitTurnToWrite()) {
+            return;
+        }
+    } catch (const std::exception& e) {
+        request.ShowStatus(e.what());
+        return;
+    }
     {
         BlockingModeGuard blocking(request);
         SkipFlagsGuard skips(request.VarList);

@@ -4,6 +4,9 @@
 #include "framework/blockingmodeguard.h"
 #include "framework/ctrlbtnpanel.h"
 #include "framework/editspanel.h"
+#include "framework/msgpanel.h"
+#include "framework/untickedchanges.h"
+#include "framework/varvaluesguard.h"
 #include "framework/widgetflags.h"
 #include "framework/widgettag.h"
 #include "platform/appexception.h"
@@ -19,6 +22,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QStatusBar>
 #include <QStringList>
 
 TSNMPEditorPanel::TSNMPEditorPanel(QWidget* owner, VkSNMPRequest2Edits* request)
@@ -97,6 +101,14 @@ SetCheckedOutcome TSNMPEditorPanel::SetCheckedClick(QObject* sender) {
     if (!anyTicked) {
         return SetCheckedOutcome::NothingChecked; // the index rows alone are no write
     }
+    // A read still filling the list ends first; nothing of the write touches the list before.
+    if (!Request->AwaitTurnToWrite()) {
+        return SetCheckedOutcome::Refused;
+    }
+    // The rows left out keep their values as read across the write (which empties the values it does not
+    // send), so that a row the user changed but did not tick is still found changed by the next write.
+    const UntickedRows unticked = NoteUntickedRows();
+    const VarValuesGuard valuesAsRead(vars, unticked.LeftOut);
     // The ticked rows that give no value: their captions, and the first combo box among them that
     // shows a value its list does not name.
     QStringList emptyRows;
@@ -111,9 +123,10 @@ SetCheckedOutcome TSNMPEditorPanel::SetCheckedClick(QObject* sender) {
             const _sSetComponentsProperties& row = Editor->Rows[static_cast<size_t>(i)];
             if (!row.box->isChecked()) {
                 skips.Skip(i);
-            } else if (Tag(row.control) != TEditsPanel::kRowStatusTag && vars.Item(i).value == "active" &&
+            } else if (Tag(row.control) != TEditsPanel::kRowStatusTag && Editor->GetRowText(i) == "active" &&
                        !ShownFlag(row.box)) {
-                // A RowStatus that reads active is not written back unless its row asks for it.
+                // A RowStatus that shows active is not written back unless its row asks for it. What the
+                // row shows counts, not the list's value: a read may have put another row's there.
                 skips.Skip(i);
             }
             // A row whose object the switch does not have is left out and named by the write, empty or not.
@@ -163,6 +176,7 @@ SetCheckedOutcome TSNMPEditorPanel::SetCheckedClick(QObject* sender) {
             }
         }
     }
+    TellUntickedRows(unticked, outcome, sender);
     if (outcome == SetCheckedOutcome::Written && Tag(sender) == kCloseAfterWriteTag) {
         auto* button = qobject_cast<QWidget*>(sender);
         if (TSNMPPanel* panel = HostPanel(button); panel != nullptr && !panel->HostForm.isNull()) {
@@ -175,6 +189,40 @@ SetCheckedOutcome TSNMPEditorPanel::SetCheckedClick(QObject* sender) {
 QString TSNMPEditorPanel::RowCaption(int row) const {
     const QString label = ToWidgetText(Request->VarList.Item(row).label).trimmed();
     return label.endsWith(u':') ? label.chopped(1).trimmed() : label;
+}
+
+TSNMPEditorPanel::UntickedRows TSNMPEditorPanel::NoteUntickedRows() const {
+    std::vector<int> leftOut;
+    for (int i = 0; i < Editor->RowCount() && i < Request->VarList.Count(); ++i) {
+        if (!Editor->Rows[static_cast<std::size_t>(i)].box->isChecked()) {
+            leftOut.push_back(i);
+        }
+    }
+    return {.LeftOut = std::move(leftOut),
+            .Changed = Editor->ChangedUntickedRows(),
+            .StatusBefore = MsgPanel != nullptr ? MsgPanel->MsgBar->currentMessage() : QString()};
+}
+
+void TSNMPEditorPanel::TellUntickedRows(const UntickedRows& unticked, SetCheckedOutcome outcome,
+                                        QObject* sender) {
+    if (unticked.Changed.empty() ||
+        (outcome != SetCheckedOutcome::Written && outcome != SetCheckedOutcome::Refused)) {
+        return; // nothing was sent: the user mends what was refused and writes again
+    }
+    std::vector<std::string> captions;
+    for (int row : unticked.Changed) {
+        captions.push_back(FromWidgetText(RowCaption(row)));
+    }
+    const std::string notice = UntickedChangesNotice(captions);
+    if (MsgPanel != nullptr) {
+        QStatusBar* bar = MsgPanel->MsgBar;
+        bar->showMessage(StatusWithNotice(unticked.StatusBefore, bar->currentMessage(), notice));
+    }
+    // A dialog that closes after the write leaves no status line of its own to read it in.
+    if (outcome == SetCheckedOutcome::Written && Tag(sender) == kCloseAfterWriteTag) {
+        const auto* button = qobject_cast<const QWidget*>(sender);
+        ShowInformation(ToWidgetText(notice), button != nullptr ? button->window() : window());
+    }
 }
 
 void TSNMPEditorPanel::CheckAllClick(QObject*) {

@@ -4,6 +4,9 @@
 #include "snmp/vkeditconstraint.h"
 
 #include <string>
+#include <vector>
+
+#include <QString>
 
 class TEditsPanel;
 
@@ -54,4 +57,16 @@ private:
     bool TickedRowsKeepTheirRules();
     // The row's caption as a message names it: the variable's label without a closing colon.
     QString RowCaption(int row) const;
+
+    // Noted before a write: the rows it leaves out (their boxes not ticked), those among them the user
+    // changed, and the status line then.
+    struct UntickedRows {
+        std::vector<int> LeftOut;
+        std::vector<int> Changed;
+        QString StatusBefore;
+    };
+    UntickedRows NoteUntickedRows() const;
+    // After a write that was sent (or tried): says that those rows were not written, after the write's
+    // outcome in the status line and, where the write closes its dialog, in a box as well.
+    void TellUntickedRows(const UntickedRows& unticked, SetCheckedOutcome outcome, QObject* sender);
 };

@@ -2,6 +2,8 @@
 
 #include "platform/widgettext.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QWidget>
 
 bool PassValidation(const std::vector<ValidationRule>& rules, QWidget* parent) {
@@ -19,4 +21,25 @@ bool PassValidation(const std::vector<ValidationRule>& rules, QWidget* parent) {
         return false;
     }
     return true;
+}
+
+QWidget* FirstEmptyField(const std::vector<QWidget*>& controls) {
+    for (QWidget* control : controls) {
+        const auto* edit = qobject_cast<const QLineEdit*>(control);
+        const auto* combo = qobject_cast<const QComboBox*>(control);
+        const bool empty = (edit != nullptr && edit->text().isEmpty()) ||
+                           (combo != nullptr && combo->currentText().isEmpty());
+        if (empty && control->isEnabled()) {
+            return control;
+        }
+    }
+    return nullptr;
+}
+
+bool FocusFirstEmpty(const std::vector<QWidget*>& controls) {
+    QWidget* empty = FirstEmptyField(controls);
+    if (empty != nullptr) {
+        empty->setFocus(Qt::OtherFocusReason);
+    }
+    return empty != nullptr;
 }

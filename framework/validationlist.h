@@ -20,3 +20,9 @@ struct ValidationRule {
 
 // Runs the checks in order; the first that fails is reported and ends the run with false.
 bool PassValidation(const std::vector<ValidationRule>& rules, QWidget* parent);
+
+// The first enabled control of the list (an edit or a combo box) that shows nothing, or null: the field
+// that a refusal of empty fields in the dialog's own words points at (a rule's Focus).
+QWidget* FirstEmptyField(const std::vector<QWidget*>& controls);
+// Puts the focus on that field, after a refusal shown in the status line; whether there was one.
+bool FocusFirstEmpty(const std::vector<QWidget*>& controls);

@@ -99,6 +99,18 @@ WriteOutcome SendSteps(FeatureRequest& request, const WritePlan& plan) {
     return outcome;
 }
 
+// Whether a step leaves out the fields whose boxes are not ticked.
+bool LeavesOutUnchecked(const WritePlan& plan) {
+    return std::any_of(plan.Steps.begin(), plan.Steps.end(),
+                       [](const WriteStep& step) { return step.LeaveOutUnchecked; });
+}
+
+// Whether a write that ended so sent its SETs, or tried to.
+bool WasSent(WriteOutcome outcome) {
+    return outcome != WriteOutcome::Raised && outcome != WriteOutcome::RuleBroken &&
+           outcome != WriteOutcome::NotReady && outcome != WriteOutcome::NoRow;
+}
+
 } // namespace
 
 std::vector<int> LeftOutBy(const FeatureRequest& request, const WriteStep& step) {
@@ -189,17 +201,43 @@ bool ReReadsAfter(ReReadAfterWrite policy, WriteOutcome outcome) {
     return false;
 }
 
+bool AwaitTurnToWrite(FeatureRequest& request) {
+    try {
+        return request.AwaitTurnToWrite();
+    } catch (const std::exception& e) {
+        request.ShowText(e.what());
+        return false;
+    }
+}
+
 WriteOutcome RunWriteSequence(FeatureRequest& request, const WritePlan& plan) {
     request.SetWrittenSteps(0);
+    // The checks below already mark the list: a read still filling it ends first.
+    if (!AwaitTurnToWrite(request)) {
+        return WriteOutcome::NotReady;
+    }
+    if (request.Closed()) {
+        // The dialog closed while the write waited: it is not sent.
+        return WriteOutcome::Failed;
+    }
     if (!request.CheckWrite(plan)) {
         return WriteOutcome::RuleBroken;
     }
+    // The fields the user changed that the boxes leave out, told after the outcome.
+    const std::vector<int> unticked =
+        LeavesOutUnchecked(plan) ? request.ChangedUncheckedVars() : std::vector<int>{};
+    const std::vector<int> sent = VariablesSent(request, plan);
+    const QString statusBefore = request.StatusText();
     WriteOutcome outcome = WriteOutcome::Raised;
     try {
         outcome = SendSteps(request, plan);
     } catch (const std::exception& e) {
         request.ShowText(e.what());
     }
+    if (outcome == WriteOutcome::Written) {
+        request.NoteFieldsFilled(sent); // the switch holds what they show
+    }
+    request.TellUncheckedChanges(WasSent(outcome) ? unticked : std::vector<int>{}, statusBefore);
     if (!ReReadsAfter(plan.ReRead, outcome)) {
         return outcome;
     }
@@ -213,6 +251,8 @@ WriteOutcome RunWriteSequence(FeatureRequest& request, const WritePlan& plan) {
         return outcome;
     }
     request.StartRead(true);
+    // The read's status line replaces the write's: it says again what the write left out.
+    request.TellUncheckedChangesAfterRead();
     return outcome;
 }
 

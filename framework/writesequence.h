@@ -80,9 +80,14 @@ std::vector<int> LeftOutOfEveryStep(const WritePlan& plan);
 // anything, each writable variable that the step does not leave out.
 std::vector<int> VariablesSent(FeatureRequest& request, const WritePlan& plan);
 
-// Writes the steps in order on one request: the checks of the controls whose variables the steps send
-// first (FeatureRequest::CheckWrite; a field a step leaves out is not checked), then one SET per
-// step, each answered before the next is sent, stopping at the first SET that fails. A step whose
+// The request's turn to write (VkSNMPRequest2Controls::AwaitTurnToWrite): false when the write must not
+// go on (what stopped it is shown).
+bool AwaitTurnToWrite(FeatureRequest& request);
+
+// Writes the steps in order on one request: a walk that still fills the list ends first (a dialog
+// closed meanwhile: Failed, nothing sent); then the checks of the controls whose
+// variables the steps send (FeatureRequest::CheckWrite; a field a step leaves out is not checked), then one
+// SET per step, each answered before the next is sent, stopping at the first SET that fails. A step whose
 // every writable variable is left out is not sent. Every variable left out is put back however the
 // steps end, and only then does the re-read start, so that it reads what the switch now holds and is
 // never in flight beside a SET. Failures raised before sending are shown in the request's status target.

@@ -31,6 +31,7 @@
 #include "snmp/vksnmprequest2leds.h"
 
 #include <algorithm>
+#include <ostream>
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -538,13 +539,25 @@ void TMainForm::PublishParts() {
     MainWindow.UnitTableRequest = UnitTableRequest.get();
 }
 
-int RunMainWindow(const std::vector<std::string>& parameters) {
+int RunMainWindow(const std::vector<std::string>& parameters, std::ostream& errors) {
     TMainForm form(parameters);
     // The window shows first; it identifies the switch while it is on the screen.
     form.show();
     form.FormCreate();
-    if (form.Closed()) {
-        return 0;
+    const int status = form.Closed() ? 0 : QCoreApplication::exec();
+    if (form.TerminationRequested()) {
+        errors << kNoParameterInput << '\n';
+        return kStartRefusedStatus;
     }
-    return QCoreApplication::exec();
+    return status;
+}
+
+int RunProgram(const std::vector<std::string>& parameters, std::ostream& errors) {
+    try {
+        return RunMainWindow(parameters, errors);
+    } catch (const std::exception& e) {
+        ShowException(e, nullptr);
+        errors << e.what() << '\n';
+        return kStartRefusedStatus;
+    }
 }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -148,7 +149,18 @@ private:
     bool activationPending_ = false;
 };
 
-// The program for one switch, as the entry point runs it: the main window is built from the parameters,
-// shown, identifies the switch and runs the event loop until it closes. A window closed while it still
-// identifies the switch ends the program at once. Start-up failures reach the caller as exceptions.
-int RunMainWindow(const std::vector<std::string>& parameters);
+// The exit status of a start that was refused: no parameter, a setting refused, or a session that
+// could not be opened. Scripts that start the program tell it so.
+inline constexpr int kStartRefusedStatus = 1;
+
+// The program for one switch: the main window is built from the parameters, shown, identifies the switch
+// and runs the event loop until it closes. A window closed while it still identifies the switch ends the
+// program at once. Returns the exit status: kStartRefusedStatus after "No parameter input" (whose box
+// has then been answered), whose text also goes to `errors`. Start-up failures reach the caller as
+// exceptions.
+int RunMainWindow(const std::vector<std::string>& parameters, std::ostream& errors);
+
+// The program as the entry point runs it: RunMainWindow, with a start-up failure shown in a message box;
+// once the box is answered its text also goes to `errors` (standard error), and the program ends with
+// kStartRefusedStatus.
+int RunProgram(const std::vector<std::string>& parameters, std::ostream& errors);

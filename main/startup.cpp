@@ -17,8 +17,17 @@ namespace {
 constexpr int64_t kInt32Min = std::numeric_limits<int32_t>::min();
 constexpr int64_t kInt32Max = std::numeric_limits<int32_t>::max();
 
+// The agent ports: a UDP port number.
+constexpr const char* kPortChoice = "a whole number from 0 to 65535";
+
+// A whole number beyond a port number is named as such, not as a text that is no number.
 uint16_t PortNumber(std::string_view text) {
-    return static_cast<uint16_t>(WholeNumber(text, 0, 65535));
+    const int64_t port =
+        WholeNumber(text, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max());
+    if (port < 0 || port > 65535) {
+        throw AppException("'" + std::string(text) + "' is no agent port; the port is " + kPortChoice);
+    }
+    return static_cast<uint16_t>(port);
 }
 
 // The SNMP versions the program talks: 0 is SNMP v1, 1 SNMP v2c, 3 SNMP v3 (2 is not used). Any other
@@ -47,14 +56,15 @@ int32_t ShiftedNumber(std::string_view text) {
 struct NumericSwitch {
     std::string_view flag;
     const char* takes;
+    const char* values;
 };
 constexpr NumericSwitch kNumericSwitches[] = {
-    {"/v", "the SNMP version"},
-    {"/t", "the agent port, a whole number from 0 to 65535"},
-    {"/m", "the security model, a whole number"},
-    {"/l", "the security level, a whole number"},
-    {"/a", "the authentication protocol, a whole number"},
-    {"/p", "the privacy protocol, a whole number"},
+    {"/v", "the SNMP version ", kVersionChoice},
+    {"/t", "the agent port, ", kPortChoice},
+    {"/m", "the security model, ", "a whole number"},
+    {"/l", "the security level, ", "a whole number"},
+    {"/a", "the authentication protocol, ", "a whole number"},
+    {"/p", "the privacy protocol, ", "a whole number"},
 };
 
 // The refusal of a command-line parameter whose value its switch, one that takes a number, does not
@@ -65,12 +75,8 @@ std::optional<std::string> SwitchRefusal(std::string_view parameter, std::string
     if (numeric == std::ranges::end(kNumericSwitches)) {
         return std::nullopt;
     }
-    std::string takes = numeric->takes;
-    if (flag == "/v") {
-        takes += std::string(" ") + kVersionChoice;
-    }
     return "The command-line parameter " + std::string(parameter) + " is refused: " + std::string(flag) +
-           " takes " + takes + ", not '" + std::string(value) + "'.";
+           " takes " + numeric->takes + numeric->values + ", not '" + std::string(value) + "'.";
 }
 
 bool VersionThreeInForce(const VkSNMPDefaults& defaults, const StartupTexts& texts) {

@@ -40,7 +40,8 @@ int64_t WholeNumber(std::string_view text, int64_t min, int64_t max);
 // The file must exist; a key that is missing reads as empty, which fails the conversion of a numeric
 // key: the application exception then names the key, the section and the file, for example
 // "Key SecurityModel in section [Program Information] of the configuration file /x/10.1.1.1.cfg is
-// missing or empty: '' is not a valid integer value."
+// missing or empty: '' is not a valid integer value.", and a whole number out of the key's range says
+// what the key takes ("'70000' is no agent port; the port is a whole number from 0 to 65535").
 void ReadDeviceConfiguration(const std::string& fileName, VkSNMPDefaults& defaults, StartupTexts& texts);
 
 // Handles the command-line parameters from the first to the last. Each parameter is a two-character

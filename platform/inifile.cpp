@@ -1,11 +1,9 @@
 #include "platform/inifile.h"
 
 #include "platform/asciitext.h"
-#include "platform/paths.h"
+#include "platform/textfile.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -26,13 +24,8 @@ std::string_view Trim(std::string_view s) {
 } // namespace
 
 IniFile IniFile::Load(const std::string& path) {
-    std::ifstream in(NativePath(path), std::ios::binary);
-    if (!in) {
-        return {};
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str());
+    const std::optional<std::string> text = ReadTextFile(path);
+    return text ? Parse(*text) : IniFile();
 }
 
 IniFile IniFile::Parse(std::string_view text) {

@@ -14,7 +14,8 @@ class IniFile {
 public:
     IniFile() = default;
 
-    // Parses a file; a file that cannot be read gives an empty IniFile.
+    // Parses a file (without a leading UTF-8 byte order mark); a file that cannot be read gives an empty
+    // IniFile.
     static IniFile Load(const std::string& path);
     // Parses text, for tests and fuzzing.
     static IniFile Parse(std::string_view text);

@@ -2,6 +2,7 @@
 
 #include "platform/defaultbuttons.h"
 #include "platform/guardedcall.h"
+#include "platform/pressguard.h"
 
 SafeApplication::SafeApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(ApplicationTitle());
@@ -10,6 +11,11 @@ SafeApplication::SafeApplication(int& argc, char** argv) : QApplication(argc, ar
 }
 
 bool SafeApplication::notify(QObject* receiver, QEvent* event) {
+    // A press the button must not take now (its write is under way) is not delivered at all.
+    if (PressGuard::Swallows(receiver, event)) {
+        return true;
+    }
+    const PressGuard::Delivery delivery(receiver, event);
     bool handled = false;
     RunGuarded([&] { handled = QApplication::notify(receiver, event); });
     return handled;

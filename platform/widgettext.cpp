@@ -136,7 +136,8 @@ QString UnsendableCharacter(const QString& text, const QObject* widget) {
 QString VisibleText(const QString& text) {
     const auto needsEscape = [](QChar c) {
         const char16_t code = c.unicode();
-        return c.category() == QChar::Other_Control ||
+        // The no-break space and the soft hyphen show as a space and as nothing: not as what they are.
+        return c.category() == QChar::Other_Control || code == 0xA0 || code == 0xAD ||
                (code >= kEscapeBase + 0x80 && code <= kEscapeBase + 0xFF);
     };
     if (std::none_of(text.begin(), text.end(), needsEscape)) {
@@ -149,7 +150,8 @@ QString VisibleText(const QString& text) {
             visible.append(c);
             continue;
         }
-        // Control characters are U+0000 to U+001F and U+007F to U+009F: one byte each.
+        // Control characters are U+0000 to U+001F and U+007F to U+009F: one byte each, as are U+00A0
+        // and U+00AD.
         static constexpr char kHex[] = "0123456789ABCDEF";
         const char16_t code = c.unicode();
         const unsigned byte = code >= kEscapeBase ? code - kEscapeBase : code;

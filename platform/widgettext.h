@@ -31,7 +31,8 @@ QString UnsendableCharacter(const QString& text, const QObject* widget = nullptr
 
 // What a read-only place (a label, a static text, a list cell, a status line) shows of a text: every
 // character as it is, except control characters, which show visibly as "\x1B" (a NUL as "\x00", so it
-// cuts nothing), and the characters that stand for single bytes of a value that is no Shift_JIS text,
+// cuts nothing), the no-break space and the soft hyphen ("\xA0", "\xAD": they would look like a space
+// and like nothing), and the characters that stand for single bytes of a value that is no Shift_JIS text,
 // which show as their byte. The text is never taken for rich text by the places that use it.
 QString VisibleText(const QString& text);
 

@@ -1,9 +1,9 @@
 #include "snmp/messagetables.h"
 
 #include "platform/appexception.h"
-#include "platform/paths.h"
+#include "platform/textfile.h"
 
-#include <cstdio>
+#include <optional>
 
 VkMessageTable::VkMessageTable(std::vector<std::string> builtIn)
     : builtIn_(std::move(builtIn)), lines_(builtIn_) {}
@@ -241,18 +241,9 @@ void LoadMessageText(VkMessageTable& table, std::string_view text) {
 }
 
 void LoadMessageFile(VkMessageTable& table, const std::string& path) {
-    std::FILE* file = std::fopen(NativePath(path).c_str(), "rb");
-    if (file == nullptr) {
-        return;
+    if (const std::optional<std::string> text = ReadTextFile(path)) {
+        LoadMessageText(table, *text);
     }
-    std::string text;
-    char buffer[4096];
-    std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-        text.append(buffer, n);
-    }
-    std::fclose(file);
-    LoadMessageText(table, text);
 }
 
 void MapSnmpError(int status, int& code, std::string& text) {

@@ -1,6 +1,7 @@
 #include "snmp/vksnmprequest2controls.h"
 
 #include "platform/appexception.h"
+#include "platform/pressguard.h"
 #include "platform/promptservice.h"
 #include "platform/widgettext.h"
 #include "snmp/messagetables.h"
@@ -113,6 +114,48 @@ bool VkSNMPRequest2Controls::WriteUnderWay() const {
            std::any_of(queue_.begin(), queue_.end(), [](const std::shared_ptr<Operation>& operation) {
                return operation->What == Operation::Kind::Set;
            });
+}
+
+bool VkSNMPRequest2Controls::ReadUnderWay() const {
+    return (Busy != 0 && !setRunning_) ||
+           std::any_of(queue_.begin(), queue_.end(), [](const std::shared_ptr<Operation>& operation) {
+               return operation->What == Operation::Kind::Get;
+           });
+}
+
+bool VkSNMPRequest2Controls::AwaitTurnToWrite() {
+    if (IsClosing()) {
+        throw AppException(kClosingMessage);
+    }
+    if (Busy == 0 && queue_.empty()) {
+        return true;
+    }
+    if (!ReadUnderWay() || !IsWalkKind(VarList.Kind) || !CanWaitInPlace()) {
+        // A single read is matched to what it asked, and a write under way keeps its own values: the
+        // write's Set takes its values at once and waits its turn. So does it where a blocking operation
+        // further up holds the window messages, as nothing runs meanwhile.
+        return true;
+    }
+    const std::shared_ptr<bool> alive = alive_;
+    ++waitDepth_;
+    {
+        CloseBlocker closeBlocker(owner_);
+        while (*alive && !IsClosing() && (Busy != 0 || !queue_.empty())) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            if (*alive) {
+                ProcessSessionEventsWhenPumpIsOff();
+            }
+        }
+    }
+    if (!*alive) {
+        return false;
+    }
+    --waitDepth_;
+    return !IsClosing();
+}
+
+void VkSNMPRequest2Controls::HoldPressingButton() {
+    PressGuard::HoldPressedButton([this, alive = alive_] { return *alive && WriteUnderWay(); });
 }
 
 void VkSNMPRequest2Controls::Abandon() {
@@ -267,6 +310,7 @@ bool VkSNMPRequest2Controls::Set(bool reRead, bool readControls, std::string_vie
         throw AppException(kClosingMessage);
     }
     ForgetLastSet();
+    HoldPressingButton();
     if (Busy != 0 || !queue_.empty()) {
         return StartOrQueue(CaptureSet(reRead, readControls, positions, source));
     }
@@ -456,6 +500,8 @@ void VkSNMPRequest2Controls::DrainQueue() {
     if (*alive) {
         draining_ = false;
     }
+    // A button held for a write of this object takes presses again once the write has been told.
+    PressGuard::Review();
 }
 
 bool VkSNMPRequest2Controls::Run(Operation& operation) {

@@ -115,6 +115,15 @@ public:
     // its turn: a window that closes meanwhile lets it end and be told first.
     bool WriteUnderWay() const;
 
+    // What a write calls before it prepares the list (its skip marks, the values it puts in): a walk under
+    // way builds each next step from the list's marks and puts each row's values into it, so that a write
+    // preparing it meanwhile would send it half and make the walk ask for less. Such a walk is waited for
+    // in place: window messages run, the window is kept open, a Stop ends the walk. True when the write
+    // may go on (its Set waits its turn behind anything else, with the values it takes at once), false
+    // when the object closed meanwhile. Where a blocking operation further up holds the window messages,
+    // nothing runs meanwhile and the write goes on at once.
+    bool AwaitTurnToWrite();
+
     // Ends what the object is doing at once and without a word: the engine's sends still outstanding
     // are cancelled (Active cleared), queued operations dropped, Busy 0. No end-of-operation handler
     // runs. A window that closes calls it instead of waiting for a switch that may never answer.
@@ -199,6 +208,11 @@ private:
     void ShowFailure(std::string_view message);
     void DrainQueue();
     bool CanWaitInPlace() const;
+    // A read runs or waits its turn.
+    bool ReadUnderWay() const;
+    // Holds the button whose press asked for this write until the write has told its outcome, so that a
+    // second press writes nothing.
+    void HoldPressingButton();
     // A Set with its arguments, before its values are taken.
     std::shared_ptr<Operation> NewSetOperation(bool reRead, std::string_view positions,
                                                const std::vector<std::string>* source) const;

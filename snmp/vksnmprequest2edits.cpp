@@ -68,39 +68,50 @@ QString UnsendableTextMessage(std::string_view caption, const QString& character
     return ToWidgetText(named) + what + QStringLiteral("; please enter another text!");
 }
 
-// The first control character of a text (below U+0020, and U+007F), or 0 when it holds none. An edit
-// shows such a character as a blank or not at all (a line break or a tab pasted with a name), so a text
-// written as characters never takes one unseen.
-char16_t ControlCharacterOf(const QString& text) {
+// The first character of a text that the edit does not show as what it is, or 0 when it holds none: a
+// control character (below U+0020, U+007F to U+009F), which shows as a blank or not at all (a line break
+// or a tab pasted with a name), the soft hyphen, which shows nothing, and the no-break space, which shows
+// as the space it is not. A text written as characters never takes one unseen.
+char16_t UnseenCharacterOf(const QString& text) {
     for (const QChar c : text) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F) {
-            return c.unicode();
+        const char16_t code = c.unicode();
+        if (code < 0x20 || (code >= 0x7F && code <= 0xA0) || code == 0xAD) {
+            return code;
         }
     }
     return 0;
 }
 
-// "VLAN Name: The text holds the control character U+000A (line break), which the field shows as a
-// blank; please remove it!"
-std::string ControlCharacterMessage(std::string_view caption, char16_t code) {
+// "VLAN Name: The text holds the control character U+000A (line break), which the field does not show;
+// please remove it!"; the no-break space is to be typed as a plain space.
+std::string UnseenCharacterMessage(std::string_view caption, char16_t code) {
+    struct Named {
+        char16_t Code;
+        const char* Name;
+    };
+    static constexpr Named kNames[] = {{u'\t', "tab"},
+                                       {u'\n', "line break"},
+                                       {u'\r', "carriage return"},
+                                       {0x85, "next line"},
+                                       {0x9B, "control sequence introducer"},
+                                       {0xA0, "no-break space"},
+                                       {0xAD, "soft hyphen"}};
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string what = "U+00";
     what += kHex[(code >> 4) & 0xF];
     what += kHex[code & 0xF];
-    switch (code) {
-    case u'\t':
-        what += " (tab)";
-        break;
-    case u'\n':
-        what += " (line break)";
-        break;
-    case u'\r':
-        what += " (carriage return)";
-        break;
-    default:
-        break;
+    for (const Named& named : kNames) {
+        if (named.Code == code) {
+            what += std::string(" (") + named.Name + ")";
+        }
     }
-    return FieldMessage(caption, " The text holds the control character " + what +
+    if (code == 0xA0) {
+        return FieldMessage(caption,
+                            " The text holds the character " + what +
+                                ", which looks like a space but is not one; please type a plain space!");
+    }
+    const std::string kind = code == 0xAD ? "character " : "control character ";
+    return FieldMessage(caption, " The text holds the " + kind + what +
                                      ", which the field does not show; please remove it!");
 }
 
@@ -175,8 +186,8 @@ std::optional<QString> VkSNMPRequest2Edits::WrittenValueBreach(const QLineEdit* 
     if (const QString character = UnsendableCharacter(text, edit); !character.isEmpty()) {
         return UnsendableTextMessage(CaptionOfVariable(i), character, true);
     }
-    if (const char16_t control = ControlCharacterOf(text); control != 0 && SendsCharacters(edit, i)) {
-        return ToWidgetText(ControlCharacterMessage(CaptionOfVariable(i), control));
+    if (const char16_t unseen = UnseenCharacterOf(text); unseen != 0 && SendsCharacters(edit, i)) {
+        return ToWidgetText(UnseenCharacterMessage(CaptionOfVariable(i), unseen));
     }
     if (typed && i >= 0 && i < VarList.Count()) {
         const std::string value = FromWidgetText(text, edit);
@@ -235,8 +246,8 @@ std::string VkSNMPRequest2Edits::SendableText(const QLineEdit* edit, int i, bool
     if (const QString character = UnsendableCharacter(edit->text(), edit); !character.isEmpty()) {
         throw AppException(FromWidgetText(UnsendableTextMessage(CaptionOfVariable(i), character, false)));
     }
-    if (const char16_t control = ControlCharacterOf(edit->text()); control != 0 && characters) {
-        throw AppException(ControlCharacterMessage(CaptionOfVariable(i), control));
+    if (const char16_t unseen = UnseenCharacterOf(edit->text()); unseen != 0 && characters) {
+        throw AppException(UnseenCharacterMessage(CaptionOfVariable(i), unseen));
     }
     return FromWidgetText(edit->text(), edit);
 }

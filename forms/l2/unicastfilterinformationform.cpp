@@ -24,11 +24,14 @@ TUnicastFilterInformationForm::TUnicastFilterInformationForm(QWidget* owner)
 }
 
 void TUnicastFilterInformationForm::SetBtnClick() {
+    // The first empty part of the key has the focus.
+    QWidget* missing =
+        FirstEmptyField({Request->Control(StaticFilter::VlanId), Request->Control(StaticFilter::Mac)});
     if (!PassValidation({{[this] {
                               return Request->ControlText(StaticFilter::VlanId).isEmpty() ||
                                      Request->ControlText(StaticFilter::Mac).isEmpty();
                           },
-                          "Please input VLAN ID and MAC Address!"},
+                          "Please input VLAN ID and MAC Address!", missing},
                          {[this] { return !StatusShows(*Request, kStaticStatusValues.Create); },
                           "Status Should be permanent"}},
                         this)) {

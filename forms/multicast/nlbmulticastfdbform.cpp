@@ -46,7 +46,9 @@ bool TNLBMulticastFDBForm::KeyMissing() const {
 }
 
 void TNLBMulticastFDBForm::AddBtnClick() {
-    if (!PassValidation({{[this] { return KeyMissing(); }, "Please input VLAN ID and MAC Address."},
+    // The first empty part of the key has the focus.
+    QWidget* missing = FirstEmptyField({Request->Control(Nlb::VlanIndex), Request->Control(Nlb::MacAddress)});
+    if (!PassValidation({{[this] { return KeyMissing(); }, "Please input VLAN ID and MAC Address.", missing},
                          {[this] { return !Request->DataComplete(); }, "Get data not complete."}},
                         this)) {
         return;

@@ -1,6 +1,7 @@
 #include "forms/ports/aggregatorporttableform.h"
 
 #include "framework/featurechecks.h"
+#include "framework/validationlist.h"
 #include "mib/oid_lldplag.h"
 
 #include <QTabWidget>
@@ -81,7 +82,11 @@ void TAggregatorPortTableForm::btnEditClick() {
     if (!PortRequest->MayAct(this)) {
         return;
     }
-    if (!CheckMacHexText(PortRequest->ControlText(Lag::PartnerAdministrationSystemId).toStdString(), this)) {
+    // The check shows its own message; the focus goes to the partner's system ID it refused.
+    const std::string partner = PortRequest->ControlText(Lag::PartnerAdministrationSystemId).toStdString();
+    if (!PassValidation({{[&] { return !CheckMacHexText(partner, this); }, "",
+                          PortRequest->Control(Lag::PartnerAdministrationSystemId)}},
+                        this)) {
         return;
     }
     // The table is read again once the switch has answered the SET.

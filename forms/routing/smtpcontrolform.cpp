@@ -1,6 +1,7 @@
 #include "forms/routing/smtpcontrolform.h"
 
 #include "framework/progressformwrite.h"
+#include "framework/validationlist.h"
 #include "mib/oid_layer3.h"
 #include "mib/optionvalues.h"
 #include "platform/promptservice.h"
@@ -43,6 +44,7 @@ void TSMTPControlForm::SetClick() {
     if (SmtpRequest->ControlText(Smtp::ServerAddress).isEmpty() ||
         SmtpRequest->ControlText(Smtp::ServerPort).isEmpty()) {
         StatusLine.ShowText("Please Input Value!");
+        FocusFirstEmpty({SmtpRequest->Control(Smtp::ServerAddress), SmtpRequest->Control(Smtp::ServerPort)});
         return;
     }
     if (SmtpRequest->ShownOption(Smtp::SendTestMessage) == SendNoAction::Send) {

@@ -1,6 +1,7 @@
 #include "forms/security/wardanesslforms.h"
 
 #include "forms/security/securitylogic.h"
+#include "framework/validationlist.h"
 #include "mib/oid_security.h"
 #include "platform/promptservice.h"
 #include "platform/widgettext.h"
@@ -197,7 +198,11 @@ void TSSLManagementForm::btnSetClick() {
     }
     if (empty) {
         ShowWarning(QStringLiteral("Some items are empty."), this);
-        Find<QPushButton>("btnSet")->setFocus(Qt::OtherFocusReason);
+        // The first empty field has the focus: the item to fill in.
+        FocusFirstEmpty({SslRequest->Control(Ssl::StatusAdministration),
+                         SslRequest->Control(Ssl::CacheTimeout), Find<QComboBox>(kCipherLists[0]),
+                         Find<QComboBox>(kCipherLists[1]), Find<QComboBox>(kCipherLists[2]),
+                         Find<QComboBox>(kCipherLists[3])});
         return;
     }
     SslRequest->ControlAs<QLineEdit>(Ssl::CipherSuites)->setText(ToWidgetText(EncodeCipherSuites(enabled)));

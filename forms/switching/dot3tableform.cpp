@@ -147,7 +147,9 @@ void TDot3TableForm::SelectionChanged() {
 }
 
 void TDot3TableForm::ShowCounters(const VkSNMPError& error) {
-    if (CounterRequest->Closed()) {
+    // Without a port the read sent nothing, and the status line says that no port is selected: the one
+    // message of that tick. The interval stays, for the port the user selects next.
+    if (CounterRequest->Closed() || error.Code == FeatureRequest::kUnsentRead) {
         return;
     }
     std::vector<QString> values;

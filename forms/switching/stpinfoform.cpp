@@ -4,6 +4,7 @@
 #include "framework/formcontrols.h"
 #include "framework/progressform2.h"
 #include "framework/scopeexit.h"
+#include "framework/validationlist.h"
 #include "mib/oid_bridging.h"
 #include "mib/oid_permodel.h"
 #include "platform/widgettext.h"
@@ -112,6 +113,9 @@ void TSTP_Info::BT_SetClick() {
                                                 .WithHelloTime = !mstp});
     if (!refusal.empty()) {
         EditorRequest->ShowText(refusal);
+        // An empty field has the focus, in the order the check takes them.
+        FocusFirstEmpty({EditorRequest->Control(Bridge::MaxHops), EditorRequest->Control(Bridge::MaxAge),
+                         EditorRequest->Control(Bridge::ForwardDelay), helloTime_});
         return;
     }
     const WriteOutcome outcome =

@@ -12,13 +12,40 @@ void Click(QWidget* widget) {
     QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
 }
 
+namespace {
+
+// Posts a press and a release at the widget's middle, stamped `at` and one millisecond later.
+void PostClick(QWidget* widget, int at) {
+    const QPointF where = QRectF(widget->rect()).center();
+    const QPointF global = widget->mapToGlobal(where);
+    auto* press = new QMouseEvent(QEvent::MouseButtonPress, where, global, Qt::LeftButton, Qt::LeftButton,
+                                  Qt::NoModifier);
+    auto* release = new QMouseEvent(QEvent::MouseButtonRelease, where, global, Qt::LeftButton, Qt::NoButton,
+                                    Qt::NoModifier);
+    press->setTimestamp(static_cast<quint64>(at));
+    release->setTimestamp(static_cast<quint64>(at) + 1);
+    QCoreApplication::postEvent(widget, press);
+    QCoreApplication::postEvent(widget, release);
+}
+
+// Stamps a click's events as the test driver's clicks are stamped: after the last one, and moves the
+// clock on by the double-click interval so that the next click is no second click of a double click.
+int NextClickStamp(int span) {
+    const int at = QTest::lastMouseTimestamp + 1;
+    QTest::lastMouseTimestamp += span + 2 + QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    return at;
+}
+
+} // namespace
+
 void QueueClick(QWidget* widget) {
-    const QPointF at = QRectF(widget->rect()).center();
-    const QPointF global = widget->mapToGlobal(at);
-    QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton,
-                                                        Qt::LeftButton, Qt::NoModifier));
-    QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonRelease, at, global,
-                                                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    PostClick(widget, NextClickStamp(0));
+}
+
+void QueueDoubleClick(QWidget* widget, int gapMs) {
+    const int at = NextClickStamp(gapMs);
+    PostClick(widget, at);
+    PostClick(widget, at + gapMs);
 }
 
 void DoubleClick(QWidget* widget, int gapMs) {

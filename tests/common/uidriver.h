@@ -15,6 +15,8 @@ void Paste(QLineEdit* edit, const QString& text);
 // A click on a widget that the window system has delivered and the program has not handled yet: it
 // runs at the next processing of window messages.
 void QueueClick(QWidget* widget);
+// A user's double click that the program has not handled yet: two queued clicks stamped gapMs apart.
+void QueueDoubleClick(QWidget* widget, int gapMs = 60);
 // A user's double click: two clicks whose events are stamped gapMs apart, as the window system stamps a
 // quick second click (the test driver's own clicks are otherwise stamped far apart).
 void DoubleClick(QWidget* widget, int gapMs = 60);

@@ -93,6 +93,7 @@ TEST_F(StaticFilterDialogs, UnicastChecksComeFirst) {
             FilterControls c = Unicast(form);
             ASSERT_TRUE(WaitIdle(form.Request));
             Click(ButtonOf(form, "SetBtn"));
+            EXPECT_EQ(form.focusWidget(), c.vid) << "the refusal points at the first empty part of the key";
             Type(c.vid, "1");
             Type(c.mac, "00000000000B");
             SelectStatus(c.status, "deleteOnReset");

@@ -90,6 +90,36 @@ TEST_F(VlanStaticDialog, AddCreatesTheRowThenWritesItsForbiddenPorts) {
     Remove(100);
 }
 
+// A user's double click on Add, handled at once or queued behind the first, creates the VLAN once and
+// tells nothing else: the second click is no second press.
+TEST_F(VlanStaticDialog, ADoubleClickOnAddCreatesTheVlanOnceAndRefusesNothing) {
+    const struct {
+        const char* name;
+        void (*press)(QWidget*, int);
+    } ways[] = {{"handled one after the other", &DoubleClick}, {"queued", &QueueDoubleClick}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        MarkSets();
+        WithForm<TVlanStaticForm>(kStaticHandler, [&](TVlanStaticForm& form) {
+            StaticControls c(form);
+            ASSERT_TRUE(WaitComplete(form));
+            Type(c.vid, "400");
+            Type(c.name, "dbl");
+            way.press(c.add, 60);
+            ASSERT_TRUE(
+                WaitUntil([&] { return !NewSets().empty() && form.StaticTableRequest->DataComplete(); }));
+            QTest::qWait(100);
+            EXPECT_EQ(SetsOf(NewSets()),
+                      (Sets{{Column(1, 400) + "=" + OctetsToHex("dbl"), Column(2, 400) + "=" + kEightZeros,
+                             Column(4, 400) + "=" + kEightZeros, Column(5, 400) + "=4"},
+                            {Column(3, 400) + "=" + kEightZeros}}));
+            EXPECT_TRUE(TakePromptTexts().empty());
+            EXPECT_TRUE(ClickRowOf(c.list, "400"));
+        });
+        Remove(400);
+    }
+}
+
 TEST_F(VlanStaticDialog, TheReadAfterAWriteStartsOnceTheSwitchHasAnswered) {
     WithForm<TVlanStaticForm>(kStaticHandler, [&](TVlanStaticForm& form) {
         StaticControls c(form);
@@ -173,29 +203,37 @@ TEST_F(VlanStaticDialog, SetWritesTheSelectedRowAndNeverItsRowStatus) {
     RawSet({{Column(1, 20), VkSyntax::octetstr, OctetsToHex("vlan20")}});
 }
 
-// A name pasted with a line break (or a tab), which the edit shows as a blank, is refused naming the
-// field and the character before anything is sent; the name typed next is written as it stands.
+// A name pasted with a character the edit does not show as what it is (a line break or a tab shown as a
+// blank, a C1 control, a soft hyphen shown as nothing, a no-break space shown as a space) is refused
+// naming the field and the character before anything is sent; the name typed next is written as it
+// stands.
 TEST_F(VlanStaticDialog, ANamePastedWithALineBreakIsRefused) {
     WithForm<TVlanStaticForm>(kStaticHandler, [&](TVlanStaticForm& form) {
         StaticControls c(form);
         ASSERT_TRUE(WaitComplete(form));
+        const std::string unseen = ", which the field does not show; please remove it!";
         const struct {
-            const char* pasted;
-            const char* shown;
-        } cases[] = {{"pasted\n", "U+000A (line break)"},
-                     {"past\ted", "U+0009 (tab)"},
-                     {"pasted\r\n", "U+000D (carriage return)"}};
+            QString pasted;
+            std::string said;
+        } cases[] = {
+            {"pasted\n", "control character U+000A (line break)" + unseen},
+            {"past\ted", "control character U+0009 (tab)" + unseen},
+            {"pasted\r\n", "control character U+000D (carriage return)" + unseen},
+            {QStringLiteral(u"v\u0085n"), "control character U+0085 (next line)" + unseen},
+            {QStringLiteral(u"\u009B2J"), "control character U+009B (control sequence introducer)" + unseen},
+            {QStringLiteral(u"sw\u00ADitch"), "character U+00AD (soft hyphen)" + unseen},
+            {QStringLiteral(u"sw\u00A0itch"), "character U+00A0 (no-break space), which looks like a space "
+                                              "but is not one; please type a plain "
+                                              "space!"},
+        };
         for (const auto& each : cases) {
-            SCOPED_TRACE(each.shown);
+            SCOPED_TRACE(each.said);
             ASSERT_TRUE(ClickRowOf(c.list, "10"));
             Paste(c.name, each.pasted);
-            ASSERT_EQ(c.name->text(), QString(each.pasted)) << "the edit holds what was pasted";
+            ASSERT_EQ(c.name->text(), each.pasted) << "the edit holds what was pasted";
             Click(c.set);
-            EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{std::string("VLAN Name: The text holds the "
-                                                                              "control character ") +
-                                                                  each.shown +
-                                                                  ", which the field does not show; please "
-                                                                  "remove it!"});
+            EXPECT_EQ(TakePromptTexts(),
+                      std::vector<std::string>{"VLAN Name: The text holds the " + each.said});
             EXPECT_TRUE(NewSets().empty());
         }
         Type(c.name, "pasted");

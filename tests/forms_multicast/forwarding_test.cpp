@@ -168,6 +168,7 @@ TEST_F(NlbDialog, AddNeedsTheVlanAndTheMacAddress) {
         Type(c.vid, "20");
         Click(c.add);
         EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{"Please input VLAN ID and MAC Address."});
+        EXPECT_EQ(form.focusWidget(), c.mac) << "the refusal points at the empty part of the key";
         EXPECT_TRUE(NewSets().empty());
     });
 }

@@ -45,6 +45,7 @@ TEST_F(AggregationDialog, EditChecksThePartnerIdThenWritesTheRowAndReadsItAgain)
         Type(partner, "0011223344");
         Click(edit);
         EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{"Invalid MAC address"});
+        EXPECT_EQ(form.focusWidget(), partner) << "the refusal points at the field it refused";
         EXPECT_TRUE(NewSets().empty());
 
         Type(partner, "00112233445A");

@@ -130,7 +130,9 @@ TEST_F(IpCtrlDialog, AddChecksTheAddressMaskNameAndVlan) {
             f.addressBox->setChecked(true);
             f.maskBox->setChecked(true);
             Click(form.EditForm->SetButton);
-            EXPECT_TRUE(TakePromptTexts().empty());
+            // The VLAN name typed last is left out with its box: the write says so as the dialog goes.
+            EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{
+                                             "Not written: VLAN Name was changed but its box is not ticked"});
             EXPECT_FALSE(editor->isVisible());
         });
         EXPECT_EQ(
@@ -170,6 +172,46 @@ TEST_F(IpCtrlDialog, EditWritesTheTickedFieldsOfTheSelectedInterface) {
     });
     RawSet({{IpColumn(28, 3, "ip10"), VkSyntax::ipaddress, "10.10.0.1"},
             {IpColumn(28, 4, "ip10"), VkSyntax::ipaddress, "255.255.255.0"}});
+}
+
+// Edit with a new IP address typed but its box left unticked: the address is not written, and the write
+// says so, in a box as the dialog closes and after the outcome in the status line, where it stays once
+// the list has been read again. Ticked, the next Edit writes it, and nothing is left to say.
+TEST_F(IpCtrlDialog, EditNamesAChangedFieldItLeavesUnticked) {
+    const std::string notice = "Not written: IP Address was changed but its box is not ticked";
+    WithForm<TIpCtrlForm>(kIpControlHandler, [&](TIpCtrlForm& form) {
+        auto* list = form.Find<ReportListView>("ListView1");
+        ASSERT_TRUE(WaitIdle(form.IpRequest));
+        ASSERT_TRUE(ClickRowOf(list, "ip10"));
+        InEditForm(form, "btnEdit", [&](QDialog* editor) {
+            IpControlFields f(editor);
+            Type(f.address, "10.10.0.9");
+            Click(form.EditForm->SetButton);
+            EXPECT_FALSE(editor->isVisible());
+        });
+        EXPECT_EQ(SetsOf(NewSets()), (Sets{{IpColumn(28, 16, "ip10") + "=1"}}));
+        EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{notice});
+        const QString status = form.StatusPanel0->text();
+        EXPECT_TRUE(status.startsWith("Get: Ok!") && status.endsWith(QString::fromStdString(" " + notice)))
+            << status.toStdString();
+
+        MarkSets();
+        ASSERT_TRUE(ClickRowOf(list, "ip10"));
+        InEditForm(form, "btnEdit", [&](QDialog* editor) {
+            IpControlFields f(editor);
+            EXPECT_EQ(f.address->text(), "10.10.0.1") << "what the switch holds";
+            Type(f.address, "10.10.0.9");
+            f.addressBox->setChecked(true);
+            Click(form.EditForm->SetButton);
+            EXPECT_FALSE(editor->isVisible());
+        });
+        EXPECT_EQ(SetsOf(NewSets()),
+                  (Sets{{IpColumn(28, 3, "ip10") + "=10.10.0.9", IpColumn(28, 16, "ip10") + "=1"}}));
+        EXPECT_TRUE(TakePromptTexts().empty());
+        EXPECT_FALSE(form.StatusPanel0->text().contains("Not written"))
+            << form.StatusPanel0->text().toStdString();
+    });
+    RawSet({{IpColumn(28, 3, "ip10"), VkSyntax::ipaddress, "10.10.0.1"}});
 }
 
 TEST_F(IpCtrlDialog, DeleteWritesStateDestroyAloneAndNeverForTheSystemInterface) {

@@ -72,6 +72,7 @@ TEST_F(ServiceDialogs, SmtpSetAndTheTestMailThatWasNotConfirmed) {
         Type(port, "");
         Click(form.Find<QPushButton>("Btn_Set"));
         EXPECT_EQ(form.StatusLine.Text(), "Please Input Value!");
+        EXPECT_EQ(form.focusWidget(), port) << "the refusal points at the empty field";
         EXPECT_TRUE(NewSets().empty());
         Type(port, "25");
 

@@ -190,6 +190,28 @@ TEST_F(PortSecurity, VlanOnPortRefusesAPortTheSwitchDoesNotHave) {
     switch_.Control({"--unset", kOnPort + ".2.2.100"});
 }
 
+// A maximum outside 0 to 16384 is refused naming its field (the edit sits beside its "No Limit" box);
+// nothing is sent.
+TEST_F(PortSecurity, VlanOnPortNamesTheMaximumItRefuses) {
+    const std::string refusal = "Max Learn Address (0-16384): Please enter a number between 0 and 16384!";
+    WithForm<TPortSecurityVLANOnPortForm>("VLANOnPort1Click", [&](TPortSecurityVLANOnPortForm& form) {
+        ASSERT_TRUE(WaitIdle(form.VlanOnPortRequest));
+        auto* maximum = form.Find<QLineEdit>("MaxLearnAddressEdit");
+        Type(form.Find<QLineEdit>("PortEdit"), "2");
+        Type(form.Find<QLineEdit>("VIDEdit"), "100");
+        for (const char* typed : {"-1", "16385"}) {
+            SCOPED_TRACE(typed);
+            Type(maximum, typed);
+            Click(form.Find<QPushButton>("AddButton"));
+            // Leaving the edit for the button refuses the value, and the edit is empty again.
+            const std::vector<std::string> said = TakePromptTexts();
+            ASSERT_FALSE(said.empty());
+            EXPECT_EQ(said.front(), refusal);
+            EXPECT_TRUE(NewSets().empty());
+        }
+    });
+}
+
 TEST_F(PortSecurity, TrafficSegmentationSetsTheForwardPortsOfTheSelectedPort) {
     WithForm<TTrafficSegmentationForm>("TrafficSegmentationTable1Click", [&](TTrafficSegmentationForm& form) {
         ASSERT_TRUE(WaitIdle(form.SegmentationRequest));

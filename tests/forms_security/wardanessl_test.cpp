@@ -220,6 +220,7 @@ TEST_F(CpuProtectionAndSsl, CipherSuitesOfAnotherLengthLeaveTheListsEmpty) {
         EXPECT_TRUE(form.Find<QComboBox>("cbxciphersuites1")->currentText().isEmpty());
         Click(form.Find<QPushButton>("btnSet"));
         EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{"Some items are empty."});
+        EXPECT_EQ(form.focusWidget(), form.Find<QComboBox>("cbxciphersuites1")) << "the first empty item";
         EXPECT_TRUE(NewSets().empty());
     });
     switch_.Control({"--set", kSsl + ".2.0", "octets", "A0"});

@@ -1,6 +1,6 @@
 // The EtherLike port dialogs against the simulated switch: the pause mode of a port written and the table
 // read again, the selected port's counters read without holding the window and refreshed on their own,
-// and the refresh stopped, with nothing sent, when no port is selected.
+// and without a port selected nothing sent, the status line alone saying so.
 
 #include "forms/switching/dot3tableform.h"
 #include "framework/autorefresh.h"
@@ -123,35 +123,50 @@ TEST_F(Dot3Dialog, TheWindowStaysResponsiveWhileACounterReadWaits) {
     switch_.Control({"--set", Instance(kPauseEntry, 3, "2"), "counter32", "200"});
 }
 
-// No port selected: the tick sends nothing (there is nothing to ask), and the status line says what is
-// missing and what to do, not that the switch lacks the counters.
-TEST_F(Dot3Dialog, ARefreshWithoutAPortAnswersGetDataNotCompletedAndStops) {
+// No port selected: the tick sends nothing (there is nothing to ask), and the status line alone says what
+// is missing and what to do, not that the switch lacks the counters; no box beside it. The interval
+// stays, and reads the counters of the port the user selects then.
+TEST_F(Dot3Dialog, ARefreshWithoutAPortSaysSoOnceAndKeepsItsInterval) {
     const auto refreshWithoutAPort = [&](TDot3TableForm& form) {
         ASSERT_TRUE(WaitComplete(form));
         ChooseInterval(form, 1); // 2s, no port selected yet
-        ASSERT_TRUE(WaitUntil([&] { return !form.Timer1->Running(); }));
-        EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{"Get data not completed."});
-        EXPECT_EQ(form.cbxInterval->currentIndex(), 0);
-        EXPECT_EQ(form.StatusPanel0->text(),
-                  "No port is selected: select a port in the list to read its counters.");
+        ASSERT_TRUE(WaitUntil([&] {
+            return form.StatusPanel0->text() ==
+                   "No port is selected: select a port in the list to read its counters.";
+        }));
+        EXPECT_TRUE(TakePromptTexts().empty());
+        EXPECT_EQ(form.cbxInterval->currentIndex(), 1);
+        EXPECT_TRUE(form.Timer1->Running());
         EXPECT_EQ(form.Timer1->Started(), 0) << "a counter read was sent without a port";
         EXPECT_EQ(form.CounterRequest->FailureCount, 0u);
+
+        ASSERT_TRUE(ClickRowOf(form.Find<ReportListView>("ListView1"), "2"));
+        ASSERT_TRUE(WaitUntil([&] { return form.Timer1->Started() >= 1 && !Value(form, 0).isEmpty(); }));
+        EXPECT_EQ(form.cbxInterval->currentIndex(), 1);
+        EXPECT_TRUE(TakePromptTexts().empty());
+        ChooseInterval(form, 0);
     };
     WithForm<Tdot3ControlForm>("dot3ControlTable1Click", refreshWithoutAPort);
     WithForm<Tdot3PauseForm>("dot3PauseTable1Click", refreshWithoutAPort);
 }
 
-TEST_F(Dot3Dialog, OneMessageForARefreshWithoutAPortWhileTheUserReadsIt) {
+// Tick after tick without a port: the status line says it each time, and nothing else is said.
+TEST_F(Dot3Dialog, TicksWithoutAPortShowNoBox) {
     WithForm<Tdot3ControlForm>("dot3ControlTable1Click", [&](Tdot3ControlForm& form) {
         ASSERT_TRUE(WaitComplete(form));
-        // The user reads the message while the interval passes twice over: its ticks are held.
-        TestPrompt().whileShown = [&] { WaitUntil([&] { return form.Timer1->Held() >= 2; }, 5000); };
-        ChooseInterval(form, 1); // 2s, no port selected yet
-        ASSERT_TRUE(WaitUntil([&] { return !form.Timer1->Running(); }));
-        TestPrompt().whileShown = nullptr;
-        EXPECT_GE(form.Timer1->Held(), 2);
+        ChooseInterval(form, 5); // 1m: the test gives the ticks itself
+        form.Timer1->SetInterval(60000);
+        for (int tick = 0; tick < 3; ++tick) {
+            form.StatusPanel0->clear();
+            form.Timer1->Tick();
+            ASSERT_TRUE(WaitUntil([&] { return !form.StatusPanel0->text().isEmpty(); }));
+            EXPECT_EQ(form.StatusPanel0->text(),
+                      "No port is selected: select a port in the list to read its counters.");
+        }
+        EXPECT_TRUE(TakePromptTexts().empty());
         EXPECT_EQ(form.Timer1->Started(), 0); // without a port, no tick sends a read
-        EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{"Get data not completed."});
+        EXPECT_TRUE(form.Timer1->Running());
+        ChooseInterval(form, 0);
     });
 }
 
@@ -197,15 +212,19 @@ TEST_F(Dot3Dialog, NoPortSelectedClearsTheCountersAndStopsTheRefresh) {
         EXPECT_EQ(form.cbxInterval->currentIndex(), 0);
         EXPECT_EQ(Value(form, 0), "");
         EXPECT_FALSE(form.Find<QCheckBox>("CheckBox1")->isChecked());
-        // An interval chosen now has no port to read: it says so, and reads nothing of the port before.
+        // An interval chosen now has no port to read: the status line says so, and nothing of the port
+        // before is read.
         const int started = form.Timer1->Started();
         ChooseInterval(form, 1);
-        ASSERT_TRUE(WaitUntil([&] { return !form.Timer1->Running(); }));
-        EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{"Get data not completed."});
+        ASSERT_TRUE(WaitUntil([&] {
+            return form.StatusPanel0->text() ==
+                   "No port is selected: select a port in the list to read its counters.";
+        }));
+        EXPECT_TRUE(TakePromptTexts().empty());
         EXPECT_EQ(form.Timer1->Started(), started);
-        EXPECT_EQ(form.StatusPanel0->text(),
-                  "No port is selected: select a port in the list to read its counters.");
+        EXPECT_EQ(form.cbxInterval->currentIndex(), 1);
         EXPECT_EQ(Value(form, 0), "");
+        ChooseInterval(form, 0);
     });
 }
 

@@ -322,6 +322,23 @@ TEST_F(StpInfoDialog, TheTimerRelationsRefuseOrPass) {
     });
 }
 
+// An emptied timer is refused in the dialog's words, with the focus on the field to fill in.
+TEST_F(StpInfoDialog, AnEmptiedFieldIsRefusedWithTheFocusOnIt) {
+    WithInfo([&](TSTP_Info& form) {
+        for (const char* name : {"ET_AgingTime", "ET_ForwardDelay", "ET_Priority", "ET_HelloTime"}) {
+            SCOPED_TRACE(name);
+            auto* edit = form.Find<QLineEdit>(name);
+            const QString before = edit->text();
+            Type(edit, "");
+            Click(form.Find<QPushButton>("BT_Set"));
+            EXPECT_EQ(form.StatusPanel0->text(), "Don't Leave Empty Fileds !");
+            EXPECT_EQ(form.focusWidget(), edit);
+            EXPECT_TRUE(NewSets().empty());
+            edit->setText(before);
+        }
+    });
+}
+
 TEST_F(StpInfoDialog, MstpWritesNoHelloTime) {
     RawSet({{Bridge(2), VkSyntax::integer, "2"}});
     MarkSets();

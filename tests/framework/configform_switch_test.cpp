@@ -72,6 +72,101 @@ TEST_F(ConfigFormSwitchTest, EditorWritesExactlyTheTickedVariable) {
     EXPECT_EQ(EditOf(editor, 4)->text(), "120");
 }
 
+// A row the user changed but did not tick is not written, and the write says so after its outcome, naming
+// every such row (an edit typed into, a drop-down list picked from); the next write says it again while
+// the row still shows the change, and a row typed back to what was read is no change. Ticked, it is
+// written and nothing is left to say.
+TEST_F(ConfigFormSwitchTest, EditorNamesTheChangedRowsItLeavesUnticked) {
+    const std::string group = arrays::kTimeServers;
+    Dialog d;
+    TSNMPEditorPanel* panel = d.form->SetEditor(d.Request(arrays::kTimeServers, SVT_SV));
+    d.form->show();
+    ASSERT_TRUE(WaitRead(panel));
+    TEditsPanel* editor = panel->Editor;
+    const QString server1 = EditOf(editor, 2)->text();
+    const QString server2 = EditOf(editor, 3)->text();
+    // Addresses other than those read (other tests leave theirs on the switch).
+    const QString typed1 = server1 == "10.9.8.7" ? "10.9.8.5" : "10.9.8.7";
+    const QString typed2 = server2 == "10.9.8.6" ? "10.9.8.4" : "10.9.8.6";
+    auto* state = qobject_cast<QComboBox*>(editor->Rows[0].control);
+    const int stateRead = state->currentIndex();
+    Type(EditOf(editor, 4), "120");
+    Click(editor->Rows[4].box);
+    Type(EditOf(editor, 2), typed1);
+    Type(EditOf(editor, 3), typed2);
+    state->setFocus();
+    QTest::keyClick(state, stateRead == 0 ? Qt::Key_Down : Qt::Key_Up); // the user picks another item
+    ASSERT_NE(state->currentIndex(), stateRead);
+    Click(panel->Buttons->SetCheckedButton);
+    EXPECT_EQ(Written(NewSets()), std::vector<std::string>{group + ".5.0=120"});
+    QString status = StatusOf(panel);
+    EXPECT_EQ(WithoutTime(status), "Set: Ok!");
+    EXPECT_TRUE(status.endsWith(". Not written: Network Time State, Server1 IP Address, Server2 IP Address "
+                                "were changed but their boxes are not ticked"))
+        << status.toStdString();
+    EXPECT_TRUE(TakePromptTexts().empty()) << "the editor stays open: its status line tells";
+
+    MarkSets();
+    Type(EditOf(editor, 2), server1);
+    state->setFocus();
+    QTest::keyClick(state, stateRead == 0 ? Qt::Key_Up : Qt::Key_Down); // back to the item read
+    Click(panel->Buttons->SetCheckedButton);
+    EXPECT_EQ(Written(NewSets()), std::vector<std::string>{group + ".5.0=120"});
+    status = StatusOf(panel);
+    EXPECT_TRUE(status.endsWith(". Not written: Server2 IP Address was changed but its box is not ticked"))
+        << status.toStdString();
+
+    MarkSets();
+    Click(editor->Rows[3].box);
+    Click(panel->Buttons->SetCheckedButton);
+    EXPECT_EQ(Written(NewSets()),
+              (std::vector<std::string>{group + ".4.0=" + typed2.toStdString(), group + ".5.0=120"}));
+    status = StatusOf(panel);
+    EXPECT_FALSE(status.contains("Not written")) << "[" << status.toStdString() << "]";
+    RawSet({{group + ".4.0", VkSyntax::ipaddress, server2.toStdString()},
+            {group + ".5.0", VkSyntax::integer, "720"}});
+}
+
+// The Edit dialog of a list closes after its write: the row the user changed but did not tick is named in
+// a box before it closes, and the switch receives only the ticked row.
+TEST_F(ConfigFormSwitchTest, EditDialogNamesTheChangedRowItLeavesUntickedBeforeItCloses) {
+    const std::string row = ".10.0.0.1.10.0.0.1";
+    Dialog d;
+    TSNMPListViewPanel* panel =
+        d.form->SetListView(d.Request(arrays::kSubnetVlans, MVT_UMV), 4, "createAndGo", 4, "destroy");
+    d.form->show();
+    ASSERT_TRUE(WaitRead(panel));
+    const int listed = RowOf(panel, ColumnOf(panel, 0), "10.0.0.1");
+    ASSERT_GE(listed, 0);
+    const QString vlanRead = panel->List->ListView->ItemText(listed, ColumnOf(panel, 2));
+    const QString priorityRead = panel->List->ListView->ItemText(listed, ColumnOf(panel, 3));
+    const std::string priority = priorityRead == "6" ? "5" : "6";
+    ClickRow(panel, listed);
+    bool openAtBox = false;
+    WhenModalShown([&](QDialog* dialog) {
+        TEditsPanel* editor = EditorOf(dialog);
+        ASSERT_NE(editor, nullptr);
+        Type(EditOf(editor, 2), vlanRead == "77" ? "78" : "77"); // the VLAN ID changed, its box unticked
+        Click(editor->Rows[3].box);
+        Type(EditOf(editor, 3), QString::fromStdString(priority));
+        TestPrompt().whileShown = [&] { openAtBox = dialog->isVisible(); };
+        Click(ButtonsOf(dialog)->SetCheckedButton);
+        TestPrompt().whileShown = nullptr;
+        EXPECT_FALSE(dialog->isVisible());
+    });
+    Click(panel->Buttons->EditButton);
+    EXPECT_EQ(Written(NewSets()),
+              std::vector<std::string>{kSubnetEntry + std::string(".4") + row + "=" + priority});
+    EXPECT_EQ(TakePromptTexts(),
+              std::vector<std::string>{"Not written: VLAN ID was changed but its box is not ticked"});
+    EXPECT_TRUE(openAtBox) << "told before the dialog goes";
+    ASSERT_TRUE(WaitRead(panel));
+    const int reread = RowOf(panel, ColumnOf(panel, 0), "10.0.0.1");
+    ASSERT_GE(reread, 0);
+    EXPECT_EQ(panel->List->ListView->ItemText(reread, ColumnOf(panel, 2)), vlanRead);
+    RawSet({{kSubnetEntry + std::string(".4") + row, VkSyntax::integer, priorityRead.toStdString()}});
+}
+
 // Enter in an edit of the editor presses no button: nothing reads the values again over what was typed,
 // the dialog stays open, and Set then writes the typed value.
 TEST_F(ConfigFormSwitchTest, EnterInTheEditorKeepsWhatWasTypedForSet) {
@@ -695,4 +790,66 @@ TEST_F(ConfigFormSwitchTest, AFieldTheSwitchLacksIsNeverWrittenAndTheWriteNamesI
             EXPECT_EQ(outcome.boxes, std::vector<std::string>{said});
         }
     }
+}
+// A user's double click on Set, handled at once or queued behind the first press, writes once; two
+// clicks far apart are two writes.
+TEST_F(ConfigFormSwitchTest, ADoubleClickOnSetWritesOnce) {
+    Dialog d;
+    TSNMPEditorPanel* panel = d.form->SetEditor(d.Request(arrays::kTimeZone, SVT_SV));
+    d.form->show();
+    ASSERT_TRUE(WaitRead(panel));
+    const std::string offset = "1.3.6.1.4.1.77413.12.10.10.4.0=";
+    const struct {
+        const char* typed;
+        void (*press)(QWidget*, int);
+    } ways[] = {{"540", &DoubleClick}, {"541", &QueueDoubleClick}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.typed);
+        MarkSets();
+        Type(EditOf(panel->Editor, 3), way.typed);
+        way.press(panel->Buttons->SetCheckedButton, 60);
+        ASSERT_TRUE(WaitUntil([&] { return !NewSets().empty(); }));
+        QTest::qWait(100);
+        EXPECT_EQ(Written(NewSets()), std::vector<std::string>{offset + way.typed});
+        EXPECT_TRUE(TakePromptTexts().empty());
+    }
+    MarkSets();
+    Type(EditOf(panel->Editor, 3), "542");
+    Click(panel->Buttons->SetCheckedButton);
+    Click(panel->Buttons->SetCheckedButton);
+    EXPECT_EQ(Written(NewSets()), (std::vector<std::string>{offset + "542", offset + "542"}));
+}
+
+// Add pressed while a slow switch is still walking the list: the write waits for the walk and writes the
+// whole row, its status with the create value, once.
+TEST_F(ConfigFormSwitchTest, AnAddWrittenDuringAWalkWaitsForItAndWritesTheWholeRow) {
+    Dialog d;
+    VkSNMPRequest2Edits* request = d.Request(arrays::kProfiles, MVT_UMV);
+    TSNMPListViewPanel* panel = d.form->SetListView(request, 2, "createAndGo", 2, "destroy");
+    d.form->show();
+    ASSERT_TRUE(WaitRead(panel));
+    ASSERT_EQ(switch_.Control({"--delay", "200"}), 0);
+    Click(panel->Buttons->RefreshButton);
+    ASSERT_EQ(request->Busy, 1);
+    bool pressedDuringWalk = false;
+    WhenModalShown([&](QDialog* dialog) {
+        TEditsPanel* editor = EditorOf(dialog);
+        ASSERT_NE(editor, nullptr);
+        Type(EditOf(editor, 0), "7");
+        Type(EditOf(editor, 1), "lab");
+        Click(editor->Rows[1].box);
+        pressedDuringWalk = request->Busy != 0;
+        Click(ButtonsOf(dialog)->SetCheckedButton);
+        EXPECT_FALSE(dialog->isVisible()) << "the write was taken";
+    });
+    Click(panel->Buttons->AddButton);
+    ASSERT_EQ(switch_.Control({"--delay", "0"}), 0);
+    ASSERT_TRUE(WaitRead(panel));
+    EXPECT_TRUE(pressedDuringWalk);
+    EXPECT_EQ(SetsOf(NewSets()), (std::vector<std::vector<std::string>>{
+                                     {kProfileEntry + std::string(".2.7=") + OctetsToHex("lab"),
+                                      kProfileEntry + std::string(".3.7=4")}}));
+    EXPECT_TRUE(TakePromptTexts().empty());
+    EXPECT_GE(RowOf(panel, ColumnOf(panel, 0), "7"), 0);
+    RawSet({{ProfileColumn(3, 7), VkSyntax::integer, "6"}});
 }

@@ -1,10 +1,12 @@
 // The editor rows of a request panel, without network: rows built from dictionary arrays, their kinds,
-// bindings and looks, the vertical layout, the write buttons an editor needs, and the row queries.
+// bindings and looks, the vertical layout, the write buttons an editor needs, the row queries, and the
+// rows the user changed but did not tick.
 
 #include "framework/bitmapbutton.h"
 #include "framework/ctrlbtnpanel.h"
 #include "framework/editspanel.h"
 #include "framework/snmpeditorpanel.h"
+#include "framework/untickedchanges.h"
 #include "framework/widgetflags.h"
 #include "framework/widgettag.h"
 #include "platform/appexception.h"
@@ -12,6 +14,7 @@
 #include "snmp/vkoptionlist.h"
 #include "snmp/vksnmprequest2edits.h"
 #include "tests/common/scriptedprompt.h"
+#include "tests/common/uidriver.h"
 #include "tests/framework/frameworktest.h"
 
 #include <algorithm>
@@ -349,4 +352,55 @@ TEST(EditsPanel, WidensTheControlColumnToTheLongestNamedValue) {
     for (const auto& row : text.Rows) {
         EXPECT_EQ(row.control->width(), forty) << row.label->text().toStdString();
     }
+}
+
+// A row counts as changed by the user when the user typed into it (or picked an item) and it shows
+// another text than its value: a text the program puts there, or one typed back to the value, is none;
+// a ticked row, a row whose box is hidden and a read-only row are never among those a write leaves out.
+TEST(EditsPanel, ARowTheUserChangedButDidNotTickIsFoundByItsValue) {
+    Column c(arrays::kTimeServers, SVT_SV);
+    TEditsPanel& editor = c.Editor();
+    VkSNMPVarList& vars = c.request->VarList;
+    vars.Item(2).value = "10.1.1.1";
+    vars.Item(3).value = "10.1.1.2";
+    vars.Item(4).value = "720";
+    c.request->FillControls(-1);
+    auto* server1 = qobject_cast<QLineEdit*>(editor.Rows[2].control);
+    auto* server2 = qobject_cast<QLineEdit*>(editor.Rows[3].control);
+    auto* poll = qobject_cast<QLineEdit*>(editor.Rows[4].control);
+    EXPECT_TRUE(editor.ChangedUntickedRows().empty());
+
+    server2->setText("10.1.1.9"); // the program's
+    editor.SetRowText(4, "30");
+    EXPECT_TRUE(editor.ChangedUntickedRows().empty());
+
+    Type(server1, "10.1.1.7");
+    Type(poll, "60");
+    EXPECT_EQ(editor.ChangedUntickedRows(), (std::vector<int>{2, 4}));
+    editor.Rows[4].box->setChecked(true);
+    EXPECT_EQ(editor.ChangedUntickedRows(), std::vector<int>{2});
+    Type(server1, "10.1.1.1"); // back to the value
+    EXPECT_TRUE(editor.ChangedUntickedRows().empty());
+    Type(server1, "10.1.1.7");
+    editor.Rows[2].box->hide();
+    EXPECT_TRUE(editor.ChangedUntickedRows().empty());
+    editor.Rows[2].box->show();
+    // A read fills the row with the switch's value anew: the typing before it is no change any more.
+    vars.Item(2).value = "10.1.1.7";
+    c.request->FillControls(2);
+    EXPECT_TRUE(editor.ChangedUntickedRows().empty());
+}
+
+// What a write says of them: every name, after the write's own status line; alone where the write left
+// the line as it was (its outcome went to a box).
+TEST(EditsPanel, TheNoticeOfUntickedChangesNamesEveryFieldAfterTheWritesLine) {
+    EXPECT_EQ(UntickedChangesNotice({}), "");
+    EXPECT_EQ(UntickedChangesNotice({"IP Address"}),
+              "Not written: IP Address was changed but its box is not ticked");
+    EXPECT_EQ(UntickedChangesNotice({"IP Address", "VLAN Name"}),
+              "Not written: IP Address, VLAN Name were changed but their boxes are not ticked");
+    const std::string notice = "Not written: X was changed but its box is not ticked";
+    EXPECT_EQ(StatusWithNotice("Get: Ok!", "Set: Ok!", notice).toStdString(), "Set: Ok! " + notice);
+    EXPECT_EQ(StatusWithNotice("Get: Ok!", "Get: Ok!", notice).toStdString(), notice);
+    EXPECT_EQ(StatusWithNotice("", "", notice).toStdString(), notice);
 }

@@ -552,7 +552,8 @@ TEST_F(KitPieces, NoLimitBoxAndPortGridFromTheDescription) {
 }
 
 // A write checks the edits whose variables its steps send, and no others: an emptied number is refused
-// with the field named (never written as 0), a number its rule refuses too, and neither stops a step
+// with the field named (never written as 0), a number its rule refuses too (the edit of a "No Limit" box
+// is named by its field as any other), and neither stops a step
 // that leaves the field out.
 TEST_F(KitPieces, AWriteChecksWhatItsStepsSendAndNeverWritesAnEmptiedNumber) {
     std::unique_ptr<TKitBoxesForm> form = Shown<TKitBoxesForm>();
@@ -567,7 +568,10 @@ TEST_F(KitPieces, AWriteChecksWhatItsStepsSendAndNeverWritesAnEmptiedNumber) {
         std::vector<std::string> prompts;
     } cases[] = {
         {"", OneSet(), WriteOutcome::RuleBroken, {"Poll Interval: Empty value is not allowed!"}},
-        {"5", OneSet(), WriteOutcome::RuleBroken, {" Please enter a number between 30 and 99999!"}},
+        {"5",
+         OneSet(),
+         WriteOutcome::RuleBroken,
+         {"Poll Interval: Please enter a number between 30 and 99999!"}},
         {"", leftOut, WriteOutcome::Written, {}},
         {"5", leftOut, WriteOutcome::Written, {}},
     };

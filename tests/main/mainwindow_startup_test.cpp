@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <netinet/in.h>
+#include <sstream>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -118,7 +119,8 @@ TEST_F(MainWindowStartup, ASettingThatIsNoNumberStopsTheStartNamingTheKeyAndTheF
         WriteConfig("10.90.90.90", keys);
         try {
             // The entry point shows the exception and ends the program.
-            RunMainWindow({"/I10.90.90.90", "/Rpublic"});
+            std::ostringstream errors;
+            RunMainWindow({"/I10.90.90.90", "/Rpublic"}, errors);
             FAIL() << "the window was built";
         } catch (const AppException& e) {
             EXPECT_EQ(e.Message, "Key " + std::string(left) +
@@ -194,11 +196,13 @@ TEST_F(MainWindowStartup, AWindowThatIdentifiesASilentSwitchShowsAtOnceAndCloses
         form->close();
     });
     user.start(1);
-    const int result = RunMainWindow({"/I127.0.0.1", "/Rpublic", "/v1"});
+    std::ostringstream errors;
+    const int result = RunProgram({"/I127.0.0.1", "/Rpublic", "/v1"}, errors);
     events.push_back("program ended");
     user.stop();
 
     EXPECT_EQ(result, 0);
+    EXPECT_EQ(errors.str(), "") << "a start that is not refused tells standard error nothing";
     EXPECT_EQ(events, (std::vector<std::string>{"shown while identifying", "close", "program ended"}))
         << "the program ends without waiting for the switch";
     EXPECT_EQ(statusWhileIdentifying,
@@ -238,48 +242,83 @@ TEST_F(MainWindowStartup, ASwitchThatCannotBeIdentifiedIsNamedWithWhatToCheckAnd
 
 // A command line (or device file) that names a version the program does not talk, or a number that is
 // none, stops the start before the window is shown or anything is sent, naming the parameter and what it
-// takes: no window waits for a switch it cannot ask.
-TEST_F(MainWindowStartup, ABadVersionOrNumberStopsTheStartNamingTheParameter) {
+// takes: no window waits for a switch it cannot ask. The refusal is shown in its message box; once the box
+// is answered, the same text goes to standard error and the program ends with a non-zero status, so that a
+// script that starts it can tell. So does a start without parameters.
+TEST_F(MainWindowStartup, ARefusedStartIsShownToldOnStandardErrorAndEndsWithANonZeroStatus) {
     const std::string taken = "0 (SNMP v1), 1 (SNMP v2c) or 3 (SNMP v3)";
+    const std::string fileKeys =
+        "Version=1\nSecurityModel=1\nSecurityLevel=0\nAuthProtocol=0\nPrivProtocol=0\n";
     const struct {
         const char* what;
-        const char* file; // the device file's keys, null for none
+        std::string file; // the device file's keys, empty for none
         std::vector<std::string> params;
         std::string refusal; // FOLDER is the configuration folder
     } cases[] = {
         {"/v9",
-         nullptr,
+         "",
          {"/I127.0.0.1", "/Rpublic", "/v9"},
          "The command-line parameter /v9 is refused: /v takes the SNMP version " + taken + ", not '9'."},
         {"/vabc",
-         nullptr,
+         "",
          {"/I127.0.0.1", "/vabc"},
          "The command-line parameter /vabc is refused: /v takes the SNMP version " + taken + ", not 'abc'."},
+        {"/v2",
+         "",
+         {"/I127.0.0.1", "/v2"},
+         "The command-line parameter /v2 is refused: /v takes the SNMP version " + taken + ", not '2'."},
+        {"/t70000",
+         "",
+         {"/I127.0.0.1", "/v3", "/t70000"},
+         "The command-line parameter /t70000 is refused: /t takes the agent port, a whole number from 0 to "
+         "65535, not '70000'."},
+        {"/lx",
+         "",
+         {"/I127.0.0.1", "/v3", "/lx"},
+         "The command-line parameter /lx is refused: /l takes the security level, a whole number, not 'x'."},
         {"Version 9 in the device file",
          "AgentPort=161\nVersion=9\n",
          {"/I127.0.0.1", "/Rpublic"},
          "Key Version in section [Program Information] of the configuration file FOLDER127.0.0.1.cfg: '9' is "
          "no SNMP version; the version is " +
              taken + "."},
+        {"a device file without AgentPort",
+         fileKeys,
+         {"/I127.0.0.1", "/Rpublic"},
+         "Key AgentPort in section [Program Information] of the configuration file FOLDER127.0.0.1.cfg is "
+         "missing or empty: '' is not a valid integer value."},
+        {"AgentPort 70000 in the device file",
+         "AgentPort=70000\n" + fileKeys,
+         {"/I127.0.0.1", "/Rpublic"},
+         "Key AgentPort in section [Program Information] of the configuration file FOLDER127.0.0.1.cfg: "
+         "'70000' is no agent port; the port is a whole number from 0 to 65535."},
+        {"no parameter", "", {}, "No parameter input"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        ResetSessionContext();
         std::remove((folder_ + "127.0.0.1.cfg").c_str());
-        if (c.file != nullptr) {
+        if (!c.file.empty()) {
             WriteConfig("127.0.0.1", c.file);
         }
         std::string refusal = c.refusal;
         if (const auto at = refusal.find("FOLDER"); at != std::string::npos) {
             refusal.replace(at, 6, folder_);
         }
-        try {
-            // The entry point shows the exception and ends the program.
-            RunMainWindow(c.params);
-            ADD_FAILURE() << "the window was built";
-        } catch (const AppException& e) {
-            EXPECT_EQ(e.Message, refusal);
-        }
-        EXPECT_EQ(ShownMainWindow(), nullptr) << "no window is shown";
+        TestPrompt().shown.clear();
+        std::ostringstream errors;
+        std::string errorsWhileShown = "(no box)";
+        TestPrompt().whileShown = [&] { errorsWhileShown = errors.str(); };
+
+        const int status = RunProgram(c.params, errors);
+        TestPrompt().whileShown = nullptr;
+
+        EXPECT_EQ(status, kStartRefusedStatus);
+        EXPECT_NE(status, 0);
+        EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{refusal}) << "the box tells the refusal";
+        EXPECT_EQ(errorsWhileShown, "") << "standard error is told once the box is answered";
+        EXPECT_EQ(errors.str(), refusal + "\n");
+        EXPECT_EQ(ShownMainWindow(), nullptr) << "no window is left";
     }
 }
 

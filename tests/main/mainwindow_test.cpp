@@ -332,6 +332,15 @@ TEST_F(MainWindowTest, AWrongPassPhraseOrUserIsReportedAsSuchAtOnce) {
          "authpass123\n"
          "PrivPassword=privpass123\n",
          "(SNMPv3USM) Unknown SecurityName!"},
+        // A pass phrase shorter than 8 characters gives no key: the request is refused before it is sent.
+        {"authentication pass phrase too short",
+         "SecurityName=shadesuser\nSecurityLevel=2\nAuthProtocol=2\nPrivProtocol=1\nAuthPassword=short\n"
+         "PrivPassword=privpass123\n",
+         "(SNMPv3USM) Authentication error!"},
+        {"privacy pass phrase too short",
+         "SecurityName=shadesuser\nSecurityLevel=2\nAuthProtocol=2\nPrivProtocol=1\nAuthPassword="
+         "authpass123\nPrivPassword=short\n",
+         "(SNMPv3USM) Encryption error!"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

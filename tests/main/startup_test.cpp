@@ -233,12 +233,32 @@ TEST(Startup, NumbersThatAreNotWholeNumbersStopTheStart) {
          {"/Ih", "/t70000"},
          "The command-line parameter /t70000 is refused: /t takes the agent port, a whole number from 0 to "
          "65535, not '70000'."},
+        // A whole number beyond a port number is named as such, as the command line's /t does.
         {"AgentPort beyond a port number",
          Config("AgentPort=65536\n"),
          {"/Ih", "/Rx"},
          "Key AgentPort in section [Program Information] of the configuration file FOLDERh.cfg: '65536' is "
-         "not "
-         "a valid integer value."},
+         "no agent port; the port is a whole number from 0 to 65535."},
+        {"AgentPort 70000",
+         Config("AgentPort=70000\nVersion=1\nSecurityModel=1\nSecurityLevel=0\n"),
+         {"/Ih", "/Rx"},
+         "Key AgentPort in section [Program Information] of the configuration file FOLDERh.cfg: '70000' is "
+         "no agent port; the port is a whole number from 0 to 65535."},
+        {"a negative AgentPort",
+         Config("AgentPort=-1\n"),
+         {"/Ih", "/Rx"},
+         "Key AgentPort in section [Program Information] of the configuration file FOLDERh.cfg: '-1' is "
+         "no agent port; the port is a whole number from 0 to 65535."},
+        {"an AgentPort that is no number",
+         Config("AgentPort=16100x\n"),
+         {"/Ih", "/Rx"},
+         "Key AgentPort in section [Program Information] of the configuration file FOLDERh.cfg: '16100x' is "
+         "not a valid integer value."},
+        {"/t below a port number",
+         Minimal(161, 3, 3),
+         {"/Ih", "/t-1"},
+         "The command-line parameter /t-1 is refused: /t takes the agent port, a whole number from 0 to "
+         "65535, not '-1'."},
         {"/v beyond a version byte",
          "",
          {"/Ih", "/v259"},
@@ -396,6 +416,51 @@ TEST(Startup, ADeviceFileLackingANumericKeyNamesTheKeyAndTheFile) {
                                 o.folder +
                                 "10.90.90.90.cfg is missing or empty: '' is not a valid integer value.")
             << left;
+    }
+}
+
+// Editors on Windows start a file with a UTF-8 byte order mark and end its lines with CR LF: a registry
+// file and a device file saved so are read as those without.
+TEST(Startup, FilesWithAByteOrderMarkReadAsWithout) {
+    const std::string bom = "\xEF\xBB\xBF";
+    const auto crlf = [](std::string text) {
+        for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2)) {
+            text.insert(at, "\r");
+        }
+        return text;
+    };
+    const struct {
+        const char* what;
+        std::string start;
+        bool crlf;
+    } cases[] = {
+        {"plain", "", false},
+        {"mark", bom, false},
+        {"mark and CR LF", bom, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto saved = [&](const std::string& text) { return c.start + (c.crlf ? crlf(text) : text); };
+        QTemporaryDir dir;
+        const std::string folder = dir.path().toStdString() + "/";
+        WriteFile(folder + "registry.ini",
+                  saved("[SOFTWARE\\Vornak\\Tarnis5.1\\MibFile]\nPath=" + folder + "\n"));
+        Registry registry(folder + "registry.ini");
+        EXPECT_EQ(ConfigurationDirectory(registry), folder);
+
+        WriteFile(folder + "127.0.0.1.cfg", saved(Config(kV3File)));
+        VkSNMPDefaults defaults = StartDefaults();
+        StartupTexts texts;
+        std::string address;
+        const std::vector<std::string> params = {"/I127.0.0.1", "/Rpublic"};
+        ASSERT_NO_THROW(ApplyCommandLine(params, folder, defaults, texts, address));
+        EXPECT_EQ(defaults.Device.Port, 16100);
+        EXPECT_EQ(defaults.Security.Version, 3);
+        EXPECT_EQ(defaults.Scope.ContextName, "ctx");
+        EXPECT_EQ(defaults.Security.SecurityLevel, 3);
+        EXPECT_EQ(defaults.Security.SecurityName, "shadesuser");
+        EXPECT_EQ(defaults.Security.PrivPassword, "privpass123") << "the last line keeps no CR";
+        EXPECT_EQ(texts.AgentPortText, "16100");
     }
 }
 

@@ -1,7 +1,9 @@
 #include "platform/asciitext.h"
 #include "platform/inifile.h"
 #include "platform/paths.h"
+#include "platform/textfile.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 
 TEST(IniFile, ReadsSectionsAndKeysWithoutRegardToCase) {
@@ -42,6 +44,52 @@ TEST(IniFile, PrivateProfileReadFallsBackToTheDefaultAndCutsToTheBuffer) {
     EXPECT_EQ(ReadPrivateProfileString(path, "S", "long", "d", 5), "0123");
     EXPECT_EQ(ReadPrivateProfileString(path, "S", "missing", "161"), "161");
     EXPECT_EQ(ReadPrivateProfileString(path + ".none", "S", "long", "dflt"), "dflt");
+}
+
+// Editors on Windows start a file with a UTF-8 byte order mark; it is no part of the first line, and
+// lines ended by CR LF read as those ended by LF.
+TEST(IniFile, AFileWithAByteOrderMarkReadsAsWithout) {
+    const std::string bom = "\xEF\xBB\xBF";
+    const struct {
+        const char* what;
+        std::string start;
+        const char* lineEnd;
+    } cases[] = {
+        {"plain", "", "\n"},
+        {"mark", bom, "\n"},
+        {"mark and CR LF", bom, "\r\n"},
+        {"CR LF", "", "\r\n"},
+    };
+    const std::string path = ::testing::TempDir() + "/bom_test.ini";
+    for (const auto& c : cases) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc)
+            << c.start << "[Program Information]" << c.lineEnd << "AgentPort=16100" << c.lineEnd;
+        const IniFile ini = IniFile::Load(path);
+        EXPECT_EQ(ini.Sections(), std::vector<std::string>{"Program Information"}) << c.what;
+        EXPECT_EQ(ini.Value("Program Information", "AgentPort"), "16100") << c.what;
+        EXPECT_EQ(ReadPrivateProfileString(path, "Program Information", "AgentPort", ""), "16100") << c.what;
+    }
+}
+
+TEST(TextFile, DropsOneLeadingByteOrderMarkAndKeepsEveryOtherByte) {
+    const std::string bom = "\xEF\xBB\xBF";
+    const struct {
+        std::string text;
+        std::string read;
+    } cases[] = {
+        {bom + "a\r\nb\n", "a\r\nb\n"},
+        {bom + bom + "a", bom + "a"}, // only one mark is the file's
+        {"a" + bom + "b", "a" + bom + "b"},
+        {bom, ""},
+        {"\xEF\xBB", "\xEF\xBB"}, // a mark cut short is text
+        {"", ""},
+    };
+    const std::string path = ::testing::TempDir() + "/textfile_test.txt";
+    for (const auto& c : cases) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << c.text;
+        EXPECT_EQ(ReadTextFile(path), c.read) << c.text;
+    }
+    EXPECT_FALSE(ReadTextFile(path + ".none").has_value());
 }
 
 TEST(Paths, BackslashesBecomeSlashes) {

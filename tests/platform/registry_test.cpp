@@ -24,6 +24,21 @@ TEST(Registry, OpensKeysByPathAndReadsStringValues) {
     EXPECT_FALSE(reg.ReadString("Path").has_value());
 }
 
+// A registry file saved by an editor that starts it with a UTF-8 byte order mark and ends its lines with
+// CR LF names its keys as one without; a key added later keeps the file readable.
+TEST(Registry, AFileWithAByteOrderMarkNamesItsKeys) {
+    const std::string path = WriteRegistry(
+        "reg-bom.ini", "\xEF\xBB\xBF[SOFTWARE\\Maker\\App\\MibFile]\r\nPath=/home/me/conf/\r\n");
+    {
+        Registry reg(path);
+        EXPECT_TRUE(reg.OpenKey("\\SOFTWARE\\Maker\\Modules\\HelpPath", true));
+    }
+    Registry reg(path);
+    ASSERT_TRUE(reg.OpenKey("\\SOFTWARE\\Maker\\App\\MibFile", false));
+    EXPECT_EQ(reg.ReadString("Path"), "/home/me/conf/");
+    EXPECT_TRUE(reg.OpenKey("\\SOFTWARE\\Maker\\Modules\\HelpPath", false));
+}
+
 TEST(Registry, CreatesAMissingKeyOnlyWhenAsked) {
     const std::string path = WriteRegistry("reg2.ini", "");
     {

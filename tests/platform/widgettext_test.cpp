@@ -42,8 +42,9 @@ TEST(WidgetText, RoundTripsByCharacterSet) {
     EXPECT_EQ(FromWidgetText(QString::fromUtf8("\xe3\x81\x82") + escaped(0xf7), &japanese), "\x82\xa0\xf7");
 }
 
-// What a read-only place shows of a switch's text: control characters (C0, DEL, C1) and the bytes a value
-// that is no Shift_JIS text stands for show as "\xHH"; everything else, a backslash and markup included,
+// What a read-only place shows of a switch's text: control characters (C0, DEL, C1), the no-break space
+// and the soft hyphen (a space and nothing to the eye), and the bytes a value that is no Shift_JIS text
+// stands for show as "\xHH"; everything else, a backslash and markup included,
 // as it is. A label keeps the bytes it shows, and gives them back while it shows them.
 TEST(WidgetText, ReadOnlyPlacesShowControlCharactersVisibly) {
     const struct {
@@ -54,6 +55,7 @@ TEST(WidgetText, ReadOnlyPlacesShowControlCharactersVisibly) {
         {"<b>x</b>\x1B[2J", false, "<b>x</b>\\x1B[2J"},
         {std::string("a\0b\r\n\x7f\x85", 7), false, "a\\x00b\\x0D\\x0A\\x7F\\x85"},
         {"C:\\dir \xe9t\xe9", false, "C:\\dir \xc3\xa9t\xc3\xa9"},
+        {"sw\xaditch sw\xa0itch\x9b", false, "sw\\xADitch sw\\xA0itch\\x9B"},
         {"a\x82\x1B", true, "a\\x82\\x1B"},
         {"\x82\xa0", true, "\xe3\x81\x82"},
     };

@@ -115,6 +115,21 @@ TEST(MessageTables, MissingEmptyOrBlankFilesKeepTheBuiltInTexts) {
     EXPECT_EQ(UsmMessages.Line(13), "(SNMPv3USM) Address error!");
 }
 
+// A file that an editor started with a UTF-8 byte order mark: the mark is no part of the first message,
+// and a mark on a line of its own is no message.
+TEST(MessageTables, AByteOrderMarkIsNoPartOfTheFirstMessage) {
+    TableReset reset{SnmpClassMessages};
+    LoadMessageFile(SnmpClassMessages, WriteMessageFile("bom.err", "\xEF\xBB\xBF"
+                                                                   "first\r\nsecond\r\n"));
+    ASSERT_EQ(SnmpClassMessages.Count(), 2);
+    EXPECT_EQ(SnmpClassMessages.Line(0), "first");
+    EXPECT_EQ(SnmpClassMessages.Line(1), "second");
+
+    LoadMessageFile(SnmpClassMessages, WriteMessageFile("bom-line.err", "\xEF\xBB\xBF\r\nonly\r\n"));
+    ASSERT_EQ(SnmpClassMessages.Count(), 1);
+    EXPECT_EQ(SnmpClassMessages.Line(0), "only");
+}
+
 TEST(MessageTables, LongLinesArriveInPiecesOf1023Characters) {
     TableReset reset{CommonMessages};
     LoadMessageText(CommonMessages, std::string(1500, 'x') + "\n");

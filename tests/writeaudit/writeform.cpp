@@ -1073,9 +1073,10 @@ CaseRun RunCase(WriteForm& form, const DrivenControl& control, const EditCase& e
             run = CaseRun::NotWritten;
         } else if (edit.Kind == CaseKind::Valid && writable) {
             find("nothing was written, and nothing was said");
-        } else if (!named && ownWords) {
-            ++audit.OwnWords;
         } else if (!named) {
+            if (ownWords) {
+                ++audit.OwnWords; // a refusal in the dialog's own words, counted apart too
+            }
             const std::string focus =
                 pressed.Focus ? pressed.Focus->objectName().toStdString() : std::string();
             find("refused without naming the field: " + said +
