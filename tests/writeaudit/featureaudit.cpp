@@ -507,10 +507,18 @@ private:
                     continue; // an index locked while a row is selected: its values are typed in Add mode
                 }
                 driven.insert(field.Var);
+                std::vector<EditCase> cases = CasesOf(FieldControl(request, field));
+                const std::vector<EditCase> presses = TakePresses(cases);
                 RunCases(
-                    request, field, CasesOf(FieldControl(request, field)), rowWriters,
-                    [&] { return SelectRow(request, key); }, [suffix] { return suffix; }, window, "",
-                    rowWriter);
+                    request, field, cases, rowWriters, [&] { return SelectRow(request, key); },
+                    [suffix] { return suffix; }, window, "", rowWriter);
+                // The presses start from the row shown anew: a write may have left the editor in Add mode
+                // with the row still selected.
+                if (rowWriter != nullptr && unwritten_.count(field.Control.data()) == 0) {
+                    RunCases(
+                        request, field, presses, rowWriters, [&] { return SelectRow(request, key, true); },
+                        [suffix] { return suffix; }, window, "", rowWriter);
+                }
             }
         } else if (hasRows && addWriters.empty()) {
             NoteUndriven("", "selected row", "no button writes a selected row");

@@ -31,9 +31,10 @@ struct CommandHost;
 //   driven with the dialog's answer, and that control's other cases are not run;
 // - a text holding a character the edit does not show as itself (U+0085, U+009B, U+00AD, U+00A0) is
 //   refused with the character's code named, and for U+00A0 with a plain space asked for;
-// - once for each write button: two clicks (queued, or a double click) write what one click wrote before
-//   and say nothing more after the switch took it; a click during a read of the form's request writes
-//   every variable the click at rest writes, as the controls showed them, or nothing and says why;
+// - once for each write button: a double click (queued, or handled one click after the other) writes no
+//   more than one click and says nothing more after the switch took it; a click during a read of the
+//   form's request writes every variable the click at rest writes, as the controls showed them at the
+//   click, or nothing and says why;
 // - no message tells of a reply taken for another request's.
 
 // The dialogs of the catalogue the audit of one process covers: with `shard` of `shards`, every

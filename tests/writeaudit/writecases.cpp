@@ -411,7 +411,7 @@ std::vector<QString> PressTexts(const EditTarget& target, const QString& current
     std::vector<QString> texts;
     if (IsNumberRule(target)) {
         const Range range = NumberRange(target);
-        for (int64_t n = range.Low + 2; n <= std::min(range.High, range.Low + 6) && texts.size() < 3; ++n) {
+        for (int64_t n = range.Low + 2; n <= std::min(range.High, range.Low + 7) && texts.size() < 4; ++n) {
             const QString text = QString::number(n);
             if (FitsLength(target, text) && text != current &&
                 std::find(valid.begin(), others, text) == others) {
@@ -625,6 +625,8 @@ std::string CaseTitle(const EditCase& edit) {
     switch (edit.Press) {
     case PressKind::Once:
         return name;
+    case PressKind::Measure:
+        return name + ", one click as the measure of two";
     case PressKind::QueuedTwice:
         return name + ", two clicks queued";
     case PressKind::DoubleClick:
@@ -721,7 +723,7 @@ std::vector<QString> ValidTexts(const EditTarget& target, const QString& current
 
 std::vector<EditCase> EditCases(const EditTarget& target, const QString& current) {
     // The first for the valid case, the second for Enter, the others for the presses.
-    const std::vector<QString> valid = ValidTexts(target, current, 5);
+    const std::vector<QString> valid = ValidTexts(target, current, 6);
     if (valid.empty()) {
         return {};
     }
@@ -751,7 +753,8 @@ std::vector<EditCase> PressCases(const std::vector<QString>& texts) {
         return cases;
     }
     std::size_t next = 0;
-    for (PressKind press : {PressKind::QueuedTwice, PressKind::DoubleClick, PressKind::DuringRead}) {
+    for (PressKind press :
+         {PressKind::Measure, PressKind::QueuedTwice, PressKind::DoubleClick, PressKind::DuringRead}) {
         cases.push_back({CaseKind::Valid, texts[std::min(next++, texts.size() - 1)], press});
     }
     return cases;

@@ -47,7 +47,8 @@ const char* CaseName(CaseKind kind);
 // How the write button is pressed for a case.
 enum class PressKind {
     Once,        // one click, as a user presses it
-    QueuedTwice, // two clicks the window system delivered before the program handled either
+    Measure,     // one click just before the presses below, in the state they start from: their measure
+    QueuedTwice, // a double click (two clicks 60 ms apart) delivered before the program handled either
     DoubleClick, // a user's double click: two clicks whose events are 60 ms apart
     DuringRead,  // one click while a read of the form's request, started just before, is in flight
 };
@@ -111,8 +112,9 @@ std::vector<QString> ValidTexts(const EditTarget& target, const QString& current
 // last the presses of valid values of their own (PressCases).
 std::vector<EditCase> EditCases(const EditTarget& target, const QString& current);
 
-// The cases that press the write button otherwise than once, each with a valid value in `texts` (in
-// order, the last again where there are fewer): twice queued, a double click, during a read.
+// The cases that press the write button once more as a measure and then otherwise than once, each with a
+// valid value in `texts` (in order, the last again where there are fewer): the measure, a double click
+// queued, a double click, during a read.
 std::vector<EditCase> PressCases(const std::vector<QString>& texts);
 // Takes the cases that press otherwise than once out of `cases`, for a form that runs them after the others
 // (their rows would change the fresh values the others' rows take).

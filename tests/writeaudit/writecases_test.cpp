@@ -492,13 +492,18 @@ TEST(WriteAuditValues, PressesFollowWithValidValuesOfTheirOwn) {
         {VkSyntax::ipaddress, "IP Address", nullptr, true},
         {VkSyntax::integer, "Port Number", nullptr, true, 28},
     };
+    const std::vector<PressKind> kinds{PressKind::Measure, PressKind::QueuedTwice, PressKind::DoubleClick,
+                                       PressKind::DuringRead};
     for (const Field& field : fields) {
         const EditTarget target = TargetOfField(field);
-        const std::vector<EditCase> derived = EditCases(target, QString());
-        ASSERT_GE(derived.size(), 5u) << field.label;
-        const std::vector<EditCase> presses(derived.end() - 3, derived.end());
-        const std::vector<PressKind> kinds{PressKind::QueuedTwice, PressKind::DoubleClick,
-                                           PressKind::DuringRead};
+        std::vector<EditCase> derived = EditCases(target, QString());
+        const std::vector<EditCase> presses = TakePresses(derived);
+        ASSERT_EQ(presses.size(), kinds.size()) << field.label;
+        // Taken from the end: none is left among the others.
+        EXPECT_TRUE(std::none_of(derived.begin(), derived.end(), [](const EditCase& e) {
+            return e.Press != PressKind::Once;
+        })) << field.label;
+        ASSERT_GE(derived.size(), 2u) << field.label;
         std::set<QString> texts{derived[0].Text, derived[1].Text};
         for (std::size_t k = 0; k < presses.size(); ++k) {
             EXPECT_EQ(presses[k].Press, kinds[k]) << field.label;
@@ -506,26 +511,21 @@ TEST(WriteAuditValues, PressesFollowWithValidValuesOfTheirOwn) {
             EXPECT_TRUE(ExpectedFor(target, presses[k].Text.toStdString()).Value.has_value()) << field.label;
             texts.insert(presses[k].Text);
         }
-        EXPECT_EQ(texts.size(), 5u) << field.label;
-        EXPECT_EQ(std::count_if(derived.begin(), derived.end(),
-                                [](const EditCase& e) { return e.Press != PressKind::Once; }),
-                  3)
-            << field.label;
+        EXPECT_EQ(texts.size(), 2 + kinds.size()) << field.label;
     }
     // A number comes from the low end of its range, next to the valid case's: a dialog's own narrower
     // range takes it as it takes that one.
-    const EditTarget metric = TargetOfField({VkSyntax::integer, "Metric (0-16)", "%s"});
-    std::vector<EditCase> metricCases = EditCases(metric, QString());
+    std::vector<EditCase> metric =
+        EditCases(TargetOfField({VkSyntax::integer, "Metric (0-16)", "%s"}), QString());
     std::vector<QString> numbers;
-    for (const EditCase& edit : TakePresses(metricCases)) {
+    for (const EditCase& edit : TakePresses(metric)) {
         numbers.push_back(edit.Text);
     }
-    EXPECT_TRUE(std::none_of(metricCases.begin(), metricCases.end(),
-                             [](const EditCase& e) { return e.Press != PressKind::Once; }));
-    EXPECT_EQ(numbers, (std::vector<QString>{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}));
+    EXPECT_EQ(numbers, (std::vector<QString>{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
+                                             QStringLiteral("5")}));
     // Where the field has fewer valid values, the last one serves again.
     const std::vector<EditCase> one = PressCases({QStringLiteral("on")});
-    ASSERT_EQ(one.size(), 3u);
+    ASSERT_EQ(one.size(), kinds.size());
     EXPECT_EQ(one.back().Text, QStringLiteral("on"));
-    EXPECT_EQ(CaseTitle(one.front()), "another valid value, two clicks queued");
+    EXPECT_EQ(CaseTitle(one[1]), "another valid value, two clicks queued");
 }

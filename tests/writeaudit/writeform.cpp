@@ -705,9 +705,10 @@ std::vector<std::string> ComparedMessages(const Pressed& pressed, const QString&
     for (const std::string& opened : pressed.Opened) {
         messages.push_back("opened " + opened);
     }
-    // Only a value with letters: a number is alike in both already, and its digits may be a time's.
+    // Only a value with letters, long enough not to be a part of a word: a number is alike in both
+    // already, and its digits may be a time's.
     const bool letters = std::any_of(typed.begin(), typed.end(), [](QChar c) { return c.isLetter(); });
-    const std::string value = letters ? typed.toStdString() : std::string();
+    const std::string value = letters && typed.size() >= 4 ? typed.toStdString() : std::string();
     for (std::string& message : messages) {
         for (std::size_t at = value.empty() ? std::string::npos : message.find(value);
              at != std::string::npos; at = message.find(value, at + 7)) {
@@ -783,19 +784,19 @@ std::vector<std::string> PressGaps(const PressRecord* once, const Pressed& press
 
 } // namespace
 
-Pressed PressWrite(WriteForm& form, PressKind how) {
+Pressed PressWrite(WriteForm& form, PressKind how, const std::function<void()>& atClick) {
     QPointer<QAbstractButton> button = form.WriteButton();
     bool inFlight = false;
     bool enabled = true;
     Pressed pressed = PressIn(form, button->window(), [&] {
         switch (how) {
         case PressKind::Once:
+        case PressKind::Measure:
             PressAsUser(button);
             break;
         case PressKind::QueuedTwice:
             ActivateWindowOf(button);
-            QueueClick(button);
-            QueueClick(button);
+            QueueDoubleClick(button);
             // The first click is handled, the second while the first one's write runs or right after it.
             QCoreApplication::processEvents();
             break;
@@ -815,6 +816,9 @@ Pressed PressWrite(WriteForm& form, PressKind how) {
                 if (button) {
                     enabled = button->isEnabled();
                     slow.EndSoon();
+                    if (atClick) {
+                        atClick();
+                    }
                     PressAsUser(button);
                 }
                 done = true;
@@ -836,8 +840,9 @@ std::vector<EditCase> CasesOf(const DrivenControl& control) {
         return EditCases(TargetOfEdit(control, edit), edit->text());
     }
     if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-        // The next item, and for the presses the same item again: the dialog took it. A new row's index
-        // item names a row of its own: the items after it (the first again where there are no more).
+        // The next item, and for the presses the same item again: the dialog took it, and says the same of
+        // it as of the single press that measures them. A new row's index item names a row of its own: the
+        // items after it (the first again where there are no more).
         std::vector<QString> items;
         for (int k = 1; k <= combo->count(); ++k) {
             const int index = (std::max(combo->currentIndex(), 0) + k) % combo->count();
@@ -969,6 +974,7 @@ CaseRun RunCase(WriteForm& form, const DrivenControl& control, const EditCase& e
     };
     auto* line = qobject_cast<QLineEdit*>(widget);
     Pressed pressed;
+    std::optional<std::map<int, std::pair<std::string, ShownValue>>> atClick;
     if (edit.Kind == CaseKind::EnterKey && line != nullptr) {
         // Enter is judged as the press it makes: a write it sends as any write; where it sends none, the
         // edit must still hold what was typed (for the press the user makes next).
@@ -990,13 +996,19 @@ CaseRun RunCase(WriteForm& form, const DrivenControl& control, const EditCase& e
         }
         audit.EnterWrote.push_back({where, control.Name, "Enter wrote"});
     } else {
-        pressed = press([&] { return PressWrite(form, edit.Press); });
+        // A write pressed during a read is judged by what the controls showed at the click: the read may
+        // have filled them before it (one that blocks has ended by then), or may fill them after it.
+        pressed = press([&] { return PressWrite(form, edit.Press, [&] { atClick = others(); }); });
+        if (atClick) {
+            atWrites = {*atClick};
+        }
     }
-    // A write pressed during a read is judged by what the controls showed at the press.
     const bool duringRead = edit.Press == PressKind::DuringRead && pressed.ReadInFlight;
-    if (duringRead) {
-        atWrites.clear();
-    } else if (atWrites.empty() && !pressed.Sets.empty() && form.KeepsControlsAfterWrite()) {
+    // A read that ended before the click filled the field with the switch's value: what was typed was
+    // never pressed, and the write of what the switch holds may leave the field out.
+    const bool refilled =
+        atClick && atClick->count(control.Var) > 0 && atClick->at(control.Var).second.Text != shown->Text;
+    if (atWrites.empty() && !pressed.Sets.empty() && form.KeepsControlsAfterWrite()) {
         atWrites.push_back(others());
     }
     if (edit.Press == PressKind::DuringRead && !pressed.ReadInFlight) {
@@ -1130,8 +1142,8 @@ CaseRun RunCase(WriteForm& form, const DrivenControl& control, const EditCase& e
                 const auto atWrite = shownAtWrite.find(control.Var);
                 const bool readAtWrite = atWrite != shownAtWrite.end();
                 const ShownValue& judged = readAtWrite ? atWrite->second.second : *shown;
-                if (readAtWrite && judged.Text != shown->Text && judged.Text == before.toStdString() &&
-                    !CheckCompletes(control, typed, judged.Text)) {
+                if (readAtWrite && edit.Press != PressKind::DuringRead && judged.Text != shown->Text &&
+                    judged.Text == before.toStdString() && !CheckCompletes(control, typed, judged.Text)) {
                     find("the write took back \"" + judged.Text + "\" in place of what was typed" + answered);
                 }
                 const std::string mismatch = Mismatch(judged, vb);
@@ -1154,8 +1166,14 @@ CaseRun RunCase(WriteForm& form, const DrivenControl& control, const EditCase& e
             }
         }
     }
-    if (edit.Press != PressKind::Once) {
-        const auto once = audit.AtRest.find(where + "\n" + control.Name);
+    // The single press of the same value is the measure where there is one (a combo box's item, a box's
+    // state, whose messages may differ by value), else the control's last one.
+    const std::string atRest = where + "\n" + control.Name;
+    if (edit.Press != PressKind::Once && edit.Press != PressKind::Measure && !refilled) {
+        auto once = audit.AtRest.find(atRest + "\n" + shown->Text);
+        if (once == audit.AtRest.end()) {
+            once = audit.AtRest.find(atRest);
+        }
         std::string gaps;
         for (const std::string& gap : PressGaps(once != audit.AtRest.end() ? &once->second : nullptr, pressed,
                                                 typed, request, edit.Press)) {
@@ -1165,11 +1183,12 @@ CaseRun RunCase(WriteForm& form, const DrivenControl& control, const EditCase& e
             find(gaps);
         }
     } else if (edit.Kind == CaseKind::Valid) {
-        audit.AtRest[where + "\n" + control.Name] = {pressed.Sets.size(), VarsOf(pressed.Sets, request),
-                                                     ComparedMessages(pressed, typed),
-                                                     pressed.Sets.front().status == "noError"};
+        const PressRecord record{pressed.Sets.size(), VarsOf(pressed.Sets, request),
+                                 ComparedMessages(pressed, typed), pressed.Sets.front().status == "noError"};
+        audit.AtRest[atRest] = record;
+        audit.AtRest[atRest + "\n" + shown->Text] = record;
     }
-    if (!carried && (edit.Kind == CaseKind::Valid || edit.Kind == CaseKind::EnterKey)) {
+    if (!carried && !refilled && (edit.Kind == CaseKind::Valid || edit.Kind == CaseKind::EnterKey)) {
         // The write goes on without the field, which is open for input and shows a value of its own: what
         // the user typed is silently dropped. A field a write leaves out must be disabled or read-only.
         find("enabled, yet the write went out without it" +
@@ -1177,7 +1196,7 @@ CaseRun RunCase(WriteForm& form, const DrivenControl& control, const EditCase& e
         return edit.Kind == CaseKind::Valid && edit.Press == PressKind::Once ? CaseRun::LeftOut
                                                                              : CaseRun::Judged;
     }
-    if (!carried && edit.Kind != CaseKind::Emptied) {
+    if (!carried && !refilled && edit.Kind != CaseKind::Emptied) {
         // An emptied field may be left out: the switch keeps its value. Any other value is refused or sent.
         find("the SET went out without the field, and " +
              (messages.empty() ? std::string("nothing was said") : "the form said: " + messages));

@@ -129,7 +129,8 @@ struct DialogWriteAudit {
     // The controls where the Enter key wrote (the dialog's default button is a write button): judged as
     // that write, and listed so that a dialog whose Enter writes is seen.
     std::vector<Undriven> EnterWrote;
-    // The last single press of a valid value of each control, by form and control.
+    // The last single press of a valid value of each control, by form and control, and by form, control
+    // and the value it showed.
     std::map<std::string, PressRecord> AtRest;
     // The forms' buttons whose other presses (twice, during a read) have run: once for each button of a
     // dialog, by form, button and press.
@@ -152,18 +153,21 @@ struct Pressed {
     bool ReadInFlight = false;
     bool WriteEnabled = true;
 };
-Pressed PressWrite(WriteForm& form, PressKind how = PressKind::Once);
+// `atClick` runs just before the click of a press during a read.
+Pressed PressWrite(WriteForm& form, PressKind how = PressKind::Once,
+                   const std::function<void()>& atClick = {});
 
 // One case on a control: sets the value (types the text, picks the item, toggles the box or the port),
 // makes the control take part, presses the form's write button, and judges what the switch received
 // against what the control showed. `where` names the form in findings.
 //
 // A case that presses otherwise than once runs once for each of a form's buttons (the first control
-// whose cases come to it) and is judged besides against the control's last single press of a valid
-// value: two clicks send no more SETs than one, none twice, and after a SET the switch took say nothing
-// that one press did not; a press during a read sends every variable the press at rest sends, with the
-// values the controls showed at the press, or nothing and says why (or finds the button disabled). No
-// reply of another request ("Invalid Pdu", "bindings asked") is taken for a write's in any case.
+// whose cases come to it) and is judged besides against a single press of a valid value of the control
+// (of the same value where there is one, else the last: the measure that runs just before): two clicks
+// send no more SETs than one, none twice, and after a SET the switch took say nothing that one press did
+// not; a press during a read sends every variable the press at rest sends, with the values the controls
+// showed at the click, or nothing and says why (or finds the button disabled). No reply of another
+// request ("Invalid Pdu", "bindings asked") is taken for a write's in any case.
 enum class CaseRun {
     NotRun,     // the control did not take the value: nothing was pressed
     Judged,     // pressed and judged; or a press of a kind already judged on that button, left out
