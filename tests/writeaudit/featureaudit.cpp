@@ -202,6 +202,10 @@ public:
         return bound;
     }
     VkSNMPRequest2Edits* Request() const override { return &request_; }
+    // A read of the request, as the dialog starts one itself (automatically, or after another request's
+    // write) while the user edits.
+    bool CanRead() const override { return true; }
+    void StartRead() override { request_.StartRead(); }
     void WatchWrites(std::function<void()> atWrite) override {
         if (!atWrite) {
             request_.WriteHook = std::move(saved_);
@@ -415,6 +419,10 @@ private:
                                                probe.Findings.end());
                         audit_.NotDriven.insert(audit_.NotDriven.end(), probe.NotDriven.begin(),
                                                 probe.NotDriven.end());
+                        for (auto& [key, once] : probe.AtRest) {
+                            audit_.AtRest[key] = once;
+                        }
+                        audit_.PressesRun.insert(probe.PressesRun.begin(), probe.PressesRun.end());
                         break;
                     }
                     const std::string answer = !probe.Findings.empty()    ? probe.Findings.front().Outcome
@@ -499,10 +507,18 @@ private:
                     continue; // an index locked while a row is selected: its values are typed in Add mode
                 }
                 driven.insert(field.Var);
+                std::vector<EditCase> cases = CasesOf(FieldControl(request, field));
+                const std::vector<EditCase> presses = TakePresses(cases);
                 RunCases(
-                    request, field, CasesOf(FieldControl(request, field)), rowWriters,
-                    [&] { return SelectRow(request, key); }, [suffix] { return suffix; }, window, "",
-                    rowWriter);
+                    request, field, cases, rowWriters, [&] { return SelectRow(request, key); },
+                    [suffix] { return suffix; }, window, "", rowWriter);
+                // The presses start from the row shown anew: a write may have left the editor in Add mode
+                // with the row still selected.
+                if (rowWriter != nullptr && unwritten_.count(field.Control.data()) == 0) {
+                    RunCases(
+                        request, field, presses, rowWriters, [&] { return SelectRow(request, key, true); },
+                        [suffix] { return suffix; }, window, "", rowWriter);
+                }
             }
         } else if (hasRows && addWriters.empty()) {
             NoteUndriven("", "selected row", "no button writes a selected row");
@@ -614,6 +630,7 @@ private:
                 RunCase(write, control, *valid, "Add mode, after a reset", audit_);
             }
         };
+        std::vector<std::pair<const FeatureRequest::BoundField*, std::vector<EditCase>>> presses;
         for (const FeatureRequest::BoundField& field : fields) {
             const bool index = field.Var < request.VarList.IndexCount;
             if (!index && driven.count(field.Var) > 0) {
@@ -624,6 +641,7 @@ private:
                 continue;
             }
             std::vector<EditCase> cases = CasesOf(FieldControl(request, field));
+            presses.emplace_back(&field, TakePresses(cases));
             if (index) {
                 // A new row's index: a value no row has.
                 const std::vector<QString> fresh = FreshValues(request, field);
@@ -657,6 +675,23 @@ private:
                 RunCases(request, field, last, addWriters, prepare, addSuffix, window, "Add mode", addWriter,
                          mend);
             }
+        }
+        // The presses otherwise than once come last, so that the rows they make change no fresh value
+        // another case takes; an index field types values no row has by then.
+        for (auto& [field, cases] : presses) {
+            if (addWriter == nullptr || unwritten_.count(field->Control.data()) > 0 || !enterAdd(nullptr) ||
+                !OpenForInput(field->Control)) {
+                continue;
+            }
+            if (field->Var < request.VarList.IndexCount) {
+                const std::vector<QString> fresh = FreshValues(request, *field);
+                for (std::size_t k = 0; k < cases.size() && !fresh.empty(); ++k) {
+                    cases[k].Text = fresh[std::min(k, fresh.size() - 1)];
+                }
+            }
+            RunCases(
+                request, *field, cases, addWriters, [&] { return enterAdd(nullptr); }, addSuffix, window,
+                "Add mode", addWriter, mend);
         }
     }
 
@@ -814,13 +849,9 @@ private:
         }
         // Adding: the row's values again, each index field driven; a valid value makes a row, so the
         // wrong ones come first.
-        for (const FeatureRequest::BoundField& field : fields) {
-            if (field.Var >= request->VarList.IndexCount && driven.count(field.Var) > 0) {
-                continue;
-            }
-            std::vector<EditCase> cases = CasesOf(FieldControl(*request, field));
-            std::stable_partition(cases.begin(), cases.end(),
-                                  [](const EditCase& e) { return e.Kind != CaseKind::Valid; });
+        // The presses otherwise than once come after the other fields' cases, as in Add mode.
+        std::vector<std::pair<const FeatureRequest::BoundField*, std::vector<EditCase>>> presses;
+        const auto add = [&](const FeatureRequest::BoundField& field, const std::vector<EditCase>& cases) {
             RunInSubDialog(
                 sub, *request, field, cases, true,
                 [&] {
@@ -828,6 +859,19 @@ private:
                     FreshIndex(*request, fields, field.Control);
                 },
                 [request] { return NewRowSuffix(*request); }, where + " (adding)", [] { return true; });
+        };
+        for (const FeatureRequest::BoundField& field : fields) {
+            if (field.Var >= request->VarList.IndexCount && driven.count(field.Var) > 0) {
+                continue;
+            }
+            std::vector<EditCase> cases = CasesOf(FieldControl(*request, field));
+            presses.emplace_back(&field, TakePresses(cases));
+            std::stable_partition(cases.begin(), cases.end(),
+                                  [](const EditCase& e) { return e.Kind != CaseKind::Valid; });
+            add(field, cases);
+        }
+        for (const auto& [field, cases] : presses) {
+            add(*field, cases);
         }
     }
 

@@ -13,6 +13,7 @@
 #include "snmp/vkrowindex.h"
 #include "snmp/vksnmprequest2edits.h"
 #include "tests/common/modalwatch.h"
+#include "tests/common/uidriver.h"
 #include "tests/common/waitfor.h"
 
 #include <algorithm>
@@ -68,10 +69,11 @@ DrivenControl RowControl(const TEditsPanel& editor, int i) {
 // The editor's rows, or a list's Add or Edit dialog, written by "Set Checked".
 class EditorForm : public WriteForm {
 public:
+    // `startRead` starts a read of the request while the form is open; none where none can run then.
     EditorForm(TEditsPanel& editor, TCtrlBtnPanel& buttons, QWidget* window, TMsgPanel* messages,
-               std::function<std::optional<std::string>()> suffix)
+               std::function<std::optional<std::string>()> suffix, std::function<void()> startRead = {})
         : editor_(editor), buttons_(buttons), window_(window), messages_(messages),
-          suffix_(std::move(suffix)) {}
+          suffix_(std::move(suffix)), startRead_(std::move(startRead)) {}
 
     bool Open() const override { return !window_.isNull() && window_->isVisible(); }
     void Take(const DrivenControl& control) override {
@@ -105,6 +107,8 @@ public:
     }
     VkSNMPRequest2Edits* Request() const override { return editor_.Request; }
     bool KeepsControlsAfterWrite() const override { return true; }
+    bool CanRead() const override { return static_cast<bool>(startRead_); }
+    void StartRead() override { startRead_(); }
 
 private:
     TEditsPanel& editor_;
@@ -112,6 +116,7 @@ private:
     QPointer<QWidget> window_;
     TMsgPanel* messages_;
     std::function<std::optional<std::string>()> suffix_;
+    std::function<void()> startRead_;
 };
 
 // The objects the audit never writes, with why; null for the others.
@@ -217,13 +222,20 @@ private:
         return watch.Shown();
     }
 
-    std::unique_ptr<EditorForm> FormOf(QDialog* dialog, std::function<std::optional<std::string>()> suffix) {
+    // The form of the Add or Edit dialog. Beside an Add dialog the list's walk may run (the user opened it
+    // while the list was read): its read is the list's Refresh. An Edit dialog opens once the walk ended.
+    std::unique_ptr<EditorForm> FormOf(QDialog* dialog, std::function<std::optional<std::string>()> suffix,
+                                       bool adding = false) {
         auto* panel = dialog->findChild<TSNMPPanel*>();
         if (panel == nullptr) {
             return nullptr;
         }
+        std::function<void()> startRead;
+        if (adding) {
+            startRead = [this] { list_.RefreshClick(list_.Buttons->RefreshButton); };
+        }
         return std::make_unique<EditorForm>(*list_.Editor, *panel->Buttons, dialog, list_.MsgPanel,
-                                            std::move(suffix));
+                                            std::move(suffix), std::move(startRead));
     }
 
     bool AuditEdit() {
@@ -385,8 +397,8 @@ private:
             bool ran = false;
             const bool shown = WithRowDialog([&] { list_.AddClick(list_.Buttons->AddButton); },
                                              [&](QDialog* dialog) {
-                                                 std::unique_ptr<EditorForm> form =
-                                                     FormOf(dialog, [this] { return AddSuffix(); });
+                                                 std::unique_ptr<EditorForm> form = FormOf(
+                                                     dialog, [this] { return AddSuffix(); }, true);
                                                  if (!form) {
                                                      return;
                                                  }
@@ -423,14 +435,15 @@ private:
                 Select(RowIndexValues(request_, 0));
             }
             ClickBeside();
-            WithRowDialog(
-                [&] { list_.AddClick(list_.Buttons->AddButton); },
-                [&](QDialog* dialog) {
-                    if (std::unique_ptr<EditorForm> form = FormOf(dialog, [this] { return AddSuffix(); })) {
-                        FillRows(control.Row, dialog);
-                        RunAfterReset(*form, RowControl(*list_.Editor, control.Row), *refused, where, audit_);
-                    }
-                });
+            WithRowDialog([&] { list_.AddClick(list_.Buttons->AddButton); },
+                          [&](QDialog* dialog) {
+                              if (std::unique_ptr<EditorForm> form = FormOf(
+                                      dialog, [this] { return AddSuffix(); }, true)) {
+                                  FillRows(control.Row, dialog);
+                                  RunAfterReset(*form, RowControl(*list_.Editor, control.Row), *refused,
+                                                where, audit_);
+                              }
+                          });
         }
     }
 
@@ -451,8 +464,17 @@ void AuditEditor(TSNMPEditorPanel& panel, TConfigForm* form, const std::string& 
     const bool scalars = request.VarList.Kind == SVT_SV ||
                          (IsWalkKind(request.VarList.Kind) && request.VarList.IndexCount == 0);
     const std::string suffix = scalars ? "0" : "";
-    EditorForm write(editor, *panel.Buttons, form, panel.MsgPanel,
-                     [suffix] { return std::optional<std::string>(suffix); });
+    // Its read is the one its Refresh button starts, clicked as the user clicks it where it shows.
+    EditorForm write(
+        editor, *panel.Buttons, form, panel.MsgPanel, [suffix] { return std::optional<std::string>(suffix); },
+        [&panel] {
+            BitmapButton* refresh = panel.Buttons->RefreshButton;
+            if (refresh->isVisible() && refresh->isEnabled()) {
+                Click(refresh);
+            } else {
+                panel.RefreshClick(refresh);
+            }
+        });
     for (int i = 0; i < editor.RowCount(); ++i) {
         if (!Writable(editor, i, form) || IsIndexRow(request.VarList, i)) {
             continue;

@@ -149,13 +149,19 @@ DialogWriteAudit AuditDialogWrites(const AuditedDialog& dialog, const CommandHos
 
 namespace {
 
-// The text with its control characters written as escapes ("\t", "\r", "\n", "\x7F"), so that a
-// finding stays on its line and shows what the edit held.
+// The text with its control characters written as escapes ("\t", "\r", "\n", "\x7F"), and the
+// characters of Latin-1 an edit does not show as themselves as their codes ("<U+00AD>"), so that a
+// finding stays on its line and shows what the edit held. The texts of edits are UTF-8 here.
 std::string Printable(const std::string& text) {
     std::string printable;
-    for (const char c : text) {
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        const char c = text[k];
         const auto octet = static_cast<unsigned char>(c);
-        if (c == '\t') {
+        const auto next = k + 1 < text.size() ? static_cast<unsigned char>(text[k + 1]) : 0;
+        if (octet == 0xC2 && UnshownByte(std::string(1, static_cast<char>(next)))) {
+            printable += "<" + CharacterCode(next).substr(0, 6) + ">";
+            ++k;
+        } else if (c == '\t') {
             printable += "\\t";
         } else if (c == '\r') {
             printable += "\\r";

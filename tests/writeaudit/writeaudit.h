@@ -28,7 +28,14 @@ struct CommandHost;
 // - after a refusal the edit holds what was typed or what it held when the user entered it, never an
 //   earlier row's value; an emptied field may also be left out of the SET (the switch keeps its value);
 // - a valid value a dialog refuses for a rule of its own, or leaves out of its write, is listed as not
-//   driven with the dialog's answer, and that control's other cases are not run.
+//   driven with the dialog's answer, and that control's other cases are not run;
+// - a text holding a character the edit does not show as itself (U+0085, U+009B, U+00AD, U+00A0) is
+//   refused with the character's code named, and for U+00A0 with a plain space asked for;
+// - once for each write button: a double click (queued, or handled one click after the other) writes no
+//   more than one click and says nothing more after the switch took it; a click during a read of the
+//   form's request writes every variable the click at rest writes, as the controls showed them at the
+//   click, or nothing and says why;
+// - no message tells of a reply taken for another request's.
 
 // The dialogs of the catalogue the audit of one process covers: with `shard` of `shards`, every
 // `shards`-th dialog from position `shard`; for the 52-port switch (`perModelOnly`), the generic views

@@ -8,6 +8,7 @@
 #include "snmp/vkvaluetext.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <exception>
 #include <limits>
@@ -353,6 +354,12 @@ QString WithControlCharacters(const QString& valid, int32_t maxLength) {
     return base.left(1) + controls.left(1) + base.mid(1) + controls.mid(1);
 }
 
+// The valid text with the character after its first character, no longer than the edit takes.
+QString WithCharacter(const QString& valid, QChar c, int32_t maxLength) {
+    const QString base = maxLength > 0 ? valid.left(std::max<int32_t>(maxLength - 1, 0)) : valid;
+    return base.left(1) + c + base.mid(1);
+}
+
 // Whether the edit takes a hexadecimal or an address text whose digits count: a syntax of octets, an
 // InetAddress, or a text whose own rule takes a MAC or an IPv6 address.
 bool CountsDigits(const EditTarget& target) {
@@ -393,6 +400,32 @@ std::vector<EditCase> DigitCases(const EditTarget& target, const QString& valid)
         cases.push_back({CaseKind::DigitLong, digits + digits.back()});
     }
     return cases;
+}
+
+// The valid texts of the presses otherwise than once, besides those of the valid case and Enter (the
+// first two of `valid`): a number from the low end of its range, next to the valid case's, as a dialog
+// with a narrower range of its own takes it too; others as they come.
+std::vector<QString> PressTexts(const EditTarget& target, const QString& current,
+                                const std::vector<QString>& valid) {
+    const auto others = valid.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(valid.size(), 2));
+    std::vector<QString> texts;
+    if (IsNumberRule(target)) {
+        const Range range = NumberRange(target);
+        for (int64_t n = range.Low + 2; n <= std::min(range.High, range.Low + 7) && texts.size() < 4; ++n) {
+            const QString text = QString::number(n);
+            if (FitsLength(target, text) && text != current &&
+                std::find(valid.begin(), others, text) == others) {
+                texts.push_back(text);
+            }
+        }
+    }
+    if (texts.empty()) {
+        texts.assign(others, valid.end());
+    }
+    if (texts.empty() && !valid.empty()) {
+        texts.push_back(valid.back());
+    }
+    return texts;
 }
 
 // The wrong texts that apply to the edit.
@@ -469,6 +502,14 @@ std::vector<EditCase> WrongCases(const EditTarget& target, const QString& valid)
         const QString controls = WithControlCharacters(valid, max);
         cases.push_back({CaseKind::ControlTyped, controls});
         cases.push_back({CaseKind::ControlPasted, controls});
+        // Shift_JIS has none of these characters: there they are characters the switch cannot carry.
+        if (!target.ShiftJis) {
+            for (unsigned char c : UnshownCharacters()) {
+                const QString text = WithCharacter(valid, QChar(static_cast<char16_t>(c)), max);
+                cases.push_back({CaseKind::UnshownTyped, text});
+                cases.push_back({CaseKind::UnshownPasted, text});
+            }
+        }
     }
     return cases;
 }
@@ -571,8 +612,98 @@ const char* CaseName(CaseKind kind) {
         return "the number 0";
     case CaseKind::EnterKey:
         return "the Enter key after typing";
+    case CaseKind::UnshownTyped:
+        return "a character the edit does not show, typed";
+    case CaseKind::UnshownPasted:
+        return "a character the edit does not show, pasted";
     }
     return "";
+}
+
+std::string CaseTitle(const EditCase& edit) {
+    const std::string name = CaseName(edit.Kind);
+    switch (edit.Press) {
+    case PressKind::Once:
+        return name;
+    case PressKind::Measure:
+        return name + ", one click as the measure of two";
+    case PressKind::QueuedTwice:
+        return name + ", two clicks queued";
+    case PressKind::DoubleClick:
+        return name + ", a double click";
+    case PressKind::DuringRead:
+        return name + ", pressed during a read";
+    }
+    return name;
+}
+
+const std::vector<unsigned char>& UnshownCharacters() {
+    static const std::vector<unsigned char> characters{0x85, 0x9B, 0xAD, 0xA0};
+    return characters;
+}
+
+std::optional<unsigned char> UnshownByte(const std::string& bytes) {
+    for (const char c : bytes) {
+        const auto octet = static_cast<unsigned char>(c);
+        if ((octet >= 0x80 && octet <= 0xA0) || octet == 0xAD) {
+            return octet;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string CharacterCode(unsigned char byte) {
+    std::string code = "U+00";
+    code += kHexDigits[byte >> 4];
+    code += kHexDigits[byte & 15];
+    const char* name = byte == 0xA0 ? "no-break space" : byte == 0xAD ? "soft hyphen" : "a C1 control";
+    return code + " (" + name + ")";
+}
+
+std::string UnsaidOfCharacter(const std::vector<std::string>& messages, unsigned char byte) {
+    const auto said = [&](const QString& text) {
+        return std::any_of(messages.begin(), messages.end(), [&](const std::string& message) {
+            return QString::fromStdString(message).contains(text, Qt::CaseInsensitive);
+        });
+    };
+    const std::string code = CharacterCode(byte).substr(0, 6);
+    std::string unsaid;
+    if (!said(QString::fromStdString(code))) {
+        unsaid = "the character's code " + code;
+    }
+    if (byte == 0xA0 && !said(QStringLiteral("plain space"))) {
+        unsaid += (unsaid.empty() ? "" : " and ") + std::string("that a plain space is to be typed");
+    }
+    return unsaid;
+}
+
+std::vector<std::string> ExtraMessages(const std::vector<std::string>& once,
+                                       const std::vector<std::string>& now) {
+    const auto alike = [](const std::string& message) {
+        std::string text;
+        for (const char c : message) {
+            if (std::isdigit(static_cast<unsigned char>(c)) == 0) {
+                text += c;
+            } else if (text.empty() || text.back() != '#') {
+                text += '#';
+            }
+        }
+        return text;
+    };
+    std::multiset<std::string> given;
+    for (const std::string& message : once) {
+        given.insert(alike(message));
+    }
+    std::vector<std::string> extra;
+    for (const std::string& message : now) {
+        const auto found = given.find(alike(message));
+        if (found == given.end()) {
+            extra.push_back(message);
+        } else {
+            given.erase(found);
+        }
+    }
+    return extra;
 }
 
 EditTarget TargetOf(const VkSNMPVar& var, const VkEditConstraintSpec* rule, bool shiftJis) {
@@ -591,7 +722,8 @@ std::vector<QString> ValidTexts(const EditTarget& target, const QString& current
 }
 
 std::vector<EditCase> EditCases(const EditTarget& target, const QString& current) {
-    const std::vector<QString> valid = ValidTexts(target, current);
+    // The first for the valid case, the second for Enter, the others for the presses.
+    const std::vector<QString> valid = ValidTexts(target, current, 6);
     if (valid.empty()) {
         return {};
     }
@@ -600,6 +732,30 @@ std::vector<EditCase> EditCases(const EditTarget& target, const QString& current
     cases.push_back({CaseKind::EnterKey, valid.size() > 1 ? valid[1] : valid.front()});
     for (EditCase& wrong : WrongCases(target, valid.front())) {
         cases.push_back(std::move(wrong));
+    }
+    for (EditCase& press : PressCases(PressTexts(target, current, valid))) {
+        cases.push_back(std::move(press));
+    }
+    return cases;
+}
+
+std::vector<EditCase> TakePresses(std::vector<EditCase>& cases) {
+    const auto presses = std::stable_partition(
+        cases.begin(), cases.end(), [](const EditCase& edit) { return edit.Press == PressKind::Once; });
+    std::vector<EditCase> taken(presses, cases.end());
+    cases.erase(presses, cases.end());
+    return taken;
+}
+
+std::vector<EditCase> PressCases(const std::vector<QString>& texts) {
+    std::vector<EditCase> cases;
+    if (texts.empty()) {
+        return cases;
+    }
+    std::size_t next = 0;
+    for (PressKind press :
+         {PressKind::Measure, PressKind::QueuedTwice, PressKind::DoubleClick, PressKind::DuringRead}) {
+        cases.push_back({CaseKind::Valid, texts[std::min(next++, texts.size() - 1)], press});
     }
     return cases;
 }
@@ -710,6 +866,12 @@ Expectation ExpectedFor(const EditTarget& target, const std::string& bytes) {
             return refuse("it holds the control character 0x" +
                           std::string{kHexDigits[static_cast<unsigned char>(*control) >> 4],
                                       kHexDigits[static_cast<unsigned char>(*control) & 15]});
+        }
+        // In Shift_JIS these bytes lead the two-byte characters.
+        if (const std::optional<unsigned char> unshown =
+                target.ShiftJis ? std::nullopt : UnshownByte(bytes)) {
+            return refuse("it holds the character " + CharacterCode(*unshown) +
+                          ", which the edit does not show");
         }
     }
     if (IsNumberRule(target) && !bytes.empty()) {

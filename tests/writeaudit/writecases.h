@@ -35,14 +35,48 @@ enum class CaseKind {
     // Another valid value typed, then the Enter key: what was typed is written by that press or kept for
     // the press that follows; never put back to what the switch holds.
     EnterKey,
+    // A text holding a character of Latin-1 that the edit does not show as itself: a C1 control (U+0085,
+    // U+009B) prints nothing, a soft hyphen (U+00AD) shows only where a line breaks, a no-break space
+    // (U+00A0) looks like a space. Typed (the input method commits it) and pasted.
+    UnshownTyped,
+    UnshownPasted,
 };
 
 const char* CaseName(CaseKind kind);
 
+// How the write button is pressed for a case.
+enum class PressKind {
+    Once,        // one click, as a user presses it
+    Measure,     // one click just before the presses below, in the state they start from: their measure
+    QueuedTwice, // a double click (two clicks 60 ms apart) delivered before the program handled either
+    DoubleClick, // a user's double click: two clicks whose events are 60 ms apart
+    DuringRead,  // one click while a read of the form's request, started just before, is in flight
+};
+
 struct EditCase {
     CaseKind Kind = CaseKind::Valid;
     QString Text;
+    PressKind Press = PressKind::Once;
 };
+
+// The case as findings name it: its kind, and how the button was pressed where that was not once.
+std::string CaseTitle(const EditCase& edit);
+
+// The characters the unshown cases type: each as a byte of Latin-1.
+const std::vector<unsigned char>& UnshownCharacters();
+// The first byte of the text that an edit does not show as itself (a C1 control 0x80-0x9F, the no-break
+// space 0xA0, the soft hyphen 0xAD); none where it has none.
+std::optional<unsigned char> UnshownByte(const std::string& bytes);
+// The character's code and name as a refusal gives them: "U+00AD (soft hyphen)".
+std::string CharacterCode(unsigned char byte);
+// What a refusal of a text holding that character leaves unsaid: its code ("U+00AD") in some message,
+// and, for the no-break space, that a plain space is to be typed; empty when the messages say both.
+std::string UnsaidOfCharacter(const std::vector<std::string>& messages, unsigned char byte);
+
+// The messages of a press that another press of the same write did not give (`once`), each counted:
+// numbers (times, indexes) are alike in both.
+std::vector<std::string> ExtraMessages(const std::vector<std::string>& once,
+                                       const std::vector<std::string>& now);
 
 // What an edit is bound to, as far as the values typed into it go.
 struct EditTarget {
@@ -74,8 +108,17 @@ EditTarget TargetOf(const VkSNMPVar& var, const VkEditConstraintSpec* rule, bool
 // write tries first, the second the one that follows a refused value.
 std::vector<QString> ValidTexts(const EditTarget& target, const QString& current, std::size_t count = 2);
 
-// The cases of the edit: a valid value first, then the wrong ones that apply to its syntax and rule.
+// The cases of the edit: a valid value first, then the wrong ones that apply to its syntax and rule, and
+// last the presses of valid values of their own (PressCases).
 std::vector<EditCase> EditCases(const EditTarget& target, const QString& current);
+
+// The cases that press the write button once more as a measure and then otherwise than once, each with a
+// valid value in `texts` (in order, the last again where there are fewer): the measure, a double click
+// queued, a double click, during a read.
+std::vector<EditCase> PressCases(const std::vector<QString>& texts);
+// Takes the cases that press otherwise than once out of `cases`, for a form that runs them after the others
+// (their rows would change the fresh values the others' rows take).
+std::vector<EditCase> TakePresses(std::vector<EditCase>& cases);
 
 // The bytes a text stands for in a widget, converted here on its own: Latin-1, or Shift_JIS in a widget of
 // character set 128; none when a character has no byte form there.

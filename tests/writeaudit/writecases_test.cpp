@@ -3,7 +3,9 @@
 #include "snmp/vksnmpvarlist.h"
 #include "tests/writeaudit/writecases.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <set>
 
 // The values the write audit types and the oracle that judges what the switch received, without a
 // switch: a wrong oracle would hide the faults the audit is there to find.
@@ -383,4 +385,147 @@ TEST(WriteAuditValues, EnterFollowsAnotherValidValueAndPortsStayWithinTheSwitch)
         EXPECT_GE(text.toInt(), 1);
         EXPECT_LE(text.toInt(), 28);
     }
+}
+
+// Every text field and text index of Latin-1 types each character it does not show as itself, typed and
+// pasted, within its length; the oracle refuses each in a text and names it, and takes the same octets
+// where they are a hexadecimal value's. A field in Shift_JIS or of numbers has none of these cases.
+TEST(WriteAuditValues, CharactersAnEditDoesNotShowAreTypedAndPastedIntoEveryText) {
+    const Field name{VkSyntax::displaystr, "VLAN Name", "%s{l32}"};
+    const Field shortName{VkSyntax::displaystr, "Tag", "%s{l4}"};
+    const Field nameIndex{VkSyntax::displaystr, "Profile Name", nullptr, true};
+    for (const Field& field : {name, shortName, nameIndex}) {
+        const EditTarget target = TargetOfField(field);
+        const std::vector<EditCase> derived = EditCases(target, QStringLiteral("v1"));
+        for (CaseKind kind : {CaseKind::UnshownTyped, CaseKind::UnshownPasted}) {
+            std::vector<unsigned char> typed;
+            for (const EditCase& edit : derived) {
+                if (edit.Kind != kind) {
+                    continue;
+                }
+                const std::string what = std::string(field.label) + ", " + CaseName(kind);
+                const std::optional<std::string> bytes = WidgetBytes(edit.Text, false);
+                ASSERT_TRUE(bytes.has_value()) << what;
+                const std::optional<unsigned char> unshown = UnshownByte(*bytes);
+                ASSERT_TRUE(unshown.has_value()) << what;
+                typed.push_back(*unshown);
+                if (target.Rule) {
+                    EXPECT_LE(edit.Text.size(), target.Rule->MaxLength) << what;
+                }
+                const Expectation expected = ExpectedFor(target, *bytes);
+                EXPECT_FALSE(expected.Value.has_value()) << what;
+                EXPECT_NE(expected.Refusal.find(CharacterCode(*unshown)), std::string::npos) << what;
+            }
+            EXPECT_EQ(typed, UnshownCharacters()) << field.label << ", " << CaseName(kind);
+        }
+    }
+    EXPECT_EQ(ExpectedValue(VkSyntax::octetstr, "0AAD").Value, std::string("0AAD"));
+    // Read from the switch and carried along by another write: the syntax takes it.
+    EXPECT_EQ(ExpectedValue(VkSyntax::displaystr, std::string{'a', '\xA0', 'b'}).Value,
+              std::string("61A062"));
+
+    EditTarget shiftJis = TargetOfField(name);
+    shiftJis.ShiftJis = true;
+    const Field vlan{VkSyntax::integer, "VLAN ID", "%i"};
+    for (const EditTarget& target : {shiftJis, TargetOfField(vlan)}) {
+        for (const EditCase& edit : EditCases(target, QStringLiteral("1"))) {
+            EXPECT_NE(edit.Kind, CaseKind::UnshownTyped) << target.Label;
+            EXPECT_NE(edit.Kind, CaseKind::UnshownPasted) << target.Label;
+        }
+    }
+}
+
+TEST(WriteAuditOracle, ARefusalOfAnUnshownCharacterNamesItsCode) {
+    struct Refusal {
+        unsigned char byte;
+        std::vector<std::string> messages;
+        bool complete;
+    };
+    const std::string nbsp =
+        "VLAN Name: The text holds the character U+00A0 (no-break space), which looks like a "
+        "space but is not one; please type a plain space!";
+    const Refusal refusals[] = {
+        {0xAD,
+         {"VLAN Name: The text holds the character U+00AD (soft hyphen), which the field does not show"},
+         true},
+        {0xAD, {"Get: Ok!", "vlan name: holds u+00ad"}, true},
+        {0x85, {"VLAN Name: The text holds a character the field does not show"}, false},
+        {0x9B, {"U+0085"}, false},
+        {0xA0, {nbsp}, true},
+        {0xA0, {"VLAN Name: The text holds the character U+00A0 (no-break space)"}, false},
+        {0xA0, {"please type a plain space"}, false},
+    };
+    for (const Refusal& r : refusals) {
+        EXPECT_EQ(UnsaidOfCharacter(r.messages, r.byte).empty(), r.complete) << CharacterCode(r.byte);
+    }
+    EXPECT_EQ(CharacterCode(0xAD), "U+00AD (soft hyphen)");
+    EXPECT_EQ(CharacterCode(0xA0), "U+00A0 (no-break space)");
+    EXPECT_EQ(CharacterCode(0x85).substr(0, 6), "U+0085");
+    EXPECT_EQ(UnshownByte("plain text"), std::nullopt);
+    EXPECT_EQ(UnshownByte("a\x9F"), 0x9F);
+    EXPECT_EQ(UnshownByte("caf\xE9"), std::nullopt); // a letter of Latin-1 shows as itself
+}
+
+// A press other than one is measured by the messages of a single press: the times and indexes in them
+// differ, what is said besides is extra, each message counted.
+TEST(WriteAuditOracle, MessagesOfASecondPressAreThoseOneDoesNotGive) {
+    const std::vector<std::string> once{"Set: Ok! Request:VLAN 400. Receive at 18:00:52."};
+    using Texts = std::vector<std::string>;
+    EXPECT_EQ(ExtraMessages(once, {"Set: Ok! Request:VLAN 401. Receive at 18:00:53."}), Texts{});
+    EXPECT_EQ(
+        ExtraMessages(once, {"Set: Ok! Request:VLAN 401. Receive at 18:00:53.", "Please input VLAN ID."}),
+        Texts{"Please input VLAN ID."});
+    EXPECT_EQ(ExtraMessages(once, {"Set: Ok! Request:VLAN 401. Receive at 18:00:53.",
+                                   "Set: Ok! Request:VLAN 401. Receive at 18:00:54."}),
+              Texts{"Set: Ok! Request:VLAN 401. Receive at 18:00:54."});
+    EXPECT_EQ(ExtraMessages(once, {"Set: (SNMP) Inconsistent Value! Receive at 18:00:53."}),
+              Texts{"Set: (SNMP) Inconsistent Value! Receive at 18:00:53."});
+    EXPECT_EQ(ExtraMessages(once, {}), Texts{});
+}
+
+// The presses of an edit come last, each with a valid value of its own besides the valid case's and
+// Enter's, so that a new row's index names a row of its own.
+TEST(WriteAuditValues, PressesFollowWithValidValuesOfTheirOwn) {
+    const Field fields[] = {
+        {VkSyntax::displaystr, "VLAN Name", "%s{l32}"},
+        {VkSyntax::integer, "VLAN ID", "%i", true},
+        {VkSyntax::ipaddress, "IP Address", nullptr, true},
+        {VkSyntax::integer, "Port Number", nullptr, true, 28},
+    };
+    const std::vector<PressKind> kinds{PressKind::Measure, PressKind::QueuedTwice, PressKind::DoubleClick,
+                                       PressKind::DuringRead};
+    for (const Field& field : fields) {
+        const EditTarget target = TargetOfField(field);
+        std::vector<EditCase> derived = EditCases(target, QString());
+        const std::vector<EditCase> presses = TakePresses(derived);
+        ASSERT_EQ(presses.size(), kinds.size()) << field.label;
+        // Taken from the end: none is left among the others.
+        EXPECT_TRUE(std::none_of(derived.begin(), derived.end(), [](const EditCase& e) {
+            return e.Press != PressKind::Once;
+        })) << field.label;
+        ASSERT_GE(derived.size(), 2u) << field.label;
+        std::set<QString> texts{derived[0].Text, derived[1].Text};
+        for (std::size_t k = 0; k < presses.size(); ++k) {
+            EXPECT_EQ(presses[k].Press, kinds[k]) << field.label;
+            EXPECT_EQ(presses[k].Kind, CaseKind::Valid) << field.label;
+            EXPECT_TRUE(ExpectedFor(target, presses[k].Text.toStdString()).Value.has_value()) << field.label;
+            texts.insert(presses[k].Text);
+        }
+        EXPECT_EQ(texts.size(), 2 + kinds.size()) << field.label;
+    }
+    // A number comes from the low end of its range, next to the valid case's: a dialog's own narrower
+    // range takes it as it takes that one.
+    std::vector<EditCase> metric =
+        EditCases(TargetOfField({VkSyntax::integer, "Metric (0-16)", "%s"}), QString());
+    std::vector<QString> numbers;
+    for (const EditCase& edit : TakePresses(metric)) {
+        numbers.push_back(edit.Text);
+    }
+    EXPECT_EQ(numbers, (std::vector<QString>{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
+                                             QStringLiteral("5")}));
+    // Where the field has fewer valid values, the last one serves again.
+    const std::vector<EditCase> one = PressCases({QStringLiteral("on")});
+    ASSERT_EQ(one.size(), kinds.size());
+    EXPECT_EQ(one.back().Text, QStringLiteral("on"));
+    EXPECT_EQ(CaseTitle(one[1]), "another valid value, two clicks queued");
 }

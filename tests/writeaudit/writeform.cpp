@@ -1,6 +1,7 @@
 #include "tests/writeaudit/writeform.h"
 
 #include "framework/stackingportuitform.h"
+#include "framework/timeddialog.h"
 #include "framework/unitportgrid.h"
 #include "platform/reportlistview.h"
 #include "platform/widgettext.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <sstream>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -232,21 +234,35 @@ std::string Mismatch(const ShownValue& shown, const SimVarbind& vb) {
     return *shown.Expected.Value == vb.value ? std::string() : vb.value;
 }
 
-// Closes the modal dialogs a press opens over the form (a confirmation, a progress) and names them.
+// Closes the modal dialogs a press opens over the form (a confirmation, a progress) and names them. The
+// windows shown before the press are none of them: the form, and the dialog under it that becomes the
+// active one once a write has closed the form.
 class OpenedDialogs {
 public:
     explicit OpenedDialogs(QWidget* form) : names_(std::make_shared<std::vector<std::string>>()) {
+        std::vector<QPointer<QWidget>> before{form};
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible()) {
+                before.emplace_back(window);
+            }
+        }
         timer_.setInterval(5);
-        QObject::connect(&timer_, &QTimer::timeout, &timer_,
-                         [form = QPointer<QWidget>(form), names = names_] {
-                             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-                             if (dialog != nullptr && dialog != form && dialog->isVisible()) {
-                                 const QString name = dialog->objectName().isEmpty() ? dialog->windowTitle()
-                                                                                     : dialog->objectName();
-                                 names->push_back(name.toStdString());
-                                 dialog->reject();
-                             }
-                         });
+        QObject::connect(&timer_, &QTimer::timeout, &timer_, [before = std::move(before), names = names_] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            const bool shownBefore = std::find(before.begin(), before.end(), dialog) != before.end();
+            if (dialog != nullptr && !shownBefore && dialog->isVisible()) {
+                const QString name =
+                    dialog->objectName().isEmpty() ? dialog->windowTitle() : dialog->objectName();
+                names->push_back(name.toStdString());
+                // A progress or waiting dialog ignores a close: it ends as its request has ended, at once,
+                // as the audit judges the SETs and not the time the bar takes.
+                if (auto* timed = qobject_cast<TimedDialog*>(dialog)) {
+                    timed->Finish();
+                } else {
+                    dialog->reject();
+                }
+            }
+        });
         timer_.start();
     }
     const std::vector<std::string>& Names() const { return *names_; }
@@ -622,11 +638,200 @@ Pressed PressEnter(WriteForm& form, QLineEdit* edit) {
     });
 }
 
+// How long the switch takes over each answer while a press during a read is made.
+constexpr int kSlowAnswerMs = 300;
+
+// The audit's switch answers slowly from now until the first processing of window messages after
+// EndSoon (at the latest at the end of the scope): only the requests sent before that are slow.
+class SlowAnswers {
+public:
+    SlowAnswers() { AuditSwitch().Control({"--delay", std::to_string(kSlowAnswerMs)}); }
+    ~SlowAnswers() { End(); }
+    SlowAnswers(const SlowAnswers&) = delete;
+    SlowAnswers& operator=(const SlowAnswers&) = delete;
+    void EndSoon() {
+        QTimer::singleShot(0, &context_, [this] { End(); });
+    }
+
+private:
+    void End() {
+        if (!ended_) {
+            ended_ = true;
+            AuditSwitch().Control({"--delay", "0"});
+        }
+    }
+    bool ended_ = false;
+    QObject context_;
+};
+
+// What a case's press asks of the form: that presses of that kind on its button have not run yet.
+std::string PressKey(const WriteForm& form, const std::string& where, PressKind how) {
+    const QAbstractButton* button = form.WriteButton();
+    std::ostringstream key;
+    key << where << '\n'
+        << (button != nullptr ? button->text().toStdString() : std::string()) << '\n'
+        << static_cast<const void*>(form.Request()) << '\n'
+        << static_cast<int>(how);
+    return key.str();
+}
+
+// Whether the message is a read's status line ("Get: ..."): it tells the read's outcome, not a write's.
+bool IsReadStatus(const std::string& message) {
+    static const std::string prefix = [] {
+        const std::string& line = StatusTemplates.Line(0);
+        return line.substr(0, line.find("[ERROR]"));
+    }();
+    return !prefix.empty() && message.rfind(prefix, 0) == 0;
+}
+
+// Whether the message tells of a reply taken for a request it does not answer.
+bool TellsOfAnotherReply(const std::string& message) {
+    return message.find("Invalid Pdu") != std::string::npos ||
+           message.find("bindings asked") != std::string::npos;
+}
+
+std::string Described(const SimSet& set) {
+    std::string text;
+    for (const SimVarbind& vb : set.varbinds) {
+        text += (text.empty() ? "" : ", ") + vb.oid + "=" + vb.value;
+    }
+    return text + " (" + set.status + ")";
+}
+
+// The messages of a press as a single press's are compared: prompts, the status line and the dialogs it
+// opened, the value typed put as "<typed>".
+std::vector<std::string> ComparedMessages(const Pressed& pressed, const QString& typed) {
+    std::vector<std::string> messages = pressed.Messages;
+    for (const std::string& opened : pressed.Opened) {
+        messages.push_back("opened " + opened);
+    }
+    // Only a value with letters, long enough not to be a part of a word: a number is alike in both
+    // already, and its digits may be a time's.
+    const bool letters = std::any_of(typed.begin(), typed.end(), [](QChar c) { return c.isLetter(); });
+    const std::string value = letters && typed.size() >= 4 ? typed.toStdString() : std::string();
+    for (std::string& message : messages) {
+        for (std::size_t at = value.empty() ? std::string::npos : message.find(value);
+             at != std::string::npos; at = message.find(value, at + 7)) {
+            message.replace(at, value.size(), "<typed>");
+        }
+    }
+    return messages;
+}
+
+std::set<int> VarsOf(const std::vector<SimSet>& sets, const VkSNMPRequest2Edits& request) {
+    std::set<int> vars;
+    for (const SimSet& set : sets) {
+        for (const SimVarbind& vb : set.varbinds) {
+            if (const int var = PlaceOf(request, vb.oid).Var; var >= 0) {
+                vars.insert(var);
+            }
+        }
+    }
+    return vars;
+}
+
+// How a press other than one click went against the single press before it (`once`; none where that
+// wrote nothing): what it did that one press does not, each as a finding's outcome.
+std::vector<std::string> PressGaps(const PressRecord* once, const Pressed& pressed, const QString& typed,
+                                   const VkSNMPRequest2Edits& request, PressKind how) {
+    std::vector<std::string> gaps;
+    if (once != nullptr && pressed.Sets.size() > once->Sets) {
+        std::string sent;
+        for (const SimSet& set : pressed.Sets) {
+            sent += (sent.empty() ? "" : " | ") + Described(set);
+        }
+        gaps.push_back(std::to_string(pressed.Sets.size()) + " SETs went out where one press sends " +
+                       std::to_string(once->Sets) + ": " + sent);
+    } else {
+        for (std::size_t k = 1; k < pressed.Sets.size(); ++k) {
+            const SimSet& set = pressed.Sets[k];
+            const auto earlier = pressed.Sets.begin() + static_cast<std::ptrdiff_t>(k);
+            if (std::any_of(pressed.Sets.begin(), earlier,
+                            [&](const SimSet& sent) { return SetsOf({sent}) == SetsOf({set}); })) {
+                gaps.push_back("the same SET went out again: " + Described(set));
+                break;
+            }
+        }
+    }
+    if (once == nullptr) {
+        return gaps;
+    }
+    if (how == PressKind::DuringRead) {
+        const std::set<int> sent = VarsOf(pressed.Sets, request);
+        std::string missing;
+        for (int var : once->Vars) {
+            if (sent.count(var) == 0) {
+                missing += (missing.empty() ? "" : ", ") + request.VarList.Item(var).label;
+            }
+        }
+        if (!missing.empty()) {
+            gaps.push_back("the write left out what it sends at rest: " + missing);
+        }
+        return gaps;
+    }
+    if (once->Taken && !pressed.Sets.empty() && pressed.Sets.front().status == "noError") {
+        std::string extra;
+        for (const std::string& message : ExtraMessages(once->Messages, ComparedMessages(pressed, typed))) {
+            extra += (extra.empty() ? "" : " | ") + message;
+        }
+        if (!extra.empty()) {
+            gaps.push_back("after the switch took the write, the form said what one press does not: " +
+                           extra);
+        }
+    }
+    return gaps;
+}
+
 } // namespace
 
-Pressed PressWrite(WriteForm& form) {
-    QAbstractButton* button = form.WriteButton();
-    return PressIn(form, button->window(), [button] { PressAsUser(button); });
+Pressed PressWrite(WriteForm& form, PressKind how, const std::function<void()>& atClick) {
+    QPointer<QAbstractButton> button = form.WriteButton();
+    bool inFlight = false;
+    bool enabled = true;
+    Pressed pressed = PressIn(form, button->window(), [&] {
+        switch (how) {
+        case PressKind::Once:
+        case PressKind::Measure:
+            PressAsUser(button);
+            break;
+        case PressKind::QueuedTwice:
+            ActivateWindowOf(button);
+            QueueDoubleClick(button);
+            // The first click is handled, the second while the first one's write runs or right after it.
+            QCoreApplication::processEvents();
+            break;
+        case PressKind::DoubleClick:
+            ActivateWindowOf(button);
+            DoubleClick(button);
+            break;
+        case PressKind::DuringRead: {
+            // The press comes at the first processing of window messages after the read has started: at
+            // once after an asynchronous start, inside a read that blocks (it processes them while it
+            // waits), as the user's click comes meanwhile.
+            SlowAnswers slow;
+            bool done = false;
+            QObject context;
+            QTimer::singleShot(0, &context, [&] {
+                inFlight = form.Busy();
+                if (button) {
+                    enabled = button->isEnabled();
+                    slow.EndSoon();
+                    if (atClick) {
+                        atClick();
+                    }
+                    PressAsUser(button);
+                }
+                done = true;
+            });
+            form.StartRead();
+            WaitUntil([&] { return done; }, kWriteEndMs);
+            break;
+        }
+        }
+    });
+    pressed.ReadInFlight = inFlight;
+    pressed.WriteEnabled = enabled;
+    return pressed;
 }
 
 std::vector<EditCase> CasesOf(const DrivenControl& control) {
@@ -635,18 +840,38 @@ std::vector<EditCase> CasesOf(const DrivenControl& control) {
         return EditCases(TargetOfEdit(control, edit), edit->text());
     }
     if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        // The next item, and for the presses the same item again: the dialog took it, and says the same of
+        // it as of the single press that measures them. A new row's index item names a row of its own: the
+        // items after it (the first again where there are no more).
+        std::vector<QString> items;
         for (int k = 1; k <= combo->count(); ++k) {
             const int index = (std::max(combo->currentIndex(), 0) + k) % combo->count();
             if (index != combo->currentIndex() && !combo->itemText(index).isEmpty()) {
-                return {{CaseKind::Valid, combo->itemText(index)}};
+                items.push_back(combo->itemText(index));
             }
         }
-        return {};
+        if (items.empty()) {
+            return {};
+        }
+        const VkSNMPVarList& vars = control.Request->VarList;
+        const bool index = IsWalkKind(vars.Kind) && control.Var < vars.IndexCount;
+        std::vector<EditCase> cases{{CaseKind::Valid, items.front()}};
+        for (EditCase& press :
+             PressCases(index && items.size() > 1 ? std::vector<QString>(items.begin() + 1, items.end())
+                                                  : std::vector<QString>{items.front()})) {
+            cases.push_back(std::move(press));
+        }
+        return cases;
     }
     if (qobject_cast<QCheckBox*>(widget) != nullptr ||
         qobject_cast<TStackingPortUitForm*>(widget) != nullptr ||
         qobject_cast<UnitPortGrid*>(widget) != nullptr) {
-        return {{CaseKind::Valid, QString::fromLatin1(kToggle)}};
+        // Each press toggles it again.
+        std::vector<EditCase> cases{{CaseKind::Valid, QString::fromLatin1(kToggle)}};
+        for (EditCase& press : PressCases({QString::fromLatin1(kToggle)})) {
+            cases.push_back(std::move(press));
+        }
+        return cases;
     }
     return {};
 }
@@ -680,6 +905,11 @@ CaseRun RunCase(WriteForm& form, const DrivenControl& control, const EditCase& e
     // A read-only edit takes no input, as a disabled one.
     if (auto* line = qobject_cast<QLineEdit*>(widget); line != nullptr && line->isReadOnly()) {
         return CaseRun::NotRun;
+    }
+    if (edit.Press != PressKind::Once &&
+        ((edit.Press == PressKind::DuringRead && !form.CanRead()) ||
+         !audit.PressesRun.insert(PressKey(form, where, edit.Press)).second)) {
+        return CaseRun::Judged;
     }
     const QString before = TextOf(control);
     // What the form says counts from here: an edit that moves on by itself once full is checked, and
@@ -738,12 +968,13 @@ CaseRun RunCase(WriteForm& form, const DrivenControl& control, const EditCase& e
         }
         return pressed;
     };
-    const std::string caseName = CaseName(edit.Kind);
+    const std::string caseName = CaseTitle(edit);
     const auto find = [&](std::string outcome) {
         audit.Findings.push_back({where, control.Name, caseName, shown->Text, std::move(outcome)});
     };
     auto* line = qobject_cast<QLineEdit*>(widget);
     Pressed pressed;
+    std::optional<std::map<int, std::pair<std::string, ShownValue>>> atClick;
     if (edit.Kind == CaseKind::EnterKey && line != nullptr) {
         // Enter is judged as the press it makes: a write it sends as any write; where it sends none, the
         // edit must still hold what was typed (for the press the user makes next).
@@ -765,10 +996,26 @@ CaseRun RunCase(WriteForm& form, const DrivenControl& control, const EditCase& e
         }
         audit.EnterWrote.push_back({where, control.Name, "Enter wrote"});
     } else {
-        pressed = press([&] { return PressWrite(form); });
+        // A write pressed during a read is judged by what the controls showed at the click: the read may
+        // have filled them before it (one that blocks has ended by then), or may fill them after it.
+        pressed = press([&] { return PressWrite(form, edit.Press, [&] { atClick = others(); }); });
+        if (atClick) {
+            atWrites = {*atClick};
+        }
     }
+    const bool duringRead = edit.Press == PressKind::DuringRead && pressed.ReadInFlight;
+    // A read that ended before the click filled the field with the switch's value: what was typed was
+    // never pressed, and the write of what the switch holds may leave the field out.
+    const bool refilled =
+        atClick && atClick->count(control.Var) > 0 && atClick->at(control.Var).second.Text != shown->Text;
     if (atWrites.empty() && !pressed.Sets.empty() && form.KeepsControlsAfterWrite()) {
         atWrites.push_back(others());
+    }
+    if (edit.Press == PressKind::DuringRead && !pressed.ReadInFlight) {
+        audit.NotDriven.push_back(
+            {where, control.Name,
+             "pressed during a read: the read had ended before the press came (a read that blocks "
+             "takes no click while it runs), so the write was judged as at rest"});
     }
     ++audit.Cases;
     audit.Sets += static_cast<int>(pressed.Sets.size());
@@ -777,6 +1024,11 @@ CaseRun RunCase(WriteForm& form, const DrivenControl& control, const EditCase& e
     const bool writable =
         (shown->Expected.Value.has_value() || (shown->Ports && shown->Expected.Refusal.empty())) &&
         (!index || suffix.has_value());
+    for (const std::string& message : pressed.Messages) {
+        if (TellsOfAnotherReply(message)) {
+            find("a reply was taken for that of another request: " + message);
+        }
+    }
 
     if (pressed.Sets.empty()) {
         // The agent answers some SETs itself without passing them on to the switch's store and log (a
@@ -787,6 +1039,28 @@ CaseRun RunCase(WriteForm& form, const DrivenControl& control, const EditCase& e
         if (agentAnswered != pressed.Messages.end()) {
             find("a SET went out that the switch's agent refused before its log: " + *agentAnswered);
             return CaseRun::Judged;
+        }
+        if (duringRead) {
+            // Nothing written while the read ran: the button was disabled, or the form said why.
+            const bool toldOfWrite = std::any_of(pressed.Messages.begin(), pressed.Messages.end(),
+                                                 [](const std::string& text) { return !IsReadStatus(text); });
+            if (!toldOfWrite && pressed.WriteEnabled) {
+                find("pressed while the read was in flight: nothing was written, and nothing was said" +
+                     (messages.empty() ? std::string() : " (the read's status only: " + messages + ")"));
+            }
+            if (line != nullptr && form.Open()) {
+                line->setText(before);
+            }
+            return CaseRun::Judged;
+        }
+        if (edit.Kind == CaseKind::UnshownTyped || edit.Kind == CaseKind::UnshownPasted) {
+            const std::optional<std::string> bytes = WidgetBytes(typed, UsesShiftJisCharSet(widget));
+            const std::optional<unsigned char> unshown = bytes ? UnshownByte(*bytes) : std::nullopt;
+            const std::string unsaid =
+                unshown && !pressed.Messages.empty() ? UnsaidOfCharacter(pressed.Messages, *unshown) : "";
+            if (!unsaid.empty()) {
+                find("refused without " + unsaid + ": " + said);
+            }
         }
         // A refusal names the field where its message holds the field's caption, or where it puts the
         // focus on the field (a dialog whose message is the system's own text points at the field so).
@@ -829,7 +1103,8 @@ CaseRun RunCase(WriteForm& form, const DrivenControl& control, const EditCase& e
             // The next case starts from what the edit held, not from a value the form refuses.
             line->setText(before);
         }
-        return run;
+        // A press otherwise than once ends none of the control's cases: those of a single press did.
+        return edit.Press == PressKind::Once ? run : CaseRun::Judged;
     }
 
     bool carried = false;
@@ -867,8 +1142,8 @@ CaseRun RunCase(WriteForm& form, const DrivenControl& control, const EditCase& e
                 const auto atWrite = shownAtWrite.find(control.Var);
                 const bool readAtWrite = atWrite != shownAtWrite.end();
                 const ShownValue& judged = readAtWrite ? atWrite->second.second : *shown;
-                if (readAtWrite && judged.Text != shown->Text && judged.Text == before.toStdString() &&
-                    !CheckCompletes(control, typed, judged.Text)) {
+                if (readAtWrite && edit.Press != PressKind::DuringRead && judged.Text != shown->Text &&
+                    judged.Text == before.toStdString() && !CheckCompletes(control, typed, judged.Text)) {
                     find("the write took back \"" + judged.Text + "\" in place of what was typed" + answered);
                 }
                 const std::string mismatch = Mismatch(judged, vb);
@@ -891,14 +1166,37 @@ CaseRun RunCase(WriteForm& form, const DrivenControl& control, const EditCase& e
             }
         }
     }
-    if (!carried && (edit.Kind == CaseKind::Valid || edit.Kind == CaseKind::EnterKey)) {
+    // The single press of the same value is the measure where there is one (a combo box's item, a box's
+    // state, whose messages may differ by value), else the control's last one.
+    const std::string atRest = where + "\n" + control.Name;
+    if (edit.Press != PressKind::Once && edit.Press != PressKind::Measure && !refilled) {
+        auto once = audit.AtRest.find(atRest + "\n" + shown->Text);
+        if (once == audit.AtRest.end()) {
+            once = audit.AtRest.find(atRest);
+        }
+        std::string gaps;
+        for (const std::string& gap : PressGaps(once != audit.AtRest.end() ? &once->second : nullptr, pressed,
+                                                typed, request, edit.Press)) {
+            gaps += (gaps.empty() ? "" : "; ") + gap;
+        }
+        if (!gaps.empty()) {
+            find(gaps);
+        }
+    } else if (edit.Kind == CaseKind::Valid) {
+        const PressRecord record{pressed.Sets.size(), VarsOf(pressed.Sets, request),
+                                 ComparedMessages(pressed, typed), pressed.Sets.front().status == "noError"};
+        audit.AtRest[atRest] = record;
+        audit.AtRest[atRest + "\n" + shown->Text] = record;
+    }
+    if (!carried && !refilled && (edit.Kind == CaseKind::Valid || edit.Kind == CaseKind::EnterKey)) {
         // The write goes on without the field, which is open for input and shows a value of its own: what
         // the user typed is silently dropped. A field a write leaves out must be disabled or read-only.
         find("enabled, yet the write went out without it" +
              (messages.empty() ? std::string() : "; the form said: " + messages));
-        return edit.Kind == CaseKind::Valid ? CaseRun::LeftOut : CaseRun::Judged;
+        return edit.Kind == CaseKind::Valid && edit.Press == PressKind::Once ? CaseRun::LeftOut
+                                                                             : CaseRun::Judged;
     }
-    if (!carried && edit.Kind != CaseKind::Emptied) {
+    if (!carried && !refilled && edit.Kind != CaseKind::Emptied) {
         // An emptied field may be left out: the switch keeps its value. Any other value is refused or sent.
         find("the SET went out without the field, and " +
              (messages.empty() ? std::string("nothing was said") : "the form said: " + messages));

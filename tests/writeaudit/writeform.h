@@ -4,7 +4,9 @@
 #include "tests/writeaudit/writecases.h"
 
 #include <functional>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -77,6 +79,11 @@ public:
     // Whether the controls still show after a write what the write read (the generic editor's rows):
     // what they show then stands for what they showed at the write.
     virtual bool KeepsControlsAfterWrite() const { return false; }
+    // Whether a read of the request can run while the form is open, and its start as the user starts it
+    // (Refresh) or the dialog does (a read of its own, an automatic one). An Edit dialog has none: its
+    // list's walk ends before it opens, and its list cannot be refreshed under it.
+    virtual bool CanRead() const { return false; }
+    virtual void StartRead() {}
 };
 
 // A finding of the audit within one dialog.
@@ -95,6 +102,18 @@ struct Undriven {
     std::string Why;
 };
 
+// What a single press of a valid value wrote: the measure of the presses that follow on the same
+// button (twice, during a read).
+struct PressRecord {
+    std::size_t Sets = 0;
+    // The request's variables its SETs carried.
+    std::set<int> Vars;
+    // The prompts, the status line and the dialogs it opened, with the value typed put as "<typed>".
+    std::vector<std::string> Messages;
+    // The switch took its first SET.
+    bool Taken = false;
+};
+
 // What the audit saw of one dialog.
 struct DialogWriteAudit {
     bool Shown = false;
@@ -110,6 +129,12 @@ struct DialogWriteAudit {
     // The controls where the Enter key wrote (the dialog's default button is a write button): judged as
     // that write, and listed so that a dialog whose Enter writes is seen.
     std::vector<Undriven> EnterWrote;
+    // The last single press of a valid value of each control, by form and control, and by form, control
+    // and the value it showed.
+    std::map<std::string, PressRecord> AtRest;
+    // The forms' buttons whose other presses (twice, during a read) have run: once for each button of a
+    // dialog, by form, button and press.
+    std::set<std::string> PressesRun;
 };
 
 // The switch whose SET log the audit reads.
@@ -123,15 +148,29 @@ struct Pressed {
     std::vector<std::string> Opened;
     // The control that has the keyboard focus afterwards: where a refusal points the user.
     QPointer<QWidget> Focus;
+    // Of a press during a read: whether the read was still in flight, and the write button enabled, when
+    // it was pressed.
+    bool ReadInFlight = false;
+    bool WriteEnabled = true;
 };
-Pressed PressWrite(WriteForm& form);
+// `atClick` runs just before the click of a press during a read.
+Pressed PressWrite(WriteForm& form, PressKind how = PressKind::Once,
+                   const std::function<void()>& atClick = {});
 
 // One case on a control: sets the value (types the text, picks the item, toggles the box or the port),
 // makes the control take part, presses the form's write button, and judges what the switch received
 // against what the control showed. `where` names the form in findings.
+//
+// A case that presses otherwise than once runs once for each of a form's buttons (the first control
+// whose cases come to it) and is judged besides against a single press of a valid value of the control
+// (of the same value where there is one, else the last: the measure that runs just before): two clicks
+// send no more SETs than one, none twice, and after a SET the switch took say nothing that one press did
+// not; a press during a read sends every variable the press at rest sends, with the values the controls
+// showed at the click, or nothing and says why (or finds the button disabled). No reply of another
+// request ("Invalid Pdu", "bindings asked") is taken for a write's in any case.
 enum class CaseRun {
     NotRun,     // the control did not take the value: nothing was pressed
-    Judged,     // pressed and judged
+    Judged,     // pressed and judged; or a press of a kind already judged on that button, left out
     NotWritten, // a valid value the form refused in its own words (noted as not driven): the control's
                 // cases end
     LeftOut,    // a valid value of the enabled control that the write went out without (a finding): the
