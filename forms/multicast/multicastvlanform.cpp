@@ -110,6 +110,10 @@ void TMulticastVlanForm::FollowType() {
 
 bool TMulticastVlanForm::ReplaceAddressPasses() {
     auto* address = Find<QLineEdit>("RepalceIPEdit");
+    // A character the edit does not show is named as such before the address's form is judged.
+    if (!MulticastVlanRequest->CheckWrittenEdit(address, IgmpVlan::ReplaceSourceAddress, false)) {
+        return false;
+    }
     return PassValidation({{[&] { return !CheckIPv4Text(FromWidgetText(address->text()), this); },
                             "IP Address in not valid.", address}},
                           this);

@@ -1,7 +1,9 @@
 #include "forms/switching/garpform.h"
 
 #include "mib/oid_bridging.h"
+#include "platform/promptservice.h"
 #include "platform/reportlistview.h"
+#include "platform/widgettext.h"
 
 #include <QEvent>
 #include <QFormLayout>
@@ -83,6 +85,8 @@ void TGARPForm::RefreshBtnClick() {
 
 void TGARPForm::SetBtnClick() {
     if (!GarpRequest->DataComplete()) {
+        // Nothing is written while the table is read; the user is told so rather than left guessing.
+        ShowInformation(ToWidgetText(GarpRequest->StillReadingText()), this);
         return;
     }
     GarpRequest->Write(OneSet(ReReadAfterWrite::Always));

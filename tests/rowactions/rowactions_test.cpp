@@ -302,7 +302,7 @@ constexpr RowActionCase kSwitchingActions[] = {
     {"VLANTable5Click", "AddButton", kNotTried, "Get data not complete", "Get data not complete"}, // Add
     {"VLANTable5Click", "DeleteButton", kDisabled, kDisabled, kDisabled},                          // Delete
     // TGARPForm
-    {"GVRP1Click", "SetBtn", kSilent, kSilent, kSilent}, // Set
+    {"GVRP1Click", "SetBtn", kSilent, kStillReading, kStillReading}, // Set
 };
 
 } // namespace
