@@ -107,21 +107,24 @@ QAbstractButton* DefaultButtonOf(QObject* receiver) {
 
 // The button a press of this event goes to: a mouse press or double click with the left button, Space
 // (or Select) or Enter on the button, a shortcut; Enter elsewhere in a dialog presses its default button.
+// Every event of the program passes here: the receiver is looked at only for the kinds that press.
 QAbstractButton* ButtonPressedBy(QObject* receiver, const QEvent* event) {
-    auto* button = qobject_cast<QAbstractButton*>(receiver);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        return static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton ? button : nullptr;
+        return static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton
+                   ? qobject_cast<QAbstractButton*>(receiver)
+                   : nullptr;
     case QEvent::KeyPress: {
         const int key = static_cast<const QKeyEvent*>(event)->key();
+        auto* button = qobject_cast<QAbstractButton*>(receiver);
         if (button != nullptr && (key == Qt::Key_Space || key == Qt::Key_Select || IsEnterKey(event))) {
             return button;
         }
         return IsEnterKey(event) ? DefaultButtonOf(receiver) : nullptr;
     }
     case QEvent::Shortcut:
-        return button;
+        return qobject_cast<QAbstractButton*>(receiver);
     default:
         return nullptr;
     }
@@ -130,12 +133,11 @@ QAbstractButton* ButtonPressedBy(QObject* receiver, const QEvent* event) {
 // The button whose click this event may emit: a press's release, a key, a shortcut, the timer of an
 // animated click.
 QAbstractButton* ButtonClickedBy(QObject* receiver, const QEvent* event) {
-    auto* button = qobject_cast<QAbstractButton*>(receiver);
     switch (event->type()) {
     case QEvent::MouseButtonRelease:
     case QEvent::KeyRelease:
     case QEvent::Timer:
-        return button;
+        return qobject_cast<QAbstractButton*>(receiver);
     case QEvent::KeyPress:
     case QEvent::Shortcut:
         return ButtonPressedBy(receiver, event);
