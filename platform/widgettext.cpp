@@ -133,12 +133,15 @@ QString UnsendableCharacter(const QString& text, const QObject* widget) {
     return found;
 }
 
+bool ShowsUnlikeItself(QChar c) {
+    const char16_t code = c.unicode();
+    return code < 0x20 || (code >= 0x7F && code <= 0xA0) || code == 0xAD;
+}
+
 QString VisibleText(const QString& text) {
     const auto needsEscape = [](QChar c) {
         const char16_t code = c.unicode();
-        // The no-break space and the soft hyphen show as a space and as nothing: not as what they are.
-        return c.category() == QChar::Other_Control || code == 0xA0 || code == 0xAD ||
-               (code >= kEscapeBase + 0x80 && code <= kEscapeBase + 0xFF);
+        return ShowsUnlikeItself(c) || (code >= kEscapeBase + 0x80 && code <= kEscapeBase + 0xFF);
     };
     if (std::none_of(text.begin(), text.end(), needsEscape)) {
         return text;

@@ -29,6 +29,12 @@ std::string FromWidgetText(const QString& text, const QObject* widget);
 // text instead of sending a character the user did not type.
 QString UnsendableCharacter(const QString& text, const QObject* widget = nullptr);
 
+// Whether a character shows as something other than what it is: a control character (U+0000 to U+001F,
+// U+007F to U+009F), shown as a blank or not at all, the no-break space, shown as the space it is not, and
+// the soft hyphen, shown as nothing. Read-only places show such a character visibly; a text written as
+// characters never takes one unseen.
+bool ShowsUnlikeItself(QChar c);
+
 // What a read-only place (a label, a static text, a list cell, a status line) shows of a text: every
 // character as it is, except control characters, which show visibly as "\x1B" (a NUL as "\x00", so it
 // cuts nothing), the no-break space and the soft hyphen ("\xA0", "\xAD": they would look like a space

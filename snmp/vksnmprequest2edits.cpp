@@ -68,18 +68,12 @@ QString UnsendableTextMessage(std::string_view caption, const QString& character
     return ToWidgetText(named) + what + QStringLiteral("; please enter another text!");
 }
 
-// The first character of a text that the edit does not show as what it is, or 0 when it holds none: a
-// control character (below U+0020, U+007F to U+009F), which shows as a blank or not at all (a line break
-// or a tab pasted with a name), the soft hyphen, which shows nothing, and the no-break space, which shows
-// as the space it is not. A text written as characters never takes one unseen.
+// The first character of a text that the edit does not show as what it is (ShowsUnlikeItself: a line
+// break or a tab pasted with a name, a C1 control, a soft hyphen, a no-break space), or 0 when it holds
+// none. A text written as characters never takes one unseen.
 char16_t UnseenCharacterOf(const QString& text) {
-    for (const QChar c : text) {
-        const char16_t code = c.unicode();
-        if (code < 0x20 || (code >= 0x7F && code <= 0xA0) || code == 0xAD) {
-            return code;
-        }
-    }
-    return 0;
+    const auto unseen = std::find_if(text.begin(), text.end(), ShowsUnlikeItself);
+    return unseen != text.end() ? unseen->unicode() : char16_t{0};
 }
 
 // "VLAN Name: The text holds the control character U+000A (line break), which the field does not show;
