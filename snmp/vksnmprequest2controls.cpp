@@ -136,11 +136,16 @@ bool VkSNMPRequest2Controls::AwaitTurnToWrite() {
         // further up holds the window messages, as nothing runs meanwhile.
         return true;
     }
+    return WaitInPlaceWhile([this] { return !IsClosing() && (Busy != 0 || !queue_.empty()); }) &&
+           !IsClosing();
+}
+
+bool VkSNMPRequest2Controls::WaitInPlaceWhile(const std::function<bool()>& waiting) {
     const std::shared_ptr<bool> alive = alive_;
     ++waitDepth_;
     {
         CloseBlocker closeBlocker(owner_);
-        while (*alive && !IsClosing() && (Busy != 0 || !queue_.empty())) {
+        while (*alive && waiting()) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
             if (*alive) {
                 ProcessSessionEventsWhenPumpIsOff();
@@ -151,7 +156,7 @@ bool VkSNMPRequest2Controls::AwaitTurnToWrite() {
         return false;
     }
     --waitDepth_;
-    return !IsClosing();
+    return true;
 }
 
 void VkSNMPRequest2Controls::HoldPressingButton() {
@@ -444,20 +449,7 @@ bool VkSNMPRequest2Controls::StartOrQueue(std::shared_ptr<Operation> operation) 
     const std::shared_ptr<bool> alive = alive_;
     operation->Waiter = true;
     queue_.push_back(operation);
-    {
-        ++waitDepth_;
-        CloseBlocker closeBlocker(owner_);
-        while (*alive && !(queue_.front() == operation && Busy == 0)) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            if (*alive) {
-                ProcessSessionEventsWhenPumpIsOff();
-            }
-        }
-        if (*alive) {
-            --waitDepth_;
-        }
-    }
-    if (!*alive) {
+    if (!WaitInPlaceWhile([this, &operation] { return !(queue_.front() == operation && Busy == 0); })) {
         return false;
     }
     queue_.pop_front();

@@ -208,6 +208,9 @@ private:
     void ShowFailure(std::string_view message);
     void DrainQueue();
     bool CanWaitInPlace() const;
+    // Lets window messages run (the owner's window kept open, the event pump's work done where it is
+    // off) while waiting() is true; false when the object was destroyed meanwhile.
+    bool WaitInPlaceWhile(const std::function<bool()>& waiting);
     // A read runs or waits its turn.
     bool ReadUnderWay() const;
     // Holds the button whose press asked for this write until the write has told its outcome, so that a
