@@ -368,6 +368,12 @@ std::string FeatureRequest::StillReadingText() const {
            DeviceText(Device.Address, Device.Port) + ". Try again once it is shown.";
 }
 
+void FeatureRequest::TellWhileReading() const {
+    if (Busy != 0 && !WriteUnderWay()) {
+        ShowInformation(ToWidgetText(StillReadingText()), Owner());
+    }
+}
+
 bool FeatureRequest::MayActOnRow(bool needsRow) const {
     if (needsRow && ListView && ListView->SelectedRow() < 0) {
         if (rows_.NoRowRefusal != nullptr) {
@@ -378,9 +384,7 @@ bool FeatureRequest::MayActOnRow(bool needsRow) const {
     if (rows_.Guard == RowGuard::SilentWhileBusy) {
         // A write under way takes no second action. While the list is read, nothing acts either, and the
         // user is told so: a press is never dropped unseen.
-        if (Busy != 0 && !WriteUnderWay()) {
-            ShowInformation(ToWidgetText(StillReadingText()), Owner());
-        }
+        TellWhileReading();
         return Busy == 0;
     }
     return MayAct(Owner());
@@ -724,9 +728,7 @@ WriteOutcome FeatureRequest::Write(const WritePlan& plan) {
         if (!rowSelected) {
             // No row to write to: nothing is sent. Where the list is being read again (the row the user
             // chose is no longer selected), the write is not dropped unseen.
-            if (Busy != 0 && !WriteUnderWay()) {
-                ShowInformation(ToWidgetText(StillReadingText()), Owner());
-            }
+            TellWhileReading();
             if (ListView && ListView->ItemCount() > 0) {
                 ClearFields();
             }

@@ -245,6 +245,9 @@ private:
     // The caption of the field of variable var, else the variable's label.
     std::string CaptionOf(int var) const;
     std::string CaptionOfVariable(int i) const override;
+    // While the request reads (not while it writes: one press, one write), says StillReadingText, so that
+    // an action that does not act then is not dropped unseen.
+    void TellWhileReading() const;
     // The caption that names an edit of this request in a message: its field's, or its variable's.
     std::string CaptionOfEdit(const QLineEdit* edit) const;
     void RetakeSelectedIndex();
