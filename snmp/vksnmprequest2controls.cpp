@@ -430,9 +430,17 @@ std::string VkSNMPRequest2Controls::LeftOutNotice() const {
                                    : LeftOutMessage(DeviceText(Device.Address, Device.Port), lackingLeftOut_);
 }
 
+std::string VkSNMPRequest2Controls::FailureNotice() const {
+    const std::string leftOut = LeftOutNotice();
+    if (UnsentOnFailure.empty()) {
+        return leftOut;
+    }
+    return leftOut.empty() ? UnsentOnFailure : leftOut + " " + UnsentOnFailure;
+}
+
 void VkSNMPRequest2Controls::ReportSetOutcome(VkSNMPError& record, bool ok) {
     MessageIndex = 1;
-    const std::string notice = LeftOutNotice();
+    const std::string notice = ok ? LeftOutNotice() : FailureNotice();
     if (ok) {
         ShowStatus(notice.empty() ? LibraryMessages.Line(0) : LibraryMessages.Line(0) + " " + notice);
         if (!notice.empty()) {
@@ -838,7 +846,7 @@ void VkSNMPRequest2Controls::OnSetResponse(VkSNMPError& record) {
     // The outcome is told from here on (and a handler may start the next write).
     setRunning_ = false;
     MessageIndex = 1;
-    const std::string notice = LeftOutNotice();
+    const std::string notice = record.Code == 0 ? LeftOutNotice() : FailureNotice();
     if (!notice.empty()) {
         record.Message += " " + notice;
     }
