@@ -99,8 +99,6 @@ public:
     // Whether the reply of the read under way leaves variable var's controls as they are: the user
     // changed one of them since the read was sent, or a write waiting its turn will send it.
     bool KeepsShownValue(int var) const;
-    // The variables whose controls the last read left as the user changed them; its end names them.
-    const std::vector<int>& KeptAsTyped() const { return keptAsTyped_; }
     // The window that owns the input rules' messages and focus changes.
     void SetMessageOwner(QWidget* window);
 
