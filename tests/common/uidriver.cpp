@@ -4,6 +4,7 @@
 #include <chrono>
 #include <deque>
 #include <gtest/gtest.h>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QPointingDevice>
 #include <QStyleHints>
 #include <QTest>
 
@@ -113,19 +115,31 @@ void WaitToClick(QWidget* widget, int leadMs = 0) {
 // ----------------------------------------------------------------------------------------------------
 // Mouse
 
-QMouseEvent* NewMouseEvent(QEvent::Type type, QWidget* widget, quint64 stamp) {
+// Where a click on the widget is made: its middle, in its own and in screen coordinates.
+struct ClickPoint {
+    QPointF Local;
+    QPointF Global;
+};
+
+ClickPoint MiddleOf(const QWidget* widget) {
     const QPointF where = QRectF(widget->rect()).center();
+    return {where, widget->mapToGlobal(where)};
+}
+
+QMouseEvent* NewMouseEvent(QEvent::Type type, const ClickPoint& point, quint64 stamp,
+                           const QPointingDevice* mouse = QPointingDevice::primaryPointingDevice()) {
     const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
     auto* event =
-        new QMouseEvent(type, where, widget->mapToGlobal(where), Qt::LeftButton, held, Qt::NoModifier);
+        new QMouseEvent(type, point.Local, point.Global, Qt::LeftButton, held, Qt::NoModifier, mouse);
     event->setTimestamp(stamp);
     return event;
 }
 
 // Posts a press and a release at the widget's middle, both stamped `at`.
 void PostClick(QWidget* widget, quint64 at) {
-    QCoreApplication::postEvent(widget, NewMouseEvent(QEvent::MouseButtonPress, widget, at));
-    QCoreApplication::postEvent(widget, NewMouseEvent(QEvent::MouseButtonRelease, widget, at));
+    const ClickPoint point = MiddleOf(widget);
+    QCoreApplication::postEvent(widget, NewMouseEvent(QEvent::MouseButtonPress, point, at));
+    QCoreApplication::postEvent(widget, NewMouseEvent(QEvent::MouseButtonRelease, point, at));
 }
 
 // Delivers a press and a release at the widget's middle now, both stamped `at`, as the window system
@@ -136,7 +150,7 @@ void SendClick(QWidget* widget, quint64 at) {
         if (target.isNull()) {
             return;
         }
-        const std::unique_ptr<QMouseEvent> event(NewMouseEvent(type, target, at));
+        const std::unique_ptr<QMouseEvent> event(NewMouseEvent(type, MiddleOf(target), at));
         QSpontaneKeyEvent::setSpontaneous(event.get());
         QApplication::instance()->notify(target, event.get());
     }
@@ -307,6 +321,29 @@ void DoubleClick(QWidget* widget, int gapMs) {
     SendClick(widget, at - static_cast<quint64>(gapMs));
     if (target) {
         SendClick(target, at);
+    }
+}
+
+ClickLater::ClickLater(QWidget* widget, int afterMs) : widget_(widget) {
+    // Everything the click needs from the widget is taken here: the other thread only waits and posts.
+    const ClickPoint point = MiddleOf(widget);
+    const QPointingDevice* mouse = QPointingDevice::primaryPointingDevice();
+    const quint64 due = Now() + static_cast<quint64>(std::max(afterMs, 0));
+    user_ = std::thread([this, widget, point, mouse, due] {
+        for (quint64 now = Now(); now < due; now = Now()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(due - now));
+        }
+        const quint64 at = Now();
+        QCoreApplication::postEvent(widget, NewMouseEvent(QEvent::MouseButtonPress, point, at, mouse));
+        QCoreApplication::postEvent(widget, NewMouseEvent(QEvent::MouseButtonRelease, point, at, mouse));
+        madeAt_ = at;
+    });
+}
+
+ClickLater::~ClickLater() {
+    user_.join();
+    if (widget_) {
+        NotePress(widget_, madeAt_);
     }
 }
 

@@ -2,6 +2,10 @@
 
 #include "platform/safeapplication.h"
 
+#include <atomic>
+#include <thread>
+
+#include <QPointer>
 #include <QString>
 
 class QEvent;
@@ -32,6 +36,23 @@ void QueueClick(QWidget* widget);
 void QueueDoubleClick(QWidget* widget, int gapMs = 60);
 // A user's double click: two clicks whose events are stamped gapMs apart, handled one after the other.
 void DoubleClick(QWidget* widget, int gapMs = 60);
+
+// A user's click on the widget made afterMs from now, whatever the program is doing then: a write that
+// blocks holds the window messages, and the window system queues the click meanwhile. It is handled at
+// the first processing of window messages after it was made. The widget must outlive the object, whose
+// end waits until the click has been made.
+class ClickLater {
+public:
+    ClickLater(QWidget* widget, int afterMs);
+    ~ClickLater();
+    ClickLater(const ClickLater&) = delete;
+    ClickLater& operator=(const ClickLater&) = delete;
+
+private:
+    QPointer<QWidget> widget_;
+    std::atomic<quint64> madeAt_{0};
+    std::thread user_;
+};
 
 // Keys are Qt::Key_Space, Qt::Key_Return and Qt::Key_Enter (the keypad's). Each press goes with its
 // release; each goes to the widget that has the keyboard focus in the window that takes keys when it is
