@@ -113,6 +113,47 @@ TEST_F(PressSwitchTest, AClickMadeWhileASlowWriteIsOutIsNoSecondWrite) {
     EXPECT_EQ(Written(NewSets()), (std::vector<std::string>{kArpAgingOid + "=310", kArpAgingOid + "=310"}));
 }
 
+// A write the switch does not answer in time: the key's second press sends nothing more, and the dialog
+// tells the one time-out.
+TEST_F(PressSwitchTest, AKeyPressedTwiceOnATimedOutWriteSendsItOnce) {
+    AgingEditor editor;
+    ASSERT_TRUE(WaitRead(editor.panel));
+    VkSNMPRequest2Edits* request = editor.d.requests.front().get();
+    request->Timeout = 30;
+    request->Retries = 0;
+    editor.Enter("320");
+    MarkSets();
+    ASSERT_EQ(switch_.Control({"--delay", "900"}), 0);
+    PressKeyTwice(editor.set, Qt::Key_Space);
+    const std::vector<std::string> told = TakePromptTexts();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_TRUE(told.front().starts_with("(SNMPClass) SNMP request timed out!")) << told.front();
+    // The switch takes the write late, then answers the rest at once.
+    ASSERT_EQ(switch_.Control({"--delay", "0"}), 0);
+    ASSERT_TRUE(WaitUntil([&] { return !NewSets().empty(); }));
+    QTest::qWait(200);
+    EXPECT_EQ(Written(NewSets()), std::vector<std::string>{kArpAgingOid + "=320"});
+    EXPECT_TRUE(TakePromptTexts().empty());
+}
+
+// A switch slow to answer the first read: Set pressed twice meanwhile writes what was typed, once, after
+// the read.
+TEST_F(PressSwitchTest, SetPressedTwiceWhileTheFirstReadIsOutWritesOnce) {
+    ASSERT_EQ(switch_.Control({"--delay", "600"}), 0);
+    AgingEditor editor;
+    editor.Enter("330");
+    MarkSets();
+    PressKeyTwice(editor.set, Qt::Key_Space);
+    ASSERT_EQ(switch_.Control({"--delay", "0"}), 0);
+    ASSERT_TRUE(WaitUntil([&] { return editor.d.requests.front()->Busy == 0 && !NewSets().empty(); }));
+    QTest::qWait(200);
+    EXPECT_EQ(Written(NewSets()), std::vector<std::string>{kArpAgingOid + "=330"});
+    EXPECT_TRUE(StatusOf(editor.panel).startsWith(QStringLiteral("Set: Ok! ")))
+        << StatusOf(editor.panel).toStdString();
+    EXPECT_EQ(EditOf(editor.panel->Editor, 0)->text(), "330");
+    EXPECT_TRUE(TakePromptTexts().empty());
+}
+
 // The deletion asks first. The key's second press, made before the question was read, lands on its OK and
 // does not answer it: nothing is deleted until a fresh press answers it, and then the row once.
 TEST_F(PressSwitchTest, TheDeleteQuestionIsNotAnsweredByTheSecondKeyPress) {
