@@ -291,11 +291,49 @@ std::vector<quint64> PressStamps(int count, int gapMs) {
     return stamps;
 }
 
+// The test library's own presses (direct QTest calls, Click) on the driver's clock. The library stamps a
+// mouse event by a counter that moves on by half a second after each click, so that two of its clicks
+// are never a double click; its key presses are unstamped. Each is stamped as made when it is delivered,
+// and a press that could press a button is kept deliberate as the driver's own presses are: the driver
+// waits out the double-click interval after its last press first where it must.
+void KeepOnTheDriversClock(QObject* receiver, QEvent* event) {
+    auto* widget = qobject_cast<QWidget*>(receiver);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->timestamp() >= kClockBase) {
+            return; // the driver's own
+        }
+        if (event->type() == QEvent::MouseButtonPress && widget != nullptr) {
+            WaitToClick(widget);
+            NotePress(widget, Now());
+        }
+        mouse->setTimestamp(Now());
+        return;
+    }
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        const bool onButton = qobject_cast<QAbstractButton*>(receiver) != nullptr &&
+                              (key->key() == Qt::Key_Space || key->key() == Qt::Key_Select);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (key->timestamp() == 0 && !key->isAutoRepeat() && widget != nullptr && (onButton || enter)) {
+            WaitToPressAfter(LastPressAnywhere());
+            NotePress(widget, Now());
+        }
+        return;
+    }
+    default:
+        return;
+    }
+}
+
 } // namespace
 
 void Click(QWidget* widget) {
-    WaitToClick(widget);
-    NotePress(widget, Now());
+    // A deliberate click by the test library, which the application object keeps on the driver's clock.
     QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
 }
 
@@ -396,19 +434,6 @@ void Paste(QLineEdit* edit, const QString& text) {
 DriverApplication::DriverApplication(int& argc, char** argv) : SafeApplication(argc, argv) {}
 
 bool DriverApplication::notify(QObject* receiver, QEvent* event) {
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove: {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->timestamp() < kClockBase) {
-            mouse->setTimestamp(Now());
-        }
-        break;
-    }
-    default:
-        break;
-    }
+    KeepOnTheDriversClock(receiver, event);
     return SafeApplication::notify(receiver, event);
 }

@@ -72,8 +72,9 @@ void QueueKeyPresses(QWidget* target, int key, int count, int gapMs = 60);
 // (stamped as made then, delivered without waiting), one release, handled now.
 void HoldKey(QWidget* target, int key, int heldMs = 1500, int repeatMs = 65);
 
-// The test programs' application object: the program's own, on the driver's clock. Mouse events that the
-// test library stamps by its own counter (direct QTest calls) are stamped as made when they are delivered.
+// The test programs' application object: the program's own, on the driver's clock. The test library's
+// own presses (direct QTest calls) are stamped as made when they are delivered, and those that could
+// press a button are deliberate presses as the driver's own are.
 class DriverApplication : public SafeApplication {
 public:
     DriverApplication(int& argc, char** argv);
