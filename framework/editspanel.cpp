@@ -43,6 +43,8 @@ TEditsPanel::TEditsPanel(QWidget* owner, VkSNMPRequest2Edits* request) : QWidget
     ScrollBox = new QScrollArea(this);
     ScrollBox->setFrameShape(QFrame::NoFrame);
     ScrollBox->setWidgetResizable(false);
+    // Tab goes from row to row, never to the pane that holds them (it scrolls to the row).
+    ScrollBox->setFocusPolicy(Qt::NoFocus);
     rowArea_ = new QWidget;
     ScrollBox->setWidget(rowArea_);
     auto* layout = new QVBoxLayout(this);

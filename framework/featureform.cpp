@@ -6,6 +6,7 @@
 #include "framework/formplacement.h"
 #include "framework/requestwait.h"
 #include "framework/roweditor.h"
+#include "framework/tabchain.h"
 #include "mib/mibdictionary.h"
 #include "platform/guardedcall.h"
 #include "platform/promptservice.h"
@@ -458,6 +459,8 @@ void TFeatureForm::showEvent(QShowEvent* event) {
     if (objectName().isEmpty()) {
         setObjectName(DialogNameOf(*metaObject()));
     }
+    // The button column is read after the body, whatever the dialog made after its buttons.
+    PlaceLastInTabOrder(ButtonColumn());
     // Once the dialog is on the screen (and, shown modally, blocks every other window): a read that
     // processes window messages then meets no input meant for another window.
     QTimer::singleShot(0, this, [this] {
@@ -592,6 +595,16 @@ void TFeatureForm::done(int result) {
     }
     ShutDown();
     QDialog::done(result);
+}
+
+std::vector<QWidget*> TFeatureForm::ButtonColumn() const {
+    std::vector<QWidget*> column;
+    for (int k = 0; k < buttons_->count(); ++k) {
+        if (QWidget* widget = buttons_->itemAt(k)->widget()) {
+            column.push_back(widget);
+        }
+    }
+    return column;
 }
 
 QCheckBox* TFeatureForm::Box(const char* name) const {

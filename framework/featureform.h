@@ -136,6 +136,8 @@ private:
     void Wire(std::unique_ptr<FeatureRequest> owned, const RequestSpec& spec);
     void BuildTable(FeatureRequest& request, const RequestSpec& spec);
     QTabWidget* Pages();
+    // The widgets of the button column, top to bottom.
+    std::vector<QWidget*> ButtonColumn() const;
     void StartFirstReads();
     bool BlockingCallUnderWay() const;
     void StopRequests();
