@@ -8,11 +8,14 @@
 #include <set>
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
@@ -202,6 +205,16 @@ void Read(std::vector<Block> blocks, const QWidget* window, std::vector<QWidget*
     }
 }
 
+// A control the user gives input to, as a keyboard user must reach it.
+bool TakesInput(const QWidget* widget) {
+    if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
+        return !edit->isReadOnly();
+    }
+    return qobject_cast<const QAbstractButton*>(widget) != nullptr ||
+           qobject_cast<const QComboBox*>(widget) != nullptr ||
+           qobject_cast<const QAbstractSpinBox*>(widget) != nullptr;
+}
+
 bool IsTabStop(const QWidget* widget, const QWidget* window) {
     return widget != window && Shown(widget, window) && widget->window() == window && widget->isEnabled() &&
            (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && widget->focusProxy() == nullptr;
@@ -386,6 +399,15 @@ TabOrderCheck CheckTabOrder(QWidget* window) {
     TabOrderCheck check;
     const std::vector<QWidget*> stops = TabStopsInReadingOrder(window);
     check.stops.assign(stops.begin(), stops.end());
+    // Before the walks: entering a radio group takes the tab stop off its other buttons.
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (Shown(widget, window) && widget->window() == window && widget->isEnabled() &&
+            widget->focusProxy() == nullptr && TakesInput(widget) && !IsTabStop(widget, window) &&
+            std::none_of(stops.begin(), stops.end(),
+                         [widget](const QWidget* stop) { return SameExclusiveGroup(stop, widget); })) {
+            check.noTabStop.emplace_back(widget);
+        }
+    }
     check.forward = Walk(window, stops, TabDirection::Forward);
     check.backward = Walk(window, stops, TabDirection::Backward);
     for (const QPointer<QWidget>& stop : check.stops) {
@@ -430,6 +452,9 @@ std::vector<std::string> TabOrderCheck::Findings() const {
     }
     if (!buttonsNotReached.empty()) {
         findings.push_back("buttons not reached by Tab: " + Names(buttonsNotReached));
+    }
+    if (!noTabStop.empty()) {
+        findings.push_back("controls Tab never stops at: " + Names(noTabStop));
     }
     for (const auto& [from, to] : againstReadingOrder) {
         findings.push_back("Tab goes back against reading order from " + DescribeTabStop(from) + " to " +

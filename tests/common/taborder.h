@@ -51,6 +51,9 @@ struct TabOrderCheck {
     // exclusive group was), and of them the push buttons.
     std::vector<QPointer<QWidget>> notReached;
     std::vector<QPointer<QWidget>> buttonsNotReached;
+    // Controls shown and enabled that take input (a button or box, a combo box, an edit that is not
+    // read-only, a spin box) but are no tab stop at all: Tab can never reach them.
+    std::vector<QPointer<QWidget>> noTabStop;
     // Steps of the forward walk that went back against reading order: {from, to}.
     std::vector<std::pair<QPointer<QWidget>, QPointer<QWidget>>> againstReadingOrder;
     // Shift+Tab does not go back the way Tab came.

@@ -175,3 +175,14 @@ TEST(TabOrderCheck, AFocusProxyThatSendsTheFocusBackIsARoundOfItsOwn) {
     EXPECT_FALSE(check.forward.roundClosed);
     EXPECT_FALSE(check.buttonsNotReached.empty()) << testing::PrintToString(check.Findings());
 }
+
+TEST(TabOrderCheck, AControlThatIsNoTabStopIsNamedButAReadOnlyEditIsNot) {
+    const SampleDialog sample(true);
+    sample.left2->setFocusPolicy(Qt::ClickFocus);
+    sample.right1->setReadOnly(true);
+    sample.right1->setFocusPolicy(Qt::NoFocus);
+    const TabOrderCheck check = CheckTabOrder(sample.dialog.get());
+    const std::vector<QWidget*> named(check.noTabStop.begin(), check.noTabStop.end());
+    EXPECT_EQ(named, std::vector<QWidget*>{sample.left2});
+    EXPECT_FALSE(check.Passed());
+}
