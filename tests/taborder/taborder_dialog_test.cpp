@@ -2,7 +2,8 @@
 // the first control of each window, Tab must reach every control and button in reading order and come
 // back round, and Shift+Tab go back the same way (tests/common/taborder.h). Each window is walked once
 // its first reads have ended, as the text-fit audit reaches it: the generic views page by page with
-// their Add and Edit dialogs, the feature dialogs with their Add and Edit dialogs.
+// their Add and Edit dialogs, the feature dialogs page by page, with the first row of each list
+// selected, and with their Add and Edit dialogs.
 //
 // KMR_TAB_SHARD=<k>/<n> walks every n-th dialog of the menu from the k-th (CTest runs the shards side
 // by side); KMR_AUDIT_STACKED=1 walks the feature and DDM dialogs alone, on a stacked switch whose port
@@ -12,6 +13,7 @@
 #include "framework/guiconfigform.h"
 #include "main/commandcatalogue.h"
 #include "main/commandrunner.h"
+#include "platform/reportlistview.h"
 #include "snmp/sessioncontext.h"
 #include "tests/common/dialogtest.h"
 #include "tests/common/dialogwalk.h"
@@ -78,6 +80,25 @@ void CheckEveryPage(QWidget* window, const std::string& where, std::ostringstrea
     }
 }
 
+// A feature dialog as it opens, then with the first row of each of its lists selected (an editor that
+// takes input only for a selected row, locked index fields).
+void CheckEveryMode(QWidget* window, const std::string& where, std::ostringstream& faults) {
+    CheckEveryPage(window, where, faults);
+    if (qobject_cast<TConfigForm*>(window) != nullptr) {
+        return;
+    }
+    for (ReportListView* list : window->findChildren<ReportListView*>()) {
+        if (!list->isVisible() || list->ItemCount() == 0) {
+            continue;
+        }
+        list->SelectRow(0);
+        CheckEveryPage(window,
+                       (where.empty() ? "" : where + ", ") + "a row of " + list->objectName().toStdString(),
+                       faults);
+        list->SelectRow(-1);
+    }
+}
+
 bool IsFeatureDialog(const CommandRow& row) {
     return row.kind == CommandKind::FeatureDialog || row.kind == CommandKind::DdmDialog;
 }
@@ -120,7 +141,7 @@ TEST_F(DialogTabOrder, TabReachesEveryControlOfEveryDialogInReadingOrder) {
                 ++windows;
                 QElapsedTimer clock;
                 clock.start();
-                CheckEveryPage(window, where, faults);
+                CheckEveryMode(window, where, faults);
                 checking += clock.elapsed();
             });
         ++walked;
