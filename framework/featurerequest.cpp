@@ -581,6 +581,7 @@ void FeatureRequest::EndRead(const VkSNMPError& error) {
 }
 
 void FeatureRequest::FinishRead(const VkSNMPError& error) {
+    readEnded_ = true;
     ReselectRow();
     if (endOfRead_) {
         const EndOfRead closure = endOfRead_;
