@@ -219,6 +219,9 @@ public:
     void PrepareSet() override;
     void AfterGet() override;
     void OnListViewSelect(ReportListView* sender, int row, bool selected) override;
+    // The caption of variable i's field (its own caption, else the variable's label): what names it in a
+    // dialog's own refusals too.
+    std::string CaptionOfVariable(int i) const override;
 
 private:
     struct PortBinding {
@@ -248,7 +251,6 @@ private:
     bool CheckEdits(const std::vector<int>& sent, bool values);
     // The caption of the field of variable var, else the variable's label.
     std::string CaptionOf(int var) const;
-    std::string CaptionOfVariable(int i) const override;
     // While the request reads (not while it writes: one press, one write), says StillReadingText, so that
     // an action that does not act then is not dropped unseen.
     void TellWhileReading() const;
