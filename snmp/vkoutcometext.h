@@ -35,6 +35,11 @@ std::string IncompleteReadMessage(int32_t rows, std::string_view failure);
 // text, then that the switch answers reads but not that write, and what to check.
 std::string UnansweredWriteMessage(std::string_view said, std::string_view device);
 
+// A write answered only after it had been sent again: "No answer came from the switch at
+// 10.90.90.90:161 in time, so the SET was sent again; it was then answered, and the switch may have
+// applied the change twice."
+std::string ResentWriteMessage(std::string_view device);
+
 // A write that sent nothing: "Nothing was written to the switch at 10.90.90.90:161: <reason>."
 std::string NothingWrittenMessage(std::string_view device, std::string_view reason);
 

@@ -386,16 +386,25 @@ std::string VkSNMPRequest2Controls::LeftOutNotice() const {
                                    : LeftOutMessage(DeviceText(Device.Address, Device.Port), lackingLeftOut_);
 }
 
+std::string VkSNMPRequest2Controls::WrittenNotice() const {
+    std::string notice = LastSetResent() ? ResentWriteMessage(DeviceText(Device.Address, Device.Port)) : "";
+    if (const std::string leftOut = LeftOutNotice(); !leftOut.empty()) {
+        notice += (notice.empty() ? "" : " ") + leftOut;
+    }
+    return notice;
+}
+
 void VkSNMPRequest2Controls::ReportSetOutcome(VkSNMPError& record, bool ok) {
     MessageIndex = 1;
-    const std::string notice = LeftOutNotice();
     if (ok) {
+        const std::string notice = WrittenNotice();
         ShowStatus(notice.empty() ? LibraryMessages.Line(0) : LibraryMessages.Line(0) + " " + notice);
         if (!notice.empty()) {
             ShowMessageBox(notice, SetErrorCaption);
         }
         return;
     }
+    const std::string notice = LeftOutNotice();
     if (!notice.empty()) {
         record.Message += " " + notice;
         if (record.Code != 0) {
@@ -794,7 +803,7 @@ void VkSNMPRequest2Controls::OnSetResponse(VkSNMPError& record) {
     // The outcome is told from here on (and a handler may start the next write).
     setRunning_ = false;
     MessageIndex = 1;
-    const std::string notice = LeftOutNotice();
+    const std::string notice = record.Code == 0 ? WrittenNotice() : LeftOutNotice();
     if (!notice.empty()) {
         record.Message += " " + notice;
     }
@@ -803,7 +812,7 @@ void VkSNMPRequest2Controls::OnSetResponse(VkSNMPError& record) {
     } else {
         OnSetDone(record);
         if (*alive && !notice.empty()) {
-            // What was left out goes to the status line and the box alike.
+            // What was left out, or sent twice, goes to the status line and the box alike.
             MessageIndex = 1;
             if (record.Code == 0) {
                 ShowMessageBox(notice, SetErrorCaption);
