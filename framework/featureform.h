@@ -42,10 +42,10 @@ struct MibVarDef;
 // - its requests, which it owns and wires (AddRequest): fields built and bound, list, row counter, row
 //   editor, gate and buttons in one call. Their first reads start once the dialog is shown, so nothing
 //   of another window runs while the dialog is being built;
-// - closing: refused while a request's gate refuses it (before its first read has ended); a close asked
-//   for while a write is out waits for the write's outcome, the dialog open and responsive, and then
-//   closes; otherwise every list is deselected, every read stopped (a walk ends at its next reply) and
-//   waited for, so that no reply reaches a closed dialog;
+// - closing: refused while a request's gate refuses it (its data not complete, the read that follows a
+//   write aside); a close asked for while a write is out waits for the write's outcome, the dialog open
+//   and responsive, and then closes; otherwise every list is deselected, every read stopped (a walk ends
+//   at its next reply) and waited for, so that no reply reaches a closed dialog;
 // - handlers run guarded, so that no failure escapes the event loop.
 class TFeatureForm : public QDialog {
     Q_OBJECT

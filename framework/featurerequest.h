@@ -154,11 +154,10 @@ public:
     // write).
     bool MayActOnRow(bool needsRow) const;
     bool HasGate() const { return !refusal_.empty(); }
-    // The gate refuses a close until the request's first read has ended (not while a later read or a
-    // write runs: the dialog then stops the read, or waits for the write's outcome, and closes).
-    bool RefusesCloseNow() const {
-        return refusesClose_ && HasGate() && !readEnded_ && (firstReadPending_ || Busy != 0);
-    }
+    // The gate refuses a close while the data is not complete, except while the read that follows a
+    // write runs: a close asked for during a write (the dialog waits for its outcome) or after it stops
+    // that read and closes.
+    bool RefusesCloseNow() const { return refusesClose_ && HasGate() && !DataComplete() && !readAfterWrite_; }
     bool RefusesRefresh() const { return refusesRefresh_ && HasGate(); }
     const std::string& Refusal() const { return refusal_; }
 
@@ -290,8 +289,8 @@ private:
     // The index values of the row to select again when the running read ends (empty: none).
     QStringList reselect_;
     bool firstReadPending_ = false;
-    // A read of the request has ended.
-    bool readEnded_ = false;
+    // The read under way is the one that follows the request's write.
+    bool readAfterWrite_ = false;
     bool closed_ = false;
     int writtenSteps_ = 0;
     // An unsent read whose end is still to come from the event loop.
