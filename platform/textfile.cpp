@@ -8,6 +8,10 @@
 #include <fstream>
 #include <iterator>
 
+#include <QByteArray>
+#include <QString>
+#include <QStringEncoder>
+
 namespace {
 
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
@@ -71,45 +75,12 @@ std::optional<std::string> Utf16ToUtf8(std::string_view bytes, bool littleEndian
     return out;
 }
 
-// The UTF-16 code units of a UTF-8 text, as bytes. A byte that starts no UTF-8 sequence stands for the
-// Latin-1 character of its value.
+// The UTF-16 code units of a UTF-8 text, as bytes.
 std::string Utf8ToUtf16(std::string_view utf8, bool littleEndian) {
-    std::string out;
-    const auto unit = [&](uint32_t value) {
-        const char high = static_cast<char>(value >> 8);
-        const char low = static_cast<char>(value & 0xFF);
-        out += littleEndian ? low : high;
-        out += littleEndian ? high : low;
-    };
-    for (std::size_t k = 0; k < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[k]);
-        const int length = lead < 0x80           ? 1
-                           : (lead >> 5) == 0x6  ? 2
-                           : (lead >> 4) == 0xE  ? 3
-                           : (lead >> 3) == 0x1E ? 4
-                                                 : 0;
-        bool sequence = length > 1 && k + static_cast<std::size_t>(length) <= utf8.size();
-        uint32_t code = length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
-        for (int n = 1; sequence && n < length; ++n) {
-            const auto next = static_cast<unsigned char>(utf8[k + static_cast<std::size_t>(n)]);
-            sequence = (next & 0xC0) == 0x80;
-            code = (code << 6) | (next & 0x3F);
-        }
-        if (!sequence) {
-            unit(lead);
-            ++k;
-            continue;
-        }
-        if (code >= 0x10000) {
-            code -= 0x10000;
-            unit(0xD800 + (code >> 10));
-            unit(0xDC00 + (code & 0x3FF));
-        } else {
-            unit(code);
-        }
-        k += static_cast<std::size_t>(length);
-    }
-    return out;
+    QStringEncoder encoder(littleEndian ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+    const QByteArray bytes =
+        encoder.encode(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
 } // namespace
