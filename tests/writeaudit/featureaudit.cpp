@@ -19,9 +19,13 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
+#include <QTextBlock>
 
 namespace {
 
@@ -157,6 +161,26 @@ private:
     std::vector<std::pair<QPointer<QAbstractButton>, bool>> buttons_;
 };
 
+// The widget the dialog's status line shows in: the one that shows a line of the audit's own, the line
+// before it shown again afterwards.
+QWidget* StatusWidgetOf(TFeatureForm& form) {
+    const QString before = form.StatusLine.Text();
+    const QString marker = QStringLiteral("The write audit looks for the status line");
+    form.StatusLine.ShowText(marker.toStdString());
+    QWidget* found = nullptr;
+    for (QLabel* label : form.findChildren<QLabel*>()) {
+        found = label->text() == marker ? label : found;
+    }
+    for (QStatusBar* bar : form.findChildren<QStatusBar*>()) {
+        found = bar->currentMessage() == marker ? bar : found;
+    }
+    for (QPlainTextEdit* memo : form.findChildren<QPlainTextEdit*>()) {
+        found = memo->document()->lastBlock().text() == marker ? memo : found;
+    }
+    form.StatusLine.ShowText(FromWidgetText(before));
+    return found;
+}
+
 // A feature dialog (or one of its sub-dialogs) writing one request through one button.
 class FeatureWrite : public WriteForm {
 public:
@@ -206,6 +230,12 @@ public:
     // write) while the user edits.
     bool CanRead() const override { return true; }
     void StartRead() override { request_.StartRead(); }
+    QWidget* StatusWidget() const override {
+        if (!statusWidget_) {
+            statusWidget_ = StatusWidgetOf(form_);
+        }
+        return statusWidget_;
+    }
     void WatchWrites(std::function<void()> atWrite) override {
         if (!atWrite) {
             request_.WriteHook = std::move(saved_);
@@ -228,6 +258,7 @@ private:
     QPointer<QWidget> window_;
     QPointer<QAbstractButton> button_;
     std::function<std::optional<std::string>()> suffix_;
+    mutable QPointer<QWidget> statusWidget_;
 };
 
 std::string ScalarSuffix(const FeatureRequest& request) {
@@ -247,6 +278,33 @@ public:
         }
         for (TFeatureSubDialog* sub : form_.findChildren<TFeatureSubDialog*>()) {
             AuditSubDialog(*sub);
+        }
+    }
+
+    // Types into the edits of the first request of scalars that has any, while the dialog's first read is
+    // out; with `press`, its first write button pressed then.
+    void TypeEarly(bool press, SlowAnswers& slow) {
+        for (FeatureRequest* request : form_.Requests()) {
+            if (request->VarList.Count() == 0 || request->ListView) {
+                continue;
+            }
+            std::vector<DrivenControl> edits;
+            for (const FeatureRequest::BoundField& field : Fields(*request, &form_, "")) {
+                if (field.Kind == FieldKind::Edit &&
+                    qobject_cast<QLineEdit*>(field.Control.data()) != nullptr &&
+                    OpenForInput(field.Control)) {
+                    edits.push_back(FieldControl(*request, field));
+                }
+            }
+            const std::vector<QAbstractButton*> writers = Writers(*request, false, false);
+            if (edits.empty() || writers.empty()) {
+                continue;
+            }
+            const std::string suffix = ScalarSuffix(*request);
+            FeatureWrite write(form_, *request, &form_, writers.front(),
+                               [suffix] { return std::optional<std::string>(suffix); });
+            RunEarlyTyping(write, edits, press, "", slow, audit_);
+            return;
         }
     }
 
@@ -774,6 +832,7 @@ private:
             NoteUndriven("", "", "no button writes the request's values");
             return;
         }
+        audit_.TypesEarly = true;
         const std::string suffix = ScalarSuffix(request);
         const auto scalarSuffix = [suffix] { return std::optional<std::string>(suffix); };
         QAbstractButton* writer = nullptr;
@@ -935,4 +994,10 @@ void AuditFeatureDialog(QDialog* dialog, DialogWriteAudit& audit) {
         return;
     }
     FeatureAuditor(*form, audit).Audit();
+}
+
+void TypeEarlyInFeatureDialog(QDialog* dialog, bool press, SlowAnswers& slow, DialogWriteAudit& audit) {
+    if (auto* form = qobject_cast<TFeatureForm*>(dialog)) {
+        FeatureAuditor(*form, audit).TypeEarly(press, slow);
+    }
 }

@@ -411,7 +411,7 @@ std::vector<QString> PressTexts(const EditTarget& target, const QString& current
     std::vector<QString> texts;
     if (IsNumberRule(target)) {
         const Range range = NumberRange(target);
-        for (int64_t n = range.Low + 2; n <= std::min(range.High, range.Low + 7) && texts.size() < 4; ++n) {
+        for (int64_t n = range.Low + 2; n <= std::min(range.High, range.Low + 11) && texts.size() < 8; ++n) {
             const QString text = QString::number(n);
             if (FitsLength(target, text) && text != current &&
                 std::find(valid.begin(), others, text) == others) {
@@ -633,6 +633,14 @@ std::string CaseTitle(const EditCase& edit) {
         return name + ", a double click";
     case PressKind::DuringRead:
         return name + ", pressed during a read";
+    case PressKind::SpaceTwice:
+        return name + ", Space twice";
+    case PressKind::EnterTwice:
+        return name + ", Enter twice";
+    case PressKind::KeyDuringWrite:
+        return name + ", Space again during a slowed write";
+    case PressKind::HeldEnter:
+        return name + ", Enter held";
     }
     return name;
 }
@@ -723,7 +731,7 @@ std::vector<QString> ValidTexts(const EditTarget& target, const QString& current
 
 std::vector<EditCase> EditCases(const EditTarget& target, const QString& current) {
     // The first for the valid case, the second for Enter, the others for the presses.
-    const std::vector<QString> valid = ValidTexts(target, current, 6);
+    const std::vector<QString> valid = ValidTexts(target, current, 10);
     if (valid.empty()) {
         return {};
     }
@@ -754,7 +762,8 @@ std::vector<EditCase> PressCases(const std::vector<QString>& texts) {
     }
     std::size_t next = 0;
     for (PressKind press :
-         {PressKind::Measure, PressKind::QueuedTwice, PressKind::DoubleClick, PressKind::DuringRead}) {
+         {PressKind::Measure, PressKind::QueuedTwice, PressKind::DoubleClick, PressKind::DuringRead,
+          PressKind::SpaceTwice, PressKind::EnterTwice, PressKind::KeyDuringWrite, PressKind::HeldEnter}) {
         cases.push_back({CaseKind::Valid, texts[std::min(next++, texts.size() - 1)], press});
     }
     return cases;

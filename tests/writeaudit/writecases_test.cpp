@@ -492,8 +492,9 @@ TEST(WriteAuditValues, PressesFollowWithValidValuesOfTheirOwn) {
         {VkSyntax::ipaddress, "IP Address", nullptr, true},
         {VkSyntax::integer, "Port Number", nullptr, true, 28},
     };
-    const std::vector<PressKind> kinds{PressKind::Measure, PressKind::QueuedTwice, PressKind::DoubleClick,
-                                       PressKind::DuringRead};
+    const std::vector<PressKind> kinds{
+        PressKind::Measure,    PressKind::QueuedTwice, PressKind::DoubleClick,    PressKind::DuringRead,
+        PressKind::SpaceTwice, PressKind::EnterTwice,  PressKind::KeyDuringWrite, PressKind::HeldEnter};
     for (const Field& field : fields) {
         const EditTarget target = TargetOfField(field);
         std::vector<EditCase> derived = EditCases(target, QString());
@@ -522,10 +523,12 @@ TEST(WriteAuditValues, PressesFollowWithValidValuesOfTheirOwn) {
         numbers.push_back(edit.Text);
     }
     EXPECT_EQ(numbers, (std::vector<QString>{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
-                                             QStringLiteral("5")}));
+                                             QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"),
+                                             QStringLiteral("8"), QStringLiteral("9")}));
     // Where the field has fewer valid values, the last one serves again.
     const std::vector<EditCase> one = PressCases({QStringLiteral("on")});
     ASSERT_EQ(one.size(), kinds.size());
     EXPECT_EQ(one.back().Text, QStringLiteral("on"));
     EXPECT_EQ(CaseTitle(one[1]), "another valid value, two clicks queued");
+    EXPECT_EQ(CaseTitle(one[6]), "another valid value, Space again during a slowed write");
 }

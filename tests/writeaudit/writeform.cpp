@@ -12,8 +12,10 @@
 #include "snmp/vkrowindex.h"
 #include "snmp/vksnmprequest2edits.h"
 #include "tests/common/scriptedprompt.h"
+#include "tests/common/statushistory.h"
 #include "tests/common/uidriver.h"
 #include "tests/common/waitfor.h"
+#include "tests/writeaudit/keypresses.h"
 
 #include <algorithm>
 #include <map>
@@ -341,14 +343,13 @@ void TypeText(QLineEdit* edit, const QString& text) {
     }
 }
 
-// Pastes the text over what the edit held, as a user does who copied it: on the clipboard, the edit's
-// text selected, Ctrl+V.
-void PasteText(QLineEdit* edit, const QString& text) {
+// Pastes the text over what the edit held, as a user does who copied it: through the clipboard, the
+// edit's text selected, Ctrl+V.
+// False where the clipboard did not carry the text (no pasting can be judged then).
+bool PasteText(QLineEdit* edit, const QString& text) {
     ActivateWindowOf(edit);
-    QGuiApplication::clipboard()->setText(text);
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    Paste(edit, text);
+    return QGuiApplication::clipboard()->text() == text;
 }
 
 // Sets the control to the case's value as a user would; false where it cannot take it.
@@ -356,8 +357,8 @@ bool Apply(const DrivenControl& control, const EditCase& edit) {
     QWidget* widget = control.Control;
     ShowSheetOf(widget);
     if (auto* line = qobject_cast<QLineEdit*>(widget)) {
-        if (edit.Kind == CaseKind::ControlPasted) {
-            PasteText(line, edit.Text);
+        if (edit.Kind == CaseKind::ControlPasted || edit.Kind == CaseKind::UnshownPasted) {
+            return PasteText(line, edit.Text);
         } else {
             TypeText(line, edit.Text);
         }
@@ -602,6 +603,25 @@ void UseAuditSwitch(const SimSwitch& sim) {
     AuditSwitch() = sim;
 }
 
+SlowAnswers::SlowAnswers(int ms) {
+    AuditSwitch().Control({"--delay", std::to_string(ms)});
+}
+
+SlowAnswers::~SlowAnswers() {
+    End();
+}
+
+void SlowAnswers::EndSoon() {
+    QTimer::singleShot(0, &context_, [this] { End(); });
+}
+
+void SlowAnswers::End() {
+    if (!ended_) {
+        ended_ = true;
+        AuditSwitch().Control({"--delay", "0"});
+    }
+}
+
 namespace {
 
 // The texts of the prompts and status a press brought, and the dialogs it opened.
@@ -619,11 +639,14 @@ Pressed PressIn(WriteForm& form, QWidget* window, const std::function<void()>& p
     const std::size_t mark = AuditSwitch().SetCount();
     QPointer<QWidget> shown(window);
     {
+        StatusHistory status(form.StatusWidget());
         OpenedDialogs opened(window);
         press();
         WaitUntil([&] { return !form.Open() || !form.Busy(); }, kWriteEndMs);
         pressed.Opened = opened.Names();
         pressed.Focus = shown ? shown->focusWidget() : nullptr;
+        pressed.StatusLines = status.Lines();
+        pressed.Closed = !form.Open();
     }
     pressed.Sets = AuditSwitch().SetsSince(mark);
     pressed.Messages = TakePromptTexts();
@@ -641,31 +664,14 @@ Pressed PressEnter(WriteForm& form, QLineEdit* edit) {
 // How long the switch takes over each answer while a press during a read is made.
 constexpr int kSlowAnswerMs = 300;
 
-// The audit's switch answers slowly from now until the first processing of window messages after
-// EndSoon (at the latest at the end of the scope): only the requests sent before that are slow.
-class SlowAnswers {
-public:
-    SlowAnswers() { AuditSwitch().Control({"--delay", std::to_string(kSlowAnswerMs)}); }
-    ~SlowAnswers() { End(); }
-    SlowAnswers(const SlowAnswers&) = delete;
-    SlowAnswers& operator=(const SlowAnswers&) = delete;
-    void EndSoon() {
-        QTimer::singleShot(0, &context_, [this] { End(); });
-    }
-
-private:
-    void End() {
-        if (!ended_) {
-            ended_ = true;
-            AuditSwitch().Control({"--delay", "0"});
-        }
-    }
-    bool ended_ = false;
-    QObject context_;
-};
+// The focus on the button, as a keyboard user puts it there before pressing Space or Enter.
+void FocusForKeys(QAbstractButton* button) {
+    ActivateWindowOf(button);
+    button->setFocus(Qt::TabFocusReason);
+}
 
 // What a case's press asks of the form: that presses of that kind on its button have not run yet.
-std::string PressKey(const WriteForm& form, const std::string& where, PressKind how) {
+std::string PressRunKey(const WriteForm& form, const std::string& where, PressKind how) {
     const QAbstractButton* button = form.WriteButton();
     std::ostringstream key;
     key << where << '\n'
@@ -769,6 +775,10 @@ std::vector<std::string> PressGaps(const PressRecord* once, const Pressed& press
         }
         return gaps;
     }
+    if (once->StaysOpen && pressed.Closed) {
+        gaps.push_back(
+            "the dialog closed, where one press leaves it open: a press went on to another button");
+    }
     if (once->Taken && !pressed.Sets.empty() && pressed.Sets.front().status == "noError") {
         std::string extra;
         for (const std::string& message : ExtraMessages(once->Messages, ComparedMessages(pressed, typed))) {
@@ -804,11 +814,38 @@ Pressed PressWrite(WriteForm& form, PressKind how, const std::function<void()>& 
             ActivateWindowOf(button);
             DoubleClick(button);
             break;
+        case PressKind::SpaceTwice:
+        case PressKind::EnterTwice:
+            FocusForKeys(button);
+            PressKeyTwice(button, how == PressKind::SpaceTwice ? Qt::Key_Space : Qt::Key_Return);
+            break;
+        case PressKind::HeldEnter:
+            FocusForKeys(button);
+            HoldKey(button, Qt::Key_Return);
+            break;
+        case PressKind::KeyDuringWrite: {
+            // Space, and Space again while the slowed write it started is out: to whatever has the focus
+            // then. A write that blocks processes window messages while it waits, so the second press
+            // comes during it either way.
+            FocusForKeys(button);
+            SlowAnswers slow(kSlowAnswerMs);
+            bool again = false;
+            QObject context;
+            QTimer::singleShot(kSlowAnswerMs / 2, &context, [&] {
+                QWidget* focus = QApplication::focusWidget();
+                PressKey(focus != nullptr ? focus : button.data(), Qt::Key_Space);
+                slow.EndSoon();
+                again = true;
+            });
+            PressKey(button, Qt::Key_Space);
+            WaitUntil([&] { return again; }, kWriteEndMs);
+            break;
+        }
         case PressKind::DuringRead: {
             // The press comes at the first processing of window messages after the read has started: at
             // once after an asynchronous start, inside a read that blocks (it processes them while it
             // waits), as the user's click comes meanwhile.
-            SlowAnswers slow;
+            SlowAnswers slow(kSlowAnswerMs);
             bool done = false;
             QObject context;
             QTimer::singleShot(0, &context, [&] {
@@ -908,7 +945,7 @@ CaseRun RunCase(WriteForm& form, const DrivenControl& control, const EditCase& e
     }
     if (edit.Press != PressKind::Once &&
         ((edit.Press == PressKind::DuringRead && !form.CanRead()) ||
-         !audit.PressesRun.insert(PressKey(form, where, edit.Press)).second)) {
+         !audit.PressesRun.insert(PressRunKey(form, where, edit.Press)).second)) {
         return CaseRun::Judged;
     }
     const QString before = TextOf(control);
@@ -1028,6 +1065,9 @@ CaseRun RunCase(WriteForm& form, const DrivenControl& control, const EditCase& e
         if (TellsOfAnotherReply(message)) {
             find("a reply was taken for that of another request: " + message);
         }
+    }
+    for (const std::string& fault : StatusLineFaults(pressed.StatusLines)) {
+        find(fault);
     }
 
     if (pressed.Sets.empty()) {
@@ -1184,7 +1224,8 @@ CaseRun RunCase(WriteForm& form, const DrivenControl& control, const EditCase& e
         }
     } else if (edit.Kind == CaseKind::Valid) {
         const PressRecord record{pressed.Sets.size(), VarsOf(pressed.Sets, request),
-                                 ComparedMessages(pressed, typed), pressed.Sets.front().status == "noError"};
+                                 ComparedMessages(pressed, typed), pressed.Sets.front().status == "noError",
+                                 !pressed.Closed};
         audit.AtRest[atRest] = record;
         audit.AtRest[atRest + "\n" + shown->Text] = record;
     }
@@ -1224,5 +1265,123 @@ void RunAfterReset(WriteForm& form, const DrivenControl& control, const EditCase
     }
     if (const std::optional<EditCase> valid = SecondValidCase(control)) {
         RunCase(form, control, *valid, after, audit);
+    }
+}
+
+namespace {
+
+constexpr int kEarlyReadStartMs = 3000;
+
+// The SET of the request's variable that the switch was told last in these SETs, and whether it took it.
+struct Told {
+    std::optional<SimVarbind> Varbind;
+    bool Taken = false;
+};
+Told LastTold(const std::vector<SimSet>& sets, const VkSNMPRequest2Edits& request, int var) {
+    Told told;
+    for (const SimSet& set : sets) {
+        for (const SimVarbind& vb : set.varbinds) {
+            if (PlaceOf(request, vb.oid).Var == var) {
+                told = {vb, set.status == "noError"};
+            }
+        }
+    }
+    return told;
+}
+
+} // namespace
+
+void RunEarlyTyping(WriteForm& form, const std::vector<DrivenControl>& edits, bool press,
+                    const std::string& where, SlowAnswers& slow, DialogWriteAudit& audit) {
+    const std::string caseName = press ? "typed before the first read answered, then Set pressed"
+                                       : "typed before the first read answered";
+    if (edits.empty() || !form.Open()) {
+        return;
+    }
+    if (!WaitUntil([&] { return form.Busy() || !form.Open(); }, kEarlyReadStartMs) || !form.Open()) {
+        audit.NotDriven.push_back({where, "", caseName + ": no read was under way once the dialog showed"});
+        return;
+    }
+    const std::size_t mark = AuditSwitch().SetCount();
+    TakePromptTexts();
+    StatusHistory history(form.StatusWidget());
+    struct Typing {
+        const DrivenControl* Control;
+        QString Text;
+    };
+    std::vector<Typing> typed;
+    for (const DrivenControl& control : edits) {
+        auto* edit = qobject_cast<QLineEdit*>(control.Control.data());
+        if (edit == nullptr || !edit->isEnabled() || edit->isReadOnly() || !form.Open()) {
+            continue;
+        }
+        if (typed.empty()) {
+            form.Take(control);
+        } else if (QAbstractButton* box = control.Box;
+                   box != nullptr && box->isEnabled() && !box->isChecked()) {
+            box->click();
+        }
+        const std::vector<QString> values = ValidValues(control, 3);
+        const auto value = std::find_if(values.begin(), values.end(),
+                                        [&](const QString& text) { return text != edit->text(); });
+        if (value == values.end()) {
+            continue;
+        }
+        ShowSheetOf(edit);
+        TypeText(edit, *value);
+        // An edit that takes no typing while it is read (read-only until the read answers) is no case.
+        if (edit->text() == *value) {
+            typed.push_back({&control, *value});
+        }
+    }
+    if (press && !typed.empty() && form.Open() && form.WriteButton() != nullptr) {
+        // A progress or a question the write opens is closed as the presses' are.
+        OpenedDialogs dialogs(form.WriteButton()->window());
+        PressAsUser(form.WriteButton());
+        slow.EndSoon();
+        WaitUntil([&] { return !form.Open() || !form.Busy(); }, kWriteEndMs);
+    }
+    slow.EndSoon();
+    WaitUntil([&] { return !form.Open() || !form.Busy(); }, kWriteEndMs);
+    // A read the write starts after it ends: its reply settles the edits too.
+    QCoreApplication::processEvents();
+    WaitUntil([&] { return !form.Open() || !form.Busy(); }, kWriteEndMs);
+
+    std::vector<SimSet> sets = AuditSwitch().SetsSince(mark);
+    audit.Sets += static_cast<int>(sets.size());
+    std::vector<std::string> messages = TakePromptTexts();
+    messages.insert(messages.end(), history.Lines().begin(), history.Lines().end());
+    const auto find = [&](const Typing& typing, std::string outcome) {
+        audit.Findings.push_back(
+            {where, typing.Control->Name, caseName, typing.Text.toStdString(), std::move(outcome)});
+    };
+    for (const std::string& fault : StatusLineFaults(history.Lines())) {
+        audit.Findings.push_back({where, "", caseName, "", fault});
+    }
+    if (!form.Open()) {
+        return;
+    }
+    for (const Typing& typing : typed) {
+        ++audit.Cases;
+        const DrivenControl& control = *typing.Control;
+        const QString now = TextOf(control);
+        const Told told = press ? LastTold(sets, *form.Request(), control.Var) : Told{};
+        if (!told.Varbind || !told.Taken) {
+            // Nothing of it was written (or the switch refused it): the edit keeps what was typed, or a
+            // message says why it shows otherwise.
+            if (now != typing.Text && !NamesField(messages, control)) {
+                find(typing, "the first read put \"" + now.toStdString() +
+                                 "\" over what was typed, and nothing said so" +
+                                 (press ? " (nothing of it was written: " + Joined(messages) + ")" : ""));
+            }
+            continue;
+        }
+        const std::optional<ShownValue> shown = ShownBy(control);
+        const std::string mismatch = shown ? Mismatch(*shown, *told.Varbind) : std::string();
+        if (!mismatch.empty()) {
+            find(typing, "the switch was told " + told.Varbind->value +
+                             ", yet once all settled the edit shows \"" + now.toStdString() +
+                             "\": the next Set writes that back");
+        }
     }
 }
