@@ -164,6 +164,12 @@ private:
 // The widget the dialog's status line shows in: the one that shows a line of the audit's own, the line
 // before it shown again afterwards.
 QWidget* StatusWidgetOf(TFeatureForm& form) {
+    // Found once for the dialog the audit is at.
+    static QPointer<TFeatureForm> lastForm;
+    static QPointer<QWidget> lastWidget;
+    if (lastForm == &form && lastWidget) {
+        return lastWidget;
+    }
     const QString before = form.StatusLine.Text();
     const QString marker = QStringLiteral("The write audit looks for the status line");
     form.StatusLine.ShowText(marker.toStdString());
@@ -178,6 +184,8 @@ QWidget* StatusWidgetOf(TFeatureForm& form) {
         found = memo->document()->lastBlock().text() == marker ? memo : found;
     }
     form.StatusLine.ShowText(FromWidgetText(before));
+    lastForm = &form;
+    lastWidget = found;
     return found;
 }
 
@@ -596,6 +604,8 @@ private:
         QWidget* status = request.Rows().Status >= 0 ? request.Control(request.Rows().Status) : nullptr;
         std::vector<QPointer<QAbstractButton>> addTicks;
         std::vector<QPointer<QLineEdit>> addNames;
+        // Edits a refusal named, with the valid value they are given in a new row from then on.
+        std::vector<std::pair<QPointer<QLineEdit>, QString>> addGiven;
         bool createShown = false;
         const auto enterAdd = [&](const QWidget* except) {
             Idle();
@@ -616,6 +626,12 @@ private:
                 if (name && name != except) {
                     name->setText(QStringLiteral("Wn%1").arg(++newNames_));
                     Accept(name);
+                }
+            }
+            for (const auto& [edit, text] : addGiven) {
+                if (edit && edit != except && !edit->isReadOnly()) {
+                    edit->setText(text);
+                    Accept(edit);
                 }
             }
             FreshIndex(request, fields, except);
@@ -640,6 +656,23 @@ private:
                     }
                 }
                 if (!addNames.empty()) {
+                    return true;
+                }
+            }
+            // A refusal that names another edit of the row (a value the row showed that the dialog's own
+            // rule refuses): the edit is given a valid value from now on.
+            for (const FeatureRequest::BoundField& other : fields) {
+                auto* edit = qobject_cast<QLineEdit*>(other.Control.data());
+                const DrivenControl control = FieldControl(request, other);
+                if (edit == nullptr || other.Var < request.VarList.IndexCount ||
+                    !NamesField({message}, control) ||
+                    std::any_of(addGiven.begin(), addGiven.end(),
+                                [&](const auto& given) { return given.first == edit; })) {
+                    continue;
+                }
+                const std::vector<QString> valid = ValidValues(control, 1);
+                if (!valid.empty()) {
+                    addGiven.emplace_back(edit, valid.front());
                     return true;
                 }
             }
@@ -916,6 +949,12 @@ private:
                 [&] {
                     rowShown->Restore({field.Control}, [this](QLineEdit* edit) { Accept(edit); });
                     FreshIndex(*request, fields, field.Control);
+                    // A new row is made with the status that creates it, as the user picks it.
+                    const int status = request->Rows().Status;
+                    if (status >= 0 && field.Var != status && request->Control(status) != nullptr &&
+                        request->Control(status)->window() == &sub) {
+                        request->SelectOption(status, request->Rows().Values.Create);
+                    }
                 },
                 [request] { return NewRowSuffix(*request); }, where + " (adding)", [] { return true; });
         };

@@ -14,6 +14,7 @@
 #include <limits>
 #include <set>
 
+#include <QRegularExpression>
 #include <QStringEncoder>
 
 namespace {
@@ -296,6 +297,14 @@ bool IsMaskLabel(const std::string& label) {
     return QString::fromStdString(label).contains(QStringLiteral("Mask"), Qt::CaseInsensitive);
 }
 
+// The digits of the highest hexadecimal value a label states ("Outer Tag (0-FFF)": 3); 0 where it states
+// none. Any text of fewer digits is within the range.
+std::size_t StatedHexDigits(const std::string& label) {
+    static const QRegularExpression range(QStringLiteral("\\(0-([0-9A-Fa-f]*[A-Fa-f][0-9A-Fa-f]*)\\)"));
+    const QRegularExpressionMatch match = range.match(QString::fromStdString(label));
+    return match.hasMatch() ? static_cast<std::size_t>(match.capturedLength(1)) : 0;
+}
+
 std::vector<QString> CandidateTexts(const EditTarget& target, const QString& current) {
     const bool ipv4 = (target.Rule && (target.Rule->AddressKind == VkEditConstraintSpec::IPv4)) ||
                       ((!target.Rule || target.Rule->TypeLetter == 's') &&
@@ -318,6 +327,8 @@ std::vector<QString> CandidateTexts(const EditTarget& target, const QString& cur
         }
         if (FixedLength(target)) {
             digits = static_cast<std::size_t>(max);
+        } else if (const std::size_t stated = StatedHexDigits(target.Label); stated > 0) {
+            digits = std::min(digits, stated);
         }
         return {HexText(digits, 1), HexText(digits, 2), HexText(digits, 3)};
     }

@@ -179,6 +179,28 @@ TEST(WriteAuditValues, NumbersStayWithinTheRangeTheLabelStates) {
     EXPECT_EQ(outOfRange->Text, QStringLiteral("840"));
 }
 
+// A hexadecimal edit that takes more digits than its label's range allows ("(0-FFF)" in an edit of
+// eight): its valid values stay within the range; one without a stated range types four digits.
+TEST(WriteAuditValues, HexadecimalValuesStayWithinTheRangeTheLabelStates) {
+    const struct {
+        const char* label;
+        qsizetype digits;
+    } fields[] = {{"Outer Tag (0-FFF)", 3}, {"Outer Tag", 4}, {"Mask (0-FF)", 2}};
+    for (const auto& field : fields) {
+        VkSNMPVar var;
+        var.syntax = VkSyntax::displaystr;
+        var.label = field.label;
+        VkEditConstraintSpec rule;
+        rule.TypeLetter = 'h';
+        rule.MaxLength = 8;
+        const std::vector<QString> valid = ValidTexts(TargetOf(var, &rule, false), QString(), 3);
+        ASSERT_FALSE(valid.empty()) << field.label;
+        for (const QString& text : valid) {
+            EXPECT_EQ(text.size(), field.digits) << field.label << ": " << text.toStdString();
+        }
+    }
+}
+
 namespace {
 
 // A field as the audit sees it: its variable, its rule, and where it stands in its table.

@@ -176,15 +176,6 @@ std::vector<QString> FieldNames(const DrivenControl& control) {
     return names;
 }
 
-bool NamesField(const std::vector<std::string>& messages, const DrivenControl& control) {
-    const std::vector<QString> names = FieldNames(control);
-    return std::any_of(messages.begin(), messages.end(), [&](const std::string& message) {
-        return std::any_of(names.begin(), names.end(), [&](const QString& name) {
-            return QString::fromStdString(message).contains(name, Qt::CaseInsensitive);
-        });
-    });
-}
-
 std::string Joined(const std::vector<std::string>& texts) {
     std::string joined;
     for (const std::string& text : texts) {
@@ -395,6 +386,45 @@ bool Apply(const DrivenControl& control, const EditCase& edit) {
     return false;
 }
 
+// Values that dialogs take where a rule of their own narrows what the variable's syntax and the edit's
+// input rule allow, by the window (its object name or class) and the edit's object name: the audit types
+// these as its valid values there.
+struct DialogValues {
+    const char* Window;
+    const char* Edit;
+    std::vector<const char*> Texts;
+};
+const DialogValues kDialogValues[] = {
+    // A syslog server listens on 514 or on a port from 6000.
+    {"LogHostEditForm",
+     "PortEdit",
+     {"514", "6000", "6001", "6002", "6003", "6004", "6005", "6006", "6007", "6008"}},
+    // The summer time offset is one of four.
+    {"TSummerTimeForm", "Offset", {"30", "60", "90", "120"}},
+};
+
+std::vector<QString> DialogTakes(const DrivenControl& control) {
+    const QWidget* widget = control.Control;
+    if (widget == nullptr) {
+        return {};
+    }
+    const QWidget* window = widget->window();
+    const QString name =
+        widget->objectName().isEmpty() ? QString::fromStdString(control.Name) : widget->objectName();
+    for (const DialogValues& values : kDialogValues) {
+        if ((window->objectName() == QLatin1String(values.Window) ||
+             QLatin1String(window->metaObject()->className()) == QLatin1String(values.Window)) &&
+            name == QLatin1String(values.Edit)) {
+            std::vector<QString> texts;
+            for (const char* text : values.Texts) {
+                texts.push_back(QString::fromLatin1(text));
+            }
+            return texts;
+        }
+    }
+    return {};
+}
+
 // Whether the edit's check completes the typed text to the text shown at the write ("D4B" to the four
 // digits "0D4B"): a completion, not a text taken back, even where it equals what the edit held before.
 // Only the checks that show no message of their own are run, on an edit of the audit's own.
@@ -426,6 +456,15 @@ void PressAsUser(QAbstractButton* button) {
 }
 
 } // namespace
+
+bool NamesField(const std::vector<std::string>& messages, const DrivenControl& control) {
+    const std::vector<QString> names = FieldNames(control);
+    return std::any_of(messages.begin(), messages.end(), [&](const std::string& message) {
+        return std::any_of(names.begin(), names.end(), [&](const QString& name) {
+            return QString::fromStdString(message).contains(name, Qt::CaseInsensitive);
+        });
+    });
+}
 
 std::optional<std::string> IndexSuffix(const VkSNMPVarList& vars, const std::vector<std::string>& values) {
     VkSNMPVarList copy(vars);
@@ -775,7 +814,7 @@ std::vector<std::string> PressGaps(const PressRecord* once, const Pressed& press
         }
         return gaps;
     }
-    if (once->StaysOpen && pressed.Closed) {
+    if (once->Taken && once->StaysOpen && pressed.Closed) {
         gaps.push_back(
             "the dialog closed, where one press leaves it open: a press went on to another button");
     }
@@ -874,7 +913,17 @@ Pressed PressWrite(WriteForm& form, PressKind how, const std::function<void()>& 
 std::vector<EditCase> CasesOf(const DrivenControl& control) {
     QWidget* widget = control.Control;
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        return EditCases(TargetOfEdit(control, edit), edit->text());
+        std::vector<EditCase> cases = EditCases(TargetOfEdit(control, edit), edit->text());
+        if (const std::vector<QString> taken = DialogTakes(control); !taken.empty()) {
+            // The valid values (of a single press, of Enter, of the presses) are those the dialog takes.
+            std::size_t next = 0;
+            for (EditCase& each : cases) {
+                if (each.Kind == CaseKind::Valid || each.Kind == CaseKind::EnterKey) {
+                    each.Text = taken[next++ % taken.size()];
+                }
+            }
+        }
+        return cases;
     }
     if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         // The next item, and for the presses the same item again: the dialog took it, and says the same of
@@ -918,6 +967,10 @@ std::vector<QString> ValidValues(const DrivenControl& control, std::size_t count
     if (edit == nullptr) {
         return {};
     }
+    if (std::vector<QString> taken = DialogTakes(control); !taken.empty()) {
+        taken.resize(std::min(taken.size(), count));
+        return taken;
+    }
     return ValidTexts(TargetOfEdit(control, edit), QString(), count);
 }
 
@@ -926,7 +979,11 @@ std::optional<EditCase> SecondValidCase(const DrivenControl& control) {
     if (edit == nullptr) {
         return std::nullopt;
     }
-    const std::vector<QString> valid = ValidTexts(TargetOfEdit(control, edit), edit->text());
+    std::vector<QString> valid = DialogTakes(control);
+    std::erase(valid, edit->text());
+    if (valid.empty()) {
+        valid = ValidTexts(TargetOfEdit(control, edit), edit->text());
+    }
     if (valid.empty()) {
         return std::nullopt;
     }
@@ -1299,7 +1356,9 @@ void RunEarlyTyping(WriteForm& form, const std::vector<DrivenControl>& edits, bo
         return;
     }
     if (!WaitUntil([&] { return form.Busy() || !form.Open(); }, kEarlyReadStartMs) || !form.Open()) {
-        audit.NotDriven.push_back({where, "", caseName + ": no read was under way once the dialog showed"});
+        audit.NotDriven.push_back(
+            {where, "",
+             caseName + ": the first read blocks the dialog, which takes no typing before it has answered"});
         return;
     }
     const std::size_t mark = AuditSwitch().SetCount();
@@ -1356,7 +1415,7 @@ void RunEarlyTyping(WriteForm& form, const std::vector<DrivenControl>& edits, bo
             {where, typing.Control->Name, caseName, typing.Text.toStdString(), std::move(outcome)});
     };
     for (const std::string& fault : StatusLineFaults(history.Lines())) {
-        audit.Findings.push_back({where, "", caseName, "", fault});
+        audit.Findings.push_back({where, "status line", caseName, "", fault});
     }
     if (!form.Open()) {
         return;

@@ -248,6 +248,10 @@ void RunEarlyTyping(WriteForm& form, const std::vector<DrivenControl>& edits, bo
 // not one a dialog words itself.
 bool IsKitText(const std::string& message);
 
+// Whether one of the messages names the control's field: its caption or its variable's label, without a
+// range in brackets.
+bool NamesField(const std::vector<std::string>& messages, const DrivenControl& control);
+
 // Whether the focus is on the control (or within it, or on its box).
 bool PointsAt(const QWidget* focus, const DrivenControl& control);
 
