@@ -15,7 +15,6 @@
 #include "tests/common/statushistory.h"
 #include "tests/common/uidriver.h"
 #include "tests/common/waitfor.h"
-#include "tests/writeaudit/keypresses.h"
 
 #include <algorithm>
 #include <map>
