@@ -1,6 +1,7 @@
 #include "snmp/mibvardef.h"
 #include "snmp/vkeditconstraintspec.h"
 #include "snmp/vksnmpvarlist.h"
+#include "tests/common/statushistory.h"
 #include "tests/writeaudit/writecases.h"
 
 #include <algorithm>
@@ -553,4 +554,36 @@ TEST(WriteAuditValues, PressesFollowWithValidValuesOfTheirOwn) {
     EXPECT_EQ(one.back().Text, QStringLiteral("on"));
     EXPECT_EQ(CaseTitle(one[1]), "another valid value, two clicks queued");
     EXPECT_EQ(CaseTitle(one[6]), "another valid value, Space again during a slowed write");
+}
+
+// Every status line a press brought is judged: a read's failure that contradicts itself, and a failure
+// that a later "Ok!" replaced; an honest count mismatch, an Ok before a failure and a failure left
+// standing are no such fault.
+TEST(WriteAuditOracle, StatusLinesThatContradictOrHideAFailure) {
+    const std::string contradicts =
+        "Get: (SNMPClass) Invalid Pdu! 127.0.0.1:1161: 3 bindings asked, 3 answered.";
+    const std::string mismatch =
+        "Get: (SNMPClass) Invalid Pdu! 127.0.0.1:1161: 3 bindings asked, 2 answered.";
+    const std::string setFailed = "Set: (SNMP) wrongValue Receive at 10:11:12.";
+    const std::string setOk = "Set: Ok! Receive at 10:11:13.";
+    const std::string getOk = "Get: Ok! Receive at 10:11:14.";
+    const struct {
+        std::vector<std::string> lines;
+        std::vector<std::string> faultsStartingWith;
+    } cases[] = {
+        {{contradicts, setOk},
+         {"a read's failure that contradicts itself", "a failure hidden under a later Ok"}},
+        {{mismatch}, {}},
+        {{setFailed, getOk}, {"a failure hidden under a later Ok"}},
+        {{setOk, setFailed}, {}},
+        {{setFailed}, {}},
+        {{"Please input VLAN ID.", setOk}, {}},
+    };
+    for (const auto& each : cases) {
+        const std::vector<std::string> faults = StatusLineFaults(each.lines);
+        ASSERT_EQ(faults.size(), each.faultsStartingWith.size()) << each.lines.front();
+        for (std::size_t k = 0; k < faults.size(); ++k) {
+            EXPECT_EQ(faults[k].rfind(each.faultsStartingWith[k], 0), 0u) << faults[k];
+        }
+    }
 }
