@@ -17,9 +17,11 @@
 #include "tests/common/waitfor.h"
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <sstream>
+#include <thread>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -33,6 +35,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QStyleHints>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -442,8 +445,41 @@ bool CheckCompletes(const DrivenControl& control, const QString& typed, const st
 // Presses the button with the mouse as a user does. Where the press itself shows a message (the edit the
 // focus leaves breaks its rule), the message box takes the mouse until it is closed: the button never
 // gets its release, and nothing of it runs.
+// When the audit last pressed each button (steady milliseconds): the press guard takes a press on a button
+// within the double-click interval of the one that started its last write for the second click of a
+// double click, so a press the audit makes as a single one comes after that interval, as a user's next
+// deliberate press does.
+std::map<const QAbstractButton*, qint64>& LastPresses() {
+    static std::map<const QAbstractButton*, qint64> presses;
+    return presses;
+}
+
+qint64 SteadyMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void NotePressed(const QAbstractButton* button) {
+    LastPresses()[button] = SteadyMs();
+}
+
+// Waits, handling nothing, until a press now is a deliberate one on the button.
+void WaitToPressAgain(const QAbstractButton* button) {
+    const auto last = LastPresses().find(button);
+    if (last == LastPresses().end()) {
+        return;
+    }
+    const qint64 due = last->second + QGuiApplication::styleHints()->mouseDoubleClickInterval() + 5;
+    for (qint64 now = SteadyMs(); now < due; now = SteadyMs()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(due - now));
+    }
+}
+
 void PressAsUser(QAbstractButton* button) {
     ActivateWindowOf(button);
+    WaitToPressAgain(button);
+    NotePressed(button);
     const std::size_t prompts = TestPrompt().shown.size();
     const QPoint middle = button->rect().center();
     QTest::mousePress(button, Qt::LeftButton, {}, middle);
@@ -904,6 +940,9 @@ Pressed PressWrite(WriteForm& form, PressKind how, const std::function<void()>& 
         }
         }
     });
+    if (button) {
+        NotePressed(button);
+    }
     pressed.ReadInFlight = inFlight;
     pressed.WriteEnabled = enabled;
     return pressed;
