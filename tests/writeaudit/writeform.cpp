@@ -445,10 +445,10 @@ bool CheckCompletes(const DrivenControl& control, const QString& typed, const st
 // Presses the button with the mouse as a user does. Where the press itself shows a message (the edit the
 // focus leaves breaks its rule), the message box takes the mouse until it is closed: the button never
 // gets its release, and nothing of it runs.
-// When the audit last pressed each button (steady milliseconds): the press guard takes a press on a button
-// within the double-click interval of the one that started its last write for the second click of a
-// double click, so a press the audit makes as a single one comes after that interval, as a user's next
-// deliberate press does.
+// When each button last ended a press of the audit that wrote (steady milliseconds): the press guard takes
+// a press on a button within the double-click interval of the one that started its last write for the
+// second click of a double click, so a press the audit makes as a single one comes after that interval,
+// as a user's next deliberate press does.
 std::map<const QAbstractButton*, qint64>& LastPresses() {
     static std::map<const QAbstractButton*, qint64> presses;
     return presses;
@@ -479,7 +479,6 @@ void WaitToPressAgain(const QAbstractButton* button) {
 void PressAsUser(QAbstractButton* button) {
     ActivateWindowOf(button);
     WaitToPressAgain(button);
-    NotePressed(button);
     const std::size_t prompts = TestPrompt().shown.size();
     const QPoint middle = button->rect().center();
     QTest::mousePress(button, Qt::LeftButton, {}, middle);
@@ -940,7 +939,8 @@ Pressed PressWrite(WriteForm& form, PressKind how, const std::function<void()>& 
         }
         }
     });
-    if (button) {
+    // Only a press that started a write makes the guard take a press within the interval for a second click.
+    if (button && !pressed.Sets.empty()) {
         NotePressed(button);
     }
     pressed.ReadInFlight = inFlight;
