@@ -84,14 +84,26 @@ void FeatureRequest::BindPortBoxes(int i, const std::vector<QCheckBox*>& boxes, 
         if (displayOnly && box != nullptr) {
             box->setEnabled(false);
         }
+        if (!displayOnly) {
+            WatchUserChanges(i, box);
+        }
     }
     portBindings_.push_back(std::move(binding));
 }
 
 void FeatureRequest::FillPortBoxes() {
+    FillPortBoxes(false);
+}
+
+void FeatureRequest::FillPortBoxes(bool fromRead) {
     for (PortBinding& binding : portBindings_) {
         const VkSNMPVar& var = VarList.Item(binding.Var);
-        if ((var.access & VkAccess::invalid) != 0) {
+        if (fromRead ? !ReadShows(binding.Var) : (var.access & VkAccess::invalid) != 0) {
+            continue;
+        }
+        if (fromRead && KeepsShownValue(binding.Var)) {
+            // The boxes keep what the user clicked while the read was out (or what a write will send).
+            NoteKeptAsTyped(binding.Var);
             continue;
         }
         binding.Shown = PortOctets(var);
@@ -408,8 +420,15 @@ void FeatureRequest::OnRow() {
         return;
     }
     VkSNMPRequest2Edits::OnRow();
-    FillPortBoxes();
-    NoteFieldsFilled();
+    FillPortBoxes(true);
+    // The fields the read left as they were keep counting as the user changed them.
+    std::vector<int> filled;
+    for (const BoundField& field : fields_) {
+        if (field.Var >= 0 && !KeepsShownValue(field.Var)) {
+            filled.push_back(field.Var);
+        }
+    }
+    NoteFieldsFilled(filled);
 }
 
 void FeatureRequest::AfterGet() {

@@ -225,6 +225,9 @@ private:
         std::string Shown;
     };
 
+    // FillPortBoxes; from a read, the boxes of a variable the read leaves as it was (KeepsShownValue)
+    // stay as they are.
+    void FillPortBoxes(bool fromRead);
     void EnablePortBoxes(bool enabled);
     // Disables the display-only controls, and locks the fields a rule leaves out of the writes, again
     // after the library has enabled the bound controls.

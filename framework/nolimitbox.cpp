@@ -87,6 +87,8 @@ NoLimitBox* BindNoLimit(VkSNMPRequest2Edits& request, int i, QCheckBox* box, QLi
             }
         },
         [guard] { return guard ? guard->Value() : std::string(); });
+    // The edit shows the variable too: typing into it is a change of the user's to the variable.
+    request.WatchUserChanges(i, edit);
     return pair;
 }
 

@@ -108,7 +108,10 @@ SetCheckedOutcome TSNMPEditorPanel::SetCheckedClick(QObject* sender) {
     // The rows left out keep their values as read across the write (which empties the values it does not
     // send), so that a row the user changed but did not tick is still found changed by the next write.
     const UntickedRows unticked = NoteUntickedRows();
-    const VarValuesGuard valuesAsRead(vars, unticked.LeftOut);
+    VarValuesGuard valuesAsRead(vars, unticked.LeftOut);
+    // A write pressed while the editor is read waits for the read; the values that read brings are
+    // newer than those noted here.
+    const uint64_t repliesBefore = Request->RepliesRead();
     // The ticked rows that give no value: their captions, and the first combo box among them that
     // shows a value its list does not name.
     QStringList emptyRows;
@@ -175,6 +178,9 @@ SetCheckedOutcome TSNMPEditorPanel::SetCheckedClick(QObject* sender) {
                 }
             }
         }
+    }
+    if (Request->RepliesRead() != repliesBefore) {
+        valuesAsRead.Release();
     }
     TellUntickedRows(unticked, outcome, sender);
     if (outcome == SetCheckedOutcome::Written && Tag(sender) == kCloseAfterWriteTag) {

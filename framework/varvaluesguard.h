@@ -12,6 +12,8 @@ public:
     VarValuesGuard(VkSNMPVarList& list, std::vector<int> positions);
     ~VarValuesGuard();
     VarValuesGuard(const VarValuesGuard&) = delete;
+    // The values stay as they are from here on (a read replaced them meanwhile with newer ones).
+    void Release() { positions_.clear(); }
     VarValuesGuard& operator=(const VarValuesGuard&) = delete;
 
 private:

@@ -13,6 +13,7 @@ RadioGroup::RadioGroup(QWidget* parent)
             itemIndex_ = id;
             emit ItemIndexChanged(id);
         }
+        emit ItemClicked(id);
     });
 }
 

@@ -27,6 +27,8 @@ public:
 
 signals:
     void ItemIndexChanged(int index);
+    // The user clicked an item (SetItemIndex does not emit it), whether or not the index changed.
+    void ItemClicked(int index);
 
 private:
     void Rebuild();

@@ -44,8 +44,21 @@ std::string IncompleteReadMessage(int32_t rows, std::string_view failure) {
 }
 
 std::string UnansweredWriteMessage(std::string_view said, std::string_view device) {
+    // The program knows only that no answer to the write came in time while this read's did: a switch
+    // drops a request whose community it does not take, and a slow one answers after the time-out.
     return std::string(said) + " The switch at " + std::string(device) +
-           " answered this read but not the write before it: check the write community.";
+           " answered this read, but the write before it got no answer in time: the switch may not take "
+           "the write community, or may be slow to answer writes.";
+}
+
+std::string KeptAsTypedMessage(std::string_view device, const std::vector<KeptField>& fields) {
+    std::string text = "Kept as typed while the switch at " + std::string(device) + " was read: ";
+    for (std::size_t k = 0; k < fields.size(); ++k) {
+        const KeptField& field = fields[k];
+        text += (k == 0 ? "" : ", ") + field.Caption + " (the switch holds " +
+                (field.SwitchValue.empty() ? std::string("an empty value") : field.SwitchValue) + ")";
+    }
+    return text + ". Refresh shows the switch's values.";
 }
 
 std::string MissingObjectsMessage(std::string_view device, std::string_view answer) {

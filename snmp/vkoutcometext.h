@@ -32,8 +32,18 @@ std::string PossiblyAppliedMessage(std::string_view failure);
 std::string IncompleteReadMessage(int32_t rows, std::string_view failure);
 
 // What a read answered by a switch that gave no answer to the write before it says: the read's own
-// text, then that the switch answers reads but not that write, and what to check.
+// text, then that the switch answered this read but not that write in time, and the two causes that
+// fit: a write community the switch does not take, or a switch slow to answer writes.
 std::string UnansweredWriteMessage(std::string_view said, std::string_view device);
+
+// What a read whose reply left fields as the user typed them while it was out says: "Kept as typed
+// while the switch at 10.90.90.90:161 was read: ARP Aging Time (the switch holds 1). Refresh shows the
+// switch's values." Each field with the value the switch gave it.
+struct KeptField {
+    std::string Caption;
+    std::string SwitchValue;
+};
+std::string KeptAsTypedMessage(std::string_view device, const std::vector<KeptField>& fields);
 
 // A write that sent nothing: "Nothing was written to the switch at 10.90.90.90:161: <reason>."
 std::string NothingWrittenMessage(std::string_view device, std::string_view reason);

@@ -152,6 +152,8 @@ struct VkSNMPRequest::CompletionContext {
     bool First = false;
     PduType Type = PduType::Get;
     std::vector<Oid> Sent;
+    // The variables the reply answers, as they were when the request was sent.
+    std::vector<int> Asked;
     snmpa::RequestId Id = 0;
 };
 
@@ -317,21 +319,36 @@ Oid VkSNMPRequest::ReadOid(int i, bool first) const {
 }
 
 Pdu VkSNMPRequest::BuildPdu(int mode) {
+    return BuildPdu(mode, nullptr);
+}
+
+bool VkSNMPRequest::IsAskedAmong(int i, const std::vector<int>* askOnly) const {
+    if (askOnly == nullptr) {
+        return IsAsked(i);
+    }
+    return !IsEnded(i) && std::find(askOnly->begin(), askOnly->end(), i) != askOnly->end();
+}
+
+Pdu VkSNMPRequest::BuildPdu(int mode, const std::vector<int>* askOnly) {
     Pdu pdu;
     pdu.SecurityLevel = Security.SecurityLevel;
     pdu.ContextName = Scope.ContextName;
     pdu.ContextEngineId = Scope.ContextEngineID;
     pdu.Vbs.reserve(static_cast<std::size_t>(VarList.Count()));
     const uint8_t kind = VarList.Kind;
+    if (mode == 0 || mode == 1) {
+        askedByPdu_.clear();
+    }
     for (int i = 0; i < VarList.Count(); ++i) {
         if (mode == 0 || mode == 1) {
-            if (!IsAsked(i)) {
+            if (!IsAskedAmong(i, askOnly)) {
                 continue;
             }
             if (mode == 1 && (kind == SVT_SV || kind == MVT_SV)) {
                 RaiseLibraryError(kGetNextOfScalars);
             }
             pdu.Vbs.emplace_back(ReadOid(i, mode == 0));
+            askedByPdu_.push_back(i);
             if (mode == 0) {
                 VarList.Item(i).lastOid.clear();
             }
@@ -435,17 +452,16 @@ void VkSNMPRequest::ListReadableVariables() {
 }
 
 bool VkSNMPRequest::IsAsked(int i) const {
-    return VarList.IsReadable(i) && (static_cast<std::size_t>(i) >= columnEnded_.size() ||
-                                     columnEnded_[static_cast<std::size_t>(i)] == 0);
+    return VarList.IsReadable(i) && !IsEnded(i);
 }
 
-bool VkSNMPRequest::AnyColumnLeft() const {
-    for (int i = 0; i < VarList.Count(); ++i) {
-        if (IsAsked(i)) {
-            return true;
-        }
-    }
-    return false;
+bool VkSNMPRequest::IsEnded(int i) const {
+    return static_cast<std::size_t>(i) < columnEnded_.size() &&
+           columnEnded_[static_cast<std::size_t>(i)] != 0;
+}
+
+bool VkSNMPRequest::AnyColumnLeft(const std::vector<int>& asked) const {
+    return std::any_of(asked.begin(), asked.end(), [this](int i) { return !IsEnded(i); });
 }
 
 const Oid& VkSNMPRequest::BaseOrEmpty(int i) const {
@@ -454,7 +470,8 @@ const Oid& VkSNMPRequest::BaseOrEmpty(int i) const {
     return base != nullptr ? *base : kNone;
 }
 
-bool VkSNMPRequest::EndColumnNamedBy(int code, int32_t errorIndex, PduType type) {
+bool VkSNMPRequest::EndColumnNamedBy(int code, int32_t errorIndex, PduType type,
+                                     const std::vector<int>& asked) {
     // Only an SNMPv1 agent ends a column so (RFC 1157: a GET-NEXT with no next object is answered
     // noSuchName), and only in a walk; in SNMPv2c and v3 the end of the view is endOfMibView, and
     // noSuchName there, for a SET, or without a binding of the request named, is a failure. A GET that
@@ -465,11 +482,10 @@ bool VkSNMPRequest::EndColumnNamedBy(int code, int32_t errorIndex, PduType type)
         type != (walk ? PduType::GetNext : PduType::Get)) {
         return false;
     }
-    ListReadableVariables();
-    if (errorIndex < 1 || static_cast<std::size_t>(errorIndex) > readable_.size()) {
+    if (errorIndex < 1 || static_cast<std::size_t>(errorIndex) > asked.size()) {
         return false;
     }
-    const auto column = static_cast<std::size_t>(readable_[static_cast<std::size_t>(errorIndex) - 1]);
+    const auto column = static_cast<std::size_t>(asked[static_cast<std::size_t>(errorIndex) - 1]);
     columnEnded_.resize(static_cast<std::size_t>(VarList.Count()), 0);
     columnEnded_[column] = 1;
     return true;
@@ -477,7 +493,7 @@ bool VkSNMPRequest::EndColumnNamedBy(int code, int32_t errorIndex, PduType type)
 
 void VkSNMPRequest::ReadNoneLeft(PduType type) {
     // Nothing is left to ask: the reading of an empty reply stores what was learnt of each variable.
-    ReadReply(Pdu(), {}, type);
+    ReadReply(Pdu(), {}, {}, type);
 }
 
 void VkSNMPRequest::NoteLacking(int i, bool lacks) {
@@ -499,6 +515,13 @@ bool VkSNMPRequest::SwitchLacks(int i) const {
 
 VkSNMPRequest::StepResult VkSNMPRequest::ReadReply(const Pdu& reply, const std::vector<Oid>& sent,
                                                    PduType type) {
+    ListReadableVariables();
+    const std::vector<int> asked = readable_;
+    return ReadReply(reply, sent, asked, type);
+}
+
+VkSNMPRequest::StepResult VkSNMPRequest::ReadReply(const Pdu& reply, const std::vector<Oid>& sent,
+                                                   const std::vector<int>& asked, PduType type) {
     mismatchReason_.clear();
     noObjectRead_ = false;
     // Says why the reply is refused; nothing has been stored at that point.
@@ -506,7 +529,13 @@ VkSNMPRequest::StepResult VkSNMPRequest::ReadReply(const Pdu& reply, const std::
         mismatchReason_ = std::move(reason);
         return StepResult::Mismatch;
     };
-    ListReadableVariables();
+    // The variables as the request asked them; a variable the list no longer has is no part of it.
+    readable_.clear();
+    for (int i : asked) {
+        if (i >= 0 && i < VarList.Count()) {
+            readable_.push_back(i);
+        }
+    }
     const std::size_t count = readable_.size();
     if (reply.Vbs.size() != count || sent.size() != count) {
         return refuse(std::to_string(sent.size()) + " bindings asked, " + std::to_string(reply.Vbs.size()) +
@@ -584,6 +613,7 @@ VkSNMPRequest::StepResult VkSNMPRequest::ReadReply(const Pdu& reply, const std::
         for (int j = 0; j < VarList.Count(); ++j) {
             NormalizeValue(j, 1);
         }
+        NoteVariablesRead();
         return StepResult::Ended;
     }
     if (!row) {
@@ -616,7 +646,18 @@ VkSNMPRequest::StepResult VkSNMPRequest::ReadReply(const Pdu& reply, const std::
     for (int j = 0; j < VarList.Count(); ++j) {
         NormalizeValue(j, 1);
     }
+    NoteVariablesRead();
     return StepResult::Row;
+}
+
+void VkSNMPRequest::NoteVariablesRead() {
+    ++repliesRead_;
+    variablesRead_.clear();
+    for (int i = 0; i < VarList.Count(); ++i) {
+        if (IsEnded(i) || std::find(readable_.begin(), readable_.end(), i) != readable_.end()) {
+            variablesRead_.push_back(i);
+        }
+    }
 }
 
 void VkSNMPRequest::CountSetFailure(const VkSNMPError& outcome, int32_t errorIndex, VkSNMPError* record) {
@@ -727,18 +768,19 @@ bool VkSNMPRequest::Get(bool& ok, bool first) {
     const PduType type = ReadType();
     for (;;) {
         const std::vector<Oid> sent = OidsOf(pdu);
+        const std::vector<int> asked = askedByPdu_;
         const int result = RequireSession().Send(type, target, pdu);
         NoteReadAnswer(result, target.Address, target.Port);
         VkSNMPError record = OutcomeRecord(result, Device.Address, Device.Port);
         if (record.Code == 0) {
-            const StepResult step = ReadReply(pdu, sent, type);
+            const StepResult step = ReadReply(pdu, sent, asked, type);
             if (step != StepResult::Mismatch) {
                 rowsRead_ += step == StepResult::Row ? 1 : 0;
                 return step == StepResult::Row;
             }
             record = MismatchRecord(Device.Address, Device.Port);
-        } else if (EndColumnNamedBy(record.Code, pdu.ErrorIndex, type)) {
-            if (!AnyColumnLeft()) {
+        } else if (EndColumnNamedBy(record.Code, pdu.ErrorIndex, type, asked)) {
+            if (!AnyColumnLeft(asked)) {
                 // Every column has ended: the walk is complete; of scalars, the switch has none.
                 if (!IsWalkKind(VarList.Kind)) {
                     ReadNoneLeft(type);
@@ -746,7 +788,7 @@ bool VkSNMPRequest::Get(bool& ok, bool first) {
                 return false;
             }
             // The step again, without the column that has ended.
-            pdu = BuildPdu(first ? 0 : 1);
+            pdu = BuildPdu(first ? 0 : 1, &asked);
             continue;
         } else {
             record.ErrorIndex = pdu.ErrorIndex;
@@ -776,11 +818,12 @@ void VkSNMPRequest::GetAsync(bool& ok, Completion completion, void* data, bool f
     if (first) {
         rowsRead_ = 0;
     }
-    SendAsync(ok, target, ReadType(), std::move(pdu), completion, data, true, first);
+    SendAsync(ok, target, ReadType(), std::move(pdu), completion, data, true, first, askedByPdu_);
 }
 
 void VkSNMPRequest::SendAsync(bool& ok, const snmpa::Target& target, PduType type, Pdu pdu,
-                              Completion completion, void* data, bool isRead, bool first) {
+                              Completion completion, void* data, bool isRead, bool first,
+                              std::vector<int> asked) {
     CompletionContext context;
     context.Key = nextContextKey_++;
     context.UserCompletion = completion;
@@ -789,6 +832,7 @@ void VkSNMPRequest::SendAsync(bool& ok, const snmpa::Target& target, PduType typ
     context.First = first;
     context.Type = type;
     context.Sent = OidsOf(pdu);
+    context.Asked = std::move(asked);
     snmpa::RequestId id = 0;
     // The completion carries the engine and the context's key only, so that the session keeps it without
     // an allocation of its own.
@@ -814,11 +858,12 @@ bool VkSNMPRequest::ResendWithoutEndedColumn(const CompletionContext& context, V
     // The step goes on for the columns left, also when Stop was pressed meanwhile: Stop ends the walk at
     // its next step, and this is still the step the walk had taken.
     try {
+        // The variables the step asked, less the one that has ended, whatever the list's flags say now.
         const snmpa::Target target = BuildTarget(true);
-        Pdu pdu = BuildPdu(context.First ? 0 : 1);
+        Pdu pdu = BuildPdu(context.First ? 0 : 1, &context.Asked);
         bool ok = true;
         SendAsync(ok, target, context.Type, std::move(pdu), context.UserCompletion, context.UserData, true,
-                  context.First);
+                  context.First, askedByPdu_);
         if (ok) {
             return true;
         }
@@ -870,7 +915,7 @@ void VkSNMPRequest::OnAsyncResponse(const snmpa::Outcome& outcome, uint64_t key)
     if (outcome.Reason != status::Timeout && context.IsRead) {
         if (record.Code == 0) {
             try {
-                const StepResult step = ReadReply(outcome.Reply, context.Sent, context.Type);
+                const StepResult step = ReadReply(outcome.Reply, context.Sent, context.Asked, context.Type);
                 if (step == StepResult::Mismatch) {
                     const VkSNMPError mismatch = MismatchRecord(outcome.AgentAddress, outcome.AgentPort);
                     record.Code = mismatch.Code;
@@ -885,8 +930,8 @@ void VkSNMPRequest::OnAsyncResponse(const snmpa::Outcome& outcome, uint64_t key)
                 record.Code = e.HelpContext;
                 record.Message = e.Message;
             }
-        } else if (EndColumnNamedBy(record.Code, outcome.Reply.ErrorIndex, context.Type)) {
-            if (!AnyColumnLeft()) {
+        } else if (EndColumnNamedBy(record.Code, outcome.Reply.ErrorIndex, context.Type, context.Asked)) {
+            if (!AnyColumnLeft(context.Asked)) {
                 // Every column has ended: the walk is complete; of scalars, the switch has none.
                 if (!IsWalkKind(VarList.Kind)) {
                     ReadNoneLeft(context.Type);
@@ -1029,5 +1074,11 @@ void VkSNMPRequest::SetAsync(bool& ok, Completion completion, void* data, bool i
         pdu = BuildPdu(2);
         RefuseEmptySet(pdu);
     }
-    SendAsync(ok, target, PduType::Set, std::move(pdu), completion, data, isRead, false);
+    // A reply read as after a read answers the variables a read asks, as the list stands now.
+    std::vector<int> asked;
+    if (isRead) {
+        ListReadableVariables();
+        asked = readable_;
+    }
+    SendAsync(ok, target, PduType::Set, std::move(pdu), completion, data, isRead, false, std::move(asked));
 }

@@ -146,9 +146,20 @@ public:
     // inside its subtree), a walk row is ready, or the reply does not match its request and nothing was
     // stored.
     enum class StepResult { Ended, Row, Mismatch };
-    // Checks a reply against the OIDs that a request of the type sent, and reads it into the list.
-    // Conversion failures are raised (-511, -514, -518).
+    // Checks a reply against the OIDs that a request of the type sent for the variables it asked (in
+    // list order: the k-th binding belongs to the k-th of them), and reads it into those variables.
+    // What the list's flags say now does not count: a write prepared while the request was out may have
+    // marked variables since. Conversion failures are raised (-511, -514, -518).
+    StepResult ReadReply(const snmpa::Pdu& reply, const std::vector<snmpa::Oid>& sent,
+                         const std::vector<int>& asked, snmpa::PduType type);
+    // The same for a request that asked every variable a read asks now.
     StepResult ReadReply(const snmpa::Pdu& reply, const std::vector<snmpa::Oid>& sent, snmpa::PduType type);
+    // How many replies were read into the list so far: a caller that holds values across a wait learns
+    // whether a read landed meanwhile.
+    uint64_t RepliesRead() const { return repliesRead_; }
+    // The variables whose values the last reply read into the list set (those it asked, and of scalars
+    // those an SNMPv1 agent answered noSuchName for), in list order.
+    const std::vector<int>& VariablesRead() const { return variablesRead_; }
     // Why ReadReply refused the last reply it refused ("OID did not increase after ...").
     const std::string& MismatchReason() const { return mismatchReason_; }
     // True when the last reply read for a list of scalars or given instances (kinds SVT_SV and MVT_SV)
@@ -199,6 +210,10 @@ private:
     // The variables a read asks, in list order, into readable_: the k-th binding of a read belongs to the
     // k-th of them.
     void ListReadableVariables();
+    // BuildPdu; a read (mode 0 or 1) asks only the variables among `askOnly` (when given) that the walk
+    // has not ended, whatever their flags say now. The variables a read PDU asks go to askedByPdu_.
+    snmpa::Pdu BuildPdu(int mode, const std::vector<int>* askOnly);
+    bool IsAskedAmong(int i, const std::vector<int>* askOnly) const;
     // The base OID of variable i; the empty OID for a base that is no OID.
     const snmpa::Oid& BaseOrEmpty(int i) const;
     // The OID a read asks for variable i: its base (with ".0" for a scalar) on the first step, its last
@@ -208,16 +223,21 @@ private:
     void ParseRowIndex(std::string_view text, std::optional<std::span<const uint32_t>> row);
     // Whether variable i is asked in a read: readable, and not a column the current walk has ended.
     bool IsAsked(int i) const;
-    bool AnyColumnLeft() const;
+    // Whether the agent has ended variable i's column (or, of scalars, answered noSuchName for it).
+    bool IsEnded(int i) const;
+    // Whether any of the variables a request asked is still to be asked (its column not ended).
+    bool AnyColumnLeft(const std::vector<int>& asked) const;
     // For an SNMPv1 walk step (or GET of scalars or given instances) that the agent answered
-    // noSuchName: marks the column (the variable) of the binding the error index names as ended and
-    // returns true. False (nothing marked) for any other failure.
-    bool EndColumnNamedBy(int code, int32_t errorIndex, snmpa::PduType type);
+    // noSuchName: marks the column (the variable among those the request asked) of the binding the error
+    // index names as ended and returns true. False (nothing marked) for any other failure.
+    bool EndColumnNamedBy(int code, int32_t errorIndex, snmpa::PduType type, const std::vector<int>& asked);
     // The read of scalars or given instances whose every variable an SNMPv1 agent answered noSuchName:
     // each reads as "(noSuchName)".
     void ReadNoneLeft(snmpa::PduType type);
     // Keeps whether the switch lacks variable i's object, as a read just found.
     void NoteLacking(int i, bool lacks);
+    // A reply was read into the list: counts it and keeps which variables it set.
+    void NoteVariablesRead();
     // Sends the step of `context` again without the columns that have ended. False when it could not be
     // sent: `record` then holds the failure.
     bool ResendWithoutEndedColumn(const CompletionContext& context, VkSNMPError& record);
@@ -241,8 +261,9 @@ private:
     // A SET of no binding is not sent: raises the application exception that says nothing was written
     // to the switch, and why.
     void RefuseEmptySet(const snmpa::Pdu& pdu);
+    // Sends with a completion; `asked` are the variables whose values the reply answers (read with it).
     void SendAsync(bool& ok, const snmpa::Target& target, snmpa::PduType type, snmpa::Pdu pdu,
-                   Completion completion, void* data, bool isRead, bool first);
+                   Completion completion, void* data, bool isRead, bool first, std::vector<int> asked);
 
     // Rows the current walk has read so far.
     int32_t rowsRead_ = 0;
@@ -268,6 +289,10 @@ private:
     std::vector<uint8_t> columnEnded_;
     // The objects (base OIDs) that the last read asking each found the switch does not have.
     std::vector<std::string> lacking_;
+    // The variables the last read PDU built asks, in list order.
+    std::vector<int> askedByPdu_;
+    uint64_t repliesRead_ = 0;
+    std::vector<int> variablesRead_;
     // Buffers of one reply's reading, kept from step to step.
     std::vector<int> readable_;
     std::vector<uint8_t> storeBinding_;

@@ -8,6 +8,7 @@
 #include "snmp/skipflagsguard.h"
 #include "snmp/snmpeventprocessor.h"
 #include "snmp/vkexpression.h"
+#include "snmp/vknumlist.h"
 #include "snmp/vkoutcometext.h"
 
 #include <QCoreApplication>
@@ -68,6 +69,8 @@ struct VkSNMPRequest2Controls::Operation {
     std::vector<int> Skips;
     // Why variables the switch does not have were left out (names their fields); empty for none.
     std::string LackingLeftOut;
+    // Of a captured Set: the variables it writes, held until it runs.
+    std::vector<int> Writes;
     // A blocking call that waits in place for its turn.
     bool Waiter = false;
 };
@@ -165,6 +168,7 @@ void VkSNMPRequest2Controls::HoldPressingButton() {
 
 void VkSNMPRequest2Controls::Abandon() {
     setRunning_ = false;
+    heldForWrites_.clear();
     CancelOutstanding();
     // A blocking call that waits in place for its turn keeps its place; with Active cleared it sends
     // nothing.
@@ -269,6 +273,9 @@ std::string VkSNMPRequest2Controls::ReadEndText(bool& hinted) {
                            ? MissingObjectsMessage(DeviceText(Device.Address, Device.Port),
                                                    MissingObjectAnswer(Security.Version))
                            : LibraryMessages.Line(0);
+    if (const std::string notice = ReadEndNotice(); !notice.empty()) {
+        text += " " + notice;
+    }
     hinted = AddDroppedWriteHint(text);
     return text;
 }
@@ -429,8 +436,55 @@ VkSNMPRequest2Controls::CaptureSet(bool reRead, bool readControls, std::string_v
         throw;
     }
     operation->Payload.emplace(VarList);
+    operation->Writes = VariablesWrittenBy(*operation);
     VarList = saved;
+    heldForWrites_.insert(heldForWrites_.end(), operation->Writes.begin(), operation->Writes.end());
     return operation;
+}
+
+std::vector<int> VkSNMPRequest2Controls::VariablesWrittenBy(const Operation& operation) const {
+    const VkSNMPVarList& list = operation.Payload ? *operation.Payload : VarList;
+    VkNumList<int> listed;
+    listed.Delimiter = ',';
+    listed.Parse(operation.Positions);
+    const auto among = [](const std::vector<int>& vars, int i) {
+        return std::find(vars.begin(), vars.end(), i) != vars.end();
+    };
+    std::vector<int> written;
+    for (int i = 0; i < list.Count(); ++i) {
+        if (IsWalkKind(list.Kind) && i < list.IndexCount) {
+            continue;
+        }
+        // Listed positions are written whatever their skip marks; without positions the marks decide.
+        const bool writes = operation.Positions.empty()
+                                ? list.IsWritable(i) && !among(operation.Skips, i)
+                                : among(listed.Items, i) && (list.Item(i).access & VkAccess::writeonly) != 0;
+        if (writes) {
+            written.push_back(i);
+        }
+    }
+    return written;
+}
+
+bool VkSNMPRequest2Controls::HeldForWrite(int i) const {
+    return std::find(heldForWrites_.begin(), heldForWrites_.end(), i) != heldForWrites_.end();
+}
+
+void VkSNMPRequest2Controls::ReleaseHolds(const Operation& operation) {
+    for (int i : operation.Writes) {
+        const auto held = std::find(heldForWrites_.begin(), heldForWrites_.end(), i);
+        if (held != heldForWrites_.end()) {
+            heldForWrites_.erase(held);
+        }
+    }
+}
+
+void VkSNMPRequest2Controls::KeepValuesNotWritten(const Operation& operation, const VkSNMPVarList& before) {
+    for (int i = 0; i < VarList.Count() && i < before.Count(); ++i) {
+        if (std::find(operation.Writes.begin(), operation.Writes.end(), i) == operation.Writes.end()) {
+            VarList.Item(i).value = before.Item(i).value;
+        }
+    }
 }
 
 bool VkSNMPRequest2Controls::CanWaitInPlace() const {
@@ -522,6 +576,7 @@ bool VkSNMPRequest2Controls::Run(Operation& operation) {
 bool VkSNMPRequest2Controls::RunGet() {
     MessageIndex = 0;
     BeforeGet();
+    NoteReadStarts();
     const std::string filter = ExpandFilter();
     RowCount = 0;
     if (Asynchronous == 0) {
@@ -695,18 +750,36 @@ bool VkSNMPRequest2Controls::RunSetSteps(Operation& operation) {
     MessageIndex = 1;
     ReReadAfterSet = operation.ReRead ? 1 : 0;
     lackingLeftOut_ = operation.LackingLeftOut;
+    ReleaseHolds(operation);
+    // What the list held before a captured Set put its values in: a read may have landed meanwhile.
+    std::optional<VkSNMPVarList> before;
     if (operation.Payload) {
+        before.emplace(VarList);
         VarList = *operation.Payload;
     }
+    const std::shared_ptr<bool> alive = alive_;
+    // Runs the send; afterwards (also when it raised) the values not written are those shown again.
+    const auto sendKeepingShown = [&](const std::function<void()>& send) {
+        try {
+            send();
+        } catch (...) {
+            if (*alive && before) {
+                KeepValuesNotWritten(operation, *before);
+            }
+            throw;
+        }
+        if (*alive && before) {
+            KeepValuesNotWritten(operation, *before);
+        }
+    };
     const std::vector<std::string>* source = operation.Source ? &*operation.Source : nullptr;
     if (Asynchronous == 0) {
-        const std::shared_ptr<bool> alive = alive_;
         bool ok = true;
         VkSNMPError record;
         {
             BlockingScope scope(*this);
             SkipFlagsGuard skips(VarList, operation.Skips);
-            VkSNMPRequest::Set(ok, &record, false, operation.Positions, source);
+            sendKeepingShown([&] { VkSNMPRequest::Set(ok, &record, false, operation.Positions, source); });
             skips.Restore();
             if (!ok && Active == 0) {
                 record.Message = kStopMessage;
@@ -725,7 +798,9 @@ bool VkSNMPRequest2Controls::RunSetSteps(Operation& operation) {
     // A stopped request writes nothing.
     return StartAsync(false, [&](bool& ok) {
         SkipFlagsGuard skips(VarList, operation.Skips);
-        SetAsync(ok, &VkSNMPRequest2Controls::SetCompletion, this, false, operation.Positions, source);
+        sendKeepingShown([&] {
+            SetAsync(ok, &VkSNMPRequest2Controls::SetCompletion, this, false, operation.Positions, source);
+        });
     });
 }
 

@@ -31,11 +31,13 @@ class QWidget;
 //
 // Operations on one object never interleave on the wire: a Get or Set started while another runs waits
 // its turn (first in, first out). An asynchronous one is queued and the call returns at once; a Set
-// takes the controls' values when it is called. A blocking one waits, processing window messages, and
-// then runs; where it cannot wait (it was started from inside a blocking operation of this object, or
-// while a blocking request of another object holds the event pump) it is queued and the call returns
-// false. While a blocking operation or such a wait processes window messages, the owner's window
-// ignores requests to close. Once destruction has begun, Get and Set are refused with an exception.
+// takes the controls' values when it is called, and until it runs holds the variables it will write: a
+// read that lands meanwhile leaves their controls showing what the write will tell the switch. A blocking one
+// waits, processing window messages, and then runs; where it cannot wait (it was started from inside a
+// blocking operation of this object, or while a blocking request of another object holds the event pump) it
+// is queued and the call returns false. While a blocking operation or such a wait processes window messages,
+// the owner's window ignores requests to close. Once destruction has begun, Get and Set are refused with an
+// exception.
 class VkSNMPRequest2Controls : public VkSNMPRequest {
 public:
     using EndHandler = std::function<void(VkSNMPRequest2Controls* sender, VkSNMPError* error)>;
@@ -152,6 +154,14 @@ public:
     virtual std::string CaptionOfVariable(int i) const;
 
 protected:
+    // Whether a Set that waits its turn will write variable i with the value its control gave when the
+    // Set was asked for: a read that lands before it runs leaves that control alone.
+    bool HeldForWrite(int i) const;
+    // A read is about to be sent (after BeforeGet): the values its reply brings are judged from here.
+    virtual void NoteReadStarts() {}
+    // What the end of a read says after its outcome (its status line and the end-of-read handler's
+    // text); empty for nothing.
+    virtual std::string ReadEndNotice() const { return {}; }
     // The variables that the values PrepareSet just took would write although a read found that the
     // switch does not have them, the fields among them first (those the messages name): a write leaves
     // each out. None in this class.
@@ -230,9 +240,19 @@ private:
     // when fields were left out, in the status line too; a success in the status line and, when fields
     // were left out, in a message box as well.
     void ReportSetOutcome(VkSNMPError& record, bool ok);
-    // A Set that has to wait: its values taken now, the list left as the running operation needs it.
+    // A Set that has to wait: its values taken now, the list left as the running operation needs it, the
+    // variables it writes held until it runs.
     std::shared_ptr<Operation> CaptureSet(bool reRead, bool readControls, std::string_view positions,
                                           const std::vector<std::string>* source);
+    // The variables a Set of these values writes: writable and not skipped, or, with positions, those
+    // listed; never a table's index columns.
+    std::vector<int> VariablesWrittenBy(const Operation& operation) const;
+    // A captured Set runs: its variables are held no more.
+    void ReleaseHolds(const Operation& operation);
+    // After a captured Set: the variables it did not write get back the values the list held before
+    // the Set put its own in (a read that landed meanwhile), so that the list tells what the screen
+    // shows.
+    void KeepValuesNotWritten(const Operation& operation, const VkSNMPVarList& before);
 
     QPointer<QWidget> owner_;
     StatusTarget status_;
@@ -245,4 +265,6 @@ private:
     std::string lackingLeftOut_;
     // A SET runs: from its start until its outcome has been reported.
     bool setRunning_ = false;
+    // The variables the captured Sets still waiting will write, once per Set.
+    std::vector<int> heldForWrites_;
 };

@@ -10,6 +10,7 @@
 #include "snmp/vknumlist.h"
 #include "snmp/vkoctetform.h"
 #include "snmp/vkoptionlist.h"
+#include "snmp/vkoutcometext.h"
 #include "snmp/vkportlisttext.h"
 #include "snmp/vktypedvalue.h"
 #include "snmp/vkvalueparse.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -147,7 +149,8 @@ void CopyPartAt(std::string& octets, int32_t offset, std::string_view part) {
 } // namespace
 
 VkSNMPRequest2Edits::VkSNMPRequest2Edits(QWidget* owner)
-    : VkSNMPRequest2Controls(owner), InputRules(std::make_unique<VkEditConstraint>(owner)) {
+    : VkSNMPRequest2Controls(owner), InputRules(std::make_unique<VkEditConstraint>(owner)),
+      changeWatch_(std::make_unique<QObject>()) {
     InputRules->SetCaptionSource([this](const QLineEdit* edit) { return CaptionOfControl(edit); });
 }
 
@@ -311,8 +314,116 @@ VkSNMPRequest2Edits::EditBinding& VkSNMPRequest2Edits::AddBinding(int i, int32_t
             list->FillRadioGroup(group);
         }
     }
-    Bindings.push_back(std::move(binding));
+    KeepBinding(std::move(binding));
     return *Bindings.back();
+}
+
+void VkSNMPRequest2Edits::KeepBinding(std::unique_ptr<EditBinding> binding) {
+    for (const QPointer<QWidget>& control : binding->Controls) {
+        WatchUserChanges(binding->VarIndex, control.data());
+    }
+    Bindings.push_back(std::move(binding));
+}
+
+void VkSNMPRequest2Edits::WatchUserChanges(int var, QWidget* control) {
+    if (control == nullptr || var < 0 ||
+        std::any_of(watched_.begin(), watched_.end(),
+                    [control](const QPointer<QWidget>& watched) { return watched.data() == control; })) {
+        return;
+    }
+    watched_.emplace_back(control);
+    // Only what the user does: a text, an item or a state the program puts there emits none of these.
+    const auto changed = [this, var] {
+        if (changedAt_.size() <= static_cast<std::size_t>(var)) {
+            changedAt_.resize(static_cast<std::size_t>(var) + 1, 0);
+        }
+        changedAt_[static_cast<std::size_t>(var)] = ++changeSerial_;
+    };
+    const auto watch = [&](QWidget* input) {
+        if (auto* edit = qobject_cast<QLineEdit*>(input)) {
+            QObject::connect(edit, &QLineEdit::textEdited, changeWatch_.get(), changed);
+        } else if (auto* combo = qobject_cast<QComboBox*>(input)) {
+            QObject::connect(combo, &QComboBox::activated, changeWatch_.get(), changed);
+        } else if (auto* button = qobject_cast<QAbstractButton*>(input)) {
+            QObject::connect(button, &QAbstractButton::clicked, changeWatch_.get(), changed);
+        } else if (auto* group = qobject_cast<RadioGroup*>(input)) {
+            QObject::connect(group, &RadioGroup::ItemClicked, changeWatch_.get(), changed);
+        } else {
+            return false;
+        }
+        return true;
+    };
+    if (!watch(control)) {
+        // A control made of inputs (a grid of port boxes): each of them.
+        for (QWidget* input : control->findChildren<QWidget*>()) {
+            watch(input);
+        }
+    }
+}
+
+bool VkSNMPRequest2Edits::ChangedSinceReadStarted(int var) const {
+    return var >= 0 && static_cast<std::size_t>(var) < changedAt_.size() &&
+           changedAt_[static_cast<std::size_t>(var)] > readStartSerial_;
+}
+
+bool VkSNMPRequest2Edits::KeepsShownValue(int var) const {
+    return ChangedSinceReadStarted(var) || HeldForWrite(var);
+}
+
+void VkSNMPRequest2Edits::NoteReadStarts() {
+    readStartSerial_ = changeSerial_;
+    keptAsTyped_.clear();
+}
+
+void VkSNMPRequest2Edits::NoteKeptAsTyped(int var) {
+    if (ChangedSinceReadStarted(var) &&
+        std::find(keptAsTyped_.begin(), keptAsTyped_.end(), var) == keptAsTyped_.end()) {
+        keptAsTyped_.push_back(var);
+    }
+}
+
+bool VkSNMPRequest2Edits::ReadShows(int var) const {
+    const std::vector<int>& read = VariablesRead();
+    return (VarList.Item(var).access & VkAccess::invalid) == 0 ||
+           std::find(read.begin(), read.end(), var) != read.end();
+}
+
+void VkSNMPRequest2Edits::ShowReadValues() {
+    for (const std::unique_ptr<EditBinding>& binding : Bindings) {
+        const int var = binding->VarIndex;
+        if (!ReadShows(var)) {
+            continue;
+        }
+        if (KeepsShownValue(var)) {
+            NoteKeptAsTyped(var);
+            continue;
+        }
+        ShowBinding(*binding);
+    }
+}
+
+std::string VkSNMPRequest2Edits::ReadEndNotice() const {
+    if (keptAsTyped_.empty()) {
+        return {};
+    }
+    std::vector<KeptField> fields;
+    for (int var : keptAsTyped_) {
+        std::string caption = CaptionOfVariable(var);
+        while (!caption.empty() && (caption.back() == ':' || caption.back() == ' ')) {
+            caption.pop_back();
+        }
+        // The switch's value as its field would show it: a named value by its caption, a port list by
+        // its ports.
+        const VkSNMPVar& item = VarList.Item(var);
+        std::string value = item.value;
+        if (item.syntax == VkSyntax::bitlist) {
+            value = HexToPortList(item.value, false);
+        } else if (item.options != nullptr) {
+            value = item.options->ValueToLabel(item.options->LabelToValue(item.value));
+        }
+        fields.push_back({std::move(caption), std::move(value)});
+    }
+    return KeptAsTypedMessage(DeviceText(Device.Address, Device.Port), fields);
 }
 
 void VkSNMPRequest2Edits::BindLabel(int i, QWidget* control) {
@@ -367,7 +478,7 @@ void VkSNMPRequest2Edits::AddBindingList(int i, int32_t offset, int32_t syntax, 
     for (QLineEdit* edit : edits) {
         binding->Controls.emplace_back(edit);
     }
-    Bindings.push_back(std::move(binding));
+    KeepBinding(std::move(binding));
     // An edit that shows the whole value and whose rule says nothing of its width is as wide as the
     // widest value of its syntax (an address, a number of its size).
     if (edits.size() == 1 && WidestRuleForms(ParseEditConstraintSpec(format)).empty()) {
@@ -414,7 +525,7 @@ void VkSNMPRequest2Edits::AddBitBinding(int i, int32_t offset, int32_t syntax, c
         binding->BitPositions.push_back(numbers.Items[static_cast<std::size_t>(k)]);
         binding->Controls.emplace_back(boxes[static_cast<std::size_t>(k)]);
     }
-    Bindings.push_back(std::move(binding));
+    KeepBinding(std::move(binding));
 }
 
 void VkSNMPRequest2Edits::BindCheckBoxes(int i, std::string_view positions, QCheckBox* first,
@@ -437,7 +548,7 @@ void VkSNMPRequest2Edits::BindValue(int i, QWidget* control, std::function<void(
     binding->Controls.emplace_back(control);
     binding->Show = std::move(show);
     binding->Take = std::move(take);
-    Bindings.push_back(std::move(binding));
+    KeepBinding(std::move(binding));
 }
 
 int VkSNMPRequest2Edits::Unbind(int i) {
@@ -824,7 +935,7 @@ void VkSNMPRequest2Edits::BeforeGet() {
 
 void VkSNMPRequest2Edits::OnRow() {
     if (!ListView) {
-        FillControls(-1);
+        ShowReadValues();
         return;
     }
     AddRow();

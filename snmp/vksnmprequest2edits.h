@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include <QObject>
 #include <QPointer>
 #include <QString>
 
@@ -28,6 +29,11 @@ class VkOptionList;
 // A write takes only what the screen gives: a writable variable that neither the selected row nor a
 // bound control supplied is left out of the SET rather than sent empty, and a port list typed in an
 // edit that is no port list stops the write (-518) instead of sending an empty list.
+//
+// A read never replaces what the user changed while it was out: a reply of scalars or given instances
+// leaves the controls of a variable the user typed into, picked or clicked since the read was sent as
+// they are, and the read's end names those fields with the values the switch holds; so does it for the
+// variables a write asked for meanwhile will send (they show what the switch is told).
 class VkSNMPRequest2Edits : public VkSNMPRequest2Controls {
 public:
     // One bind call: a variable (or the part at Offset of syntax Syntax) and its controls; the class of
@@ -86,6 +92,13 @@ public:
                    std::function<std::string()> take);
     // Removes every binding of variable i; returns the number of bindings left.
     int Unbind(int i);
+    // Watches a control that shows variable var for the user's own changes (typing, a pick, a click; in
+    // a container, of the inputs it holds now). Every bound control is watched; a dialog adds controls
+    // that show a variable otherwise (the box beside an edit, port boxes).
+    void WatchUserChanges(int var, QWidget* control);
+    // Whether the reply of the read under way leaves variable var's controls as they are: the user
+    // changed one of them since the read was sent, or a write waiting its turn will send it.
+    bool KeepsShownValue(int var) const;
     // The window that owns the input rules' messages and focus changes.
     void SetMessageOwner(QWidget* window);
 
@@ -137,6 +150,14 @@ public:
     virtual void OnListViewSelect(ReportListView* sender, int row, bool selected);
 
 protected:
+    void NoteReadStarts() override;
+    // Names the fields the read left as typed (KeptAsTypedMessage).
+    std::string ReadEndNotice() const override;
+    // The read leaves variable var's controls as the user changed them: its end names the field.
+    void NoteKeptAsTyped(int var);
+    // Whether a read's reply is shown in variable var's controls: the reply set its value, or the
+    // variable is not left out of requests.
+    bool ReadShows(int var) const;
     std::vector<int> VariablesLeftUnprepared() const override;
     // The writable variables SwitchLacksObjectOf finds; a field is one a control shows, or that the
     // values taken would write.
@@ -148,6 +169,13 @@ protected:
 private:
     EditBinding& AddBinding(int i, int32_t offset, int32_t syntax, const VkOptionList* options,
                             QWidget* control);
+    // Keeps a new binding, its controls watched for the user's changes.
+    void KeepBinding(std::unique_ptr<EditBinding> binding);
+    // Shows what a read of scalars or given instances brought, in every binding but those of the
+    // variables KeepsShownValue keeps.
+    void ShowReadValues();
+    // The user changed a control of variable var since the read under way was sent.
+    bool ChangedSinceReadStarted(int var) const;
     void AddBindingList(int i, int32_t offset, int32_t syntax, const VkOptionList* options,
                         std::string_view format, const std::vector<QLineEdit*>& edits,
                         VkEditConstraint::CheckFunction check);
@@ -170,6 +198,15 @@ private:
     std::string PortListLength(int i, std::string_view typed) const;
 
     std::vector<int> columnVariables_;
+    // The user's changes: the context of the watching connections (gone with this object), the
+    // controls watched, and per variable the serial number of its last change; the serial when the
+    // read under way was sent.
+    std::unique_ptr<QObject> changeWatch_;
+    std::vector<QPointer<QWidget>> watched_;
+    std::vector<uint64_t> changedAt_;
+    uint64_t changeSerial_ = 0;
+    uint64_t readStartSerial_ = 0;
+    std::vector<int> keptAsTyped_;
     // The texts of the row AddRow hands to the list, kept from row to row, and the list's character set
     // as it was when the list was bound and when the current read began.
     ReportRowText rowText_;

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTest>
 
 namespace {
 
@@ -43,6 +44,42 @@ TEST_F(VlanBridgeDialogs, BasicConfigurationShowsTheBridgeAndWritesGvrpAlone) {
         EXPECT_EQ(SetsOf(NewSets()), (Sets{{std::string(kGvrpStatus) + "=1"}}));
         EXPECT_TRUE(form.StatusPanel0->text().startsWith("Set: ")) << form.StatusPanel0->text().toStdString();
     });
+    RawSet({{kGvrpStatus, VkSyntax::integer, "2"}});
+}
+
+// On a switch slow to answer the first read: GVRP picked and Set pressed before that read has answered.
+// The SET carries the pick; the read, which was sent before the write, leaves the pick on the screen;
+// the next Set, nothing picked again, writes the same.
+TEST_F(VlanBridgeDialogs, SetDuringTheFirstReadShowsWhatWasWritten) {
+    ASSERT_EQ(switch_.Control({"--delay", "900"}), 0);
+    WithForm<TVLanGeneralInfoForm>("BasicConfigureClick", [&](TVLanGeneralInfoForm& form) {
+        auto* gvrp = form.Find<QComboBox>("GvrpStatus");
+        ASSERT_EQ(form.BasicRequest->Busy, 1);
+        // Picked as a user picks, by the keyboard.
+        const int enabled = gvrp->findText("enabled");
+        ASSERT_GE(enabled, 0);
+        gvrp->setFocus();
+        for (int k = 0; k < 4 && gvrp->currentIndex() != enabled; ++k) {
+            QTest::keyClick(gvrp, gvrp->currentIndex() < enabled ? Qt::Key_Down : Qt::Key_Up);
+        }
+        ASSERT_EQ(gvrp->currentIndex(), enabled);
+        MarkSets();
+        Click(form.Find<QPushButton>("SetBtn"));
+        ASSERT_TRUE(WaitIdle(form.BasicRequest));
+        switch_.Control({"--delay", "0"});
+        EXPECT_EQ(SetsOf(NewSets()), (Sets{{std::string(kGvrpStatus) + "=1"}}));
+        EXPECT_EQ(gvrp->currentText(), "enabled");
+        EXPECT_EQ(form.Find<QLabel>("MaxVlanId")->text(), "4094") << "the read filled the other fields";
+        EXPECT_EQ(form.StatusPanel0->text().indexOf("Invalid Pdu"), -1)
+            << form.StatusPanel0->text().toStdString();
+
+        MarkSets();
+        Click(form.Find<QPushButton>("SetBtn"));
+        ASSERT_TRUE(WaitIdle(form.BasicRequest));
+        EXPECT_EQ(SetsOf(NewSets()), (Sets{{std::string(kGvrpStatus) + "=1"}}));
+        EXPECT_EQ(gvrp->currentText(), "enabled");
+    });
+    switch_.Control({"--delay", "0"});
     RawSet({{kGvrpStatus, VkSyntax::integer, "2"}});
 }
 

@@ -192,8 +192,8 @@ TEST_F(EditorAgentTest, SetSaysWhatBecameOfTheWriteAndNamesTheSwitch) {
          "60",
          "Get: Ok!",
          "540",
-         "Get: Ok! The switch at 127.0.0.1:PORT answered this read but not the write before it: check the "
-         "write community.",
+         "Get: Ok! The switch at 127.0.0.1:PORT answered this read, but the write before it got no answer "
+         "in time: the switch may not take the write community, or may be slow to answer writes.",
          timedOut,
          {"GET", set60, set60, "GET"}},
         // A switch that has stopped: the read after the write times out as well, and says so, and

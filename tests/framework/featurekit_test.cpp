@@ -210,8 +210,9 @@ TEST_F(FeatureKit, AnUnansweredWritePointsToTheWriteCommunityOnlyWhenTheReadAfte
         const std::string status = form->StatusPanel0->text().toStdString();
         if (what == Switch::RefusesTheWriteCommunity) {
             EXPECT_EQ(status.rfind("Get: Ok! The switch at " + device +
-                                       " answered this read but not the write before it: check the write "
-                                       "community.",
+                                       " answered this read, but the write before it got no answer in time: "
+                                       "the switch may not take the write community, or may be slow to "
+                                       "answer writes.",
                                    0),
                       0u)
                 << status;

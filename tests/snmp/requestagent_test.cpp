@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <gtest/gtest.h>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -178,6 +179,73 @@ TEST_F(RequestAgent, ADatagramThatIsNoReplyEndsTheReadAsAFailure) {
         EXPECT_FALSE(walk.ok);
         EXPECT_EQ(walk.last.Code, -411) << "not a time-out: " << walk.last.Message;
         EXPECT_EQ(walk.rows, (Rows{{"1", "a", "10"}}));
+    }
+}
+
+// A read of scalars is judged against what it sent: a write prepared while it is out (a variable marked
+// to be left out of the next request) neither makes its reply look short nor leaves that variable
+// without the value read for it. The step an SNMPv1 agent's noSuchName sends again asks what the first
+// asked, less the variable the agent lacks.
+TEST_F(RequestAgent, AScalarReadIsMatchedToWhatItAskedNotToTheListWhenItsReplyComes) {
+    static const MibVarDef kTexts[] = {
+        {"1.3.6.1.3.9991.1", "First", VkSyntax::displaystr, VkAccess::readwrite},
+        {"1.3.6.1.3.9991.2", "Second", VkSyntax::displaystr, VkAccess::readwrite},
+        {"1.3.6.1.3.9991.3", "Third", VkSyntax::displaystr, VkAccess::readwrite},
+        {},
+    };
+    struct Case {
+        int version;
+        std::vector<std::string> values;
+        std::vector<std::size_t> asked; // bindings of each request the agent received
+    };
+    const Case cases[] = {
+        {1, {"v1", "v2", "v3"}, {3}},
+        {0, {"v1", "v2", "(noSuchName)"}, {3, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.version);
+        std::mutex mutex;
+        std::vector<std::size_t> asked;
+        agent::ScriptedAgent server([&](const Request& request, int sequence) {
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                asked.push_back(request.bindings.size());
+            }
+            Reply reply;
+            if (c.version == 0 && sequence == 0) {
+                // An SNMPv1 agent without the third object.
+                reply.errorStatus = 2;
+                reply.errorIndex = 3;
+                reply.bindings = request.bindings;
+                return reply;
+            }
+            for (const Binding& binding : request.bindings) {
+                const uint32_t arc = binding.oid[binding.oid.size() - 2];
+                reply.bindings.push_back(agent::OctetsValue(binding.oid, "v" + std::to_string(arc)));
+            }
+            return reply;
+        });
+        AimDefaults(server.Port(), c.version);
+        VkSNMPRequest request;
+        request.VarList = VkSNMPVarList(kTexts, SVT_SV, 0);
+        request.Timeout = kAnsweredTimeout;
+        std::optional<VkSNMPError> outcome;
+        bool ok = false;
+        request.GetAsync(
+            ok,
+            [](void* data, VkSNMPError* error, VkSNMPVarList*) {
+                *static_cast<std::optional<VkSNMPError>*>(data) = *error;
+            },
+            &outcome, true);
+        ASSERT_TRUE(ok);
+        // Meanwhile a write leaves the first variable out of its SET.
+        request.VarList.Item(0).access |= VkAccess::invalid;
+        ASSERT_TRUE(WaitUntil([&] { return outcome.has_value(); }, 10000));
+        EXPECT_EQ(outcome->Code, 0) << outcome->Message;
+        EXPECT_EQ(Values(request.VarList), c.values);
+        EXPECT_EQ(request.VariablesRead(), (std::vector<int>{0, 1, 2}));
+        std::lock_guard<std::mutex> lock(mutex);
+        EXPECT_EQ(asked, c.asked);
     }
 }
 

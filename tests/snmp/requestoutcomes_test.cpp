@@ -981,13 +981,15 @@ TEST_F(RequestOutcomes, AWriteThatSendsNothingSaysSoAndWhy) {
 // A write that gets no answer may have been applied (the switch is slow) or dropped (the switch is
 // down, or refuses the write community): its message says the time-out and that it may have applied.
 // Only a read sent after it and answered by the same switch tells that the switch answers reads but
-// dropped the write; that read's end then points to the write community.
+// gave no answer to the write in time; that read's end then names both causes that fit: a write
+// community the switch does not take, or a switch slow to answer writes.
 TEST_F(RequestOutcomes, AWriteThatGetsNoAnswerPointsToTheWriteCommunityOnlyOnceAReadAfterItIsAnswered) {
     // PORT is the port the write went to.
     const std::string timedOut = "(SNMPClass) SNMP request timed out! (the switch at 127.0.0.1:PORT)";
     const std::string box = timedOut + " The switch may have applied the change all the same.";
-    const std::string hint = "Get: Ok! The switch at 127.0.0.1:PORT answered this read but not the write "
-                             "before it: check the write community.";
+    const std::string hint = "Get: Ok! The switch at 127.0.0.1:PORT answered this read, but the write before "
+                             "it got no answer in time: the switch may not take the write community, or may "
+                             "be slow to answer writes.";
     enum class Agent { AnswersReads, StopsAfterTheFirstRead, AnswersNothing };
     struct Case {
         const char* name;
