@@ -6,10 +6,12 @@
 #include "platform/appexception.h"
 #include "platform/paths.h"
 #include "snmp/skipflagsguard.h"
+#include "snmp/vkoutcometext.h"
 #include "snmp/vksnmperror.h"
 
 #include <algorithm>
 #include <exception>
+#include <string>
 
 namespace {
 
@@ -51,13 +53,71 @@ WriteOutcome FailedSetOutcome(const FeatureRequest& request, uint64_t failuresBe
     return outcome == WriteOutcome::Written ? WriteOutcome::Failed : outcome;
 }
 
+// How far the steps of a write got.
+struct StepsRun {
+    // The step being sent, and once the write has ended, the one that stopped it (or the last).
+    std::size_t Step = 0;
+    // SETs the switch accepted.
+    int Applied = 0;
+};
+
+// The fields of variables vars, by their captions, joined with commas.
+std::string CaptionsOf(const VkSNMPRequest2Controls& request, const std::vector<int>& vars) {
+    std::string captions;
+    for (int var : vars) {
+        std::string caption = request.CaptionOfVariable(var);
+        while (!caption.empty() && (caption.back() == ':' || caption.back() == ' ')) {
+            caption.pop_back();
+        }
+        if (!caption.empty()) {
+            captions += (captions.empty() ? "" : ", ") + caption;
+        }
+    }
+    return captions;
+}
+
+// The variables each step of the plan would send, its index columns (which name the row, not a value)
+// excepted: in variable order, none for a step that sends nothing.
+std::vector<std::vector<int>> FieldsOfSteps(FeatureRequest& request, const WritePlan& plan) {
+    const int firstColumn = IsWalkKind(request.VarList.Kind) ? request.VarList.IndexCount : 0;
+    std::vector<std::vector<int>> fields;
+    for (const WriteStep& step : plan.Steps) {
+        std::vector<int> vars = VariablesSent(request, {.Steps = {step}});
+        std::erase_if(vars, [firstColumn](int var) { return var < firstColumn; });
+        fields.push_back(std::move(vars));
+    }
+    return fields;
+}
+
+// What a write that stops at step `stop` leaves unsent, naming the switch and the fields of the steps
+// after it; empty when they carry none.
+std::string UnsentAfter(const VkSNMPRequest2Controls& request, const std::vector<std::vector<int>>& fields,
+                        std::size_t stop) {
+    std::vector<int> vars;
+    for (std::size_t k = stop + 1; k < fields.size(); ++k) {
+        vars.insert(vars.end(), fields[k].begin(), fields[k].end());
+    }
+    std::sort(vars.begin(), vars.end());
+    vars.erase(std::unique(vars.begin(), vars.end()), vars.end());
+    const std::string captions = CaptionsOf(request, vars);
+    if (captions.empty()) {
+        return std::string();
+    }
+    return "The rest of the write was not sent to the switch at " +
+           DeviceText(request.Device.Address, request.Device.Port) + ": " + captions + ".";
+}
+
 // Sends the steps; the skip marks of each step are undone when the step ends, however it ends. Once a
-// SET had to be queued, the later ones queue behind it in order.
-WriteOutcome SendSteps(FeatureRequest& request, const WritePlan& plan) {
+// SET had to be queued, the later ones queue behind it in order. A SET that fails tells, with its outcome,
+// what the steps after it would have sent. `run` follows the steps, also when one raises.
+WriteOutcome SendSteps(FeatureRequest& request, const WritePlan& plan, StepsRun& run) {
     BlockingModeGuard blocking(request);
+    const std::vector<std::vector<int>> fields = FieldsOfSteps(request, plan);
+    const ScopeExit untold([&request] { request.UnsentOnFailure.clear(); });
     WriteOutcome outcome = WriteOutcome::Written;
     int accepted = 0;
-    for (const WriteStep& step : plan.Steps) {
+    for (run.Step = 0; run.Step < plan.Steps.size(); ++run.Step) {
+        const WriteStep& step = plan.Steps[run.Step];
         // Counted before the step, so that a step that ends the write leaves the steps before it.
         request.SetWrittenSteps(accepted);
         const StepSkips thisStep(request, step);
@@ -69,6 +129,9 @@ WriteOutcome SendSteps(FeatureRequest& request, const WritePlan& plan) {
             step.Prepare();
         }
         request.Active = 1;
+        // Nothing after a queued SET stops: the later ones queue behind it.
+        request.UnsentOnFailure =
+            outcome == WriteOutcome::Queued ? "" : UnsentAfter(request, fields, run.Step);
         const uint64_t failuresBefore = request.FailureCount;
         bool setAccepted = false;
         try {
@@ -94,6 +157,7 @@ WriteOutcome SendSteps(FeatureRequest& request, const WritePlan& plan) {
             continue;
         }
         ++accepted;
+        ++run.Applied;
     }
     request.SetWrittenSteps(outcome == WriteOutcome::Queued ? 0 : accepted);
     return outcome;
@@ -229,16 +293,23 @@ WriteOutcome RunWriteSequence(FeatureRequest& request, const WritePlan& plan) {
     const std::vector<int> sent = VariablesSent(request, plan);
     const QString statusBefore = request.StatusText();
     WriteOutcome outcome = WriteOutcome::Raised;
+    StepsRun run;
     try {
-        outcome = SendSteps(request, plan);
+        outcome = SendSteps(request, plan, run);
     } catch (const std::exception& e) {
-        request.ShowText(e.what());
+        // What the steps after the one that raised would have sent is said with the failure.
+        const std::string unsent = UnsentAfter(request, FieldsOfSteps(request, plan), run.Step);
+        request.ShowText(unsent.empty() ? std::string(e.what()) : std::string(e.what()) + " " + unsent);
     }
     if (outcome == WriteOutcome::Written) {
         request.NoteFieldsFilled(sent); // the switch holds what they show
     }
     request.TellUncheckedChanges(WasSent(outcome) ? unticked : std::vector<int>{}, statusBefore);
-    if (!ReReadsAfter(plan.ReRead, outcome)) {
+    // A write that stopped after a step took hold leaves the switch half changed: the screen shows what it
+    // holds now, whatever the plan's policy.
+    const bool stoppedPartWritten =
+        run.Applied > 0 && outcome != WriteOutcome::Written && outcome != WriteOutcome::Queued;
+    if (!ReReadsAfter(plan.ReRead, outcome) && !stoppedPartWritten) {
         return outcome;
     }
     if (outcome == WriteOutcome::Queued) {

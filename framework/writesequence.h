@@ -88,9 +88,12 @@ bool AwaitTurnToWrite(FeatureRequest& request);
 // closed meanwhile: Failed, nothing sent); then the checks of the controls whose
 // variables the steps send (FeatureRequest::CheckWrite; a field a step leaves out is not checked), then one
 // SET per step, each answered before the next is sent, stopping at the first SET that fails. A step whose
-// every writable variable is left out is not sent. Every variable left out is put back however the
+// every writable variable is left out is not sent. A write that stops at a step says, with that step's
+// outcome (its box and status line, or the status line of a failure raised before sending), which fields
+// the steps after it would have sent, naming the switch. Every variable left out is put back however the
 // steps end, and only then does the re-read start, so that it reads what the switch now holds and is
-// never in flight beside a SET. Failures raised before sending are shown in the request's status target.
+// never in flight beside a SET; a write that stopped after a step took hold is read again whatever the
+// plan's policy. Failures raised before sending are shown in the request's status target.
 // The request's gate is not consulted (FeatureRequest::Write does that).
 WriteOutcome RunWriteSequence(FeatureRequest& request, const WritePlan& plan);
 

@@ -7,9 +7,14 @@
 #include "snmp/messagetables.h"
 #include "snmp/skipflagsguard.h"
 #include "snmp/snmpeventprocessor.h"
+#include "snmp/snmpsession.h"
 #include "snmp/vkexpression.h"
 #include "snmp/vknumlist.h"
 #include "snmp/vkoutcometext.h"
+
+#include <algorithm>
+#include <poll.h>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -18,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTime>
+#include <QTimer>
 #include <QWidget>
 
 // While it lives, the window puts off requests to close: a dialog must not close under an operation that
@@ -143,13 +149,51 @@ bool VkSNMPRequest2Controls::AwaitTurnToWrite() {
            !IsClosing();
 }
 
+namespace {
+
+// A wait in place wakes at least this often, whatever happens, and so sees a change of what it waits
+// for that no event announced.
+constexpr int kWaitWakeMilliseconds = 100;
+
+// Sleeps while the event pump does not run (the wait runs inside one of its ticks, or the pump was
+// stopped), so that nothing wakes the window's event loop for the session: until a datagram arrives on
+// one of the session's sockets, or one pump interval has passed (retransmissions and time-outs fall due
+// without a datagram).
+void SleepUntilSessionEvent() {
+    std::vector<pollfd> sockets;
+    if (SnmpSession != nullptr) {
+        for (int descriptor : SnmpSession->SocketDescriptors()) {
+            sockets.push_back(pollfd{descriptor, POLLIN, 0});
+        }
+    }
+    const int ready = poll(sockets.data(), sockets.size(), SnmpEventProcessor::kIntervalMilliseconds);
+    const bool datagram = std::any_of(sockets.begin(), sockets.end(),
+                                      [](const pollfd& socket) { return (socket.revents & POLLIN) != 0; });
+    if (ready > 0 && !datagram) {
+        // A socket in error answers poll at once: sleep the interval all the same.
+        poll(nullptr, 0, SnmpEventProcessor::kIntervalMilliseconds);
+    }
+}
+
+} // namespace
+
 bool VkSNMPRequest2Controls::WaitInPlaceWhile(const std::function<bool()>& waiting) {
     const std::shared_ptr<bool> alive = alive_;
     ++waitDepth_;
     {
         CloseBlocker closeBlocker(owner_);
+        QTimer wake;
+        wake.start(kWaitWakeMilliseconds);
+        const SnmpEventProcessor& pump = SnmpEventProcessor::Instance();
         while (*alive && waiting()) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            if (pump.IsRunning() || SnmpSession == nullptr) {
+                // The pump's socket notifiers and its timer wake the event loop for the session, as they
+                // do for a read alone: sleep until a reply, a timer or the user's input comes.
+                QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+            } else {
+                SleepUntilSessionEvent();
+                QCoreApplication::processEvents(QEventLoop::AllEvents);
+            }
             if (*alive) {
                 ProcessSessionEventsWhenPumpIsOff();
             }
@@ -393,9 +437,17 @@ std::string VkSNMPRequest2Controls::LeftOutNotice() const {
                                    : LeftOutMessage(DeviceText(Device.Address, Device.Port), lackingLeftOut_);
 }
 
+std::string VkSNMPRequest2Controls::FailureNotice() const {
+    const std::string leftOut = LeftOutNotice();
+    if (UnsentOnFailure.empty()) {
+        return leftOut;
+    }
+    return leftOut.empty() ? UnsentOnFailure : leftOut + " " + UnsentOnFailure;
+}
+
 void VkSNMPRequest2Controls::ReportSetOutcome(VkSNMPError& record, bool ok) {
     MessageIndex = 1;
-    const std::string notice = LeftOutNotice();
+    const std::string notice = ok ? LeftOutNotice() : FailureNotice();
     if (ok) {
         ShowStatus(notice.empty() ? LibraryMessages.Line(0) : LibraryMessages.Line(0) + " " + notice);
         if (!notice.empty()) {
@@ -869,7 +921,7 @@ void VkSNMPRequest2Controls::OnSetResponse(VkSNMPError& record) {
     // The outcome is told from here on (and a handler may start the next write).
     setRunning_ = false;
     MessageIndex = 1;
-    const std::string notice = LeftOutNotice();
+    const std::string notice = record.Code == 0 ? LeftOutNotice() : FailureNotice();
     if (!notice.empty()) {
         record.Message += " " + notice;
     }

@@ -68,6 +68,9 @@ public:
     // The caption of the message box that shows a SET the switch refused (or that failed); empty: the
     // application title.
     std::string SetErrorCaption;
+    // Told after the outcome of a SET that fails, in its message box and status line alike: what the rest
+    // of a write of several steps leaves unsent when this SET stops it. Empty: nothing to tell.
+    std::string UnsentOnFailure;
     // The request whose values fill the "#" markers of FilterText, the second row condition of a read.
     VkSNMPRequest* FilterSource = nullptr;
     std::string FilterText;
@@ -236,6 +239,8 @@ private:
     void LeaveOutLacking(Operation& operation) const;
     // The text that tells what the running write left out, after its outcome; empty when nothing.
     std::string LeftOutNotice() const;
+    // The same after a failed outcome, with what the rest of the write leaves unsent (UnsentOnFailure).
+    std::string FailureNotice() const;
     // Reports a SET's outcome as the write's, with what it left out: a failure in the message box and,
     // when fields were left out, in the status line too; a success in the status line and, when fields
     // were left out, in a message box as well.

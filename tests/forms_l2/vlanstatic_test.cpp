@@ -68,6 +68,9 @@ protected:
 
     // Removes a VLAN the test created.
     static void Remove(int vlan) { RawSet({{Column(5, vlan), VkSyntax::integer, "6"}}); }
+
+    // The switch as the program's messages name it.
+    std::string Device() const { return "127.0.0.1:" + std::to_string(switch_.Port()); }
 };
 
 TEST_F(VlanStaticDialog, AddCreatesTheRowThenWritesItsForbiddenPorts) {
@@ -139,7 +142,8 @@ TEST_F(VlanStaticDialog, TheReadAfterAWriteStartsOnceTheSwitchHasAnswered) {
     });
 }
 
-TEST_F(VlanStaticDialog, ARefusedCreateSendsNothingMore) {
+// The box of a refused create says that the forbidden ports, the Add's second SET, were not sent.
+TEST_F(VlanStaticDialog, ARefusedCreateSendsNothingMoreAndSaysSo) {
     WithForm<TVlanStaticForm>(kStaticHandler, [&](TVlanStaticForm& form) {
         StaticControls c(form);
         ASSERT_TRUE(WaitComplete(form));
@@ -150,9 +154,52 @@ TEST_F(VlanStaticDialog, ARefusedCreateSendsNothingMore) {
         const std::vector<SimSet> sets = NewSets();
         ASSERT_EQ(sets.size(), 1u);
         EXPECT_NE(sets[0].status, "noError");
-        EXPECT_EQ(TakePromptTexts().size(), 1u); // the refusal
-        EXPECT_GT(c.list->ItemCount(), 0);       // read again all the same
+        const std::vector<std::string> prompts = TakePromptTexts();
+        ASSERT_EQ(prompts.size(), 1u); // the refusal
+        EXPECT_TRUE(prompts[0].ends_with(" The rest of the write was not sent to the switch at " + Device() +
+                                         ": Forbidden Egress Ports."))
+            << prompts[0];
+        EXPECT_GT(c.list->ItemCount(), 0); // read again all the same
     });
+}
+
+// The answer to the create is lost (the switch applied it): its copy sent again after the time-out is
+// refused, as the VLAN exists, and the write stops there. The forbidden ports are never sent, the box says
+// so, and the list, read again, shows the VLAN as the switch holds it.
+TEST_F(VlanStaticDialog, AnAddWhoseCreateAnswerIsLostSaysWhatWasNotSent) {
+    WithForm<TVlanStaticForm>(kStaticHandler, [&](TVlanStaticForm& form) {
+        StaticControls c(form);
+        ASSERT_TRUE(WaitComplete(form));
+        form.StaticTableRequest->Timeout = 100; // one second and one retry, as the program's defaults
+        form.StaticTableRequest->Retries = 1;
+        Type(c.vid, "71");
+        Type(c.name, "P71");
+        TickPorts(c.egress, {3});
+        TickPorts(c.forbidden, {7});
+        // The create's answer comes after the program has given up on it (two seconds).
+        ASSERT_EQ(switch_.Control({"--hold-sets", "1", "3000"}), 0);
+        Click(c.add);
+        ASSERT_TRUE(WaitUntil([&] { return form.StaticTableRequest->DataComplete(); }, 20000));
+        const std::vector<std::string> create{Column(1, 71) + "=" + OctetsToHex("P71"),
+                                              Column(2, 71) + "=2000000000000000",
+                                              Column(4, 71) + "=" + kEightZeros, Column(5, 71) + "=4"};
+        const std::vector<SimSet> sets = NewSets();
+        EXPECT_EQ(SetsOf(sets), (Sets{create, create}));
+        ASSERT_EQ(sets.size(), 2u);
+        EXPECT_EQ(sets[0].status, "noError");
+        EXPECT_EQ(sets[1].status, "inconsistentValue");
+        const std::vector<std::string> prompts = TakePromptTexts();
+        ASSERT_EQ(prompts.size(), 1u);
+        EXPECT_NE(prompts[0].find("may have applied"), std::string::npos) << prompts[0];
+        EXPECT_TRUE(prompts[0].ends_with(" The rest of the write was not sent to the switch at " + Device() +
+                                         ": Forbidden Egress Ports."))
+            << prompts[0];
+        ASSERT_TRUE(ClickRowOf(c.list, "71"));
+        EXPECT_EQ(c.name->text(), "P71");
+        EXPECT_EQ(TickedPorts(c.egress), (std::vector<int>{3}));
+        EXPECT_TRUE(TickedPorts(c.forbidden).empty());
+    });
+    Remove(71);
 }
 
 TEST_F(VlanStaticDialog, InputRulesApplyBeforeAnySet) {

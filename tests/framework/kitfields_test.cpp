@@ -9,6 +9,7 @@
 #include "framework/featureform.h"
 #include "framework/stackingportuitform.h"
 #include "mib/oid_lldplag.h"
+#include "platform/appexception.h"
 #include "platform/promptservice.h"
 #include "platform/reportlistview.h"
 #include "snmp/sessioncontext.h"
@@ -209,10 +210,11 @@ TEST_F(KitFields, APausedRefreshTicksWithoutReading) {
     ASSERT_TRUE(WaitIdle(form->Ports));
 }
 
-// A write stops at its first refused SET; the request tells how many steps took hold before it.
-TEST_F(KitFields, AFailedWriteTellsHowFarItGot) {
+// A write of several steps stops at the first step that fails: the request tells how many steps took
+// hold before it, the outcome says which fields the steps after it would have sent, and the table is read
+// again, as a step took hold, though the plan asks for no read.
+TEST_F(KitFields, AWriteThatStopsSaysWhatItLeftUnsent) {
     std::unique_ptr<TFieldsForm> form = Shown();
-    ASSERT_TRUE(ClickRowOf(form->Find<ReportListView>("Ports"), "4"));
     auto* hidden = form->Find<QLineEdit>("HiddenKey");
     std::vector<int> allButKey;
     std::vector<int> allButState;
@@ -224,18 +226,68 @@ TEST_F(KitFields, AFailedWriteTellsHowFarItGot) {
             allButState.push_back(i);
         }
     }
-    const WriteOutcome outcome = form->Ports->Write(
-        {.Steps = {{.LeaveOut = allButState},
-                   {.LeaveOut = allButKey, .Prepare = [hidden] { hidden->setText("70000"); }},
-                   {.LeaveOut = allButState}}});
-    EXPECT_EQ(outcome, WriteOutcome::Refused);
-    EXPECT_EQ(form->Ports->WrittenSteps(), 1);
-    EXPECT_EQ(NewSets().size(), 2u);
-    EXPECT_EQ(TakePromptTexts().size(), 1u); // the refusal
+    const WriteStep state{.LeaveOut = allButState};
+    // The key's step: the switch refuses a key beyond 65535.
+    const WriteStep badKey{.LeaveOut = allButKey, .Prepare = [hidden] { hidden->setText("70000"); }};
+    const WriteStep raising{.LeaveOut = allButKey,
+                            .Prepare = [] { throw AppException("The key could not be taken"); }};
+    const std::string unsent =
+        "The rest of the write was not sent to the switch at 127.0.0.1:" + std::to_string(switch_.Port()) +
+        ": Actor Admin State.";
+    const struct {
+        const char* what;
+        WritePlan plan;
+        WriteOutcome outcome;
+        int written;
+        std::size_t sets;
+        // Said in a box (a refusal) or, for a failure before sending, in the status line.
+        bool boxed;
+        bool tellsUnsent;
+    } cases[] = {
+        {"the middle step refused",
+         {.Steps = {state, badKey, state}},
+         WriteOutcome::Refused,
+         1,
+         2,
+         true,
+         true},
+        {"the last step refused",
+         {.Steps = {state, state, badKey}},
+         WriteOutcome::Refused,
+         2,
+         3,
+         true,
+         false},
+        {"the middle step raised",
+         {.Steps = {state, raising, state}},
+         WriteOutcome::Raised,
+         1,
+         1,
+         false,
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(ClickRowOf(form->Find<ReportListView>("Ports"), "4"));
+        MarkSets();
+        TestPrompt().shown.clear();
+        const WriteOutcome outcome = form->Ports->Write(c.plan);
+        EXPECT_EQ(outcome, c.outcome);
+        EXPECT_EQ(form->Ports->WrittenSteps(), c.written);
+        EXPECT_EQ(NewSets().size(), c.sets);
+        const std::vector<std::string> boxes = TakePromptTexts();
+        ASSERT_EQ(boxes.size(), c.boxed ? 1u : 0u);
+        const std::string said = c.boxed ? boxes[0] : form->StatusPanel0->text().toStdString();
+        const bool tells = said.ends_with(" " + unsent);
+        EXPECT_EQ(tells, c.tellsUnsent) << said;
+        EXPECT_EQ(form->Ports->Busy, 1) << "the table is read again";
+        ASSERT_TRUE(WaitIdle(form->Ports));
+        RawSet({{Cell(4, 4), VkSyntax::integer, "4"}});
+    }
     hidden->setText("4");
+    ASSERT_TRUE(ClickRowOf(form->Find<ReportListView>("Ports"), "4"));
     EXPECT_EQ(form->Ports->Write(OneSet()), WriteOutcome::Written);
     EXPECT_EQ(form->Ports->WrittenSteps(), 1);
-    RawSet({{Cell(4, 4), VkSyntax::integer, "4"}});
 }
 
 // A refused SET shows in a box captioned with the application title, or with the executable's file name

@@ -420,6 +420,8 @@ class ControlTest(FixtureTestCase):
             (["--set", SYS_CONTACT, "octets", "XYZ"], "hexadecimal"),
             (["--set", SYS_CONTACT, "float", "1"], "type"),
             (["--delay", "-5"], "delay"),
+            (["--hold-sets", "1", "-5"], "hold"),
+            (["--hold-sets", "-1", "100"], "SETs"),
         ]
         for args, reason in cases:
             with self.subTest(args):
@@ -441,6 +443,24 @@ class ControlTest(FixtureTestCase):
             self.assertEqual(self.switch.control("--delay", "0").returncode, 0)
         time.sleep(1.0)  # let the late answer to the timed-out request go by
         self.assertEqual(self.switch.get(V2C, SYS_NAME)[0], 0)
+
+
+    def test_held_sets_are_applied_but_answered_late(self):
+        """The answer to a held SET comes after the manager has given up: the switch holds the change
+        all the same, a copy sent again is refused as the row exists, and only the next N SETs are held."""
+        row = f"{VLAN_STATIC}.5.3071"
+        mark = len(self.switch.set_log())
+        self.assertEqual(self.switch.control("--hold-sets", "1", "1500").returncode, 0)
+        try:
+            status, _, text = self.switch.snmp("snmpset", V2C_WRITE, row, "i", "4", timeout=0.5)
+            self.assertIn("Timeout", text)
+            time.sleep(1.2)  # let the late answer go by
+            self.assertEqual(self.switch.value(row), ("INTEGER", "1"))
+            self.assertIn("inconsistentValue", self.switch.set(V2C_WRITE, row, "i", "4")[2])
+            self.assertEqual([(e["varbinds"][0]["value"], e["status"]) for e in self.switch.set_log()[mark:]],
+                             [("4", "noError"), ("4", "inconsistentValue")])
+        finally:
+            self.assertEqual(self.switch.set(V2C_WRITE, row, "i", "6")[0], 0)
 
 
 class Model52Test(unittest.TestCase):

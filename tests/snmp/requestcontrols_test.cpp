@@ -392,6 +392,46 @@ TEST_F(RequestControls, OperationsAskedForWhileBusyRunOneAfterAnother) {
     RestoreThreeTable();
 }
 
+// A blocking SET asked for from inside another request's completion, where the event pump cannot tick
+// again until that completion returns: it waits there for the walk under way on its object, the wait
+// handling the session's replies itself, and then writes once.
+TEST_F(RequestControls, ABlockingSetAskedForInsideACompletionWaitsForTheWalkThenWrites) {
+    ASSERT_EQ(switch_.Control({"--delay", "30"}), 0);
+    Fixture walker(testtables::kThree, MVT_UMV);
+    Fixture asker(testtables::kSystem, SVT_SV, 0);
+    std::vector<std::string> indexes;
+    walker.request->onRow = [&](CountingRequest& r) { indexes.push_back(r.VarList.Item(0).value); };
+    const std::size_t mark = switch_.SetCount();
+    std::vector<std::size_t> setsAtWalkEnd;
+    walker.request->OnEndGet = [&](VkSNMPRequest2Controls*, VkSNMPError*) {
+        setsAtWalkEnd.push_back(switch_.SetCount() - mark);
+    };
+    bool askedDuringWalk = false;
+    bool written = false;
+    asker.request->OnEndGet = [&](VkSNMPRequest2Controls*, VkSNMPError*) {
+        askedDuringWalk = walker.request->Busy != 0;
+        VkSNMPVarList& values = walker.request->VarList;
+        values.Item(0).value = "1";
+        values.Item(1).value = "one-c";
+        values.Item(2).value = "11";
+        walker.request->Asynchronous = 0;
+        written = walker.request->Set(false, false);
+        walker.request->Asynchronous = 1;
+    };
+    ASSERT_TRUE(walker.request->Get());
+    ASSERT_TRUE(asker.request->Get());
+    ASSERT_TRUE(WaitUntil([&] { return written && walker.request->Busy == 0; }, 10000));
+    ASSERT_EQ(switch_.Control({"--delay", "0"}), 0);
+    EXPECT_TRUE(askedDuringWalk);
+    EXPECT_EQ(setsAtWalkEnd, std::vector<std::size_t>{0});
+    EXPECT_EQ(indexes, (std::vector<std::string>{"1", "2", "3"}));
+    const auto sets = switch_.SetsSince(mark);
+    ASSERT_EQ(sets.size(), 1u);
+    ASSERT_EQ(sets[0].varbinds.size(), 2u);
+    EXPECT_EQ(sets[0].varbinds[1].value, "11");
+    RestoreThreeTable();
+}
+
 TEST_F(RequestControls, AFailureInsideACompletionEndsTheReadAndLeavesNothingRaised) {
     Fixture f(testtables::kThree, MVT_UMV);
     f.RecordEnds();

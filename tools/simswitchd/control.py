@@ -1,5 +1,5 @@
 """Runtime control of a running instance through the control socket in its folder: change or remove an
-object without SNMP, and delay the backend's answers.
+object without SNMP, delay the backend's answers, and hold back the answers of the next SETs.
 
 One request per connection: a JSON object on one line; the answer is a JSON object on one line,
 {"ok": true, ...} or {"ok": false, "error": "..."}.
@@ -25,7 +25,8 @@ class ControlError(Exception):
 
 def execute(mib: Mib, backend, request: dict) -> dict:
     """Carries out one control request on the running switch (backend: the object with a `delay`
-    attribute in seconds)."""
+    attribute in seconds, and `hold_sets` and `hold`, the SETs whose answers are held and for how many
+    seconds)."""
     try:
         command = request.get("command")
         if command == "set":
@@ -46,6 +47,14 @@ def execute(mib: Mib, backend, request: dict) -> dict:
             if not 0 <= ms <= MAX_DELAY_MS:
                 return _error(f"the delay is 0 to {MAX_DELAY_MS} ms")
             backend.delay = ms / 1000.0
+            return {"ok": True}
+        if command == "hold-sets":
+            sets, ms = int(request["sets"]), int(request["ms"])
+            if sets < 0:
+                return _error("the number of SETs is 0 or more")
+            if not 0 <= ms <= MAX_DELAY_MS:
+                return _error(f"the hold is 0 to {MAX_DELAY_MS} ms")
+            backend.hold_sets, backend.hold = sets, ms / 1000.0
             return {"ok": True}
         return _error(f"unknown command {command!r}")
     except (KeyError, TypeError, ValueError) as e:

@@ -1,5 +1,6 @@
 """The backend's event loop: one thread that reads AgentX packets from snmpd, answers them in arrival
-order (each one `delay` seconds after it arrived), and serves the control socket meanwhile."""
+order (each one `delay` seconds after it arrived), and serves the control socket meanwhile. The answer
+of a SET that is to be held (`hold_sets`) goes out `hold` seconds after its change was made."""
 
 from __future__ import annotations
 
@@ -22,6 +23,11 @@ class Server:
     def __init__(self, subagent: Subagent, agentx_sock: socket.socket, control_path: str):
         self.subagent = subagent
         self.delay = 0.0
+        # The next SETs whose answers are held, and for how long (seconds).
+        self.hold_sets = 0
+        self.hold = 0.0
+        self._holding: set = set()  # transaction IDs whose commit answers are held
+        self._held: deque = deque()  # (due time, answer)
         self.stop_reason: str | None = None
         self._agentx = agentx_sock
         self._buffer = bytearray()
@@ -51,9 +57,8 @@ class Server:
         sel.register(self._wake_r, selectors.EVENT_READ, self._drain_wakeup)
         try:
             while self.stop_reason is None:
-                timeout = None
-                if self._queue:
-                    timeout = max(0.0, self._queue[0][0] - time.monotonic())
+                due = [q[0][0] for q in (self._queue, self._held) if q]
+                timeout = max(0.0, min(due) - time.monotonic()) if due else None
                 for key, _ in sel.select(timeout):
                     key.data(key.fileobj)
                     if self.stop_reason is not None:
@@ -123,18 +128,43 @@ class Server:
 
     def _answer_due(self) -> None:
         now = time.monotonic()
+        while self._held and self._held[0][0] <= now:
+            if not self._send(self._held.popleft()[1]):
+                return
         while self._queue and self._queue[0][0] <= now:
             _, packet = self._queue.popleft()
             answer = self.subagent.handle_packet(packet)
-            if answer is not None:
-                try:
-                    self._agentx.sendall(answer)
-                except OSError as e:
-                    self.stop_reason = f"AgentX connection failed: {e}"
-                    return
+            if answer is not None and self._is_held(packet):
+                self._held.append((time.monotonic() + self.hold, answer))
+            elif answer is not None and not self._send(answer):
+                return
             if self.subagent.closed_by_master:
                 self.stop_reason = "snmpd closed the AgentX session"
                 return
+
+    def _is_held(self, packet: bytes) -> bool:
+        """Whether the answer to this packet is held: a CommitSet of a SET that is held, which the next
+        CommitSet makes when SETs are still to be held (snmpd sends one per subtree the SET touches)."""
+        try:
+            header = ax.parse_header(packet)
+        except ax.ParseError:
+            return False
+        if header.type != ax.COMMITSET:
+            return False
+        if header.transaction_id not in self._holding:
+            if self.hold_sets <= 0:
+                return False
+            self.hold_sets -= 1
+            self._holding = {header.transaction_id}
+        return True
+
+    def _send(self, answer: bytes) -> bool:
+        try:
+            self._agentx.sendall(answer)
+        except OSError as e:
+            self.stop_reason = f"AgentX connection failed: {e}"
+            return False
+        return True
 
     def _accept(self, listener) -> None:
         try:
