@@ -19,9 +19,13 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
+#include <QTextBlock>
 
 namespace {
 
@@ -157,6 +161,34 @@ private:
     std::vector<std::pair<QPointer<QAbstractButton>, bool>> buttons_;
 };
 
+// The widget the dialog's status line shows in: the one that shows a line of the audit's own, the line
+// before it shown again afterwards.
+QWidget* StatusWidgetOf(TFeatureForm& form) {
+    // Found once for the dialog the audit is at.
+    static QPointer<TFeatureForm> lastForm;
+    static QPointer<QWidget> lastWidget;
+    if (lastForm == &form && lastWidget) {
+        return lastWidget;
+    }
+    const QString before = form.StatusLine.Text();
+    const QString marker = QStringLiteral("The write audit looks for the status line");
+    form.StatusLine.ShowText(marker.toStdString());
+    QWidget* found = nullptr;
+    for (QLabel* label : form.findChildren<QLabel*>()) {
+        found = label->text() == marker ? label : found;
+    }
+    for (QStatusBar* bar : form.findChildren<QStatusBar*>()) {
+        found = bar->currentMessage() == marker ? bar : found;
+    }
+    for (QPlainTextEdit* memo : form.findChildren<QPlainTextEdit*>()) {
+        found = memo->document()->lastBlock().text() == marker ? memo : found;
+    }
+    form.StatusLine.ShowText(FromWidgetText(before));
+    lastForm = &form;
+    lastWidget = found;
+    return found;
+}
+
 // A feature dialog (or one of its sub-dialogs) writing one request through one button.
 class FeatureWrite : public WriteForm {
 public:
@@ -206,6 +238,12 @@ public:
     // write) while the user edits.
     bool CanRead() const override { return true; }
     void StartRead() override { request_.StartRead(); }
+    QWidget* StatusWidget() const override {
+        if (!statusWidget_) {
+            statusWidget_ = StatusWidgetOf(form_);
+        }
+        return statusWidget_;
+    }
     void WatchWrites(std::function<void()> atWrite) override {
         if (!atWrite) {
             request_.WriteHook = std::move(saved_);
@@ -228,6 +266,7 @@ private:
     QPointer<QWidget> window_;
     QPointer<QAbstractButton> button_;
     std::function<std::optional<std::string>()> suffix_;
+    mutable QPointer<QWidget> statusWidget_;
 };
 
 std::string ScalarSuffix(const FeatureRequest& request) {
@@ -247,6 +286,33 @@ public:
         }
         for (TFeatureSubDialog* sub : form_.findChildren<TFeatureSubDialog*>()) {
             AuditSubDialog(*sub);
+        }
+    }
+
+    // Types into the edits of the first request of scalars that has any, while the dialog's first read is
+    // out; with `press`, its first write button pressed then.
+    void TypeEarly(bool press, SlowAnswers& slow) {
+        for (FeatureRequest* request : form_.Requests()) {
+            if (request->VarList.Count() == 0 || request->ListView) {
+                continue;
+            }
+            std::vector<DrivenControl> edits;
+            for (const FeatureRequest::BoundField& field : Fields(*request, &form_, "")) {
+                if (field.Kind == FieldKind::Edit &&
+                    qobject_cast<QLineEdit*>(field.Control.data()) != nullptr &&
+                    OpenForInput(field.Control)) {
+                    edits.push_back(FieldControl(*request, field));
+                }
+            }
+            const std::vector<QAbstractButton*> writers = Writers(*request, false, false);
+            if (edits.empty() || writers.empty()) {
+                continue;
+            }
+            const std::string suffix = ScalarSuffix(*request);
+            FeatureWrite write(form_, *request, &form_, writers.front(),
+                               [suffix] { return std::optional<std::string>(suffix); });
+            RunEarlyTyping(write, edits, press, "", slow, audit_);
+            return;
         }
     }
 
@@ -538,6 +604,8 @@ private:
         QWidget* status = request.Rows().Status >= 0 ? request.Control(request.Rows().Status) : nullptr;
         std::vector<QPointer<QAbstractButton>> addTicks;
         std::vector<QPointer<QLineEdit>> addNames;
+        // Edits a refusal named, with the valid value they are given in a new row from then on.
+        std::vector<std::pair<QPointer<QLineEdit>, QString>> addGiven;
         bool createShown = false;
         const auto enterAdd = [&](const QWidget* except) {
             Idle();
@@ -558,6 +626,12 @@ private:
                 if (name && name != except) {
                     name->setText(QStringLiteral("Wn%1").arg(++newNames_));
                     Accept(name);
+                }
+            }
+            for (const auto& [edit, text] : addGiven) {
+                if (edit && edit != except && !edit->isReadOnly()) {
+                    edit->setText(text);
+                    Accept(edit);
                 }
             }
             FreshIndex(request, fields, except);
@@ -582,6 +656,23 @@ private:
                     }
                 }
                 if (!addNames.empty()) {
+                    return true;
+                }
+            }
+            // A refusal that names another edit of the row (a value the row showed that the dialog's own
+            // rule refuses): the edit is given a valid value from now on.
+            for (const FeatureRequest::BoundField& other : fields) {
+                auto* edit = qobject_cast<QLineEdit*>(other.Control.data());
+                const DrivenControl control = FieldControl(request, other);
+                if (edit == nullptr || other.Var < request.VarList.IndexCount ||
+                    !NamesField({message}, control) ||
+                    std::any_of(addGiven.begin(), addGiven.end(),
+                                [&](const auto& given) { return given.first == edit; })) {
+                    continue;
+                }
+                const std::vector<QString> valid = ValidValues(control, 1);
+                if (!valid.empty()) {
+                    addGiven.emplace_back(edit, valid.front());
                     return true;
                 }
             }
@@ -774,6 +865,7 @@ private:
             NoteUndriven("", "", "no button writes the request's values");
             return;
         }
+        audit_.TypesEarly = true;
         const std::string suffix = ScalarSuffix(request);
         const auto scalarSuffix = [suffix] { return std::optional<std::string>(suffix); };
         QAbstractButton* writer = nullptr;
@@ -857,6 +949,12 @@ private:
                 [&] {
                     rowShown->Restore({field.Control}, [this](QLineEdit* edit) { Accept(edit); });
                     FreshIndex(*request, fields, field.Control);
+                    // A new row is made with the status that creates it, as the user picks it.
+                    const int status = request->Rows().Status;
+                    if (status >= 0 && field.Var != status && request->Control(status) != nullptr &&
+                        request->Control(status)->window() == &sub) {
+                        request->SelectOption(status, request->Rows().Values.Create);
+                    }
                 },
                 [request] { return NewRowSuffix(*request); }, where + " (adding)", [] { return true; });
         };
@@ -935,4 +1033,10 @@ void AuditFeatureDialog(QDialog* dialog, DialogWriteAudit& audit) {
         return;
     }
     FeatureAuditor(*form, audit).Audit();
+}
+
+void TypeEarlyInFeatureDialog(QDialog* dialog, bool press, SlowAnswers& slow, DialogWriteAudit& audit) {
+    if (auto* form = qobject_cast<TFeatureForm*>(dialog)) {
+        FeatureAuditor(*form, audit).TypeEarly(press, slow);
+    }
 }

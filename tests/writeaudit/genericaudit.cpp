@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QStatusBar>
+#include <QTabWidget>
 
 namespace {
 
@@ -109,6 +110,7 @@ public:
     bool KeepsControlsAfterWrite() const override { return true; }
     bool CanRead() const override { return static_cast<bool>(startRead_); }
     void StartRead() override { startRead_(); }
+    QWidget* StatusWidget() const override { return messages_ != nullptr ? messages_->MsgBar : nullptr; }
 
 private:
     TEditsPanel& editor_;
@@ -455,18 +457,20 @@ private:
     bool columnsInAdd_ = false;
 };
 
-void AuditEditor(TSNMPEditorPanel& panel, TConfigForm* form, const std::string& where,
-                 DialogWriteAudit& audit) {
-    TEditsPanel& editor = *panel.Editor;
-    VkSNMPRequest2Edits& request = *panel.Request;
-    // Scalars, also scalars walked as one row (a list without index columns), are written at their
-    // instance 0; a list of given instances names them in its OIDs.
-    const bool scalars = request.VarList.Kind == SVT_SV ||
-                         (IsWalkKind(request.VarList.Kind) && request.VarList.IndexCount == 0);
-    const std::string suffix = scalars ? "0" : "";
-    // Its read is the one its Refresh button starts, clicked as the user clicks it where it shows.
-    EditorForm write(
-        editor, *panel.Buttons, form, panel.MsgPanel, [suffix] { return std::optional<std::string>(suffix); },
+// Scalars, also scalars walked as one row (a list without index columns), are written at their instance
+// 0; a list of given instances names them in its OIDs.
+bool ShowsScalars(const VkSNMPRequest2Edits& request) {
+    return request.VarList.Kind == SVT_SV ||
+           (IsWalkKind(request.VarList.Kind) && request.VarList.IndexCount == 0);
+}
+
+// The editor written by "Set Checked"; its read is the one its Refresh button starts, clicked as the user
+// clicks it where it shows.
+EditorForm EditorWrite(TSNMPEditorPanel& panel, TConfigForm* form) {
+    const std::string suffix = ShowsScalars(*panel.Request) ? "0" : "";
+    return EditorForm(
+        *panel.Editor, *panel.Buttons, form, panel.MsgPanel,
+        [suffix] { return std::optional<std::string>(suffix); },
         [&panel] {
             BitmapButton* refresh = panel.Buttons->RefreshButton;
             if (refresh->isVisible() && refresh->isEnabled()) {
@@ -475,6 +479,14 @@ void AuditEditor(TSNMPEditorPanel& panel, TConfigForm* form, const std::string& 
                 panel.RefreshClick(refresh);
             }
         });
+}
+
+void AuditEditor(TSNMPEditorPanel& panel, TConfigForm* form, const std::string& where,
+                 DialogWriteAudit& audit) {
+    TEditsPanel& editor = *panel.Editor;
+    VkSNMPRequest2Edits& request = *panel.Request;
+    EditorForm write = EditorWrite(panel, form);
+    audit.TypesEarly = audit.TypesEarly || ShowsScalars(request);
     for (int i = 0; i < editor.RowCount(); ++i) {
         if (!Writable(editor, i, form) || IsIndexRow(request.VarList, i)) {
             continue;
@@ -505,7 +517,43 @@ void AuditEditor(TSNMPEditorPanel& panel, TConfigForm* form, const std::string& 
     }
 }
 
+// The edits of the editor that the user may type into: those a write of it carries.
+std::vector<DrivenControl> EditorEdits(const TEditsPanel& editor, const QWidget* window) {
+    std::vector<DrivenControl> edits;
+    for (int i = 0; i < editor.RowCount(); ++i) {
+        if (Writable(editor, i, window) && !IsIndexRow(editor.Request->VarList, i) &&
+            UndrivableReason(editor.Request->VarList.Item(i)) == nullptr &&
+            qobject_cast<QLineEdit*>(editor.Rows[static_cast<std::size_t>(i)].control) != nullptr) {
+            edits.push_back(RowControl(editor, i));
+        }
+    }
+    return edits;
+}
+
 } // namespace
+
+void TypeEarlyInGenericView(TConfigForm* form, bool press, SlowAnswers& slow, DialogWriteAudit& audit) {
+    QPointer<TConfigForm> shown(form);
+    WaitUntil([&] { return !shown || shown->CurrentRequest != nullptr; }, kListReadMs);
+    if (!shown) {
+        return;
+    }
+    for (TSNMPPanel* panel : form->findChildren<TSNMPPanel*>()) {
+        auto* editor = qobject_cast<TSNMPEditorPanel*>(panel);
+        if (editor != nullptr && panel->Request == form->CurrentRequest && ShowsScalars(*panel->Request)) {
+            EditorForm write = EditorWrite(*editor, form);
+            RunEarlyTyping(write, EditorEdits(*editor->Editor, form), press, PageCaption(form), slow, audit);
+            return;
+        }
+    }
+}
+
+std::string PageCaption(TConfigForm* form) {
+    if (form->Type != cfPages) {
+        return "";
+    }
+    return "page " + form->PageControl->tabText(form->PageControl->currentIndex()).toStdString();
+}
 
 void AuditGenericView(TConfigForm* form, const std::string& where, DialogWriteAudit& audit) {
     for (TSNMPPanel* panel : form->findChildren<TSNMPPanel*>()) {

@@ -6,6 +6,7 @@
 #include "main/commandrunner.h"
 #include "main/dialogregistry.h"
 #include "mib/mibdictionary.h"
+#include "tests/common/modalwatch.h"
 #include "tests/main/commandtest.h"
 #include "tests/writeaudit/featureaudit.h"
 #include "tests/writeaudit/genericaudit.h"
@@ -82,14 +83,72 @@ bool FeatureDialogDiffersByModel(const CommandRow& row, const CommandHost& host)
     return false;
 }
 
-std::string PageCaption(TConfigForm* form) {
-    if (form->Type != cfPages) {
-        return "";
+TabOrderJudge& TabJudge() {
+    static TabOrderJudge judge;
+    return judge;
+}
+
+// Tab from the first control of the dialog, before anything is written in it.
+void JudgeTabOrder(QDialog* dialog, DialogWriteAudit& audit) {
+    if (!TabJudge()) {
+        return;
     }
-    return "page " + form->PageControl->tabText(form->PageControl->currentIndex()).toStdString();
+    for (const std::string& outcome : TabJudge()(dialog)) {
+        audit.Findings.push_back({"", "", "Tab from the first control", "", outcome});
+    }
+}
+
+DialogWriteAudit AuditShownWrites(const AuditedDialog& dialog, const CommandHost& host) {
+    DialogWriteAudit audit;
+    const CommandRow& row = *dialog.row;
+    if (IsGeneric(row.kind)) {
+        const ShownDialog shown = WatchGenericDialog([&] { RunCommand(row, host); }, {},
+                                                     [&](TConfigForm* form, int view) {
+                                                         if (view == 0) {
+                                                             JudgeTabOrder(form, audit);
+                                                         }
+                                                         AuditGenericView(form, PageCaption(form), audit);
+                                                     });
+        audit.Shown = shown.shown;
+        for (const ShownDialog::View& view : shown.views) {
+            audit.ReadsEnded = audit.ReadsEnded && view.readEnded;
+        }
+        return audit;
+    }
+    const ShownOnceRead shown = ShowOnceRead([&] { RunCommand(row, host); },
+                                             [&](QDialog* shownDialog) {
+                                                 JudgeTabOrder(shownDialog, audit);
+                                                 if (auto* form = qobject_cast<TConfigForm*>(shownDialog)) {
+                                                     AuditGenericView(form, PageCaption(form), audit);
+                                                 } else {
+                                                     AuditFeatureDialog(shownDialog, audit);
+                                                 }
+                                             });
+    audit.Shown = shown.shown;
+    audit.ReadsEnded = shown.readsEnded;
+    return audit;
+}
+
+// Opens the dialog again with its first read slowed and types before it answers (pressing Set then with
+// `press`).
+void TypeBeforeFirstRead(const CommandRow& row, const CommandHost& host, bool press,
+                         DialogWriteAudit& audit) {
+    SlowAnswers slow(kEarlyTypingMs);
+    ModalWatch watch([&](QDialog* dialog) {
+        if (auto* form = qobject_cast<TConfigForm*>(dialog)) {
+            TypeEarlyInGenericView(form, press, slow, audit);
+        } else {
+            TypeEarlyInFeatureDialog(dialog, press, slow, audit);
+        }
+    });
+    RunCommand(row, host);
 }
 
 } // namespace
+
+void UseTabOrderJudge(TabOrderJudge judge) {
+    TabJudge() = std::move(judge);
+}
 
 AuditSelection SelectDialogs(int shard, int shards, bool perModelOnly, const CommandHost& host) {
     AuditSelection selection;
@@ -122,28 +181,12 @@ AuditSelection SelectDialogs(int shard, int shards, bool perModelOnly, const Com
 }
 
 DialogWriteAudit AuditDialogWrites(const AuditedDialog& dialog, const CommandHost& host) {
-    DialogWriteAudit audit;
-    const CommandRow& row = *dialog.row;
-    if (IsGeneric(row.kind)) {
-        const ShownDialog shown = WatchGenericDialog(
-            [&] { RunCommand(row, host); }, {},
-            [&](TConfigForm* form, int) { AuditGenericView(form, PageCaption(form), audit); });
-        audit.Shown = shown.shown;
-        for (const ShownDialog::View& view : shown.views) {
-            audit.ReadsEnded = audit.ReadsEnded && view.readEnded;
+    DialogWriteAudit audit = AuditShownWrites(dialog, host);
+    if (audit.TypesEarly) {
+        for (const bool press : {false, true}) {
+            TypeBeforeFirstRead(*dialog.row, host, press, audit);
         }
-        return audit;
     }
-    const ShownOnceRead shown = ShowOnceRead([&] { RunCommand(row, host); },
-                                             [&](QDialog* shownDialog) {
-                                                 if (auto* form = qobject_cast<TConfigForm*>(shownDialog)) {
-                                                     AuditGenericView(form, PageCaption(form), audit);
-                                                 } else {
-                                                     AuditFeatureDialog(shownDialog, audit);
-                                                 }
-                                             });
-    audit.Shown = shown.shown;
-    audit.ReadsEnded = shown.readsEnded;
     return audit;
 }
 

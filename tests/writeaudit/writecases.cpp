@@ -14,6 +14,7 @@
 #include <limits>
 #include <set>
 
+#include <QRegularExpression>
 #include <QStringEncoder>
 
 namespace {
@@ -296,6 +297,14 @@ bool IsMaskLabel(const std::string& label) {
     return QString::fromStdString(label).contains(QStringLiteral("Mask"), Qt::CaseInsensitive);
 }
 
+// The digits of the highest hexadecimal value a label states ("Outer Tag (0-FFF)": 3); 0 where it states
+// none. Any text of fewer digits is within the range.
+std::size_t StatedHexDigits(const std::string& label) {
+    static const QRegularExpression range(QStringLiteral("\\(0-([0-9A-Fa-f]*[A-Fa-f][0-9A-Fa-f]*)\\)"));
+    const QRegularExpressionMatch match = range.match(QString::fromStdString(label));
+    return match.hasMatch() ? static_cast<std::size_t>(match.capturedLength(1)) : 0;
+}
+
 std::vector<QString> CandidateTexts(const EditTarget& target, const QString& current) {
     const bool ipv4 = (target.Rule && (target.Rule->AddressKind == VkEditConstraintSpec::IPv4)) ||
                       ((!target.Rule || target.Rule->TypeLetter == 's') &&
@@ -318,6 +327,8 @@ std::vector<QString> CandidateTexts(const EditTarget& target, const QString& cur
         }
         if (FixedLength(target)) {
             digits = static_cast<std::size_t>(max);
+        } else if (const std::size_t stated = StatedHexDigits(target.Label); stated > 0) {
+            digits = std::min(digits, stated);
         }
         return {HexText(digits, 1), HexText(digits, 2), HexText(digits, 3)};
     }
@@ -411,7 +422,7 @@ std::vector<QString> PressTexts(const EditTarget& target, const QString& current
     std::vector<QString> texts;
     if (IsNumberRule(target)) {
         const Range range = NumberRange(target);
-        for (int64_t n = range.Low + 2; n <= std::min(range.High, range.Low + 7) && texts.size() < 4; ++n) {
+        for (int64_t n = range.Low + 2; n <= std::min(range.High, range.Low + 11) && texts.size() < 8; ++n) {
             const QString text = QString::number(n);
             if (FitsLength(target, text) && text != current &&
                 std::find(valid.begin(), others, text) == others) {
@@ -633,6 +644,14 @@ std::string CaseTitle(const EditCase& edit) {
         return name + ", a double click";
     case PressKind::DuringRead:
         return name + ", pressed during a read";
+    case PressKind::SpaceTwice:
+        return name + ", Space twice";
+    case PressKind::EnterTwice:
+        return name + ", Enter twice";
+    case PressKind::KeyDuringWrite:
+        return name + ", Space again during a slowed write";
+    case PressKind::HeldEnter:
+        return name + ", Enter held";
     }
     return name;
 }
@@ -723,7 +742,7 @@ std::vector<QString> ValidTexts(const EditTarget& target, const QString& current
 
 std::vector<EditCase> EditCases(const EditTarget& target, const QString& current) {
     // The first for the valid case, the second for Enter, the others for the presses.
-    const std::vector<QString> valid = ValidTexts(target, current, 6);
+    const std::vector<QString> valid = ValidTexts(target, current, 10);
     if (valid.empty()) {
         return {};
     }
@@ -754,7 +773,8 @@ std::vector<EditCase> PressCases(const std::vector<QString>& texts) {
     }
     std::size_t next = 0;
     for (PressKind press :
-         {PressKind::Measure, PressKind::QueuedTwice, PressKind::DoubleClick, PressKind::DuringRead}) {
+         {PressKind::Measure, PressKind::QueuedTwice, PressKind::DoubleClick, PressKind::DuringRead,
+          PressKind::SpaceTwice, PressKind::EnterTwice, PressKind::KeyDuringWrite, PressKind::HeldEnter}) {
         cases.push_back({CaseKind::Valid, texts[std::min(next++, texts.size() - 1)], press});
     }
     return cases;

@@ -51,6 +51,13 @@ enum class PressKind {
     QueuedTwice, // a double click (two clicks 60 ms apart) delivered before the program handled either
     DoubleClick, // a user's double click: two clicks whose events are 60 ms apart
     DuringRead,  // one click while a read of the form's request, started just before, is in flight
+    // The keyboard on the focused button: Space twice and Enter twice 60 ms apart (the second press goes
+    // to whatever has the focus once the first has been handled), Space once more while a slowed write
+    // of the first is out, and Enter held down (auto-repeated presses).
+    SpaceTwice,
+    EnterTwice,
+    KeyDuringWrite,
+    HeldEnter,
 };
 
 struct EditCase {
@@ -114,7 +121,7 @@ std::vector<EditCase> EditCases(const EditTarget& target, const QString& current
 
 // The cases that press the write button once more as a measure and then otherwise than once, each with a
 // valid value in `texts` (in order, the last again where there are fewer): the measure, a double click
-// queued, a double click, during a read.
+// queued, a double click, during a read, then the keyboard's presses.
 std::vector<EditCase> PressCases(const std::vector<QString>& texts);
 // Takes the cases that press otherwise than once out of `cases`, for a form that runs them after the others
 // (their rows would change the fresh values the others' rows take).

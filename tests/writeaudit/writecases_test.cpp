@@ -1,6 +1,7 @@
 #include "snmp/mibvardef.h"
 #include "snmp/vkeditconstraintspec.h"
 #include "snmp/vksnmpvarlist.h"
+#include "tests/common/statushistory.h"
 #include "tests/writeaudit/writecases.h"
 
 #include <algorithm>
@@ -177,6 +178,28 @@ TEST(WriteAuditValues, NumbersStayWithinTheRangeTheLabelStates) {
                                          [](const EditCase& e) { return e.Kind == CaseKind::OutOfRange; });
     ASSERT_NE(outOfRange, cases.end());
     EXPECT_EQ(outOfRange->Text, QStringLiteral("840"));
+}
+
+// A hexadecimal edit that takes more digits than its label's range allows ("(0-FFF)" in an edit of
+// eight): its valid values stay within the range; one without a stated range types four digits.
+TEST(WriteAuditValues, HexadecimalValuesStayWithinTheRangeTheLabelStates) {
+    const struct {
+        const char* label;
+        qsizetype digits;
+    } fields[] = {{"Outer Tag (0-FFF)", 3}, {"Outer Tag", 4}, {"Mask (0-FF)", 2}};
+    for (const auto& field : fields) {
+        VkSNMPVar var;
+        var.syntax = VkSyntax::displaystr;
+        var.label = field.label;
+        VkEditConstraintSpec rule;
+        rule.TypeLetter = 'h';
+        rule.MaxLength = 8;
+        const std::vector<QString> valid = ValidTexts(TargetOf(var, &rule, false), QString(), 3);
+        ASSERT_FALSE(valid.empty()) << field.label;
+        for (const QString& text : valid) {
+            EXPECT_EQ(text.size(), field.digits) << field.label << ": " << text.toStdString();
+        }
+    }
 }
 
 namespace {
@@ -492,8 +515,9 @@ TEST(WriteAuditValues, PressesFollowWithValidValuesOfTheirOwn) {
         {VkSyntax::ipaddress, "IP Address", nullptr, true},
         {VkSyntax::integer, "Port Number", nullptr, true, 28},
     };
-    const std::vector<PressKind> kinds{PressKind::Measure, PressKind::QueuedTwice, PressKind::DoubleClick,
-                                       PressKind::DuringRead};
+    const std::vector<PressKind> kinds{
+        PressKind::Measure,    PressKind::QueuedTwice, PressKind::DoubleClick,    PressKind::DuringRead,
+        PressKind::SpaceTwice, PressKind::EnterTwice,  PressKind::KeyDuringWrite, PressKind::HeldEnter};
     for (const Field& field : fields) {
         const EditTarget target = TargetOfField(field);
         std::vector<EditCase> derived = EditCases(target, QString());
@@ -522,10 +546,44 @@ TEST(WriteAuditValues, PressesFollowWithValidValuesOfTheirOwn) {
         numbers.push_back(edit.Text);
     }
     EXPECT_EQ(numbers, (std::vector<QString>{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
-                                             QStringLiteral("5")}));
+                                             QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"),
+                                             QStringLiteral("8"), QStringLiteral("9")}));
     // Where the field has fewer valid values, the last one serves again.
     const std::vector<EditCase> one = PressCases({QStringLiteral("on")});
     ASSERT_EQ(one.size(), kinds.size());
     EXPECT_EQ(one.back().Text, QStringLiteral("on"));
     EXPECT_EQ(CaseTitle(one[1]), "another valid value, two clicks queued");
+    EXPECT_EQ(CaseTitle(one[6]), "another valid value, Space again during a slowed write");
+}
+
+// Every status line a press brought is judged: a read's failure that contradicts itself, and a failure
+// that a later "Ok!" replaced; an honest count mismatch, an Ok before a failure and a failure left
+// standing are no such fault.
+TEST(WriteAuditOracle, StatusLinesThatContradictOrHideAFailure) {
+    const std::string contradicts =
+        "Get: (SNMPClass) Invalid Pdu! 127.0.0.1:1161: 3 bindings asked, 3 answered.";
+    const std::string mismatch =
+        "Get: (SNMPClass) Invalid Pdu! 127.0.0.1:1161: 3 bindings asked, 2 answered.";
+    const std::string setFailed = "Set: (SNMP) wrongValue Receive at 10:11:12.";
+    const std::string setOk = "Set: Ok! Receive at 10:11:13.";
+    const std::string getOk = "Get: Ok! Receive at 10:11:14.";
+    const struct {
+        std::vector<std::string> lines;
+        std::vector<std::string> faultsStartingWith;
+    } cases[] = {
+        {{contradicts, setOk},
+         {"a read's failure that contradicts itself", "a failure hidden under a later Ok"}},
+        {{mismatch}, {}},
+        {{setFailed, getOk}, {"a failure hidden under a later Ok"}},
+        {{setOk, setFailed}, {}},
+        {{setFailed}, {}},
+        {{"Please input VLAN ID.", setOk}, {}},
+    };
+    for (const auto& each : cases) {
+        const std::vector<std::string> faults = StatusLineFaults(each.lines);
+        ASSERT_EQ(faults.size(), each.faultsStartingWith.size()) << each.lines.front();
+        for (std::size_t k = 0; k < faults.size(); ++k) {
+            EXPECT_EQ(faults[k].rfind(each.faultsStartingWith[k], 0), 0u) << faults[k];
+        }
+    }
 }

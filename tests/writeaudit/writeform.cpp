@@ -12,13 +12,16 @@
 #include "snmp/vkrowindex.h"
 #include "snmp/vksnmprequest2edits.h"
 #include "tests/common/scriptedprompt.h"
+#include "tests/common/statushistory.h"
 #include "tests/common/uidriver.h"
 #include "tests/common/waitfor.h"
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <sstream>
+#include <thread>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -32,6 +35,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QStyleHints>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -172,15 +176,6 @@ std::vector<QString> FieldNames(const DrivenControl& control) {
         }
     }
     return names;
-}
-
-bool NamesField(const std::vector<std::string>& messages, const DrivenControl& control) {
-    const std::vector<QString> names = FieldNames(control);
-    return std::any_of(messages.begin(), messages.end(), [&](const std::string& message) {
-        return std::any_of(names.begin(), names.end(), [&](const QString& name) {
-            return QString::fromStdString(message).contains(name, Qt::CaseInsensitive);
-        });
-    });
 }
 
 std::string Joined(const std::vector<std::string>& texts) {
@@ -341,14 +336,13 @@ void TypeText(QLineEdit* edit, const QString& text) {
     }
 }
 
-// Pastes the text over what the edit held, as a user does who copied it: on the clipboard, the edit's
-// text selected, Ctrl+V.
-void PasteText(QLineEdit* edit, const QString& text) {
+// Pastes the text over what the edit held, as a user does who copied it: through the clipboard, the
+// edit's text selected, Ctrl+V.
+// False where the clipboard did not carry the text (no pasting can be judged then).
+bool PasteText(QLineEdit* edit, const QString& text) {
     ActivateWindowOf(edit);
-    QGuiApplication::clipboard()->setText(text);
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    Paste(edit, text);
+    return QGuiApplication::clipboard()->text() == text;
 }
 
 // Sets the control to the case's value as a user would; false where it cannot take it.
@@ -356,8 +350,8 @@ bool Apply(const DrivenControl& control, const EditCase& edit) {
     QWidget* widget = control.Control;
     ShowSheetOf(widget);
     if (auto* line = qobject_cast<QLineEdit*>(widget)) {
-        if (edit.Kind == CaseKind::ControlPasted) {
-            PasteText(line, edit.Text);
+        if (edit.Kind == CaseKind::ControlPasted || edit.Kind == CaseKind::UnshownPasted) {
+            return PasteText(line, edit.Text);
         } else {
             TypeText(line, edit.Text);
         }
@@ -394,6 +388,45 @@ bool Apply(const DrivenControl& control, const EditCase& edit) {
     return false;
 }
 
+// Values that dialogs take where a rule of their own narrows what the variable's syntax and the edit's
+// input rule allow, by the window (its object name or class) and the edit's object name: the audit types
+// these as its valid values there.
+struct DialogValues {
+    const char* Window;
+    const char* Edit;
+    std::vector<const char*> Texts;
+};
+const DialogValues kDialogValues[] = {
+    // A syslog server listens on 514 or on a port from 6000.
+    {"LogHostEditForm",
+     "PortEdit",
+     {"514", "6000", "6001", "6002", "6003", "6004", "6005", "6006", "6007", "6008"}},
+    // The summer time offset is one of four.
+    {"TSummerTimeForm", "Offset", {"30", "60", "90", "120"}},
+};
+
+std::vector<QString> DialogTakes(const DrivenControl& control) {
+    const QWidget* widget = control.Control;
+    if (widget == nullptr) {
+        return {};
+    }
+    const QWidget* window = widget->window();
+    const QString name =
+        widget->objectName().isEmpty() ? QString::fromStdString(control.Name) : widget->objectName();
+    for (const DialogValues& values : kDialogValues) {
+        if ((window->objectName() == QLatin1String(values.Window) ||
+             QLatin1String(window->metaObject()->className()) == QLatin1String(values.Window)) &&
+            name == QLatin1String(values.Edit)) {
+            std::vector<QString> texts;
+            for (const char* text : values.Texts) {
+                texts.push_back(QString::fromLatin1(text));
+            }
+            return texts;
+        }
+    }
+    return {};
+}
+
 // Whether the edit's check completes the typed text to the text shown at the write ("D4B" to the four
 // digits "0D4B"): a completion, not a text taken back, even where it equals what the edit held before.
 // Only the checks that show no message of their own are run, on an edit of the audit's own.
@@ -412,8 +445,40 @@ bool CheckCompletes(const DrivenControl& control, const QString& typed, const st
 // Presses the button with the mouse as a user does. Where the press itself shows a message (the edit the
 // focus leaves breaks its rule), the message box takes the mouse until it is closed: the button never
 // gets its release, and nothing of it runs.
+// When each button last ended a press of the audit that wrote (steady milliseconds): the press guard takes
+// a press on a button within the double-click interval of the one that started its last write for the
+// second click of a double click, so a press the audit makes as a single one comes after that interval,
+// as a user's next deliberate press does.
+std::map<const QAbstractButton*, qint64>& LastPresses() {
+    static std::map<const QAbstractButton*, qint64> presses;
+    return presses;
+}
+
+qint64 SteadyMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void NotePressed(const QAbstractButton* button) {
+    LastPresses()[button] = SteadyMs();
+}
+
+// Waits, handling nothing, until a press now is a deliberate one on the button.
+void WaitToPressAgain(const QAbstractButton* button) {
+    const auto last = LastPresses().find(button);
+    if (last == LastPresses().end()) {
+        return;
+    }
+    const qint64 due = last->second + QGuiApplication::styleHints()->mouseDoubleClickInterval() + 5;
+    for (qint64 now = SteadyMs(); now < due; now = SteadyMs()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(due - now));
+    }
+}
+
 void PressAsUser(QAbstractButton* button) {
     ActivateWindowOf(button);
+    WaitToPressAgain(button);
     const std::size_t prompts = TestPrompt().shown.size();
     const QPoint middle = button->rect().center();
     QTest::mousePress(button, Qt::LeftButton, {}, middle);
@@ -425,6 +490,15 @@ void PressAsUser(QAbstractButton* button) {
 }
 
 } // namespace
+
+bool NamesField(const std::vector<std::string>& messages, const DrivenControl& control) {
+    const std::vector<QString> names = FieldNames(control);
+    return std::any_of(messages.begin(), messages.end(), [&](const std::string& message) {
+        return std::any_of(names.begin(), names.end(), [&](const QString& name) {
+            return QString::fromStdString(message).contains(name, Qt::CaseInsensitive);
+        });
+    });
+}
 
 std::optional<std::string> IndexSuffix(const VkSNMPVarList& vars, const std::vector<std::string>& values) {
     VkSNMPVarList copy(vars);
@@ -602,6 +676,25 @@ void UseAuditSwitch(const SimSwitch& sim) {
     AuditSwitch() = sim;
 }
 
+SlowAnswers::SlowAnswers(int ms) {
+    AuditSwitch().Control({"--delay", std::to_string(ms)});
+}
+
+SlowAnswers::~SlowAnswers() {
+    End();
+}
+
+void SlowAnswers::EndSoon() {
+    QTimer::singleShot(0, &context_, [this] { End(); });
+}
+
+void SlowAnswers::End() {
+    if (!ended_) {
+        ended_ = true;
+        AuditSwitch().Control({"--delay", "0"});
+    }
+}
+
 namespace {
 
 // The texts of the prompts and status a press brought, and the dialogs it opened.
@@ -619,11 +712,14 @@ Pressed PressIn(WriteForm& form, QWidget* window, const std::function<void()>& p
     const std::size_t mark = AuditSwitch().SetCount();
     QPointer<QWidget> shown(window);
     {
+        StatusHistory status(form.StatusWidget());
         OpenedDialogs opened(window);
         press();
         WaitUntil([&] { return !form.Open() || !form.Busy(); }, kWriteEndMs);
         pressed.Opened = opened.Names();
         pressed.Focus = shown ? shown->focusWidget() : nullptr;
+        pressed.StatusLines = status.Lines();
+        pressed.Closed = !form.Open();
     }
     pressed.Sets = AuditSwitch().SetsSince(mark);
     pressed.Messages = TakePromptTexts();
@@ -641,31 +737,14 @@ Pressed PressEnter(WriteForm& form, QLineEdit* edit) {
 // How long the switch takes over each answer while a press during a read is made.
 constexpr int kSlowAnswerMs = 300;
 
-// The audit's switch answers slowly from now until the first processing of window messages after
-// EndSoon (at the latest at the end of the scope): only the requests sent before that are slow.
-class SlowAnswers {
-public:
-    SlowAnswers() { AuditSwitch().Control({"--delay", std::to_string(kSlowAnswerMs)}); }
-    ~SlowAnswers() { End(); }
-    SlowAnswers(const SlowAnswers&) = delete;
-    SlowAnswers& operator=(const SlowAnswers&) = delete;
-    void EndSoon() {
-        QTimer::singleShot(0, &context_, [this] { End(); });
-    }
-
-private:
-    void End() {
-        if (!ended_) {
-            ended_ = true;
-            AuditSwitch().Control({"--delay", "0"});
-        }
-    }
-    bool ended_ = false;
-    QObject context_;
-};
+// The focus on the button, as a keyboard user puts it there before pressing Space or Enter.
+void FocusForKeys(QAbstractButton* button) {
+    ActivateWindowOf(button);
+    button->setFocus(Qt::TabFocusReason);
+}
 
 // What a case's press asks of the form: that presses of that kind on its button have not run yet.
-std::string PressKey(const WriteForm& form, const std::string& where, PressKind how) {
+std::string PressRunKey(const WriteForm& form, const std::string& where, PressKind how) {
     const QAbstractButton* button = form.WriteButton();
     std::ostringstream key;
     key << where << '\n'
@@ -769,6 +848,10 @@ std::vector<std::string> PressGaps(const PressRecord* once, const Pressed& press
         }
         return gaps;
     }
+    if (once->Taken && once->StaysOpen && pressed.Closed) {
+        gaps.push_back(
+            "the dialog closed, where one press leaves it open: a press went on to another button");
+    }
     if (once->Taken && !pressed.Sets.empty() && pressed.Sets.front().status == "noError") {
         std::string extra;
         for (const std::string& message : ExtraMessages(once->Messages, ComparedMessages(pressed, typed))) {
@@ -804,11 +887,38 @@ Pressed PressWrite(WriteForm& form, PressKind how, const std::function<void()>& 
             ActivateWindowOf(button);
             DoubleClick(button);
             break;
+        case PressKind::SpaceTwice:
+        case PressKind::EnterTwice:
+            FocusForKeys(button);
+            PressKeyTwice(button, how == PressKind::SpaceTwice ? Qt::Key_Space : Qt::Key_Return);
+            break;
+        case PressKind::HeldEnter:
+            FocusForKeys(button);
+            HoldKey(button, Qt::Key_Return);
+            break;
+        case PressKind::KeyDuringWrite: {
+            // Space, and Space again while the slowed write it started is out: to whatever has the focus
+            // then. A write that blocks processes window messages while it waits, so the second press
+            // comes during it either way.
+            FocusForKeys(button);
+            SlowAnswers slow(kSlowAnswerMs);
+            bool again = false;
+            QObject context;
+            QTimer::singleShot(kSlowAnswerMs / 2, &context, [&] {
+                QWidget* focus = QApplication::focusWidget();
+                PressKey(focus != nullptr ? focus : button.data(), Qt::Key_Space);
+                slow.EndSoon();
+                again = true;
+            });
+            PressKey(button, Qt::Key_Space);
+            WaitUntil([&] { return again; }, kWriteEndMs);
+            break;
+        }
         case PressKind::DuringRead: {
             // The press comes at the first processing of window messages after the read has started: at
             // once after an asynchronous start, inside a read that blocks (it processes them while it
             // waits), as the user's click comes meanwhile.
-            SlowAnswers slow;
+            SlowAnswers slow(kSlowAnswerMs);
             bool done = false;
             QObject context;
             QTimer::singleShot(0, &context, [&] {
@@ -829,6 +939,10 @@ Pressed PressWrite(WriteForm& form, PressKind how, const std::function<void()>& 
         }
         }
     });
+    // Only a press that started a write makes the guard take a press within the interval for a second click.
+    if (button && !pressed.Sets.empty()) {
+        NotePressed(button);
+    }
     pressed.ReadInFlight = inFlight;
     pressed.WriteEnabled = enabled;
     return pressed;
@@ -837,7 +951,17 @@ Pressed PressWrite(WriteForm& form, PressKind how, const std::function<void()>& 
 std::vector<EditCase> CasesOf(const DrivenControl& control) {
     QWidget* widget = control.Control;
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        return EditCases(TargetOfEdit(control, edit), edit->text());
+        std::vector<EditCase> cases = EditCases(TargetOfEdit(control, edit), edit->text());
+        if (const std::vector<QString> taken = DialogTakes(control); !taken.empty()) {
+            // The valid values (of a single press, of Enter, of the presses) are those the dialog takes.
+            std::size_t next = 0;
+            for (EditCase& each : cases) {
+                if (each.Kind == CaseKind::Valid || each.Kind == CaseKind::EnterKey) {
+                    each.Text = taken[next++ % taken.size()];
+                }
+            }
+        }
+        return cases;
     }
     if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         // The next item, and for the presses the same item again: the dialog took it, and says the same of
@@ -881,6 +1005,10 @@ std::vector<QString> ValidValues(const DrivenControl& control, std::size_t count
     if (edit == nullptr) {
         return {};
     }
+    if (std::vector<QString> taken = DialogTakes(control); !taken.empty()) {
+        taken.resize(std::min(taken.size(), count));
+        return taken;
+    }
     return ValidTexts(TargetOfEdit(control, edit), QString(), count);
 }
 
@@ -889,7 +1017,11 @@ std::optional<EditCase> SecondValidCase(const DrivenControl& control) {
     if (edit == nullptr) {
         return std::nullopt;
     }
-    const std::vector<QString> valid = ValidTexts(TargetOfEdit(control, edit), edit->text());
+    std::vector<QString> valid = DialogTakes(control);
+    std::erase(valid, edit->text());
+    if (valid.empty()) {
+        valid = ValidTexts(TargetOfEdit(control, edit), edit->text());
+    }
     if (valid.empty()) {
         return std::nullopt;
     }
@@ -908,7 +1040,7 @@ CaseRun RunCase(WriteForm& form, const DrivenControl& control, const EditCase& e
     }
     if (edit.Press != PressKind::Once &&
         ((edit.Press == PressKind::DuringRead && !form.CanRead()) ||
-         !audit.PressesRun.insert(PressKey(form, where, edit.Press)).second)) {
+         !audit.PressesRun.insert(PressRunKey(form, where, edit.Press)).second)) {
         return CaseRun::Judged;
     }
     const QString before = TextOf(control);
@@ -1028,6 +1160,9 @@ CaseRun RunCase(WriteForm& form, const DrivenControl& control, const EditCase& e
         if (TellsOfAnotherReply(message)) {
             find("a reply was taken for that of another request: " + message);
         }
+    }
+    for (const std::string& fault : StatusLineFaults(pressed.StatusLines)) {
+        find(fault);
     }
 
     if (pressed.Sets.empty()) {
@@ -1184,7 +1319,8 @@ CaseRun RunCase(WriteForm& form, const DrivenControl& control, const EditCase& e
         }
     } else if (edit.Kind == CaseKind::Valid) {
         const PressRecord record{pressed.Sets.size(), VarsOf(pressed.Sets, request),
-                                 ComparedMessages(pressed, typed), pressed.Sets.front().status == "noError"};
+                                 ComparedMessages(pressed, typed), pressed.Sets.front().status == "noError",
+                                 !pressed.Closed};
         audit.AtRest[atRest] = record;
         audit.AtRest[atRest + "\n" + shown->Text] = record;
     }
@@ -1224,5 +1360,125 @@ void RunAfterReset(WriteForm& form, const DrivenControl& control, const EditCase
     }
     if (const std::optional<EditCase> valid = SecondValidCase(control)) {
         RunCase(form, control, *valid, after, audit);
+    }
+}
+
+namespace {
+
+constexpr int kEarlyReadStartMs = 3000;
+
+// The SET of the request's variable that the switch was told last in these SETs, and whether it took it.
+struct Told {
+    std::optional<SimVarbind> Varbind;
+    bool Taken = false;
+};
+Told LastTold(const std::vector<SimSet>& sets, const VkSNMPRequest2Edits& request, int var) {
+    Told told;
+    for (const SimSet& set : sets) {
+        for (const SimVarbind& vb : set.varbinds) {
+            if (PlaceOf(request, vb.oid).Var == var) {
+                told = {vb, set.status == "noError"};
+            }
+        }
+    }
+    return told;
+}
+
+} // namespace
+
+void RunEarlyTyping(WriteForm& form, const std::vector<DrivenControl>& edits, bool press,
+                    const std::string& where, SlowAnswers& slow, DialogWriteAudit& audit) {
+    const std::string caseName = press ? "typed before the first read answered, then Set pressed"
+                                       : "typed before the first read answered";
+    if (edits.empty() || !form.Open()) {
+        return;
+    }
+    if (!WaitUntil([&] { return form.Busy() || !form.Open(); }, kEarlyReadStartMs) || !form.Open()) {
+        audit.NotDriven.push_back(
+            {where, "",
+             caseName + ": the first read blocks the dialog, which takes no typing before it has answered"});
+        return;
+    }
+    const std::size_t mark = AuditSwitch().SetCount();
+    TakePromptTexts();
+    StatusHistory history(form.StatusWidget());
+    struct Typing {
+        const DrivenControl* Control;
+        QString Text;
+    };
+    std::vector<Typing> typed;
+    for (const DrivenControl& control : edits) {
+        auto* edit = qobject_cast<QLineEdit*>(control.Control.data());
+        if (edit == nullptr || !edit->isEnabled() || edit->isReadOnly() || !form.Open()) {
+            continue;
+        }
+        if (typed.empty()) {
+            form.Take(control);
+        } else if (QAbstractButton* box = control.Box;
+                   box != nullptr && box->isEnabled() && !box->isChecked()) {
+            box->click();
+        }
+        const std::vector<QString> values = ValidValues(control, 3);
+        const auto value = std::find_if(values.begin(), values.end(),
+                                        [&](const QString& text) { return text != edit->text(); });
+        if (value == values.end()) {
+            continue;
+        }
+        ShowSheetOf(edit);
+        TypeText(edit, *value);
+        // An edit that takes no typing while it is read (read-only until the read answers) is no case.
+        if (edit->text() == *value) {
+            typed.push_back({&control, *value});
+        }
+    }
+    if (press && !typed.empty() && form.Open() && form.WriteButton() != nullptr) {
+        // A progress or a question the write opens is closed as the presses' are.
+        OpenedDialogs dialogs(form.WriteButton()->window());
+        PressAsUser(form.WriteButton());
+        slow.EndSoon();
+        WaitUntil([&] { return !form.Open() || !form.Busy(); }, kWriteEndMs);
+    }
+    slow.EndSoon();
+    WaitUntil([&] { return !form.Open() || !form.Busy(); }, kWriteEndMs);
+    // A read the write starts after it ends: its reply settles the edits too.
+    QCoreApplication::processEvents();
+    WaitUntil([&] { return !form.Open() || !form.Busy(); }, kWriteEndMs);
+
+    std::vector<SimSet> sets = AuditSwitch().SetsSince(mark);
+    audit.Sets += static_cast<int>(sets.size());
+    std::vector<std::string> messages = TakePromptTexts();
+    messages.insert(messages.end(), history.Lines().begin(), history.Lines().end());
+    const auto find = [&](const Typing& typing, std::string outcome) {
+        audit.Findings.push_back(
+            {where, typing.Control->Name, caseName, typing.Text.toStdString(), std::move(outcome)});
+    };
+    for (const std::string& fault : StatusLineFaults(history.Lines())) {
+        audit.Findings.push_back({where, "status line", caseName, "", fault});
+    }
+    if (!form.Open()) {
+        return;
+    }
+    for (const Typing& typing : typed) {
+        ++audit.Cases;
+        const DrivenControl& control = *typing.Control;
+        const QString now = TextOf(control);
+        const Told told = press ? LastTold(sets, *form.Request(), control.Var) : Told{};
+        if (!told.Varbind || !told.Taken) {
+            // Nothing of it was written (or the switch refused it): the edit keeps what was typed, or a
+            // message says why it shows otherwise.
+            if (now != typing.Text && !NamesField(messages, control)) {
+                find(typing, "the first read put \"" + now.toStdString() +
+                                 "\" over what was typed, and nothing said so" +
+                                 (press ? " (nothing of it was written: " + Joined(messages) + ")" : ""));
+            }
+            continue;
+        }
+        const std::optional<ShownValue> shown = ShownBy(control);
+        const std::string mismatch = shown ? Mismatch(*shown, *told.Varbind) : std::string();
+        if (!mismatch.empty()) {
+            find(typing, "the switch was told " + told.Varbind->value +
+                             ", yet once all settled the edit shows \"" + now.toStdString() +
+                             "\": the next Set writes that back");
+        }
     }
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include <QObject>
 #include <QPointer>
 
 class QAbstractButton;
@@ -84,6 +85,9 @@ public:
     // list's walk ends before it opens, and its list cannot be refreshed under it.
     virtual bool CanRead() const { return false; }
     virtual void StartRead() {}
+    // The widget the form's status lines go to (a label, a status bar, a memo), to note every line a
+    // press brings; none where the audit cannot find it (then only the last line counts).
+    virtual QWidget* StatusWidget() const { return nullptr; }
 };
 
 // A finding of the audit within one dialog.
@@ -112,6 +116,8 @@ struct PressRecord {
     std::vector<std::string> Messages;
     // The switch took its first SET.
     bool Taken = false;
+    // The form was still open after it.
+    bool StaysOpen = true;
 };
 
 // What the audit saw of one dialog.
@@ -135,10 +141,28 @@ struct DialogWriteAudit {
     // The forms' buttons whose other presses (twice, during a read) have run: once for each button of a
     // dialog, by form, button and press.
     std::set<std::string> PressesRun;
+    // The dialog shows values of scalars in edits: typing before its first read has answered is audited.
+    bool TypesEarly = false;
 };
 
 // The switch whose SET log the audit reads.
 void UseAuditSwitch(const SimSwitch& sim);
+
+// The audit's switch answers each request in `ms` from now until the first processing of window messages
+// after EndSoon (at the latest at the end of the scope): only the requests sent before that are slow.
+class SlowAnswers {
+public:
+    explicit SlowAnswers(int ms);
+    ~SlowAnswers();
+    SlowAnswers(const SlowAnswers&) = delete;
+    SlowAnswers& operator=(const SlowAnswers&) = delete;
+    void EndSoon();
+
+private:
+    void End();
+    bool ended_ = false;
+    QObject context_;
+};
 
 // What one press of a write button came to: the SETs the switch logged meanwhile, the texts of the
 // prompts shown and the form's status line after it, and the modal dialogs it opened (closed again).
@@ -152,6 +176,10 @@ struct Pressed {
     // it was pressed.
     bool ReadInFlight = false;
     bool WriteEnabled = true;
+    // Every status line shown from the press until the form settled, in order.
+    std::vector<std::string> StatusLines;
+    // The form was closed once it settled.
+    bool Closed = false;
 };
 // `atClick` runs just before the click of a press during a read.
 Pressed PressWrite(WriteForm& form, PressKind how = PressKind::Once,
@@ -167,7 +195,11 @@ Pressed PressWrite(WriteForm& form, PressKind how = PressKind::Once,
 // send no more SETs than one, none twice, and after a SET the switch took say nothing that one press did
 // not; a press during a read sends every variable the press at rest sends, with the values the controls
 // showed at the click, or nothing and says why (or finds the button disabled). No reply of another
-// request ("Invalid Pdu", "bindings asked") is taken for a write's in any case.
+// request ("Invalid Pdu", "bindings asked") is taken for a write's in any case. The keyboard's presses
+// (Space or Enter twice, Space again during a slowed write, Enter held) are judged as two clicks are, and
+// besides: a form one press leaves open stays open (no second press reached Close). Every status line
+// a press brings is judged, not only the last: a read's failure that contradicts itself, or a failure a
+// later "Ok!" replaced, is a finding.
 enum class CaseRun {
     NotRun,     // the control did not take the value: nothing was pressed
     Judged,     // pressed and judged; or a press of a kind already judged on that button, left out
@@ -199,9 +231,26 @@ std::optional<EditCase> RefusedCase(const std::vector<EditCase>& cases);
 void RunAfterReset(WriteForm& form, const DrivenControl& control, const EditCase& refused,
                    const std::string& where, DialogWriteAudit& audit);
 
+// How long the switch takes over each answer while the audit types before a dialog's first read has
+// answered: long enough that the read is surely still out when the typing ends.
+constexpr int kEarlyTypingMs = 400;
+
+// Typing before the first read: the dialog just opened, its first read (slowed) still out, a valid value
+// typed into each of the edits (the form's boxes of them ticked), and with `press` the write button
+// pressed then. Once all has settled, each edit that took the typing shows, without a press, what was
+// typed (or a message named the field); with one, what the switch was told for it. A read's reply never
+// silently replaces what the user typed or wrote since it was sent. `slow` is ended once the typing
+// (and the press) are done.
+void RunEarlyTyping(WriteForm& form, const std::vector<DrivenControl>& edits, bool press,
+                    const std::string& where, SlowAnswers& slow, DialogWriteAudit& audit);
+
 // Whether a message holds a text of the library's tables or the generic editor's: a refusal of the kit,
 // not one a dialog words itself.
 bool IsKitText(const std::string& message);
+
+// Whether one of the messages names the control's field: its caption or its variable's label, without a
+// range in brackets.
+bool NamesField(const std::vector<std::string>& messages, const DrivenControl& control);
 
 // Whether the focus is on the control (or within it, or on its box).
 bool PointsAt(const QWidget* focus, const DrivenControl& control);
