@@ -403,6 +403,10 @@ void QueueKeyPresses(QWidget* target, int key, int count, int gapMs) {
     }
 }
 
+void QueueKeyPressMadeAgo(QWidget* target, int key, int madeMsAgo) {
+    QueuePresses(target, key, {Now() - static_cast<quint64>(std::max(madeMsAgo, 0))}, false);
+}
+
 void HoldKey(QWidget* target, int key, int heldMs, int repeatMs) {
     WaitToPressAfter(LastPressAnywhere(), heldMs);
     QWidget* window = FocusOn(target);

@@ -68,6 +68,10 @@ void PressKeyTwice(QWidget* target, int key, int gapMs = 60);
 // yet: the last made now, the others gapMs apart before it. They run at the next processing of window
 // messages, each to the focus widget of the window then.
 void QueueKeyPresses(QWidget* target, int key, int count, int gapMs = 60);
+// The focus on the target, one key press (and release) the window system delivered `madeMsAgo` ago and the
+// program has not handled yet: a press made while a write that blocks held the window messages. It runs
+// at the next processing of window messages, to the focus widget of the window then.
+void QueueKeyPressMadeAgo(QWidget* target, int key, int madeMsAgo);
 // The focus on the target, a key held down: one press, auto-repeated presses every repeatMs over heldMs
 // (stamped as made then, delivered without waiting), one release, handled now.
 void HoldKey(QWidget* target, int key, int heldMs = 1500, int repeatMs = 65);

@@ -460,6 +460,20 @@ qint64 SteadyMs() {
         .count();
 }
 
+// When the audit's last press had settled (steady milliseconds): its write had told its outcome.
+qint64& LastSettled() {
+    static qint64 settled = 0;
+    return settled;
+}
+
+// Waits, handling nothing, until a press made `ms` ago comes after the last press had settled.
+void WaitPastSettled(int ms) {
+    const qint64 due = LastSettled() + ms + 5;
+    for (qint64 now = SteadyMs(); now < due; now = SteadyMs()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(due - now));
+    }
+}
+
 void NotePressed(const QAbstractButton* button) {
     LastPresses()[button] = SteadyMs();
 }
@@ -716,6 +730,7 @@ Pressed PressIn(WriteForm& form, QWidget* window, const std::function<void()>& p
         OpenedDialogs opened(window);
         press();
         WaitUntil([&] { return !form.Open() || !form.Busy(); }, kWriteEndMs);
+        LastSettled() = SteadyMs();
         pressed.Opened = opened.Names();
         pressed.Focus = shown ? shown->focusWidget() : nullptr;
         pressed.StatusLines = status.Lines();
@@ -734,8 +749,10 @@ Pressed PressEnter(WriteForm& form, QLineEdit* edit) {
     });
 }
 
-// How long the switch takes over each answer while a press during a read is made.
+// How long the switch takes over each answer while a press during a read or a write is made.
 constexpr int kSlowAnswerMs = 300;
+// How long a held key is down: its auto-repeats come every 65 ms meanwhile.
+constexpr int kHeldKeyMs = 400;
 
 // The focus on the button, as a keyboard user puts it there before pressing Space or Enter.
 void FocusForKeys(QAbstractButton* button) {
@@ -893,25 +910,47 @@ Pressed PressWrite(WriteForm& form, PressKind how, const std::function<void()>& 
             PressKeyTwice(button, how == PressKind::SpaceTwice ? Qt::Key_Space : Qt::Key_Return);
             break;
         case PressKind::HeldEnter:
+            // The key goes down after the write of the press before had told its outcome, as a user's
+            // next press does; held long enough for auto-repeats to follow it.
             FocusForKeys(button);
-            HoldKey(button, Qt::Key_Return);
+            WaitPastSettled(kHeldKeyMs);
+            HoldKey(button, Qt::Key_Return, kHeldKeyMs);
             break;
         case PressKind::KeyDuringWrite: {
-            // Space, and Space again while the slowed write it started is out: to whatever has the focus
-            // then. A write that blocks processes window messages while it waits, so the second press
-            // comes during it either way.
+            // Space, and Space again while the slowed write it started is out, to whatever has the focus
+            // then: made later than the double-click interval, so that it is the write under way that must
+            // refuse it, and well before the slowed answer. A write that does not block takes it as made;
+            // one that blocks holds the window messages, so the press made meanwhile is handled after it.
             FocusForKeys(button);
             SlowAnswers slow(kSlowAnswerMs);
+            const int againMs =
+                std::min(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 20, kSlowAnswerMs / 2);
             bool again = false;
+            qint64 firstMade = 0;
             QObject context;
-            QTimer::singleShot(kSlowAnswerMs / 2, &context, [&] {
-                QWidget* focus = QApplication::focusWidget();
-                PressKey(focus != nullptr ? focus : button.data(), Qt::Key_Space);
-                slow.EndSoon();
+            // Stamped againMs after the first press was handled: during the write, however late the
+            // program gets to it.
+            const auto pressAgain = [&] {
+                if (again || firstMade == 0) {
+                    return;
+                }
                 again = true;
+                QWidget* focus = QApplication::focusWidget();
+                const auto since = static_cast<int>(SteadyMs() - firstMade);
+                QueueKeyPressMadeAgo(focus != nullptr ? focus : button.data(), Qt::Key_Space,
+                                     std::max(since - againMs, 0));
+                slow.EndSoon();
+            };
+            QObject::connect(button, &QAbstractButton::pressed, &context, [&] {
+                if (firstMade == 0) {
+                    firstMade = SteadyMs();
+                    QTimer::singleShot(againMs, &context, pressAgain);
+                }
             });
             PressKey(button, Qt::Key_Space);
-            WaitUntil([&] { return again; }, kWriteEndMs);
+            WaitUntil([&] { return again || !form.Busy(); }, kWriteEndMs);
+            pressAgain();
+            QCoreApplication::processEvents();
             break;
         }
         case PressKind::DuringRead: {
