@@ -15,6 +15,7 @@
 #include "snmp/sessioncontext.h"
 #include "tests/common/dialogtest.h"
 #include "tests/common/scriptedprompt.h"
+#include "tests/common/taborder.h"
 #include "tests/writeaudit/writeaudit.h"
 
 #include <algorithm>
@@ -24,10 +25,15 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include <QDialog>
+#include <QGuiApplication>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QStyleHints>
 
 namespace {
 
@@ -37,6 +43,9 @@ std::string Env(const char* name) {
 }
 
 } // namespace
+
+// Two and a half times the gap between the audit's repeated presses.
+constexpr int kAuditDoubleClickMs = 150;
 
 class WriteAudit : public DialogTest {
 protected:
@@ -56,6 +65,19 @@ TEST_F(WriteAudit, EveryWriteCarriesWhatItsControlsShow) {
     UseSwitch(std::stoi(model));
     ASSERT_FALSE(ModelName.empty()) << ModelObjectId;
     UseAuditSwitch(switch_);
+    // The audit's keyboard and mouse repeats come 60 ms apart, and a single press after a write must come
+    // later than the double-click interval: a shorter interval than the platform's 400 ms keeps every
+    // repeat inside it and every deliberate press outside it, with less waiting between the presses.
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(kAuditDoubleClickMs);
+    // Every dialog the audit opens is walked by Tab from its first control before anything is written in
+    // it: an enabled button the walk never reaches is a finding.
+    UseTabOrderJudge([](QDialog* dialog) {
+        std::vector<std::string> outcomes;
+        for (const QPointer<QWidget>& button : CheckTabOrder(dialog).buttonsNotReached) {
+            outcomes.push_back("Tab never reaches the button " + DescribeTabStop(button));
+        }
+        return outcomes;
+    });
 
     CommandHost host;
     host.mainWindow = session_->Window();
