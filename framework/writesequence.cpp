@@ -5,6 +5,8 @@
 #include "framework/scopeexit.h"
 #include "platform/appexception.h"
 #include "platform/paths.h"
+#include "platform/widgettext.h"
+#include "snmp/messagetables.h"
 #include "snmp/skipflagsguard.h"
 #include "snmp/vkoutcometext.h"
 #include "snmp/vksnmperror.h"
@@ -321,9 +323,19 @@ WriteOutcome RunWriteSequence(FeatureRequest& request, const WritePlan& plan) {
         }
         return outcome;
     }
+    const QString failure = request.StatusText();
     request.StartRead(true);
     // The read's status line replaces the write's: it says again what the write left out.
     request.TellUncheckedChangesAfterRead();
+    if (stoppedPartWritten) {
+        // A read's "Ok!" would hide that the write failed: the write's failure stays the last word, unless
+        // the read failed too.
+        request.OnNextReadEnd([&request, failure] {
+            if (request.StatusText().contains(QString::fromStdString(LibraryMessages.Line(0)))) {
+                request.ShowText(FromWidgetText(failure));
+            }
+        });
+    }
     return outcome;
 }
 

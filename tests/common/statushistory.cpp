@@ -2,6 +2,8 @@
 
 #include "platform/widgettext.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -78,7 +80,11 @@ std::vector<std::string> StatusLineFaults(const std::vector<std::string>& lines)
             continue;
         }
         for (std::size_t later = k + 1; later < lines.size(); ++later) {
-            if (OutcomeOf(lines[later]).Ok) {
+            // A failure shown again after the Ok (the read after a failed write) is what the user is left
+            // with: not hidden.
+            const bool toldAgain = std::find(lines.begin() + static_cast<std::ptrdiff_t>(later) + 1,
+                                             lines.end(), lines[k]) != lines.end();
+            if (OutcomeOf(lines[later]).Ok && !toldAgain) {
                 faults.push_back("a failure hidden under a later Ok: \"" + lines[k] + "\", then \"" +
                                  lines[later] + "\"");
                 return faults;

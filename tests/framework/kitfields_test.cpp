@@ -212,7 +212,7 @@ TEST_F(KitFields, APausedRefreshTicksWithoutReading) {
 
 // A write of several steps stops at the first step that fails: the request tells how many steps took
 // hold before it, the outcome says which fields the steps after it would have sent, and the table is read
-// again, as a step took hold, though the plan asks for no read.
+// again, as a step took hold, though the plan asks for no read; the read's "Ok!" leaves the failure shown.
 TEST_F(KitFields, AWriteThatStopsSaysWhatItLeftUnsent) {
     std::unique_ptr<TFieldsForm> form = Shown();
     auto* hidden = form->Find<QLineEdit>("HiddenKey");
@@ -281,7 +281,10 @@ TEST_F(KitFields, AWriteThatStopsSaysWhatItLeftUnsent) {
         const bool tells = said.ends_with(" " + unsent);
         EXPECT_EQ(tells, c.tellsUnsent) << said;
         EXPECT_EQ(form->Ports->Busy, 1) << "the table is read again";
+        const std::string failure = form->StatusPanel0->text().toStdString();
         ASSERT_TRUE(WaitIdle(form->Ports));
+        EXPECT_EQ(form->StatusPanel0->text().toStdString(), failure)
+            << "the read's Ok! hides that the write failed";
         RawSet({{Cell(4, 4), VkSyntax::integer, "4"}});
     }
     hidden->setText("4");

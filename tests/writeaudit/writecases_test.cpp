@@ -557,8 +557,8 @@ TEST(WriteAuditValues, PressesFollowWithValidValuesOfTheirOwn) {
 }
 
 // Every status line a press brought is judged: a read's failure that contradicts itself, and a failure
-// that a later "Ok!" replaced; an honest count mismatch, an Ok before a failure and a failure left
-// standing are no such fault.
+// that a later "Ok!" replaced; an honest count mismatch, an Ok before a failure, a failure left standing
+// and one shown again after the Ok are no such fault.
 TEST(WriteAuditOracle, StatusLinesThatContradictOrHideAFailure) {
     const std::string contradicts =
         "Get: (SNMPClass) Invalid Pdu! 127.0.0.1:1161: 3 bindings asked, 3 answered.";
@@ -575,6 +575,8 @@ TEST(WriteAuditOracle, StatusLinesThatContradictOrHideAFailure) {
          {"a read's failure that contradicts itself", "a failure hidden under a later Ok"}},
         {{mismatch}, {}},
         {{setFailed, getOk}, {"a failure hidden under a later Ok"}},
+        {{setFailed, getOk, setFailed}, {}},
+        {{setFailed, getOk, setFailed, setOk}, {"a failure hidden under a later Ok"}},
         {{setOk, setFailed}, {}},
         {{setFailed}, {}},
         {{"Please input VLAN ID.", setOk}, {}},
