@@ -733,17 +733,7 @@ private:
             }
             std::vector<EditCase> cases = CasesOf(FieldControl(request, field));
             presses.emplace_back(&field, TakePresses(cases));
-            if (index) {
-                // A new row's index: a value no row has.
-                const std::vector<QString> fresh = FreshValues(request, field);
-                for (EditCase& edit : cases) {
-                    if (edit.Kind == CaseKind::Valid && !fresh.empty()) {
-                        edit.Text = fresh.front();
-                    } else if (edit.Kind == CaseKind::EnterKey && !fresh.empty()) {
-                        edit.Text = fresh.size() > 1 ? fresh[1] : fresh.front();
-                    }
-                }
-            }
+            Freshen(request, field, cases);
             const auto prepare = [&] { return enterAdd(nullptr); };
             if (addWriter == nullptr) {
                 // The first field finds the button that writes a new row by its valid value.
@@ -757,12 +747,14 @@ private:
             const auto valid = std::stable_partition(cases.begin(), cases.end(), [](const EditCase& edit) {
                 return edit.Kind != CaseKind::Valid;
             });
-            const std::vector<EditCase> last(valid, cases.end());
+            std::vector<EditCase> last(valid, cases.end());
             cases.erase(valid, cases.end());
             RunCases(request, field, cases, addWriters, prepare, addSuffix, window, "Add mode", addWriter,
                      mend);
             afterReset(field);
             if (unwritten_.count(field.Control.data()) == 0 && enterAdd(nullptr)) {
+                // The sequence after a reset made a row of its own meanwhile.
+                Freshen(request, field, last);
                 RunCases(request, field, last, addWriters, prepare, addSuffix, window, "Add mode", addWriter,
                          mend);
             }
@@ -774,30 +766,55 @@ private:
                 !OpenForInput(field->Control)) {
                 continue;
             }
-            if (field->Var < request.VarList.IndexCount) {
-                const std::vector<QString> fresh = FreshValues(request, *field);
-                for (std::size_t k = 0; k < cases.size() && !fresh.empty(); ++k) {
-                    cases[k].Text = fresh[std::min(k, fresh.size() - 1)];
-                }
-            }
+            Freshen(request, *field, cases, true);
             RunCases(
                 request, *field, cases, addWriters, [&] { return enterAdd(nullptr); }, addSuffix, window,
                 "Add mode", addWriter, mend);
         }
     }
 
-    // Valid values of an index field that no row of the list holds in its column.
-    static std::vector<QString> FreshValues(FeatureRequest& request,
+    // The values the rows of the list hold in the field's column.
+    static std::set<std::string> UsedValues(FeatureRequest& request,
                                             const FeatureRequest::BoundField& field) {
         std::set<std::string> used;
         const std::vector<int>& columns = request.ColumnVariables();
-        for (std::size_t column = 0; column < columns.size(); ++column) {
+        for (std::size_t column = 0; column < columns.size() && request.ListView; ++column) {
             if (columns[column] == field.Var) {
                 for (int row = 0; row < request.ListView->ItemCount(); ++row) {
                     used.insert(request.ListView->ItemText(row, static_cast<int>(column)).toStdString());
                 }
             }
         }
+        return used;
+    }
+
+    // A new row's values of the field in its cases: no row has them. An index takes values no row has;
+    // another edit (a name the dialog wants to be its row's own) a value no row holds in its column where
+    // its case's value is held by one. `presses`: every case is one of a press, each a value of its own.
+    static void Freshen(FeatureRequest& request, const FeatureRequest::BoundField& field,
+                        std::vector<EditCase>& cases, bool presses = false) {
+        if (qobject_cast<QLineEdit*>(field.Control.data()) == nullptr) {
+            return;
+        }
+        const bool index = field.Var < request.VarList.IndexCount;
+        const std::set<std::string> used = UsedValues(request, field);
+        const std::vector<QString> fresh = FreshValues(request, field);
+        if (fresh.empty()) {
+            return;
+        }
+        std::size_t next = 0;
+        for (EditCase& edit : cases) {
+            const bool valid = presses || edit.Kind == CaseKind::Valid || edit.Kind == CaseKind::EnterKey;
+            if (valid && (index || used.count(edit.Text.toStdString()) > 0)) {
+                edit.Text = fresh[std::min(next++, fresh.size() - 1)];
+            }
+        }
+    }
+
+    // Valid values of a field that no row of the list holds in its column.
+    static std::vector<QString> FreshValues(FeatureRequest& request,
+                                            const FeatureRequest::BoundField& field) {
+        const std::set<std::string> used = UsedValues(request, field);
         std::vector<QString> fresh;
         for (const QString& candidate : ValidValues(FieldControl(request, field), 40)) {
             if (used.count(candidate.toStdString()) == 0) {
@@ -949,6 +966,12 @@ private:
                 [&] {
                     rowShown->Restore({field.Control}, [this](QLineEdit* edit) { Accept(edit); });
                     FreshIndex(*request, fields, field.Control);
+                    for (const auto& [edit, text] : subGiven_) {
+                        if (edit && edit != field.Control) {
+                            edit->setText(text);
+                            Accept(edit);
+                        }
+                    }
                     // A new row is made with the status that creates it, as the user picks it.
                     const int status = request->Rows().Status;
                     if (status >= 0 && field.Var != status && request->Control(status) != nullptr &&
@@ -964,11 +987,13 @@ private:
             }
             std::vector<EditCase> cases = CasesOf(FieldControl(*request, field));
             presses.emplace_back(&field, TakePresses(cases));
+            Freshen(*request, field, cases);
             std::stable_partition(cases.begin(), cases.end(),
                                   [](const EditCase& e) { return e.Kind != CaseKind::Valid; });
             add(field, cases);
         }
-        for (const auto& [field, cases] : presses) {
+        for (auto& [field, cases] : presses) {
+            Freshen(*request, *field, cases, true);
             add(*field, cases);
         }
     }
@@ -997,7 +1022,15 @@ private:
                     }
                     FeatureWrite write(form_, request, &sub, sub.SetButton, suffix);
                     while (next < cases.size() && write.Open()) {
-                        if (RunCase(write, control, cases[next], where, audit_) != CaseRun::Judged) {
+                        CaseRun run = RunCase(write, control, cases[next], where, audit_);
+                        if (run == CaseRun::NotWritten && adding &&
+                            GiveFreshNamed(request, sub, field, audit_.NotDriven.back().Why)) {
+                            // The dialog wants another field of the new row to differ from the rows':
+                            // once more with a value no row holds there.
+                            audit_.NotDriven.pop_back();
+                            run = RunCase(write, control, cases[next], where, audit_);
+                        }
+                        if (run != CaseRun::Judged) {
                             next = cases.size();
                             break;
                         }
@@ -1014,8 +1047,35 @@ private:
         }
     }
 
+    // Where a refusal in the sub-dialog names another of its edits than the driven one, that edit is given
+    // a value no row of the list holds in its column, in this and every later new row; whether it was.
+    bool GiveFreshNamed(FeatureRequest& request, const TFeatureSubDialog& sub,
+                        const FeatureRequest::BoundField& driven, const std::string& message) {
+        for (const FeatureRequest::BoundField& other : request.Fields()) {
+            auto* edit = qobject_cast<QLineEdit*>(other.Control.data());
+            if (edit == nullptr || other.Control == driven.Control || other.Control->window() != &sub ||
+                other.Var < 0 || other.Var >= request.VarList.Count() ||
+                !NamesField({message}, FieldControl(request, other)) ||
+                std::any_of(subGiven_.begin(), subGiven_.end(),
+                            [edit](const auto& given) { return given.first == edit; })) {
+                continue;
+            }
+            const std::vector<QString> fresh = FreshValues(request, other);
+            if (fresh.empty()) {
+                continue;
+            }
+            subGiven_.emplace_back(edit, fresh.front());
+            edit->setText(fresh.front());
+            Accept(edit);
+            return true;
+        }
+        return false;
+    }
+
     TFeatureForm& form_;
     DialogWriteAudit& audit_;
+    // The edits of a sub-dialog given a value of their own in every new row (GiveFreshNamed).
+    std::vector<std::pair<QPointer<QLineEdit>, QString>> subGiven_;
     // The names given to new rows so far.
     int newNames_ = 0;
     // The controls whose valid value no write took: no sequence after a reset for them.

@@ -403,6 +403,12 @@ const DialogValues kDialogValues[] = {
      {"514", "6000", "6001", "6002", "6003", "6004", "6005", "6006", "6007", "6008"}},
     // The summer time offset is one of four.
     {"TSummerTimeForm", "Offset", {"30", "60", "90", "120"}},
+    // A syslog server's address is of the address type the dialog shows (IPv4 for a new row).
+    {"LogHostEditForm",
+     "IPAddrEdit",
+     {"10.90.90.201", "10.90.90.202", "10.90.90.203", "10.90.90.204", "10.90.90.205", "10.90.90.206"}},
+    // A packet content profile's outer tag mask is at most three hexadecimal digits.
+    {"TPktContentOption3ProfileForm", "edtOuterTag", {"FFF", "ABC", "7FF", "123"}},
 };
 
 std::vector<QString> DialogTakes(const DrivenControl& control) {
