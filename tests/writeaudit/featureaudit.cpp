@@ -189,6 +189,77 @@ QWidget* StatusWidgetOf(TFeatureForm& form) {
     return found;
 }
 
+// What a new row of a dialog is given where the first row's values, which a new row starts from, break a
+// rule of the dialog's own: by the window's class, for each new row the next of the alternatives (the
+// rows made before hold the others), each an edit's text by object name and the ports ticked in a port
+// grid's first unit.
+struct NewRowValues {
+    const char* Window;
+    const char* Edit;
+    const char* Grid;
+    // {text, first port, last port}
+    struct Alternative {
+        const char* Text;
+        int FirstPort;
+        int LastPort;
+    };
+    std::vector<Alternative> Alternatives;
+};
+const NewRowValues kNewRowValues[] = {
+    // A new trunk group: a master port no group has, among two members that are in no group.
+    {"TPortTrunkForm",
+     "PortEdit",
+     "MemberPorts",
+     {{"9", 9, 10},
+      {"11", 11, 12},
+      {"13", 13, 14},
+      {"15", 15, 16},
+      {"17", 17, 18},
+      {"19", 19, 20},
+      {"21", 21, 22},
+      {"23", 23, 24},
+      {"25", 25, 26}}},
+};
+
+// The dialogs that take no new row once their table holds that many, by class.
+struct RowLimit {
+    const char* Window;
+    int Rows;
+};
+constexpr RowLimit kRowLimits[] = {{"TERPSVLANUnitForm", 4}};
+
+bool TakesNoMoreRows(const QWidget& window, const FeatureRequest& request) {
+    return request.ListView != nullptr &&
+           std::any_of(std::begin(kRowLimits), std::end(kRowLimits), [&](const RowLimit& limit) {
+               return QLatin1String(window.metaObject()->className()) == QLatin1String(limit.Window) &&
+                      request.ListView->ItemCount() >= limit.Rows;
+           });
+}
+
+// Gives the window's controls (but `except`) the values of its `made`-th new row.
+void GiveNewRowValues(QWidget& window, const QWidget* except, int made) {
+    for (const NewRowValues& values : kNewRowValues) {
+        if (QLatin1String(window.metaObject()->className()) != QLatin1String(values.Window)) {
+            continue;
+        }
+        const NewRowValues::Alternative& given =
+            values.Alternatives[static_cast<std::size_t>(made) % values.Alternatives.size()];
+        auto* edit = window.findChild<QLineEdit*>(QLatin1String(values.Edit));
+        if (edit != nullptr && edit != except) {
+            edit->setText(QString::fromLatin1(given.Text));
+        }
+        auto* grid = window.findChild<UnitPortGrid*>(QLatin1String(values.Grid));
+        if (grid != nullptr && grid != except && !grid->Units().empty()) {
+            const StackUnit& unit = grid->Units().front();
+            for (int port = 1; port <= unit.ports; ++port) {
+                if (QCheckBox* box = grid->PortBox(unit.number, port)) {
+                    box->setChecked(port >= given.FirstPort && port <= given.LastPort);
+                }
+            }
+        }
+    }
+}
+
 // A feature dialog (or one of its sub-dialogs) writing one request through one button.
 class FeatureWrite : public WriteForm {
 public:
@@ -609,6 +680,13 @@ private:
         bool createShown = false;
         const auto enterAdd = [&](const QWidget* except) {
             Idle();
+            if (TakesNoMoreRows(form_, request) &&
+                RemoveRowFromSwitch(request, request.ListView->ItemCount() - 1)) {
+                // The dialog refuses a new row in a full table: the switch's last row is removed, so that
+                // a new one fits, and the table read again.
+                form_.Refresh();
+                Idle();
+            }
             request.ListView->SelectRow(-1);
             if (request.Editor() != nullptr) {
                 request.Editor()->EnterAddMode(true);
@@ -635,6 +713,7 @@ private:
                 }
             }
             FreshIndex(request, fields, except);
+            GiveNewRowValues(form_, except, newRows_++);
             return true;
         };
         const auto mend = [&](const std::string& message) {
@@ -831,7 +910,8 @@ private:
         std::set<QString> given;
         for (const FeatureRequest::BoundField& field : fields) {
             auto* edit = qobject_cast<QLineEdit*>(field.Control.data());
-            if (field.Var >= request.VarList.IndexCount || field.Control == except || edit == nullptr) {
+            if (field.Control == except || edit == nullptr ||
+                (field.Var >= request.VarList.IndexCount && !NamesItsRow(request, field))) {
                 continue;
             }
             // From the end of the values: the first ones are those the driven field types.
@@ -844,6 +924,15 @@ private:
                 }
             }
         }
+    }
+
+    // A name field that holds the name of a row of the list: a new row takes one of its own, as the
+    // dialogs that check a new name against the rows ask.
+    static bool NamesItsRow(FeatureRequest& request, const FeatureRequest::BoundField& field) {
+        const VkSNMPVar& var = request.VarList.Item(field.Var);
+        const auto* edit = qobject_cast<const QLineEdit*>(field.Control.data());
+        return var.syntax == VkSyntax::displaystr && QString::fromStdString(var.label).contains(u"Name") &&
+               edit != nullptr && UsedValues(request, field).count(edit->text().toStdString()) > 0;
     }
 
     // The suffix of the new row the index fields name.
@@ -1076,6 +1165,8 @@ private:
     DialogWriteAudit& audit_;
     // The edits of a sub-dialog given a value of their own in every new row (GiveFreshNamed).
     std::vector<std::pair<QPointer<QLineEdit>, QString>> subGiven_;
+    // The new rows begun in Add mode so far.
+    int newRows_ = 0;
     // The names given to new rows so far.
     int newNames_ = 0;
     // The controls whose valid value no write took: no sequence after a reset for them.

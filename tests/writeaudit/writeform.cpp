@@ -46,6 +46,25 @@ constexpr int kWriteEndMs = 20000;
 constexpr int kActivationMs = 5000;
 // The port a port-box case ticks or unticks.
 constexpr int kTogglePort = 2;
+
+// The port a case toggles in a port control where a dialog's own rule refuses port 2's other state (the
+// last member but one of a trunk group), by the window's class and the control's object name.
+struct DialogTogglePort {
+    const char* Window;
+    const char* Control;
+    int Port;
+};
+constexpr DialogTogglePort kDialogTogglePorts[] = {{"TPortTrunkForm", "MemberPorts", 3}};
+
+int TogglePortOf(const QWidget* control) {
+    for (const DialogTogglePort& each : kDialogTogglePorts) {
+        if (QLatin1String(control->window()->metaObject()->className()) == QLatin1String(each.Window) &&
+            control->objectName() == QLatin1String(each.Control)) {
+            return each.Port;
+        }
+    }
+    return kTogglePort;
+}
 constexpr const char* kToggle = "(the other state)";
 
 SimSwitch& AuditSwitch() {
@@ -370,14 +389,14 @@ bool Apply(const DrivenControl& control, const EditCase& edit) {
         return true;
     }
     if (auto* selector = qobject_cast<TStackingPortUitForm*>(widget)) {
-        QCheckBox* box = selector->PortBoxes.at(kTogglePort - 1);
+        QCheckBox* box = selector->PortBoxes.at(TogglePortOf(selector) - 1);
         ShowSheetOf(box);
         Click(box);
         return true;
     }
     if (auto* grid = qobject_cast<UnitPortGrid*>(widget)) {
         QCheckBox* box =
-            grid->Units().empty() ? nullptr : grid->PortBox(grid->Units().front().number, kTogglePort);
+            grid->Units().empty() ? nullptr : grid->PortBox(grid->Units().front().number, TogglePortOf(grid));
         if (box == nullptr) {
             return false;
         }
@@ -694,6 +713,18 @@ std::optional<ShownValue> ShownBy(const DrivenControl& control, bool byField) {
 
 void UseAuditSwitch(const SimSwitch& sim) {
     AuditSwitch() = sim;
+}
+
+bool RemoveRowFromSwitch(VkSNMPRequest2Edits& request, int row) {
+    const std::optional<std::string> suffix = IndexSuffix(request.VarList, RowIndexValues(request, row));
+    if (!suffix) {
+        return false;
+    }
+    std::vector<std::string> args;
+    for (int i = 0; i < request.VarList.Count(); ++i) {
+        args.insert(args.end(), {"--unset", std::string(request.VarList.Item(i).oid) + "." + *suffix});
+    }
+    return AuditSwitch().Control(args) == 0;
 }
 
 SlowAnswers::SlowAnswers(int ms) {

@@ -148,6 +148,10 @@ struct DialogWriteAudit {
 // The switch whose SET log the audit reads.
 void UseAuditSwitch(const SimSwitch& sim);
 
+// Removes the row of the request's list from the switch, through the switch's control (no SET): room for
+// a new row where the dialog takes no more. Whether it was removed; the list shows it until read again.
+bool RemoveRowFromSwitch(VkSNMPRequest2Edits& request, int row);
+
 // The audit's switch answers each request in `ms` from now until the first processing of window messages
 // after EndSoon (at the latest at the end of the scope): only the requests sent before that are slow.
 class SlowAnswers {
