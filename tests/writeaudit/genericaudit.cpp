@@ -13,6 +13,7 @@
 #include "snmp/vkrowindex.h"
 #include "snmp/vksnmprequest2edits.h"
 #include "tests/common/modalwatch.h"
+#include "tests/common/statushistory.h"
 #include "tests/common/uidriver.h"
 #include "tests/common/waitfor.h"
 
@@ -126,6 +127,43 @@ const char* UndrivableReason(const VkSNMPVar& var) {
     return UndrivableObject(var.oid);
 }
 
+// The agent's own user and view tables, written through their Add and Edit dialogs on an entry of the
+// audit's own and judged by reading the entry back (their SETs never reach the switch's log). By the
+// table's first column: what a new entry is given beside its index (a value, by the row's variable), and
+// the column an Edit changes, with its new value (empty: a combo box's next item). The index of a new
+// entry is the first row's with its first name (a text index) the audit's own, so that no entry the
+// audit's own community or users rely on is touched. The index columns cannot be read; the entry's
+// status (active) tells that the entry the index names was made.
+struct AgentTableWrites {
+    const char* FirstOid;
+    std::vector<std::pair<int, const char*>> Given;
+    int Edited;
+    const char* EditedText;
+};
+const AgentTableWrites kAgentTables[] = {
+    // View MIB tree family: a subtree of a view of the audit's own; its type changed.
+    {"1.3.6.1.6.3.16.1.5.2.1.1", {}, 3, ""},
+    // Security to group: the group name is part of the entry's creation.
+    {"1.3.6.1.6.3.16.1.2.1.1", {{2, "wagroup"}}, 2, "wagroup2"},
+    // Access: a group of the audit's own; its read view changed.
+    {"1.3.6.1.6.3.16.1.2.1.3", {}, 5, "waview"},
+    // Users: a user of the audit's own, cloned from the first user (the clone is given first); its public
+    // text changed. "<clone>" stands for the first user's security name instance.
+    {"1.3.6.1.6.3.15.1.2.2.1.1", {{3, "<clone>"}}, 10, "wapublic"},
+};
+
+const AgentTableWrites* AgentTableOf(const VkSNMPRequest2Edits& request) {
+    if (request.VarList.Count() == 0) {
+        return nullptr;
+    }
+    for (const AgentTableWrites& table : kAgentTables) {
+        if (std::string(request.VarList.Item(0).oid) == table.FirstOid) {
+            return &table;
+        }
+    }
+    return nullptr;
+}
+
 // A control's cases, worked through over as many openings of its form as its writes need.
 struct PendingControl {
     int Row = -1;
@@ -177,6 +215,10 @@ public:
         : form_(form), list_(list), request_(*list.Request), where_(std::move(where)), audit_(audit) {}
 
     void Audit() {
+        if (const AgentTableWrites* agent = AgentTableOf(request_)) {
+            AuditAgentTable(*agent);
+            return;
+        }
         const TCtrlBtnPanel& buttons = *list_.Buttons;
         const bool editReachable = !buttons.EditButton->isHidden() || static_cast<bool>(list_.OnListDblClick);
         const bool addOffered = !buttons.AddButton->isHidden();
@@ -446,6 +488,169 @@ private:
                                                 where, audit_);
                               }
                           });
+        }
+    }
+
+    // Sets the row's control to the text (an edit's text, a combo box's item; empty: the combo box's next
+    // item) and ticks its box, as a user does.
+    bool GiveRow(int row, const QString& text, EditorForm& form) {
+        const DrivenControl control = RowControl(*list_.Editor, row);
+        form.Take(control);
+        if (auto* line = qobject_cast<QLineEdit*>(control.Control.data())) {
+            line->setText(text);
+            request_.InputRules->RememberText(line);
+        } else if (auto* combo = qobject_cast<QComboBox*>(control.Control.data())) {
+            const int index = text.isEmpty() ? (combo->currentIndex() + 1) % std::max(combo->count(), 1)
+                                             : combo->findText(text);
+            if (index < 0) {
+                return false;
+            }
+            combo->setCurrentIndex(index);
+        } else {
+            return false;
+        }
+        if (QAbstractButton* box = control.Box; box != nullptr && box->isEnabled() && !box->isChecked()) {
+            box->click();
+        }
+        return true;
+    }
+
+    // The shown values of the ticked rows of the open dialog (and the index rows), as a write sends them.
+    std::vector<std::pair<DrivenControl, ShownValue>> ShownRows(const std::vector<int>& rows) {
+        std::vector<std::pair<DrivenControl, ShownValue>> shown;
+        for (int row : rows) {
+            const DrivenControl control = RowControl(*list_.Editor, row);
+            if (std::optional<ShownValue> value = ShownBy(control)) {
+                shown.emplace_back(control, std::move(*value));
+            }
+        }
+        return shown;
+    }
+
+    // One press of the dialog's write button, judged by what the switch holds afterwards at the entry.
+    void PressAndReadBack(EditorForm& form, const std::vector<int>& rows, const std::string& suffix,
+                          const std::string& where, const std::string& caseName) {
+        const std::vector<std::pair<DrivenControl, ShownValue>> shown = ShownRows(rows);
+        const Pressed pressed = PressWrite(form);
+        ++audit_.Cases;
+        std::string said;
+        for (const std::string& message : pressed.Messages) {
+            said += (said.empty() ? "" : " | ") + message;
+        }
+        for (const std::string& fault : StatusLineFaults(pressed.StatusLines)) {
+            audit_.Findings.push_back({where, "", caseName, "", fault});
+        }
+        for (const std::string& mismatch : ReadBackMismatches(shown, suffix)) {
+            audit_.Findings.push_back(
+                {where, "", caseName, "", mismatch + (said.empty() ? "" : "; the dialog said: " + said)});
+        }
+    }
+
+    // The row of the list whose index names the entry, or -1.
+    int RowOfSuffix(const std::string& suffix) {
+        for (int row = 0; row < list_.List->ListView->ItemCount(); ++row) {
+            if (IndexSuffix(request_.VarList, RowIndexValues(request_, row)) == suffix) {
+                return row;
+            }
+        }
+        return -1;
+    }
+
+    void AuditAgentTable(const AgentTableWrites& table) {
+        const VkSNMPVarList& vars = request_.VarList;
+        if (list_.List->ItemCount() == 0 || list_.Buttons->AddButton->isHidden()) {
+            audit_.NotDriven.push_back({where_, "", "no entry to make an entry of the audit's own from"});
+            return;
+        }
+        // The new entry's index: the first row's, its first text index the audit's own name.
+        std::vector<std::string> index = RowIndexValues(request_, 0);
+        const std::optional<std::string> firstSuffix = IndexSuffix(vars, index);
+        // An empty text index (a context prefix) is one the kit takes for no name: the audit's own too.
+        bool named = false;
+        for (int i = 0; i < vars.IndexCount; ++i) {
+            std::string& part = index[static_cast<std::size_t>(i)];
+            if (vars.Item(i).syntax == VkSyntax::displaystr && (!named || part.empty())) {
+                part = named ? "wa" : "waudit";
+                named = true;
+            }
+        }
+        const std::optional<std::string> suffix = IndexSuffix(vars, index);
+        if (!suffix || !firstSuffix || RowOfSuffix(*suffix) >= 0) {
+            audit_.NotDriven.push_back({where_, "", "no index of an entry of the audit's own"});
+            return;
+        }
+        const std::string addWhere = Place("Add dialog");
+        std::vector<int> rows;
+        ClickBeside();
+        const bool added = WithRowDialog(
+            [&] { list_.AddClick(list_.Buttons->AddButton); },
+            [&](QDialog* dialog) {
+                std::unique_ptr<EditorForm> form = FormOf(
+                    dialog, [suffix] { return suffix; }, true);
+                if (!form) {
+                    return;
+                }
+                for (int i = 0; i < vars.IndexCount; ++i) {
+                    const DrivenControl control = RowControl(*list_.Editor, i);
+                    if (auto* line = qobject_cast<QLineEdit*>(control.Control.data())) {
+                        line->setText(QString::fromStdString(index[static_cast<std::size_t>(i)]));
+                        request_.InputRules->RememberText(line);
+                    } else if (auto* combo = qobject_cast<QComboBox*>(control.Control.data())) {
+                        combo->setCurrentIndex(
+                            combo->findText(QString::fromStdString(index[static_cast<std::size_t>(i)])));
+                    }
+                }
+                for (const auto& [var, text] : table.Given) {
+                    const std::string value = std::string(text) == "<clone>"
+                                                  ? std::string(vars.Item(2).oid) + "." + *firstSuffix
+                                                  : std::string(text);
+                    // A clone-from column reads as 0.0 whatever was written: the entry's status tells it.
+                    if (GiveRow(var, QString::fromStdString(value), *form) &&
+                        std::string(text) != "<clone>") {
+                        rows.push_back(var);
+                    }
+                }
+                ++audit_.Controls;
+                PressAndReadBack(*form, rows, *suffix, addWhere, "a new entry of the audit's own");
+                const int status = list_.List->AddStatusIndex;
+                if (status >= 0) {
+                    const std::optional<SimVarbind> held =
+                        ReadFromSwitch(std::string(vars.Item(status).oid) + "." + *suffix);
+                    if (!held || held->value != "1") {
+                        audit_.Findings.push_back({addWhere, "", "a new entry of the audit's own", "",
+                                                   "the entry is not active on the switch: its status is " +
+                                                       (held ? held->value : std::string("missing"))});
+                    }
+                }
+            });
+        if (!added) {
+            audit_.NotDriven.push_back({addWhere, "", "no Add dialog opened"});
+            return;
+        }
+        // The entry's column changed through the Edit dialog.
+        list_.RefreshClick(list_.Buttons->RefreshButton);
+        WaitUntil([&] { return request_.Busy == 0; }, kListReadMs);
+        const int row = RowOfSuffix(*suffix);
+        const std::string editWhere = Place("Edit dialog");
+        if (row < 0 || !Select(RowIndexValues(request_, row))) {
+            audit_.NotDriven.push_back({editWhere, "", "the entry of the audit's own is not listed"});
+            return;
+        }
+        const bool edited = WithRowDialog(
+            [&] { list_.EditClick(list_.Buttons->EditButton); },
+            [&](QDialog* dialog) {
+                std::unique_ptr<EditorForm> form = FormOf(dialog, [suffix] { return suffix; });
+                if (!form || !GiveRow(table.Edited, QString::fromLatin1(table.EditedText), *form)) {
+                    audit_.NotDriven.push_back({editWhere, RowControl(*list_.Editor, table.Edited).Name,
+                                                "the control did not take the value"});
+                    return;
+                }
+                ++audit_.Controls;
+                PressAndReadBack(*form, {table.Edited}, *suffix, editWhere,
+                                 "a column of the audit's own entry");
+            });
+        if (!edited) {
+            audit_.NotDriven.push_back({editWhere, "", "no Edit dialog opened"});
         }
     }
 

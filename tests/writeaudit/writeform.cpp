@@ -34,6 +34,7 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QStyleHints>
 #include <QTabWidget>
@@ -713,6 +714,79 @@ std::optional<ShownValue> ShownBy(const DrivenControl& control, bool byField) {
 
 void UseAuditSwitch(const SimSwitch& sim) {
     AuditSwitch() = sim;
+}
+
+namespace {
+
+constexpr int kReadBackMs = 15000;
+
+// "Hex-STRING: 41 42 " to "4142", "INTEGER: 3" to "3", "OID: .1.3.6" to "1.3.6": a value snmpget printed
+// with numeric OIDs, enumerations and time ticks and strings in hexadecimal, as the SET log writes it.
+std::optional<SimVarbind> ParseSnmpget(const std::string& oid, const QString& line) {
+    const qsizetype equals = line.indexOf(QStringLiteral(" = "));
+    if (equals < 0 || line.contains(QStringLiteral("No Such"))) {
+        return std::nullopt;
+    }
+    const QString rest = line.mid(equals + 3).trimmed();
+    if (rest == QStringLiteral("\"\"")) {
+        return SimVarbind{oid, "octets", ""};
+    }
+    const qsizetype colon = rest.indexOf(u':');
+    if (colon < 0) {
+        return std::nullopt;
+    }
+    const QString type = rest.left(colon);
+    QString value = rest.mid(colon + 1).trimmed();
+    if (type == QStringLiteral("Hex-STRING")) {
+        return SimVarbind{oid, "octets", value.remove(u' ').toUpper().toStdString()};
+    }
+    if (type == QStringLiteral("STRING")) {
+        if (value.startsWith(u'"') && value.endsWith(u'"') && value.size() >= 2) {
+            value = value.mid(1, value.size() - 2);
+        }
+        return SimVarbind{oid, "octets", value.toLatin1().toHex().toUpper().toStdString()};
+    }
+    if (type == QStringLiteral("OID")) {
+        return SimVarbind{oid, "oid",
+                          value.startsWith(u'.') ? value.mid(1).toStdString() : value.toStdString()};
+    }
+    if (type == QStringLiteral("IpAddress")) {
+        return SimVarbind{oid, "ipaddress", value.toStdString()};
+    }
+    return SimVarbind{oid, type.toLower().toStdString(), value.section(u' ', 0, 0).toStdString()};
+}
+
+} // namespace
+
+std::optional<SimVarbind> ReadFromSwitch(const std::string& oid) {
+    QProcess get;
+    get.start(QStringLiteral("snmpget"),
+              {QStringLiteral("-v2c"), QStringLiteral("-c"), QStringLiteral("public"), QStringLiteral("-On"),
+               QStringLiteral("-Oe"), QStringLiteral("-Ot"), QStringLiteral("-Ox"), QStringLiteral("-r"),
+               QStringLiteral("2"), QStringLiteral("127.0.0.1:%1").arg(AuditSwitch().Port()),
+               QString::fromStdString(oid)});
+    if (!get.waitForFinished(kReadBackMs) || get.exitCode() != 0) {
+        return std::nullopt;
+    }
+    return ParseSnmpget(oid, QString::fromLatin1(get.readAllStandardOutput()).trimmed());
+}
+
+std::vector<std::string> ReadBackMismatches(const std::vector<std::pair<DrivenControl, ShownValue>>& shown,
+                                            const std::string& suffix) {
+    std::vector<std::string> mismatches;
+    for (const auto& [control, value] : shown) {
+        const std::string oid = std::string(control.Request->VarList.Item(control.Var).oid) + "." + suffix;
+        const std::optional<SimVarbind> held = ReadFromSwitch(oid);
+        if (!held) {
+            mismatches.push_back(control.Name + " showed \"" + value.Text + "\"; the switch has no " + oid);
+            continue;
+        }
+        if (const std::string mismatch = Mismatch(value, *held); !mismatch.empty()) {
+            mismatches.push_back(control.Name + " showed \"" + value.Text + "\"; the switch holds " +
+                                 mismatch);
+        }
+    }
+    return mismatches;
 }
 
 bool RemoveRowFromSwitch(VkSNMPRequest2Edits& request, int row) {

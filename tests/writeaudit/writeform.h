@@ -148,6 +148,16 @@ struct DialogWriteAudit {
 // The switch whose SET log the audit reads.
 void UseAuditSwitch(const SimSwitch& sim);
 
+// The object instance as the switch holds it now, read with the switch's read community, in the SET log's
+// form (type and value); none where the switch has no such instance or did not answer.
+std::optional<SimVarbind> ReadFromSwitch(const std::string& oid);
+
+// How what the switch holds at the row `suffix` differs from what each control showed (its variable's
+// instance read back), each as a finding's outcome: for writes the switch's agent answers itself, which
+// never reach the SET log.
+std::vector<std::string> ReadBackMismatches(const std::vector<std::pair<DrivenControl, ShownValue>>& shown,
+                                            const std::string& suffix);
+
 // Removes the row of the request's list from the switch, through the switch's control (no SET): room for
 // a new row where the dialog takes no more. Whether it was removed; the list shows it until read again.
 bool RemoveRowFromSwitch(VkSNMPRequest2Edits& request, int row);
