@@ -1055,9 +1055,10 @@ private:
                 [&] {
                     rowShown->Restore({field.Control}, [this](QLineEdit* edit) { Accept(edit); });
                     FreshIndex(*request, fields, field.Control);
-                    for (const auto& [edit, text] : subGiven_) {
-                        if (edit && edit != field.Control) {
-                            edit->setText(text);
+                    for (const auto& [edit, given] : subGiven_) {
+                        const std::vector<QString> fresh = FreshValues(*request, given);
+                        if (edit && edit != field.Control && !fresh.empty()) {
+                            edit->setText(fresh.front());
                             Accept(edit);
                         }
                     }
@@ -1100,7 +1101,8 @@ private:
         while (next < cases.size() && host && before()) {
             bool ran = false;
             ModalWatch watch(
-                [&](QDialog*) {
+                [&](QDialog* dialog) {
+                    JudgeTabOrder(dialog, where, audit_);
                     prepare();
                     if (!OpenForInput(field.Control)) {
                         next = cases.size();
@@ -1153,7 +1155,7 @@ private:
             if (fresh.empty()) {
                 continue;
             }
-            subGiven_.emplace_back(edit, fresh.front());
+            subGiven_.emplace_back(edit, other);
             edit->setText(fresh.front());
             Accept(edit);
             return true;
@@ -1163,8 +1165,9 @@ private:
 
     TFeatureForm& form_;
     DialogWriteAudit& audit_;
-    // The edits of a sub-dialog given a value of their own in every new row (GiveFreshNamed).
-    std::vector<std::pair<QPointer<QLineEdit>, QString>> subGiven_;
+    // The edits of a sub-dialog given a value of their own in every new row (GiveFreshNamed), with their
+    // fields.
+    std::vector<std::pair<QPointer<QLineEdit>, FeatureRequest::BoundField>> subGiven_;
     // The new rows begun in Add mode so far.
     int newRows_ = 0;
     // The names given to new rows so far.

@@ -32,6 +32,8 @@
 namespace {
 
 constexpr int kListReadMs = 30000;
+// The names an entry of the audit's own in an agent table tries, at most.
+constexpr int kOwnNames = 20;
 // The Add and Edit dialogs a list's cases may open, at most: a write closes the dialog, which opens
 // again for the cases left.
 constexpr int kMaxRowDialogs = 200;
@@ -260,7 +262,12 @@ private:
             return false;
         }
         QPointer<TConfigForm> host(form_);
-        ModalWatch watch(inside, [host](QDialog* dialog) { return dialog != host.data(); });
+        ModalWatch watch(
+            [&](QDialog* dialog) {
+                JudgeTabOrder(dialog, where_ + " " + dialog->objectName().toStdString(), audit_);
+                inside(dialog);
+            },
+            [host](QDialog* dialog) { return dialog != host.data(); });
         open();
         WaitUntil([&] { return !host || request_.Busy == 0; }, kListReadMs);
         return watch.Shown();
@@ -565,16 +572,20 @@ private:
         // The new entry's index: the first row's, its first text index the audit's own name.
         std::vector<std::string> index = RowIndexValues(request_, 0);
         const std::optional<std::string> firstSuffix = IndexSuffix(vars, index);
-        // An empty text index (a context prefix) is one the kit takes for no name: the audit's own too.
-        bool named = false;
-        for (int i = 0; i < vars.IndexCount; ++i) {
-            std::string& part = index[static_cast<std::size_t>(i)];
-            if (vars.Item(i).syntax == VkSyntax::displaystr && (!named || part.empty())) {
-                part = named ? "wa" : "waudit";
-                named = true;
+        // An empty text index (a context prefix) is one the kit takes for no name: the audit's own too. The
+        // name is one no entry has.
+        std::optional<std::string> suffix;
+        for (int own = 1; own < kOwnNames && (!suffix || RowOfSuffix(*suffix) >= 0); ++own) {
+            bool named = false;
+            for (int i = 0; i < vars.IndexCount; ++i) {
+                std::string& part = index[static_cast<std::size_t>(i)];
+                if (vars.Item(i).syntax == VkSyntax::displaystr && (!named || part.empty() || part == "wa")) {
+                    part = named ? "wa" : "waudit" + std::to_string(own);
+                    named = true;
+                }
             }
+            suffix = IndexSuffix(vars, index);
         }
-        const std::optional<std::string> suffix = IndexSuffix(vars, index);
         if (!suffix || !firstSuffix || RowOfSuffix(*suffix) >= 0) {
             audit_.NotDriven.push_back({where_, "", "no index of an entry of the audit's own"});
             return;

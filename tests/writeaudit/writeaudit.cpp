@@ -83,21 +83,6 @@ bool FeatureDialogDiffersByModel(const CommandRow& row, const CommandHost& host)
     return false;
 }
 
-TabOrderJudge& TabJudge() {
-    static TabOrderJudge judge;
-    return judge;
-}
-
-// Tab from the first control of the dialog, before anything is written in it.
-void JudgeTabOrder(QDialog* dialog, DialogWriteAudit& audit) {
-    if (!TabJudge()) {
-        return;
-    }
-    for (const std::string& outcome : TabJudge()(dialog)) {
-        audit.Findings.push_back({"", "", "Tab from the first control", "", outcome});
-    }
-}
-
 DialogWriteAudit AuditShownWrites(const AuditedDialog& dialog, const CommandHost& host) {
     DialogWriteAudit audit;
     const CommandRow& row = *dialog.row;
@@ -105,7 +90,7 @@ DialogWriteAudit AuditShownWrites(const AuditedDialog& dialog, const CommandHost
         const ShownDialog shown = WatchGenericDialog([&] { RunCommand(row, host); }, {},
                                                      [&](TConfigForm* form, int view) {
                                                          if (view == 0) {
-                                                             JudgeTabOrder(form, audit);
+                                                             JudgeTabOrder(form, "", audit);
                                                          }
                                                          AuditGenericView(form, PageCaption(form), audit);
                                                      });
@@ -117,7 +102,7 @@ DialogWriteAudit AuditShownWrites(const AuditedDialog& dialog, const CommandHost
     }
     const ShownOnceRead shown = ShowOnceRead([&] { RunCommand(row, host); },
                                              [&](QDialog* shownDialog) {
-                                                 JudgeTabOrder(shownDialog, audit);
+                                                 JudgeTabOrder(shownDialog, "", audit);
                                                  if (auto* form = qobject_cast<TConfigForm*>(shownDialog)) {
                                                      AuditGenericView(form, PageCaption(form), audit);
                                                  } else {
@@ -145,10 +130,6 @@ void TypeBeforeFirstRead(const CommandRow& row, const CommandHost& host, bool pr
 }
 
 } // namespace
-
-void UseTabOrderJudge(TabOrderJudge judge) {
-    TabJudge() = std::move(judge);
-}
 
 AuditSelection SelectDialogs(int shard, int shards, bool perModelOnly, const CommandHost& host) {
     AuditSelection selection;

@@ -50,12 +50,6 @@ struct AuditSelection {
 };
 AuditSelection SelectDialogs(int shard, int shards, bool perModelOnly, const CommandHost& host);
 
-// What the keyboard finds of a shown dialog's Tab order, each as a finding's outcome (an enabled button
-// that Tab from the first control never reaches); the audit's test sets it where a walk of the Tab order
-// is at hand. None set: the Tab order is not judged.
-using TabOrderJudge = std::function<std::vector<std::string>(QDialog*)>;
-void UseTabOrderJudge(TabOrderJudge judge);
-
 // Runs the dialog's command as the main window runs it and audits the writes of what it shows.
 DialogWriteAudit AuditDialogWrites(const AuditedDialog& dialog, const CommandHost& host);
 

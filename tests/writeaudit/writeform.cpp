@@ -712,6 +712,28 @@ std::optional<ShownValue> ShownBy(const DrivenControl& control, bool byField) {
     return std::nullopt;
 }
 
+namespace {
+
+TabOrderJudge& TabJudge() {
+    static TabOrderJudge judge;
+    return judge;
+}
+
+} // namespace
+
+void UseTabOrderJudge(TabOrderJudge judge) {
+    TabJudge() = std::move(judge);
+}
+
+void JudgeTabOrder(QDialog* dialog, const std::string& where, DialogWriteAudit& audit) {
+    if (!TabJudge() || dialog == nullptr || !audit.TabJudged.insert(where).second) {
+        return;
+    }
+    for (const std::string& outcome : TabJudge()(dialog)) {
+        audit.Findings.push_back({where, "", "Tab from the first control", "", outcome});
+    }
+}
+
 void UseAuditSwitch(const SimSwitch& sim) {
     AuditSwitch() = sim;
 }

@@ -14,6 +14,7 @@
 #include <QPointer>
 
 class QAbstractButton;
+class QDialog;
 class QWidget;
 class VkSNMPRequest2Edits;
 class VkSNMPVarList;
@@ -143,7 +144,19 @@ struct DialogWriteAudit {
     std::set<std::string> PressesRun;
     // The dialog shows values of scalars in edits: typing before its first read has answered is audited.
     bool TypesEarly = false;
+    // The windows whose Tab order has been judged, by where they are.
+    std::set<std::string> TabJudged;
 };
+
+// What the keyboard finds of a shown dialog's Tab order, each as a finding's outcome (an enabled button
+// that Tab from the first control never reaches); the audit's test sets it where a walk of the Tab order
+// is at hand. None set: the Tab order is not judged.
+using TabOrderJudge = std::function<std::vector<std::string>(QDialog*)>;
+void UseTabOrderJudge(TabOrderJudge judge);
+
+// Tab from the first control of the dialog, before anything is written in it: once for each window of
+// a dialog the audit opens (its Add and Edit dialogs, its sub-dialogs), each a finding named `where`.
+void JudgeTabOrder(QDialog* dialog, const std::string& where, DialogWriteAudit& audit);
 
 // The switch whose SET log the audit reads.
 void UseAuditSwitch(const SimSwitch& sim);
