@@ -93,6 +93,8 @@ WriteOutcome WriteWithProgress(FeatureRequest& request, const WriteStep& step, R
     std::unique_ptr<ProgressDialog> progress = MakeProgress(request.Owner(), spec);
     WriteOutcome outcome = WriteOutcome::Raised;
     bool answered = false;
+    // The SET went out: its outcome is the answer's, which may come after the bar has ended.
+    bool sent = false;
     {
         ShownProgress shown(progress.get());
         EndOfSet end(request, [&](VkSNMPRequest2Controls* sender, VkSNMPError* error) {
@@ -113,7 +115,8 @@ WriteOutcome WriteWithProgress(FeatureRequest& request, const WriteStep& step, R
             }
             request.Active = 1;
             RequestModeGuard asynchronous(request, 1);
-            if (!request.Set(false, true)) {
+            sent = request.Set(false, true);
+            if (!sent) {
                 outcome = WriteOutcome::Failed;
                 progress->Finish();
             }
@@ -125,8 +128,7 @@ WriteOutcome WriteWithProgress(FeatureRequest& request, const WriteStep& step, R
             progress->exec();
         }
         // The answer arrives before the dialog goes on, even when the bar ended first.
-        while (!answered && outcome != WriteOutcome::Raised && outcome != WriteOutcome::Failed &&
-               request.Busy != 0) {
+        while (sent && !answered && request.Busy != 0) {
             QEventLoop slice;
             QTimer::singleShot(10, &slice, &QEventLoop::quit);
             slice.exec();

@@ -194,8 +194,8 @@ TEST_F(KitPieces, TimedRefreshSkipsBusyTicksAndStopsWithTheDialog) {
 }
 
 // A refused SET closes the progress at once and shows the error; an accepted one keeps it until its
-// bar is done and then reads again. The longer time-out holds for the SET and that read, then the
-// request's own is back.
+// bar is done, and its answer (however late), and then reads again. The longer time-out holds for the SET and
+// that read, then the request's own is back.
 TEST_F(KitPieces, AProgressTiedToASet) {
     int32_t timeoutDuringRead = 0;
     FeatureRequest* profiles = nullptr;
@@ -245,6 +245,21 @@ TEST_F(KitPieces, AProgressTiedToASet) {
     EXPECT_EQ(timeoutDuringRead, 4500);
     EXPECT_EQ(profiles->Timeout, own);
     EXPECT_TRUE(TakePromptTexts().empty());
+
+    // The bar ends before a slow switch answers: the write waits for the answer, tells it as written and
+    // reads again.
+    ASSERT_TRUE(ClickRowOf(form->Find<ReportListView>("ProfileList"), "2"));
+    Type(form->Find<QLineEdit>("DescriptionEdit"), "slow answer");
+    MarkSets();
+    ModalWatch watchSlow([&](QDialog*) { ProgressForm2->ProgressTimer->setInterval(10); });
+    switch_.Control({"--delay", "900"});
+    const WriteOutcome slow =
+        WriteWithProgress(*profiles, ChangeRowStep(*profiles), ReReadAfterWrite::OnSuccess, spec);
+    switch_.Control({"--delay", "0"});
+    EXPECT_EQ(slow, WriteOutcome::Written);
+    EXPECT_EQ(profiles->Busy, 1) << "read again";
+    ASSERT_TRUE(WaitIdle(profiles));
+    EXPECT_EQ(SetsOf(NewSets()), (Sets{{ProfileColumn(2, 2) + "=" + OctetsToHex("slow answer")}}));
     RawSet({{ProfileColumn(2, 2), VkSyntax::octetstr, OctetsToHex("Description 2")}});
 }
 
