@@ -144,9 +144,6 @@ AuditSelection SelectDialogs(int shard, int shards, bool perModelOnly, const Com
             ++selection.Repeats;
             continue;
         }
-        if (position++ % shards != shard) {
-            continue;
-        }
         if (perModelOnly) {
             const bool differs = IsGeneric(row.kind) ? row.UsesModelPair()
                                  : row.kind == CommandKind::FeatureDialog
@@ -155,6 +152,9 @@ AuditSelection SelectDialogs(int shard, int shards, bool perModelOnly, const Com
             if (!differs) {
                 continue;
             }
+        }
+        if (position++ % shards != shard) {
+            continue;
         }
         selection.Dialogs.push_back(dialog);
     }

@@ -40,7 +40,7 @@ struct CommandHost;
 // - no message tells of a reply taken for another request's.
 
 // The dialogs of the catalogue the audit of one process covers: with `shard` of `shards`, every
-// `shards`-th dialog from position `shard`; for the 52-port switch (`perModelOnly`), the generic views
+// `shards`-th dialog from position `shard`; for the 52-port switch (`perModelOnly`), of the generic views
 // over a per-model array and the feature dialogs with a request over one. A generic view that opens
 // the same view over the same array with the same settings as a command before it is left out
 // (`repeats` counts them).

@@ -1,10 +1,10 @@
 // The write audit of every dialog the menu opens, against the simulated switch of the model this process
 // was started for (KMR_AUDIT_MODEL: 28 or 52). CTest runs the 28-port sweep in shards
 // (KMR_AUDIT_SHARD=<shard>/<shards>, every shards-th dialog of the catalogue), each against a switch of
-// its own, and the dialogs whose fields differ by model against the 52-port switch. Every finding is
-// listed with its dialog, control and case; the controls and dialogs the audit could not drive end the
-// output with why, then the controls where the Enter key wrote (a write judged as any other), and the
-// counts.
+// its own, and the dialogs whose fields differ by model against the 52-port switch, in shards too. Every
+// finding is listed with its dialog, control and case; the controls and dialogs the audit could not drive
+// end the output with why, then the controls where the Enter key wrote (a write judged as any other), and
+// the counts.
 //
 // KMR_AUDIT_ONLY=<handler>[,<handler>...] audits those dialogs alone (while looking into a few);
 // KMR_AUDIT_TIMES=1 prints the CPU time each dialog took.
@@ -44,8 +44,8 @@ std::string Env(const char* name) {
 
 } // namespace
 
-// Two and a half times the gap between the audit's repeated presses.
-constexpr int kAuditDoubleClickMs = 150;
+// Well above the 60 ms between the audit's repeated presses.
+constexpr int kAuditDoubleClickMs = 100;
 
 class WriteAudit : public DialogTest {
 protected:

@@ -1654,3 +1654,4 @@ void RunEarlyTyping(WriteForm& form, const std::vector<DrivenControl>& edits, bo
         }
     }
 }
+
