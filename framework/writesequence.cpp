@@ -327,7 +327,7 @@ WriteOutcome RunWriteSequence(FeatureRequest& request, const WritePlan& plan) {
     request.StartRead(true);
     // The read's status line replaces the write's: it says again what the write left out.
     request.TellUncheckedChangesAfterRead();
-    if (stoppedPartWritten) {
+    if (outcome != WriteOutcome::Written && !failure.isEmpty()) {
         // A read's "Ok!" would hide that the write failed: the write's failure stays the last word, unless
         // the read failed too.
         request.OnNextReadEnd([&request, failure] {
