@@ -6,17 +6,28 @@ class QAbstractButton;
 class QEvent;
 class QObject;
 
-// One press, one action. A user who clicks a write button twice in quick succession (or once too many while
-// a slow switch answers) means one write; so a button whose press started a write takes no further press
-// until that write has told its outcome, and the second click of a double click on it is no second press
-// even when a fast switch has already answered the first.
+// One press, one action. A user who presses a write button twice in quick succession (or once too many
+// while a slow switch answers) means one write; a key pressed twice, or held, means one press of the button
+// that had the focus, whatever the first press did to the focus; a question is answered by a press made
+// after it was shown. A press is judged by when it was made (its event's stamp, related to the program's
+// clock by EventClock), not by when it is handled: a write that blocks holds the window messages, and the
+// presses made meanwhile are handled after it.
 //
 // The application object (SafeApplication) passes every event through Swallows and delivers the rest
 // inside a Delivery, which notes the button whose press (a mouse release, Space, Enter, a shortcut) is
 // being handled. Whatever writes on behalf of that press calls HoldPressedButton with a test of whether its
-// work is still under way: the button then ignores mouse presses, Space, Enter and shortcuts as long as its
-// own handler runs or any of its holds is under way, and a mouse press stamped within the double-click
-// interval of the press that started the write.
+// work is still under way; the write has told its outcome when that test first fails after its button's
+// handler has returned. Then:
+// - The button takes no press (mouse, Space, Enter, shortcut) while its handler runs or its write is under
+//   way, nor one made before the write told its outcome or within the double-click interval of the press
+//   that started the write. A mouse click on another button is the user's deliberate choice and acts.
+// - A key reaches whatever has the focus, which a write moves (a button disabled, a dialog closed or
+//   reopened), so a key press made while a write is under way, before it told its outcome or within the
+//   double-click interval of the press that started it presses no button at all.
+// - An auto-repeated key press (a key held down) never presses a button.
+// - A message box (a question, or a message) takes no press made before it was shown, nor, when a press
+//   raised it, one made within the double-click interval of that press.
+// Nothing is disabled and nothing changes on the screen: a press refused is simply not delivered.
 namespace PressGuard {
 
 // Whether the event is a press that its receiver must not take now; such an event is not delivered.
@@ -39,10 +50,10 @@ QAbstractButton* ButtonBeingPressed();
 
 // Holds the button being pressed (none: nothing happens) while underWay() is true. A hold ends the first
 // time it is found over while its button's handler is no longer running: when its handler ends, and
-// whenever Review is called.
+// whenever Review is called; its write has told its outcome then.
 void HoldPressedButton(std::function<bool()> underWay);
 
-// Ends the holds that are over. Whatever holds a button calls it when its work may have ended.
+// Ends the holds that are over. Whatever holds a button calls it as soon as its work may have ended.
 void Review();
 
 } // namespace PressGuard

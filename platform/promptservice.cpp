@@ -46,6 +46,11 @@ public:
         QMessageBox box(icon, caption, text, set, parent);
         // A message may quote switch data; it is never taken for rich text.
         box.setTextFormat(Qt::PlainText);
+        // The box opens with the focus on its first answer (OK, Yes), which Enter presses, whether or not
+        // the window system has activated it yet.
+        box.setDefaultButton(buttons == PromptButtons::Ok || buttons == PromptButtons::OkCancel
+                                 ? QMessageBox::Ok
+                                 : QMessageBox::Yes);
         switch (box.exec()) {
         case QMessageBox::Ok:
             return PromptResult::Ok;
@@ -129,6 +134,10 @@ bool PromptOpenOver(const QObject* object) {
     return std::any_of(OpenPrompts().begin(), OpenPrompts().end(), [window](const OpenPrompt& prompt) {
         return prompt.overAll || (window != nullptr && prompt.window && OwnedBy(prompt.window, window));
     });
+}
+
+std::unique_ptr<PromptService> NewMessageBoxPromptService() {
+    return std::make_unique<MessageBoxPromptService>();
 }
 
 std::unique_ptr<PromptService> SetPromptService(std::unique_ptr<PromptService> service) {

@@ -35,6 +35,9 @@ PromptService& Prompt();
 // the first.
 bool PromptOpenOver(const QObject* object);
 
+// A service that shows real message boxes: the one in force when none is installed.
+std::unique_ptr<PromptService> NewMessageBoxPromptService();
+
 // Installs a service and returns the previous one (null when the default was in force).
 std::unique_ptr<PromptService> SetPromptService(std::unique_ptr<PromptService> service);
 

@@ -1,17 +1,17 @@
-#include "platform/safeapplication.h"
 #include "tests/common/scriptedprompt.h"
+#include "tests/common/uidriver.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
 
-// Every test executable runs with a QApplication on the offscreen platform and with the scripted prompt
-// service installed, so that no test can block on a modal box.
+// Every test executable runs with the program's application object on the offscreen platform, on the test
+// driver's clock, and with the scripted prompt service installed, so that no test can block on a modal box.
 int main(int argc, char** argv) {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
-    SafeApplication app(argc, argv);
+    DriverApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     InstallScriptedPrompt();
     return RUN_ALL_TESTS();

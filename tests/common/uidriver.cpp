@@ -1,61 +1,420 @@
 #include "tests/common/uidriver.h"
 
+#include <algorithm>
+#include <chrono>
+#include <deque>
+#include <gtest/gtest.h>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include <QAbstractButton>
+#include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QPointingDevice>
 #include <QStyleHints>
 #include <QTest>
 
-void Click(QWidget* widget) {
-    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-}
-
 namespace {
 
-// Posts a press and a release at the widget's middle, stamped `at` and one millisecond later.
-void PostClick(QWidget* widget, int at) {
-    const QPointF where = QRectF(widget->rect()).center();
-    const QPointF global = widget->mapToGlobal(where);
-    auto* press = new QMouseEvent(QEvent::MouseButtonPress, where, global, Qt::LeftButton, Qt::LeftButton,
-                                  Qt::NoModifier);
-    auto* release = new QMouseEvent(QEvent::MouseButtonRelease, where, global, Qt::LeftButton, Qt::NoButton,
-                                    Qt::NoModifier);
-    press->setTimestamp(static_cast<quint64>(at));
-    release->setTimestamp(static_cast<quint64>(at) + 1);
-    QCoreApplication::postEvent(widget, press);
-    QCoreApplication::postEvent(widget, release);
+// ----------------------------------------------------------------------------------------------------
+// The driver's clock
+
+// The driver's stamps lie far above anything the test library's own mouse counter reaches in a test
+// program, so that its stamps are told apart from the driver's; the clock starts with room for presses
+// stamped in the past.
+constexpr quint64 kClockBase = quint64{1} << 30;
+constexpr quint64 kClockStart = kClockBase + (quint64{1} << 24);
+// A little more than the double-click interval separates a deliberate press from the one before it.
+constexpr quint64 kDeliberateMarginMs = 5;
+// How long the driver hands keys to the program before it gives up on a program that never takes them.
+constexpr int kKeyDeliveryLimitMs = 60000;
+
+quint64 SteadyMs() {
+    return static_cast<quint64>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                    std::chrono::steady_clock::now().time_since_epoch())
+                                    .count());
 }
 
-// Stamps a click's events as the test driver's clicks are stamped: after the last one, and moves the
-// clock on by the double-click interval so that the next click is no second click of a double click.
-int NextClickStamp(int span) {
-    const int at = QTest::lastMouseTimestamp + 1;
-    QTest::lastMouseTimestamp += span + 2 + QGuiApplication::styleHints()->mouseDoubleClickInterval();
+quint64 Now() {
+    static const quint64 start = SteadyMs();
+    return kClockStart + (SteadyMs() - start);
+}
+
+quint64 DoubleClickMs() {
+    return static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+}
+
+// ----------------------------------------------------------------------------------------------------
+// Deliberate presses
+
+struct LastPress {
+    QPointer<QWidget> Widget;
+    quint64 At = 0;
+};
+
+std::vector<LastPress>& LastPresses() {
+    static std::vector<LastPress> presses;
+    return presses;
+}
+
+quint64& LastPressAnywhere() {
+    static quint64 at = 0;
     return at;
+}
+
+// Only a push button (not a toggle) can start a write and so be judged by the interval between presses.
+bool JudgedByInterval(const QWidget* widget) {
+    const auto* button = qobject_cast<const QAbstractButton*>(widget);
+    return button != nullptr && !button->isCheckable();
+}
+
+quint64 LastPressOn(const QWidget* widget) {
+    for (const LastPress& press : LastPresses()) {
+        if (press.Widget == widget) {
+            return press.At;
+        }
+    }
+    return 0;
+}
+
+void NotePress(QWidget* widget, quint64 at) {
+    auto& presses = LastPresses();
+    std::erase_if(presses, [widget](const LastPress& press) {
+        return press.Widget.isNull() || press.Widget == widget;
+    });
+    presses.push_back({widget, at});
+    LastPressAnywhere() = std::max(LastPressAnywhere(), at);
+}
+
+// Waits, handling nothing, until a press made `leadMs` ago is more than the double-click interval after
+// the press made at `last` (0: none).
+void WaitToPressAfter(quint64 last, int leadMs = 0) {
+    if (last == 0) {
+        return;
+    }
+    const quint64 due = last + DoubleClickMs() + kDeliberateMarginMs + static_cast<quint64>(leadMs);
+    for (quint64 now = Now(); now < due; now = Now()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(due - now));
+    }
+}
+
+void WaitToClick(QWidget* widget, int leadMs = 0) {
+    if (JudgedByInterval(widget)) {
+        WaitToPressAfter(LastPressOn(widget), leadMs);
+    }
+}
+
+// ----------------------------------------------------------------------------------------------------
+// Mouse
+
+// Where a click on the widget is made: its middle, in its own and in screen coordinates.
+struct ClickPoint {
+    QPointF Local;
+    QPointF Global;
+};
+
+ClickPoint MiddleOf(const QWidget* widget) {
+    const QPointF where = QRectF(widget->rect()).center();
+    return {where, widget->mapToGlobal(where)};
+}
+
+QMouseEvent* NewMouseEvent(QEvent::Type type, const ClickPoint& point, quint64 stamp,
+                           const QPointingDevice* mouse = QPointingDevice::primaryPointingDevice()) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    auto* event =
+        new QMouseEvent(type, point.Local, point.Global, Qt::LeftButton, held, Qt::NoModifier, mouse);
+    event->setTimestamp(stamp);
+    return event;
+}
+
+// Posts a press and a release at the widget's middle, both stamped `at`.
+void PostClick(QWidget* widget, quint64 at) {
+    const ClickPoint point = MiddleOf(widget);
+    QCoreApplication::postEvent(widget, NewMouseEvent(QEvent::MouseButtonPress, point, at));
+    QCoreApplication::postEvent(widget, NewMouseEvent(QEvent::MouseButtonRelease, point, at));
+}
+
+// Delivers a press and a release at the widget's middle now, both stamped `at`, as the window system
+// delivers a user's click.
+void SendClick(QWidget* widget, quint64 at) {
+    QPointer<QWidget> target(widget);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        if (target.isNull()) {
+            return;
+        }
+        const std::unique_ptr<QMouseEvent> event(NewMouseEvent(type, MiddleOf(target), at));
+        QSpontaneKeyEvent::setSpontaneous(event.get());
+        QApplication::instance()->notify(target, event.get());
+    }
+}
+
+// ----------------------------------------------------------------------------------------------------
+// Keys
+
+struct QueuedKey {
+    QEvent::Type Type = QEvent::KeyPress;
+    int Key = 0;
+    quint64 Stamp = 0;
+    bool AutoRepeat = false;
+    // The window whose focus widget takes the key when no modal window is shown.
+    QPointer<QWidget> Window;
+    // Set for a press that goes to the target itself.
+    QPointer<QWidget> Receiver;
+};
+
+// Keys the window system has delivered and the program has not handled yet. Each has a posted event that
+// hands the oldest key to the program when window messages are processed; the driver also hands them on
+// itself when it means them to be handled now.
+class KeyQueue : public QObject {
+public:
+    static KeyQueue& Instance() {
+        static auto* queue = new KeyQueue(QCoreApplication::instance());
+        return *queue;
+    }
+
+    void Add(const QueuedKey& key) {
+        keys_.push_back(key);
+        QCoreApplication::postEvent(this, new QEvent(kHandOn));
+    }
+
+    // Hands every queued key on, one after the other (a window a key opens takes the next inside its own
+    // loop).
+    void HandOnAll() {
+        QElapsedTimer clock;
+        clock.start();
+        while (!keys_.empty()) {
+            if (clock.elapsed() > kKeyDeliveryLimitMs) {
+                ADD_FAILURE() << "the program did not take the keys queued for it";
+                keys_.clear();
+                return;
+            }
+            HandOnNext();
+        }
+    }
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() != kHandOn) {
+            return QObject::event(event);
+        }
+        HandOnNext();
+        return true;
+    }
+
+private:
+    static constexpr QEvent::Type kHandOn = static_cast<QEvent::Type>(QEvent::User + 640);
+
+    using QObject::QObject;
+
+    void HandOnNext() {
+        if (keys_.empty()) {
+            return;
+        }
+        const QueuedKey key = keys_.front();
+        keys_.pop_front();
+        if (QWidget* receiver = ReceiverOf(key)) {
+            Deliver(receiver, key);
+        }
+    }
+
+    // The focus widget of the window that takes keys now: a shown modal window, else the key's window,
+    // else the active window.
+    static QWidget* ReceiverOf(const QueuedKey& key) {
+        if (key.Receiver) {
+            return key.Receiver;
+        }
+        QWidget* window = QApplication::activeModalWidget();
+        if (window == nullptr || !window->isVisible()) {
+            window = key.Window && key.Window->isVisible() ? key.Window.data() : QApplication::activeWindow();
+        }
+        if (window == nullptr) {
+            return nullptr;
+        }
+        QWidget* focus = window->focusWidget();
+        return focus != nullptr ? focus : window;
+    }
+
+    // As the window system's keys reach a widget: a press is first offered to the shortcuts.
+    static void Deliver(QWidget* receiver, const QueuedKey& key) {
+        const Qt::KeyboardModifiers modifiers =
+            key.Key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        const QString text = key.Key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
+        if (key.Type == QEvent::KeyPress &&
+            qt_sendShortcutOverrideEvent(receiver, key.Stamp, key.Key, modifiers, text, key.AutoRepeat)) {
+            return;
+        }
+        QKeyEvent event(key.Type, key.Key, modifiers, text, key.AutoRepeat);
+        event.setTimestamp(key.Stamp);
+        QSpontaneKeyEvent::setSpontaneous(&event);
+        QApplication::instance()->notify(receiver, &event);
+    }
+
+    std::deque<QueuedKey> keys_;
+};
+
+void QueueKey(QWidget* window, QEvent::Type type, int key, quint64 stamp, bool autoRepeat = false,
+              QWidget* receiver = nullptr) {
+    KeyQueue::Instance().Add({type, key, stamp, autoRepeat, window, receiver});
+}
+
+// The focus on the target, as the user puts it there (Tab) before pressing keys on it.
+QWidget* FocusOn(QWidget* target) {
+    target->setFocus(Qt::TabFocusReason);
+    return target->window();
+}
+
+// Queues presses (and their releases) made at the given stamps; with `firstToTarget`, the first goes to
+// the target itself (a press handled now), the others to the focus widget when they are handled.
+void QueuePresses(QWidget* target, int key, const std::vector<quint64>& stamps, bool firstToTarget) {
+    QWidget* window = FocusOn(target);
+    for (std::size_t i = 0; i < stamps.size(); ++i) {
+        QueueKey(window, QEvent::KeyPress, key, stamps[i], false, i == 0 && firstToTarget ? target : nullptr);
+        QueueKey(window, QEvent::KeyRelease, key, stamps[i]);
+    }
+    NotePress(target, stamps.back());
+}
+
+std::vector<quint64> PressStamps(int count, int gapMs) {
+    const quint64 now = Now();
+    std::vector<quint64> stamps;
+    for (int i = count - 1; i >= 0; --i) {
+        stamps.push_back(now - static_cast<quint64>(i) * static_cast<quint64>(gapMs));
+    }
+    return stamps;
+}
+
+// The test library's own presses (direct QTest calls, Click) on the driver's clock. The library stamps a
+// mouse event by a counter that moves on by half a second after each click, so that two of its clicks
+// are never a double click; its key presses are unstamped. Each is stamped as made when it is delivered,
+// and a press that could press a button is kept deliberate as the driver's own presses are: the driver
+// waits out the double-click interval after its last press first where it must.
+void KeepOnTheDriversClock(QObject* receiver, QEvent* event) {
+    auto* widget = qobject_cast<QWidget*>(receiver);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->timestamp() >= kClockBase) {
+            return; // the driver's own
+        }
+        if (event->type() == QEvent::MouseButtonPress && widget != nullptr) {
+            WaitToClick(widget);
+            NotePress(widget, Now());
+        }
+        mouse->setTimestamp(Now());
+        return;
+    }
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        const bool onButton = qobject_cast<QAbstractButton*>(receiver) != nullptr &&
+                              (key->key() == Qt::Key_Space || key->key() == Qt::Key_Select);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (key->timestamp() == 0 && !key->isAutoRepeat() && widget != nullptr && (onButton || enter)) {
+            WaitToPressAfter(LastPressAnywhere());
+            NotePress(widget, Now());
+        }
+        return;
+    }
+    default:
+        return;
+    }
 }
 
 } // namespace
 
+void Click(QWidget* widget) {
+    // A deliberate click by the test library, which the application object keeps on the driver's clock.
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
 void QueueClick(QWidget* widget) {
-    PostClick(widget, NextClickStamp(0));
+    const quint64 at = Now();
+    PostClick(widget, at);
+    NotePress(widget, at);
 }
 
 void QueueDoubleClick(QWidget* widget, int gapMs) {
-    const int at = NextClickStamp(gapMs);
+    WaitToClick(widget, gapMs);
+    const quint64 at = Now();
+    PostClick(widget, at - static_cast<quint64>(gapMs));
     PostClick(widget, at);
-    PostClick(widget, at + gapMs);
+    NotePress(widget, at);
 }
 
 void DoubleClick(QWidget* widget, int gapMs) {
-    Click(widget);
-    // A click stamps its press one millisecond after the last event and its release one after that, then
-    // moves the clock on by the double-click interval: take that back, so that the second press comes
-    // gapMs after the first.
-    QTest::lastMouseTimestamp -= QGuiApplication::styleHints()->mouseDoubleClickInterval();
-    QTest::lastMouseTimestamp += gapMs - 3;
-    Click(widget);
+    WaitToClick(widget, gapMs);
+    const quint64 at = Now();
+    NotePress(widget, at);
+    QPointer<QWidget> target(widget);
+    SendClick(widget, at - static_cast<quint64>(gapMs));
+    if (target) {
+        SendClick(target, at);
+    }
+}
+
+ClickLater::ClickLater(QWidget* widget, int afterMs) : widget_(widget) {
+    // Everything the click needs from the widget is taken here: the other thread only waits and posts.
+    const ClickPoint point = MiddleOf(widget);
+    const QPointingDevice* mouse = QPointingDevice::primaryPointingDevice();
+    const quint64 due = Now() + static_cast<quint64>(std::max(afterMs, 0));
+    user_ = std::thread([this, widget, point, mouse, due] {
+        for (quint64 now = Now(); now < due; now = Now()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(due - now));
+        }
+        const quint64 at = Now();
+        QCoreApplication::postEvent(widget, NewMouseEvent(QEvent::MouseButtonPress, point, at, mouse));
+        QCoreApplication::postEvent(widget, NewMouseEvent(QEvent::MouseButtonRelease, point, at, mouse));
+        madeAt_ = at;
+    });
+}
+
+ClickLater::~ClickLater() {
+    user_.join();
+    if (widget_) {
+        NotePress(widget_, madeAt_);
+    }
+}
+
+void PressKey(QWidget* target, int key) {
+    WaitToPressAfter(LastPressAnywhere());
+    QueuePresses(target, key, {Now()}, true);
+    KeyQueue::Instance().HandOnAll();
+}
+
+void PressKeyTwice(QWidget* target, int key, int gapMs) {
+    WaitToPressAfter(LastPressAnywhere(), gapMs);
+    QueuePresses(target, key, PressStamps(2, gapMs), true);
+    KeyQueue::Instance().HandOnAll();
+}
+
+void QueueKeyPresses(QWidget* target, int key, int count, int gapMs) {
+    if (count > 0) {
+        QueuePresses(target, key, PressStamps(count, gapMs), false);
+    }
+}
+
+void HoldKey(QWidget* target, int key, int heldMs, int repeatMs) {
+    WaitToPressAfter(LastPressAnywhere(), heldMs);
+    QWidget* window = FocusOn(target);
+    const quint64 now = Now();
+    const quint64 down = now - static_cast<quint64>(heldMs);
+    QueueKey(window, QEvent::KeyPress, key, down, false, target);
+    for (quint64 at = down + static_cast<quint64>(repeatMs); at < now; at += static_cast<quint64>(repeatMs)) {
+        QueueKey(window, QEvent::KeyPress, key, at, true);
+    }
+    QueueKey(window, QEvent::KeyRelease, key, now);
+    NotePress(target, now);
+    KeyQueue::Instance().HandOnAll();
 }
 
 void Type(QLineEdit* edit, const QString& text) {
@@ -70,4 +429,11 @@ void Paste(QLineEdit* edit, const QString& text) {
     edit->selectAll();
     QGuiApplication::clipboard()->setText(text);
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+}
+
+DriverApplication::DriverApplication(int& argc, char** argv) : SafeApplication(argc, argv) {}
+
+bool DriverApplication::notify(QObject* receiver, QEvent* event) {
+    KeepOnTheDriversClock(receiver, event);
+    return SafeApplication::notify(receiver, event);
 }

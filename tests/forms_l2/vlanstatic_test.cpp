@@ -123,6 +123,59 @@ TEST_F(VlanStaticDialog, ADoubleClickOnAddCreatesTheVlanOnceAndRefusesNothing) {
     }
 }
 
+// A key pressed twice on a write button, the second press made before the write told its outcome: one
+// write, and the second press presses nothing, neither the button again nor the one the write moved the
+// focus to (Add after a change, Stop after a deletion): no "Please input VLAN ID.", no "Get data not
+// complete", the list read in full.
+TEST_F(VlanStaticDialog, AKeyPressedTwiceWritesOnceAndPressesNothingElse) {
+    ASSERT_TRUE(RawSet({{Column(5, 78), VkSyntax::integer, "4"}}));
+    MarkSets();
+    WithForm<TVlanStaticForm>(kStaticHandler, [&](TVlanStaticForm& form) {
+        StaticControls c(form);
+        ASSERT_TRUE(WaitComplete(form));
+
+        ASSERT_TRUE(ClickRowOf(c.list, "20"));
+        Type(c.name, "keyed");
+        PressKeyTwice(c.set, Qt::Key_Space);
+        ASSERT_TRUE(WaitComplete(form));
+        EXPECT_EQ(SetsOf(NewSets()),
+                  (Sets{{Column(1, 20) + "=" + OctetsToHex("keyed"), Column(2, 20) + "=0F00000000000000",
+                         Column(3, 20) + "=00C0000000000000", Column(4, 20) + "=0C00000000000000"}}));
+        EXPECT_TRUE(TakePromptTexts().empty());
+        EXPECT_TRUE(c.vid->text().isEmpty()) << "the dialog is back to adding";
+
+        for (const auto& [vlan, key] : {std::pair{401, Qt::Key_Space}, std::pair{402, Qt::Key_Return}}) {
+            SCOPED_TRACE(vlan);
+            MarkSets();
+            Type(c.vid, QString::number(vlan));
+            Type(c.name, "keys");
+            PressKeyTwice(c.add, key);
+            ASSERT_TRUE(
+                WaitUntil([&] { return !NewSets().empty() && form.StaticTableRequest->DataComplete(); }));
+            QTest::qWait(100);
+            EXPECT_EQ(SetsOf(NewSets()),
+                      (Sets{{Column(1, vlan) + "=" + OctetsToHex("keys"), Column(2, vlan) + "=" + kEightZeros,
+                             Column(4, vlan) + "=" + kEightZeros, Column(5, vlan) + "=4"},
+                            {Column(3, vlan) + "=" + kEightZeros}}));
+            EXPECT_TRUE(TakePromptTexts().empty());
+            EXPECT_TRUE(ClickRowOf(c.list, QString::number(vlan)));
+            ClickEmptyPart(c.list); // no row selected: the dialog adds again
+        }
+
+        MarkSets();
+        ASSERT_TRUE(ClickRowOf(c.list, "78"));
+        PressKeyTwice(c.remove, Qt::Key_Space);
+        ASSERT_TRUE(WaitComplete(form));
+        EXPECT_EQ(SetsOf(NewSets()), (Sets{{Column(5, 78) + "=6"}}));
+        EXPECT_TRUE(TakePromptTexts().empty());
+        EXPECT_FALSE(ClickRowOf(c.list, "78"));
+        EXPECT_TRUE(ClickRowOf(c.list, "402")) << "the read after the deletion ran to its end";
+    });
+    RawSet({{Column(1, 20), VkSyntax::octetstr, OctetsToHex("vlan20")}});
+    Remove(401);
+    Remove(402);
+}
+
 TEST_F(VlanStaticDialog, TheReadAfterAWriteStartsOnceTheSwitchHasAnswered) {
     WithForm<TVlanStaticForm>(kStaticHandler, [&](TVlanStaticForm& form) {
         StaticControls c(form);

@@ -248,4 +248,45 @@ TEST_F(IpStaticRouteDialog, DeleteOfARouteWhoseMetricBreaksItsRuleIsSent) {
     RemoveRoute(28, index);
 }
 
+// A key pressed twice on a write button, the second press made before the write told its outcome: Delete
+// deletes once and the dialog stays open (the second press does not reach Close); the Set of Add Default
+// Route creates the route once and does not open the add dialog again.
+TEST_F(IpStaticRouteDialog, AKeyPressedTwiceWritesOnceAndPressesNothingElse) {
+    const std::string doomed = "10.40.0.0.255.255.0.0.10.10.0.254";
+    const std::string route = "0.0.0.0.0.0.0.0.10.90.90.251";
+    ASSERT_TRUE(RawSet({{RouteColumn(28, 6, doomed), VkSyntax::integer, "3"}}));
+    MarkSets();
+    bool stayedOpen = false;
+    bool reopened = false;
+    WithForm<TIpStaticRouteForm>(kStaticRouteHandler, [&](TIpStaticRouteForm& form) {
+        auto* list = form.Find<ReportListView>("ListView1");
+        ASSERT_TRUE(WaitIdle(form.RouteRequest));
+        ASSERT_TRUE(ClickRowOf(list, "10.40.0.0"));
+        PressKeyTwice(form.Find<QPushButton>("DeleteButton"), Qt::Key_Space);
+        ASSERT_TRUE(WaitIdle(form.RouteRequest));
+        EXPECT_EQ(SetsOf(NewSets()), (Sets{{RouteColumn(28, 6, doomed) + "=2"}}));
+        EXPECT_FALSE(ClickRowOf(list, "10.40.0.0"));
+        stayedOpen = form.isVisible();
+
+        MarkSets();
+        InEditForm(form, "btnDefaultRoute", [&](QDialog* editor) {
+            Type(RouteFields(editor).nextHop, "10.90.90.251");
+            // The add dialog opened again comes with an empty next hop.
+            const ModalWatch again([&reopened](QDialog*) { reopened = true; },
+                                   [&form](QDialog* dialog) {
+                                       return dialog == form.EditForm &&
+                                              RouteFields(dialog).nextHop->text().isEmpty();
+                                   });
+            PressKeyTwice(form.EditForm->SetButton, Qt::Key_Space);
+            EXPECT_FALSE(editor->isVisible());
+        });
+        EXPECT_EQ(SetsOf(NewSets()), (Sets{{RouteColumn(28, 6, route) + "=3"}}));
+        EXPECT_TRUE(TakePromptTexts().empty());
+        EXPECT_TRUE(ClickRowOf(list, "0.0.0.0"));
+    });
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_FALSE(reopened);
+    RemoveRoute(28, route);
+}
+
 } // namespace
