@@ -3,6 +3,7 @@
 #include "framework/bitmapbutton.h"
 #include "framework/ctrlbtnpanel.h"
 #include "framework/snmppanel.h"
+#include "framework/tabchain.h"
 #include "framework/untickedchanges.h"
 #include "framework/widgetflags.h"
 #include "framework/widgettag.h"
@@ -43,6 +44,8 @@ TEditsPanel::TEditsPanel(QWidget* owner, VkSNMPRequest2Edits* request) : QWidget
     ScrollBox = new QScrollArea(this);
     ScrollBox->setFrameShape(QFrame::NoFrame);
     ScrollBox->setWidgetResizable(false);
+    // Tab goes from row to row, never to the pane that holds them (it scrolls to the row).
+    ScrollBox->setFocusPolicy(Qt::NoFocus);
     rowArea_ = new QWidget;
     ScrollBox->setWidget(rowArea_);
     auto* layout = new QVBoxLayout(this);
@@ -87,7 +90,8 @@ void TEditsPanel::BuildRows() {
         _sSetComponentsProperties& row = RowAt(i);
         row.box = new QCheckBox(rowArea_);
         row.box->setFixedWidth(kBoxWidth);
-        row.box->setFocusPolicy(Qt::ClickFocus);
+        // A stop of Tab before its row's control, so that a keyboard user ticks the rows to write (Space)
+        // as a mouse user does.
         SetTag(row.box, i);
         connect(row.box, &QCheckBox::clicked, this, [this, box = row.box] { RowCheckClick(box); });
 
@@ -209,6 +213,14 @@ void TEditsPanel::Arrange(bool fit) {
         bottom = std::max(bottom, control->y() + control->height());
     }
     rowArea_->resize(right + kMargin, bottom + kMargin);
+    // Tab reads the rows as they stand, each row's box before its control, also where a dialog put a
+    // panel of its own controls in a row's place after the rows were made.
+    std::vector<QWidget*> reading;
+    for (const auto& row : Rows) {
+        reading.push_back(row.box);
+        reading.push_back(row.control);
+    }
+    ChainInTabOrder(reading);
     if (fit) {
         fitSize_ = QSize(right + kMargin, bottom + kMargin);
         resize(fitSize_);

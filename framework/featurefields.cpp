@@ -162,6 +162,8 @@ void AddBuiltField(FeatureRequest& request, const Field& field, QWidget* control
 // A bit string's boxes on a tab of their own, box k bound to bit position k.
 void BuildBitsField(FeatureRequest& request, const Field& field, const FieldHost& host,
                     const QString& caption, bool bound) {
+    // The page control before its boxes, so that Tab reaches its tabs before them.
+    QTabWidget* pages = host.Pages();
     auto* sheet = new QWidget(host.Owner);
     sheet->setObjectName(QString::fromLatin1(field.Name));
     auto* layout = new QVBoxLayout(sheet);
@@ -175,7 +177,7 @@ void BuildBitsField(FeatureRequest& request, const Field& field, const FieldHost
         boxes.push_back(box);
     }
     layout->addStretch(1);
-    host.Pages()->addTab(sheet, caption);
+    pages->addTab(sheet, caption);
     if (bound && !boxes.empty()) {
         request.BindCheckBoxes(field.Var, positions, boxes);
     }
@@ -220,9 +222,11 @@ void BuildCaptionedField(FeatureRequest& request, const Field& field, const Fiel
         return;
     }
     if (field.Kind == FieldKind::PortGrid) {
+        // The page control before the grid's boxes, so that Tab reaches its tabs before them.
+        QTabWidget* pages = host.Pages();
         auto* grid = new UnitPortGrid(host.Owner);
         grid->setObjectName(QString::fromLatin1(field.Name));
-        host.Pages()->addTab(grid, caption);
+        pages->addTab(grid, caption);
         if (bound) {
             BindUnitPortGrid(request, field.Var, grid);
         }
@@ -242,13 +246,17 @@ void BuildCaptionedField(FeatureRequest& request, const Field& field, const Fiel
         AddBuiltField(request, field, selector, nullptr);
         return;
     }
-    QWidget* control = MakeRowControl(request, field, host.Owner, caption, bound);
-    control->setObjectName(QString::fromLatin1(field.Name));
+    // A governing box stands before its control, and Tab reaches them in that order: the box is made
+    // first.
     QCheckBox* box = nullptr;
-    QFormLayout* rows = RowsFor(field, host);
     if (field.Box != nullptr) {
         box = new QCheckBox(caption, host.Owner);
         box->setObjectName(QString::fromLatin1(field.Box));
+    }
+    QWidget* control = MakeRowControl(request, field, host.Owner, caption, bound);
+    control->setObjectName(QString::fromLatin1(field.Name));
+    QFormLayout* rows = RowsFor(field, host);
+    if (box != nullptr) {
         rows->addRow(box, control);
     } else if (field.Kind == FieldKind::Check || field.Caption == nullptr) {
         rows->addRow(control);

@@ -6,6 +6,7 @@
 #include "framework/formplacement.h"
 #include "framework/requestwait.h"
 #include "framework/roweditor.h"
+#include "framework/tabchain.h"
 #include "mib/mibdictionary.h"
 #include "platform/guardedcall.h"
 #include "platform/promptservice.h"
@@ -25,6 +26,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -458,6 +460,11 @@ void TFeatureForm::showEvent(QShowEvent* event) {
     if (objectName().isEmpty()) {
         setObjectName(DialogNameOf(*metaObject()));
     }
+    // Tab reads the lists and the editor's rows first, then the pages and panels below them, then the
+    // button column, whatever the dialog made after what (a row it adds once its ports are built, a
+    // request made after another's buttons).
+    ChainInTabOrder(ListsAndRows());
+    PlaceLastInTabOrder(ButtonColumn());
     // Once the dialog is on the screen (and, shown modally, blocks every other window): a read that
     // processes window messages then meets no input meant for another window.
     QTimer::singleShot(0, this, [this] {
@@ -592,6 +599,57 @@ void TFeatureForm::done(int result) {
     }
     ShutDown();
     QDialog::done(result);
+}
+
+namespace {
+
+// The widgets of a layout item: a widget, or those of a layout's items in their order.
+void AddItemWidgets(QLayoutItem* item, std::vector<QWidget*>& widgets) {
+    if (item == nullptr) {
+        return;
+    }
+    if (QWidget* widget = item->widget()) {
+        widgets.push_back(widget);
+    } else if (QLayout* layout = item->layout()) {
+        for (int k = 0; k < layout->count(); ++k) {
+            AddItemWidgets(layout->itemAt(k), widgets);
+        }
+    }
+}
+
+} // namespace
+
+std::vector<QWidget*> TFeatureForm::ListsAndRows() const {
+    std::vector<QWidget*> widgets;
+    for (int k = 0; k < split_->count(); ++k) {
+        if (split_->widget(k) != editor_) {
+            widgets.push_back(split_->widget(k));
+        }
+    }
+    // A two-column editor's rows are read across both columns, row by row, as its fields were given.
+    const int rows = std::max(formRows_->rowCount(), secondRows_ != nullptr ? secondRows_->rowCount() : 0);
+    for (int row = 0; row < rows; ++row) {
+        for (QFormLayout* column : {formRows_, secondRows_}) {
+            if (column == nullptr || row >= column->rowCount()) {
+                continue;
+            }
+            for (const QFormLayout::ItemRole role :
+                 {QFormLayout::LabelRole, QFormLayout::FieldRole, QFormLayout::SpanningRole}) {
+                AddItemWidgets(column->itemAt(row, role), widgets);
+            }
+        }
+    }
+    return widgets;
+}
+
+std::vector<QWidget*> TFeatureForm::ButtonColumn() const {
+    std::vector<QWidget*> column;
+    for (int k = 0; k < buttons_->count(); ++k) {
+        if (QWidget* widget = buttons_->itemAt(k)->widget()) {
+            column.push_back(widget);
+        }
+    }
+    return column;
 }
 
 QCheckBox* TFeatureForm::Box(const char* name) const {

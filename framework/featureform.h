@@ -136,6 +136,10 @@ private:
     void Wire(std::unique_ptr<FeatureRequest> owned, const RequestSpec& spec);
     void BuildTable(FeatureRequest& request, const RequestSpec& spec);
     QTabWidget* Pages();
+    // The lists above the editor, then the widgets of the editor's rows in reading order.
+    std::vector<QWidget*> ListsAndRows() const;
+    // The widgets of the button column, top to bottom.
+    std::vector<QWidget*> ButtonColumn() const;
     void StartFirstReads();
     bool BlockingCallUnderWay() const;
     void StopRequests();

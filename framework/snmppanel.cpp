@@ -4,6 +4,7 @@
 #include "framework/ctrlbtnpanel.h"
 #include "framework/formplacement.h"
 #include "framework/msgpanel.h"
+#include "framework/tabchain.h"
 #include "platform/appexception.h"
 #include "platform/promptservice.h"
 #include "snmp/vksnmprequest2edits.h"
@@ -83,6 +84,8 @@ void TSNMPPanel::ShowChild(QWidget* control) {
     control->show();
     resize(designSize_);
     updateGeometry();
+    // The button column is read after the child, which the panel makes after its buttons.
+    PlaceLastInTabOrder(Buttons->LayoutList);
 }
 
 QSize TSNMPPanel::sizeHint() const {

@@ -51,6 +51,10 @@ TStackingPortUitForm::TStackingPortUitForm(QWidget* owner) : QWidget(owner) {
     UnitPageControl = new QTabWidget(this);
     UnitPageControl->setObjectName("UnitPageControl");
     UnitPageControl->tabBar()->hide();
+    // Its tabs are never shown: neither the page control nor its hidden tab bar is a stop of Tab (the
+    // page control would hand the focus to the hidden bar, where Tab goes no further).
+    UnitPageControl->setFocusPolicy(Qt::NoFocus);
+    UnitPageControl->tabBar()->setFocusPolicy(Qt::NoFocus);
     FillWith(this, UnitPageControl);
 }
 
@@ -68,6 +72,7 @@ void TStackingPortUitForm::AddUnitPage(const std::string& caption, int /*firstPo
     if (bare) {
         UnitPageControl->hide();
         ScrollBox = new QScrollArea(this);
+        ScrollBox->setFocusPolicy(Qt::NoFocus);
         FillWith(this, ScrollBox);
         return;
     }
@@ -76,6 +81,8 @@ void TStackingPortUitForm::AddUnitPage(const std::string& caption, int /*firstPo
     UnitSheets.push_back(sheet);
     ScrollBox = new QScrollArea(sheet);
     ScrollBox->setFrameShape(QFrame::NoFrame);
+    // Tab goes from port box to port box, never to the pane that holds them (it scrolls to the box).
+    ScrollBox->setFocusPolicy(Qt::NoFocus);
     FillWith(sheet, ScrollBox);
     UnitGrid grid{ScrollBox,
                   new QWidget,

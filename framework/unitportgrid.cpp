@@ -2,6 +2,7 @@
 
 #include "framework/portlistcodec.h"
 #include "framework/stackingportuitform.h"
+#include "framework/tabchain.h"
 #include "platform/widgettext.h"
 #include "snmp/sessioncontext.h"
 #include "snmp/vkoctetform.h"
@@ -14,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QPointer>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -105,6 +107,11 @@ void UnitPortGrid::Build(const std::vector<StackUnit>& units) {
             selector->DisableAll();
         }
     }
+    // The units' boxes follow the unit tabs, also those of units the grid learns of after its dialog was
+    // made (and so after the dialog's buttons).
+    std::vector<QWidget*> reading{tabs_->tabBar()};
+    reading.insert(reading.end(), selectors_.begin(), selectors_.end());
+    ChainInTabOrder(reading);
 }
 
 void UnitPortGrid::SetDisplayOnly(bool displayOnly) {

@@ -40,6 +40,19 @@ private:
     bool previous_;
 };
 
+// Set while an edit is left by Tab or Shift+Tab.
+class LeavingByKey {
+public:
+    LeavingByKey(bool& flag, bool byKey) : flag_(flag), previous_(flag) { flag_ = byKey; }
+    ~LeavingByKey() { flag_ = previous_; }
+    LeavingByKey(const LeavingByKey&) = delete;
+    LeavingByKey& operator=(const LeavingByKey&) = delete;
+
+private:
+    bool& flag_;
+    bool previous_;
+};
+
 class ReturningFocus {
 public:
     ReturningFocus() : previous_(g_returningFocus) { g_returningFocus = true; }
@@ -214,6 +227,8 @@ bool VkEditConstraint::eventFilter(QObject* watched, QEvent* event) {
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
             auto* edit = qobject_cast<QLineEdit*>(watched);
             if (edit != nullptr) {
+                const LeavingByKey leaving(leavingByKey_,
+                                           reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason);
                 RunGuarded([&] { OnEditExit(edit); }, owner_);
             }
         }
@@ -278,9 +293,11 @@ void VkEditConstraint::OnEditExit(QLineEdit* edit) {
         return;
     }
     const std::string text = FromWidgetText(edit->text(), edit);
-    // Placeholders are not the user's input; an edit the user cannot change is not checked either, so
-    // that a value the program put there never traps the focus.
-    if (IsPlaceholder(text) || edit->isReadOnly() || !edit->isVisible()) {
+    // Placeholders are not the user's input; an edit the user cannot change is not checked either, nor
+    // a text the user left as it was on entering the edit (the program's, or one a refusal put back):
+    // it holds nothing the user typed to mend, and a write that takes it judges it, naming the field.
+    // So a value the program put there never holds the focus, nor does a refusal twice.
+    if (IsPlaceholder(text) || edit->isReadOnly() || !edit->isVisible() || text == rule->EnteredText) {
         return;
     }
     QPointer<QLineEdit> guard(edit);
@@ -339,7 +356,20 @@ std::optional<std::string> VkEditConstraint::RuleBreach(QLineEdit* edit) {
 }
 
 void VkEditConstraint::FailExit(QLineEdit* edit, const std::string& message) {
-    Refuse(edit, message.empty() ? QString() : ToWidgetText(NamedMessage(edit, message)), true);
+    const QString shown = message.empty() ? QString() : ToWidgetText(NamedMessage(edit, message));
+    if (!leavingByKey_) {
+        Refuse(edit, shown, true);
+        return;
+    }
+    // Tab and Shift+Tab are never refused: the text is refused and goes back to what the edit held when
+    // the user entered it, and the focus goes on where the key sends it.
+    QPointer<QLineEdit> guard(edit);
+    if (!shown.isEmpty()) {
+        ShowWarning(shown, owner_);
+    }
+    if (const Rule* rule = guard ? FindRule(edit) : nullptr) {
+        edit->setText(ToWidgetText(rule->EnteredText, edit));
+    }
 }
 
 void VkEditConstraint::Refuse(QLineEdit* edit, const QString& message, bool restore) {

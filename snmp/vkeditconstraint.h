@@ -18,10 +18,12 @@ class QWidget;
 
 // Input rules on edit controls: each attached edit gets a rule parsed from its rule text (see
 // VkEditConstraintSpec). Characters that the rule's type refuses are removed while the user types; when
-// the edit loses the focus its text is checked, and a text that fails is answered with a message that
-// names the field, replaced by the text the edit held when the user entered it, and the focus goes back
-// to the edit. Going back to that text, never to one an earlier row or fill left, means a refused value
-// can only ever turn into what the edit showed before the user typed.
+// the edit loses the focus a text the user changed is checked, and a text that fails is answered with a
+// message that names the field, replaced by the text the edit held when the user entered it, and the
+// focus goes back to the edit, unless the user left it by Tab or Shift+Tab, which are never refused.
+// Going back to that text, never to one an earlier row or fill left, means a refused value can only
+// ever turn into what the edit showed before the user typed; and as a text the user has not changed
+// is not checked on leaving (a write judges it), no refusal can hold the focus in the edit.
 class VkEditConstraint : public QObject {
     Q_OBJECT
 
@@ -120,4 +122,6 @@ private:
     // whether the rule itself is changing an edit's text: neither is a text the program put there.
     const QLineEdit* userEdited_ = nullptr;
     bool filtering_ = false;
+    // The edit being left is left by Tab or Shift+Tab.
+    bool leavingByKey_ = false;
 };

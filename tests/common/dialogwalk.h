@@ -5,6 +5,8 @@
 #include <vector>
 
 class QDialog;
+class QWidget;
+struct CommandHost;
 struct CommandRow;
 
 // The walk over the dialogs of the menu that the audits share: every command of the catalogue that
@@ -35,3 +37,27 @@ struct ShownOnceRead {
 // waits), then closes it. A dialog whose reads have not ended after twenty seconds is closed without
 // `act` (readsEnded false).
 ShownOnceRead ShowOnceRead(const std::function<void()>& command, const std::function<void(QDialog*)>& act);
+
+// Where a dialog showed a window of its own: "" for the dialog as it opens, "page <caption>" for a page
+// of a page dialog, "Add dialog" or "Edit dialog" for the row dialogs of a list (after the page), the
+// sub-dialog's caption for a feature dialog's Add or Edit dialog.
+using WindowVisit = std::function<void(QWidget* window, const std::string& where)>;
+
+// What became of a dialog whose windows were visited.
+struct VisitedDialog {
+    // False when the command showed no dialog.
+    bool shown = false;
+    // False when a first read did not end.
+    bool readsEnded = true;
+};
+
+// Runs the dialog's command as the main window runs it (the host gives the main window's parts) and
+// visits each window it shows, as a user reaches them:
+// - a generic dialog view by view, pages in turn, each once its first read has ended; a list's Edit
+//   dialog (on the first row) and Add dialog;
+// - a feature dialog once its first reads have ended, then each of its Add or Edit dialogs, opened for
+//   adding; a generic dialog that a DDM function builds once its first read has ended;
+// - any other dialog (the About box) as it opens.
+// Every dialog is closed without writing anything.
+VisitedDialog VisitDialogWindows(const AuditedDialog& dialog, const CommandHost& host,
+                                 const WindowVisit& visit);

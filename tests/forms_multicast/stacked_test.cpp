@@ -6,6 +6,7 @@
 #include "platform/reportlistview.h"
 #include "snmp/sessioncontext.h"
 #include "snmp/vkhexform.h"
+#include "tests/common/taborder.h"
 #include "tests/forms_multicast/multicasttest.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +78,11 @@ TEST_F(StackedSwitch, AnEmptyUnitTableIsReadAndItsUnitsShown) {
         switch_.Control({"--delay", "0"});
         ASSERT_TRUE(ClickRowOf(form.Find<ReportListView>("LV_dot1qForwardUnregisteredEntry"), "40"));
         EXPECT_EQ(TickedGridPorts(grid, 3), std::vector<int>{2});
+        // Tab reaches the boxes of the units shown late before the dialog's buttons.
+        auto* pages = form.Find<QTabWidget>("PageControl1");
+        pages->setCurrentIndex(pages->indexOf(grid));
+        const TabOrderCheck tab = CheckTabOrder(&form);
+        EXPECT_TRUE(tab.Passed()) << testing::PrintToString(tab.Findings());
     });
     EXPECT_EQ(MainWindow.UnitListView->ItemCount(), 3);
 }

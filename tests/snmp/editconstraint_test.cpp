@@ -212,9 +212,16 @@ TEST_F(EditConstraintGui, AdvanceAndExitCharacterMoveToTheNextControl) {
 TEST_F(EditConstraintGui, RequiredAndFixedLengthsAreCheckedOnExit) {
     rules->Attach("%s{l16n}", edits[0]);
     rules->Attach("%s{l16}", edits[1]);
+    // Left empty as it was found, the text is the write's to judge; emptied by the user, it is refused.
+    Leave();
+    EXPECT_TRUE(Shown().empty());
+    edits[0]->setText("abc");
+    Focus(edits[0]);
+    Erase(edits[0]);
     Leave();
     EXPECT_EQ(Shown(), std::vector<QString>{QString::fromLatin1(CommonMessages.Line(3).c_str())});
     EXPECT_EQ(Focused(), edits[0]);
+    EXPECT_EQ(edits[0]->text(), "abc");
 
     TestPrompt().shown.clear();
     Type(edits[0], "x");
@@ -358,17 +365,30 @@ TEST_F(EditConstraintGui, PlaceholdersAndProgramValuesNeverTrapTheFocus) {
     Leave();
     EXPECT_TRUE(Shown().empty());
 
-    // Two edits holding values the program put there: leaving the first fails once and returns the
-    // focus, without the second edit, which only had the focus for a moment, being checked as well.
+    // Values the program put there that the rule refuses: leaving them as they are is no input of the
+    // user's, so nothing is refused and the focus goes on (a write judges them).
     Focus(edits[2]);
     edits[0]->setText("0");
     edits[1]->setText("0");
     Focus(edits[0]);
     TestPrompt().shown.clear();
     Leave();
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_EQ(Focused(), edits[1]);
+    EXPECT_EQ(edits[0]->text(), "0");
+    EXPECT_EQ(rules->RuleBreach(edits[0]).has_value(), true);
+
+    // A refused entry goes back to the program's value once; leaving that is not refused again.
+    Focus(edits[0]);
+    Erase(edits[0]);
+    Type(edits[0], "11");
+    Leave();
     EXPECT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(edits[0]->text(), "0");
     EXPECT_EQ(Focused(), edits[0]);
-    EXPECT_EQ(edits[1]->text(), "0");
+    Leave();
+    EXPECT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Focused(), edits[1]);
 
     // An edit the user cannot change is not checked.
     edits[0]->setText("0");
@@ -376,6 +396,39 @@ TEST_F(EditConstraintGui, PlaceholdersAndProgramValuesNeverTrapTheFocus) {
     TestPrompt().shown.clear();
     Leave();
     EXPECT_TRUE(Shown().empty());
+}
+
+// Tab and Shift+Tab are never refused: a text the user typed that the rule refuses is answered and
+// goes back as on any leaving, but the focus goes on where the key sends it.
+TEST_F(EditConstraintGui, TabLeavesAnEditWhateverItHolds) {
+    rules->Attach("%i{n1x10}", edits[1]);
+    const struct {
+        const char* name;
+        const char* typed; // nullptr: the program's value, left as it is
+        Qt::Key key;
+        QLineEdit* next;
+        std::size_t messages;
+        const char* kept;
+    } cases[] = {
+        {"a refused entry, Tab", "11", Qt::Key_Tab, edits[2], 1, "5"},
+        {"a refused entry, Shift+Tab", "0", Qt::Key_Backtab, edits[0], 1, "5"},
+        {"a refused value of the program's, Tab", nullptr, Qt::Key_Tab, edits[2], 0, "99"},
+        {"an accepted entry, Tab", "7", Qt::Key_Tab, edits[2], 0, "7"},
+    };
+    for (const auto& c : cases) {
+        edits[1]->setText(c.typed != nullptr ? "5" : "99");
+        Focus(edits[1]);
+        if (c.typed != nullptr) {
+            Erase(edits[1]);
+            Type(edits[1], c.typed);
+        }
+        TestPrompt().shown.clear();
+        QTest::keyClick(edits[1], c.key, c.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Focused(), c.next) << c.name;
+        EXPECT_EQ(Shown().size(), c.messages) << c.name;
+        EXPECT_EQ(edits[1]->text(), QString::fromLatin1(c.kept)) << c.name;
+    }
 }
 
 TEST_F(EditConstraintGui, DialogHandlersRunInsideTheRule) {

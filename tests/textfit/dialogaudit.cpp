@@ -1,25 +1,10 @@
 #include "tests/textfit/dialogaudit.h"
 
-#include "framework/bitmapbutton.h"
-#include "framework/ctrlbtnpanel.h"
-#include "framework/featuresubdialog.h"
-#include "framework/guiconfigform.h"
-#include "framework/listviewpanel.h"
-#include "framework/snmplistviewpanel.h"
-#include "main/aboutform.h"
-#include "main/commandcatalogue.h"
-#include "main/commandrunner.h"
-#include "platform/reportlistview.h"
 #include "snmp/sessioncontext.h"
-#include "tests/common/modalwatch.h"
-#include "tests/main/commandtest.h"
 
 #include <QCoreApplication>
-#include <QDialog>
 #include <QLabel>
-#include <QPointer>
 #include <QStatusBar>
-#include <QTabWidget>
 #include <QWidgetItem>
 
 namespace {
@@ -97,6 +82,7 @@ void SettleLayouts() {
     }
 }
 
+// Audits each window the dialog shows, where it shows it.
 class DialogAuditor {
 public:
     DialogAuditor(DialogAudit& result, const Snapshot& snapshot) : result_(result), snapshot_(snapshot) {}
@@ -117,80 +103,7 @@ public:
         }
     }
 
-    // The generic dialog: each view once its read has ended, with the row dialogs of a list.
-    void AuditGeneric(const CommandRow& row, const CommandHost& host) {
-        const ShownDialog shown = WatchGenericDialog([&] { RunCommand(row, host); }, {},
-                                                     [&](TConfigForm* form, int) { AuditView(form); });
-        result_.shown = shown.shown;
-        for (const ShownDialog::View& view : shown.views) {
-            result_.readsEnded = result_.readsEnded && view.readEnded;
-        }
-    }
-
-    // Runs the command; once it shows its dialog and the dialog's first reads have ended, audits it with
-    // its Add and Edit dialogs, and lets the watch close it.
-    void AuditShown(const std::function<void()>& command, const std::string& where) {
-        const ShownOnceRead shown =
-            ShowOnceRead(command, [&](QDialog* dialog) { AuditFeature(dialog, where); });
-        result_.shown = shown.shown;
-        result_.readsEnded = result_.readsEnded && shown.readsEnded;
-    }
-
 private:
-    void AuditFeature(QDialog* dialog, const std::string& where) {
-        QPointer<QDialog> open(dialog);
-        Audit(dialog, where);
-        for (TFeatureSubDialog* sub : dialog->findChildren<TFeatureSubDialog*>()) {
-            AuditModal([sub] { sub->Open(true); }, dialog, sub->windowTitle().toStdString());
-            if (!open) {
-                return;
-            }
-        }
-    }
-
-    // Runs the command, which shows a modal dialog over `over`; audits that dialog as it opens.
-    void AuditModal(const std::function<void()>& command, const QDialog* over, const std::string& where) {
-        ModalWatch watch([&](QDialog* dialog) { Audit(dialog, where); },
-                         [over](QDialog* dialog) { return dialog != over; });
-        command();
-    }
-
-    static TSNMPListViewPanel* ShownListPanel(TConfigForm* form) {
-        for (TSNMPListViewPanel* panel : form->findChildren<TSNMPListViewPanel*>()) {
-            if (panel->Request == form->CurrentRequest && panel->isVisible()) {
-                return panel;
-            }
-        }
-        return nullptr;
-    }
-
-    void AuditView(TConfigForm* form) {
-        std::string where;
-        if (form->Type == cfPages) {
-            where = "page " + form->PageControl->tabText(form->PageControl->currentIndex()).toStdString();
-        }
-        Audit(form, where);
-        if (TSNMPListViewPanel* list = ShownListPanel(form)) {
-            AuditRowDialogs(form, *list, where.empty() ? where : where + ", ");
-        }
-    }
-
-    // The Edit dialog on the first row where the user can open it (by its button or a double click),
-    // then the Add dialog where the list offers Add; each closes without writing. The list's read that
-    // follows each is left to run: the dialog's close stops it and waits for its end.
-    void AuditRowDialogs(TConfigForm* form, TSNMPListViewPanel& list, const std::string& where) {
-        QPointer<TConfigForm> open(form);
-        TCtrlBtnPanel& buttons = *list.Buttons;
-        const bool editReachable = !buttons.EditButton->isHidden() || static_cast<bool>(list.OnListDblClick);
-        if (editReachable && list.List->ItemCount() > 0) {
-            list.List->ListView->SelectRow(0);
-            AuditModal([&] { list.EditClick(buttons.EditButton); }, form, where + "Edit dialog");
-        }
-        if (open && !buttons.AddButton->isHidden()) {
-            AuditModal([&] { buttons.AddButton->RunClick(); }, form, where + "Add dialog");
-        }
-    }
-
     DialogAudit& result_;
     const Snapshot& snapshot_;
 };
@@ -200,20 +113,10 @@ private:
 DialogAudit AuditDialog(const AuditedDialog& dialog, const CommandHost& host, const Snapshot& snapshot) {
     DialogAudit result;
     DialogAuditor auditor(result, snapshot);
-    const CommandRow& row = *dialog.row;
-    switch (row.kind) {
-    case CommandKind::Editor:
-    case CommandKind::List:
-    case CommandKind::Pages:
-        auditor.AuditGeneric(row, host);
-        break;
-    case CommandKind::About:
-        auditor.AuditShown([&] { ShowAboutBox(host.mainWindow); }, "");
-        break;
-    default:
-        auditor.AuditShown([&] { RunCommand(row, host); }, "");
-        break;
-    }
+    const VisitedDialog visited = VisitDialogWindows(
+        dialog, host, [&](QWidget* window, const std::string& where) { auditor.Audit(window, where); });
+    result.shown = visited.shown;
+    result.readsEnded = visited.readsEnded;
     return result;
 }
 
