@@ -3,16 +3,30 @@
 #include "platform/promptservice.h"
 #include "platform/widgettext.h"
 #include "snmp/vkhexform.h"
+#include "snmp/vktypedvalue.h"
 
 namespace {
 
-// Exactly `count` hexadecimal digits; else the message.
-bool CheckHexDigits(std::string_view text, std::size_t count, std::string_view message, QWidget* parent) {
-    if (IsHexDigitsText(text, count)) {
-        return true;
+// The message as the field's refusal: named by its caption where one is given.
+QString Named(std::string_view message, std::string_view field) {
+    if (field.empty()) {
+        return ToWidgetText(message);
     }
-    ShowInformation(ToWidgetText(message), parent);
+    return ToWidgetText(FieldMessage(field, message));
+}
+
+bool Refuse(std::string_view message, QWidget* parent, std::string_view field = {}) {
+    ShowInformation(Named(message, field), parent);
     return false;
+}
+
+// Exactly `count` hexadecimal digits; else the message.
+bool CheckHexDigits(std::string_view text, std::size_t count, std::string_view message, QWidget* parent,
+                    std::string_view field = {}) {
+    if (RefuseUnseenCharacter(text, parent, field)) {
+        return false;
+    }
+    return IsHexDigitsText(text, count) || Refuse(message, parent, field);
 }
 
 bool IsHexDigit(char c) {
@@ -33,11 +47,6 @@ bool PartValuePasses(std::string_view digits) {
         return digits.find("00") == std::string_view::npos;
     }
     return value <= 255;
-}
-
-bool Refuse(const char* message, QWidget* parent) {
-    ShowInformation(QString::fromLatin1(message), parent);
-    return false;
 }
 
 } // namespace
@@ -79,9 +88,23 @@ bool IsDottedIPv4Text(std::string_view text) {
     return PartValuePasses(text.substr(partStart)) && dots == 3;
 }
 
-bool ParseIPv4Text(std::string_view text, QWidget* parent, const char* dotMessage) {
+bool RefuseUnseenCharacter(std::string_view text, QWidget* parent, std::string_view field) {
+    const char16_t unseen = UnseenCharacterOf(text);
+    if (unseen == 0) {
+        return false;
+    }
+    const std::string message = UnseenCharacterMessage(unseen);
+    // Without a caption the message stands alone: without its leading blank.
+    Refuse(field.empty() ? std::string_view(message).substr(1) : std::string_view(message), parent, field);
+    return true;
+}
+
+bool ParseIPv4Text(std::string_view text, QWidget* parent, const char* dotMessage, std::string_view field) {
+    if (RefuseUnseenCharacter(text, parent, field)) {
+        return false;
+    }
     if (text.empty()) {
-        return Refuse(kInvalidIPv4Message, parent);
+        return Refuse(kInvalidIPv4Message, parent, field);
     }
     int dots = 0;
     std::size_t partStart = 0;
@@ -91,39 +114,43 @@ bool ParseIPv4Text(std::string_view text, QWidget* parent, const char* dotMessag
             continue;
         }
         if (c != '.') {
-            return Refuse(kInvalidIPv4Message, parent);
+            return Refuse(kInvalidIPv4Message, parent, field);
         }
         if (k + 1 >= text.size() || !IsDecimalDigit(text[k + 1])) {
-            return Refuse(dotMessage, parent);
+            return Refuse(dotMessage, parent, field);
         }
         const std::string_view part = text.substr(partStart, k - partStart);
         if (part.empty() || part.size() > 3 || !PartValuePasses(part)) {
-            return Refuse(kInvalidIPv4Message, parent);
+            return Refuse(kInvalidIPv4Message, parent, field);
         }
         ++dots;
         partStart = k + 1;
     }
     const std::string_view last = text.substr(partStart);
     if (last.size() > 3 || !PartValuePasses(last) || dots != 3) {
-        return Refuse(kInvalidIPv4Message, parent);
+        return Refuse(kInvalidIPv4Message, parent, field);
     }
     return true;
 }
 
-bool CheckMacHexText(std::string_view text, QWidget* parent) {
-    return IsHexDigitsText(text, 12) || Refuse(kInvalidMacMessage, parent);
+bool CheckMacHexText(std::string_view text, QWidget* parent, std::string_view field) {
+    return CheckHexDigits(text, 12, kInvalidMacMessage, parent, field);
 }
 
-bool CheckIPv6HexText(std::string_view text, std::string_view message, QWidget* parent) {
-    return CheckHexDigits(text, 32, message, parent);
+bool CheckIPv6HexText(std::string_view text, std::string_view message, QWidget* parent,
+                      std::string_view field) {
+    return CheckHexDigits(text, 32, message, parent, field);
 }
 
 bool CheckFlowLabelHexText(std::string_view text, QWidget* parent) {
     return CheckHexDigits(text, 8, kIpv6InvalidDataMessage, parent);
 }
 
-bool CheckIPv4Text(std::string_view text, QWidget* parent) {
-    return IsDottedIPv4Text(text) || Refuse(kInvalidIPv4Message, parent);
+bool CheckIPv4Text(std::string_view text, QWidget* parent, std::string_view field) {
+    if (RefuseUnseenCharacter(text, parent, field)) {
+        return false;
+    }
+    return IsDottedIPv4Text(text) || Refuse(kInvalidIPv4Message, parent, field);
 }
 
 int32_t HexTextToInt(std::string_view text) {

@@ -16,6 +16,7 @@
 #include "platform/uiscale.h"
 #include "platform/widgettext.h"
 #include "snmp/sessioncontext.h"
+#include "snmp/vkoutcometext.h"
 
 #include <algorithm>
 #include <string_view>
@@ -573,8 +574,41 @@ void TFeatureForm::ShutDown() {
     StopRequests();
 }
 
+const FeatureRequest* TFeatureForm::WritingRequest() const {
+    for (const std::unique_ptr<FeatureRequest>& request : requests_) {
+        if (request->WriteUnderWay()) {
+            return request.get();
+        }
+    }
+    return nullptr;
+}
+
+void TFeatureForm::CloseOnceWritten(int result) {
+    if (closeAfterWrite_) {
+        return; // a close already waits
+    }
+    if (const FeatureRequest* writing = WritingRequest()) {
+        StatusLine.ShowText("The dialog closes once the switch at " +
+                            DeviceText(writing->Device.Address, writing->Device.Port) +
+                            " has answered the write under way.");
+    }
+    closeAfterWrite_ = true;
+    QTimer::singleShot(kCloseAfterWriteCheckMs, this, [this, result] {
+        closeAfterWrite_ = false;
+        if (!destroying_) {
+            done(result);
+        }
+    });
+}
+
 void TFeatureForm::done(int result) {
     if (!shutDown_ && !closing_) {
+        if (WritingRequest() != nullptr) {
+            // A write is out: it is neither stopped nor left untold. The dialog stays open and responsive
+            // until the write has told its outcome (a refusal in its box), then closes.
+            CloseOnceWritten(result);
+            return;
+        }
         for (const std::unique_ptr<FeatureRequest>& request : requests_) {
             if (request->RefusesCloseNow()) {
                 request->MayAct(this);

@@ -42,8 +42,10 @@ struct MibVarDef;
 // - its requests, which it owns and wires (AddRequest): fields built and bound, list, row counter, row
 //   editor, gate and buttons in one call. Their first reads start once the dialog is shown, so nothing
 //   of another window runs while the dialog is being built;
-// - closing: refused while a request's gate refuses it; otherwise every list is deselected, every read
-//   stopped (a walk ends at its next reply) and waited for, so that no reply reaches a closed dialog;
+// - closing: refused while a request's gate refuses it (its data not complete, the read that follows a
+//   write aside); a close asked for while a write is out waits for the write's outcome, the dialog open
+//   and responsive, and then closes; otherwise every list is deselected, every read stopped (a walk ends
+//   at its next reply) and waited for, so that no reply reaches a closed dialog;
 // - handlers run guarded, so that no failure escapes the event loop.
 class TFeatureForm : public QDialog {
     Q_OBJECT
@@ -143,6 +145,11 @@ private:
     void StartFirstReads();
     bool BlockingCallUnderWay() const;
     void StopRequests();
+    // The request whose write waits its turn or runs until its outcome has been told, or null.
+    const FeatureRequest* WritingRequest() const;
+    // A close asked for while a write is out: says that the dialog waits for the write, and closes once
+    // the write's outcome has been told.
+    void CloseOnceWritten(int result);
 
     QVBoxLayout* outer_ = nullptr;
     ScreenFitArea* bodyArea_ = nullptr;
@@ -169,5 +176,8 @@ private:
     bool shutDown_ = false;
     // A close waits for a blocking call further up the stack.
     bool closing_ = false;
+    // A close waits for a write's outcome; how often it looks again.
+    bool closeAfterWrite_ = false;
+    static constexpr int kCloseAfterWriteCheckMs = 20;
     bool destroying_ = false;
 };

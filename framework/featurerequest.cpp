@@ -600,6 +600,7 @@ void FeatureRequest::EndRead(const VkSNMPError& error) {
 }
 
 void FeatureRequest::FinishRead(const VkSNMPError& error) {
+    readAfterWrite_ = false;
     ReselectRow();
     if (endOfRead_) {
         const EndOfRead closure = endOfRead_;
@@ -758,6 +759,7 @@ WriteOutcome FeatureRequest::Write(const WritePlan& plan) {
         }
     }
     const WriteOutcome outcome = RunWriteSequence(*this, plan);
+    readAfterWrite_ = Busy != 0;
     if (Busy == 0) {
         // No read is under way to select the row again.
         reselect_.clear();

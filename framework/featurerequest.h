@@ -154,7 +154,10 @@ public:
     // write).
     bool MayActOnRow(bool needsRow) const;
     bool HasGate() const { return !refusal_.empty(); }
-    bool RefusesCloseNow() const { return refusesClose_ && HasGate() && !DataComplete(); }
+    // The gate refuses a close while the data is not complete, except while the read that follows a
+    // write runs: a close asked for during a write (the dialog waits for its outcome) or after it stops
+    // that read and closes.
+    bool RefusesCloseNow() const { return refusesClose_ && HasGate() && !DataComplete() && !readAfterWrite_; }
     bool RefusesRefresh() const { return refusesRefresh_ && HasGate(); }
     const std::string& Refusal() const { return refusal_; }
 
@@ -215,6 +218,9 @@ public:
     void PrepareSet() override;
     void AfterGet() override;
     void OnListViewSelect(ReportListView* sender, int row, bool selected) override;
+    // The caption of variable i's field (its own caption, else the variable's label): what names it in a
+    // dialog's own refusals too.
+    std::string CaptionOfVariable(int i) const override;
 
 private:
     struct PortBinding {
@@ -247,7 +253,6 @@ private:
     bool CheckEdits(const std::vector<int>& sent, bool values);
     // The caption of the field of variable var, else the variable's label.
     std::string CaptionOf(int var) const;
-    std::string CaptionOfVariable(int i) const override;
     // While the request reads (not while it writes: one press, one write), says StillReadingText, so that
     // an action that does not act then is not dropped unseen.
     void TellWhileReading() const;
@@ -284,6 +289,8 @@ private:
     // The index values of the row to select again when the running read ends (empty: none).
     QStringList reselect_;
     bool firstReadPending_ = false;
+    // The read under way is the one that follows the request's write.
+    bool readAfterWrite_ = false;
     bool closed_ = false;
     int writtenSteps_ = 0;
     // An unsent read whose end is still to come from the event loop.

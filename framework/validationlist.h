@@ -18,7 +18,10 @@ struct ValidationRule {
     PromptKind Kind = PromptKind::Information;
 };
 
-// Runs the checks in order; the first that fails is reported and ends the run with false.
+// Runs the checks in order; the first that fails is reported and ends the run with false. Before a check
+// runs, an edit it points at (`Focus`, enabled and not read-only) that holds a character it does not show
+// as what it is (a no-break space, a control character) is refused naming that character and the field,
+// by the label of its form row: the check's own message would not say what is wrong.
 bool PassValidation(const std::vector<ValidationRule>& rules, QWidget* parent);
 
 // The first enabled control of the list (an edit or a combo box) that shows nothing, or null: the field

@@ -194,12 +194,14 @@ void TMainForm::Startup(const std::vector<std::string>& parameters) {
         QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
                                   Qt::QueuedConnection);
     } else {
-        ApplyCommandLine(parameters, configurationDirectory, SnmpDefaults, texts_, DeviceAddress);
+        found.DeviceFileRead =
+            ApplyCommandLine(parameters, configurationDirectory, SnmpDefaults, texts_, DeviceAddress);
         found.AddressGiven = std::ranges::any_of(
             parameters, [](const std::string& parameter) { return parameter.starts_with("/I"); });
         found.DeviceFile = ConfigurationFileName(configurationDirectory, DeviceAddress);
         found.DeviceFileFound = FileExists(found.DeviceFile);
         fallbackText_ = StartupFallbackText(found, SnmpDefaults);
+        settingsSourceText_ = WorkingDirectoryFileText(found);
     }
     ApplyMenuRules({.snmpVersion = SnmpDefaults.Security.Version}, {"VACM1"});
 }
@@ -316,6 +318,10 @@ void TMainForm::IdentificationEnded(const VkSNMPError& outcome) {
     ModelName = std::string(ModelNameOf(ModelObjectId));
     if (ModelName.empty()) {
         ShowIdentificationFailure(UnknownDeviceText(device.Address, device.Port, version, ModelObjectId));
+    } else if (!settingsSourceText_.empty()) {
+        // Settings taken from a file the registry did not point to may be another switch's: the user keeps
+        // seeing which file they came from.
+        StatusTarget::HoldInPanel(StatusPanel, settingsSourceText_);
     } else {
         SetStatusText("");
     }

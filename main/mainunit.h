@@ -137,6 +137,9 @@ private:
     StartupTexts texts_;
     // What start-up went without and what it used instead; empty when nothing was missing.
     std::string fallbackText_;
+    // Where an identified switch got its settings when that is not the registry's folder (the device
+    // file of the working directory); empty otherwise.
+    std::string settingsSourceText_;
     StatusTarget status_;
     // The client area for a status bar of one line, the height of that status bar, and what a status
     // text of more lines adds.

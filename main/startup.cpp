@@ -106,7 +106,7 @@ bool ApplySwitch(std::string_view flag, const std::string& value, VkSNMPDefaults
             texts.ContextNameText = value;
         }
     } else if (flag == "/d") {
-        defaults.Scope.ContextEngineID = value;
+        defaults.Scope.ContextEngineID = ContextEngineIdOctets(value);
         texts.ContextEngineIdText = value;
     } else if (flag == "/m") {
         security.SecurityModel = Int32Number(value);
@@ -220,8 +220,8 @@ void ReadDeviceConfiguration(const std::string& fileName, VkSNMPDefaults& defaul
         defaults.Scope.ContextName = name;
         texts.ContextNameText = name;
     }
-    defaults.Scope.ContextEngineID = read("ContextEngineID");
-    texts.ContextEngineIdText = defaults.Scope.ContextEngineID;
+    texts.ContextEngineIdText = read("ContextEngineID");
+    defaults.Scope.ContextEngineID = ContextEngineIdOctets(texts.ContextEngineIdText);
 
     security.SecurityModel = number("SecurityModel", read("SecurityModel"), Int32Number);
     texts.SecurityModelText = std::to_string(security.SecurityModel);
@@ -251,8 +251,10 @@ void ReadDeviceConfiguration(const std::string& fileName, VkSNMPDefaults& defaul
     }
 }
 
-void ApplyCommandLine(std::span<const std::string> parameters, const std::string& configurationDirectory,
-                      VkSNMPDefaults& defaults, StartupTexts& texts, std::string& deviceAddress) {
+std::string ApplyCommandLine(std::span<const std::string> parameters,
+                             const std::string& configurationDirectory, VkSNMPDefaults& defaults,
+                             StartupTexts& texts, std::string& deviceAddress) {
+    std::string lastRead;
     for (const std::string& parameter : parameters) {
         // A switch counts only at the start of its parameter: a value that holds "/R" or "/I" somewhere
         // inside (a community "x/Ry") is the value of its own switch and nothing else.
@@ -266,6 +268,7 @@ void ApplyCommandLine(std::span<const std::string> parameters, const std::string
         const std::string fileName = ConfigurationFileName(configurationDirectory, deviceAddress);
         if (FileExists(fileName)) {
             ReadDeviceConfiguration(fileName, defaults, texts);
+            lastRead = fileName;
         }
         try {
             ApplySwitch(flag, value, defaults, texts);
@@ -277,7 +280,31 @@ void ApplyCommandLine(std::span<const std::string> parameters, const std::string
             throw AppException(*refusal, e.HelpContext);
         }
     }
+    return lastRead;
 }
+
+namespace {
+
+std::string AbsolutePath(const std::string& path) {
+    return path.empty() ? path : std::filesystem::absolute(path).string();
+}
+
+// Why device files were looked for in the working directory; empty when the registry named their folder.
+std::string WorkingDirectoryReason(const StartupFindings& found) {
+    if (!found.RegistryFound) {
+        return "there is no registry file " + found.RegistryFile;
+    }
+    if (found.ConfigurationDirectory.empty()) {
+        return "the registry file " + found.RegistryFile + " names no configuration folder";
+    }
+    return {};
+}
+
+bool DeviceFileWasRead(const StartupFindings& found) {
+    return found.DeviceFileFound && !found.DeviceFileRead.empty() && found.DeviceFileRead == found.DeviceFile;
+}
+
+} // namespace
 
 std::string StartupFallbackText(const StartupFindings& found, const VkSNMPDefaults& defaults) {
     std::string text;
@@ -294,10 +321,34 @@ std::string StartupFallbackText(const StartupFindings& found, const VkSNMPDefaul
             " names no configuration folder: device files were looked for in the working directory " +
             workingDirectory + ".");
     }
+    const std::string deviceFile = AbsolutePath(found.DeviceFile);
+    const std::string settingsUsed =
+        "agent port " + std::to_string(defaults.Device.Port) + " and the command line's settings were used.";
     if (!found.DeviceFileFound) {
-        add("There is no device file " + std::filesystem::absolute(found.DeviceFile).string() +
-            ": the agent port " + std::to_string(defaults.Device.Port) +
-            " and the command line's settings were used.");
+        add("There is no device file " + deviceFile + ": the " + settingsUsed);
+    } else if (!DeviceFileWasRead(found)) {
+        // The file is read before each parameter after "/I": the address alone, or "/I" last, reads none.
+        add("The device file " + deviceFile +
+            " was not read: it is read before each parameter that follows /I, and none follows /I" +
+            defaults.Device.Address +
+            "; give /I first and at least one parameter after it (such as /R and the read community).");
+        if (found.DeviceFileRead.empty()) {
+            add("The " + settingsUsed);
+        } else {
+            add("The settings of the device file " + AbsolutePath(found.DeviceFileRead) +
+                " were used instead.");
+        }
+    } else if (!WorkingDirectoryReason(found).empty()) {
+        add("The device file " + deviceFile + " was read.");
     }
     return text;
+}
+
+std::string WorkingDirectoryFileText(const StartupFindings& found) {
+    const std::string reason = WorkingDirectoryReason(found);
+    if (reason.empty() || !DeviceFileWasRead(found)) {
+        return {};
+    }
+    return "The settings came from the device file " + AbsolutePath(found.DeviceFile) +
+           " of the working directory: " + reason + ".";
 }

@@ -51,8 +51,11 @@ void ReadDeviceConfiguration(const std::string& fileName, VkSNMPDefaults& defaul
 // "/A", "/P", "/a", "/p" take effect. A parameter that starts with none of them changes nothing beyond
 // the file read. A value that its switch does not take (a version other than 0, 1 or 3, a number that
 // is none) raises the application exception, which names the parameter and what the switch takes.
-void ApplyCommandLine(std::span<const std::string> parameters, const std::string& configurationDirectory,
-                      VkSNMPDefaults& defaults, StartupTexts& texts, std::string& deviceAddress);
+// Returns the name of the configuration file read last (before the last parameter that is no "/I"), empty
+// when none was read.
+std::string ApplyCommandLine(std::span<const std::string> parameters,
+                             const std::string& configurationDirectory, VkSNMPDefaults& defaults,
+                             StartupTexts& texts, std::string& deviceAddress);
 
 // What start-up found of the places its settings come from.
 struct StartupFindings {
@@ -65,10 +68,18 @@ struct StartupFindings {
     // The device file of the switch's address in that folder.
     std::string DeviceFile;
     bool DeviceFileFound = true;
+    // The device file the command line read last (ApplyCommandLine), empty when it read none: a file
+    // that exists is still not read when no parameter follows "/I".
+    std::string DeviceFileRead;
 };
 
 // What start-up went without, and what it used instead, for the text of a switch that cannot be
 // identified: no "/I" (the default address), no registry file or no configuration folder in it (the
-// working directory), no device file (the agent port in force and the command line's settings). Empty
+// working directory, and the device file read there), no device file (the agent port in force and the
+// command line's settings), a device file that exists but was not read (and how to have it read). Empty
 // when nothing was missing.
 std::string StartupFallbackText(const StartupFindings& found, const VkSNMPDefaults& defaults);
+
+// Where a switch that was identified got its settings, when that is not the folder the registry names:
+// the device file read in the working directory, and why it was looked for there. Empty otherwise.
+std::string WorkingDirectoryFileText(const StartupFindings& found);

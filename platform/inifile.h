@@ -9,13 +9,14 @@
 // The INI-file reader the program relies on wherever the original platform offered
 // "private profile" files: sections in brackets, "key=value" lines, section and key names matched
 // without regard to letter case, values stripped of surrounding blanks and of one pair of enclosing
-// quotes, comment lines starting with ';'. Bytes are kept as they are; no character set conversion.
+// quotes, comment lines starting with ';'. Bytes are kept as they are; no character set conversion
+// beyond the reading of the file (platform/textfile.h: UTF-16 with its byte order mark reads as UTF-8).
 class IniFile {
 public:
     IniFile() = default;
 
-    // Parses a file (without a leading UTF-8 byte order mark); a file that cannot be read gives an empty
-    // IniFile.
+    // Parses a file as platform/textfile.h reads it; a file that cannot be read gives an empty IniFile,
+    // one that is no text raises the application exception that names it.
     static IniFile Load(const std::string& path);
     // Parses text, for tests and fuzzing.
     static IniFile Parse(std::string_view text);

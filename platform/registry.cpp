@@ -35,7 +35,15 @@ std::string RegistrySectionName(std::string_view keyPath) {
     return name;
 }
 
-Registry::Registry(std::string filePath) : filePath_(std::move(filePath)), ini_(IniFile::Load(filePath_)) {}
+Registry::Registry(std::string filePath) : filePath_(std::move(filePath)) {
+    if (const std::optional<TextFileContent> content = ReadTextFileContent(filePath_)) {
+        ini_ = IniFile::Parse(content->Text);
+        encoding_ = content->Encoding;
+        if (content->Text.find("\r\n") != std::string::npos) {
+            lineEnd_ = "\r\n";
+        }
+    }
+}
 
 bool Registry::OpenKey(std::string_view keyPath, bool canCreate) {
     std::string section = RegistrySectionName(keyPath);
@@ -53,7 +61,7 @@ bool Registry::OpenKey(std::string_view keyPath, bool canCreate) {
         }
         std::ofstream out(filePath_, std::ios::binary | std::ios::app);
         if (out) {
-            out << "\n[" << section << "]\n";
+            out << EncodeText(lineEnd_ + "[" + section + "]" + lineEnd_, encoding_);
         }
     }
     openKey_ = section;

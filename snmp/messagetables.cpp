@@ -241,7 +241,13 @@ void LoadMessageText(VkMessageTable& table, std::string_view text) {
 }
 
 void LoadMessageFile(VkMessageTable& table, const std::string& path) {
-    if (const std::optional<std::string> text = ReadTextFile(path)) {
+    std::optional<std::string> text;
+    try {
+        text = ReadTextFile(path);
+    } catch (const AppException&) {
+        return; // no text: the built-in texts stay, as for a file that cannot be read
+    }
+    if (text) {
         LoadMessageText(table, *text);
     }
 }

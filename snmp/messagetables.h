@@ -39,9 +39,10 @@ extern VkMessageTable StatusTemplates;
 
 // Replaces the table with the messages of the file when it has any: every line that is not blank
 // (after blanks and control characters are trimmed) becomes one message, unchanged but for its line
-// end. Lines are read in pieces of at most 1,023 characters, each piece a line of its own. A leading
-// UTF-8 byte order mark is no part of the first line. A missing, unreadable or all-blank file leaves the
-// table as it was.
+// end. Lines are read in pieces of at most 1,023 characters, each piece a line of its own. The file is
+// read as the program's text files are (platform/textfile.h: a leading UTF-8 byte order mark is no part
+// of the first line, UTF-16 with its mark reads as UTF-8). A missing, unreadable or all-blank file, or
+// one that is no text, leaves the table as it was.
 void LoadMessageFile(VkMessageTable& table, const std::string& path);
 
 // The same, on text in memory (for tests and fuzzing).

@@ -343,6 +343,13 @@ std::optional<std::string> VkEditConstraint::RuleBreach(QLineEdit* edit) {
         }
         return std::nullopt;
     }
+    // A rule that judges a form (a number, hexadecimal digits, an address, the dialog's own check) names
+    // a character the edit does not show before it judges: its own message would not say what is wrong.
+    const bool judgesForm = spec.TypeLetter != 's' || spec.AddressKind != VkEditConstraintSpec::NoAddress ||
+                            (spec.UseCheck != 0 && rule->Check);
+    if (const char16_t unseen = UnseenCharacterOf(edit->text()); unseen != 0 && judgesForm) {
+        return UnseenCharacterMessage(unseen);
+    }
     if (spec.UseCheck != 0 && rule->Check) {
         const CheckFunction check = rule->Check; // the check may replace the rule
         if (check(edit)) {

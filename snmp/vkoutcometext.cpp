@@ -86,6 +86,12 @@ std::string LeftOutMessage(std::string_view device, std::string_view reason) {
     return "Not written to the switch at " + std::string(device) + ": " + std::string(reason) + ".";
 }
 
+std::string ResentWriteMessage(std::string_view device) {
+    return "No answer came from the switch at " + std::string(device) +
+           " in time, so the SET was sent again; it was then answered, and the switch may have applied the "
+           "change twice.";
+}
+
 std::string NothingWrittenMessage(std::string_view device, std::string_view reason) {
     return "Nothing was written to the switch at " + std::string(device) + ": " + std::string(reason) + ".";
 }

@@ -36,6 +36,11 @@ std::string IncompleteReadMessage(int32_t rows, std::string_view failure);
 // fit: a write community the switch does not take, or a switch slow to answer writes.
 std::string UnansweredWriteMessage(std::string_view said, std::string_view device);
 
+// A write answered only after it had been sent again: "No answer came from the switch at
+// 10.90.90.90:161 in time, so the SET was sent again; it was then answered, and the switch may have
+// applied the change twice."
+std::string ResentWriteMessage(std::string_view device);
+
 // What a read whose reply left fields as the user typed them while it was out says: "Kept as typed
 // while the switch at 10.90.90.90:161 was read: ARP Aging Time (the switch holds 1). Refresh shows the
 // switch's values." Each field with the value the switch gave it.

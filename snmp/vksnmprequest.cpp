@@ -951,6 +951,7 @@ void VkSNMPRequest::OnAsyncResponse(const snmpa::Outcome& outcome, uint64_t key)
         NoteRowsKept(record);
     }
     if (context.Type == PduType::Set) {
+        lastSetResent_ = outcome.Delivered.Sent && outcome.Delivered.Resent;
         if (IsUnknownSetOutcome(record.Code, outcome.Delivered)) {
             NoteUnknownOutcome(record);
         }
@@ -1022,6 +1023,7 @@ bool VkSNMPRequest::Set(bool& ok, VkSNMPError* record, bool parseReply, std::str
     const std::vector<Oid> sent = OidsOf(pdu);
     snmpa::Delivery delivery;
     const int result = RequireSession().Send(PduType::Set, target, pdu, &delivery);
+    lastSetResent_ = delivery.Sent && delivery.Resent;
     restore.Restore();
     VkSNMPError outcome = OutcomeRecord(result, Device.Address, Device.Port);
     if (outcome.Code == 0) {

@@ -172,6 +172,9 @@ public:
     bool SwitchLacks(int i) const;
     // True when the last SET built was not sent because it would have carried no binding.
     bool LastSetCarriedNothing() const { return lastSetCarriedNothing_; }
+    // True when the last SET got no answer in time and went out again: whatever answer then came may be
+    // either copy's, and the switch may have applied the change twice.
+    bool LastSetResent() const { return lastSetResent_; }
 
 protected:
     // The value text of a column that has no value in the row a walk step delivered.
@@ -196,7 +199,10 @@ protected:
     bool IsClosing() const { return closing_; }
     // A write begins: LastSetCarriedNothing speaks of it, not of an earlier one, also when it fails
     // before its SET is built.
-    void ForgetLastSet() { lastSetCarriedNothing_ = false; }
+    void ForgetLastSet() {
+        lastSetCarriedNothing_ = false;
+        lastSetResent_ = false;
+    }
 
 private:
     struct CompletionContext;
@@ -273,6 +279,7 @@ private:
     std::string mismatchReason_;
     bool noObjectRead_ = false;
     bool lastSetCarriedNothing_ = false;
+    bool lastSetResent_ = false;
     // The switch ("address:port") at which the last SET got no answer, until a read tells whether it
     // answers at all; empty otherwise.
     std::string writeUnansweredAt_;

@@ -437,6 +437,14 @@ std::string VkSNMPRequest2Controls::LeftOutNotice() const {
                                    : LeftOutMessage(DeviceText(Device.Address, Device.Port), lackingLeftOut_);
 }
 
+std::string VkSNMPRequest2Controls::WrittenNotice() const {
+    std::string notice = LastSetResent() ? ResentWriteMessage(DeviceText(Device.Address, Device.Port)) : "";
+    if (const std::string leftOut = LeftOutNotice(); !leftOut.empty()) {
+        notice += (notice.empty() ? "" : " ") + leftOut;
+    }
+    return notice;
+}
+
 std::string VkSNMPRequest2Controls::FailureNotice() const {
     const std::string leftOut = LeftOutNotice();
     if (UnsentOnFailure.empty()) {
@@ -447,7 +455,7 @@ std::string VkSNMPRequest2Controls::FailureNotice() const {
 
 void VkSNMPRequest2Controls::ReportSetOutcome(VkSNMPError& record, bool ok) {
     MessageIndex = 1;
-    const std::string notice = ok ? LeftOutNotice() : FailureNotice();
+    const std::string notice = ok ? WrittenNotice() : FailureNotice();
     if (ok) {
         ShowStatus(notice.empty() ? LibraryMessages.Line(0) : LibraryMessages.Line(0) + " " + notice);
         if (!notice.empty()) {
@@ -921,7 +929,7 @@ void VkSNMPRequest2Controls::OnSetResponse(VkSNMPError& record) {
     // The outcome is told from here on (and a handler may start the next write).
     setRunning_ = false;
     MessageIndex = 1;
-    const std::string notice = record.Code == 0 ? LeftOutNotice() : FailureNotice();
+    const std::string notice = record.Code == 0 ? WrittenNotice() : FailureNotice();
     if (!notice.empty()) {
         record.Message += " " + notice;
     }
@@ -930,7 +938,7 @@ void VkSNMPRequest2Controls::OnSetResponse(VkSNMPError& record) {
     } else {
         OnSetDone(record);
         if (*alive && !notice.empty()) {
-            // What was left out goes to the status line and the box alike.
+            // What was left out, or sent twice, goes to the status line and the box alike.
             MessageIndex = 1;
             if (record.Code == 0) {
                 ShowMessageBox(notice, SetErrorCaption);

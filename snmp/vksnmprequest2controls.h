@@ -239,6 +239,9 @@ private:
     void LeaveOutLacking(Operation& operation) const;
     // The text that tells what the running write left out, after its outcome; empty when nothing.
     std::string LeftOutNotice() const;
+    // What a write that was answered with success tells besides: that it had to be sent again (the
+    // switch may have applied it twice), and what it left out; empty when nothing.
+    std::string WrittenNotice() const;
     // The same after a failed outcome, with what the rest of the write leaves unsent (UnsentOnFailure).
     std::string FailureNotice() const;
     // Reports a SET's outcome as the write's, with what it left out: a failure in the message box and,

@@ -70,47 +70,6 @@ QString UnsendableTextMessage(std::string_view caption, const QString& character
     return ToWidgetText(named) + what + QStringLiteral("; please enter another text!");
 }
 
-// The first character of a text that the edit does not show as what it is (ShowsUnlikeItself: a line
-// break or a tab pasted with a name, a C1 control, a soft hyphen, a no-break space), or 0 when it holds
-// none. A text written as characters never takes one unseen.
-char16_t UnseenCharacterOf(const QString& text) {
-    const auto unseen = std::find_if(text.begin(), text.end(), ShowsUnlikeItself);
-    return unseen != text.end() ? unseen->unicode() : char16_t{0};
-}
-
-// "VLAN Name: The text holds the control character U+000A (line break), which the field does not show;
-// please remove it!"; the no-break space is to be typed as a plain space.
-std::string UnseenCharacterMessage(std::string_view caption, char16_t code) {
-    struct Named {
-        char16_t Code;
-        const char* Name;
-    };
-    static constexpr Named kNames[] = {{u'\t', "tab"},
-                                       {u'\n', "line break"},
-                                       {u'\r', "carriage return"},
-                                       {0x85, "next line"},
-                                       {0x9B, "control sequence introducer"},
-                                       {0xA0, "no-break space"},
-                                       {0xAD, "soft hyphen"}};
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string what = "U+00";
-    what += kHex[(code >> 4) & 0xF];
-    what += kHex[code & 0xF];
-    for (const Named& named : kNames) {
-        if (named.Code == code) {
-            what += std::string(" (") + named.Name + ")";
-        }
-    }
-    if (code == 0xA0) {
-        return FieldMessage(caption,
-                            " The text holds the character " + what +
-                                ", which looks like a space but is not one; please type a plain space!");
-    }
-    const std::string kind = code == 0xAD ? "character " : "control character ";
-    return FieldMessage(caption, " The text holds the " + kind + what +
-                                     ", which the field does not show; please remove it!");
-}
-
 // The number of controls a format takes: every "%" followed by s, h, i, u, f or n.
 std::size_t ControlsOfFormat(std::string_view format) {
     std::size_t count = 0;
@@ -165,26 +124,14 @@ std::string VkSNMPRequest2Edits::CaptionOfControl(const QLineEdit* edit) const {
     return {};
 }
 
-bool VkSNMPRequest2Edits::SendsCharacters(const QLineEdit* edit, int i) const {
-    for (const auto& binding : Bindings) {
-        for (const QPointer<QWidget>& control : binding->Controls) {
-            if (control.data() == edit) {
-                return !binding->Take && binding->Syntax == VkSyntax::displaystr;
-            }
-        }
-    }
-    // An edit bound through another control (a No Limit box) writes the variable's own text.
-    return i >= 0 && i < VarList.Count() && VarList.Item(i).syntax == VkSyntax::displaystr;
-}
-
 std::optional<QString> VkSNMPRequest2Edits::WrittenValueBreach(const QLineEdit* edit, int i, bool typed,
                                                                bool index) const {
     const QString text = edit->text();
     if (const QString character = UnsendableCharacter(text, edit); !character.isEmpty()) {
         return UnsendableTextMessage(CaptionOfVariable(i), character, true);
     }
-    if (const char16_t unseen = UnseenCharacterOf(text); unseen != 0 && SendsCharacters(edit, i)) {
-        return ToWidgetText(UnseenCharacterMessage(CaptionOfVariable(i), unseen));
+    if (const char16_t unseen = UnseenCharacterOf(text); unseen != 0) {
+        return ToWidgetText(FieldMessage(CaptionOfVariable(i), UnseenCharacterMessage(unseen)));
     }
     if (typed && i >= 0 && i < VarList.Count()) {
         const std::string value = FromWidgetText(text, edit);
@@ -244,7 +191,7 @@ std::string VkSNMPRequest2Edits::SendableText(const QLineEdit* edit, int i, bool
         throw AppException(FromWidgetText(UnsendableTextMessage(CaptionOfVariable(i), character, false)));
     }
     if (const char16_t unseen = UnseenCharacterOf(edit->text()); unseen != 0 && characters) {
-        throw AppException(UnseenCharacterMessage(CaptionOfVariable(i), unseen));
+        throw AppException(FieldMessage(CaptionOfVariable(i), UnseenCharacterMessage(unseen)));
     }
     return FromWidgetText(edit->text(), edit);
 }

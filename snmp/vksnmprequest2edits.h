@@ -133,10 +133,10 @@ public:
     // number, a port the switch does not have).
     bool CheckWrittenIndexEdit(QLineEdit* edit, int i);
     // Why the edit's text cannot be written for variable i, naming the field; nothing when it can. The
-    // input rule is not asked (see CheckWrittenEdit). Besides what CheckWrittenEdit names, a text
-    // written as characters (a display string, a name that is a row's index) holds no character the edit
-    // does not show as what it is: a control character (a line break or tab pasted with it, a C1 control),
-    // a soft hyphen, a no-break space (to be typed as a plain space). With index, the text types a
+    // input rule is not asked (see CheckWrittenEdit). Besides what CheckWrittenEdit names, no text holds
+    // a character the edit does not show as what it is (UnseenCharacterOf: a control character, a soft
+    // hyphen, a no-break space to be typed as a plain space): it is named before the text is judged by its
+    // form (an address, a number), so that the user learns what to remove. With index, the text types a
     // new row's index (TypedIndexBreach: never negative, a port of the switch).
     std::optional<QString> WrittenValueBreach(const QLineEdit* edit, int i, bool typed,
                                               bool index = false) const;
@@ -188,8 +188,6 @@ private:
     // holds a character the switch's texts cannot hold: the conversion would send "?" for it; or, for a
     // text written as characters, a character the edit does not show as what it is.
     std::string SendableText(const QLineEdit* edit, int i, bool characters = false) const;
-    // Whether the edit's text is written as characters: its binding's syntax is a display string.
-    bool SendsCharacters(const QLineEdit* edit, int i) const;
     // CheckWrittenEdit, and with index that of a new row's index (CheckWrittenIndexEdit).
     bool CheckEdit(QLineEdit* edit, int i, bool typed, bool index);
     void ShowBinding(const EditBinding& binding);

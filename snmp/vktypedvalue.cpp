@@ -1,5 +1,6 @@
 #include "snmp/vktypedvalue.h"
 
+#include "platform/widgettext.h"
 #include "snmp/messagetables.h"
 #include "snmp/mibvardef.h"
 #include "snmp/vkexpression.h"
@@ -311,4 +312,48 @@ std::string FieldMessage(std::string_view caption, std::string_view message) {
     }
     text += message;
     return text;
+}
+
+char16_t UnseenCharacterOf(const QString& text) {
+    const auto unseen = std::find_if(text.begin(), text.end(), ShowsUnlikeItself);
+    return unseen != text.end() ? unseen->unicode() : char16_t{0};
+}
+
+char16_t UnseenCharacterOf(std::string_view latin1) {
+    for (char c : latin1) {
+        const QChar character(static_cast<unsigned char>(c));
+        if (ShowsUnlikeItself(character)) {
+            return character.unicode();
+        }
+    }
+    return 0;
+}
+
+std::string UnseenCharacterMessage(char16_t code) {
+    struct Named {
+        char16_t Code;
+        const char* Name;
+    };
+    static constexpr Named kNames[] = {{u'\t', "tab"},
+                                       {u'\n', "line break"},
+                                       {u'\r', "carriage return"},
+                                       {0x85, "next line"},
+                                       {0x9B, "control sequence introducer"},
+                                       {0xA0, "no-break space"},
+                                       {0xAD, "soft hyphen"}};
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string what = "U+00";
+    what += kHex[(code >> 4) & 0xF];
+    what += kHex[code & 0xF];
+    for (const Named& named : kNames) {
+        if (named.Code == code) {
+            what += std::string(" (") + named.Name + ")";
+        }
+    }
+    if (code == 0xA0) {
+        return " The text holds the character " + what +
+               ", which looks like a space but is not one; please type a plain space!";
+    }
+    const std::string kind = code == 0xAD ? "character " : "control character ";
+    return " The text holds the " + kind + what + ", which the field does not show; please remove it!";
 }

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include <QString>
+
 struct VkSNMPVar;
 
 // What a text typed for a whole variable must be before it is written. The conversion by syntax takes
@@ -67,6 +69,19 @@ std::string FormMessage(int32_t syntax);
 // The message that names the field: its caption (blanks and a closing colon cut off), a colon and the
 // message.
 std::string FieldMessage(std::string_view caption, std::string_view message);
+
+// The first character of a field's text that the field does not show as what it is
+// (platform/widgettext.h ShowsUnlikeItself: a line break or a tab pasted with the text, a C1 control, a
+// soft hyphen, a no-break space), or 0 when it holds none. A field names such a character before it judges
+// the text by its form (an address, a MAC address, a number) or writes it as characters: the user cannot
+// see what is wrong otherwise. The byte form reads the text as the widget boundary gives it (Latin-1).
+char16_t UnseenCharacterOf(const QString& text);
+char16_t UnseenCharacterOf(std::string_view latin1);
+
+// What refuses such a character, beginning with a blank as the library's messages do: " The text holds the
+// control character U+000A (line break), which the field does not show; please remove it!"; the no-break
+// space is to be typed as a plain space.
+std::string UnseenCharacterMessage(char16_t code);
 
 // The range that a number variable's label states at its end: "(low-high)" or "(low-high unit)", as in
 // "Poll Interval (30-99999 sec)". Nothing for a label that states none, and for a variable that is no

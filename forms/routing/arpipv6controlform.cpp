@@ -59,15 +59,22 @@ bool TARPIPV6ControlForm::ValidateFields() {
     QWidget* address = NeighborRequest->Control(Neighbor::IPv6Address);
     QWidget* mac = NeighborRequest->Control(Neighbor::MacAddress);
     QWidget* interfaceName = NeighborRequest->Control(Neighbor::InterfaceName);
-    return PassValidation(
-        {{[&] { return text(Neighbor::IPv6Address).empty(); }, "Please Set IPv6 address."},
-         {[&] { return !CheckIPv6HexText(text(Neighbor::IPv6Address), kIpv6PleaseInputMessage, EditForm); },
-          "", address},
-         {[&] { return text(Neighbor::MacAddress).empty(); }, "Please Set MAC Address"},
-         {[&] { return !CheckMacHexText(text(Neighbor::MacAddress), EditForm); }, "", mac},
-         {[&] { return text(Neighbor::InterfaceName).empty(); }, "Please input an Index first",
-          interfaceName}},
-        EditForm);
+    // The address checks name their fields.
+    const auto badAddress = [&] {
+        return !CheckIPv6HexText(text(Neighbor::IPv6Address), kIpv6PleaseInputMessage, EditForm,
+                                 NeighborRequest->CaptionOfVariable(Neighbor::IPv6Address));
+    };
+    const auto badMac = [&] {
+        return !CheckMacHexText(text(Neighbor::MacAddress), EditForm,
+                                NeighborRequest->CaptionOfVariable(Neighbor::MacAddress));
+    };
+    return PassValidation({{[&] { return text(Neighbor::IPv6Address).empty(); }, "Please Set IPv6 address."},
+                           {badAddress, "", address},
+                           {[&] { return text(Neighbor::MacAddress).empty(); }, "Please Set MAC Address"},
+                           {badMac, "", mac},
+                           {[&] { return text(Neighbor::InterfaceName).empty(); },
+                            "Please input an Index first", interfaceName}},
+                          EditForm);
 }
 
 #include "moc_arpipv6controlform.cpp"

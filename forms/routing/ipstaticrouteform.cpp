@@ -23,6 +23,12 @@ constexpr const char* kDefaultRouteQuestion =
     "Default Route button. If not, you can not add a static route with 0.0.0.0 as Mask. Do you want to add a "
     "defaut route?";
 
+// The dotted IPv4 check of an address field; its refusal names the field.
+bool PassesIPv4(const FeatureRequest& request, int var, QWidget* parent) {
+    return ParseIPv4Text(FromWidgetText(request.ControlText(var)), parent, kInvalidIPv4Message,
+                         request.CaptionOfVariable(var));
+}
+
 } // namespace
 
 TIpStaticRouteForm::TIpStaticRouteForm(QWidget* owner) : TFeatureForm(owner, {.Width = 620, .Height = 380}) {
@@ -115,7 +121,8 @@ bool TIpStaticRouteForm::ValidateFields() {
              {[&] { return text(Ipv4Route::RouteDestination) == kAnyAddress && AskForDefaultRoute(); }, ""},
              {[&] { return text(Ipv4Route::RouteDestination) == "255.255.255.255"; },
               "Destination IP can not be 255.255.255.255", destination},
-             {[&] { return !ParseIPv4Text(text(Ipv4Route::RouteDestination), EditForm); }, "", destination},
+             {[&] { return !PassesIPv4(*RouteRequest, Ipv4Route::RouteDestination, EditForm); }, "",
+              destination},
              {[&] { return text(Ipv4Route::RouteMask).empty(); }, "Mask should be Set", mask},
              {[&] { return text(Ipv4Route::RouteMask).size() > 16; }, "IP should be 16 bit", mask},
              {[&] { return !IsStaticRouteMask(text(Ipv4Route::RouteMask)); }, "Please input a valid mask",
@@ -135,7 +142,7 @@ bool TIpStaticRouteForm::ValidateDefaultRoute() {
          {[&] { return text(Ipv4Route::NextHop).size() > 16; }, "Next Hop should be 16 bit", nextHop},
          {[&] { return text(Ipv4Route::NextHop) == kAnyAddress; }, "Next Hop can not be 0.0.0.0", nextHop},
          {[&] { return text(Ipv4Route::NextHop) == DeviceAddress; }, "Next Hop can not be itself", nextHop},
-         {[&] { return !ParseIPv4Text(text(Ipv4Route::NextHop), EditForm); }, "", nextHop},
+         {[&] { return !PassesIPv4(*RouteRequest, Ipv4Route::NextHop, EditForm); }, "", nextHop},
          {[&] {
               return !text(Ipv4Route::Metric).empty() && !ParseInteger(text(Ipv4Route::Metric), 1, 65535);
           },

@@ -101,7 +101,8 @@ bool TIpv6StaticRouteForm::ValidateFields() {
     QWidget* nextHop = RouteRequest->Control(Ipv6Route::NextHop);
     QWidget* metric = RouteRequest->Control(Ipv6Route::Metric);
     const auto invalidAddress = [&](int var) {
-        return !CheckIPv6HexText(text(var), kIpv6PleaseInputMessage, EditForm);
+        return !CheckIPv6HexText(text(var), kIpv6PleaseInputMessage, EditForm,
+                                 RouteRequest->CaptionOfVariable(var));
     };
     const bool typed = !defaultRoute_; // the default route fixes its destination and prefix length
     return PassValidation(

@@ -61,11 +61,12 @@ bool TBindingTableForm::PassChecks() {
     auto* mac = BindingRequest->ControlAs<QLineEdit>(spec_.Mac);
     if (spec_.CheckIPv4 &&
         !ParseIPv4Text(FromWidgetText(address->text()), this,
-                       spec_.DotMessage != nullptr ? spec_.DotMessage : kInvalidIPv4Message)) {
+                       spec_.DotMessage != nullptr ? spec_.DotMessage : kInvalidIPv4Message,
+                       BindingRequest->CaptionOfVariable(spec_.Address))) {
         FocusIfEnabled(address);
         return false;
     }
-    if (!CheckMacHexText(FromWidgetText(mac->text()), this)) {
+    if (!CheckMacHexText(FromWidgetText(mac->text()), this, BindingRequest->CaptionOfVariable(spec_.Mac))) {
         FocusIfEnabled(mac);
         return false;
     }

@@ -11,9 +11,11 @@
 #include "tests/forms_l2/l2test.h"
 
 #include <algorithm>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <QComboBox>
@@ -381,6 +383,34 @@ TEST_F(VlanStaticDialog, AShortPortListIsShownAndWrittenBackInFull) {
     RawSet({{Column(2, 30), VkSyntax::octetstr, "F0000001"},
             {Column(3, 30), VkSyntax::octetstr, "00000000"},
             {Column(4, 30), VkSyntax::octetstr, "80000000"}});
+}
+
+// A Close pressed while a write is out (200 ms after Add, the switch answering in 300 ms) is not refused
+// with "Get data not complete": the write goes on to its end, both SETs reach the switch, and the dialog
+// closes once the write has told its outcome, stopping the read after it.
+TEST_F(VlanStaticDialog, ACloseWhileAnAddIsOutClosesOnceTheWriteHasEnded) {
+    WithForm<TVlanStaticForm>(kStaticHandler, [&](TVlanStaticForm& form) {
+        StaticControls c(form);
+        ASSERT_TRUE(WaitComplete(form));
+        Type(c.vid, "410");
+        switch_.Control({"--delay", "300"});
+        auto* close = form.Find<QPushButton>("btnClose");
+        // The user's click, delivered by the window system 200 ms after Add while the write runs.
+        std::thread user([close] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            QMetaObject::invokeMethod(
+                close, [close] { QueueClick(close); }, Qt::QueuedConnection);
+        });
+        Click(c.add);
+        user.join();
+        EXPECT_EQ(NewSets().size(), 2u) << "the write was not stopped";
+        EXPECT_TRUE(WaitUntil([&] { return !form.isVisible(); }, 5000)) << "closed once the write has ended";
+        EXPECT_TRUE(TakePromptTexts().empty()) << "no refusal";
+    });
+    EXPECT_EQ(SetsOf(NewSets()), (Sets{{Column(2, 410) + "=" + kEightZeros,
+                                        Column(4, 410) + "=" + kEightZeros, Column(5, 410) + "=4"},
+                                       {Column(3, 410) + "=" + kEightZeros}}));
+    Remove(410);
 }
 
 TEST_F(VlanStaticDialog, NothingActsAndNothingClosesUntilTheReadEnds) {

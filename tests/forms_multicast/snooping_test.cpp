@@ -187,7 +187,7 @@ TEST_F(SnoopingDialogs, StaticGroupSetPutsAGroupOutOfServiceBackIntoService) {
 }
 
 // While the read that follows a write runs, nothing else is written: Add, Set and Delete answer "Get data
-// not complete", and so does closing; Refresh is not repeated.
+// not complete"; Refresh is not repeated. A close is not refused: it stops that read and closes.
 TEST_F(SnoopingDialogs, StaticGroupWritesWaitForTheReadAfterTheirSet) {
     const StaticGroupCase& c = kStaticGroups[0];
     WithForm<TSnoopingStaticGroupForm>(c.handler, [&](TSnoopingStaticGroupForm& form) {
@@ -201,10 +201,10 @@ TEST_F(SnoopingDialogs, StaticGroupWritesWaitForTheReadAfterTheirSet) {
         Type(g.vid, "20");
         Type(g.address, "239.9.9.9");
         Click(g.add);
+        EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{"Get data not complete"});
         form.close();
-        EXPECT_TRUE(form.isVisible());
-        EXPECT_EQ(TakePromptTexts(),
-                  (std::vector<std::string>{"Get data not complete", "Get data not complete"}));
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_TRUE(TakePromptTexts().empty());
         ASSERT_TRUE(WaitIdle(form.StaticGroupRequest));
         switch_.Control({"--delay", "0"});
     });

@@ -31,9 +31,9 @@ TEST_F(NeighborDialog, AddWritesCreateAndGoAtAddressMacAndInterface) {
         const char* message;
     } cases[] = {
         {"", "0011223344AA", "ip10", "Please Set IPv6 address."},
-        {"2001", "0011223344AA", "ip10", "Please input a valid IPv6 address"},
+        {"2001", "0011223344AA", "ip10", "IPV6 Address: Please input a valid IPv6 address"},
         {kAddress, "", "ip10", "Please Set MAC Address"},
-        {kAddress, "00-11-22-33-4", "ip10", "Invalid MAC address"},
+        {kAddress, "00-11-22-33-4", "ip10", "MAC Address: Invalid MAC address"},
         {kAddress, "0011223344AA", "", "Please input an Index first"},
     };
     WithForm<TARPIPV6ControlForm>(kNeighborCacheHandler, [&](TARPIPV6ControlForm& form) {

@@ -171,7 +171,17 @@ TEST_F(IpStaticRouteDialog, DestinationZeroOffersTheDefaultRoute) {
     RemoveRoute(28, index);
 }
 
+// Each check names its field; a character a field does not show as what it is (a no-break space, a soft
+// hyphen) is named before the field's form is judged.
 TEST_F(IpStaticRouteDialog, TheAddChecksRefuseBeforeAnythingIsSent) {
+    const std::string nbsp =
+        ": The text holds the character U+00A0 (no-break space), which looks like a space "
+        "but is not one; please type a plain space!";
+    const std::string destinationNbsp = "Destination" + nbsp;
+    const std::string maskNbsp = "Mask" + nbsp;
+    const std::string nextHopShy =
+        "Next Hop: The text holds the character U+00AD (soft hyphen), which the field "
+        "does not show; please remove it!";
     struct Case {
         const char* destination;
         const char* mask;
@@ -181,14 +191,17 @@ TEST_F(IpStaticRouteDialog, TheAddChecksRefuseBeforeAnythingIsSent) {
     } cases[] = {
         {"", "255.255.0.0", "10.1.1.1", "", "Destination IP should be Set!"},
         {"255.255.255.255", "255.255.0.0", "10.1.1.1", "", "Destination IP can not be 255.255.255.255"},
-        {"10.1.0.256", "255.255.0.0", "10.1.1.1", "", "Please input a valid IP"},
+        {"10.1.0.256", "255.255.0.0", "10.1.1.1", "", "Destination: Please input a valid IP"},
+        {"10.1.0.0\u00A0", "255.255.0.0", "10.1.1.1", "", destinationNbsp.c_str()},
+        {"10.1.0.0", "255.255\u00A0.0.0", "10.1.1.1", "", maskNbsp.c_str()},
+        {"10.1.0.0", "255.255.0.0", "10.1.1\u00AD.1", "", nextHopShy.c_str()},
         {"10.1.0.0", "", "10.1.1.1", "", "Mask should be Set"},
         {"10.1.0.0", "255.255.255.128", "10.1.1.1", "", "Please input a valid mask"},
         {"10.1.0.0", "0.0.0.0", "10.1.1.1", "", "Please input a valid mask"},
         {"10.1.0.0", "255.255.0.0", "", "", "Next Hop should be Set"},
         {"10.1.0.0", "255.255.0.0", "0.0.0.0", "", "Next Hop can not be 0.0.0.0"},
         {"10.1.0.0", "255.255.0.0", "127.0.0.1", "", "Next Hop can not be itself"},
-        {"10.1.0.0", "255.255.0.0", "10.1.1.00", "", "Please input a valid IP"},
+        {"10.1.0.0", "255.255.0.0", "10.1.1.00", "", "Next Hop: Please input a valid IP"},
         {"10.1.0.0", "255.255.0.0", "10.1.1.1", "0", "Metric should between 1-65535"},
     };
     WithForm<TIpStaticRouteForm>(kStaticRouteHandler, [&](TIpStaticRouteForm& form) {

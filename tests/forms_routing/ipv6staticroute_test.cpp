@@ -90,12 +90,14 @@ TEST_F(Ipv6StaticRouteDialog, TheAddChecksRefuseBeforeAnythingIsSent) {
         const char* message;
     } cases[] = {
         {"", "64", kZeros, "", "Please Set Destination Address"},
-        {"20010DB800000000000000000000000", "64", kZeros, "", "Please input a valid IPv6 address"},
-        {"2001:DB8000000000000000000000000", "64", kZeros, "", "Please input a valid IPv6 address"},
+        {"20010DB800000000000000000000000", "64", kZeros, "",
+         "Destination: Please input a valid IPv6 address"},
+        {"2001:DB8000000000000000000000000", "64", kZeros, "",
+         "Destination: Please input a valid IPv6 address"},
         {"20010DB8000000000000000000000000", "", kZeros, "", "Please Set Prefix length"},
         {"20010DB8000000000000000000000000", "129", kZeros, "", "Prefix should between 0-128"},
         {"20010DB8000000000000000000000000", "64", "", "", "Please Set Next Hop Address"},
-        {"20010DB8000000000000000000000000", "64", "FE80", "", "Please input a valid IPv6 address"},
+        {"20010DB8000000000000000000000000", "64", "FE80", "", "Next Hop: Please input a valid IPv6 address"},
         {"20010DB8000000000000000000000000", "64", kZeros, "0", "Metric should between 1-65535"},
     };
     WithForm<TIpv6StaticRouteForm>(kIpv6RouteHandler, [&](TIpv6StaticRouteForm& form) {

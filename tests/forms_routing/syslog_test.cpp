@@ -121,6 +121,47 @@ TEST_F(SyslogDialogs, AnAddressTypeThatDoesNotMatchTheAddressIsRefused) {
     });
 }
 
+// An address typed or pasted with a character the field does not show as what it is (a no-break space
+// after or inside it, a soft hyphen, a tab) is refused naming that character, before the address's form
+// or its type is judged; nothing is sent and the dialog stays open.
+TEST_F(SyslogDialogs, ACharacterTheAddressDoesNotShowIsNamed) {
+    const std::string nbsp = "IP Address: The text holds the character U+00A0 (no-break space), which looks "
+                             "like a space but is not one; please type a plain space!";
+    const std::string unseen = ", which the field does not show; please remove it!";
+    const struct {
+        const char* type; // "" for none chosen
+        QString pasted;
+        std::string prompt;
+    } cases[] = {
+        {"", QStringLiteral(u"10.90.90.12\u00A0"), nbsp},
+        {"", QStringLiteral(u"10.90\u00A0.90.12"), nbsp},
+        {"ipv4", QStringLiteral(u"10.90.90.12\u00A0"), nbsp},
+        {"", QStringLiteral(u"10.90.90.1\u00AD2"),
+         "IP Address: The text holds the character U+00AD (soft hyphen)" + unseen},
+        {"", QStringLiteral(u"10.90.90.12\t"),
+         "IP Address: The text holds the control character U+0009 (tab)" + unseen},
+    };
+    WithForm<TSystemLogHostForm>("SystemLogServerTable1Click", [&](TSystemLogHostForm& form) {
+        AddServer(form, [&](QDialog* editor) {
+            auto* index = editor->findChild<QComboBox*>("cbxIndex");
+            auto* type = editor->findChild<QComboBox*>("AddressTypeComboBox");
+            auto* address = editor->findChild<QLineEdit*>("IPAddrEdit");
+            index->setCurrentIndex(index->findText("swSysLogServerIndex-3"));
+            for (const auto& c : cases) {
+                SCOPED_TRACE(c.prompt);
+                type->setCurrentIndex(type->findText(c.type));
+                Paste(address, c.pasted);
+                TakePromptTexts();
+                Click(form.EditForm->SetButton);
+                EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{c.prompt});
+                EXPECT_TRUE(editor->isVisible());
+                EXPECT_EQ(address->text(), c.pasted) << "kept for the user to mend";
+            }
+        });
+        EXPECT_TRUE(NewSets().empty());
+    });
+}
+
 // A server the switch refuses to create leaves the dialog open with what the user typed.
 TEST_F(SyslogDialogs, ARefusedAddKeepsTheDialogOpen) {
     WithForm<TSystemLogHostForm>("SystemLogServerTable1Click", [&](TSystemLogHostForm& form) {

@@ -100,14 +100,15 @@ TEST_F(BindingTables, AddressesAndMacAddressesAreCheckedBeforeAnySet) {
         const char* mac;
         const char* message;
     } cases[] = {
-        {"BindingTable1Click", "10.1.1", "001122334477", "Please input a valid IP"},
-        {"BindingTable1Click", "10.90.90.30", "0011-2233445", "Invalid MAC address"},
-        {"BindingTable1Click", "10.90.90.30", "00112233445", "Invalid MAC address"},
-        {"ARPSpoofingPrevent1Click", "192.168.1.", "001122334477", "Please input a valid   IP"},
-        {"ARPSpoofingPrevent1Click", "192.168.1", "001122334477", "Please input a valid IP"},
-        {"DHCPPermitTable1Click", "192.168.1.", "001122334477", "Please input a valid IP"},
+        {"BindingTable1Click", "10.1.1", "001122334477", "IP Address: Please input a valid IP"},
+        {"BindingTable1Click", "10.90.90.30", "0011-2233445", "MAC Address: Invalid MAC address"},
+        {"BindingTable1Click", "10.90.90.30", "00112233445", "MAC Address: Invalid MAC address"},
+        {"ARPSpoofingPrevent1Click", "192.168.1.", "001122334477", "IP Address: Please input a valid   IP"},
+        {"ARPSpoofingPrevent1Click", "192.168.1", "001122334477", "IP Address: Please input a valid IP"},
+        {"DHCPPermitTable1Click", "192.168.1.", "001122334477", "IP Address: Please input a valid IP"},
         // The IPv6 address is held by its input rule alone; its MAC address is checked.
-        {"IPv6Table2Click", "20010DB8000000000000000000000030", "00112233445G", "Invalid MAC address"},
+        {"IPv6Table2Click", "20010DB8000000000000000000000030", "00112233445G",
+         "MAC Address: Invalid MAC address"},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(std::string(test.handler) + " " + test.address + " " + test.mac);

@@ -81,6 +81,37 @@ TEST_F(GuestVlans, Dot1xDeleteStartsTheDeletionAndReadsAgain) {
     RawSet({{Scalar(kDot1x, 3), VkSyntax::integer, "1"}});
 }
 
+// A Delete that the switch answers only after the SET went out again (a switch slow to answer: no answer
+// within the time-out, the copy sent again, both applied) is told in a box and in the status line, not
+// left to the read after it, whose "Get: Ok!" would say nothing of it.
+TEST_F(GuestVlans, ADeleteAnsweredOnlyAfterItWasSentAgainIsToldAsPossiblyAppliedTwice) {
+    const auto deleteSlowly = [this](TFeatureForm& form, FeatureRequest* request, const std::string& state) {
+        MarkSets();
+        // A SET takes the switch two answers of 300 ms; the dialog waits 400 ms before it sends again.
+        switch_.Control({"--delay", "300"});
+        request->Timeout = 40;
+        TakePromptTexts();
+        Click(form.Find<QPushButton>("DelBtn"));
+        const std::string told =
+            "No answer came from the switch at 127.0.0.1:" + std::to_string(switch_.Port()) +
+            " in time, so the SET was sent again; it was then answered, and the switch "
+            "may have applied the change twice.";
+        EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{told});
+        ASSERT_TRUE(WaitUntil([&] { return NewSets().size() == 2; }, 5000));
+        EXPECT_EQ(SetsOf(NewSets()), (Sets{{state + "=2"}, {state + "=2"}}))
+            << "both copies reached the switch";
+        switch_.Control({"--delay", "0"});
+    };
+    WithForm<TGuestVlanForm>("GuestVLAN1Click", [&](TGuestVlanForm& form) {
+        deleteSlowly(form, form.DeleteRequest, Scalar(kDot1x, 3));
+    });
+    RawSet({{Scalar(kDot1x, 3), VkSyntax::integer, "1"}});
+    WithForm<TMBAControlForm>("ControlTable2Click", [&](TMBAControlForm& form) {
+        deleteSlowly(form, form.DeleteRequest, Scalar(kGuestMacTable, 7));
+    });
+    RawSet({{Scalar(kGuestMacTable, 7), VkSyntax::integer, "1"}});
+}
+
 TEST_F(GuestVlans, CompoundAddCreatesTheRowThenWritesItsPorts) {
     WithForm<TMultpAuthGuestVlanForm>("GuestVLANTable1Click", [&](TMultpAuthGuestVlanForm& form) {
         auto* list = form.Find<ReportListView>("ListView1");

@@ -440,6 +440,45 @@ TEST_F(FeatureKit, AQueuedWriteIsReportedAsQueuedAndSentAfterTheWalk) {
     RemoveProfile(9);
 }
 
+// A close asked for while a write waits in the queue (behind a blocking walk) is not refused and does not
+// drop the write: the dialog says that it waits for the switch, stays open and responsive, and closes once
+// the write has been sent and answered.
+TEST_F(FeatureKit, ACloseWhileAWriteIsOutClosesOnceTheWriteHasEnded) {
+    TKitTestForm* shown = nullptr;
+    bool asked = false;
+    bool openAfterClose = false;
+    QString waiting;
+    auto form = std::make_unique<TKitTestForm>(
+        nullptr, KitTestOptions{.Gate = false, .Blocking = true, .OnRow = [&](VkSNMPVarList&) {
+                                    if (asked || shown == nullptr) {
+                                        return;
+                                    }
+                                    asked = true;
+                                    QTimer::singleShot(0, shown, [&] {
+                                        Type(shown->Find<QLineEdit>("IndexEdit"), "9");
+                                        Type(shown->Find<QLineEdit>("DescriptionEdit"), "closing");
+                                        shown->Profiles->Write({.Steps = {CreateRowStep(*shown->Profiles)},
+                                                                .ReRead = ReReadAfterWrite::Always});
+                                        shown->reject();
+                                        openAfterClose = shown->isVisible();
+                                        waiting = shown->StatusPanel0->text();
+                                    });
+                                }});
+    shown = form.get();
+    form->show();
+    ASSERT_TRUE(WaitUntil([&] { return asked && !form->isVisible(); }));
+    EXPECT_TRUE(openAfterClose) << "the close waits for the write";
+    EXPECT_EQ(waiting.toStdString(),
+              "The dialog closes once the switch at 127.0.0.1:" + std::to_string(switch_.Port()) +
+                  " has answered the write under way.");
+    EXPECT_TRUE(TakePromptTexts().empty()) << "no refusal";
+    EXPECT_EQ(SetsOf(NewSets()),
+              (std::vector<std::vector<std::string>>{
+                  {ProfileColumn(2, 9) + "=" + OctetsToHex("closing"), ProfileColumn(3, 9) + "=4"}}));
+    form.reset();
+    RemoveProfile(9);
+}
+
 // A per-model array is read, and written, in the subtree of the connected switch's model.
 TEST_F(FeatureKit, APerModelArrayIsTheConnectedModels) {
     struct Case {

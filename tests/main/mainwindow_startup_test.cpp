@@ -355,7 +355,20 @@ TEST_F(MainWindowStartup, WhatStartUpWentWithoutIsNamedWhenTheSwitchCannotBeIden
          {"/I127.0.0.1", "/Rpublic"},
          "Cannot identify the switch at 127.0.0.1:" + port + " (SNMP v2c): " + timedOut + check +
              " There is no registry file " + folder_ +
-             "none.ini: device files were looked for in the working directory " + cwd + "."},
+             "none.ini: device files were looked for in the working directory " + cwd + ". The device file " +
+             cwd + "/127.0.0.1.cfg was read."},
+        {"a device file that was not read",
+         "127.0.0.1.cfg",
+         true,
+         {"/v3", "/m3", "/t" + port, "/I127.0.0.1"},
+         "Cannot identify the switch at 127.0.0.1:" + port + " (SNMP v3): " + timedOut +
+             " Check the address, the port, the user name and its pass phrases, and that SNMP is enabled on "
+             "the switch. The device file " +
+             folder_ +
+             "127.0.0.1.cfg was not read: it is read before each parameter that follows /I, and none follows "
+             "/I127.0.0.1; give /I first and at least one parameter after it (such as /R and the read "
+             "community). The agent port " +
+             port + " and the command line's settings were used."},
         {"no device file",
          "",
          true,
@@ -407,4 +420,48 @@ TEST_F(MainWindowStartup, AnIdentificationThatCannotBeSentEndsAtOnceWithTheReaso
         "the address, the port, the community, and that SNMP is enabled on the switch. There is no device "
         "file " +
             folder_ + "127.0.0.1.cfg: the agent port 161 and the command line's settings were used.");
+}
+
+// A registry file and a device file saved as UTF-16 with their byte order mark are read as saved in UTF-8:
+// the registry's folder is used, never the device file of the working directory, which is another
+// switch's. A registry file that is no text (UTF-16 without its mark) stops the start naming it, before
+// anything is sent.
+TEST_F(MainWindowStartup, AFileSavedAsUtf16IsReadOrRefusedNeverAnotherSwitchsFile) {
+    const auto utf16 = [](const std::string& text, bool mark) {
+        std::string bytes = mark ? "\xFF\xFE" : "";
+        for (char c : text) {
+            bytes += std::string{c, '\0'};
+        }
+        return bytes;
+    };
+    const std::string keys =
+        "Version=1\r\nSecurityModel=1\r\nSecurityLevel=0\r\nAuthProtocol=0\r\nPrivProtocol=0\r\n";
+    QTemporaryDir work; // the working directory, with the device file of another switch
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(work.path()));
+    std::ofstream(work.path().toStdString() + "/127.0.0.1.cfg") << "[Program Information]\nAgentPort=16999\n"
+                                                                << keys;
+    std::ofstream(folder_ + "127.0.0.1.cfg", std::ios::binary)
+        << utf16("[Program Information]\r\nAgentPort=16100\r\n" + keys, true);
+    const std::string registryKeys = "[SOFTWARE\\Vornak\\Tarnis5.1\\MibFile]\r\nPath=" + folder_ + "\r\n";
+
+    std::ofstream(registry_, std::ios::binary | std::ios::trunc) << utf16(registryKeys, true);
+    {
+        TMainForm form({"/I127.0.0.1", "/Rpublic"});
+        EXPECT_EQ(SnmpDefaults.Device.Port, 16100) << "the device file of the registry's folder";
+        EXPECT_TRUE(TestPrompt().shown.empty());
+    }
+
+    std::ofstream(registry_, std::ios::binary | std::ios::trunc) << utf16(registryKeys, false);
+    ResetSessionContext();
+    std::ostringstream errors;
+    const int status = RunProgram({"/I127.0.0.1", "/Rpublic"}, errors);
+    QDir::setCurrent(previous);
+    const std::string refusal = "The file " + registry_ +
+                                " is not UTF-8 text: it holds NUL bytes, as a file saved as UTF-16 without a "
+                                "byte order mark does. Save it as UTF-8.";
+    EXPECT_EQ(status, kStartRefusedStatus);
+    EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{refusal});
+    EXPECT_EQ(errors.str(), refusal + "\n");
+    EXPECT_EQ(ShownMainWindow(), nullptr);
 }

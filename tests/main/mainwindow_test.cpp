@@ -9,11 +9,14 @@
 #include "mib/mibdictionary.h"
 #include "platform/reportlistview.h"
 #include "snmp/sessioncontext.h"
+#include "snmp/snmpsession.h"
+#include "snmp/vkhexform.h"
 #include "snmp/vksnmprequest2edits.h"
 #include "snmp/vksnmprequest2leds.h"
 #include "tests/common/scriptedprompt.h"
 #include "tests/common/simswitch.h"
 #include "tests/common/waitfor.h"
+#include "tests/snmp/udprelay.h"
 
 #include <array>
 #include <fstream>
@@ -23,6 +26,7 @@
 #include <string>
 
 #include <QAction>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QStatusBar>
@@ -47,19 +51,21 @@ const QColor LightGreen(89, 247, 124); // a port strip of value 3
 class MainWindowTest : public ::testing::Test {
 protected:
     // `settings` are further keys of the configuration file (an SNMPv3 user); the version switch of the
-    // command line wins over the file's.
+    // command line wins over the file's. The file names the switch's port, or another (a relay's).
     void StartOn(int model,
                  const std::string& settings = "Version=1\nSecurityModel=1\nSecurityLevel=0\nAuthProtocol=0\n"
                                                "PrivProtocol=0\n",
-                 std::vector<std::string> parameters = {"/I127.0.0.1", "/Rpublic", "/Wprivate", "/v1"}) {
+                 std::vector<std::string> parameters = {"/I127.0.0.1", "/Rpublic", "/Wprivate", "/v1"},
+                 uint16_t agentPort = 0) {
         sim_ = SimSwitch::Get(model);
         ASSERT_TRUE(sim_.Available()) << "no simulated switch " << model;
         ASSERT_TRUE(dir_.isValid());
         const std::string folder = dir_.path().toStdString() + "/";
         std::ofstream(folder + "registry.ini")
             << "[SOFTWARE\\Vornak\\Tarnis5.1\\MibFile]\nPath=" << folder << "\n";
-        std::ofstream(folder + "127.0.0.1.cfg") << "[Program Information]\nAgentPort=" << sim_.Port() << "\n"
-                                                << settings;
+        std::ofstream(folder + "127.0.0.1.cfg")
+            << "[Program Information]\nAgentPort=" << (agentPort != 0 ? agentPort : sim_.Port()) << "\n"
+            << settings;
         setenv("KMR6400_REGISTRY", (folder + "registry.ini").c_str(), 1);
         TestPrompt().shown.clear();
         ResetSessionContext();
@@ -353,4 +359,97 @@ TEST_F(MainWindowTest, AWrongPassPhraseOrUserIsReportedAsSuchAtOnce) {
         EXPECT_EQ(ModelName, "");
         TearDown();
     }
+}
+
+// The switch's engine ID is binary and shown as hexadecimal: given so as the context engine ID (with or
+// without 0x, in the device file or on the command line), its octets are what the requests carry, and the
+// switch identifies. At authNoPriv the scoped PDU goes in clear: a request that reaches the switch holds
+// the engine's octets twice, as its security engine and as its context engine. Any other text is sent as
+// the characters it is.
+TEST_F(MainWindowTest, AContextEngineIdGivenInHexadecimalReachesAV3Switch) {
+    StartOn(28);
+    snmpa::Target target;
+    target.Address = "127.0.0.1";
+    target.Port = sim_.Port();
+    target.Version = snmpa::kVersion2c;
+    target.ReadCommunity = "public";
+    target.Timeout = 200;
+    snmpa::Pdu engine;
+    engine.Vbs.emplace_back(*snmpa::Oid::Parse("1.3.6.1.6.3.10.2.1.1.0")); // snmpEngineID
+    ASSERT_EQ(SnmpSession->Send(snmpa::PduType::Get, target, engine), 0);
+    const std::string octets = engine.Vbs[0].Octets();
+    const std::string hex = OctetsToHex(octets);
+    ASSERT_EQ(hex.rfind("80", 0), 0u) << hex;
+    std::string lower = hex;
+    for (char& c : lower) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    TearDown();
+
+    const auto count = [](const std::string& datagram, const std::string& part) {
+        int n = 0;
+        for (std::size_t at = datagram.find(part); at != std::string::npos;
+             at = datagram.find(part, at + 1)) {
+            ++n;
+        }
+        return n;
+    };
+    const std::string user = "Version=3\nSecurityModel=3\nSecurityName=md5user\nSecurityLevel=1\n"
+                             "AuthProtocol=1\nPrivProtocol=0\nAuthPassword=authpass123\n";
+    const struct {
+        const char* what;
+        std::string file;      // the device file's ContextEngineID
+        std::string parameter; // a last parameter, or none
+        std::string sent;      // the context engine ID the requests carry
+    } cases[] = {
+        {"the device file, hexadecimal", hex, "", octets},
+        {"the device file, 0x and lower case", "0x" + lower, "", octets},
+        {"the command line", "", "/d" + hex, octets},
+        {"the command line, 0x", "", "/d0x" + hex, octets},
+        {"a text that is no hexadecimal", "engine-z", "", "engine-z"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const UdpRelay relay(sim_.Port());
+        std::vector<std::string> parameters = {"/I127.0.0.1", "/Rpublic"};
+        if (!c.parameter.empty()) {
+            parameters.push_back(c.parameter);
+        }
+        StartOn(28, user + "ContextEngineID=" + c.file + "\n", parameters, relay.Port());
+        EXPECT_EQ(ModelName, "KMR-6400-28") << form_->StatusPanel->text().toStdString();
+        ASSERT_FALSE(relay.Requests().empty());
+        const std::string& identification = relay.Requests().back();
+        EXPECT_EQ(count(identification, octets), c.sent == octets ? 2 : 1)
+            << "the security engine's, and the context's";
+        if (c.sent != octets) {
+            EXPECT_EQ(count(identification, c.sent), 1) << "the text as the context engine";
+        }
+        TearDown();
+    }
+}
+
+// Where the registry names no folder the device file of the working directory is read; a switch
+// identified with its settings says which file they came from, and the line stays while the LEDs are
+// read.
+TEST_F(MainWindowTest, AnIdentifiedSwitchWhoseSettingsCameFromTheWorkingDirectorySaysSo) {
+    sim_ = SimSwitch::Get(28);
+    ASSERT_TRUE(sim_.Available());
+    const std::string folder = dir_.path().toStdString() + "/";
+    std::ofstream(folder + "127.0.0.1.cfg")
+        << "[Program Information]\nAgentPort=" << sim_.Port()
+        << "\nVersion=1\nSecurityModel=1\nSecurityLevel=0\nAuthProtocol=0\nPrivProtocol=0\n";
+    setenv("KMR6400_REGISTRY", (folder + "none.ini").c_str(), 1);
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir_.path()));
+    ResetSessionContext();
+    form_ = std::make_unique<TMainForm>(std::vector<std::string>{"/I127.0.0.1", "/Rpublic", "/v1"});
+    form_->FormCreate();
+    QDir::setCurrent(previous);
+    EXPECT_EQ(ModelName, "KMR-6400-28");
+    const std::string note = "The settings came from the device file " + folder +
+                             "127.0.0.1.cfg of the working directory: there is no registry file " + folder +
+                             "none.ini.";
+    EXPECT_EQ(form_->StatusPanel->text().toStdString(), note);
+    Activate();
+    EXPECT_EQ(form_->StatusPanel->text().toStdString(), note);
 }

@@ -9,6 +9,7 @@
 #include "snmp/snmpsession.h"
 
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -20,7 +21,7 @@
 namespace {
 
 void WriteFile(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::trunc) << text;
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
 }
 
 std::string Config(const std::string& keys) {
@@ -146,7 +147,8 @@ TEST(Startup, VersionThreeSwitchesNeedVersionThreeInForce) {
     ASSERT_FALSE(o.error) << *o.error;
     const VkSNMPSecurity& s = o.defaults.Security;
     EXPECT_EQ(o.defaults.Scope.ContextName, "ctx") << "the file's ContextName is read again";
-    EXPECT_EQ(o.defaults.Scope.ContextEngineID, "8000");
+    EXPECT_EQ(o.defaults.Scope.ContextEngineID, std::string("\x80\x00", 2)) << "hexadecimal: two octets";
+    EXPECT_EQ(o.texts.ContextEngineIdText, "8000");
     EXPECT_EQ(s.SecurityModel, 3);
     EXPECT_EQ(s.SecurityLevel, 3) << "the file's 2 counts from 0";
     EXPECT_EQ(s.SecurityName, "shadesuser");
@@ -370,29 +372,109 @@ TEST(Startup, TheFallbackTextNamesWhatWasMissingAndWhatWasUsed) {
     const std::string noFile =
         "There is no device file /c/10.1.1.1.cfg: the agent port 16100 and the command "
         "line's settings were used.";
-    const auto found = [](bool address, bool registry, const char* folder, bool file) {
+    const std::string notRead = "The device file /c/10.1.1.1.cfg was not read: it is read before each "
+                                "parameter that follows /I, and none follows /I10.1.1.1; give /I first and "
+                                "at least one parameter after it (such as /R and the read community).";
+    const std::string portUsed = "The agent port 16100 and the command line's settings were used.";
+    const std::string read = "The device file /c/10.1.1.1.cfg was read.";
+    // The device file read: the address's own, none, or another address's.
+    const char* const own = "/c/10.1.1.1.cfg";
+    const auto found = [](bool address, bool registry, const char* folder, bool file, const char* fileRead) {
         return StartupFindings{.AddressGiven = address,
                                .RegistryFile = "/r/registry.ini",
                                .RegistryFound = registry,
                                .ConfigurationDirectory = folder,
                                .DeviceFile = "/c/10.1.1.1.cfg",
-                               .DeviceFileFound = file};
+                               .DeviceFileFound = file,
+                               .DeviceFileRead = fileRead};
     };
+    // The address "/I" named; without "/I", the default address.
+    VkSNMPDefaults named = defaults;
+    named.Device.Address = "10.1.1.1";
     const struct {
         const char* what;
         StartupFindings found;
         std::string text;
+        std::string identified; // WorkingDirectoryFileText
     } cases[] = {
-        {"nothing missing", found(true, true, "/c/", true), ""},
-        {"no /I", found(false, true, "/c/", true), noAddress},
-        {"no registry file", found(true, false, "", true), noRegistry},
-        {"no folder in the registry", found(true, true, "", true), noFolder},
-        {"no device file", found(true, true, "/c/", false), noFile},
-        {"all of them", found(false, false, "", false), noAddress + " " + noRegistry + " " + noFile},
+        {"nothing missing", found(true, true, "/c/", true, own), "", ""},
+        {"no /I", found(false, true, "/c/", true, own), noAddress, ""},
+        {"no registry file", found(true, false, "", true, own), noRegistry + " " + read,
+         "The settings came from the device file /c/10.1.1.1.cfg of the working directory: there is no "
+         "registry file /r/registry.ini."},
+        {"no folder in the registry", found(true, true, "", true, own), noFolder + " " + read,
+         "The settings came from the device file /c/10.1.1.1.cfg of the working directory: the registry "
+         "file /r/registry.ini names no configuration folder."},
+        {"no device file", found(true, true, "/c/", false, ""), noFile, ""},
+        {"a device file not read", found(true, true, "/c/", true, ""), notRead + " " + portUsed, ""},
+        {"another device file read", found(true, true, "/c/", true, "/c/.cfg"),
+         notRead + " The settings of the device file /c/.cfg were used instead.", ""},
+        {"all of them", found(false, false, "", false, ""), noAddress + " " + noRegistry + " " + noFile, ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(StartupFallbackText(c.found, defaults), c.text) << c.what;
+        EXPECT_EQ(StartupFallbackText(c.found, c.found.AddressGiven ? named : defaults), c.text) << c.what;
+        EXPECT_EQ(WorkingDirectoryFileText(c.found), c.identified) << c.what;
     }
+}
+
+// The command line names the device file it read last: none when nothing follows "/I", another address's
+// when "/I" comes last.
+TEST(Startup, TheDeviceFileReadLastIsNamed) {
+    const std::string file = "10.90.90.90.cfg";
+    const struct {
+        std::vector<std::string> params;
+        const char* read; // in the case's folder; empty for none
+    } cases[] = {
+        {{"/I10.90.90.90", "/Rpublic"}, "10.90.90.90.cfg"},
+        {{"/I10.90.90.90"}, ""},
+        {{"/Rpublic", "/I10.90.90.90"}, ".cfg"},
+        {{"/I10.1.1.1", "/Rpublic", "/I10.90.90.90"}, ""},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        const std::string folder = dir.path().toStdString() + "/";
+        for (const char* name : {"10.90.90.90.cfg", ".cfg"}) {
+            WriteFile(folder + name, Minimal(16100, 1, 1));
+        }
+        VkSNMPDefaults defaults = StartDefaults();
+        StartupTexts texts;
+        std::string address;
+        const std::string read = ApplyCommandLine(c.params, folder, defaults, texts, address);
+        EXPECT_EQ(read, *c.read == '\0' ? std::string() : folder + c.read) << c.params.back();
+    }
+}
+
+// An engine ID is binary and shown as hexadecimal: the command line's /d and the device file's
+// ContextEngineID given so are those octets; any other text stays the text it is.
+TEST(Startup, AContextEngineIdInHexadecimalIsItsOctets) {
+    const std::string octets("\x80\x00\x1F\x88\x80\xA1", 6);
+    const struct {
+        const char* text;
+        std::string id;
+    } cases[] = {
+        {"80001F8880A1", octets},
+        {"80001f8880a1", octets},
+        {"0x80001F8880A1", octets},
+        {"0X80001f8880a1", octets},
+        {"80001F8880A", "80001F8880A"},
+        {"0x", "0x"},
+        {"engine", "engine"},
+        {"80 00", "80 00"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ContextEngineIdOctets(c.text), c.id) << c.text;
+    }
+    const Outcome fromSwitch = StartWith({}, {"/I10.90.90.90", "/v3", "/d0x80001F8880A1"});
+    ASSERT_FALSE(fromSwitch.error);
+    EXPECT_EQ(fromSwitch.defaults.Scope.ContextEngineID, octets);
+    EXPECT_EQ(fromSwitch.texts.ContextEngineIdText, "0x80001F8880A1") << "the viewers get the text as given";
+    const Outcome fromFile =
+        StartWith({{"10.90.90.90.cfg", Minimal(161, 3, 3) + "ContextEngineID=80001f8880a1\n"}},
+                  {"/I10.90.90.90", "/Rpublic"});
+    ASSERT_FALSE(fromFile.error);
+    EXPECT_EQ(fromFile.defaults.Scope.ContextEngineID, octets);
+    EXPECT_EQ(fromFile.texts.ContextEngineIdText, "80001f8880a1");
 }
 
 TEST(Startup, ADeviceFileLackingANumericKeyNamesTheKeyAndTheFile) {
@@ -419,36 +501,46 @@ TEST(Startup, ADeviceFileLackingANumericKeyNamesTheKeyAndTheFile) {
     }
 }
 
-// Editors on Windows start a file with a UTF-8 byte order mark and end its lines with CR LF: a registry
-// file and a device file saved so are read as those without.
-TEST(Startup, FilesWithAByteOrderMarkReadAsWithout) {
-    const std::string bom = "\xEF\xBB\xBF";
+// Editors on Windows start a file with a UTF-8 byte order mark and end its lines with CR LF, or save it as
+// UTF-16 with its byte order mark ("Unicode"): a registry file and a device file saved so are read as
+// those without.
+TEST(Startup, FilesSavedByWindowsEditorsReadAsPlainOnes) {
     const auto crlf = [](std::string text) {
         for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2)) {
             text.insert(at, "\r");
         }
         return text;
     };
+    const auto utf16 = [&crlf](bool littleEndian) {
+        return [&crlf, littleEndian](const std::string& text) {
+            std::string bytes = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
+            for (char c : crlf(text)) {
+                bytes += littleEndian ? std::string{c, '\0'} : std::string{'\0', c};
+            }
+            return bytes;
+        };
+    };
+    const std::string bom = "\xEF\xBB\xBF";
     const struct {
         const char* what;
-        std::string start;
-        bool crlf;
+        std::function<std::string(const std::string&)> save;
     } cases[] = {
-        {"plain", "", false},
-        {"mark", bom, false},
-        {"mark and CR LF", bom, true},
+        {"plain", [](const std::string& text) { return text; }},
+        {"mark", [&](const std::string& text) { return bom + text; }},
+        {"mark and CR LF", [&](const std::string& text) { return bom + crlf(text); }},
+        {"UTF-16 LE", utf16(true)},
+        {"UTF-16 BE", utf16(false)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto saved = [&](const std::string& text) { return c.start + (c.crlf ? crlf(text) : text); };
         QTemporaryDir dir;
         const std::string folder = dir.path().toStdString() + "/";
         WriteFile(folder + "registry.ini",
-                  saved("[SOFTWARE\\Vornak\\Tarnis5.1\\MibFile]\nPath=" + folder + "\n"));
+                  c.save("[SOFTWARE\\Vornak\\Tarnis5.1\\MibFile]\nPath=" + folder + "\n"));
         Registry registry(folder + "registry.ini");
         EXPECT_EQ(ConfigurationDirectory(registry), folder);
 
-        WriteFile(folder + "127.0.0.1.cfg", saved(Config(kV3File)));
+        WriteFile(folder + "127.0.0.1.cfg", c.save(Config(kV3File)));
         VkSNMPDefaults defaults = StartDefaults();
         StartupTexts texts;
         std::string address;
@@ -462,6 +554,21 @@ TEST(Startup, FilesWithAByteOrderMarkReadAsWithout) {
         EXPECT_EQ(defaults.Security.PrivPassword, "privpass123") << "the last line keeps no CR";
         EXPECT_EQ(texts.AgentPortText, "16100");
     }
+}
+
+// A device file that is no text (UTF-16 saved without its byte order mark) is refused naming the file,
+// not read as a file without keys.
+TEST(Startup, ADeviceFileThatIsNoTextStopsTheStartNamingIt) {
+    std::string bytes;
+    for (char c : Config(kV1File)) {
+        bytes += std::string{c, '\0'};
+    }
+    const Outcome o = StartWith({{"10.90.90.90.cfg", bytes}}, {"/I10.90.90.90", "/Rpublic"});
+    ASSERT_TRUE(o.error.has_value());
+    EXPECT_EQ(*o.error,
+              "The file " + o.folder +
+                  "10.90.90.90.cfg is not UTF-8 text: it holds NUL bytes, as a file saved as UTF-16 "
+                  "without a byte order mark does. Save it as UTF-8.");
 }
 
 TEST(Startup, RegistryNamesTheConfigurationFolder) {

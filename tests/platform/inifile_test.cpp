@@ -1,3 +1,4 @@
+#include "platform/appexception.h"
 #include "platform/asciitext.h"
 #include "platform/inifile.h"
 #include "platform/paths.h"
@@ -90,6 +91,77 @@ TEST(TextFile, DropsOneLeadingByteOrderMarkAndKeepsEveryOtherByte) {
         EXPECT_EQ(ReadTextFile(path), c.read) << c.text;
     }
     EXPECT_FALSE(ReadTextFile(path + ".none").has_value());
+}
+
+namespace {
+
+// The text as an editor saves it in UTF-16: its byte order mark, then two bytes per code unit.
+std::string Utf16(const std::u16string& text, bool littleEndian) {
+    std::string bytes = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
+    for (char16_t unit : text) {
+        const char high = static_cast<char>(unit >> 8);
+        const char low = static_cast<char>(unit & 0xFF);
+        bytes += littleEndian ? low : high;
+        bytes += littleEndian ? high : low;
+    }
+    return bytes;
+}
+
+} // namespace
+
+// A file saved as UTF-16 with its byte order mark reads as the same text saved as UTF-8; bytes that are
+// no text are refused rather than guessed at, and a Latin-1 file stays as it is.
+TEST(TextFile, ReadsUtf16WithItsMarkAndRefusesWhatIsNoText) {
+    const std::u16string text = u"[S]\r\nname=caf\u00E9 \U0001F600\r\n";
+    const std::string utf8 = "[S]\r\nname=caf\xC3\xA9 \xF0\x9F\x98\x80\r\n";
+    const std::string nulBytes =
+        "it holds NUL bytes, as a file saved as UTF-16 without a byte order mark does";
+    const std::string noUtf16 = "it starts with the byte order mark of UTF-16 but holds no UTF-16 text";
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::string text;
+        TextEncoding encoding;
+        std::string notText;
+    } cases[] = {
+        {"UTF-16 LE", Utf16(text, true), utf8, TextEncoding::Utf16LittleEndian, ""},
+        {"UTF-16 BE", Utf16(text, false), utf8, TextEncoding::Utf16BigEndian, ""},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF" + utf8, utf8, TextEncoding::Utf8, ""},
+        {"Latin-1", "name=caf\xE9", "name=caf\xE9", TextEncoding::Utf8, ""},
+        {"UTF-16 without a mark", Utf16(text, true).substr(2), "", TextEncoding::Utf8, nulBytes},
+        {"UTF-16 cut in a character", Utf16(text, true) + "x", "", TextEncoding::Utf16LittleEndian, noUtf16},
+        {"a lone surrogate", Utf16(std::u16string{u'a', char16_t{0xD800}, u'b'}, true), "",
+         TextEncoding::Utf16LittleEndian, noUtf16},
+        {"UTF-32 with its mark", std::string("\xFF\xFE\0\0a\0\0\0", 8), "", TextEncoding::Utf16LittleEndian,
+         noUtf16},
+    };
+    const std::string path = ::testing::TempDir() + "/encoding_test.txt";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TextFileContent content = DecodeTextFile(c.bytes);
+        EXPECT_EQ(content.Text, c.text);
+        EXPECT_EQ(content.Encoding, c.encoding);
+        EXPECT_EQ(content.NotText, c.notText);
+
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << c.bytes;
+        if (c.notText.empty()) {
+            EXPECT_EQ(ReadTextFile(path), c.text);
+        } else {
+            try {
+                (void)ReadTextFile(path);
+                ADD_FAILURE() << "read";
+            } catch (const AppException& e) {
+                EXPECT_EQ(e.Message,
+                          "The file " + path + " is not UTF-8 text: " + c.notText + ". Save it as UTF-8.");
+            }
+        }
+    }
+    // What is added to a file goes in its own encoding.
+    for (TextEncoding encoding : {TextEncoding::Utf16LittleEndian, TextEncoding::Utf16BigEndian}) {
+        const std::string added = EncodeText(utf8, encoding);
+        EXPECT_EQ(added, Utf16(text, encoding == TextEncoding::Utf16LittleEndian).substr(2));
+    }
+    EXPECT_EQ(EncodeText(utf8, TextEncoding::Utf8), utf8);
 }
 
 TEST(Paths, BackslashesBecomeSlashes) {

@@ -189,6 +189,47 @@ TEST_F(EditConstraintGui, TheRefusalNamesTheField) {
     rules->Detach(port);
 }
 
+// A rule that judges a form (an address, a MAC address) names a character the edit does not show as what
+// it is before its own message, which would not say what is wrong; a plain text rule leaves such a
+// character to the write, which refuses it whatever the field.
+TEST_F(EditConstraintGui, ARuleOfAFormNamesACharacterTheEditDoesNotShowFirst) {
+    rules->SetCaptionSource([](const QLineEdit*) { return std::string("Server1 IP"); });
+    const QString nbsp =
+        QStringLiteral("Server1 IP: The text holds the character U+00A0 (no-break space), which "
+                       "looks like a space but is not one; please type a plain space!");
+    const QString shy =
+        QStringLiteral("Server1 IP: The text holds the character U+00AD (soft hyphen), which the "
+                       "field does not show; please remove it!");
+    const struct {
+        const char* rule;
+        const char* typed; // Latin-1
+        QString shown;     // empty: accepted on leaving
+    } cases[] = {
+        {"%s{I}", "10.0.0.1\xA0", nbsp},
+        {"%s{I}", "10.0\xA0.0.1", nbsp},
+        {"%s{M}", "00AABB\xAD" "CCDDEE", shy},
+        {"%s{l16}", "sw\xA0itch", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        rules->Attach(c.rule, edits[0]);
+        TestPrompt().shown.clear();
+        Focus(edits[0]);
+        edits[0]->clear();
+        Type(edits[0], c.typed);
+        Leave();
+        if (c.shown.isEmpty()) {
+            EXPECT_TRUE(Shown().empty());
+            EXPECT_EQ(Focused(), edits[1]);
+        } else {
+            EXPECT_EQ(Shown(), std::vector<QString>{c.shown});
+            EXPECT_EQ(Focused(), edits[0]);
+            EXPECT_TRUE(edits[0]->text().isEmpty()) << "the text the edit held when entered";
+        }
+        rules->Detach(edits[0]);
+    }
+}
+
 TEST_F(EditConstraintGui, AdvanceAndExitCharacterMoveToTheNextControl) {
     rules->Attach("%i{n1x10l2a}", edits[0]);
     Type(edits[0], "1");

@@ -622,4 +622,36 @@ TEST(WholeValueEdits, ACharacterTheSwitchCannotHoldIsRefusedNamingTheField) {
     EXPECT_TRUE(request.WrittenValueBreach(&edit, 6, true).has_value()) << "no character set holds an emoji";
 }
 
+// A field with a form of its own (a MAC or IPv6 address, a port list, an object identifier, a number)
+// names a character it does not show as what it is before it judges the form, as a text field does: its
+// form's message would not say what is wrong.
+TEST(WholeValueEdits, ACharacterTheFieldDoesNotShowIsNamedBeforeItsForm) {
+    QWidget window;
+    VkSNMPRequest2Edits request(&window);
+    request.VarList = VkSNMPVarList(kWholeDefs, MVT_UMV, 1);
+    const QString nbsp =
+        QStringLiteral(": The text holds the character U+00A0 (no-break space), which looks like "
+                       "a space but is not one; please type a plain space!");
+    const QString unseen = QStringLiteral(", which the field does not show; please remove it!");
+    const struct {
+        int var;
+        QString typed;
+        QString breach;
+    } cases[] = {
+        {1, QStringLiteral(u"00AABBCCDDEE\u00A0"), "Destination MAC" + nbsp},
+        {2, QStringLiteral(u"20010DB8\u00AD000000000000000000000001"),
+         "IPv6 Address: The text holds the character U+00AD (soft hyphen)" + unseen},
+        {4, QStringLiteral(u"1-4\t"), "Ports: The text holds the control character U+0009 (tab)" + unseen},
+        {5, QStringLiteral(u"1.3.6\u00A0"), "Object" + nbsp},
+        {0, QStringLiteral(u"1\u00A0"), "Index" + nbsp},
+    };
+    for (const auto& c : cases) {
+        QLineEdit edit(&window);
+        request.BindFormat(c.var, "%s", &edit);
+        edit.setText(c.typed);
+        EXPECT_EQ(request.WrittenValueBreach(&edit, c.var, true), c.breach) << c.typed.toStdString();
+        request.Unbind(c.var);
+    }
+}
+
 } // namespace

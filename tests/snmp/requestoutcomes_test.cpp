@@ -284,8 +284,12 @@ TEST_F(RequestOutcomes, AWriteThatMayHaveBeenAppliedSaysSoAndReadsTheSwitchAgain
          [&](int n, Reply& reply) { n == 0 ? silent(reply) : refused(reply); },
          "(SNMP) Cannot create/set variable, Inconsistent Value! (the switch at 127.0.0.1:PORT)" + mayHave, 2,
          true, kWaitedOutTimeout},
+        // Answered, but either copy may have been applied: said in the box (and the status line) too.
         {"sent twice, the second copy answered",
-         [&](int n, Reply& reply) { n == 0 ? silent(reply) : void(); }, "", 2, false, kWaitedOutTimeout},
+         [&](int n, Reply& reply) { n == 0 ? silent(reply) : void(); },
+         "No answer came from the switch at 127.0.0.1:PORT in time, so the SET was sent again; it was then "
+         "answered, and the switch may have applied the change twice.",
+         2, false, kWaitedOutTimeout},
         {"an answer that cannot be decoded",
          [](int, Reply& reply) { reply.datagram = std::string("\x30\x03\x02\x01\x01", 5); },
          "(SNMPClass) Invalid Pdu! 127.0.0.1:PORT: the reply could not be decoded." + mayHave, 2, true,

@@ -61,6 +61,7 @@ void UdpRelay::OnRequest() {
         return;
     }
     ++received_;
+    requests_.emplace_back(reinterpret_cast<const char*>(buffer.data()), static_cast<std::size_t>(size));
     std::memcpy(senderAddress_, &from, std::min<std::size_t>(fromLength, sizeof senderAddress_));
     senderLength_ = fromLength;
     if (upstream_ < 0) {

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include <QPointer>
 
@@ -22,6 +24,8 @@ public:
     uint16_t Port() const { return port_; }
     int Received() const { return received_; }
     int Answered() const { return answered_; }
+    // The datagrams received, in order, as they arrived.
+    const std::vector<std::string>& Requests() const { return requests_; }
     void SetDelay(int milliseconds) { delay_ = milliseconds; }
 
 private:
@@ -35,6 +39,7 @@ private:
     int delay_ = 0;
     int received_ = 0;
     int answered_ = 0;
+    std::vector<std::string> requests_;
     QPointer<QSocketNotifier> requestNotifier_;
     QPointer<QSocketNotifier> answerNotifier_;
     QPointer<QObject> context_;
