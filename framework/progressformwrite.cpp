@@ -92,9 +92,8 @@ WriteOutcome WriteWithProgress(FeatureRequest& request, const WriteStep& step, R
     auto timeout = std::make_shared<RaisedTimeout>(request, spec.Timeout);
     std::unique_ptr<ProgressDialog> progress = MakeProgress(request.Owner(), spec);
     WriteOutcome outcome = WriteOutcome::Raised;
-    bool answered = false;
-    // The SET went out: its outcome is the answer's, which may come after the bar has ended.
     bool sent = false;
+    bool answered = false;
     {
         ShownProgress shown(progress.get());
         EndOfSet end(request, [&](VkSNMPRequest2Controls* sender, VkSNMPError* error) {
@@ -127,7 +126,8 @@ WriteOutcome WriteWithProgress(FeatureRequest& request, const WriteStep& step, R
         if (!progress->Finished()) {
             progress->exec();
         }
-        // The answer arrives before the dialog goes on, even when the bar ended first.
+        // The answer arrives before the dialog goes on, even when the bar ended first: the read after the
+        // write must not overtake it, nor its outcome be told after that read's.
         while (sent && !answered && request.Busy != 0) {
             QEventLoop slice;
             QTimer::singleShot(10, &slice, &QEventLoop::quit);

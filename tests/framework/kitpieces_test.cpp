@@ -194,8 +194,8 @@ TEST_F(KitPieces, TimedRefreshSkipsBusyTicksAndStopsWithTheDialog) {
 }
 
 // A refused SET closes the progress at once and shows the error; an accepted one keeps it until its
-// bar is done, and its answer (however late), and then reads again. The longer time-out holds for the SET and
-// that read, then the request's own is back.
+// bar is done and then reads again. The longer time-out holds for the SET and that read, then the
+// request's own is back.
 TEST_F(KitPieces, AProgressTiedToASet) {
     int32_t timeoutDuringRead = 0;
     FeatureRequest* profiles = nullptr;
@@ -245,21 +245,33 @@ TEST_F(KitPieces, AProgressTiedToASet) {
     EXPECT_EQ(timeoutDuringRead, 4500);
     EXPECT_EQ(profiles->Timeout, own);
     EXPECT_TRUE(TakePromptTexts().empty());
+    RawSet({{ProfileColumn(2, 2), VkSyntax::octetstr, OctetsToHex("Description 2")}});
+}
 
-    // The bar ends before a slow switch answers: the write waits for the answer, tells it as written and
-    // reads again.
-    ASSERT_TRUE(ClickRowOf(form->Find<ReportListView>("ProfileList"), "2"));
-    Type(form->Find<QLineEdit>("DescriptionEdit"), "slow answer");
-    MarkSets();
-    ModalWatch watchSlow([&](QDialog*) { ProgressForm2->ProgressTimer->setInterval(10); });
-    switch_.Control({"--delay", "900"});
-    const WriteOutcome slow =
-        WriteWithProgress(*profiles, ChangeRowStep(*profiles), ReReadAfterWrite::OnSuccess, spec);
-    switch_.Control({"--delay", "0"});
-    EXPECT_EQ(slow, WriteOutcome::Written);
-    EXPECT_EQ(profiles->Busy, 1) << "read again";
+// A switch slower than the bar: the write waits for the SET's answer before it reads again, so the read
+// does not overtake the write and the status line ends with the read's outcome, not the write's.
+TEST_F(KitPieces, AProgressWhoseBarEndsFirstAwaitsTheAnswer) {
+    std::unique_ptr<TKitTestForm> form = Shown<TKitTestForm>();
+    FeatureRequest* profiles = form->Profiles;
     ASSERT_TRUE(WaitIdle(profiles));
-    EXPECT_EQ(SetsOf(NewSets()), (Sets{{ProfileColumn(2, 2) + "=" + OctetsToHex("slow answer")}}));
+    ASSERT_TRUE(ClickRowOf(form->Find<ReportListView>("ProfileList"), "2"));
+    Type(form->Find<QLineEdit>("DescriptionEdit"), "slow bar");
+    MarkSets();
+    ModalWatch fastBar([&](QDialog* dialog) {
+        ProgressForm2->ProgressTimer->setInterval(1);
+        WaitUntil([&] { return !dialog->isVisible(); });
+    });
+    switch_.Control({"--delay", "400"});
+    const WriteOutcome outcome = WriteWithProgress(
+        *profiles, ChangeRowStep(*profiles), ReReadAfterWrite::Always,
+        {.Caption = "Enable Progress", .Prompt = "Enable is processing...", .TickLimit = 1});
+    switch_.Control({"--delay", "0"});
+    EXPECT_EQ(outcome, WriteOutcome::Written);
+    EXPECT_EQ(SetsOf(NewSets()), (Sets{{ProfileColumn(2, 2) + "=" + OctetsToHex("slow bar")}}));
+    ASSERT_TRUE(WaitIdle(profiles));
+    EXPECT_TRUE(form->StatusLine.Text().startsWith(QStringLiteral("Get: Ok!")))
+        << form->StatusLine.Text().toStdString();
+    EXPECT_TRUE(TakePromptTexts().empty());
     RawSet({{ProfileColumn(2, 2), VkSyntax::octetstr, OctetsToHex("Description 2")}});
 }
 

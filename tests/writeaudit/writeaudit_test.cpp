@@ -37,15 +37,18 @@
 
 namespace {
 
+// The double-click interval of the audit's process. Every press a user makes twice comes 60 ms apart and
+// stays within it; the audit's own presses of one button, case after case, come this long apart so that
+// each is a deliberate press of its own, and thousands of them wait less than they would on the
+// platform's 400 ms.
+constexpr int kAuditDoubleClickMs = 100;
+
 std::string Env(const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr ? value : "";
 }
 
 } // namespace
-
-// Well above the 60 ms between the audit's repeated presses.
-constexpr int kAuditDoubleClickMs = 100;
 
 class WriteAudit : public DialogTest {
 protected:
@@ -62,13 +65,10 @@ TEST_F(WriteAudit, EveryWriteCarriesWhatItsControlsShow) {
         shard = shardText[0].toInt();
         shards = std::max(shardText[1].toInt(), 1);
     }
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(kAuditDoubleClickMs);
     UseSwitch(std::stoi(model));
     ASSERT_FALSE(ModelName.empty()) << ModelObjectId;
     UseAuditSwitch(switch_);
-    // The audit's keyboard and mouse repeats come 60 ms apart, and a single press after a write must come
-    // later than the double-click interval: a shorter interval than the platform's 400 ms keeps every
-    // repeat inside it and every deliberate press outside it, with less waiting between the presses.
-    QGuiApplication::styleHints()->setMouseDoubleClickInterval(kAuditDoubleClickMs);
     // Every dialog the audit opens is walked by Tab from its first control before anything is written in
     // it: an enabled button the walk never reaches is a finding.
     UseTabOrderJudge([](QDialog* dialog) {
