@@ -870,12 +870,17 @@ private:
     // A new row's values of the field in its cases: no row has them. An index takes values no row has;
     // another edit (a name the dialog wants to be its row's own) a value no row holds in its column where
     // its case's value is held by one. `presses`: every case is one of a press, each a value of its own.
+    // `indexes`: an index field's values are made fresh too (in a sub-dialog the other index fields take
+    // fresh values from the end of the same list, FreshIndex, and its own cases keep theirs).
     static void Freshen(FeatureRequest& request, const FeatureRequest::BoundField& field,
-                        std::vector<EditCase>& cases, bool presses = false) {
+                        std::vector<EditCase>& cases, bool presses = false, bool indexes = true) {
         if (qobject_cast<QLineEdit*>(field.Control.data()) == nullptr) {
             return;
         }
         const bool index = field.Var < request.VarList.IndexCount;
+        if (index && !indexes) {
+            return;
+        }
         const std::set<std::string> used = UsedValues(request, field);
         const std::vector<QString> fresh = FreshValues(request, field);
         if (fresh.empty()) {
@@ -1056,9 +1061,13 @@ private:
                     rowShown->Restore({field.Control}, [this](QLineEdit* edit) { Accept(edit); });
                     FreshIndex(*request, fields, field.Control);
                     for (const auto& [edit, given] : subGiven_) {
-                        const std::vector<QString> fresh = FreshValues(*request, given);
+                        // Not one a row made before took: the list may not show that row yet.
+                        std::vector<QString> fresh = FreshValues(*request, given);
+                        std::erase_if(fresh,
+                                      [this](const QString& value) { return subTaken_.count(value) > 0; });
                         if (edit && edit != field.Control && !fresh.empty()) {
                             edit->setText(fresh.front());
+                            subTaken_.insert(fresh.front());
                             Accept(edit);
                         }
                     }
@@ -1077,13 +1086,13 @@ private:
             }
             std::vector<EditCase> cases = CasesOf(FieldControl(*request, field));
             presses.emplace_back(&field, TakePresses(cases));
-            Freshen(*request, field, cases);
+            Freshen(*request, field, cases, false, false);
             std::stable_partition(cases.begin(), cases.end(),
                                   [](const EditCase& e) { return e.Kind != CaseKind::Valid; });
             add(field, cases);
         }
         for (auto& [field, cases] : presses) {
-            Freshen(*request, *field, cases, true);
+            Freshen(*request, *field, cases, true, false);
             add(*field, cases);
         }
     }
@@ -1112,7 +1121,11 @@ private:
                         ++audit_.Controls;
                     }
                     FeatureWrite write(form_, request, &sub, sub.SetButton, suffix);
-                    while (next < cases.size() && write.Open()) {
+                    for (bool first = true; next < cases.size() && write.Open(); first = false) {
+                        if (adding && !first) {
+                            // A new row made while the dialog stays open: the next starts afresh.
+                            prepare();
+                        }
                         CaseRun run = RunCase(write, control, cases[next], where, audit_);
                         if (run == CaseRun::NotWritten && adding &&
                             GiveFreshNamed(request, sub, field, audit_.NotDriven.back().Why)) {
@@ -1156,6 +1169,7 @@ private:
                 continue;
             }
             subGiven_.emplace_back(edit, other);
+            subTaken_.insert(fresh.front());
             edit->setText(fresh.front());
             Accept(edit);
             return true;
@@ -1168,6 +1182,8 @@ private:
     // The edits of a sub-dialog given a value of their own in every new row (GiveFreshNamed), with their
     // fields.
     std::vector<std::pair<QPointer<QLineEdit>, FeatureRequest::BoundField>> subGiven_;
+    // The values given to them so far.
+    std::set<QString> subTaken_;
     // The new rows begun in Add mode so far.
     int newRows_ = 0;
     // The names given to new rows so far.
