@@ -75,6 +75,11 @@ void OpenBenchSession(const QString& workFolder, uint16_t port) {
     SnmpDefaults.Timeout = 300;
 }
 
+double MedianOf(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 int RunsOption(int argc, char** argv, int fallback) {
     int runs = fallback;
     for (int i = 1; i + 1 < argc; ++i) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include <QString>
 #include <QStringList>
@@ -38,6 +39,10 @@ double HeapBytesInUse();
 // Opens the program's SNMP session with its boot-counter file in `workFolder` and aims the session
 // defaults at the switch on that port: v2c, community "public", a three-second time-out.
 void OpenBenchSession(const QString& workFolder, uint16_t port);
+
+// The middle value of a run's figures (the upper middle of an even count); the values must not be
+// empty.
+double MedianOf(std::vector<double> values);
 
 // The number after "--runs" on the command line (at least 1), or `fallback` without the option.
 int RunsOption(int argc, char** argv, int fallback = 3);

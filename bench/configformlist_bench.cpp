@@ -117,11 +117,6 @@ ListFigures OpenList() {
     return figures;
 }
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -148,13 +143,13 @@ int main(int argc, char** argv) {
         resizeMax.push_back(list.resizeMax);
         resizeMean.push_back(list.resizeMean);
     }
-    const double walk = Median(walks);
-    const double open = Median(opens);
+    const double walk = MedianOf(walks);
+    const double open = MedianOf(opens);
     std::printf("Table of %d rows x 6 columns, median of %d runs\n", kRows, runs);
     std::printf("%-46s %9.3f s\n", "walk through the front door, no list", walk);
     std::printf("%-46s %9.3f s\n", "list dialog, opened to last row shown", open);
     std::printf("%-46s %9.2f x  (target <= 1.30)\n", "ratio", open / walk);
     std::printf("%-46s %9.1f ms mean, %.1f ms longest\n", "list dialog following a resize",
-                Median(resizeMean), Median(resizeMax));
+                MedianOf(resizeMean), MedianOf(resizeMax));
     return 0;
 }

@@ -162,11 +162,6 @@ Figures RunWalk(bool withListView) {
     return figures;
 }
 
-double MedianOf(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 Figures Median(const std::vector<Figures>& runs) {
     auto middle = [&](auto field) {
         std::vector<double> values;

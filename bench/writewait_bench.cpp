@@ -132,11 +132,6 @@ Figures ReadList(int rows, bool write) {
     return figures;
 }
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -188,12 +183,12 @@ int main(int argc, char** argv) {
             ratios.push_back(waiting.cpu / alone.cpu);
         }
         const std::string answering = std::to_string(delay) + " ms";
-        std::printf("%-10s %-26s %10.2f %10.2f\n", answering.c_str(), "read alone", Median(aloneCpu),
-                    Median(aloneWall));
+        std::printf("%-10s %-26s %10.2f %10.2f\n", answering.c_str(), "read alone", MedianOf(aloneCpu),
+                    MedianOf(aloneWall));
         std::printf("%-10s %-26s %10.2f %10.2f\n", answering.c_str(), "read with a write waiting",
-                    Median(waitCpu), Median(waitWall));
+                    MedianOf(waitCpu), MedianOf(waitWall));
         std::printf("%-10s %-26s %10.2f x  (target <= 1.10)\n", answering.c_str(), "CPU ratio",
-                    Median(ratios));
+                    MedianOf(ratios));
     }
     sim.Control({"--delay", "0"});
     return 0;
