@@ -92,6 +92,7 @@ WriteOutcome WriteWithProgress(FeatureRequest& request, const WriteStep& step, R
     auto timeout = std::make_shared<RaisedTimeout>(request, spec.Timeout);
     std::unique_ptr<ProgressDialog> progress = MakeProgress(request.Owner(), spec);
     WriteOutcome outcome = WriteOutcome::Raised;
+    bool sent = false;
     bool answered = false;
     {
         ShownProgress shown(progress.get());
@@ -113,7 +114,8 @@ WriteOutcome WriteWithProgress(FeatureRequest& request, const WriteStep& step, R
             }
             request.Active = 1;
             RequestModeGuard asynchronous(request, 1);
-            if (!request.Set(false, true)) {
+            sent = request.Set(false, true);
+            if (!sent) {
                 outcome = WriteOutcome::Failed;
                 progress->Finish();
             }
@@ -124,9 +126,9 @@ WriteOutcome WriteWithProgress(FeatureRequest& request, const WriteStep& step, R
         if (!progress->Finished()) {
             progress->exec();
         }
-        // The answer arrives before the dialog goes on, even when the bar ended first.
-        while (!answered && outcome != WriteOutcome::Raised && outcome != WriteOutcome::Failed &&
-               request.Busy != 0) {
+        // The answer arrives before the dialog goes on, even when the bar ended first: the read after the
+        // write must not overtake it, nor its outcome be told after that read's.
+        while (sent && !answered && request.Busy != 0) {
             QEventLoop slice;
             QTimer::singleShot(10, &slice, &QEventLoop::quit);
             slice.exec();

@@ -248,6 +248,33 @@ TEST_F(KitPieces, AProgressTiedToASet) {
     RawSet({{ProfileColumn(2, 2), VkSyntax::octetstr, OctetsToHex("Description 2")}});
 }
 
+// A switch slower than the bar: the write waits for the SET's answer before it reads again, so the read
+// does not overtake the write and the status line ends with the read's outcome, not the write's.
+TEST_F(KitPieces, AProgressWhoseBarEndsFirstAwaitsTheAnswer) {
+    std::unique_ptr<TKitTestForm> form = Shown<TKitTestForm>();
+    FeatureRequest* profiles = form->Profiles;
+    ASSERT_TRUE(WaitIdle(profiles));
+    ASSERT_TRUE(ClickRowOf(form->Find<ReportListView>("ProfileList"), "2"));
+    Type(form->Find<QLineEdit>("DescriptionEdit"), "slow bar");
+    MarkSets();
+    ModalWatch fastBar([&](QDialog* dialog) {
+        ProgressForm2->ProgressTimer->setInterval(1);
+        WaitUntil([&] { return !dialog->isVisible(); });
+    });
+    switch_.Control({"--delay", "400"});
+    const WriteOutcome outcome = WriteWithProgress(
+        *profiles, ChangeRowStep(*profiles), ReReadAfterWrite::Always,
+        {.Caption = "Enable Progress", .Prompt = "Enable is processing...", .TickLimit = 1});
+    switch_.Control({"--delay", "0"});
+    EXPECT_EQ(outcome, WriteOutcome::Written);
+    EXPECT_EQ(SetsOf(NewSets()), (Sets{{ProfileColumn(2, 2) + "=" + OctetsToHex("slow bar")}}));
+    ASSERT_TRUE(WaitIdle(profiles));
+    EXPECT_TRUE(form->StatusLine.Text().startsWith(QStringLiteral("Get: Ok!")))
+        << form->StatusLine.Text().toStdString();
+    EXPECT_TRUE(TakePromptTexts().empty());
+    RawSet({{ProfileColumn(2, 2), VkSyntax::octetstr, OctetsToHex("Description 2")}});
+}
+
 // A step whose every writable variable is left out sends nothing; the steps around it are sent.
 TEST_F(KitPieces, AStepThatLeavesEverythingOutIsNotSent) {
     std::unique_ptr<TKitTestForm> form = Shown<TKitTestForm>();

@@ -25,11 +25,19 @@
 #include <sstream>
 #include <string>
 
+#include <QGuiApplication>
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
+#include <QStyleHints>
 
 namespace {
+
+// The double-click interval of the audit's process. Every press a user makes twice comes 60 ms apart and
+// stays within it; the audit's own presses of one button, case after case, come this long apart so that
+// each is a deliberate press of its own, and thousands of them wait less than they would on the
+// platform's 400 ms.
+constexpr int kAuditDoubleClickMs = 100;
 
 std::string Env(const char* name) {
     const char* value = std::getenv(name);
@@ -53,6 +61,7 @@ TEST_F(WriteAudit, EveryWriteCarriesWhatItsControlsShow) {
         shard = shardText[0].toInt();
         shards = std::max(shardText[1].toInt(), 1);
     }
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(kAuditDoubleClickMs);
     UseSwitch(std::stoi(model));
     ASSERT_FALSE(ModelName.empty()) << ModelObjectId;
     UseAuditSwitch(switch_);
