@@ -207,7 +207,10 @@ TEST_F(EditConstraintGui, ARuleOfAFormNamesACharacterTheEditDoesNotShowFirst) {
     } cases[] = {
         {"%s{I}", "10.0.0.1\xA0", nbsp},
         {"%s{I}", "10.0\xA0.0.1", nbsp},
-        {"%s{M}", "00AABB\xAD" "CCDDEE", shy},
+        {"%s{M}",
+         "00AABB\xAD"
+         "CCDDEE",
+         shy},
         {"%s{l16}", "sw\xA0itch", {}},
     };
     for (const auto& c : cases) {

@@ -1654,4 +1654,3 @@ void RunEarlyTyping(WriteForm& form, const std::vector<DrivenControl>& edits, bo
         }
     }
 }
-
