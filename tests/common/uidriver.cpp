@@ -307,11 +307,17 @@ void KeepOnTheDriversClock(QObject* receiver, QEvent* event) {
         if (mouse->timestamp() >= kClockBase) {
             return; // the driver's own
         }
-        if (event->type() == QEvent::MouseButtonPress && widget != nullptr) {
+        const bool press = event->type() == QEvent::MouseButtonPress && widget != nullptr;
+        if (press) {
             WaitToClick(widget);
-            NotePress(widget, Now());
         }
-        mouse->setTimestamp(Now());
+        // One reading of the clock for the press's stamp and the driver's note of it: the next
+        // deliberate press waits from the very time the guard judges this one by.
+        const quint64 now = Now();
+        if (press) {
+            NotePress(widget, now);
+        }
+        mouse->setTimestamp(now);
         return;
     }
     case QEvent::KeyPress: {
