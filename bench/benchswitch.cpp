@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <arpa/inet.h>
+#include <cstdio>
 #include <cstdlib>
 #include <malloc.h>
 #include <netinet/in.h>
@@ -73,6 +74,21 @@ void OpenBenchSession(const QString& workFolder, uint16_t port) {
     SnmpDefaults.Security.Version = 1;
     SnmpDefaults.Security.ReadCommunity = "public";
     SnmpDefaults.Timeout = 300;
+}
+
+const MibVarDef kBenchTable[] = {
+    {" ", "Index", VkSyntax::integer, VkAccess::notaccess},
+    {"1.3.6.1.3.9999.1.1.2", "Name", VkSyntax::displaystr, VkAccess::readwrite},
+    {"1.3.6.1.3.9999.1.1.3", "Count", VkSyntax::counter, VkAccess::readonly},
+    {"1.3.6.1.3.9999.1.1.4", "Address", VkSyntax::ipaddress, VkAccess::readwrite},
+    {"1.3.6.1.3.9999.1.1.5", "MAC", VkSyntax::macaddress, VkAccess::readwrite},
+    {"1.3.6.1.3.9999.1.1.6", "Row Status", VkSyntax::integer, VkAccess::readwrite},
+    {},
+};
+
+void Fail(const char* what) {
+    std::fprintf(stderr, "%s\n", what);
+    std::exit(1);
 }
 
 double MedianOf(std::vector<double> values) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "snmp/mibvardef.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -26,6 +28,13 @@ private:
     uint16_t port_ = 0;
     bool started_ = false;
 };
+
+// The generated table the simulated switch serves for the list benchmarks: an index and five columns
+// (name, counter, address, MAC, row status), read as a generic list of rows.
+extern const MibVarDef kBenchTable[];
+
+// Prints what went wrong to standard error and ends the benchmark with exit status 1.
+[[noreturn]] void Fail(const char* what);
 
 // A UDP port of 127.0.0.1 that nothing uses at this moment.
 uint16_t FreeUdpPort();

@@ -28,28 +28,13 @@
 
 namespace {
 
-const MibVarDef kBigTable[] = {
-    {" ", "Index", VkSyntax::integer, VkAccess::notaccess},
-    {"1.3.6.1.3.9999.1.1.2", "Name", VkSyntax::displaystr, VkAccess::readwrite},
-    {"1.3.6.1.3.9999.1.1.3", "Count", VkSyntax::counter, VkAccess::readonly},
-    {"1.3.6.1.3.9999.1.1.4", "Address", VkSyntax::ipaddress, VkAccess::readwrite},
-    {"1.3.6.1.3.9999.1.1.5", "MAC", VkSyntax::macaddress, VkAccess::readwrite},
-    {"1.3.6.1.3.9999.1.1.6", "Row Status", VkSyntax::integer, VkAccess::readwrite},
-    {},
-};
-
 constexpr int kRows = 10000;
-
-void Fail(const char* what) {
-    std::fprintf(stderr, "%s\n", what);
-    std::exit(1);
-}
 
 // The walk through the front door alone: no dialog, no list.
 double WalkWithoutList() {
     QWidget window;
     VkSNMPRequest2Edits request(&window);
-    request.VarList = VkSNMPVarList(kBigTable, MVT_UMV, 1);
+    request.VarList = VkSNMPVarList(kBenchTable, MVT_UMV, 1);
     bool done = false;
     request.OnEndGet = [&](VkSNMPRequest2Controls*, VkSNMPError*) { done = true; };
     QElapsedTimer clock;
@@ -78,7 +63,7 @@ ListFigures OpenList() {
     clock.start();
     auto form = std::make_unique<TConfigForm>();
     auto request = std::make_unique<VkSNMPRequest2Edits>(form.get());
-    request->VarList = VkSNMPVarList(kBigTable, MVT_UMV, 1);
+    request->VarList = VkSNMPVarList(kBenchTable, MVT_UMV, 1);
     TSNMPListViewPanel* panel = form->SetListView(request.get(), -1, nullptr, -1, nullptr);
     bool done = false;
     request->OnEndGet = [&](VkSNMPRequest2Controls*, VkSNMPError*) { done = true; };

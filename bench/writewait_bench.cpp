@@ -33,25 +33,10 @@
 
 namespace {
 
-const MibVarDef kBigTable[] = {
-    {" ", "Index", VkSyntax::integer, VkAccess::notaccess},
-    {"1.3.6.1.3.9999.1.1.2", "Name", VkSyntax::displaystr, VkAccess::readwrite},
-    {"1.3.6.1.3.9999.1.1.3", "Count", VkSyntax::counter, VkAccess::readonly},
-    {"1.3.6.1.3.9999.1.1.4", "Address", VkSyntax::ipaddress, VkAccess::readwrite},
-    {"1.3.6.1.3.9999.1.1.5", "MAC", VkSyntax::macaddress, VkAccess::readwrite},
-    {"1.3.6.1.3.9999.1.1.6", "Row Status", VkSyntax::integer, VkAccess::readwrite},
-    {},
-};
-
 constexpr int kNameRow = 1;
 constexpr int kStatusRow = 5;
 // The write is asked for this long after the dialog was shown, while the walk runs.
 constexpr int kWriteAfterMs = 300;
-
-void Fail(const char* what) {
-    std::fprintf(stderr, "%s\n", what);
-    std::exit(1);
-}
 
 int IntOption(int argc, char** argv, const char* name, int fallback) {
     for (int i = 1; i + 1 < argc; ++i) {
@@ -97,7 +82,7 @@ void FillNewRow(TEditsPanel& editor, int index) {
 Figures ReadList(int rows, bool write) {
     auto form = std::make_unique<TConfigForm>();
     auto request = std::make_unique<VkSNMPRequest2Edits>(form.get());
-    request->VarList = VkSNMPVarList(kBigTable, MVT_UMV, 1);
+    request->VarList = VkSNMPVarList(kBenchTable, MVT_UMV, 1);
     TSNMPListViewPanel* panel = form->SetListView(request.get(), -1, nullptr, -1, nullptr);
     bool walked = false;
     bool written = !write;
