@@ -111,10 +111,11 @@ std::string UnsentAfter(const VkSNMPRequest2Controls& request, const std::vector
 
 // Sends the steps; the skip marks of each step are undone when the step ends, however it ends. Once a
 // SET had to be queued, the later ones queue behind it in order. A SET that fails tells, with its outcome,
-// what the steps after it would have sent. `run` follows the steps, also when one raises.
-WriteOutcome SendSteps(FeatureRequest& request, const WritePlan& plan, StepsRun& run) {
+// what the steps after it would have sent (`fields`: each step's). `run` follows the steps, also when one
+// raises.
+WriteOutcome SendSteps(FeatureRequest& request, const WritePlan& plan,
+                       const std::vector<std::vector<int>>& fields, StepsRun& run) {
     BlockingModeGuard blocking(request);
-    const std::vector<std::vector<int>> fields = FieldsOfSteps(request, plan);
     const ScopeExit untold([&request] { request.UnsentOnFailure.clear(); });
     WriteOutcome outcome = WriteOutcome::Written;
     int accepted = 0;
@@ -295,12 +296,13 @@ WriteOutcome RunWriteSequence(FeatureRequest& request, const WritePlan& plan) {
     const std::vector<int> sent = VariablesSent(request, plan);
     const QString statusBefore = request.StatusText();
     WriteOutcome outcome = WriteOutcome::Raised;
+    const std::vector<std::vector<int>> fields = FieldsOfSteps(request, plan);
     StepsRun run;
     try {
-        outcome = SendSteps(request, plan, run);
+        outcome = SendSteps(request, plan, fields, run);
     } catch (const std::exception& e) {
         // What the steps after the one that raised would have sent is said with the failure.
-        const std::string unsent = UnsentAfter(request, FieldsOfSteps(request, plan), run.Step);
+        const std::string unsent = UnsentAfter(request, fields, run.Step);
         request.ShowText(unsent.empty() ? std::string(e.what()) : std::string(e.what()) + " " + unsent);
     }
     if (outcome == WriteOutcome::Written) {

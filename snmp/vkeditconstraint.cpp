@@ -27,26 +27,15 @@ namespace {
 // focus loses it again without having been left by the user, so its own exit check must not run.
 bool g_returningFocus = false;
 
-// Set while the rule itself changes an edit's text (a refused character taken out).
-class Filtering {
+// A flag of the rule set to a value for a scope, its previous value back at the end: while the rule
+// itself changes an edit's text (a refused character taken out), while an edit is left by Tab or
+// Shift+Tab.
+class ScopedFlag {
 public:
-    explicit Filtering(bool& flag) : flag_(flag), previous_(flag) { flag_ = true; }
-    ~Filtering() { flag_ = previous_; }
-    Filtering(const Filtering&) = delete;
-    Filtering& operator=(const Filtering&) = delete;
-
-private:
-    bool& flag_;
-    bool previous_;
-};
-
-// Set while an edit is left by Tab or Shift+Tab.
-class LeavingByKey {
-public:
-    LeavingByKey(bool& flag, bool byKey) : flag_(flag), previous_(flag) { flag_ = byKey; }
-    ~LeavingByKey() { flag_ = previous_; }
-    LeavingByKey(const LeavingByKey&) = delete;
-    LeavingByKey& operator=(const LeavingByKey&) = delete;
+    ScopedFlag(bool& flag, bool value) : flag_(flag), previous_(flag) { flag_ = value; }
+    ~ScopedFlag() { flag_ = previous_; }
+    ScopedFlag(const ScopedFlag&) = delete;
+    ScopedFlag& operator=(const ScopedFlag&) = delete;
 
 private:
     bool& flag_;
@@ -227,8 +216,8 @@ bool VkEditConstraint::eventFilter(QObject* watched, QEvent* event) {
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
             auto* edit = qobject_cast<QLineEdit*>(watched);
             if (edit != nullptr) {
-                const LeavingByKey leaving(leavingByKey_,
-                                           reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason);
+                const ScopedFlag leaving(leavingByKey_,
+                                         reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason);
                 RunGuarded([&] { OnEditExit(edit); }, owner_);
             }
         }
@@ -251,7 +240,7 @@ void VkEditConstraint::OnEditChange(QLineEdit* edit) {
         rest.erase(std::remove(rest.begin(), rest.end(), spec.ExitChar), rest.end());
         const bool typing = edit->hasFocus();
         {
-            const Filtering filtering(filtering_);
+            const ScopedFlag filtering(filtering_, true);
             edit->setText(ToWidgetText(rest, edit));
         }
         if (typing) {
@@ -268,7 +257,7 @@ void VkEditConstraint::OnEditChange(QLineEdit* edit) {
         }
         QApplication::beep();
         {
-            const Filtering filtering(filtering_);
+            const ScopedFlag filtering(filtering_, true);
             edit->setText(ToWidgetText(kept, edit));
         }
         edit->setCursorPosition(static_cast<int>(first));
