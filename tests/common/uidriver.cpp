@@ -32,8 +32,10 @@ namespace {
 // stamped in the past.
 constexpr quint64 kClockBase = quint64{1} << 30;
 constexpr quint64 kClockStart = kClockBase + (quint64{1} << 24);
-// A little more than the double-click interval separates a deliberate press from the one before it.
-constexpr quint64 kDeliberateMarginMs = 5;
+// A little more than the double-click interval separates a deliberate press from the one before it: enough
+// more that the press guard, which relates the window system's stamps to its own clock from the events it
+// sees, still takes the press as a new one on a loaded machine where its first deliveries came late.
+constexpr quint64 kDeliberateMarginMs = 25;
 // How long the driver hands keys to the program before it gives up on a program that never takes them.
 constexpr int kKeyDeliveryLimitMs = 60000;
 
