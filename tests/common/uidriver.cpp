@@ -415,14 +415,19 @@ void QueueKeyPressMadeAgo(QWidget* target, int key, int madeMsAgo) {
     QueuePresses(target, key, {Now() - static_cast<quint64>(std::max(madeMsAgo, 0))}, false);
 }
 
-void HoldKey(QWidget* target, int key, int heldMs, int repeatMs) {
+void HoldKey(QWidget* target, int key, int heldMs, int repeatMs, KeyRepeats repeats) {
     WaitToPressAfter(LastPressAnywhere(), heldMs);
     QWidget* window = FocusOn(target);
     const quint64 now = Now();
     const quint64 down = now - static_cast<quint64>(heldMs);
     QueueKey(window, QEvent::KeyPress, key, down, false, target);
     for (quint64 at = down + static_cast<quint64>(repeatMs); at < now; at += static_cast<quint64>(repeatMs)) {
-        QueueKey(window, QEvent::KeyPress, key, at, true);
+        if (repeats == KeyRepeats::ReleaseAndPress) {
+            QueueKey(window, QEvent::KeyRelease, key, at);
+            QueueKey(window, QEvent::KeyPress, key, at);
+        } else {
+            QueueKey(window, QEvent::KeyPress, key, at, true);
+        }
     }
     QueueKey(window, QEvent::KeyRelease, key, now);
     NotePress(target, now);

@@ -72,9 +72,15 @@ void QueueKeyPresses(QWidget* target, int key, int count, int gapMs = 60);
 // program has not handled yet: a press made while a write that blocks held the window messages. It runs
 // at the next processing of window messages, to the focus widget of the window then.
 void QueueKeyPressMadeAgo(QWidget* target, int key, int madeMsAgo);
-// The focus on the target, a key held down: one press, auto-repeated presses every repeatMs over heldMs
-// (stamped as made then, delivered without waiting), one release, handled now.
-void HoldKey(QWidget* target, int key, int heldMs = 1500, int repeatMs = 65);
+// How a window system reports the repeats of a held key: as presses marked auto-repeated, or as an X
+// server does, a release and a press carrying one stamp each time, neither marked (Qt's X11 plugin marks
+// them only when it finds the press already queued behind the release, which it mostly does not).
+enum class KeyRepeats { Marked, ReleaseAndPress };
+// The focus on the target, a key held down: one press, a repeat every repeatMs over heldMs (stamped as
+// made then, delivered without waiting, each to the focus widget of the window then), one release, handled
+// now.
+void HoldKey(QWidget* target, int key, int heldMs = 1500, int repeatMs = 65,
+             KeyRepeats repeats = KeyRepeats::Marked);
 
 // The test programs' application object: the program's own, on the driver's clock. The test library's
 // own presses (direct QTest calls) are stamped as made when they are delivered, and those that could
