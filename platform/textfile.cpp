@@ -3,6 +3,7 @@
 #include "platform/appexception.h"
 #include "platform/paths.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -18,9 +19,83 @@ constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16LittleEndianMark = "\xFF\xFE";
 constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
 
-constexpr const char* kNulBytes =
-    "it holds NUL bytes, as a file saved as UTF-16 without a byte order mark does";
 constexpr const char* kNoUtf16 = "it starts with the byte order mark of UTF-16 but holds no UTF-16 text";
+
+// The line (from 1) on which the byte at `offset` stands.
+std::size_t LineOf(std::string_view text, std::size_t offset) {
+    return 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + offset, '\n'));
+}
+
+// What the NUL bytes of a text are: how many, and where the first stands. Text holds none; a file in
+// which they make a quarter or more of the bytes is most likely UTF-16 (or UTF-32) without its byte
+// order mark, whose every character of ASCII holds one, and that is said as a possibility.
+std::string NulBytesFound(std::string_view text) {
+    const std::size_t count = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\0'));
+    const std::size_t line = LineOf(text, text.find('\0'));
+    std::string found = "it holds " + std::to_string(count) +
+                        (count == 1 ? " NUL byte (on line " : " NUL bytes (the first on line ") +
+                        std::to_string(line) + ")";
+    if (count * 4 >= text.size()) {
+        found += "; it may have been saved as UTF-16 without a byte order mark";
+    }
+    return found;
+}
+
+// The lead bytes of UTF-8 sequences of two to four bytes: the lead's mark (under `mask`), the sequence's
+// length, and the least code point of that length (a smaller one would be an overlong form).
+struct Utf8Lead {
+    unsigned char mask;
+    unsigned char mark;
+    std::size_t length;
+    uint32_t least;
+};
+constexpr Utf8Lead kUtf8Leads[] = {{0xE0, 0xC0, 2, 0x80}, {0xF0, 0xE0, 3, 0x800}, {0xF8, 0xF0, 4, 0x10000}};
+
+// The length of the UTF-8 sequence at the start of `text`; 0 when it is none (a byte that cannot start
+// one, a sequence cut short, an overlong form, a surrogate or a code point beyond U+10FFFF).
+std::size_t Utf8SequenceLength(std::string_view text) {
+    const auto byte = [&text](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    if (byte(0) < 0x80) {
+        return 1;
+    }
+    const auto* lead = std::ranges::find_if(
+        kUtf8Leads, [&](const Utf8Lead& candidate) { return (byte(0) & candidate.mask) == candidate.mark; });
+    if (lead == std::ranges::end(kUtf8Leads) || text.size() < lead->length) {
+        return 0;
+    }
+    uint32_t code = byte(0) & static_cast<unsigned char>(~lead->mask);
+    for (std::size_t k = 1; k < lead->length; ++k) {
+        if ((byte(k) & 0xC0) != 0x80) {
+            return 0;
+        }
+        code = (code << 6) | (byte(k) & 0x3Fu);
+    }
+    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+    return code < lead->least || surrogate || code > 0x10FFFF ? 0 : lead->length;
+}
+
+// The offset of the first byte that is not part of valid UTF-8; npos when every byte is.
+std::size_t FirstNonUtf8Byte(std::string_view text) {
+    std::size_t k = 0;
+    while (k < text.size()) {
+        const std::size_t length = Utf8SequenceLength(text.substr(k));
+        if (length == 0) {
+            return k;
+        }
+        k += length;
+    }
+    return std::string_view::npos;
+}
+
+// What a byte that is no UTF-8 is: its value and line, and the likely cause as a possibility.
+std::string NonUtf8ByteFound(std::string_view text, std::size_t offset) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    const auto byte = static_cast<unsigned char>(text[offset]);
+    const std::string value{kDigits[byte >> 4], kDigits[byte & 0x0F]};
+    return "it holds a byte that is no UTF-8 (hexadecimal " + value + " on line " +
+           std::to_string(LineOf(text, offset)) +
+           "); it may have been saved in a legacy encoding such as Latin-1 or Windows-1252";
+}
 
 void AppendUtf8(std::string& out, uint32_t code) {
     if (code < 0x80) {
@@ -108,7 +183,11 @@ TextFileContent DecodeTextFile(std::string_view bytes) {
     }
     if (content.Text.find('\0') != std::string::npos) {
         // UTF-32 with a mark reads as UTF-16 whose characters are NULs.
-        content.NotText = content.Encoding == TextEncoding::Utf8 ? kNulBytes : kNoUtf16;
+        content.NotText = content.Encoding == TextEncoding::Utf8 ? NulBytesFound(content.Text) : kNoUtf16;
+        content.Text.clear();
+    } else if (const std::size_t bad = FirstNonUtf8Byte(content.Text); bad != std::string::npos) {
+        // Text decoded from UTF-16 is valid UTF-8 by construction.
+        content.NotText = NonUtf8ByteFound(content.Text, bad);
         content.Text.clear();
     }
     return content;

@@ -6,15 +6,17 @@
 
 // The text files the program reads (a device file, the registry file, a message file) as editors save
 // them:
-// - UTF-8 or any other single-byte text (Latin-1): the bytes as they are, without a leading UTF-8 byte
-//   order mark (editors on Windows put one at the start of a file; it would otherwise be read as part of
-//   the first line). Only one mark, at the very start, is dropped; every other byte, line ends included,
-//   stays as it is.
+// - UTF-8: the bytes as they are, without a leading UTF-8 byte order mark (editors on Windows put one at
+//   the start of a file; it would otherwise be read as part of the first line). Only one mark, at the
+//   very start, is dropped; every other byte, line ends included, stays as it is.
 // - UTF-16 with its byte order mark (little- or big-endian, as Windows editors save "Unicode"): the text
 //   as UTF-8, so that a file reads the same whichever of the two it was saved in; a character beyond
 //   ASCII becomes its UTF-8 bytes.
 // Bytes that are no such text are never guessed at: a file that holds NUL bytes (UTF-16 without a byte
-// order mark, UTF-32, a binary file) or that starts with a UTF-16 mark but is no UTF-16 text is refused.
+// order mark, UTF-32, a binary file), that holds bytes that are no UTF-8 (a legacy encoding such as
+// Latin-1, whose "é" would otherwise turn into a name that reads like another yet differs from it), or
+// that starts with a UTF-16 mark but is no UTF-16 text is refused: the reason says what was found, and
+// the likely cause only as a possibility.
 
 // How a text file is encoded: what a program that adds to it must write.
 enum class TextEncoding { Utf8, Utf16LittleEndian, Utf16BigEndian };
@@ -23,7 +25,8 @@ struct TextFileContent {
     // The text (see above).
     std::string Text;
     TextEncoding Encoding = TextEncoding::Utf8;
-    // Why the bytes are no text the program reads ("it holds NUL bytes, ..."); empty when they are.
+    // Why the bytes are no text the program reads ("it holds 1 NUL byte (on line 3)"); empty when they
+    // are.
     std::string NotText;
 };
 

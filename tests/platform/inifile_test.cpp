@@ -82,7 +82,6 @@ TEST(TextFile, DropsOneLeadingByteOrderMarkAndKeepsEveryOtherByte) {
         {bom + bom + "a", bom + "a"}, // only one mark is the file's
         {"a" + bom + "b", "a" + bom + "b"},
         {bom, ""},
-        {"\xEF\xBB", "\xEF\xBB"}, // a mark cut short is text
         {"", ""},
     };
     const std::string path = ::testing::TempDir() + "/textfile_test.txt";
@@ -110,12 +109,16 @@ std::string Utf16(const std::u16string& text, bool littleEndian) {
 } // namespace
 
 // A file saved as UTF-16 with its byte order mark reads as the same text saved as UTF-8; bytes that are
-// no text are refused rather than guessed at, and a Latin-1 file stays as it is.
+// no text (NUL bytes, bytes that are no UTF-8) are refused rather than guessed at, saying what was found
+// and the likely cause only where the bytes point to one.
 TEST(TextFile, ReadsUtf16WithItsMarkAndRefusesWhatIsNoText) {
     const std::u16string text = u"[S]\r\nname=caf\u00E9 \U0001F600\r\n";
     const std::string utf8 = "[S]\r\nname=caf\xC3\xA9 \xF0\x9F\x98\x80\r\n";
-    const std::string nulBytes =
-        "it holds NUL bytes, as a file saved as UTF-16 without a byte order mark does";
+    const std::string utf16NoMark =
+        "it holds 18 NUL bytes (the first on line 1); it may have been saved as UTF-16 without a byte "
+        "order mark";
+    const std::string latin1 =
+        "; it may have been saved in a legacy encoding such as Latin-1 or Windows-1252";
     const std::string noUtf16 = "it starts with the byte order mark of UTF-16 but holds no UTF-16 text";
     const struct {
         const char* what;
@@ -127,8 +130,21 @@ TEST(TextFile, ReadsUtf16WithItsMarkAndRefusesWhatIsNoText) {
         {"UTF-16 LE", Utf16(text, true), utf8, TextEncoding::Utf16LittleEndian, ""},
         {"UTF-16 BE", Utf16(text, false), utf8, TextEncoding::Utf16BigEndian, ""},
         {"UTF-8 with its mark", "\xEF\xBB\xBF" + utf8, utf8, TextEncoding::Utf8, ""},
-        {"Latin-1", "name=caf\xE9", "name=caf\xE9", TextEncoding::Utf8, ""},
-        {"UTF-16 without a mark", Utf16(text, true).substr(2), "", TextEncoding::Utf8, nulBytes},
+        {"Latin-1", "[S]\nPath=/home/me/conf\xE9/", "", TextEncoding::Utf8,
+         "it holds a byte that is no UTF-8 (hexadecimal E9 on line 2)" + latin1},
+        {"UTF-8 cut in a character", "a\nb\n\xC3", "", TextEncoding::Utf8,
+         "it holds a byte that is no UTF-8 (hexadecimal C3 on line 3)" + latin1},
+        {"an overlong form", "/\xC0\xAF", "", TextEncoding::Utf8,
+         "it holds a byte that is no UTF-8 (hexadecimal C0 on line 1)" + latin1},
+        {"a surrogate in UTF-8", "\xED\xA0\x80", "", TextEncoding::Utf8,
+         "it holds a byte that is no UTF-8 (hexadecimal ED on line 1)" + latin1},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80", "", TextEncoding::Utf8,
+         "it holds a byte that is no UTF-8 (hexadecimal F4 on line 1)" + latin1},
+        {"UTF-16 without a mark", Utf16(text, true).substr(2), "", TextEncoding::Utf8, utf16NoMark},
+        {"one stray NUL in UTF-8", std::string("[S]\r\nAgentPort=161\r\nVersion=1\0\r\n", 32), "",
+         TextEncoding::Utf8, "it holds 1 NUL byte (on line 3)"},
+        {"two NULs", std::string("a\nb\0c\0defghijklmn", 17), "", TextEncoding::Utf8,
+         "it holds 2 NUL bytes (the first on line 2)"},
         {"UTF-16 cut in a character", Utf16(text, true) + "x", "", TextEncoding::Utf16LittleEndian, noUtf16},
         {"a lone surrogate", Utf16(std::u16string{u'a', char16_t{0xD800}, u'b'}, true), "",
          TextEncoding::Utf16LittleEndian, noUtf16},

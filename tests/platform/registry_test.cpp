@@ -75,7 +75,12 @@ TEST(Registry, AUtf16FileNamesItsKeysAndStaysUtf16WhenAKeyIsAdded) {
         Registry reg(noMark);
         ADD_FAILURE() << "a file of NUL bytes was read";
     } catch (const AppException& e) {
-        EXPECT_EQ(e.Message.rfind("The file " + noMark + " is not UTF-8 text: it holds NUL bytes", 0), 0u)
+        EXPECT_EQ(e.Message.rfind("The file " + noMark + " is not UTF-8 text: it holds ", 0), 0u)
+            << e.Message;
+        EXPECT_NE(
+            e.Message.find("NUL bytes (the first on line 1); it may have been saved as UTF-16 without a "
+                           "byte order mark. Save it as UTF-8."),
+            std::string::npos)
             << e.Message;
     }
 }
