@@ -29,9 +29,13 @@ std::string IdentifyingText(std::string_view address, uint16_t port, int version
 }
 
 std::string IdentificationFailureText(std::string_view address, uint16_t port, int version,
-                                      std::string_view failure) {
-    const char* credentials =
+                                      std::string_view failure, bool checkContextEngineId) {
+    std::string credentials =
         version == snmpa::kVersion3 ? "the user name and its pass phrases" : "the community";
+    if (checkContextEngineId) {
+        // A switch drops a request for a context engine it does not serve: no answer comes.
+        credentials += ", the context engine ID (ContextEngineID, /d)";
+    }
     return "Cannot identify the switch at " + SwitchAt(address, port, version) + ": " + std::string(failure) +
            " Check the address, the port, " + credentials + ", and that SNMP is enabled on the switch.";
 }

@@ -14,9 +14,11 @@ std::string SnmpVersionName(int version);
 std::string IdentifyingText(std::string_view address, uint16_t port, int version);
 
 // The identification read failed (no answer, an error, a security failure): its message and what to
-// check, the community for v1 and v2c, the user and pass phrases for v3.
+// check, the community for v1 and v2c, the user and pass phrases for v3, and with
+// `checkContextEngineId` (a v3 read that got no answer while a context engine ID was given) the context
+// engine ID.
 std::string IdentificationFailureText(std::string_view address, uint16_t port, int version,
-                                      std::string_view failure);
+                                      std::string_view failure, bool checkContextEngineId = false);
 
 // The device answered with a sysObjectID of no model the program knows (or with none).
 std::string UnknownDeviceText(std::string_view address, uint16_t port, int version,

@@ -24,9 +24,11 @@
 #include "platform/reportlistview.h"
 #include "platform/uiscale.h"
 #include "platform/widgettext.h"
+#include "snmp/netsnmp/snmptarget.h"
 #include "snmp/sessioncontext.h"
 #include "snmp/snmpsession.h"
 #include "snmp/vkoutcometext.h"
+#include "snmp/vksnmperror.h"
 #include "snmp/vksnmprequest2edits.h"
 #include "snmp/vksnmprequest2leds.h"
 
@@ -201,7 +203,13 @@ void TMainForm::Startup(const std::vector<std::string>& parameters) {
         found.DeviceFile = ConfigurationFileName(configurationDirectory, DeviceAddress);
         found.DeviceFileFound = FileExists(found.DeviceFile);
         fallbackText_ = StartupFallbackText(found, SnmpDefaults);
-        settingsSourceText_ = WorkingDirectoryFileText(found);
+        // A switch identified without "/I", or with a device file of the working directory, keeps saying
+        // where its settings came from.
+        const std::string noAddress = NoAddressText(found, SnmpDefaults);
+        const std::string workingDirectoryFile = WorkingDirectoryFileText(found);
+        settingsSourceText_ = noAddress.empty() || workingDirectoryFile.empty()
+                                  ? noAddress + workingDirectoryFile
+                                  : noAddress + " " + workingDirectoryFile;
     }
     ApplyMenuRules({.snmpVersion = SnmpDefaults.Security.Version}, {"VACM1"});
 }
@@ -310,8 +318,11 @@ void TMainForm::IdentificationEnded(const VkSNMPError& outcome) {
         const std::string answeredBy = outcome.AgentAddress.empty()
                                            ? DeviceText(device.Address, device.Port)
                                            : DeviceText(outcome.AgentAddress, outcome.AgentPort);
-        ShowIdentificationFailure(IdentificationFailureText(
-            device.Address, device.Port, version, FailureWithoutSwitch(outcome.Message, answeredBy)));
+        const bool checkContextEngineId = version == snmpa::kVersion3 && outcome.Code == VkCode::TimedOut &&
+                                          !ObjectIdRequest->Scope.ContextEngineID.empty();
+        ShowIdentificationFailure(IdentificationFailureText(device.Address, device.Port, version,
+                                                            FailureWithoutSwitch(outcome.Message, answeredBy),
+                                                            checkContextEngineId));
         return;
     }
     ModelObjectId = LabelBytes(ST_ModuleOID);

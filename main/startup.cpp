@@ -67,16 +67,36 @@ constexpr NumericSwitch kNumericSwitches[] = {
     {"/p", "the privacy protocol, ", "a whole number"},
 };
 
-// The refusal of a command-line parameter whose value its switch, one that takes a number, does not
-// take: the parameter, what the switch takes, and the value. Nothing for another switch.
+// The context engine ID of "/d" and of the device file's ContextEngineID.
+constexpr const char* kEngineIdSwitch = "/d";
+constexpr const char* kEngineIdKey = "ContextEngineID";
+
+// The octets of a context engine ID; a text that cannot be one raises the application exception that
+// says why: "'80001F' is no engine ID (3 octets); an engine ID is 5 to 32 octets, ...".
+std::string EngineIdOctets(const std::string& text) {
+    std::string why;
+    std::optional<std::string> octets = ContextEngineIdOctets(text, &why);
+    if (!octets) {
+        throw AppException("'" + text + "' is no engine ID (" + why + "); an engine ID is " + kEngineIdForm);
+    }
+    return std::move(*octets);
+}
+
+// The refusal of a command-line parameter whose value its switch, one that takes a number or "/d", does
+// not take: the parameter, what the switch takes, and the value (for "/d", the conversion's own text
+// `error`, which says why). Nothing for another switch.
 std::optional<std::string> SwitchRefusal(std::string_view parameter, std::string_view flag,
-                                         std::string_view value) {
+                                         std::string_view value, const std::string& error) {
+    const std::string refused = "The command-line parameter " + std::string(parameter) +
+                                " is refused: " + std::string(flag) + " takes ";
+    if (flag == kEngineIdSwitch) {
+        return refused + "the context engine ID (the device file's " + kEngineIdKey + "): " + error + ".";
+    }
     const auto numeric = std::ranges::find(kNumericSwitches, flag, &NumericSwitch::flag);
     if (numeric == std::ranges::end(kNumericSwitches)) {
         return std::nullopt;
     }
-    return "The command-line parameter " + std::string(parameter) + " is refused: " + std::string(flag) +
-           " takes " + numeric->takes + numeric->values + ", not '" + std::string(value) + "'.";
+    return refused + numeric->takes + numeric->values + ", not '" + std::string(value) + "'.";
 }
 
 bool VersionThreeInForce(const VkSNMPDefaults& defaults, const StartupTexts& texts) {
@@ -105,8 +125,8 @@ bool ApplySwitch(std::string_view flag, const std::string& value, VkSNMPDefaults
         if (!value.empty()) {
             texts.ContextNameText = value;
         }
-    } else if (flag == "/d") {
-        defaults.Scope.ContextEngineID = ContextEngineIdOctets(value);
+    } else if (flag == kEngineIdSwitch) {
+        defaults.Scope.ContextEngineID = EngineIdOctets(value);
         texts.ContextEngineIdText = value;
     } else if (flag == "/m") {
         security.SecurityModel = Int32Number(value);
@@ -183,8 +203,9 @@ int64_t WholeNumber(std::string_view text, int64_t min, int64_t max) {
 
 namespace {
 
-// A numeric key of the configuration file whose text is no number: the key, the section and the file,
-// then the conversion error.
+// A key of the configuration file whose text its conversion does not take (a numeric key's text that is
+// no number, an engine ID that cannot be one): the key, the section and the file, then the conversion
+// error.
 std::string ConfigurationKeyMessage(const std::string& fileName, std::string_view key, std::string_view text,
                                     std::string_view conversionError) {
     std::string message = "Key " + std::string(key) + " in section [" + kConfigurationSection +
@@ -200,8 +221,8 @@ std::string ConfigurationKeyMessage(const std::string& fileName, std::string_vie
 void ReadDeviceConfiguration(const std::string& fileName, VkSNMPDefaults& defaults, StartupTexts& texts) {
     const VkIni file(fileName);
     const auto read = [&file](const char* key) { return file.ReadString(kConfigurationSection, key, ""); };
-    // A numeric key converted by `convert`; a text that is no number names the key and the file.
-    const auto number = [&](const char* key, const std::string& text, auto convert) {
+    // A key converted by `convert`; a text it does not take names the key and the file.
+    const auto converted = [&](const char* key, const std::string& text, auto convert) {
         try {
             return convert(text);
         } catch (const AppException& e) {
@@ -210,35 +231,35 @@ void ReadDeviceConfiguration(const std::string& fileName, VkSNMPDefaults& defaul
     };
     VkSNMPSecurity& security = defaults.Security;
 
-    defaults.Device.Port = number("AgentPort", read("AgentPort"), PortNumber);
+    defaults.Device.Port = converted("AgentPort", read("AgentPort"), PortNumber);
     texts.AgentPortText = std::to_string(defaults.Device.Port);
 
     texts.VersionText = read("Version");
-    security.Version = number("Version", texts.VersionText, VersionNumber);
+    security.Version = converted("Version", texts.VersionText, VersionNumber);
 
     if (std::string name = read("ContextName"); !name.empty()) {
         defaults.Scope.ContextName = name;
         texts.ContextNameText = name;
     }
-    texts.ContextEngineIdText = read("ContextEngineID");
-    defaults.Scope.ContextEngineID = ContextEngineIdOctets(texts.ContextEngineIdText);
+    texts.ContextEngineIdText = read(kEngineIdKey);
+    defaults.Scope.ContextEngineID = converted(kEngineIdKey, texts.ContextEngineIdText, EngineIdOctets);
 
-    security.SecurityModel = number("SecurityModel", read("SecurityModel"), Int32Number);
+    security.SecurityModel = converted("SecurityModel", read("SecurityModel"), Int32Number);
     texts.SecurityModelText = std::to_string(security.SecurityModel);
 
     if (std::string level = read("SecurityLevel"); level != "0") {
-        security.SecurityLevel = number("SecurityLevel", level, ShiftedNumber);
+        security.SecurityLevel = converted("SecurityLevel", level, ShiftedNumber);
         texts.SecurityLevelText = std::to_string(security.SecurityLevel);
     }
     security.SecurityName = read("SecurityName");
     texts.SecurityNameText = security.SecurityName;
 
     if (std::string protocol = read("AuthProtocol"); protocol != "0") {
-        security.AuthProtocol = number("AuthProtocol", protocol, ShiftedNumber);
+        security.AuthProtocol = converted("AuthProtocol", protocol, ShiftedNumber);
         texts.AuthProtocolText = std::to_string(security.AuthProtocol);
     }
     if (std::string protocol = read("PrivProtocol"); protocol != "0") {
-        security.PrivProtocol = number("PrivProtocol", protocol, ShiftedNumber);
+        security.PrivProtocol = converted("PrivProtocol", protocol, ShiftedNumber);
         texts.PrivProtocolText = std::to_string(security.PrivProtocol);
     }
     if (std::string password = read("AuthPassword"); !password.empty()) {
@@ -273,7 +294,7 @@ std::string ApplyCommandLine(std::span<const std::string> parameters,
         try {
             ApplySwitch(flag, value, defaults, texts);
         } catch (const AppException& e) {
-            const std::optional<std::string> refusal = SwitchRefusal(parameter, flag, value);
+            const std::optional<std::string> refusal = SwitchRefusal(parameter, flag, value, e.Message);
             if (!refusal) {
                 throw;
             }
@@ -306,12 +327,23 @@ bool DeviceFileWasRead(const StartupFindings& found) {
 
 } // namespace
 
+std::string NoAddressText(const StartupFindings& found, const VkSNMPDefaults& defaults) {
+    if (found.AddressGiven) {
+        return {};
+    }
+    // Device files are named after the address "/I" gives: without one, the default address's is not read.
+    return "The command line names no switch (/I): the address " + defaults.Device.Address +
+           " was used, without its device file (a device file is read only for the address /I names).";
+}
+
 std::string StartupFallbackText(const StartupFindings& found, const VkSNMPDefaults& defaults) {
     std::string text;
-    const auto add = [&text](const std::string& sentence) { text += (text.empty() ? "" : " ") + sentence; };
-    if (!found.AddressGiven) {
-        add("The command line names no switch (/I): the address " + defaults.Device.Address + " was used.");
-    }
+    const auto add = [&text](const std::string& sentence) {
+        if (!sentence.empty()) {
+            text += (text.empty() ? "" : " ") + sentence;
+        }
+    };
+    add(NoAddressText(found, defaults));
     const std::string workingDirectory = std::filesystem::current_path().string();
     if (!found.RegistryFound) {
         add("There is no registry file " + found.RegistryFile +
@@ -324,7 +356,12 @@ std::string StartupFallbackText(const StartupFindings& found, const VkSNMPDefaul
     const std::string deviceFile = AbsolutePath(found.DeviceFile);
     const std::string settingsUsed =
         "agent port " + std::to_string(defaults.Device.Port) + " and the command line's settings were used.";
-    if (!found.DeviceFileFound) {
+    if (!found.AddressGiven) {
+        // The file of the empty address, when there is one, was read before each parameter.
+        add(found.DeviceFileRead.empty()
+                ? "The " + settingsUsed
+                : "The settings of the device file " + AbsolutePath(found.DeviceFileRead) + " were used.");
+    } else if (!found.DeviceFileFound) {
         add("There is no device file " + deviceFile + ": the " + settingsUsed);
     } else if (!DeviceFileWasRead(found)) {
         // The file is read before each parameter after "/I": the address alone, or "/I" last, reads none.

@@ -73,6 +73,10 @@ struct StartupFindings {
     std::string DeviceFileRead;
 };
 
+// That the command line named no switch, so that the default address was used without a device file;
+// empty when "/I" was given.
+std::string NoAddressText(const StartupFindings& found, const VkSNMPDefaults& defaults);
+
 // What start-up went without, and what it used instead, for the text of a switch that cannot be
 // identified: no "/I" (the default address), no registry file or no configuration folder in it (the
 // working directory, and the device file read there), no device file (the agent port in force and the

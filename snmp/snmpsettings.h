@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,11 +24,26 @@ struct VkSNMPScope {
     std::string ContextName;
 };
 
-// The octets of a context engine ID as the user gives it: an engine ID is binary (a switch's starts with
-// 80 00 ...) and is shown everywhere as hexadecimal, so a text of hexadecimal digits of even length, with
-// or without a leading "0x", stands for those octets ("80001F88", "0x80001f88" are 80 00 1F 88). Any other
-// text is taken as it stands, its characters as the octets.
-std::string ContextEngineIdOctets(std::string_view text);
+// An SNMP engine ID is 5 to 32 octets (SnmpEngineID). A switch's is binary (it starts with 80 00 ...)
+// and is shown everywhere as hexadecimal, so the user gives a context engine ID as hexadecimal digits,
+// two for each octet, as tools print it: with or without a leading "0x", and with blanks, line breaks or
+// colons between octets ("80001F88", "0x80001f88", "80 00 1F 88", "80:00:1f:88" are 80 00 1F 88);
+// blanks and line breaks around the whole are dropped. A text that holds any other character is taken
+// as it stands, its characters as the octets.
+inline constexpr std::size_t kMinEngineIdOctets = 5;
+inline constexpr std::size_t kMaxEngineIdOctets = 32;
+
+// What a context engine ID is, for the message that refuses one.
+inline constexpr const char* kEngineIdForm =
+    "5 to 32 octets, in hexadecimal (two digits for each octet; a leading 0x, and blanks or colons "
+    "between octets, allowed) or as a text of 5 to 32 characters";
+
+// The octets of a context engine ID as the user gives it (see above); an empty text (after the blanks
+// are dropped) is no context engine ID, the engine of the switch itself. Nothing, with `why` set, for a
+// text that cannot be an engine ID: hexadecimal whose digits do not pair into octets ("an odd number of
+// hexadecimal digits"), or fewer or more octets than an engine ID has ("3 octets", "41 characters taken
+// as text").
+std::optional<std::string> ContextEngineIdOctets(std::string_view text, std::string* why = nullptr);
 
 // The version, the communities and the SNMPv3 user-based security settings.
 struct VkSNMPSecurity {

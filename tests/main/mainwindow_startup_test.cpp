@@ -292,6 +292,14 @@ TEST_F(MainWindowStartup, ARefusedStartIsShownToldOnStandardErrorAndEndsWithANon
          {"/I127.0.0.1", "/Rpublic"},
          "Key AgentPort in section [Program Information] of the configuration file FOLDER127.0.0.1.cfg: "
          "'70000' is no agent port; the port is a whole number from 0 to 65535."},
+        {"a ContextEngineID of 41 characters in the device file",
+         "AgentPort=161\nVersion=3\nContextEngineID=80001F8880A1B2C3D4E5F60718293A4B5C6D7E8FG\n",
+         {"/I127.0.0.1", "/Rpublic"},
+         "Key ContextEngineID in section [Program Information] of the configuration file "
+         "FOLDER127.0.0.1.cfg: '80001F8880A1B2C3D4E5F60718293A4B5C6D7E8FG' is no engine ID (41 characters "
+         "taken as text); an engine ID is 5 to 32 octets, in hexadecimal (two digits for each octet; a "
+         "leading "
+         "0x, and blanks or colons between octets, allowed) or as a text of 5 to 32 characters."},
         {"no parameter", "", {}, "No parameter input"},
     };
     for (const auto& c : cases) {
@@ -348,7 +356,10 @@ TEST_F(MainWindowStartup, WhatStartUpWentWithoutIsNamedWhenTheSwitchCannotBeIden
          true,
          {"/Rpublic"},
          "Cannot identify the switch at 127.0.0.1:" + port + " (SNMP v2c): " + timedOut + check +
-             " The command line names no switch (/I): the address 127.0.0.1 was used."},
+             " The command line names no switch (/I): the address 127.0.0.1 was used, without its device "
+             "file "
+             "(a device file is read only for the address /I names). The settings of the device file " +
+             folder_ + ".cfg were used."},
         {"no registry file",
          "127.0.0.1.cfg",
          false,
@@ -376,6 +387,15 @@ TEST_F(MainWindowStartup, WhatStartUpWentWithoutIsNamedWhenTheSwitchCannotBeIden
          "Cannot identify the switch at 127.0.0.1:" + port + " (SNMP v3): " + timedOut +
              " Check the address, the port, the user name and its pass phrases, and that SNMP is enabled on "
              "the switch. There is no device file " +
+             folder_ + "127.0.0.1.cfg: the agent port " + port +
+             " and the command line's settings were used."},
+        {"a context engine ID given",
+         "",
+         true,
+         {"/I127.0.0.1", "/v3", "/m3", "/t" + port, "/d800007E580"},
+         "Cannot identify the switch at 127.0.0.1:" + port + " (SNMP v3): " + timedOut +
+             " Check the address, the port, the user name and its pass phrases, the context engine ID "
+             "(ContextEngineID, /d), and that SNMP is enabled on the switch. There is no device file " +
              folder_ + "127.0.0.1.cfg: the agent port " + port +
              " and the command line's settings were used."},
     };
@@ -424,8 +444,8 @@ TEST_F(MainWindowStartup, AnIdentificationThatCannotBeSentEndsAtOnceWithTheReaso
 
 // A registry file and a device file saved as UTF-16 with their byte order mark are read as saved in UTF-8:
 // the registry's folder is used, never the device file of the working directory, which is another
-// switch's. A registry file that is no text (UTF-16 without its mark) stops the start naming it, before
-// anything is sent.
+// switch's. A registry file that is no text (UTF-16 without its mark, Latin-1) stops the start naming it,
+// before anything is sent.
 TEST_F(MainWindowStartup, AFileSavedAsUtf16IsReadOrRefusedNeverAnotherSwitchsFile) {
     const auto utf16 = [](const std::string& text, bool mark) {
         std::string bytes = mark ? "\xFF\xFE" : "";
@@ -452,16 +472,32 @@ TEST_F(MainWindowStartup, AFileSavedAsUtf16IsReadOrRefusedNeverAnotherSwitchsFil
         EXPECT_TRUE(TestPrompt().shown.empty());
     }
 
-    std::ofstream(registry_, std::ios::binary | std::ios::trunc) << utf16(registryKeys, false);
-    ResetSessionContext();
-    std::ostringstream errors;
-    const int status = RunProgram({"/I127.0.0.1", "/Rpublic"}, errors);
+    // Refused: UTF-16 without its mark, and a Latin-1 file whose folder "confé" would read like the UTF-8
+    // folder of that name and yet name another.
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::string found;
+    } refused[] = {
+        {"UTF-16 without its mark", utf16(registryKeys, false),
+         "it holds " + std::to_string(registryKeys.size()) +
+             " NUL bytes (the first on line 1); it may have been saved as UTF-16 without a byte order mark"},
+        {"Latin-1", "[SOFTWARE\\Vornak\\Tarnis5.1\\MibFile]\r\nPath=" + folder_ + "conf\xE9/\r\n",
+         "it holds a byte that is no UTF-8 (hexadecimal E9 on line 2); it may have been saved in a legacy "
+         "encoding such as Latin-1 or Windows-1252"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(registry_, std::ios::binary | std::ios::trunc) << c.bytes;
+        ResetSessionContext();
+        std::ostringstream errors;
+        const int status = RunProgram({"/I127.0.0.1", "/Rpublic"}, errors);
+        const std::string refusal =
+            "The file " + registry_ + " is not UTF-8 text: " + c.found + ". Save it as UTF-8.";
+        EXPECT_EQ(status, kStartRefusedStatus);
+        EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{refusal});
+        EXPECT_EQ(errors.str(), refusal + "\n");
+        EXPECT_EQ(ShownMainWindow(), nullptr);
+    }
     QDir::setCurrent(previous);
-    const std::string refusal = "The file " + registry_ +
-                                " is not UTF-8 text: it holds NUL bytes, as a file saved as UTF-16 without a "
-                                "byte order mark does. Save it as UTF-8.";
-    EXPECT_EQ(status, kStartRefusedStatus);
-    EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{refusal});
-    EXPECT_EQ(errors.str(), refusal + "\n");
-    EXPECT_EQ(ShownMainWindow(), nullptr);
 }

@@ -18,6 +18,7 @@
 #include "tests/common/waitfor.h"
 #include "tests/snmp/udprelay.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <functional>
@@ -362,10 +363,10 @@ TEST_F(MainWindowTest, AWrongPassPhraseOrUserIsReportedAsSuchAtOnce) {
 }
 
 // The switch's engine ID is binary and shown as hexadecimal: given so as the context engine ID (with or
-// without 0x, in the device file or on the command line), its octets are what the requests carry, and the
-// switch identifies. At authNoPriv the scoped PDU goes in clear: a request that reaches the switch holds
-// the engine's octets twice, as its security engine and as its context engine. Any other text is sent as
-// the characters it is.
+// without 0x, parted by blanks or colons between octets as tools print it, in the device file or on the
+// command line), its octets are what the requests carry, and the switch identifies. At authNoPriv the scoped
+// PDU goes in clear: a request that reaches the switch holds the engine's octets twice, as its security
+// engine and as its context engine. Any other text is sent as the characters it is.
 TEST_F(MainWindowTest, AContextEngineIdGivenInHexadecimalReachesAV3Switch) {
     StartOn(28);
     snmpa::Target target;
@@ -384,6 +385,17 @@ TEST_F(MainWindowTest, AContextEngineIdGivenInHexadecimalReachesAV3Switch) {
     for (char& c : lower) {
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
+    // As snmpget prints it: octets parted by blanks, a blank after the last, and a line break after every
+    // 16 octets (a copy of its two lines); and with colons.
+    std::string printed;
+    std::string colons;
+    for (std::size_t k = 0; k < hex.size(); k += 2) {
+        printed += hex.substr(k, 2) + (k / 2 % 16 == 15 ? " \n" : " ");
+        colons += (k == 0 ? "" : ":") + lower.substr(k, 2);
+    }
+    ASSERT_GT(octets.size(), 16u) << "a line break to copy";
+    std::string oneLine = printed;
+    std::ranges::replace(oneLine, '\n', ' ');
     TearDown();
 
     const auto count = [](const std::string& datagram, const std::string& part) {
@@ -406,6 +418,9 @@ TEST_F(MainWindowTest, AContextEngineIdGivenInHexadecimalReachesAV3Switch) {
         {"the device file, 0x and lower case", "0x" + lower, "", octets},
         {"the command line", "", "/d" + hex, octets},
         {"the command line, 0x", "", "/d0x" + hex, octets},
+        {"the device file, as snmpget prints it", oneLine, "", octets},
+        {"the device file, with colons", colons, "", octets},
+        {"the command line, as snmpget prints it on two lines", "", "/d" + printed, octets},
         {"a text that is no hexadecimal", "engine-z", "", "engine-z"},
     };
     for (const auto& c : cases) {

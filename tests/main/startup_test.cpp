@@ -8,6 +8,7 @@
 #include "snmp/messagetables.h"
 #include "snmp/snmpsession.h"
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
@@ -29,7 +30,7 @@ std::string Config(const std::string& keys) {
 }
 
 // A full version-3 file as the management system writes it (levels and protocols counted from 0).
-const char* const kV3File = "AgentPort=16100\nVersion=3\nContextName=ctx\nContextEngineID=8000\n"
+const char* const kV3File = "AgentPort=16100\nVersion=3\nContextName=ctx\nContextEngineID=800007E580\n"
                             "SecurityModel=3\nSecurityLevel=2\nSecurityName=shadesuser\nAuthProtocol=2\n"
                             "PrivProtocol=1\nAuthPassword=authpass123\nPrivPassword=privpass123\n";
 const char* const kV1File = "AgentPort=16101\nVersion=0\nContextEngineID=\nSecurityModel=1\nSecurityLevel=0\n"
@@ -142,13 +143,14 @@ TEST(Startup, VersionThreeSwitchesNeedVersionThreeInForce) {
     // Every version-3 switch with a version-3 file; the file is read before each one, so only values the
     // file skips keep what a switch set.
     const Outcome o =
-        StartWith({{"h.cfg", Config(kV3File)}}, {"/Ih", "/cswitchctx", "/d77", "/m9", "/l1", "/nuser",
+        StartWith({{"h.cfg", Config(kV3File)}}, {"/Ih", "/cswitchctx", "/d0102030405", "/m9", "/l1", "/nuser",
                                                  "/Aa-pass", "/Pp-pass", "/a7", "/p8"});
     ASSERT_FALSE(o.error) << *o.error;
     const VkSNMPSecurity& s = o.defaults.Security;
     EXPECT_EQ(o.defaults.Scope.ContextName, "ctx") << "the file's ContextName is read again";
-    EXPECT_EQ(o.defaults.Scope.ContextEngineID, std::string("\x80\x00", 2)) << "hexadecimal: two octets";
-    EXPECT_EQ(o.texts.ContextEngineIdText, "8000");
+    EXPECT_EQ(o.defaults.Scope.ContextEngineID, std::string("\x80\x00\x07\xE5\x80", 5))
+        << "hexadecimal: five octets";
+    EXPECT_EQ(o.texts.ContextEngineIdText, "800007E580");
     EXPECT_EQ(s.SecurityModel, 3);
     EXPECT_EQ(s.SecurityLevel, 3) << "the file's 2 counts from 0";
     EXPECT_EQ(s.SecurityName, "shadesuser");
@@ -362,7 +364,9 @@ TEST(Startup, TheFallbackTextNamesWhatWasMissingAndWhatWasUsed) {
     VkSNMPDefaults defaults = StartDefaults();
     defaults.Device.Port = 16100;
     const std::string cwd = QDir::currentPath().toStdString();
-    const std::string noAddress = "The command line names no switch (/I): the address 127.0.0.1 was used.";
+    const std::string noAddress = "The command line names no switch (/I): the address 127.0.0.1 was used, "
+                                  "without its device file (a device file is read only for the address /I "
+                                  "names).";
     const std::string noRegistry = "There is no registry file /r/registry.ini: device files were looked for "
                                    "in the working directory " +
                                    cwd + ".";
@@ -398,7 +402,9 @@ TEST(Startup, TheFallbackTextNamesWhatWasMissingAndWhatWasUsed) {
         std::string identified; // WorkingDirectoryFileText
     } cases[] = {
         {"nothing missing", found(true, true, "/c/", true, own), "", ""},
-        {"no /I", found(false, true, "/c/", true, own), noAddress, ""},
+        {"no /I", found(false, true, "/c/", false, ""), noAddress + " " + portUsed, ""},
+        {"no /I, the file of no address read", found(false, true, "/c/", false, "/c/.cfg"),
+         noAddress + " The settings of the device file /c/.cfg were used.", ""},
         {"no registry file", found(true, false, "", true, own), noRegistry + " " + read,
          "The settings came from the device file /c/10.1.1.1.cfg of the working directory: there is no "
          "registry file /r/registry.ini."},
@@ -409,7 +415,8 @@ TEST(Startup, TheFallbackTextNamesWhatWasMissingAndWhatWasUsed) {
         {"a device file not read", found(true, true, "/c/", true, ""), notRead + " " + portUsed, ""},
         {"another device file read", found(true, true, "/c/", true, "/c/.cfg"),
          notRead + " The settings of the device file /c/.cfg were used instead.", ""},
-        {"all of them", found(false, false, "", false, ""), noAddress + " " + noRegistry + " " + noFile, ""},
+        {"all of them", found(false, false, "", false, ""), noAddress + " " + noRegistry + " " + portUsed,
+         ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(StartupFallbackText(c.found, c.found.AddressGiven ? named : defaults), c.text) << c.what;
@@ -445,36 +452,81 @@ TEST(Startup, TheDeviceFileReadLastIsNamed) {
 }
 
 // An engine ID is binary and shown as hexadecimal: the command line's /d and the device file's
-// ContextEngineID given so are those octets; any other text stays the text it is.
+// ContextEngineID given so are those octets, also as tools print them (blanks, line breaks or colons
+// between octets); any other text stays the text it is. An engine ID is 5 to 32 octets: a text that
+// cannot be one is refused, saying why.
 TEST(Startup, AContextEngineIdInHexadecimalIsItsOctets) {
     const std::string octets("\x80\x00\x1F\x88\x80\xA1", 6);
+    const std::string longest(32, '\x88');
     const struct {
-        const char* text;
-        std::string id;
+        std::string text;
+        std::optional<std::string> id;
+        const char* why;
     } cases[] = {
-        {"80001F8880A1", octets},
-        {"80001f8880a1", octets},
-        {"0x80001F8880A1", octets},
-        {"0X80001f8880a1", octets},
-        {"80001F8880A", "80001F8880A"},
-        {"0x", "0x"},
-        {"engine", "engine"},
-        {"80 00", "80 00"},
-        {"", ""},
+        {"80001F8880A1", octets, ""},
+        {"80001f8880a1", octets, ""},
+        {"0x80001F8880A1", octets, ""},
+        {"0X80001f8880a1", octets, ""},
+        {"80 00 1F 88 80 A1 ", octets, ""},
+        {"80 00 1F 88 \n80 A1 ", octets, ""},
+        {" \t80:00:1f:88:80:a1\r\n", octets, ""},
+        {"8000 1F88 80A1", octets, ""},
+        {"0x80 00 1F 88 80 A1", octets, ""},
+        {std::string(64, '8'), longest, ""},
+        {"engine", "engine", ""},
+        {"Caf\xC3\xA9!", "Caf\xC3\xA9!", ""},
+        {"", "", ""},
+        {" \n", "", ""},
+        {"80001F8880A", std::nullopt, "an odd number of hexadecimal digits"},
+        {"80 00 1F 88 80 A", std::nullopt, "an odd number of hexadecimal digits"},
+        {"800 01F 888", std::nullopt, "an odd number of hexadecimal digits"},
+        {"80 00 1F 88", std::nullopt, "4 octets"},
+        {std::string(66, '8'), std::nullopt, "33 octets"},
+        {std::string(40, '8') + "G", std::nullopt, "41 characters taken as text"},
+        {std::string(33, 'z'), std::nullopt, "33 characters taken as text"},
+        {"0x", std::nullopt, "2 characters taken as text"},
+        {"xyz", std::nullopt, "3 characters taken as text"},
+        {"abc", std::nullopt, "an odd number of hexadecimal digits"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ContextEngineIdOctets(c.text), c.id) << c.text;
+        std::string why;
+        EXPECT_EQ(ContextEngineIdOctets(c.text, &why), c.id) << c.text;
+        EXPECT_EQ(why, c.why) << c.text;
     }
     const Outcome fromSwitch = StartWith({}, {"/I10.90.90.90", "/v3", "/d0x80001F8880A1"});
     ASSERT_FALSE(fromSwitch.error);
     EXPECT_EQ(fromSwitch.defaults.Scope.ContextEngineID, octets);
     EXPECT_EQ(fromSwitch.texts.ContextEngineIdText, "0x80001F8880A1") << "the viewers get the text as given";
     const Outcome fromFile =
-        StartWith({{"10.90.90.90.cfg", Minimal(161, 3, 3) + "ContextEngineID=80001f8880a1\n"}},
+        StartWith({{"10.90.90.90.cfg", Minimal(161, 3, 3) + "ContextEngineID=80 00 1f 88 80 a1\n"}},
                   {"/I10.90.90.90", "/Rpublic"});
     ASSERT_FALSE(fromFile.error);
     EXPECT_EQ(fromFile.defaults.Scope.ContextEngineID, octets);
-    EXPECT_EQ(fromFile.texts.ContextEngineIdText, "80001f8880a1");
+    EXPECT_EQ(fromFile.texts.ContextEngineIdText, "80 00 1f 88 80 a1");
+}
+
+// A context engine ID that cannot be one stops the start, naming ContextEngineID (and the file, or the
+// parameter) and why, rather than every request waiting for an answer that never comes.
+TEST(Startup, AContextEngineIdThatCannotBeOneIsRefused) {
+    const std::string text41 = "80001F8880A1B2C3D4E5F60718293A4B5C6D7E8F9";
+    const std::string form = "an engine ID is 5 to 32 octets, in hexadecimal (two digits for each octet; a "
+                             "leading 0x, and blanks or colons between octets, allowed) or as a text of 5 to "
+                             "32 characters";
+    const Outcome fromFile =
+        StartWith({{"10.90.90.90.cfg", Minimal(161, 3, 3) + "ContextEngineID=" + text41 + "\n"}},
+                  {"/I10.90.90.90", "/Rpublic"});
+    ASSERT_TRUE(fromFile.error.has_value());
+    EXPECT_EQ(*fromFile.error,
+              "Key ContextEngineID in section [Program Information] of the configuration file " +
+                  fromFile.folder + "10.90.90.90.cfg: '" + text41 +
+                  "' is no engine ID (an odd number of hexadecimal digits); " + form + ".");
+    const std::string text = std::string(40, 'e') + "x";
+    const Outcome fromSwitch = StartWith({}, {"/I10.90.90.90", "/v3", "/d" + text});
+    ASSERT_TRUE(fromSwitch.error.has_value());
+    EXPECT_EQ(*fromSwitch.error, "The command-line parameter /d" + text +
+                                     " is refused: /d takes the context engine ID (the device file's "
+                                     "ContextEngineID): '" +
+                                     text + "' is no engine ID (41 characters taken as text); " + form + ".");
 }
 
 TEST(Startup, ADeviceFileLackingANumericKeyNamesTheKeyAndTheFile) {
@@ -556,19 +608,36 @@ TEST(Startup, FilesSavedByWindowsEditorsReadAsPlainOnes) {
     }
 }
 
-// A device file that is no text (UTF-16 saved without its byte order mark) is refused naming the file,
-// not read as a file without keys.
+// A device file that is no text (UTF-16 saved without its byte order mark, a Latin-1 file, a stray NUL)
+// is refused naming the file and what was found in it, not read as a file without keys or with a value
+// that reads like another.
 TEST(Startup, ADeviceFileThatIsNoTextStopsTheStartNamingIt) {
-    std::string bytes;
+    std::string utf16;
     for (char c : Config(kV1File)) {
-        bytes += std::string{c, '\0'};
+        utf16 += std::string{c, '\0'};
     }
-    const Outcome o = StartWith({{"10.90.90.90.cfg", bytes}}, {"/I10.90.90.90", "/Rpublic"});
-    ASSERT_TRUE(o.error.has_value());
-    EXPECT_EQ(*o.error,
-              "The file " + o.folder +
-                  "10.90.90.90.cfg is not UTF-8 text: it holds NUL bytes, as a file saved as UTF-16 "
-                  "without a byte order mark does. Save it as UTF-8.");
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::string found;
+    } cases[] = {
+        {"UTF-16 without its mark", utf16,
+         "it holds " + std::to_string(utf16.size() / 2) +
+             " NUL bytes (the first on line 1); it may have been saved as UTF-16 without a byte order mark"},
+        {"Latin-1", Config(kV1File) + "SecurityName=jos\xE9\n",
+         "it holds a byte that is no UTF-8 (hexadecimal E9 on line " +
+             std::to_string(std::ranges::count(Config(kV1File), '\n') + 1) +
+             "); it may have been saved in a legacy encoding such as Latin-1 or Windows-1252"},
+        {"a stray NUL", std::string("[Program Information]\nAgentPort=161\0\n", 37),
+         "it holds 1 NUL byte (on line 2)"},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = StartWith({{"10.90.90.90.cfg", c.bytes}}, {"/I10.90.90.90", "/Rpublic"});
+        ASSERT_TRUE(o.error.has_value()) << c.what;
+        EXPECT_EQ(*o.error, "The file " + o.folder + "10.90.90.90.cfg is not UTF-8 text: " + c.found +
+                                ". Save it as UTF-8.")
+            << c.what;
+    }
 }
 
 TEST(Startup, RegistryNamesTheConfigurationFolder) {
