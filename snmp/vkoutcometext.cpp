@@ -18,10 +18,25 @@ std::string SwitchFailureMessage(std::string_view failure, std::string_view devi
 
 std::string FailureWithoutSwitch(std::string_view message, std::string_view device) {
     const std::string suffix = SwitchSuffix(device);
-    if (message.size() >= suffix.size() && message.substr(message.size() - suffix.size()) == suffix) {
-        message.remove_suffix(suffix.size());
+    const std::size_t at = message.find(suffix);
+    if (at == std::string_view::npos) {
+        return std::string(message);
     }
-    return std::string(message);
+    return std::string(message.substr(0, at)) + std::string(message.substr(at + suffix.size()));
+}
+
+std::string ReportHint(int32_t code) {
+    switch (code) {
+    case -310:
+        return "The switch does not have the SNMPv3 engine ID the request was sent to: its engine ID has "
+               "changed (a switch replaced, or reset to its factory settings). The next request learns the "
+               "new one.";
+    case -311:
+        return "The switch's SNMPv3 engine boots and time are not the ones the request was sent with (the "
+               "switch restarted). The next request learns them.";
+    default:
+        return {};
+    }
 }
 
 std::string BrokenReplyMessage(std::string_view tableText, std::string_view device, std::string_view reason) {

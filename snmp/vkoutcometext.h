@@ -17,9 +17,15 @@ std::string DeviceText(std::string_view address, uint16_t port);
 // switch: "(SNMPClass) SNMP request timed out! (the switch at 10.90.90.90:161)".
 std::string SwitchFailureMessage(std::string_view failure, std::string_view device);
 
-// The failure as the message table gives it, without the switch SwitchFailureMessage named: for texts
-// that name the switch themselves. A message that does not end so is returned as it is.
+// The failure without the switch SwitchFailureMessage named (what follows that, such as ReportHint's
+// sentence, stays): for texts that name the switch themselves. A message that does not name the switch so
+// is returned as it is.
 std::string FailureWithoutSwitch(std::string_view message, std::string_view device);
+
+// What an SNMPv3 report about the switch's engine means, after the report's own text: the switch's engine
+// ID changed (-310, usmStatsUnknownEngineIDs: a switch replaced, or reset to its factory settings), or
+// its engine boots and time did (-311, usmStatsNotInTimeWindows: a restart). Empty for any other code.
+std::string ReportHint(int32_t code);
 
 // A reply that does not fit its request: the table's text, then the device and the reason, for example
 // "(SNMPClass) Invalid Pdu! 127.0.0.1:161: OID did not increase after 1.3.6.1.2.1.1.5.0.".

@@ -79,6 +79,9 @@ VkSNMPError OutcomeRecord(int statusCode, std::string_view address, uint16_t por
             BrokenReplyMessage(record.Message, DeviceText(address, port), "the reply could not be decoded");
     } else if (record.Code != 0) {
         record.Message = SwitchFailureMessage(record.Message, DeviceText(address, port));
+        if (const std::string hint = ReportHint(record.Code); !hint.empty()) {
+            record.Message += " " + hint;
+        }
     }
     return record;
 }

@@ -2,6 +2,7 @@
 
 #include "snmp/netsnmp/snmpvalue.h"
 
+#include <string>
 #include <string_view>
 
 namespace snmpa {
@@ -11,5 +12,21 @@ namespace snmpa {
 // status::MpParseError for a message net-snmp cannot parse, or status::InvalidPdu for bindings the
 // adapter cannot represent. SNMPv3 messages are parsed without any user's keys. For tests and fuzzing.
 int DecodeReplyMessage(std::string_view message, Pdu& reply);
+
+// An SNMPv3 report that its agent sent without authentication or privacy, as an agent reports a request
+// it did not process before it could check the request's keys: usmStatsUnknownEngineIDs for a request
+// to an engine ID the agent no longer has (a switch replaced, or reset to its factory settings, has a new
+// one), usmStatsUnknownUserNames, ... net-snmp reads such a report only when it knows the user for the
+// agent's engine, so a report of a changed engine never reaches the request through net-snmp.
+struct PlainReport {
+    long MessageId = 0;   // the message ID of the request it answers
+    std::string EngineId; // the agent's engine (the report's authoritative engine)
+    int Status = 0;       // what its counter stands for: status::UsmUnknownEngineId, ...
+};
+
+// Decodes a message as such a report. False for any other message: one that is no SNMPv3 message of the
+// user-based security model, one sent with authentication or privacy (which only net-snmp, with the
+// user's keys, reads), one whose PDU is no report or names no counter.
+bool DecodePlainReport(std::string_view message, PlainReport& report);
 
 } // namespace snmpa

@@ -10,6 +10,7 @@
 #include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <utility>
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -106,6 +107,13 @@ SimSwitch SimSwitch::Get(int model) {
 
 SimSwitch SimSwitch::Other() {
     return Of("_OTHER");
+}
+
+SimSwitch SimSwitch::At(uint16_t port, std::string dir) {
+    SimSwitch s;
+    s.port_ = port;
+    s.dir_ = std::move(dir);
+    return s;
 }
 
 SimSwitch SimSwitch::Of(const std::string& suffix) {

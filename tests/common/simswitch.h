@@ -33,6 +33,9 @@ public:
     static SimSwitch Get(int model = 0);
     // The further switch a test executable starts with its own arguments (SIMSWITCH_OTHER).
     static SimSwitch Other();
+    // A switch of the test's own on a port and in a folder of its choice, which the test starts with
+    // Control({"--model", "28", "--port", "<port>", "--daemon"}) and stops with Control({"--stop"}).
+    static SimSwitch At(uint16_t port, std::string dir);
 
     bool Available() const { return port_ != 0; }
     uint16_t Port() const { return port_; }

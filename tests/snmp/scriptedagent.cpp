@@ -177,6 +177,57 @@ std::string Encode(const Request& request, const Reply& reply) {
 
 } // namespace
 
+std::optional<V3Message> DecodeV3(const std::string& datagram) {
+    Reader outer{datagram};
+    uint8_t tag = 0;
+    std::string message;
+    std::string content;
+    std::string global;
+    std::string parameters;
+    if (!outer.Next(tag, message) || tag != 0x30) {
+        return std::nullopt;
+    }
+    Reader fields{message};
+    if (!fields.Next(tag, content) || IntegerOf(content) != 3 || !fields.Next(tag, global) ||
+        !fields.Next(tag, parameters)) {
+        return std::nullopt;
+    }
+    V3Message v3;
+    Reader globalFields{global};
+    if (!globalFields.Next(tag, content)) {
+        return std::nullopt;
+    }
+    v3.messageId = IntegerOf(content);
+    Reader usmOuter{parameters};
+    std::string usm;
+    if (!usmOuter.Next(tag, usm)) {
+        return std::nullopt;
+    }
+    Reader usmFields{usm};
+    usmFields.Next(tag, content); // engine ID
+    usmFields.Next(tag, content); // boots
+    usmFields.Next(tag, content); // time
+    if (!usmFields.Next(tag, v3.userName)) {
+        return std::nullopt;
+    }
+    return v3;
+}
+
+std::string EncodeV3Report(const V3Report& report) {
+    const std::string global =
+        Tlv(kInteger, IntegerContent(report.messageId)) + Tlv(kInteger, IntegerContent(65507)) +
+        Tlv(kOctets, std::string(1, static_cast<char>(report.flags))) + Tlv(kInteger, IntegerContent(3));
+    const std::string usm = Tlv(0x30, Tlv(kOctets, report.engineId) + Tlv(kInteger, IntegerContent(1)) +
+                                          Tlv(kInteger, IntegerContent(1)) + Tlv(kOctets, report.userName) +
+                                          Tlv(kOctets, "") + Tlv(kOctets, ""));
+    const std::string counter = Tlv(0x30, Tlv(kObjectId, OidContent(report.counter)) + Tlv(0x41, "\x01"));
+    const std::string pdu = Tlv(kInteger, IntegerContent(0)) + Tlv(kInteger, IntegerContent(0)) +
+                            Tlv(kInteger, IntegerContent(0)) + Tlv(0x30, counter);
+    const std::string scoped =
+        Tlv(0x30, Tlv(kOctets, report.engineId) + Tlv(kOctets, "") + Tlv(report.pduType, pdu));
+    return Tlv(0x30, Tlv(kInteger, IntegerContent(3)) + Tlv(0x30, global) + Tlv(kOctets, usm) + scoped);
+}
+
 Oid ParseOid(const std::string& dotted) {
     Oid oid;
     std::stringstream in(dotted);
@@ -210,6 +261,14 @@ Binding ExceptionValue(const Oid& oid, uint8_t tag) {
 }
 
 ScriptedAgent::ScriptedAgent(Script script) : script_(std::move(script)) {
+    Start();
+}
+
+ScriptedAgent::ScriptedAgent(RawScript script) : raw_(std::move(script)) {
+    Start();
+}
+
+void ScriptedAgent::Start() {
     socket_ = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -239,6 +298,15 @@ void ScriptedAgent::Serve() {
         const ssize_t size = recvfrom(socket_, buffer.data(), buffer.size(), 0,
                                       reinterpret_cast<sockaddr*>(&from), &fromLength);
         if (size <= 0) {
+            continue;
+        }
+        if (raw_) {
+            const std::optional<std::string> answer =
+                raw_(buffer.substr(0, static_cast<std::size_t>(size)), requests_++);
+            if (answer) {
+                sendto(socket_, answer->data(), answer->size(), 0, reinterpret_cast<sockaddr*>(&from),
+                       fromLength);
+            }
             continue;
         }
         const auto request = Decode(buffer.substr(0, static_cast<std::size_t>(size)));

@@ -60,12 +60,37 @@ Binding IntegerValue(const Oid& oid, int32_t value);
 Binding OctetsValue(const Oid& oid, const std::string& octets);
 Binding ExceptionValue(const Oid& oid, uint8_t tag);
 
+// SNMPv3 (for a raw script): the message ID and the user name of a message; nothing for a datagram that is
+// no SNMPv3 message.
+struct V3Message {
+    int64_t messageId = 0;
+    std::string userName;
+};
+std::optional<V3Message> DecodeV3(const std::string& datagram);
+
+// An SNMPv3 report as an agent sends one about a request it did not process: by default without
+// authentication or privacy (flags 0), with the report PDU (tag 0xA8) naming one counter.
+struct V3Report {
+    int64_t messageId = 0;
+    std::string engineId;
+    std::string userName;
+    Oid counter;
+    uint8_t flags = 0;
+    uint8_t pduType = 0xA8;
+};
+std::string EncodeV3Report(const V3Report& report);
+
 // The agent. `script` gets every decoded request and the number of requests before it.
 class ScriptedAgent {
 public:
     using Script = std::function<Reply(const Request& request, int sequence)>;
 
     explicit ScriptedAgent(Script script);
+    // An agent that answers every datagram through a script of its own: the datagram and the number of
+    // datagrams before it; the answer to send, or nothing. For messages the request script does not
+    // decode (SNMPv3).
+    using RawScript = std::function<std::optional<std::string>(const std::string& datagram, int sequence)>;
+    explicit ScriptedAgent(RawScript script);
     ~ScriptedAgent();
     ScriptedAgent(const ScriptedAgent&) = delete;
     ScriptedAgent& operator=(const ScriptedAgent&) = delete;
@@ -74,9 +99,12 @@ public:
     int Requests() const { return requests_; }
 
 private:
+    // Opens the socket and starts serving on the agent's thread.
+    void Start();
     void Serve();
 
     Script script_;
+    RawScript raw_;
     int socket_ = -1;
     uint16_t port_ = 0;
     std::atomic<bool> stop_{false};

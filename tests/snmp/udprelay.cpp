@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <cstring>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <vector>
@@ -88,6 +89,58 @@ void UdpRelay::OnAnswer() {
                static_cast<socklen_t>(sender.size()));
         ++answered_;
     });
+}
+
+SwappableRelay::SwappableRelay(uint16_t upstreamPort) : upstreamPort_(upstreamPort) {
+    front_ = BoundSocket(port_);
+    uint16_t unused = 0;
+    back_ = BoundSocket(unused);
+    thread_ = std::thread([this] { Serve(); });
+}
+
+SwappableRelay::~SwappableRelay() {
+    stop_ = true;
+    thread_.join();
+    close(front_);
+    close(back_);
+}
+
+void SwappableRelay::Serve() {
+    std::vector<char> buffer(65536);
+    sockaddr_in sender{};
+    socklen_t senderLength = 0;
+    while (!stop_) {
+        pollfd entries[] = {{front_, POLLIN, 0}, {back_, POLLIN, 0}};
+        if (poll(entries, 2, 20) <= 0) {
+            continue;
+        }
+        if ((entries[0].revents & POLLIN) != 0) {
+            senderLength = sizeof sender;
+            const ssize_t size = recvfrom(front_, buffer.data(), buffer.size(), 0,
+                                          reinterpret_cast<sockaddr*>(&sender), &senderLength);
+            sockaddr_in to{};
+            to.sin_family = AF_INET;
+            to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            to.sin_port = htons(upstreamPort_.load());
+            if (size > 0) {
+                sendto(back_, buffer.data(), static_cast<std::size_t>(size), 0,
+                       reinterpret_cast<sockaddr*>(&to), sizeof to);
+            }
+        }
+        if ((entries[1].revents & POLLIN) != 0) {
+            const ssize_t size = recv(back_, buffer.data(), buffer.size(), 0);
+            if (size > 0 && senderLength != 0) {
+                sendto(front_, buffer.data(), static_cast<std::size_t>(size), 0,
+                       reinterpret_cast<sockaddr*>(&sender), senderLength);
+            }
+        }
+    }
+}
+
+uint16_t FreeUdpPort() {
+    uint16_t port = 0;
+    close(BoundSocket(port));
+    return port;
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "snmp/netsnmp/detail/netsnmp.h"
 #include "snmp/netsnmp/detail/pduconversion.h"
+#include "snmp/netsnmp/replydecoder.h"
 #include "snmp/netsnmp/snmpstatus.h"
 
 #include <algorithm>
@@ -107,8 +108,13 @@ void Channel::ReadAvailable(int maxDatagrams) {
             continue; // a pending socket error (an ICMP report), taken by the read
         }
         // A datagram net-snmp handed on as a message was parsed; only one it dropped is looked at again.
-        if (key_.Version != 3 && messages_ == messagesBefore &&
-            IsUndecodable(static_cast<std::size_t>(received.Size))) {
+        if (messages_ != messagesBefore) {
+            continue;
+        }
+        const auto size = static_cast<std::size_t>(received.Size);
+        if (key_.Version == 3) {
+            RecordPlainReport(size);
+        } else if (IsUndecodable(size)) {
             ++undecodable_;
         }
     }
@@ -149,7 +155,7 @@ int Channel::KeepReceived(netsnmp_transport* transport, void* buffer, int size, 
     const int received = channel->ownReceive_(transport, buffer, size, opaque, opaqueLength);
     channel->received_.Size = received;
     channel->received_.Error = received < 0 ? errno : 0;
-    if (received >= 0 && channel->key_.Version != 3) {
+    if (received >= 0) {
         const auto* octets = static_cast<const u_char*>(buffer);
         channel->datagram_.assign(octets, octets + received);
     }
@@ -167,6 +173,29 @@ bool Channel::IsUndecodable(std::size_t size) {
     const int parsed = snmp_parse(nullptr, &settings, pdu, datagram_.data(), size);
     snmp_free_pdu(pdu);
     return parsed != SNMPERR_SUCCESS;
+}
+
+void Channel::RecordPlainReport(std::size_t size) {
+    PlainReport report;
+    if (!DecodePlainReport(std::string_view(reinterpret_cast<const char*>(datagram_.data()),
+                                            std::min(size, datagram_.size())),
+                           report)) {
+        return;
+    }
+    const auto request = requestOfMessage_.find(report.MessageId);
+    if (request == requestOfMessage_.end()) {
+        return; // no request of this channel's in flight sent that message
+    }
+    NetEvent event;
+    event.What = NetEvent::Kind::Report;
+    event.RequestId = request->second;
+    event.Reply.ErrorStatus = report.Status;
+    event.UnknownEngineId = report.Status == status::UsmUnknownEngineId;
+    event.EngineId = std::move(report.EngineId);
+    // The report ends the request for the adapter: net-snmp, which did not read it, may still send the
+    // request again or time it out, and such an event of a request that has ended is dropped.
+    ForgetMessagesOf(event.RequestId);
+    events_->push_back(std::move(event));
 }
 
 void Channel::HandleTimeouts() {

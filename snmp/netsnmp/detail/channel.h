@@ -98,6 +98,11 @@ private:
     // net-snmp read it). Only for SNMP v1 and v2c: an SNMPv3 message cannot be parsed without the user's
     // keys.
     bool IsUndecodable(std::size_t size);
+    // An SNMPv3 datagram of `size` octets in datagram_ that net-snmp did not read: when it is a report
+    // sent without authentication about a request in flight (an agent whose engine ID changed answers so,
+    // and net-snmp, which knows the user only for the old engine, drops it), it is recorded as that
+    // request's report.
+    void RecordPlainReport(std::size_t size);
 
     ChannelKey key_;
     std::deque<NetEvent>* events_;
@@ -114,8 +119,8 @@ private:
     uint64_t messages_ = 0;
     uint64_t undecodable_ = 0;
     std::map<long, uint64_t> undecodableAtSend_;
-    // The last datagram received (SNMP v1 and v2c), the outcome of the read under way, and the
-    // transport's own receive function while it runs.
+    // The last datagram received, the outcome of the read under way, and the transport's own receive
+    // function while it runs.
     std::vector<u_char> datagram_;
     Received received_;
     ReceiveFunction ownReceive_ = nullptr;

@@ -188,8 +188,8 @@ void EndWithoutReply(Exchange& exchange, int reason, int errorStatus) {
 
 void EndWithTimeout(Exchange& exchange, EngineIds& engines) {
     if (exchange.Destination.Version == kVersion3) {
-        // An agent that restarted with another engine ID answers in reports that net-snmp cannot read (it
-        // knows the user only for the old engine): the next request discovers the engine again.
+        // The agent may have been replaced or restarted with another engine ID while nothing reached it:
+        // the next request discovers the engine again.
         engines.erase(exchange.Channel.Agent);
     }
     EndWithoutReply(exchange, status::Timeout);
@@ -214,12 +214,19 @@ Next Apply(Exchange& exchange, NetEvent& event, EngineIds& engines) {
             exchange.Deadline = StageDeadline(exchange);
             return Next::Wait;
         }
-        if (event.UnknownEngineId && !exchange.Rediscovered) {
-            // The agent's engine changed (a restart with a new engine ID): discover it once more.
-            exchange.Rediscovered = true;
+        if (event.UnknownEngineId) {
+            // The agent's engine changed (a switch replaced, or reset to its factory settings): whatever
+            // this request does, the next one discovers the new engine.
             engines.erase(exchange.Channel.Agent);
-            exchange.Step = Exchange::Stage::Discovery;
-            return Next::SendStage;
+            if (!exchange.Rediscovered &&
+                !(exchange.Type == PduType::Set && exchange.Result.Delivered.Resent)) {
+                // A report means the agent did not process the request: it is sent once more, to the new
+                // engine. Not a SET that went out more than once, all of whose copies cannot be vouched for.
+                exchange.Rediscovered = true;
+                exchange.Result.Delivered = Delivery();
+                exchange.Step = Exchange::Stage::Discovery;
+                return Next::SendStage;
+            }
         }
         EndWithReply(exchange, event, std::move(event.Reply));
         return Next::End;

@@ -324,18 +324,19 @@ void ConvertResponse(const netsnmp_pdu* pdu, Pdu& reply) {
     reply.ErrorIndex = static_cast<int32_t>(std::clamp<long>(pdu->errindex, 0, INT32_MAX));
 }
 
-int ReportStatus(const netsnmp_pdu* report) {
-    const netsnmp_variable_list* var = report->variables;
-    if (var != nullptr) {
-        for (const ReportCounter& counter : kReportCounters) {
-            if (var->name_length >= counter.length &&
-                snmp_oid_ncompare(var->name, var->name_length, counter.name, counter.length,
-                                  counter.length) == 0) {
-                return counter.status;
-            }
+int ReportCounterStatus(const oid* name, std::size_t length) {
+    for (const ReportCounter& counter : kReportCounters) {
+        if (length >= counter.length &&
+            snmp_oid_ncompare(name, length, counter.name, counter.length, counter.length) == 0) {
+            return counter.status;
         }
     }
     return status::UsmError;
+}
+
+int ReportStatus(const netsnmp_pdu* report) {
+    const netsnmp_variable_list* var = report->variables;
+    return var != nullptr ? ReportCounterStatus(var->name, var->name_length) : status::UsmError;
 }
 
 bool IsNotInTimeWindowReport(const netsnmp_pdu* report) {

@@ -3,6 +3,7 @@
 #include "snmp/netsnmp/detail/netsnmp.h"
 #include "snmp/netsnmp/snmpvalue.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -26,8 +27,9 @@ int ConvertBindings(const netsnmp_pdu* pdu, std::vector<Vb>& vbs);
 void ConvertResponse(const netsnmp_pdu* pdu, Pdu& reply);
 
 // The status an SNMPv3 report stands for, from the counter it carries (usmStatsUnknownUserNames is
-// 1404, usmStatsWrongDigests 1408, ...).
+// 1404, usmStatsWrongDigests 1408, ...); status::UsmError for a counter of no known meaning.
 int ReportStatus(const netsnmp_pdu* report);
+int ReportCounterStatus(const oid* name, std::size_t length);
 bool IsNotInTimeWindowReport(const netsnmp_pdu* report);
 bool IsUnknownEngineIdReport(const netsnmp_pdu* report);
 
