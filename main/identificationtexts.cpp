@@ -33,7 +33,7 @@ std::string IdentificationFailureText(std::string_view address, uint16_t port, i
     std::string credentials =
         version == snmpa::kVersion3 ? "the user name and its pass phrases" : "the community";
     if (checkContextEngineId) {
-        // A switch drops a request for a context engine it does not serve: no answer comes.
+        // A switch may drop a request for a context engine it does not serve: no answer comes.
         credentials += ", the context engine ID (ContextEngineID, /d)";
     }
     return "Cannot identify the switch at " + SwitchAt(address, port, version) + ": " + std::string(failure) +

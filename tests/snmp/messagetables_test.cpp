@@ -106,11 +106,14 @@ TEST(MessageTables, FileReplacesTableByItsNonBlankLines) {
     EXPECT_EQ(text, " second ");
 }
 
-TEST(MessageTables, MissingEmptyOrBlankFilesKeepTheBuiltInTexts) {
+// Neither is a file that is no UTF-8 text (a legacy encoding, NUL bytes): its texts are never guessed at.
+TEST(MessageTables, MissingEmptyBlankOrNoTextFilesKeepTheBuiltInTexts) {
     TableReset reset{UsmMessages};
     LoadMessageFile(UsmMessages, ::testing::TempDir() + "/does-not-exist.err");
     LoadMessageFile(UsmMessages, WriteMessageFile("empty.err", ""));
     LoadMessageFile(UsmMessages, WriteMessageFile("blank.err", "  \n\t\r\n\n"));
+    LoadMessageFile(UsmMessages, WriteMessageFile("latin1.err", "(SNMPv3USM) Erreur g\xE9n\xE9rale!\n"));
+    LoadMessageFile(UsmMessages, WriteMessageFile("nul.err", std::string("e\0r\0r\0\n\0", 8)));
     EXPECT_FALSE(UsmMessages.IsFromFile());
     EXPECT_EQ(UsmMessages.Line(13), "(SNMPv3USM) Address error!");
 }
