@@ -468,3 +468,29 @@ TEST_F(MainWindowTest, AnIdentifiedSwitchWhoseSettingsCameFromTheWorkingDirector
     Activate();
     EXPECT_EQ(form_->StatusPanel->text().toStdString(), note);
 }
+
+// A switch identified without /I (here through the device file of no address, ".cfg", which names the
+// switch's port) keeps saying that the default address was used, without its device file; the caption is
+// the address /I gave, none.
+TEST_F(MainWindowTest, AnIdentifiedSwitchWithoutAnAddressOnTheCommandLineSaysSo) {
+    sim_ = SimSwitch::Get(28);
+    ASSERT_TRUE(sim_.Available());
+    const std::string folder = dir_.path().toStdString() + "/";
+    std::ofstream(folder + "registry.ini")
+        << "[SOFTWARE\\Vornak\\Tarnis5.1\\MibFile]\nPath=" << folder << "\n";
+    std::ofstream(folder + ".cfg")
+        << "[Program Information]\nAgentPort=" << sim_.Port()
+        << "\nVersion=1\nSecurityModel=1\nSecurityLevel=0\nAuthProtocol=0\nPrivProtocol=0\n";
+    setenv("KMR6400_REGISTRY", (folder + "registry.ini").c_str(), 1);
+    ResetSessionContext();
+    form_ = std::make_unique<TMainForm>(std::vector<std::string>{"/Rpublic"});
+    form_->FormCreate();
+    EXPECT_EQ(ModelName, "KMR-6400-28");
+    EXPECT_EQ(form_->windowTitle(), "");
+    const std::string note =
+        "The command line names no switch (/I): the address 127.0.0.1 was used, without its "
+        "device file (a device file is read only for the address /I names).";
+    EXPECT_EQ(form_->StatusPanel->text().toStdString(), note);
+    Activate();
+    EXPECT_EQ(form_->StatusPanel->text().toStdString(), note);
+}
