@@ -4,10 +4,21 @@
 #include "snmp/netsnmp/detail/pduconversion.h"
 #include "snmp/netsnmp/snmpstatus.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 namespace snmpa {
+
+void KeepForParser(std::string_view message, std::vector<unsigned char>& buffer) {
+    // net-snmp receives into a buffer of SNMP_MAX_RCV_MSG_SIZE octets; its SNMPv3 parser may read past
+    // a message whose inner lengths claim more than the message holds, which stays within that buffer.
+    constexpr std::size_t kReceiveBufferSize = SNMP_MAX_RCV_MSG_SIZE;
+    if (buffer.size() < std::max(message.size(), kReceiveBufferSize)) {
+        buffer.resize(std::max(message.size(), kReceiveBufferSize));
+    }
+    std::copy(message.begin(), message.end(), buffer.begin());
+}
 
 int DecodeReplyMessage(std::string_view message, Pdu& reply) {
     reply = Pdu();
@@ -20,9 +31,9 @@ int DecodeReplyMessage(std::string_view message, Pdu& reply) {
     if (!pdu) {
         return status::ResourceUnavailable;
     }
-    // net-snmp's parser may write into the buffer it is given.
-    std::vector<u_char> data(message.begin(), message.end());
-    if (snmp_parse(nullptr, &session, pdu.get(), data.data(), data.size()) != SNMPERR_SUCCESS) {
+    std::vector<u_char> data;
+    KeepForParser(message, data);
+    if (snmp_parse(nullptr, &session, pdu.get(), data.data(), message.size()) != SNMPERR_SUCCESS) {
         return status::MpParseError;
     }
     detail::ConvertResponse(pdu.get(), reply);

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace snmpa {
 
@@ -12,6 +13,12 @@ namespace snmpa {
 // status::MpParseError for a message net-snmp cannot parse, or status::InvalidPdu for bindings the
 // adapter cannot represent. SNMPv3 messages are parsed without any user's keys. For tests and fuzzing.
 int DecodeReplyMessage(std::string_view message, Pdu& reply);
+
+// Puts a received message where net-snmp's parser may read it (and write into it): at the start of a
+// buffer at least as large as net-snmp's own receive buffer, since its SNMPv3 parser may read past a
+// message whose inner lengths claim more than the message holds. The buffer keeps its size from one
+// message to the next; what lies after the message is left as it was.
+void KeepForParser(std::string_view message, std::vector<unsigned char>& buffer);
 
 // An SNMPv3 report that its agent sent without authentication or privacy, as an agent reports a request
 // it did not process before it could check the request's keys: usmStatsUnknownEngineIDs for a request

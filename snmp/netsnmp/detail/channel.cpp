@@ -156,8 +156,8 @@ int Channel::KeepReceived(netsnmp_transport* transport, void* buffer, int size, 
     channel->received_.Size = received;
     channel->received_.Error = received < 0 ? errno : 0;
     if (received >= 0) {
-        const auto* octets = static_cast<const u_char*>(buffer);
-        channel->datagram_.assign(octets, octets + received);
+        KeepForParser(std::string_view(static_cast<const char*>(buffer), static_cast<std::size_t>(received)),
+                      channel->datagram_);
     }
     return received;
 }
@@ -177,9 +177,7 @@ bool Channel::IsUndecodable(std::size_t size) {
 
 void Channel::RecordPlainReport(std::size_t size) {
     PlainReport report;
-    if (!DecodePlainReport(std::string_view(reinterpret_cast<const char*>(datagram_.data()),
-                                            std::min(size, datagram_.size())),
-                           report)) {
+    if (!DecodePlainReport(std::string_view(reinterpret_cast<const char*>(datagram_.data()), size), report)) {
         return;
     }
     const auto request = requestOfMessage_.find(report.MessageId);
