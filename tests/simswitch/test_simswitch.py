@@ -9,6 +9,7 @@ import json
 import os
 import socket
 import subprocess
+import sys
 import tempfile
 import time
 import unittest
@@ -17,6 +18,8 @@ SOURCE_DIR = os.environ.get("KMR6400_TEST_SOURCE_DIR",
                             os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..")))
 SIMSWITCH = os.path.join(SOURCE_DIR, "tools", "simswitch")
 BIG_SEED = os.path.join(SOURCE_DIR, "tests", "simswitch", "seeds", "bigtable.json")
+sys.path.insert(0, os.path.join(SOURCE_DIR, "tests", "common"))
+from scratchfolder import net_snmp_tool_environment, use_scratch_folder  # noqa: E402
 
 SYS_DESCR = "1.3.6.1.2.1.1.1.0"
 SYS_OBJECT_ID = "1.3.6.1.2.1.1.2.0"
@@ -68,7 +71,7 @@ class Switch:
         command = [tool, *access, "-On", "-Oe", "-m", "", "-M", "/dev/null", "-t", str(timeout), "-r", "0",
                    f"127.0.0.1:{self.port}", *args]
         done = subprocess.run(command, capture_output=True, text=True, timeout=120,
-                              env={**os.environ, "SNMPCONFPATH": "/dev/null", "MIBS": ""})
+                              env=net_snmp_tool_environment())
         return done.returncode, parse_output(done.stdout), done.stderr + done.stdout
 
     def get(self, access: list, *oids: str):
@@ -620,4 +623,5 @@ class LifecycleTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
+    use_scratch_folder()
     unittest.main(verbosity=2)
