@@ -20,6 +20,13 @@ bool ShowsNoneOrOther(const QWidget* control) {
 
 } // namespace
 
+// GCC 12 at -O2 and above reports the std::function members of the temporary RequestSpec below as
+// maybe used uninitialised where it is destroyed: a known false alarm of that release for aggregates
+// built from designated initialisers (every member is initialised, the empty ones by their default).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 TAclProfileDialog::TAclProfileDialog(QWidget* owner, const AclProfileSpec& spec)
     : TBasicForm(owner, spec.Form), spec_(spec) {
     std::vector<Field> fields = spec.Fields;
@@ -56,6 +63,9 @@ TAclProfileDialog::TAclProfileDialog(QWidget* owner, const AclProfileSpec& spec)
     }
     ResetEditor();
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 void TAclProfileDialog::SetFieldRules(std::vector<FieldGroupRule> rules, std::vector<QWidget*> sources) {
     fieldRules_ = new FieldGroupRules(this, std::move(rules));

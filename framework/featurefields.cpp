@@ -173,7 +173,8 @@ void BuildBitsField(FeatureRequest& request, const Field& field, const FieldHost
         auto* box = new QCheckBox(ToWidgetText(bit.Caption != nullptr ? bit.Caption : ""), sheet);
         box->setObjectName(QString::fromLatin1(bit.Name));
         layout->addWidget(box, 0, Qt::AlignLeft);
-        positions += (boxes.empty() ? "" : ",") + std::to_string(boxes.size());
+        positions += boxes.empty() ? "" : ",";
+        positions += std::to_string(boxes.size());
         boxes.push_back(box);
     }
     layout->addStretch(1);

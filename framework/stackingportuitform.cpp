@@ -270,7 +270,8 @@ bool TStackingPortUitForm::UnitShown(int unit) const {
 std::string MakePortIndexList() {
     std::string list;
     for (int k = 0; k < TStackingPortUitForm::kPortsPerUnit; ++k) {
-        list += (k == 0 ? "" : ",") + std::to_string(k);
+        list += k == 0 ? "" : ",";
+        list += std::to_string(k);
     }
     return list;
 }

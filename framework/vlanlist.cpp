@@ -139,7 +139,8 @@ std::string HexBitmapToVlanList(std::string_view hex, int block) {
         list += list.empty() ? "" : ",";
         list += std::to_string(base + runStart + 1);
         if (runEnd > runStart) {
-            list += "-" + std::to_string(base + runEnd + 1);
+            list += '-';
+            list += std::to_string(base + runEnd + 1);
         }
         runStart = -1;
     };

@@ -21,6 +21,19 @@ void BindPort(FrontPanelLayout& layout, int port, LedMapId led, LedMapId body, L
         {PortName("P", port, "Panel"), position, strip, 0, bodyWidth, stripHeight});
 }
 
+// The two entries of a combo port: its copper LED panel at copperEntry and its fibre LED panel at the
+// next entry, each bound with the shape's left and square size, and each naming the other. (The bindings
+// are named before the entries take them: built inside an entry's braces, GCC 12 at -O3 reports the
+// binding's panel name as maybe uninitialised where the temporary entry dies, a false alarm.)
+void AddComboEntries(FrontPanelLayout& layout, int port, int copperEntry, int left, int size) {
+    const std::string copper = PortName("Port", port, "LedPanel");
+    const std::string fiber = PortName("Port", port, "LedPanelF");
+    const LedBinding copperLed{copper, 2 * copperEntry + 6, LedMapId::ComboPortLed, left, size, size};
+    const LedBinding fiberLed{fiber, 2 * copperEntry + 8, LedMapId::ComboPortLed, left, size, size};
+    layout.comboEntries.push_back({copperEntry, copperLed, fiber});
+    layout.comboEntries.push_back({copperEntry + 1, fiberLed, copper});
+}
+
 FrontPanelLayout Build6428() {
     FrontPanelLayout layout;
     layout.model = FrontModel::Kmr6428;
@@ -82,13 +95,7 @@ FrontPanelLayout Build6428() {
             {PortName("Port", port, "LedPanel"), 165, top, 6, 6, false, PanelRole::PortLed, port});
         panels.push_back(
             {PortName("Port", port, "LedPanelF"), 165, top, 6, 6, false, PanelRole::PortLed, port});
-        const int copperEntry = 25 + 2 * (port - 25);
-        const std::string copper = PortName("Port", port, "LedPanel");
-        const std::string fiber = PortName("Port", port, "LedPanelF");
-        layout.comboEntries.push_back(
-            {copperEntry, {copper, 2 * copperEntry + 6, LedMapId::ComboPortLed, 1, 4, 4}, fiber});
-        layout.comboEntries.push_back(
-            {copperEntry + 1, {fiber, 2 * copperEntry + 8, LedMapId::ComboPortLed, 1, 4, 4}, copper});
+        AddComboEntries(layout, port, 25 + 2 * (port - 25), 1, 4);
     }
 
     // Bodies and strips of the combo ports: fibre cages and copper sockets.
@@ -198,13 +205,7 @@ FrontPanelLayout Build6452() {
     }
 
     for (int port = 51; port <= 52; ++port) {
-        const int copperEntry = 51 + 2 * (port - 51);
-        const std::string copper = PortName("Port", port, "LedPanel");
-        const std::string fiber = PortName("Port", port, "LedPanelF");
-        layout.comboEntries.push_back(
-            {copperEntry, {copper, 2 * copperEntry + 6, LedMapId::ComboPortLed, 0, 6, 6}, fiber});
-        layout.comboEntries.push_back(
-            {copperEntry + 1, {fiber, 2 * copperEntry + 8, LedMapId::ComboPortLed, 0, 6, 6}, copper});
+        AddComboEntries(layout, port, 51 + 2 * (port - 51), 0, 6);
     }
     // The bodies and strips of ports 51 and 52 follow their fibre entries.
     for (int port = 51; port <= 52; ++port) {

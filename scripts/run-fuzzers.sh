@@ -7,7 +7,11 @@ build="$1"
 seconds="${2:-15}"
 jobs="${KMR_FUZZ_JOBS:-$(nproc)}"
 corpus_root="$build/fuzz-corpus"
-logs=$(mktemp -d)
+# The targets' output, in the build tree: nothing is left in the temporary folder, even when the run is
+# killed.
+logs="$build/fuzz-logs"
+rm -rf "$logs"
+mkdir -p "$logs"
 trap 'rm -rf "$logs"' EXIT
 
 # One target, in the background: its output goes to its log, its status to its status file.

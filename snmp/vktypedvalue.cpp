@@ -226,9 +226,11 @@ std::string SpansMessage(const NumberSpans& spans) {
     }
     std::string list;
     for (const auto& [low, high] : spans) {
-        list += (list.empty() ? "" : ", ") + std::to_string(low);
+        list += list.empty() ? "" : ", ";
+        list += std::to_string(low);
         if (high != low) {
-            list += "-" + std::to_string(high);
+            list += '-';
+            list += std::to_string(high);
         }
     }
     return " Please enter one of the stack's ports: " + list + "!";

@@ -7,6 +7,13 @@
 namespace Static = QBridgeVlanNameTable;
 namespace NextFree = QBridgeNextFreeLocalVlanIndex;
 
+// GCC 12 at -O2 and above reports the std::function members of the temporary RequestSpec below as
+// maybe used uninitialised where it is destroyed: a known false alarm of that release for aggregates
+// built from designated initialisers (every member is initialised, the empty ones by their default).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 TVlanStaticForm::TVlanStaticForm(QWidget* owner) : TFeatureForm(owner, {.Width = 650, .Height = 455}) {
     StaticTableRequest = AddRequest(
         {.Array = &Static::Array,
@@ -31,6 +38,9 @@ TVlanStaticForm::TVlanStaticForm(QWidget* owner) : TFeatureForm(owner, {.Width =
                                        .Fields = {{"Next Free Local VLAN Index", "NextFreeLocalVlanIndex",
                                                    NextFree::NextFreeLocalVlanIndex, FieldKind::Text}}});
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 void TVlanStaticForm::AddBtnClick() {
     if (StaticTableRequest->ControlText(Static::VlanId).isEmpty()) {

@@ -60,7 +60,7 @@ constexpr std::size_t kAxisLabels = 4;
 
 // The time as the dialog shows it: " hh:mm:ss ".
 std::string Now() {
-    return " " + QTime::currentTime().toString(QStringLiteral("hh:mm:ss")).toStdString() + " ";
+    return (u' ' + QTime::currentTime().toString(QStringLiteral("hh:mm:ss")) + u' ').toStdString();
 }
 
 // A whole number typed into a combo box, if it lies in the range.

@@ -1,5 +1,8 @@
 #include "tests/common/simswitch.h"
 
+#include "tests/common/scratchfolder.h"
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,10 +15,12 @@
 #include <unistd.h>
 #include <utility>
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 
 namespace {
@@ -92,6 +97,23 @@ int SendControl(const std::string& socketPath, const QJsonObject& request) {
                                  : reply.value("error").toString().toStdString())
               << std::endl;
     return 1;
+}
+
+// Runs the switch's program (to its end; a daemon's start ends once the switch is ready) with the
+// temporary folder the test process started with: a switch it starts outlives the test process and its
+// scratch folder. Its exit status; -1 when it crashed or did not end within a minute.
+int RunSimswitch(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    UseOuterTempFolder(environment);
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        return -1;
+    }
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 
 } // namespace
@@ -194,13 +216,33 @@ int SimSwitch::Control(const std::vector<std::string>& args) const {
     for (const auto& a : args) {
         arguments << QString::fromStdString(a);
     }
-    QProcess process;
-    process.start(QString::fromStdString(TestSourceDir() + "/tools/simswitch"), arguments);
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        return -1;
+    return RunSimswitch(QString::fromStdString(TestSourceDir() + "/tools/simswitch"), arguments);
+}
+
+bool SimSwitch::Restart() const {
+    // The running switch's own command line: the interpreter, the script and its arguments, less the
+    // descriptor on which it reported that it was ready.
+    QFile pidFile(QString::fromStdString(dir_ + "/simswitch.pid"));
+    if (!pidFile.open(QIODevice::ReadOnly)) {
+        return false;
     }
-    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pidFile.readAll().trimmed().toLongLong()));
+    if (!cmdline.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    QStringList command = QString::fromLocal8Bit(cmdline.readAll()).split(QChar(0), Qt::SkipEmptyParts);
+    const qsizetype readyFd = command.indexOf(QStringLiteral("--ready-fd"));
+    if (readyFd >= 0) {
+        command.remove(readyFd, std::min<qsizetype>(2, command.size() - readyFd));
+    }
+    if (command.size() < 2 || Control({"--stop"}) != 0) {
+        return false;
+    }
+    const QString program = command.takeFirst();
+    if (!command.contains(QStringLiteral("--daemon"))) {
+        command << QStringLiteral("--daemon");
+    }
+    return RunSimswitch(program, command) == 0;
 }
 
 std::vector<std::vector<std::string>> SetsOf(const std::vector<SimSet>& sets) {

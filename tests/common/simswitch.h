@@ -51,6 +51,11 @@ public:
     // --delay) are sent to the switch's control socket directly, with the same outcome.
     int Control(const std::vector<std::string>& args) const;
 
+    // Stops the switch and starts it again in its folder, on its port, with the arguments it ran with,
+    // as the switch restarts when it reboots: it keeps its engine ID, counts one more boot, and starts
+    // anew from its seeds with an empty SET log. Whether it runs and answers again.
+    bool Restart() const;
+
 private:
     // The switch whose port and folder the environment gives under that suffix.
     static SimSwitch Of(const std::string& suffix);

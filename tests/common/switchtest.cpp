@@ -3,15 +3,10 @@
 #include "snmp/snmpsession.h"
 #include "snmp/vksnmprequest.h"
 #include "tests/common/scriptedprompt.h"
-
-#include <QTemporaryDir>
+#include "tests/common/testsession.h"
 
 void SwitchTest::SetUpTestSuite() {
-    static QTemporaryDir* workDir = nullptr;
-    if (workDir == nullptr) {
-        workDir = new QTemporaryDir();
-        InitSnmpSession(workDir->path().toStdString());
-    }
+    OpenTestSessionOnce();
 }
 
 void SwitchTest::SetUp() {

@@ -1,8 +1,10 @@
+#include "tests/common/scratchfolder.h"
 #include "tests/common/scriptedprompt.h"
 #include "tests/common/uidriver.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <memory>
 
 #include <QtGlobal>
@@ -24,7 +26,14 @@ void DropSizeHintWarnings(QtMsgType type, const QMessageLogContext& context, con
 
 // Every test executable runs with the program's application object on the offscreen platform, on the test
 // driver's clock, and with the scripted prompt service installed, so that no test can block on a modal box.
+// Whatever it puts in the temporary folder goes into its scratch folder under the build tree, removed
+// when it ends (see scratchfolder.h).
 int main(int argc, char** argv) {
+    if (UseScratchFolder(KMR_TEST_SCRATCH_ROOT).empty()) {
+        std::cerr << "No scratch folder under " KMR_TEST_SCRATCH_ROOT
+                     "; the system's temporary folder is used."
+                  << std::endl;
+    }
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }

@@ -15,6 +15,7 @@
 #include "snmp/vksnmprequest2edits.h"
 #include "tests/common/scriptedprompt.h"
 #include "tests/common/statustext.h"
+#include "tests/common/testsession.h"
 #include "tests/common/uidriver.h"
 #include "tests/common/waitfor.h"
 #include "tests/framework/dialogdriver.h"
@@ -29,7 +30,6 @@
 #include <vector>
 
 #include <QLineEdit>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -104,13 +104,7 @@ private:
 
 class EditorAgentTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        static QTemporaryDir* workDir = nullptr;
-        if (workDir == nullptr) {
-            workDir = new QTemporaryDir();
-            InitSnmpSession(workDir->path().toStdString());
-        }
-    }
+    static void SetUpTestSuite() { OpenTestSessionOnce(); }
     void SetUp() override { TestPrompt().shown.clear(); }
 };
 

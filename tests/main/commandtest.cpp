@@ -8,6 +8,7 @@
 #include "snmp/snmpsession.h"
 #include "snmp/vksnmprequest2edits.h"
 #include "tests/common/modalwatch.h"
+#include "tests/common/testsession.h"
 #include "tests/common/waitfor.h"
 
 #include <cstdlib>
@@ -17,7 +18,6 @@
 #include <QPointer>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QTemporaryDir>
 
 uint16_t SimPort(const std::string& which) {
     const char* port = std::getenv(("KMR_SIM_PORT_" + which).c_str());
@@ -25,11 +25,7 @@ uint16_t SimPort(const std::string& which) {
 }
 
 void AimSessionAt(uint16_t port, double uiScale) {
-    static QTemporaryDir* workDir = nullptr;
-    if (workDir == nullptr) {
-        workDir = new QTemporaryDir();
-        InitSnmpSession(workDir->path().toStdString());
-    }
+    OpenTestSessionOnce();
     SnmpDefaults = StartDefaults();
     SnmpDefaults.Device.Address = "127.0.0.1";
     SnmpDefaults.Device.Port = port;

@@ -17,6 +17,8 @@ import unittest
 
 SOURCE_DIR = os.environ.get("KMR6400_TEST_SOURCE_DIR",
                             os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..")))
+sys.path.insert(0, os.path.join(SOURCE_DIR, "tests", "common"))
+from scratchfolder import net_snmp_tool_environment, use_scratch_folder  # noqa: E402
 DUMP_PROGRAM = sys.argv.pop(1) if len(sys.argv) > 1 else None
 MODEL_ARCS = {28: 1, 52: 3}
 MODEL_PREFIX = "1.3.6.1.4.1.77413.11.114.1."
@@ -40,7 +42,7 @@ def snmp_list(port: int, tool: str, *oids: str) -> list:
     """[(oid, (type, value))] of one v2c request, in the order of the answer's bindings."""
     done = subprocess.run([tool, "-v2c", "-c", "public", "-On", "-Oe", "-m", "", "-M", "/dev/null", "-t", "5",
                            "-r", "0", f"127.0.0.1:{port}", *oids], capture_output=True, text=True, timeout=60,
-                          env={**os.environ, "SNMPCONFPATH": "/dev/null", "MIBS": ""})
+                          env=net_snmp_tool_environment())
     if done.returncode != 0:
         raise AssertionError(f"{tool} failed: {done.stderr}{done.stdout}")
     out = []
@@ -131,7 +133,7 @@ class ModelSeedTest(unittest.TestCase):
             with self.subTest(column=column):
                 done = subprocess.run(["snmpwalk", "-v2c", "-c", "public", "-On", "-m", "", "-M", "/dev/null",
                                        f"127.0.0.1:{self.port}", column], capture_output=True, text=True,
-                                      timeout=60, env={**os.environ, "SNMPCONFPATH": "/dev/null", "MIBS": ""})
+                                      timeout=60, env=net_snmp_tool_environment())
                 rows = [line.split(" = ")[0][len(column) + 2:] for line in done.stdout.splitlines()
                         if line.startswith("." + column + ".")]
                 port_numbers = sorted({int(r.split(".")[0]) for r in rows})
@@ -153,4 +155,5 @@ class CommittedSeedTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
+    use_scratch_folder()
     unittest.main(verbosity=2)

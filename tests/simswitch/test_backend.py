@@ -15,6 +15,7 @@ import unittest
 SOURCE_DIR = os.environ.get("KMR6400_TEST_SOURCE_DIR",
                             os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..")))
 sys.path.insert(0, os.path.join(SOURCE_DIR, "tools"))
+sys.path.insert(0, os.path.join(SOURCE_DIR, "tests", "common"))
 
 from simswitchd import agentx as ax  # noqa: E402
 from simswitchd import seeds, setops  # noqa: E402
@@ -22,6 +23,7 @@ from simswitchd.cli import layer_of_model  # noqa: E402
 from simswitchd.setlog import SetLog  # noqa: E402
 from simswitchd.subagent import Subagent  # noqa: E402
 from simswitchd.values import Value, parse_oid  # noqa: E402
+from scratchfolder import use_scratch_folder  # noqa: E402
 
 SEED_DIR = os.path.join(SOURCE_DIR, "tools", "simswitchd", "seeds")
 
@@ -508,4 +510,5 @@ class SeedTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
+    use_scratch_folder()
     unittest.main(verbosity=2)

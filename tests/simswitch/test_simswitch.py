@@ -9,6 +9,7 @@ import json
 import os
 import socket
 import subprocess
+import sys
 import tempfile
 import time
 import unittest
@@ -17,6 +18,8 @@ SOURCE_DIR = os.environ.get("KMR6400_TEST_SOURCE_DIR",
                             os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..")))
 SIMSWITCH = os.path.join(SOURCE_DIR, "tools", "simswitch")
 BIG_SEED = os.path.join(SOURCE_DIR, "tests", "simswitch", "seeds", "bigtable.json")
+sys.path.insert(0, os.path.join(SOURCE_DIR, "tests", "common"))
+from scratchfolder import net_snmp_tool_environment, use_scratch_folder  # noqa: E402
 
 SYS_DESCR = "1.3.6.1.2.1.1.1.0"
 SYS_OBJECT_ID = "1.3.6.1.2.1.1.2.0"
@@ -31,6 +34,8 @@ MST_REVISION = "1.3.6.1.4.1.77413.12.15.2.2.0"
 VLAN_STATIC = "1.3.6.1.2.1.17.7.1.4.3.1"  # .1 name, .2 egress, .3 forbidden, .4 untagged, .5 RowStatus
 STATIC_UNICAST = "1.3.6.1.2.1.17.7.1.3.1.1"  # .3 allowed-to-go-to, .4 status
 BIG_TABLE = "1.3.6.1.3.9999.1.1"
+ENGINE_ID = "1.3.6.1.6.3.10.2.1.1.0"
+ENGINE_BOOTS = "1.3.6.1.6.3.10.2.1.2.0"
 
 # One try of a request the switch answers, in seconds: long enough for a loaded machine.
 ANSWERED_TIMEOUT = 5.0
@@ -66,7 +71,7 @@ class Switch:
         command = [tool, *access, "-On", "-Oe", "-m", "", "-M", "/dev/null", "-t", str(timeout), "-r", "0",
                    f"127.0.0.1:{self.port}", *args]
         done = subprocess.run(command, capture_output=True, text=True, timeout=120,
-                              env={**os.environ, "SNMPCONFPATH": "/dev/null", "MIBS": ""})
+                              env=net_snmp_tool_environment())
         return done.returncode, parse_output(done.stdout), done.stderr + done.stdout
 
     def get(self, access: list, *oids: str):
@@ -535,6 +540,35 @@ class LifecycleTest(unittest.TestCase):
             self.assertEqual(subprocess.run([SIMSWITCH, "--stop", "--dir", own.folder],
                                             capture_output=True, timeout=60).returncode, 0)
 
+    def test_a_restart_in_the_same_folder_keeps_the_engine_id_and_counts_a_boot(self):
+        def engine(switch: Switch) -> tuple:
+            status, values, text = switch.get(V2C, ENGINE_ID, ENGINE_BOOTS)
+            self.assertEqual(status, 0, text)
+            return hexstr(values[ENGINE_ID][1]), values[ENGINE_BOOTS][1]
+
+        with OwnInstance() as own:
+            self.assertEqual(own.started.returncode, 0, own.started.stderr)
+            engine_id, boots = engine(own.switch)
+            self.assertEqual(boots, "1")
+            # Another folder is another engine.
+            self.assertNotEqual(engine(Switch.fixture(28))[0], engine_id)
+
+            stopped = subprocess.run([SIMSWITCH, "--stop", "--dir", own.folder], capture_output=True, text=True,
+                                     timeout=60)
+            self.assertEqual(stopped.returncode, 0, stopped.stderr)
+            # Started again with another pass phrase: the users are made anew from the options.
+            again = subprocess.run([SIMSWITCH, "--model", "28", "--port", str(own.port), "--dir", own.folder,
+                                    "--daemon", "--auth-pass", "rebooted123"], capture_output=True, text=True,
+                                   timeout=60)
+            self.assertEqual(again.returncode, 0, again.stderr)
+            self.assertEqual(engine(own.switch), (engine_id, "2"))
+            v3 = ["-v3", "-l", "authNoPriv", "-u", "md5user", "-a", "MD5", "-A", "rebooted123"]
+            status, _, text = own.switch.set(v3, SYS_NAME, "s", "rebooted")
+            self.assertEqual(status, 0, text)
+            self.assertEqual(len(own.switch.set_log()), 1, "a new start begins a new log")
+            status, _, text = own.switch.get(V3_MD5, SYS_NAME)
+            self.assertNotEqual(status, 0, "the pass phrase of the first start no longer counts")
+
     def test_start_failures_give_the_reason(self):
         with socket.socket(socket.AF_INET, socket.SOCK_DGRAM) as busy:
             busy.bind(("127.0.0.1", 0))
@@ -589,4 +623,5 @@ class LifecycleTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
+    use_scratch_folder()
     unittest.main(verbosity=2)

@@ -5,9 +5,8 @@
 #include "snmp/vksnmprequest.h"
 #include "snmp/vksnmpvarlist.h"
 #include "tests/common/scriptedprompt.h"
+#include "tests/common/testsession.h"
 #include "tests/snmp/udprelay.h"
-
-#include <QTemporaryDir>
 
 namespace testtables {
 
@@ -71,13 +70,8 @@ const MibVarDef kLast[] = {
 
 } // namespace testtables
 
-QTemporaryDir* RequestSessionTest::workDir_ = nullptr;
-
 void RequestSessionTest::SetUpTestSuite() {
-    if (workDir_ == nullptr) {
-        workDir_ = new QTemporaryDir();
-        InitSnmpSession(workDir_->path().toStdString());
-    }
+    OpenTestSessionOnce();
 }
 
 void RequestSessionTest::TearDownTestSuite() {}

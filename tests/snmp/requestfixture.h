@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-class QTemporaryDir;
 class VkSNMPRequest;
 class VkSNMPVarList;
 
@@ -59,9 +58,6 @@ protected:
     void RestoreThreeTable() const;
 
     SimSwitch switch_;
-
-private:
-    static QTemporaryDir* workDir_;
 };
 
 // The value texts of a list, one per variable.

@@ -10,17 +10,20 @@ exe=$1
 model=$2
 shards=$3
 shift 3
-logs=$(mktemp -d)
-trap 'rm -rf "$logs"' EXIT
+# Each shard's output goes to a file in its switch's folder (in the build tree), so that nothing is left
+# in the temporary folder when the runner is killed.
 pids=()
 names=()
+logs=()
 while [ $# -ge 3 ]; do
     shard=$1 port=$2 dir=$3
     shift 3
+    log="$dir/write_audit.log"
     env "KMR_SIM_PORT=$port" "KMR_SIM_DIR=$dir" "KMR_SIM_PORT_$model=$port" "KMR_SIM_DIR_$model=$dir" \
-        "KMR_AUDIT_MODEL=$model" "KMR_AUDIT_SHARD=$shard/$shards" "$exe" >"$logs/$shard.log" 2>&1 &
+        "KMR_AUDIT_MODEL=$model" "KMR_AUDIT_SHARD=$shard/$shards" "$exe" >"$log" 2>&1 &
     pids+=($!)
     names+=("$shard")
+    logs+=("$log")
 done
 status=0
 failed=()
@@ -30,9 +33,9 @@ for k in "${!pids[@]}"; do
         failed+=("${names[$k]}")
     fi
 done
-for shard in "${names[@]}"; do
-    echo "=== write audit, ${model}-port switch, shard $shard of $shards"
-    cat "$logs/$shard.log"
+for k in "${!names[@]}"; do
+    echo "=== write audit, ${model}-port switch, shard ${names[$k]} of $shards"
+    cat "${logs[$k]}"
 done
 if [ $status -ne 0 ]; then
     echo "=== failed: shard(s) ${failed[*]} of $shards on the ${model}-port switch"

@@ -51,7 +51,13 @@ Access: v1/v2c read community "public" (read-only) and write community "private"
 "shadesuser" (SHA with DES privacy), both read-write, authentication pass phrase "authpass123" and
 privacy pass phrase "privpass123"; the credential options change them.
 
-The folder D holds snmpd.conf, snmpd.log, persist/ (snmpd's persistent directory), simswitch.log
+Like a real switch, a switch started again in the same folder D keeps its SNMP engine ID
+(snmpEngineID.0) and counts one more boot (snmpEngineBoots.0); a new folder gives a new engine ID
+and boot 1, as a replaced switch or one reset to its factory settings would. The set log and every
+value set starts anew from the seeds.
+
+The folder D holds snmpd.conf, snmpd.log, persist/ (snmpd's persistent directory, with the engine ID
+and boot count), simswitch.log
 (a daemon's output), simswitch.pid and snmpd.pid while the switch runs, the sockets agentx.sock and
 control.sock (under the temporary directory when D's path is too long for a socket), and
 setlog.jsonl: one JSON object per SET request that reached the backend, in arrival order,
@@ -355,7 +361,8 @@ class Instance:
         for path in (folder.agentx_socket, folder.control_socket):
             remove(path)
         with open(folder.config, "w", encoding="utf-8") as f:
-            f.write(snmpd.config_text(self.args.port, folder.agentx_socket, self.creds))
+            f.write(snmpd.config_text(self.args.port, folder.agentx_socket, self.creds,
+                                      snmpd.engine_state(folder.path)))
         remove(folder.snmpd_log)
         write_pid(folder.pid_file, os.getpid())
         self.setlog = SetLog(folder.setlog)

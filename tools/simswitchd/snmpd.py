@@ -4,12 +4,18 @@ port, the AgentX master for our backend, and nothing else.
 snmpd reads only the configuration written here (-C -c), loads no MIB files and runs only the modules
 SNMPv3 needs (engine, USM, VACM and their statistics), so that every standard object the program uses
 comes from the backend.
+
+Like a real switch, the engine keeps its identity across restarts in the same folder: snmpd saves its
+engine ID and boot count in its persistent file (persist/snmpd.conf) at every start and stop, and the
+configuration of the next start carries them over, so that the engine ID stays and snmpd counts one more
+boot. A new folder is a new engine with a new ID.
 """
 
 from __future__ import annotations
 
 import ctypes
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -36,7 +42,26 @@ def _quote(text: str) -> str:
     return f'"{text}"' if any(c.isspace() for c in text) else text
 
 
-def config_text(port: int, agentx_socket: str, creds: Credentials) -> str:
+# The lines of snmpd's persistent file that make the engine's identity: its ID and its boot count.
+_ENGINE_STATE = re.compile(r"^(oldEngineID 0x[0-9A-Fa-f]{10,64}|engineBoots [0-9]{1,10})$")
+
+
+def persist_dir(folder: str) -> str:
+    return os.path.join(folder, "persist")
+
+
+def engine_state(folder: str) -> list:
+    """The engine ID and boot count that snmpd saved in the folder's persistent file, as configuration
+    lines (snmpd takes oldEngineID as its engine ID and counts one boot more than engineBoots); none
+    when snmpd never ran there."""
+    try:
+        with open(os.path.join(persist_dir(folder), "snmpd.conf"), encoding="utf-8", errors="replace") as f:
+            return [line.strip() for line in f if _ENGINE_STATE.match(line.strip())]
+    except OSError:
+        return []
+
+
+def config_text(port: int, agentx_socket: str, creds: Credentials, engine: tuple = ()) -> str:
     lines = [
         "# Written by tools/simswitch for one simulated switch; regenerated at every start.",
         f"agentaddress udp:127.0.0.1:{port}",
@@ -53,6 +78,9 @@ def config_text(port: int, agentx_socket: str, creds: Credentials) -> str:
         lines.append(f"createUser {user} {auth} {_quote(creds.auth_pass)}{priv}")
         # Every user may work with authentication alone; one with privacy keys may add privacy.
         lines.append(f"rwuser {user} auth")
+    if engine:
+        lines.append("# The engine of the last run in this folder, from snmpd's persistent file.")
+        lines.extend(engine)
     return "\n".join(lines) + "\n"
 
 
@@ -76,7 +104,7 @@ def _prepare_child() -> None:
 
 
 def start(folder: str, config_path: str, log_path: str) -> subprocess.Popen:
-    persist = os.path.join(folder, "persist")
+    persist = persist_dir(folder)
     os.makedirs(persist, exist_ok=True)
     env = {
         "PATH": os.environ.get("PATH", "/usr/bin:/bin"),

@@ -197,6 +197,11 @@ void Channel::RecordPlainReport(std::size_t size) {
 }
 
 void Channel::HandleTimeouts() {
+    struct Handling {
+        bool& flag;
+        explicit Handling(bool& f) : flag(f) { flag = true; }
+        ~Handling() { flag = false; }
+    } handling(handlingTimeouts_);
     snmp_sess_timeout(session_);
 }
 
@@ -260,9 +265,6 @@ void Channel::Record(int operation, netsnmp_session* session, int requestId, net
     if (operation == NETSNMP_CALLBACK_OP_RECEIVED_MESSAGE || operation == NETSNMP_CALLBACK_OP_SEC_ERROR) {
         requestId = static_cast<int>(RequestOf(requestId, pdu));
     }
-    const bool retryAfterTimeWindow =
-        operation == NETSNMP_CALLBACK_OP_RESEND && requestId != 0 && requestId == timeWindowReportOf_;
-    timeWindowReportOf_ = 0;
     NetEvent event;
     event.RequestId = requestId;
     // Whether a datagram that could not be parsed arrived while this request was in flight.
@@ -294,9 +296,6 @@ void Channel::Record(int operation, netsnmp_session* session, int requestId, net
             event.Reply.ErrorStatus = ReportStatus(pdu);
             event.NotInTimeWindow = IsNotInTimeWindowReport(pdu);
             event.UnknownEngineId = IsUnknownEngineIdReport(pdu);
-            if (event.NotInTimeWindow) {
-                timeWindowReportOf_ = requestId;
-            }
         } else {
             return;
         }
@@ -319,8 +318,8 @@ void Channel::Record(int operation, netsnmp_session* session, int requestId, net
         }
         break;
     case NETSNMP_CALLBACK_OP_RESEND:
-        if (retryAfterTimeWindow) {
-            return;
+        if (!handlingTimeouts_) {
+            return; // sent again at once on a report, see handlingTimeouts_
         }
         event.What = NetEvent::Kind::Resent;
         break;

@@ -126,9 +126,11 @@ private:
     ReceiveFunction ownReceive_ = nullptr;
     // SNMPv3: the message ID of every copy of a request in flight, and its request ID.
     std::map<long, long> requestOfMessage_;
-    // The request whose notInTimeWindow report was recorded last: net-snmp sends it again at once, and
-    // that copy answers a report, not a time-out.
-    long timeWindowReportOf_ = 0;
+    // Whether net-snmp is handling the time-outs (HandleTimeouts): a copy of a request it sends again
+    // then went unanswered. One it sends while it reads a datagram answers a report that refused the
+    // first copy (notInTimeWindow, after the agent restarted), which net-snmp 5.9 handles without passing
+    // the report on: no copy went unanswered, and the agent acted on none but the last.
+    bool handlingTimeouts_ = false;
 };
 
 } // namespace snmpa::detail
