@@ -202,7 +202,7 @@ void Start() {
     }
     setenv("DISPLAY", server.display.c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
-    // The program's windows as on any desktop, without a session's settings.
+    // The server asks no authorization; the user's cookie file holds nothing for it.
     unsetenv("XAUTHORITY");
 }
 

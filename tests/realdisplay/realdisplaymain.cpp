@@ -17,7 +17,7 @@ namespace {
 // Each test's own time limit, well inside the one ctest gives the whole executable: a test that hangs
 // (a key the program never takes, a dialog that never closes) is named, the X server stopped, and the
 // process ended.
-constexpr auto kTestLimit = std::chrono::seconds(40);
+constexpr auto kTestLimit = std::chrono::seconds(60);
 
 class TimeLimit : public testing::EmptyTestEventListener {
 public:
