@@ -1,6 +1,7 @@
 #include "platform/pressguard.h"
 
 #include "platform/eventclock.h"
+#include "platform/heldkeys.h"
 
 #include <algorithm>
 #include <limits>
@@ -49,20 +50,38 @@ struct Handled {
 struct Press {
     qint64 Made = 0;
     bool Key = false;
-    bool AutoRepeat = false;
+    // A held key's repeat.
+    bool Repeat = false;
 };
 
 // The key a shortcut comes from, offered to the focus widget (ShortcutOverride) just before the shortcut
-// is dispatched, and when that was.
+// is dispatched, and when that was; a held key's repeat in a window that took the focus after it went
+// down makes no shortcut at all.
 struct OfferedKey {
     Press Key;
     qint64 OfferedAt = 0;
+    bool Dropped = false;
+};
+
+// An input event being delivered. It passes the application object more than once (the window system's
+// window, then the widget that has the focus); the guard judges it as one event.
+struct PassingEvent {
+    const QEvent* Event = nullptr;
+    QEvent::Type Type = QEvent::None;
+    int Key = 0;
+    quint32 ScanCode = 0;
+    quint64 Stamp = 0;
+    bool AutoRepeat = false;
+    // A held key's repeat, as judged at its first pass.
+    bool Repeat = false;
 };
 // A shortcut follows its key at once; a key offered longer ago than this is not the shortcut's.
 constexpr qint64 kShortcutFollowsKeyMs = 250;
 
 struct GuardState {
     EventClock Clock;
+    HeldKeys Keys;
+    std::vector<PassingEvent> Passing;
     std::vector<Handled> Handling;
     std::vector<Hold> Holds;
     // A key press made before this time presses no button (outside message boxes).
@@ -237,15 +256,20 @@ qint64 MadeAt(const QEvent* event, qint64 now) {
     return State().Clock.MadeAt(static_cast<const QInputEvent*>(event)->timestamp(), now);
 }
 
+// The key a shortcut delivered now comes from, if any.
+const OfferedKey* OfferedFor(qint64 now) {
+    const std::optional<OfferedKey>& offered = State().LastKey;
+    return offered && now - offered->OfferedAt <= kShortcutFollowsKeyMs ? &*offered : nullptr;
+}
+
 // The press an event makes: a shortcut is made with the key it comes from.
-Press PressOf(const QEvent* event, qint64 now) {
+Press PressOf(const QEvent* event, qint64 now, bool repeat) {
     switch (event->type()) {
     case QEvent::KeyPress:
-        return {MadeAt(event, now), true, static_cast<const QKeyEvent*>(event)->isAutoRepeat()};
+        return {MadeAt(event, now), true, repeat};
     case QEvent::Shortcut: {
-        const std::optional<OfferedKey>& offered = State().LastKey;
-        return offered && now - offered->OfferedAt <= kShortcutFollowsKeyMs ? offered->Key
-                                                                            : Press{now, true, false};
+        const OfferedKey* offered = OfferedFor(now);
+        return offered != nullptr ? offered->Key : Press{now, true, false};
     }
     default:
         return {MadeAt(event, now), false, false};
@@ -286,7 +310,7 @@ bool RepeatsWrite(const QAbstractButton* button, const Press& press) {
 }
 
 bool Refuses(QAbstractButton* button, const Press& press, qint64 now) {
-    if (press.AutoRepeat || IsHeld(button, now)) {
+    if (press.Repeat || IsHeld(button, now)) {
         return true;
     }
     if (const auto* box = qobject_cast<const QMessageBox*>(button->window())) {
@@ -298,33 +322,88 @@ bool Refuses(QAbstractButton* button, const Press& press, qint64 now) {
     return AnyWriteUnderWay(now) || press.Made < State().KeysAfter;
 }
 
-} // namespace
+bool IsInput(const QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        return true;
+    default:
+        return false;
+    }
+}
 
-namespace PressGuard {
+bool IsKey(const QEvent* event) {
+    return event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease ||
+           event->type() == QEvent::ShortcutOverride;
+}
 
-bool Swallows(QObject* receiver, QEvent* event) {
+PassingEvent PassingOf(const QEvent* event) {
+    PassingEvent passing{event, event->type()};
+    if (IsKey(event)) {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        passing.Key = key->key();
+        passing.ScanCode = key->nativeScanCode();
+        passing.Stamp = key->timestamp();
+        passing.AutoRepeat = key->isAutoRepeat();
+    }
+    return passing;
+}
+
+// The same event on another pass: the same object, or a stamped key event that matches it in every
+// respect (a platform may hand the widget a copy).
+bool SameEvent(const PassingEvent& a, const PassingEvent& b) {
+    return a.Event == b.Event || (IsKey(a.Event) && a.Type == b.Type && a.Stamp != 0 && a.Stamp == b.Stamp &&
+                                  a.Key == b.Key && a.ScanCode == b.ScanCode && a.AutoRepeat == b.AutoRepeat);
+}
+
+// Whether the event must not reach its receiver now: a press the button must not take, a held key's
+// repeat or release in a window that took the focus after it went down, a release held back.
+bool Refuse(QObject* receiver, QEvent* event, bool repeat) {
+    GuardState& state = State();
     switch (event->type()) {
     case QEvent::Show:
         NoteShown(receiver, EventClock::Now());
         return false;
     case QEvent::ShortcutOverride: {
+        // The override itself acts on nothing; the shortcut that may follow is judged by its key.
         const qint64 now = EventClock::Now();
-        const auto* key = static_cast<const QKeyEvent*>(event);
-        State().LastKey = OfferedKey{{MadeAt(event, now), true, key->isAutoRepeat()}, now};
+        const qint64 made = MadeAt(event, now);
+        const HeldKeys::Verdict verdict =
+            state.Keys.Judge(receiver, static_cast<const QKeyEvent*>(event), repeat);
+        state.LastKey = OfferedKey{
+            {made, true, verdict != HeldKeys::Verdict::Deliver}, now, verdict == HeldKeys::Verdict::Drop};
         return false;
+    }
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        const HeldKeys::Verdict verdict =
+            state.Keys.Judge(receiver, static_cast<const QKeyEvent*>(event), repeat);
+        if (verdict == HeldKeys::Verdict::Drop || verdict == HeldKeys::Verdict::HoldBack) {
+            return true;
+        }
+        repeat = verdict == HeldKeys::Verdict::Repeat;
+        break;
     }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::Shortcut:
         break;
+    case QEvent::Shortcut: {
+        const OfferedKey* offered = OfferedFor(EventClock::Now());
+        if (offered != nullptr && offered->Dropped) {
+            return true;
+        }
+        break;
+    }
     default:
         return false;
     }
     const qint64 now = EventClock::Now();
-    const Press press = PressOf(event, now);
+    const Press press = PressOf(event, now, repeat);
     QAbstractButton* button = ButtonPressedBy(receiver, event);
     if (button == nullptr) {
         return false;
@@ -336,7 +415,37 @@ bool Swallows(QObject* receiver, QEvent* event) {
     return false;
 }
 
+} // namespace
+
+namespace PressGuard {
+
 Delivery::Delivery(QObject* receiver, QEvent* event) {
+    GuardState& state = State();
+    bool repeat = false;
+    if (IsInput(event)) {
+        PassingEvent passing = PassingOf(event);
+        const auto seen =
+            std::find_if(state.Passing.begin(), state.Passing.end(),
+                         [&passing](const PassingEvent& each) { return SameEvent(each, passing); });
+        if (seen != state.Passing.end()) {
+            repeat = seen->Repeat;
+        } else {
+            // The first pass: the key's state moves on before anything else is delivered, then a release
+            // held back is settled before this input that follows it.
+            if (IsKey(event)) {
+                passing.Repeat =
+                    state.Keys.Note(static_cast<const QKeyEvent*>(event), MadeAt(event, EventClock::Now()));
+            }
+            repeat = passing.Repeat;
+            state.Passing.push_back(passing);
+            passing_ = event;
+            state.Keys.BeforeInput(event);
+        }
+    }
+    refused_ = Refuse(receiver, event, repeat);
+    if (refused_) {
+        return;
+    }
     if (QAbstractButton* button = ButtonClickedBy(receiver, event)) {
         id_ = NextId();
         State().Handling.push_back({id_, button, Mark(button, kPressMade).value_or(EventClock::Now())});
@@ -344,6 +453,14 @@ Delivery::Delivery(QObject* receiver, QEvent* event) {
 }
 
 Delivery::~Delivery() {
+    if (passing_ != nullptr) {
+        auto& passing = State().Passing;
+        const auto it = std::find_if(passing.rbegin(), passing.rend(),
+                                     [this](const PassingEvent& each) { return each.Event == passing_; });
+        if (it != passing.rend()) {
+            passing.erase(std::next(it).base());
+        }
+    }
     if (id_ == 0) {
         return;
     }
@@ -377,6 +494,10 @@ void HoldPressedButton(std::function<bool()> underWay) {
 
 void Review() {
     EndHoldsOver(EventClock::Now(), true);
+}
+
+void DeliverHeldRelease() {
+    State().Keys.DeliverHeldRelease();
 }
 
 } // namespace PressGuard

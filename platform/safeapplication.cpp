@@ -12,10 +12,10 @@ SafeApplication::SafeApplication(int& argc, char** argv) : QApplication(argc, ar
 
 bool SafeApplication::notify(QObject* receiver, QEvent* event) {
     // A press the button must not take now (its write is under way) is not delivered at all.
-    if (PressGuard::Swallows(receiver, event)) {
+    const PressGuard::Delivery delivery(receiver, event);
+    if (delivery.Refused()) {
         return true;
     }
-    const PressGuard::Delivery delivery(receiver, event);
     bool handled = false;
     RunGuarded([&] { handled = QApplication::notify(receiver, event); });
     return handled;

@@ -1,5 +1,7 @@
 #include "tests/common/uidriver.h"
 
+#include "platform/pressguard.h"
+
 #include <algorithm>
 #include <chrono>
 #include <deque>
@@ -161,6 +163,21 @@ void SendClick(QWidget* widget, quint64 at) {
 // ----------------------------------------------------------------------------------------------------
 // Keys
 
+// The text a key types: Space, Enter, Escape, a letter (lower case) or a digit.
+QString TextOf(int key) {
+    switch (key) {
+    case Qt::Key_Space:
+        return QStringLiteral(" ");
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return QStringLiteral("\r");
+    case Qt::Key_Escape:
+        return QStringLiteral("\x1b");
+    default:
+        return key < 0x80 ? QString(QChar(key).toLower()) : QString();
+    }
+}
+
 struct QueuedKey {
     QEvent::Type Type = QEvent::KeyPress;
     int Key = 0;
@@ -225,6 +242,11 @@ private:
         if (QWidget* receiver = ReceiverOf(key)) {
             Deliver(receiver, key);
         }
+        if (keys_.empty()) {
+            // Nothing follows the last key: a release held back to learn whether a press of its stamp
+            // comes next is the user's.
+            PressGuard::DeliverHeldRelease();
+        }
     }
 
     // The focus widget of the window that takes keys now: a shown modal window, else the key's window,
@@ -248,7 +270,7 @@ private:
     static void Deliver(QWidget* receiver, const QueuedKey& key) {
         const Qt::KeyboardModifiers modifiers =
             key.Key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
-        const QString text = key.Key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
+        const QString text = TextOf(key.Key);
         if (key.Type == QEvent::KeyPress &&
             qt_sendShortcutOverrideEvent(receiver, key.Stamp, key.Key, modifiers, text, key.AutoRepeat)) {
             return;
@@ -415,23 +437,65 @@ void QueueKeyPressMadeAgo(QWidget* target, int key, int madeMsAgo) {
     QueuePresses(target, key, {Now() - static_cast<quint64>(std::max(madeMsAgo, 0))}, false);
 }
 
-void HoldKey(QWidget* target, int key, int heldMs, int repeatMs, KeyRepeats repeats) {
+namespace {
+
+// One repeat of a held key made at `at`, as the window system reports it.
+void QueueRepeat(QWidget* window, int key, quint64 at, KeyRepeats repeats) {
+    switch (repeats) {
+    case KeyRepeats::Marked:
+        QueueKey(window, QEvent::KeyPress, key, at, true);
+        break;
+    case KeyRepeats::Unmarked:
+        QueueKey(window, QEvent::KeyPress, key, at);
+        break;
+    case KeyRepeats::ReleaseAndPress:
+        QueueKey(window, QEvent::KeyRelease, key, at);
+        QueueKey(window, QEvent::KeyPress, key, at);
+        break;
+    }
+}
+
+} // namespace
+
+void HoldKeyDown(QWidget* target, int key, int heldMs, int repeatMs, KeyRepeats repeats) {
     WaitToPressAfter(LastPressAnywhere(), heldMs);
     QWidget* window = FocusOn(target);
     const quint64 now = Now();
     const quint64 down = now - static_cast<quint64>(heldMs);
     QueueKey(window, QEvent::KeyPress, key, down, false, target);
     for (quint64 at = down + static_cast<quint64>(repeatMs); at < now; at += static_cast<quint64>(repeatMs)) {
-        if (repeats == KeyRepeats::ReleaseAndPress) {
-            QueueKey(window, QEvent::KeyRelease, key, at);
-            QueueKey(window, QEvent::KeyPress, key, at);
-        } else {
-            QueueKey(window, QEvent::KeyPress, key, at, true);
-        }
+        QueueRepeat(window, key, at, repeats);
     }
-    QueueKey(window, QEvent::KeyRelease, key, now);
     NotePress(target, now);
     KeyQueue::Instance().HandOnAll();
+}
+
+// A key's repeat and its release count as its press for the next deliberate press, which a user makes
+// later than the double-click interval after them.
+void RepeatHeldKey(QWidget* window, int key, KeyRepeats repeats) {
+    const quint64 now = Now();
+    QueueRepeat(window->window(), key, now, repeats);
+    NotePress(window->window(), now);
+    KeyQueue::Instance().HandOnAll();
+}
+
+void LetGoKey(QWidget* window, int key) {
+    const quint64 now = Now();
+    QueueKey(window->window(), QEvent::KeyRelease, key, now);
+    NotePress(window->window(), now);
+    KeyQueue::Instance().HandOnAll();
+}
+
+void HoldKey(QWidget* target, int key, int heldMs, int repeatMs, KeyRepeats repeats) {
+    const QPointer<QWidget> window(target->window());
+    HoldKeyDown(target, key, heldMs, repeatMs, repeats);
+    if (window) {
+        LetGoKey(window, key);
+    }
+}
+
+quint64 EventStampNow() {
+    return Now();
 }
 
 void Type(QLineEdit* edit, const QString& text) {

@@ -54,9 +54,10 @@ private:
     std::thread user_;
 };
 
-// Keys are Qt::Key_Space, Qt::Key_Return and Qt::Key_Enter (the keypad's). Each press goes with its
-// release; each goes to the widget that has the keyboard focus in the window that takes keys when it is
-// handled (a modal window over the target's window, else the target's window), as a real keyboard's do.
+// Keys are Qt::Key_Space, Qt::Key_Return and Qt::Key_Enter (the keypad's), Qt::Key_Escape, letters and
+// digits. Each press goes with its release; each goes to the widget that has the keyboard focus in the
+// window that takes keys when it is handled (a modal window over the target's window, else the target's
+// window), as a real keyboard's do.
 
 // The focus on the target, one press and release, handled now.
 void PressKey(QWidget* target, int key);
@@ -72,15 +73,27 @@ void QueueKeyPresses(QWidget* target, int key, int count, int gapMs = 60);
 // program has not handled yet: a press made while a write that blocks held the window messages. It runs
 // at the next processing of window messages, to the focus widget of the window then.
 void QueueKeyPressMadeAgo(QWidget* target, int key, int madeMsAgo);
-// How a window system reports the repeats of a held key: as presses marked auto-repeated, or as an X
-// server does, a release and a press carrying one stamp each time, neither marked (Qt's X11 plugin marks
-// them only when it finds the press already queued behind the release, which it mostly does not).
-enum class KeyRepeats { Marked, ReleaseAndPress };
+// How a window system reports the repeats of a held key: as presses marked auto-repeated; as presses
+// not marked, with no release between them; or as an X server does, a release and a press carrying one
+// stamp each time, neither marked (Qt's X11 plugin marks them only when it finds the press already
+// queued behind the release, which it mostly does not).
+enum class KeyRepeats { Marked, Unmarked, ReleaseAndPress };
 // The focus on the target, a key held down: one press, a repeat every repeatMs over heldMs (stamped as
 // made then, delivered without waiting, each to the focus widget of the window then), one release, handled
 // now.
 void HoldKey(QWidget* target, int key, int heldMs = 1500, int repeatMs = 65,
              KeyRepeats repeats = KeyRepeats::Marked);
+// The same in two steps: the key pressed and held (its press and its repeats handled now), and let go
+// later (its release made now, to the focus widget of the window then, handled now).
+void HoldKeyDown(QWidget* target, int key, int heldMs, int repeatMs = 65,
+                 KeyRepeats repeats = KeyRepeats::Marked);
+void LetGoKey(QWidget* window, int key);
+// One more repeat of a key held down, made now (to the focus widget of the window then), handled now: a
+// key held in real time.
+void RepeatHeldKey(QWidget* window, int key, KeyRepeats repeats);
+// The stamp the window system gives an event made now, on the driver's clock: for a test that makes
+// window-system events of its own.
+quint64 EventStampNow();
 
 // The test programs' application object: the program's own, on the driver's clock. The test library's
 // own presses (direct QTest calls) are stamped as made when they are delivered, and those that could

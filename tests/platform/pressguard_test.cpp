@@ -1,8 +1,11 @@
 // The press guard of the application object: a button whose press started a write takes no press until
 // the write has been told, nor the second click of a double click; other buttons and later clicks act. A
-// key pressed twice or held presses one button once, wherever the write moved the focus, and a question
-// takes no press made before it was shown or as the repeat of the press that raised it.
+// key pressed twice or held presses one button once, wherever the write moved the focus, however the
+// window system reports a held key's repeats (an X server: a release and a press of one stamp, not
+// marked), and never reaches a window that took the focus after it went down; a question takes no press
+// made before it was shown or as the repeat of the press that raised it.
 
+#include "platform/heldkeys.h"
 #include "platform/pressguard.h"
 #include "platform/promptservice.h"
 #include "tests/common/modalwatch.h"
@@ -14,13 +17,18 @@
 #include <gtest/gtest.h>
 #include <thread>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyleHints>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -99,6 +107,20 @@ TEST(PressGuard, TheSecondClickOfADoubleClickIsNoSecondWrite) {
     EXPECT_EQ(form.plainClicks, 2);
 }
 
+// A key held in real time, its repeats made as the hold goes on (40 ms apart, as an X server sends them:
+// a release and a press of one stamp), each handled when it is made.
+void HoldInRealTime(QWidget* target, int key, int heldMs) {
+    const QPointer<QWidget> window(target->window());
+    HoldKeyDown(target, key, 0);
+    for (int at = 40; at < heldMs && window; at += 40) {
+        QTest::qWait(40);
+        RepeatHeldKey(window, key, KeyRepeats::ReleaseAndPress);
+    }
+    if (window) {
+        LetGoKey(window, key);
+    }
+}
+
 // Keys go to the focus, which a write moves (its button disabled, the editor back in another mode): a
 // second press, a held key's repeats and presses queued behind the first press nothing, neither the
 // button written with nor the one that has the focus now. A press made after the write told its outcome
@@ -114,6 +136,13 @@ TEST(PressGuard, AKeyPressedTwiceOrHeldWritesOnceAndPressesNothingElse) {
         {"keypad Enter twice", Qt::Key_Enter, [](QWidget* w) { PressKeyTwice(w, Qt::Key_Enter, 30); }},
         {"Return held", Qt::Key_Return, [](QWidget* w) { HoldKey(w, Qt::Key_Return, 600); }},
         {"Space held", Qt::Key_Space, [](QWidget* w) { HoldKey(w, Qt::Key_Space, 600); }},
+        {"Return held, repeated as an X server does", Qt::Key_Return,
+         [](QWidget* w) { HoldKey(w, Qt::Key_Return, 900, 40, KeyRepeats::ReleaseAndPress); }},
+        {"Space held, repeated as an X server does", Qt::Key_Space,
+         [](QWidget* w) { HoldKey(w, Qt::Key_Space, 900, 40, KeyRepeats::ReleaseAndPress); }},
+        {"Return held in real time", Qt::Key_Return,
+         [](QWidget* w) { HoldInRealTime(w, Qt::Key_Return, 900); }},
+        {"Space held in real time", Qt::Key_Space, [](QWidget* w) { HoldInRealTime(w, Qt::Key_Space, 900); }},
         {"three presses queued", Qt::Key_Space,
          [](QWidget* w) {
              // Made well after the presses of the way before.
@@ -178,16 +207,161 @@ TEST(PressGuard, NoKeyPressesAButtonWhileAWriteIsUnderWay) {
     EXPECT_EQ(form.writes, 1);
 }
 
-// A key held down presses its button once: its repeats press nothing, also on a button that writes
-// nothing (Enter presses a focused button on every press it gets).
+// The ways a window system reports the repeats of a held key.
+const struct RepeatWay {
+    const char* name;
+    KeyRepeats repeats;
+} kRepeatWays[] = {
+    {"repeats marked", KeyRepeats::Marked},
+    {"repeats not marked", KeyRepeats::Unmarked},
+    {"a release and a press of one stamp", KeyRepeats::ReleaseAndPress},
+};
+
+// A key held down presses its button once, however its repeats come, also a button that writes nothing
+// (Enter presses a focused button on every press it gets): Enter when it goes down, Space when the user
+// lets it go, the button shown pressed meanwhile.
 TEST(PressGuard, AHeldKeyPressesItsButtonOnce) {
+    for (const RepeatWay& way : kRepeatWays) {
+        for (const int key : {Qt::Key_Return, Qt::Key_Space}) {
+            SCOPED_TRACE(std::string(way.name) + (key == Qt::Key_Space ? ", Space" : ", Return"));
+            PressForm form;
+            HoldKeyDown(form.plain, key, 600, 40, way.repeats);
+            EXPECT_EQ(form.plainClicks, key == Qt::Key_Space ? 0 : 1);
+            EXPECT_EQ(form.plain->isDown(), key == Qt::Key_Space);
+            LetGoKey(&form.dialog, key);
+            EXPECT_EQ(form.plainClicks, 1);
+            EXPECT_FALSE(form.plain->isDown());
+            EXPECT_EQ(form.writes, 0);
+        }
+    }
+}
+
+// A held key's repeats still type where typing is what they do.
+TEST(PressGuard, AHeldKeyStillTypesInAnEdit) {
+    for (const RepeatWay& way : kRepeatWays) {
+        SCOPED_TRACE(way.name);
+        QDialog dialog;
+        auto* edit = new QLineEdit(&dialog);
+        dialog.show();
+        HoldKey(edit, Qt::Key_A, 400, 40, way.repeats);
+        EXPECT_GT(edit->text().size(), 5) << edit->text().toStdString();
+        EXPECT_EQ(edit->text(), QString(edit->text().size(), QLatin1Char('a')));
+    }
+}
+
+// A window that closes at a key's press (its default button, Escape) gives the focus to the window
+// behind it: the key's repeats and its release reach nothing there, neither its default button (Enter),
+// nor its focused button (Space) nor Escape; a press of the key made afresh there acts.
+TEST(PressGuard, AHeldKeyNeverActsInAWindowThatTookTheFocusAfterIt) {
+    for (const RepeatWay& way : kRepeatWays) {
+        for (const int key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape}) {
+            SCOPED_TRACE(std::string(way.name) + ", key " + std::to_string(key));
+            QDialog behind;
+            auto* ok = new QPushButton(QStringLiteral("OK"), &behind);
+            ok->setDefault(true);
+            int okClicks = 0;
+            QObject::connect(ok, &QPushButton::clicked, [&okClicks] { ++okClicks; });
+            behind.show();
+            QDialog front(&behind);
+            auto* close = new QPushButton(QStringLiteral("Close"), &front);
+            close->setDefault(true);
+            QObject::connect(close, &QPushButton::clicked, &front, &QDialog::accept);
+            QObject::connect(&front, &QDialog::finished, [&behind, ok] {
+                QApplication::setActiveWindow(&behind);
+                ok->setFocus(Qt::ActiveWindowFocusReason);
+            });
+            front.show();
+            HoldKeyDown(close, key, 500, 40, way.repeats);
+            LetGoKey(&front, key);
+            EXPECT_FALSE(front.isVisible());
+            EXPECT_TRUE(behind.isVisible());
+            EXPECT_EQ(okClicks, 0);
+            if (key != Qt::Key_Escape) {
+                PressKey(ok, key);
+                EXPECT_EQ(okClicks, 1) << "a fresh press acts";
+            }
+        }
+    }
+}
+
+// As a platform delivers keys: each event passes the application object twice (the window, which hands
+// it to the widget that has the focus) and is judged once. Space held, repeated as an X server does:
+// one click, when it is let go, held back a moment to learn whether a press of its stamp follows.
+TEST(PressGuard, AKeyPassingTheWindowThenTheWidgetIsJudgedOnce) {
+    PressForm form;
+    form.plain->setFocus(Qt::TabFocusReason);
+    const auto send = [&form](QEvent::Type type, int key, quint64 stamp) {
+        const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
+        const std::vector<QEvent::Type> types = type == QEvent::KeyPress
+                                                    ? std::vector{QEvent::ShortcutOverride, QEvent::KeyPress}
+                                                    : std::vector{QEvent::KeyRelease};
+        for (const QEvent::Type each : types) {
+            QKeyEvent event(each, key, Qt::NoModifier, text, false);
+            event.setTimestamp(stamp);
+            QSpontaneKeyEvent::setSpontaneous(&event);
+            QApplication::instance()->notify(form.dialog.windowHandle(), &event);
+        }
+    };
     for (const int key : {Qt::Key_Return, Qt::Key_Space}) {
         SCOPED_TRACE(key);
-        PressForm form;
-        HoldKey(form.plain, key, 600);
+        form.plainClicks = 0;
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+        const quint64 down = EventStampNow() - 400;
+        send(QEvent::KeyPress, key, down);
+        for (quint64 at = down + 40; at < down + 400; at += 40) {
+            send(QEvent::KeyRelease, key, at);
+            send(QEvent::KeyPress, key, at);
+        }
+        EXPECT_EQ(form.plainClicks, key == Qt::Key_Space ? 0 : 1);
+        send(QEvent::KeyRelease, key, EventStampNow());
+        EXPECT_EQ(form.plainClicks, key == Qt::Key_Space ? 0 : 1) << "a release at a button is held back";
+        EXPECT_TRUE(WaitUntil([&form] { return form.plainClicks == 1; }, 1000));
+        QTest::qWait(100);
         EXPECT_EQ(form.plainClicks, 1);
-        EXPECT_EQ(form.writes, 0);
     }
+}
+
+// A write that handles window messages while it runs (as the kit's writes do) takes the input queued
+// behind its press meanwhile, before the press that comes next has been judged: a key pressed twice still
+// writes once, and a fresh press after it writes again.
+TEST(PressGuard, InputHandledInsideAWriteLeavesTheKeyAsItIs) {
+    for (const int key : {Qt::Key_Space, Qt::Key_Return}) {
+        SCOPED_TRACE(key);
+        PressForm form;
+        form.duringWrite = [] { QCoreApplication::processEvents(); };
+        PressKeyTwice(form.write, key);
+        EXPECT_EQ(form.writes, 1);
+        PressKey(form.write, key);
+        EXPECT_EQ(form.writes, 2) << "a fresh press";
+    }
+}
+
+// A release held back is delivered before the input that follows it: the click of the button Space was
+// let go on comes before a click on another button made after it.
+TEST(PressGuard, AReleaseHeldBackKeepsItsPlaceBeforeTheInputAfterIt) {
+    PressForm form;
+    std::vector<std::string> order;
+    QObject::connect(form.plain, &QPushButton::clicked, [&order] { order.push_back("Next by Space"); });
+    QObject::connect(form.write, &QPushButton::clicked, [&order] { order.push_back("Set by a click"); });
+    HoldKeyDown(form.plain, Qt::Key_Space, 0);
+    // The release is made, and held back; the click comes before the wait for a repeat's press is over.
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    release.setTimestamp(EventStampNow());
+    QApplication::instance()->notify(form.plain, &release);
+    EXPECT_TRUE(order.empty());
+    Click(form.write);
+    EXPECT_EQ(order, (std::vector<std::string>{"Next by Space", "Set by a click"}));
+}
+
+// A key whose release the program never saw (it went to another program) is pressed afresh once longer
+// has passed than a held key's repeats leave between them.
+TEST(PressGuard, AKeyWhoseReleaseWentElsewhereIsPressedAfreshLater) {
+    PressForm form;
+    HoldKeyDown(form.plain, Qt::Key_Return, 0);
+    EXPECT_EQ(form.plainClicks, 1);
+    QTest::qWait(static_cast<int>(HeldKeys::kRepeatGapMs) + 100);
+    PressKey(form.plain, Qt::Key_Return);
+    EXPECT_EQ(form.plainClicks, 2);
 }
 
 // A question raised by a press: the press's repeat (made within the double-click interval, the box

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "tests/common/dialogtest.h"
+#include "tests/realdisplay/realdisplay.h"
+
+#include <string>
+#include <vector>
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QWidget;
+class ReportListView;
+
+// Where the program delivered keys: every key press and release that reached a widget, with its window.
+// A key the press guard refused never reaches one, so the witness sees what acted.
+class KeyWitness : public QObject {
+public:
+    struct Seen {
+        const QWidget* Window = nullptr;
+        QString Title;
+        bool Press = false;
+        int Key = 0;
+    };
+
+    void Clear() { seen_.clear(); }
+    const std::vector<Seen>& All() const { return seen_; }
+    // What reached a window other than `window`, one line each ("Return press in <title>").
+    std::vector<std::string> ElsewhereThan(const QWidget* window) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::vector<Seen> seen_;
+};
+
+// The fixture of the tests on a real display: the shared dialog fixture (the program's session on the
+// simulated switch, every feature dialog registered) with the main window's stand-in shown on the
+// display, as the program's main window is, and a witness of where the keys went. Input goes through
+// the X server only (ServerHands), never through the test library, whose own stamps would teach the
+// press guard another clock.
+class RealDisplayTest : public DialogTest {
+protected:
+    static void SetUpTestSuite();
+    void SetUp() override;
+    void TearDown() override;
+
+    // The widget's window made the active one and the focus on the widget, as Tab puts it there.
+    static void FocusOn(QWidget* widget);
+    // Holds the key on the widget for heldMs (the focus put there first, the pointer left where it is),
+    // and waits until the key has been let go.
+    void HoldOn(QWidget* widget, int key, int heldMs = 1500);
+    // Presses the key twice on the widget, gapMs apart (the focus put there first).
+    void PressTwice(QWidget* widget, int key, int gapMs = 60);
+    // The middle of the row whose first column reads `first`, on the screen; a null point when no row does.
+    static QPoint RowOnScreen(ReportListView* list, const QString& first);
+    // Waits until a SET has been logged and the program has handled what came after it, then a little
+    // longer, so that a second write would have been logged too.
+    bool SettleAfterSets(int limitMs = 10000);
+
+    QWidget* MainWindow() const;
+
+    KeyWitness keys_;
+
+private:
+    bool set_ = false;
+};

@@ -1,0 +1,270 @@
+// Write buttons pressed on a real display against the simulated switch: a key held down 1.5 s (the X
+// server repeating it as a release and a press of one stamp, as it does a user's), a key pressed twice
+// 60 ms apart, and clicks made while a write blocks. Each write button writes once, and nothing but the
+// window the key went down in takes it: not the list behind an Edit dialog it closed, not the main
+// window.
+
+#include "forms/l2/vlanstaticform.h"
+#include "framework/bitmapbutton.h"
+#include "framework/ctrlbtnpanel.h"
+#include "framework/editspanel.h"
+#include "framework/guiconfigform.h"
+#include "framework/snmpeditorpanel.h"
+#include "framework/snmplistviewpanel.h"
+#include "framework/stackingportuitform.h"
+#include "main/commandcatalogue.h"
+#include "main/commandrunner.h"
+#include "platform/reportlistview.h"
+#include "snmp/mibvardef.h"
+#include "tests/common/modalwatch.h"
+#include "tests/common/scriptedprompt.h"
+#include "tests/common/waitfor.h"
+#include "tests/main/commandtest.h"
+#include "tests/realdisplay/displaytest.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+const std::string kArpAging = "1.3.6.1.4.1.77413.11.114.1.1.3.2.4.0";
+const std::string kReboot = "1.3.6.1.4.1.77413.12.1.2.19.0";
+const std::string kClearControlPort2 = "1.3.6.1.4.1.77413.11.114.1.1.2.3.6.1.2.2";
+const std::string kVlanEntry = "1.3.6.1.2.1.17.7.1.4.3.1";
+constexpr const char* kNoPorts = "0000000000000000";
+
+// The keys a user holds on a focused button: Space, which presses it when let go, and Enter, which
+// presses it when it goes down.
+const struct HeldKey {
+    const char* name;
+    int key;
+} kHeldKeys[] = {{"Space", Qt::Key_Space}, {"Enter", Qt::Key_Return}};
+
+// The SETs the switch received, one line each.
+std::vector<std::string> PerSet(const std::vector<SimSet>& sets) {
+    std::vector<std::string> all;
+    for (const std::vector<std::string>& set : SetsOf(sets)) {
+        std::string line;
+        for (const std::string& varbind : set) {
+            line += (line.empty() ? "" : ", ") + varbind;
+        }
+        all.push_back(line);
+    }
+    return all;
+}
+
+std::string VlanColumn(int column, int vlan) {
+    return kVlanEntry + "." + std::to_string(column) + "." + std::to_string(vlan);
+}
+
+// The one Add of a VLAN with no ports: the row created, then its forbidden ports.
+std::vector<std::string> VlanAdded(int vlan) {
+    return {VlanColumn(2, vlan) + "=" + kNoPorts + ", " + VlanColumn(4, vlan) + "=" + kNoPorts + ", " +
+                VlanColumn(5, vlan) + "=4",
+            VlanColumn(3, vlan) + "=" + kNoPorts};
+}
+
+// A generic editor's row: its value control and the box that ticks it for the write.
+struct EditorRow {
+    QWidget* control = nullptr;
+    QCheckBox* box = nullptr;
+};
+
+EditorRow RowOf(TSNMPEditorPanel* panel, int row) {
+    const auto& rows = panel->Editor->Rows;
+    if (row < 0 || static_cast<std::size_t>(row) >= rows.size()) {
+        return {};
+    }
+    return {rows[static_cast<std::size_t>(row)].control, rows[static_cast<std::size_t>(row)].box};
+}
+
+// Picks the item of a combo box and ticks its row, as the user does before Set.
+void Choose(const EditorRow& row, const QString& item) {
+    auto* combo = qobject_cast<QComboBox*>(row.control);
+    ASSERT_NE(combo, nullptr);
+    const int index = combo->findText(item);
+    ASSERT_GE(index, 0) << item.toStdString();
+    combo->setCurrentIndex(index);
+    row.box->setChecked(true);
+}
+
+void Enter(const EditorRow& row, const QString& text) {
+    auto* edit = qobject_cast<QLineEdit*>(row.control);
+    ASSERT_NE(edit, nullptr);
+    edit->setText(text);
+    row.box->setChecked(true);
+}
+
+class HeldKeysOnARealDisplay : public RealDisplayTest {
+protected:
+    // Runs a generic command of the menu and `steps` on its dialog once its first read has ended.
+    void WithGeneric(const char* handler, const std::function<void(TConfigForm*)>& steps) {
+        const CommandRow* row = FindCommand(handler);
+        ASSERT_NE(row, nullptr) << handler;
+        bool ran = false;
+        WatchGenericDialog([&] { RunCommand(*row, CommandHost{.mainWindow = MainWindow()}); },
+                           [&](TConfigForm* form) {
+                               ran = true;
+                               steps(form);
+                           });
+        EXPECT_TRUE(ran) << handler << ": the dialog was not shown, or its first read did not end";
+    }
+
+    // One held key's outcome on a button of `window`: the SETs the switch received, and no key elsewhere.
+    void ExpectWrittenOnce(const std::vector<std::string>& once, const QWidget* window, const char* what) {
+        const std::vector<std::string> written = PerSet(NewSets());
+        EXPECT_EQ(written, once) << what << ": " << written.size() << " SETs";
+        EXPECT_EQ(keys_.ElsewhereThan(window), std::vector<std::string>{}) << what;
+        EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{}) << what;
+    }
+};
+
+// A generic editor's Set (ARP Aging Time), the key held 1.5 s or pressed twice 60 ms apart: one SET of
+// the value, the editor still open.
+TEST_F(HeldKeysOnARealDisplay, AGenericEditorsSetWritesOnce) {
+    WithGeneric("ARPAgingTime1Click", [&](TConfigForm* form) {
+        auto* panel = form->findChild<TSNMPEditorPanel*>();
+        ASSERT_NE(panel, nullptr);
+        int value = 321;
+        for (const bool twice : {false, true}) {
+            for (const HeldKey& held : kHeldKeys) {
+                const std::string what = std::string(held.name) + (twice ? " pressed twice" : " held");
+                SCOPED_TRACE(what);
+                Enter(RowOf(panel, 0), QString::number(++value));
+                MarkSets();
+                keys_.Clear();
+                if (twice) {
+                    PressTwice(panel->Buttons->SetCheckedButton, held.key);
+                } else {
+                    HoldOn(panel->Buttons->SetCheckedButton, held.key);
+                }
+                SettleAfterSets();
+                ExpectWrittenOnce({kArpAging + "=" + std::to_string(value)}, form, what.c_str());
+                EXPECT_TRUE(form->isVisible());
+            }
+        }
+    });
+}
+
+// An action command (System Reboot "start"), the key held 1.5 s on Set: the switch is told once.
+TEST_F(HeldKeysOnARealDisplay, AnActionCommandIsSentOnce) {
+    WithGeneric("SystemReboot1Click", [&](TConfigForm* form) {
+        auto* panel = form->findChild<TSNMPEditorPanel*>();
+        ASSERT_NE(panel, nullptr);
+        for (const HeldKey& held : kHeldKeys) {
+            SCOPED_TRACE(held.name);
+            Choose(RowOf(panel, 0), QStringLiteral("start"));
+            MarkSets();
+            keys_.Clear();
+            HoldOn(panel->Buttons->SetCheckedButton, held.key);
+            SettleAfterSets();
+            ExpectWrittenOnce({kReboot + "=2"}, form, held.name);
+        }
+    });
+}
+
+// A feature dialog's Add (802.1Q VLAN Static Table), the key held 1.5 s: the VLAN is created once, and no
+// second Add finds the VLAN ID gone ("Please input VLAN ID.").
+TEST_F(HeldKeysOnARealDisplay, AFeatureDialogsAddCreatesOnce) {
+    int vlan = 430;
+    WithForm<TVlanStaticForm>("StaticForm1Click", [&](TVlanStaticForm& form) {
+        auto* id = form.Find<QLineEdit>("ED_VLANID");
+        auto* add = form.Find<QPushButton>("AddBtn");
+        ASSERT_TRUE(WaitUntil([&] { return form.StaticTableRequest->DataComplete(); }));
+        for (const HeldKey& held : kHeldKeys) {
+            SCOPED_TRACE(held.name);
+            id->setText(QString::number(++vlan));
+            MarkSets();
+            keys_.Clear();
+            HoldOn(add, held.key);
+            SettleAfterSets();
+            ASSERT_TRUE(WaitUntil([&] { return form.StaticTableRequest->DataComplete(); }));
+            ExpectWrittenOnce(VlanAdded(vlan), &form, held.name);
+        }
+    });
+    for (int added = 431; added <= vlan; ++added) {
+        RawSet({{VlanColumn(5, added), VkSyntax::integer, "6"}});
+    }
+}
+
+// A list's Edit dialog that closes after its write (Port Counter Control Table, port 2, Clear Control
+// "start"), the key held 1.5 s on Set: one SET, the list stays open, and neither it nor the main window
+// takes the key that went down in the Edit dialog.
+TEST_F(HeldKeysOnARealDisplay, ARowEditThatClosesWritesOnceAndTheListStaysOpen) {
+    WithGeneric("PortCounterControlTable1Click", [&](TConfigForm* form) {
+        auto* panel = form->findChild<TSNMPListViewPanel*>();
+        ASSERT_NE(panel, nullptr);
+        auto* list = form->findChild<ReportListView*>();
+        ASSERT_NE(list, nullptr);
+        QPointer<TConfigForm> listWindow(form);
+        for (const HeldKey& held : kHeldKeys) {
+            SCOPED_TRACE(held.name);
+            ASSERT_TRUE(listWindow && listWindow->isVisible()) << "the list window was closed";
+            {
+                ServerHands hands;
+                hands.Click(RowOnScreen(list, QStringLiteral("2")));
+                ASSERT_TRUE(hands.Finish());
+            }
+            ASSERT_TRUE(WaitUntil(
+                [&] { return list->SelectedRow() >= 0 && panel->Buttons->EditButton->isEnabled(); }));
+            ASSERT_EQ(list->ItemText(list->SelectedRow(), 0), QStringLiteral("2"));
+            MarkSets();
+            const QWidget* editWindow = nullptr;
+            ModalWatch edit(
+                [&](QDialog* dialog) {
+                    editWindow = dialog;
+                    auto* buttons = dialog->findChild<TCtrlBtnPanel*>();
+                    ASSERT_NE(buttons, nullptr);
+                    Choose(RowOf(panel, 1), QStringLiteral("start"));
+                    keys_.Clear();
+                    HoldOn(buttons->SetCheckedButton, held.key);
+                    SettleAfterSets();
+                },
+                [listWindow](QDialog* dialog) { return dialog != listWindow.data(); });
+            ServerHands hands;
+            hands.Click(MiddleOnScreen(panel->Buttons->EditButton));
+            ASSERT_TRUE(hands.Finish(30000));
+            ASSERT_TRUE(WaitUntil([&] { return edit.Done(); }, 30000)) << "no Edit dialog";
+            QTest::qWait(200);
+            ExpectWrittenOnce({kClearControlPort2 + "=2"}, editWindow, held.name);
+            EXPECT_TRUE(listWindow && listWindow->isVisible()) << held.name << ": the list window was closed";
+        }
+    });
+}
+
+// Clicks made while a write blocks (the switch slow to answer): a second click on Set is no second write;
+// a click on Close is the user's choice, and closes the dialog once the write has told its outcome.
+TEST_F(HeldKeysOnARealDisplay, ClicksDuringABlockingWrite) {
+    WithGeneric("ARPAgingTime1Click", [&](TConfigForm* form) {
+        auto* panel = form->findChild<TSNMPEditorPanel*>();
+        ASSERT_NE(panel, nullptr);
+        Enter(RowOf(panel, 0), QStringLiteral("361"));
+        MarkSets();
+        ASSERT_EQ(switch_.Control({"--delay", "700"}), 0);
+        ServerHands hands;
+        hands.Click(MiddleOnScreen(panel->Buttons->SetCheckedButton));
+        hands.Pause(250);
+        hands.Click(MiddleOnScreen(panel->Buttons->SetCheckedButton));
+        hands.Pause(150);
+        hands.Click(MiddleOnScreen(panel->Buttons->CloseButton));
+        QPointer<TConfigForm> dialog(form);
+        EXPECT_TRUE(hands.Finish());
+        EXPECT_TRUE(WaitUntil([&] { return dialog.isNull() || !dialog->isVisible(); }))
+            << "Close did not act";
+        ASSERT_EQ(switch_.Control({"--delay", "0"}), 0);
+        SettleAfterSets();
+        EXPECT_EQ(PerSet(NewSets()), std::vector<std::string>{kArpAging + "=361"});
+    });
+}
+
+} // namespace

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <QPoint>
+#include <QString>
+
+class QWidget;
+
+// Tests on a real display: an X server of the tests' own (Xvfb, on a display number it picks itself,
+// never the user's display), the program on Qt's X11 platform, and the user's keys and clicks sent
+// through that server (its XTEST extension), so that the server stamps them with its own clock and makes
+// a held key's repeats itself, as a keyboard and a mouse make them.
+namespace RealDisplay {
+
+// Starts the X server and points the program at it (DISPLAY, and the X11 platform): called by main
+// before the application object is made. On failure the program is pointed at the offscreen platform
+// and Unavailable() says why; the tests then skip with it.
+void Start();
+// Why no X server runs ("" while one does).
+const std::string& Unavailable();
+// The display the server serves (":N").
+const std::string& Display();
+// Stops the X server; also done when the process ends, however it ends (the server is told to end with
+// the process that started it).
+void Stop();
+
+} // namespace RealDisplay
+
+// Skips the test when no X server could start.
+#define REQUIRE_REAL_DISPLAY()                                                                               \
+    do {                                                                                                     \
+        if (!RealDisplay::Unavailable().empty()) {                                                           \
+            GTEST_SKIP() << "no X server could start: " << RealDisplay::Unavailable();                       \
+        }                                                                                                    \
+    } while (false)
+
+// The user's hands at the X server: a connection of their own, in a thread of their own, so that keys and
+// clicks are made on time while the program is busy (a write that blocks holds its window messages; the
+// server queues what is made meanwhile). Each call queues one step; the steps run in order, each after
+// the one before it has reached the server. Keys are Qt key codes (Space, Return, Enter, Escape, Tab,
+// Control, Shift, letters and digits).
+class ServerHands {
+public:
+    ServerHands();
+    ~ServerHands();
+    ServerHands(const ServerHands&) = delete;
+    ServerHands& operator=(const ServerHands&) = delete;
+
+    void KeyDown(int key);
+    void KeyUp(int key);
+    // A key pressed and released at once.
+    void Tap(int key);
+    // A key held down for heldMs: the server repeats it meanwhile as it repeats a user's key.
+    void Hold(int key, int heldMs);
+    // Letters and digits typed one after the other.
+    void Type(const QString& text);
+    void Pause(int ms);
+    // The pointer moved to a point of the screen; a left click there.
+    void MoveTo(QPoint global);
+    void Click(QPoint global);
+    // Runs in the hands' thread when its turn comes (a note of when a step was made).
+    void Then(std::function<void()> step);
+
+    // Whether every queued step has run.
+    bool Done() const;
+    // Processes the program's window messages until every queued step has run; false after limitMs.
+    bool Finish(int limitMs = 10000);
+
+private:
+    struct Thread;
+    std::unique_ptr<Thread> thread_;
+};
+
+// Where a click on the widget lands: its middle, on the screen.
+QPoint MiddleOnScreen(const QWidget* widget);
