@@ -21,6 +21,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -41,6 +42,18 @@ std::string PortOctets(const VkSNMPVar& var) {
     } catch (const std::exception&) {
         return std::string();
     }
+}
+
+// A control of a field that the user can change now: enabled and shown by their own settings (a field on a
+// page the user has left counts too), an edit not read-only.
+bool TakesInput(const QWidget* control) {
+    const auto* edit = qobject_cast<const QLineEdit*>(control);
+    return control != nullptr && control->isEnabledTo(control->window()) && ShownFlag(control) &&
+           !(edit != nullptr && edit->isReadOnly());
+}
+
+bool Among(const std::vector<int>& vars, int var) {
+    return std::find(vars.begin(), vars.end(), var) != vars.end();
 }
 
 // An edit the user can type into at the moment.
@@ -153,8 +166,9 @@ void FeatureRequest::ShowText(std::string_view text) const {
 }
 
 void FeatureRequest::AddField(BoundField field) {
-    if (field.Box && field.Var >= 0) {
-        // A governed field: a write that leaves it out unticked says so when the user changed it.
+    if (field.Var >= 0 && !field.DisplayOnly) {
+        // A write that leaves the field out (its box unticked, or no step sends it) says so when the user
+        // changed it.
         userChanges_->Watch(field.Var, field.Control);
         userChanges_->Snapshot({field.Var});
     }
@@ -204,20 +218,15 @@ std::vector<int> FeatureRequest::ChangedUncheckedVars() const {
     const int firstColumn = IsWalkKind(VarList.Kind) ? VarList.IndexCount : 0;
     std::vector<int> unchecked;
     for (const BoundField& field : fields_) {
-        const QWidget* control = field.Control.data();
         const QAbstractButton* box = field.Box.data();
         // Shown by their own settings: a field on a page the user has left counts too.
-        if (field.Var < firstColumn || control == nullptr || box == nullptr || box->isChecked() ||
+        if (field.Var < firstColumn || box == nullptr || box->isChecked() ||
             !box->isEnabledTo(box->window()) || !ShownFlag(box)) {
             continue;
         }
-        const auto* edit = qobject_cast<const QLineEdit*>(control);
-        const bool takesInput = control->isEnabledTo(control->window()) && ShownFlag(control) &&
-                                !(edit != nullptr && edit->isReadOnly());
         // What the switch does not have, or a rule of the dialog leaves out, is said by the write itself.
-        if (takesInput && !SwitchLacksObjectOf(field.Var) &&
-            std::find(leftOutOfWrites_.begin(), leftOutOfWrites_.end(), field.Var) ==
-                leftOutOfWrites_.end()) {
+        if (TakesInput(field.Control) && !SwitchLacksObjectOf(field.Var) &&
+            !Among(leftOutOfWrites_, field.Var)) {
             unchecked.push_back(field.Var);
         }
     }
@@ -234,16 +243,73 @@ void FeatureRequest::NoteFieldsFilled(const std::vector<int>& vars) {
     userChanges_->Snapshot(vars);
 }
 
-void FeatureRequest::TellUncheckedChanges(const std::vector<int>& changed, const QString& statusBefore) {
-    std::vector<std::string> captions;
-    for (int var : changed) {
-        std::string caption = CaptionOf(var);
-        while (!caption.empty() && (caption.back() == ':' || caption.back() == ' ')) {
-            caption.pop_back();
-        }
-        captions.push_back(caption);
+FeatureRequest::ChangesLeftOut FeatureRequest::NoteChangesLeftOut(const WritePlan& plan) {
+    ChangesLeftOut noted;
+    const auto removesRow = [](const WriteStep& step) { return step.RemovesRow; };
+    if (std::any_of(plan.Steps.begin(), plan.Steps.end(), removesRow)) {
+        return noted;
     }
-    untickedNotice_ = UntickedChangesNotice(captions);
+    const bool boxesLeaveOut = std::any_of(plan.Steps.begin(), plan.Steps.end(),
+                                           [](const WriteStep& step) { return step.LeaveOutUnchecked; });
+    if (boxesLeaveOut) {
+        noted.Unticked = ChangedUncheckedVars();
+    }
+    const std::vector<int> sent = VariablesSent(*this, plan);
+    const std::vector<int> unchecked = boxesLeaveOut ? UncheckedVars() : std::vector<int>{};
+    std::vector<int> prepared;
+    for (const WriteStep& step : plan.Steps) {
+        prepared.insert(prepared.end(), step.Prepared.begin(), step.Prepared.end());
+    }
+    const bool newRow = IsWalkKind(VarList.Kind) && ListView && ListView->SelectedRow() < 0;
+    std::vector<int> notSent;
+    std::vector<int> replaceable;
+    for (const BoundField& field : fields_) {
+        if (field.Var < 0 || field.DisplayOnly || !TakesInput(field.Control) ||
+            SwitchLacksObjectOf(field.Var) || Among(leftOutOfWrites_, field.Var) ||
+            Among(unchecked, field.Var)) {
+            continue;
+        }
+        if (!Among(sent, field.Var)) {
+            // Of a new row, what the write leaves out takes the switch's default, which the list shows.
+            if (!newRow) {
+                notSent.push_back(field.Var);
+            }
+        } else if (Among(prepared, field.Var)) {
+            replaceable.push_back(field.Var);
+        }
+    }
+    for (std::vector<int>* vars : {&notSent, &replaceable}) {
+        std::sort(vars->begin(), vars->end());
+        vars->erase(std::unique(vars->begin(), vars->end()), vars->end());
+    }
+    noted.NotSent = userChanges_->ChangedAmong(VarList, notSent);
+    for (int var : userChanges_->ChangedAmong(VarList, replaceable)) {
+        noted.Replaced.emplace_back(var, ControlText(var));
+    }
+    return noted;
+}
+
+void FeatureRequest::TellChangesLeftOut(const ChangesLeftOut& noted, const QString& statusBefore) {
+    const auto captionsOf = [this](const std::vector<int>& vars) {
+        std::vector<std::string> captions;
+        for (int var : vars) {
+            std::string caption = CaptionOf(var);
+            while (!caption.empty() && (caption.back() == ':' || caption.back() == ' ')) {
+                caption.pop_back();
+            }
+            captions.push_back(caption);
+        }
+        return captions;
+    };
+    std::vector<int> notWritten = noted.NotSent;
+    for (const auto& [var, shown] : noted.Replaced) {
+        // The step's own value stands where the user's was.
+        if (ControlText(var) != shown) {
+            notWritten.push_back(var);
+        }
+    }
+    std::sort(notWritten.begin(), notWritten.end());
+    untickedNotice_ = NotWrittenNotice(captionsOf(noted.Unticked), captionsOf(notWritten));
     if (!untickedNotice_.empty()) {
         ShowText(FromWidgetText(StatusWithNotice(statusBefore, StatusText(), untickedNotice_)));
     }
@@ -726,14 +792,28 @@ bool FeatureRequest::StartRead(bool keepSelection) {
         return false;
     }
     Active = 1;
+    CarryIntoNextRead(writeTold_);
     try {
         Read();
     } catch (const std::exception& e) {
         reselect_.clear();
+        CarryIntoNextRead({});
         ShowText(e.what());
         return false;
     }
     return true;
+}
+
+void FeatureRequest::KeepWriteToldForRead(std::string told) {
+    writeTold_ = std::move(told);
+    if (!writeTold_.empty()) {
+        QObject* context = Owner() != nullptr ? static_cast<QObject*>(Owner()) : QCoreApplication::instance();
+        QTimer::singleShot(0, context, [this, living = living_] {
+            if (*living) {
+                writeTold_.clear();
+            }
+        });
+    }
 }
 
 WriteOutcome FeatureRequest::Write(const WritePlan& plan) {

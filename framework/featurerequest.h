@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <QPointer>
@@ -116,13 +117,27 @@ public:
     // governed fields itself, such as a sub-dialog as it opens, too). Of the variables given: those only.
     void NoteFieldsFilled();
     void NoteFieldsFilled(const std::vector<int>& vars);
-    // Says, after a write's outcome, that it left out the changed fields (ChangedUncheckedVars, noted
-    // before it): in the status line after the outcome the write left there (statusBefore: the line
-    // before the write), and keeps the text for a dialog that closes after the write (UntickedNotice).
-    void TellUncheckedChanges(const std::vector<int>& changed, const QString& statusBefore);
+    // The fields the user changed that a write does not carry as they show, noted before it: those its
+    // unticked boxes leave out (ChangedUncheckedVars, where a step leaves them out), those no step sends
+    // although they take input (a change's row status, a dialog's own leave-outs; not of a new row, whose
+    // fields left out take the switch's defaults), and those whose control a step sets to a value of its
+    // own (the row status a create or a change writes), with the text each showed. Fields the switch
+    // lacks or a rule of the dialog leaves out are told otherwise, and a write that removes the row
+    // carries none of its fields, so none is noted.
+    struct ChangesLeftOut {
+        std::vector<int> Unticked;
+        std::vector<int> NotSent;
+        std::vector<std::pair<int, QString>> Replaced;
+    };
+    ChangesLeftOut NoteChangesLeftOut(const WritePlan& plan);
+    // Says, after a write's outcome, which changed fields it did not write (noted before it; of the
+    // replaced ones, those that no longer show what they showed): in the status line after the outcome
+    // the write left there (statusBefore: the line before the write), and keeps the text for a dialog
+    // that closes after the write (UntickedNotice). Nothing for a write that sent nothing.
+    void TellChangesLeftOut(const ChangesLeftOut& noted, const QString& statusBefore);
     // And after the read that follows the write, whose status line replaces the write's.
     void TellUncheckedChangesAfterRead();
-    // What the last write said of changed fields it left out; empty when none.
+    // What the last write said of changed fields it did not write; empty when none.
     const std::string& UntickedNotice() const { return untickedNotice_; }
     // The variables a rule of the dialog takes out of its writes for the time being (what the switch's
     // version or a mode chosen lets it write): every write leaves them out, and their fields show it, an
@@ -199,6 +214,10 @@ public:
     // emptied when something was sent; a fixed row is selected again after the re-read (or, where the
     // rows say not to, the editor is emptied).
     WriteOutcome Write(const WritePlan& plan);
+    // What the write that just ended told beyond "Ok!" (WriteTold, or a failure raised before sending): a
+    // read this request starts before the window's events run again (the read the write's plan asks for,
+    // or the dialog's own Refresh after its write) tells it in place of its "Ok!".
+    void KeepWriteToldForRead(std::string told);
     // How far the last write got: the number of its steps whose SET the switch accepted (a step that
     // sent nothing counts as accepted), so that a dialog can say which part of a failed write took hold.
     int WrittenSteps() const { return writtenSteps_; }
@@ -293,6 +312,7 @@ private:
     bool readAfterWrite_ = false;
     bool closed_ = false;
     int writtenSteps_ = 0;
+    std::string writeTold_;
     // An unsent read whose end is still to come from the event loop.
     bool unsentEndPending_ = false;
     std::shared_ptr<bool> living_ = std::make_shared<bool>(true);

@@ -89,6 +89,8 @@ WriteOutcome WriteWithProgress(FeatureRequest& request, const WriteStep& step, R
     if (!request.CheckWrite({.Steps = {step}})) {
         return WriteOutcome::RuleBroken;
     }
+    const FeatureRequest::ChangesLeftOut changesLeftOut = request.NoteChangesLeftOut({.Steps = {step}});
+    const QString statusBefore = request.StatusText();
     auto timeout = std::make_shared<RaisedTimeout>(request, spec.Timeout);
     std::unique_ptr<ProgressDialog> progress = MakeProgress(request.Owner(), spec);
     WriteOutcome outcome = WriteOutcome::Raised;
@@ -134,8 +136,12 @@ WriteOutcome WriteWithProgress(FeatureRequest& request, const WriteStep& step, R
             slice.exec();
         }
     }
+    request.TellChangesLeftOut(sent ? changesLeftOut : FeatureRequest::ChangesLeftOut{}, statusBefore);
+    // The read's "Ok!" does not hide what the write told beyond it.
+    request.KeepWriteToldForRead(sent ? request.WriteTold() : std::string());
     if (ReReadsAfter(reRead, outcome) && request.StartRead()) {
         request.OnNextReadEnd([timeout]() mutable { timeout.reset(); });
+        request.TellUncheckedChangesAfterRead();
     }
     return outcome;
 }

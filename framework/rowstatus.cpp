@@ -14,7 +14,8 @@ WriteStep CreateRowStep(FeatureRequest& request, std::vector<int> leaveOut) {
     const int status = StatusVar(request);
     const int value = request.Rows().Values.Create;
     return {.LeaveOut = std::move(leaveOut),
-            .Prepare = [&request, status, value] { request.SelectOption(status, value); }};
+            .Prepare = [&request, status, value] { request.SelectOption(status, value); },
+            .Prepared = {status}};
 }
 
 WriteStep ChangeRowStep(FeatureRequest& request, std::vector<int> leaveOut, ChangeWrites what) {
@@ -28,7 +29,8 @@ WriteStep ChangeRowStep(FeatureRequest& request, std::vector<int> leaveOut, Chan
     }
     const int value = request.Rows().Values.Active;
     return {.LeaveOut = std::move(leaveOut),
-            .Prepare = [&request, status, value] { request.SelectOption(status, value); }};
+            .Prepare = [&request, status, value] { request.SelectOption(status, value); },
+            .Prepared = {status}};
 }
 
 WriteStep DeleteRowStep(FeatureRequest& request, DeleteWrites what) {
@@ -44,7 +46,9 @@ WriteStep DeleteRowStep(FeatureRequest& request, DeleteWrites what) {
     }
     const int value = request.Rows().Values.Destroy;
     return {.LeaveOut = std::move(leaveOut),
-            .Prepare = [&request, status, value] { request.SelectOption(status, value); }};
+            .Prepare = [&request, status, value] { request.SelectOption(status, value); },
+            .Prepared = {status},
+            .RemovesRow = true};
 }
 
 bool StatusShows(const FeatureRequest& request, int value) {

@@ -101,16 +101,29 @@ std::vector<int> UserChanges::ChangedAmong(const VkSNMPVarList& vars,
 }
 
 std::string UntickedChangesNotice(const std::vector<std::string>& captions) {
-    if (captions.empty()) {
-        return {};
+    return NotWrittenNotice(captions, {});
+}
+
+std::string NotWrittenNotice(const std::vector<std::string>& unticked,
+                             const std::vector<std::string>& notSent) {
+    const auto clause = [](const std::vector<std::string>& captions, const char* one, const char* several) {
+        std::string names;
+        for (const std::string& caption : captions) {
+            names += (names.empty() ? "" : ", ") + caption;
+        }
+        return names + (captions.size() == 1 ? one : several);
+    };
+    std::string clauses;
+    if (!unticked.empty()) {
+        clauses = clause(unticked, " was changed but its box is not ticked",
+                         " were changed but their boxes are not ticked");
     }
-    std::string names;
-    for (const std::string& caption : captions) {
-        names += (names.empty() ? "" : ", ") + caption;
+    if (!notSent.empty()) {
+        clauses += (clauses.empty() ? "" : "; ") +
+                   clause(notSent, " was changed but this write does not send that value",
+                          " were changed but this write does not send those values");
     }
-    return "Not written: " + names +
-           (captions.size() == 1 ? " was changed but its box is not ticked"
-                                 : " were changed but their boxes are not ticked");
+    return clauses.empty() ? std::string() : "Not written: " + clauses;
 }
 
 QString StatusWithNotice(const QString& before, const QString& after, const std::string& notice) {

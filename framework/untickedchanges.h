@@ -50,6 +50,12 @@ private:
 // "Not written: IP Address was changed but its box is not ticked"; of several fields, all their names:
 // "Not written: IP Address, Subnet Mask were changed but their boxes are not ticked". Empty for none.
 std::string UntickedChangesNotice(const std::vector<std::string>& captions);
+// The same of the fields left out by their boxes and of those a write does not send as they showed:
+// "Not written: IP Address was changed but its box is not ticked; Status was changed but this write does
+// not send that value" (of several: "were changed but this write does not send those values"). Empty
+// for none.
+std::string NotWrittenNotice(const std::vector<std::string>& unticked,
+                             const std::vector<std::string>& notSent);
 
 // The status line that tells the notice after a write's outcome: the line the write left, followed by
 // the notice; where the write left the line as it was (its outcome went to a box), the notice alone.

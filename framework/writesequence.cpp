@@ -5,8 +5,6 @@
 #include "framework/scopeexit.h"
 #include "platform/appexception.h"
 #include "platform/paths.h"
-#include "platform/widgettext.h"
-#include "snmp/messagetables.h"
 #include "snmp/skipflagsguard.h"
 #include "snmp/vkoutcometext.h"
 #include "snmp/vksnmperror.h"
@@ -99,14 +97,7 @@ std::string UnsentAfter(const VkSNMPRequest2Controls& request, const std::vector
     for (std::size_t k = stop + 1; k < fields.size(); ++k) {
         vars.insert(vars.end(), fields[k].begin(), fields[k].end());
     }
-    std::sort(vars.begin(), vars.end());
-    vars.erase(std::unique(vars.begin(), vars.end()), vars.end());
-    const std::string captions = CaptionsOf(request, vars);
-    if (captions.empty()) {
-        return std::string();
-    }
-    return "The rest of the write was not sent to the switch at " +
-           DeviceText(request.Device.Address, request.Device.Port) + ": " + captions + ".";
+    return UnsentFieldsText(request, std::move(vars));
 }
 
 // Sends the steps; the skip marks of each step are undone when the step ends, however it ends. Once a
@@ -166,12 +157,6 @@ WriteOutcome SendSteps(FeatureRequest& request, const WritePlan& plan,
     return outcome;
 }
 
-// Whether a step leaves out the fields whose boxes are not ticked.
-bool LeavesOutUnchecked(const WritePlan& plan) {
-    return std::any_of(plan.Steps.begin(), plan.Steps.end(),
-                       [](const WriteStep& step) { return step.LeaveOutUnchecked; });
-}
-
 // Whether a write that ended so sent its SETs, or tried to.
 bool WasSent(WriteOutcome outcome) {
     return outcome != WriteOutcome::Raised && outcome != WriteOutcome::RuleBroken &&
@@ -179,6 +164,17 @@ bool WasSent(WriteOutcome outcome) {
 }
 
 } // namespace
+
+std::string UnsentFieldsText(const VkSNMPRequest2Controls& request, std::vector<int> vars) {
+    std::sort(vars.begin(), vars.end());
+    vars.erase(std::unique(vars.begin(), vars.end()), vars.end());
+    const std::string captions = CaptionsOf(request, vars);
+    if (captions.empty()) {
+        return std::string();
+    }
+    return "The rest of the write was not sent to the switch at " +
+           DeviceText(request.Device.Address, request.Device.Port) + ": " + captions + ".";
+}
 
 std::vector<int> LeftOutBy(const FeatureRequest& request, const WriteStep& step) {
     std::vector<int> vars = step.LeaveOut;
@@ -290,25 +286,33 @@ WriteOutcome RunWriteSequence(FeatureRequest& request, const WritePlan& plan) {
     if (!request.CheckWrite(plan)) {
         return WriteOutcome::RuleBroken;
     }
-    // The fields the user changed that the boxes leave out, told after the outcome.
-    const std::vector<int> unticked =
-        LeavesOutUnchecked(plan) ? request.ChangedUncheckedVars() : std::vector<int>{};
+    // The fields the user changed that the write does not carry, told after the outcome.
+    const FeatureRequest::ChangesLeftOut changesLeftOut = request.NoteChangesLeftOut(plan);
     const std::vector<int> sent = VariablesSent(request, plan);
     const QString statusBefore = request.StatusText();
     WriteOutcome outcome = WriteOutcome::Raised;
     const std::vector<std::vector<int>> fields = FieldsOfSteps(request, plan);
     StepsRun run;
+    // What the write's status line tells beyond a plain "Ok!": the read after it tells it again.
+    std::string told;
     try {
         outcome = SendSteps(request, plan, fields, run);
+        // A plan that sent no SET told nothing.
+        told = outcome == WriteOutcome::Written && run.Applied == 0 ? std::string() : request.WriteTold();
     } catch (const std::exception& e) {
         // What the steps after the one that raised would have sent is said with the failure.
         const std::string unsent = UnsentAfter(request, fields, run.Step);
-        request.ShowText(unsent.empty() ? std::string(e.what()) : std::string(e.what()) + " " + unsent);
+        told = unsent.empty() ? std::string(e.what()) : std::string(e.what()) + " " + unsent;
+        request.ShowText(told);
     }
     if (outcome == WriteOutcome::Written) {
         request.NoteFieldsFilled(sent); // the switch holds what they show
     }
-    request.TellUncheckedChanges(WasSent(outcome) ? unticked : std::vector<int>{}, statusBefore);
+    request.TellChangesLeftOut(WasSent(outcome) ? changesLeftOut : FeatureRequest::ChangesLeftOut{},
+                               statusBefore);
+    // A read's "Ok!" would hide what the write told (its failure, its doubt, what it left out): the
+    // write's words stay the last, with what the read tells besides, unless the read failed too.
+    request.KeepWriteToldForRead(told);
     // A write that stopped after a step took hold leaves the switch half changed: the screen shows what it
     // holds now, whatever the plan's policy.
     const bool stoppedPartWritten =
@@ -325,19 +329,9 @@ WriteOutcome RunWriteSequence(FeatureRequest& request, const WritePlan& plan) {
         }
         return outcome;
     }
-    const QString failure = request.StatusText();
     request.StartRead(true);
     // The read's status line replaces the write's: it says again what the write left out.
     request.TellUncheckedChangesAfterRead();
-    if (outcome != WriteOutcome::Written && !failure.isEmpty()) {
-        // A read's "Ok!" would hide that the write failed: the write's failure stays the last word, unless
-        // the read failed too.
-        request.OnNextReadEnd([&request, failure] {
-            if (request.StatusText().contains(QString::fromStdString(LibraryMessages.Line(0)))) {
-                request.ShowText(FromWidgetText(failure));
-            }
-        });
-    }
     return outcome;
 }
 

@@ -1,18 +1,23 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 class FeatureRequest;
+class VkSNMPRequest2Controls;
 struct VkSNMPError;
 
 // One SET of a write: the variables it leaves out, whether it also leaves out every variable whose
 // governing check box is not ticked (or is disabled), and what the dialog changes on the screen just
-// before it (a status combo set to the value to write).
+// before it (a status combo set to the value to write), with the variables whose controls that sets.
+// A step that removes the row (a delete) carries none of the row's other fields, nor has to.
 struct WriteStep {
     std::vector<int> LeaveOut;
     std::function<void()> Prepare;
     bool LeaveOutUnchecked = false;
+    std::vector<int> Prepared;
+    bool RemovesRow = false;
 };
 
 // When the table is read again after a write.
@@ -79,6 +84,10 @@ std::vector<int> LeftOutOfEveryStep(const WritePlan& plan);
 // The variables that the plan's steps send (index columns included): of every step that sends
 // anything, each writable variable that the step does not leave out.
 std::vector<int> VariablesSent(FeatureRequest& request, const WritePlan& plan);
+
+// "The rest of the write was not sent to the switch at <address>: <fields>.": what a write that stopped
+// leaves unsent, naming the fields of the variables given by their captions; empty when they name none.
+std::string UnsentFieldsText(const VkSNMPRequest2Controls& request, std::vector<int> vars);
 
 // The request's turn to write (VkSNMPRequest2Controls::AwaitTurnToWrite): false when the write must not
 // go on (what stopped it is shown).

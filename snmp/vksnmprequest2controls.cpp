@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <poll.h>
+#include <utility>
 #include <vector>
 
 #include <QCoreApplication>
@@ -297,6 +298,8 @@ void VkSNMPRequest2Controls::OnSetDone(VkSNMPError& error) {
 void VkSNMPRequest2Controls::ShowSetError(VkSNMPError& error) {
     MessageIndex = 1;
     if (error.Code != 0) {
+        // The status line tells the failure before the box does, and keeps telling it afterwards.
+        ShowStatus(error.Message);
         ShowMessageBox(error.Message, SetErrorCaption);
     } else {
         ShowFailure(error.Message);
@@ -325,6 +328,16 @@ std::string VkSNMPRequest2Controls::ReadEndText(bool& hinted) {
 }
 
 void VkSNMPRequest2Controls::ShowReadEnd(std::string_view text, bool hinted) {
+    const std::string carried = std::exchange(carried_, std::string());
+    const std::string& ok = LibraryMessages.Line(0);
+    if (!carried.empty() && HasStatusTarget() && text.starts_with(ok)) {
+        // The read after a write that told more than "Ok!": the write's words stay, the read's own
+        // notices follow them.
+        MessageIndex = 1;
+        ShowStatus(carried + std::string(text.substr(ok.size())));
+        MessageIndex = 0;
+        return;
+    }
     if (hinted && !HasStatusTarget() && !OnEndGet) {
         ShowMessageBox(text);
         return;
@@ -366,6 +379,7 @@ bool VkSNMPRequest2Controls::Set(bool reRead, bool readControls, std::string_vie
         throw AppException(kClosingMessage);
     }
     ForgetLastSet();
+    writeTold_.clear();
     HoldPressingButton();
     if (Busy != 0 || !queue_.empty()) {
         return StartOrQueue(CaptureSet(reRead, readControls, positions, source));
@@ -453,21 +467,25 @@ std::string VkSNMPRequest2Controls::FailureNotice() const {
     return leftOut.empty() ? UnsentOnFailure : leftOut + " " + UnsentOnFailure;
 }
 
+void VkSNMPRequest2Controls::NoteWriteTold(const VkSNMPError& record, const std::string& notice) {
+    writeTold_ = record.Code != 0 ? record.Message
+                 : notice.empty() ? std::string()
+                                  : LibraryMessages.Line(0) + " " + notice;
+}
+
 void VkSNMPRequest2Controls::ReportSetOutcome(VkSNMPError& record, bool ok) {
     MessageIndex = 1;
     const std::string notice = ok ? WrittenNotice() : FailureNotice();
+    if (!ok && !notice.empty()) {
+        record.Message += " " + notice;
+    }
+    NoteWriteTold(record, notice);
     if (ok) {
         ShowStatus(notice.empty() ? LibraryMessages.Line(0) : LibraryMessages.Line(0) + " " + notice);
         if (!notice.empty()) {
             ShowMessageBox(notice, SetErrorCaption);
         }
         return;
-    }
-    if (!notice.empty()) {
-        record.Message += " " + notice;
-        if (record.Code != 0) {
-            ShowStatus(record.Message); // the box says it too
-        }
     }
     ShowSetError(record);
 }
@@ -675,12 +693,17 @@ bool VkSNMPRequest2Controls::RunGet() {
             bool hinted = false;
             const std::string text = ReadEndText(hinted);
             ShowReadEnd(text, hinted);
+        } else {
+            carried_.clear();
         }
         return ok;
     }
     const uint64_t failuresBefore = FailureCount;
     const bool sent = StartAsync(
         true, [this](bool& ok) { GetAsync(ok, &VkSNMPRequest2Controls::GetCompletion, this, true); });
+    if (!sent || Busy == 0) {
+        carried_.clear(); // no read is under way to tell it
+    }
     if (!sent && FailureCount != failuresBefore) {
         // The first request could not be sent (a setting the session refuses, say): the read ends with
         // that failure as it would had a later step failed, so that the dialog says why it shows nothing.
@@ -697,6 +720,7 @@ void VkSNMPRequest2Controls::GetCompletion(void* data, VkSNMPError* error, VkSNM
 
 void VkSNMPRequest2Controls::FailGet(VkSNMPError& record) {
     const std::shared_ptr<bool> alive = alive_;
+    carried_.clear(); // a failed read tells its own failure
     Busy = 0;
     MessageIndex = 0;
     if (OnEndGet) {
@@ -718,6 +742,7 @@ void VkSNMPRequest2Controls::EndGet(VkSNMPError& record, bool stopped) {
     Busy = 0;
     MessageIndex = 0;
     if (stopped) {
+        carried_.clear();
         VkSNMPError stop;
         stop.Message = kStopMessage;
         stop.FailureCount = static_cast<uint64_t>(-1);
@@ -775,6 +800,7 @@ void VkSNMPRequest2Controls::OnGetResponse(VkSNMPError& record) {
         }
         Busy = 0;
         MessageIndex = 0;
+        carried_.clear();
         ShowFailure(e.Message);
         DrainQueue();
         return;
@@ -883,7 +909,8 @@ bool VkSNMPRequest2Controls::GetReportingFailure() {
 }
 
 void VkSNMPRequest2Controls::ReadAgainAfterSet() {
-    // Nobody else learns how this read went.
+    // Nobody else learns how this read went; its "Ok!" does not hide what the write told.
+    CarryIntoNextRead(writeTold_);
     ReportingBlockingFailure([this] { return RunGet(); });
 }
 
@@ -933,18 +960,15 @@ void VkSNMPRequest2Controls::OnSetResponse(VkSNMPError& record) {
     if (!notice.empty()) {
         record.Message += " " + notice;
     }
+    NoteWriteTold(record, notice);
     if (OnEndSet) {
         OnEndSet(this, &record);
     } else {
         OnSetDone(record);
-        if (*alive && !notice.empty()) {
+        if (*alive && !notice.empty() && record.Code == 0) {
             // What was left out, or sent twice, goes to the status line and the box alike.
             MessageIndex = 1;
-            if (record.Code == 0) {
-                ShowMessageBox(notice, SetErrorCaption);
-            } else {
-                ShowStatus(record.Message);
-            }
+            ShowMessageBox(notice, SetErrorCaption);
         }
     }
     if (!*alive) {
@@ -952,6 +976,7 @@ void VkSNMPRequest2Controls::OnSetResponse(VkSNMPError& record) {
     }
     if ((record.Code == 0 || record.OutcomeUnknown != 0) && ReadsAgainAfterSet(record) && Busy == 0) {
         try {
+            CarryIntoNextRead(writeTold_);
             RunGet();
         } catch (const AppException& e) {
             if (!*alive) {

@@ -120,6 +120,17 @@ public:
     // its turn: a window that closes meanwhile lets it end and be told first.
     bool WriteUnderWay() const;
 
+    // What the status line of the last write told beyond a plain "Ok!": its failure (also where a box
+    // told it), its doubt, what it left out or sent twice. Empty after a plain "Ok!", and from the start
+    // of every Set until its outcome has been reported.
+    const std::string& WriteTold() const { return writeTold_; }
+    // The read about to start follows a write whose status line told `told` (WriteTold(), or a failure
+    // the caller showed itself): where the read ends with "Ok!", its status line tells that text again in
+    // the "Ok!"'s place, followed by what the read tells besides (a hint on the write, fields kept as
+    // typed), so that a read never hides what the write before it told. A read that fails, is stopped or
+    // finds none of its objects tells its own. Empty: the next read tells its own.
+    void CarryIntoNextRead(std::string told) { carried_ = std::move(told); }
+
     // What a write calls before it prepares the list (its skip marks, the values it puts in): a walk under
     // way builds each next step from the list's marks and puts each row's values into it, so that a write
     // preparing it meanwhile would send it half and make the walk ask for less. Such a walk is waited for
@@ -148,8 +159,9 @@ public:
     virtual void AfterGet() {}
     virtual void AfterSet() {}
 
-    // Shows a failed blocking SET: the message in a message box, or as a status line for code 0 with a
-    // status target.
+    // Shows a failed SET: the message in the status line (with a status target) and, for a code other
+    // than 0 (or without a status target), in a message box as well, so that the status line never keeps
+    // an older "Ok!" under a failed write.
     void ShowSetError(VkSNMPError& error);
 
     // The caption that names variable i's field in a message: its label; a dialog whose fields have
@@ -212,8 +224,9 @@ private:
     // The status text of a read that ended: "Ok!", or that the switch has none of the objects asked;
     // then what its answer told of the write before it (AddDroppedWriteHint), noted in `hinted`.
     std::string ReadEndText(bool& hinted);
-    // Shows the end of a read: its status line. A hint on the write before it that no status line can
-    // carry goes to a message box, unless the dialog's end-of-read handler takes the text.
+    // Shows the end of a read: its status line (of a read that follows a write, what CarryIntoNextRead
+    // gave in place of its "Ok!"). A hint on the write before it that no status line can carry goes to a
+    // message box, unless the dialog's end-of-read handler takes the text.
     void ShowReadEnd(std::string_view text, bool hinted);
     void RowTest(const std::string& filter);
     void EndGet(VkSNMPError& record, bool stopped);
@@ -244,10 +257,12 @@ private:
     std::string WrittenNotice() const;
     // The same after a failed outcome, with what the rest of the write leaves unsent (UnsentOnFailure).
     std::string FailureNotice() const;
-    // Reports a SET's outcome as the write's, with what it left out: a failure in the message box and,
-    // when fields were left out, in the status line too; a success in the status line and, when fields
-    // were left out, in a message box as well.
+    // Reports a SET's outcome as the write's, with what it left out: a failure in the status line and
+    // the message box; a success in the status line and, when fields were left out, in a message box as
+    // well.
     void ReportSetOutcome(VkSNMPError& record, bool ok);
+    // Keeps what the outcome's status line tells beyond a plain "Ok!" (WriteTold).
+    void NoteWriteTold(const VkSNMPError& record, const std::string& notice);
     // A Set that has to wait: its values taken now, the list left as the running operation needs it, the
     // variables it writes held until it runs.
     std::shared_ptr<Operation> CaptureSet(bool reRead, bool readControls, std::string_view positions,
@@ -271,6 +286,9 @@ private:
     bool draining_ = false;
     // Why the running (or last) write left out fields the switch does not have.
     std::string lackingLeftOut_;
+    // WriteTold, and what the next read's end tells in place of its "Ok!".
+    std::string writeTold_;
+    std::string carried_;
     // A SET runs: from its start until its outcome has been reported.
     bool setRunning_ = false;
     // The variables the captured Sets still waiting will write, once per Set.

@@ -6,6 +6,8 @@
 #include "framework/editspanel.h"
 #include "framework/featurerequest.h"
 #include "framework/msgpanel.h"
+#include "framework/scopeexit.h"
+#include "framework/writesequence.h"
 #include "mib/oid_system.h"
 #include "mib/summertime.h"
 #include "platform/guardedcall.h"
@@ -15,11 +17,13 @@
 #include "snmp/vknumbertext.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QFont>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -27,7 +31,7 @@ namespace Summer = ClockStatus;
 
 namespace {
 
-// The cell width of the design; wider where the lists' names need it.
+// The cell width of the design; wider where its parts need it.
 constexpr int kEditWidth = 240;
 constexpr int kPointRows[] = {Summer::RepeatStart, Summer::RepeatEnd, Summer::AnnualStart, Summer::AnnualEnd};
 
@@ -44,6 +48,16 @@ int Chosen(const QComboBox* list, const VkOptionList& options) {
     return static_cast<int>(ParseInteger(value, 0, 65535).value_or(0));
 }
 
+// The control of a point's part: the lists are the month (then a repeating point's week and day of the
+// week), the edits an annual point's day, then the hour and the minute.
+QWidget* SummerPartControl(const TSummerTimeForm::Cell& cell, PointPart part) {
+    if (part <= PointPart::WeekDay) {
+        return cell.Lists[static_cast<std::size_t>(part)];
+    }
+    const std::size_t fromEnd = part == PointPart::Minute ? 1 : part == PointPart::Hour ? 2 : 3;
+    return cell.Edits[cell.Edits.size() - fromEnd];
+}
+
 } // namespace
 
 TSummerTimeForm::TSummerTimeForm(QWidget* owner)
@@ -55,12 +69,14 @@ TSummerTimeForm::TSummerTimeForm(QWidget* owner)
     StatusTarget statusLine;
     statusLine.UseBar(Editor->MsgPanel->MsgBar);
     SummerRequest->UseStatusTarget(statusLine);
-    Editor->SetEditWidth(CellWidth());
+    // A write whose outcome is unknown is followed by a read of what the switch holds.
+    SummerRequest->ReReadWhenUnknown = 1;
     Editor->SetVarFormat(Summer::Offset, "%i{n30x120l3}");
     BuildRepeatCell(Summer::RepeatStart);
     BuildRepeatCell(Summer::RepeatEnd);
     BuildAnnualCell(Summer::AnnualStart);
     BuildAnnualCell(Summer::AnnualEnd);
+    Editor->SetEditWidth(CellWidth());
 
     Editor->Buttons->RefreshButton->OnClick = [this](QObject*) { ReadSettings(); };
     Editor->Buttons->SetCheckedButton->OnClick = [this](QObject*) { SetCheckedClick(); };
@@ -76,16 +92,12 @@ TSummerTimeForm::TSummerTimeForm(QWidget* owner)
 }
 
 int TSummerTimeForm::CellWidth() const {
-    // A repeating point's three lists take a fifth of the cell each: the cell is wide enough for the
-    // longest name of each list, in this dialog's font.
-    int part = 0;
-    for (const VkOptionList* options : {&MonthOptions, &WeekOfMonthOptions, &WeekDayOptions}) {
-        QComboBox probe;
-        probe.setFont(font());
-        options->FillComboBox(&probe);
-        part = std::max(part, probe.sizeHint().width());
+    // The design's width, or what the widest cell's parts need side by side.
+    int width = kEditWidth;
+    for (const Cell& cell : Cells) {
+        width = std::max(width, cell.Panel->layout()->sizeHint().width());
     }
-    return std::max(kEditWidth, 5 * part);
+    return width;
 }
 
 TSummerTimeForm::~TSummerTimeForm() {
@@ -110,6 +122,10 @@ TSummerTimeForm::Cell& TSummerTimeForm::ReplaceRowEdit(int row) {
     panel->setGeometry(edit->geometry());
     panel->setEnabled(edit->isEnabled());
     panel->setObjectName(QStringLiteral("Cell%1").arg(CellOf(row) + 1));
+    // The parts side by side, each as wide as its texts need: none lies over another.
+    auto* parts = new QHBoxLayout(panel);
+    parts->setContentsMargins(0, 0, 0, 0);
+    parts->setSpacing(4);
     delete edit;
     props.kind = sckPanel;
     props.control = panel;
@@ -119,58 +135,50 @@ TSummerTimeForm::Cell& TSummerTimeForm::ReplaceRowEdit(int row) {
     return cell;
 }
 
+void TSummerTimeForm::AddList(Cell& cell, int row, int octet, int32_t syntax, const VkOptionList* options) {
+    auto* list = new QComboBox(cell.Panel);
+    cell.Panel->layout()->addWidget(list);
+    SummerRequest->BindComboBoxEx(row, octet, syntax, options, list);
+    cell.Lists.push_back(list);
+}
+
+void TSummerTimeForm::AddEdit(Cell& cell, int row, int octet, const char* hint) {
+    auto* edit = new QLineEdit(cell.Panel);
+    edit->setToolTip(QString::fromLatin1(hint));
+    cell.Panel->layout()->addWidget(edit);
+    // A day, an hour or a minute takes two digits: the edit is as wide as they need.
+    SummerRequest->BindFormatEx(row, octet, VkSyntax::uint8, nullptr, "%i{l2}", edit);
+    cell.Edits.push_back(edit);
+}
+
 void TSummerTimeForm::BuildRepeatCell(int row) {
     Cell& cell = ReplaceRowEdit(row);
-    const int width = cell.Panel->width();
-    const int height = cell.Panel->height();
     // Month (octet 3), week of the month (octet 0), day of the week (octets 1-2), hour, minute.
-    const struct {
-        int Offset;
-        int32_t Syntax;
-        const VkOptionList* Options;
-    } lists[] = {{3, VkSyntax::uint8, &MonthOptions},
-                 {0, VkSyntax::uint8, &WeekOfMonthOptions},
-                 {1, VkSyntax::uint16, &WeekDayOptions}};
-    for (int k = 0; k < 3; ++k) {
-        auto* list = new QComboBox(cell.Panel);
-        list->setGeometry(k * width / 5, 0, width / 5, height);
-        SummerRequest->BindComboBoxEx(row, lists[k].Offset, lists[k].Syntax, lists[k].Options, list);
-        cell.Lists.push_back(list);
-    }
-    AddClockEdits(cell, row, 4, 3 * width / 5, width / 5);
+    AddList(cell, row, 3, VkSyntax::uint8, &MonthOptions);
+    AddList(cell, row, 0, VkSyntax::uint8, &WeekOfMonthOptions);
+    AddList(cell, row, 1, VkSyntax::uint16, &WeekDayOptions);
+    AddClockEdits(cell, row, 4);
 }
 
 void TSummerTimeForm::BuildAnnualCell(int row) {
     Cell& cell = ReplaceRowEdit(row);
-    const int width = cell.Panel->width();
-    const int height = cell.Panel->height();
     // Day (octet 0), month (octet 1), hour (octet 2), minute (octet 3).
-    auto* day = new QLineEdit(cell.Panel);
-    day->setGeometry(0, 0, width / 4 - 4, height);
-    day->setToolTip(QStringLiteral("Day"));
-    SummerRequest->BindFormatEx(row, 0, VkSyntax::uint8, nullptr, "%i", day);
-    auto* month = new QComboBox(cell.Panel);
-    month->setGeometry(width / 4, 0, width / 4 - 4, height);
-    SummerRequest->BindComboBoxEx(row, 1, VkSyntax::uint8, &MonthOptions, month);
-    cell.Lists.push_back(month);
-    cell.Edits.push_back(day);
-    AddClockEdits(cell, row, 2, 2 * width / 4, width / 4);
+    AddEdit(cell, row, 0, "Day");
+    AddList(cell, row, 1, VkSyntax::uint8, &MonthOptions);
+    AddClockEdits(cell, row, 2);
 }
 
-void TSummerTimeForm::AddClockEdits(Cell& cell, int row, int octet, int left, int width) {
-    const int height = cell.Panel->height();
-    for (int k = 0; k < 2; ++k) {
-        auto* edit = new QLineEdit(cell.Panel);
-        edit->setGeometry(left + k * width + 4, 0, width - 4, height);
-        edit->setToolTip(k == 0 ? QStringLiteral("Hour") : QStringLiteral("Minute"));
-        SummerRequest->BindFormatEx(row, octet + k, VkSyntax::uint8, nullptr, "%i", edit);
-        cell.Edits.push_back(edit);
-    }
+void TSummerTimeForm::AddClockEdits(Cell& cell, int row, int octet) {
+    AddEdit(cell, row, octet, "Hour");
     auto* colon = new QLabel(QStringLiteral(":"), cell.Panel);
     QFont bold = colon->font();
     bold.setBold(true);
     colon->setFont(bold);
-    colon->move(left + width, 2);
+    cell.Panel->layout()->addWidget(colon);
+    AddEdit(cell, row, octet + 1, "Minute");
+    // The cell is as tall as its tallest part.
+    cell.Panel->resize(cell.Panel->width(),
+                       std::max(cell.Panel->height(), cell.Panel->layout()->sizeHint().height()));
 }
 
 void TSummerTimeForm::ShowRowsForStatus() {
@@ -238,7 +246,8 @@ bool TSummerTimeForm::ValidateSettings() {
         ShowInformation(QStringLiteral("Summer Time Offset must choose from {30, 60, 90, 120}."), this);
         return false;
     }
-    PointVerdict verdict = PointVerdict::Pass;
+    PointCheck check;
+    int startRow = Summer::RepeatStart;
     if (status == "repeating") {
         const auto point = [this](int row) {
             const Cell& cell = Cells[static_cast<std::size_t>(CellOf(row))];
@@ -249,9 +258,7 @@ bool TSummerTimeForm::ValidateSettings() {
                                .Hour = FromWidgetText(cell.Edits[0]->text()),
                                .Minute = FromWidgetText(cell.Edits[1]->text())};
         };
-        const RepeatPoint start = point(Summer::RepeatStart);
-        const RepeatPoint end = point(Summer::RepeatEnd);
-        verdict = CheckRepeatTimes(start, end);
+        check = CheckRepeatTimes(point(Summer::RepeatStart), point(Summer::RepeatEnd));
     } else if (status == "annual") {
         const auto point = [this](int row) {
             const Cell& cell = Cells[static_cast<std::size_t>(CellOf(row))];
@@ -261,14 +268,21 @@ bool TSummerTimeForm::ValidateSettings() {
                                .Hour = FromWidgetText(cell.Edits[1]->text()),
                                .Minute = FromWidgetText(cell.Edits[2]->text())};
         };
-        verdict = CheckAnnualTimes(point(Summer::AnnualStart), point(Summer::AnnualEnd));
+        check = CheckAnnualTimes(point(Summer::AnnualStart), point(Summer::AnnualEnd));
+        startRow = Summer::AnnualStart;
     }
-    if (verdict == PointVerdict::SameMonth) {
+    if (check.Verdict == PointVerdict::SameMonth) {
         ShowInformation(QStringLiteral("From month and To month should not be the same."), this);
-    } else if (verdict == PointVerdict::TimeError) {
-        ShowInformation(QStringLiteral("Time error."), this);
+    } else if (check.Verdict == PointVerdict::TimeError) {
+        // The message names the point and its part, and the focus goes to that part.
+        const int row = startRow + (check.AtEnd ? 1 : 0);
+        const Cell& cell = Cells[static_cast<std::size_t>(CellOf(row))];
+        const std::string fault = PointFaultText(check, FromWidgetText(cell.Lists[0]->currentText()));
+        ShowInformation(
+            ToWidgetText("Time error. " + SummerRequest->CaptionOfVariable(row) + ": " + fault + "."), this);
+        SummerPartControl(cell, check.Part)->setFocus();
     }
-    return verdict == PointVerdict::Pass;
+    return check.Verdict == PointVerdict::Pass;
 }
 
 void TSummerTimeForm::MarkEmptyCells() {
@@ -284,17 +298,14 @@ void TSummerTimeForm::MarkEmptyCells() {
     }
 }
 
-SetCheckedOutcome TSummerTimeForm::WriteRows(std::initializer_list<int> rows) {
+SetCheckedOutcome TSummerTimeForm::WriteRows(const std::vector<int>& rows) {
     SkipFlagsGuard others(SummerRequest->VarList);
     for (int i = 0; i < SummerRequest->VarList.Count(); ++i) {
         if (std::find(rows.begin(), rows.end(), i) == rows.end()) {
             others.Skip(i);
         }
     }
-    bool ticked = false;
-    for (int row : rows) {
-        ticked = ticked || RowTicked(row);
-    }
+    const bool ticked = std::any_of(rows.begin(), rows.end(), [this](int row) { return RowTicked(row); });
     return ticked ? Editor->SetCheckedClick(Editor->Buttons->SetCheckedButton)
                   : SetCheckedOutcome::NothingChecked;
 }
@@ -304,18 +315,26 @@ SetCheckedOutcome TSummerTimeForm::SetCheckedClick() {
         return SetCheckedOutcome::NothingChecked;
     }
     MarkEmptyCells();
-    const SetCheckedOutcome first = WriteRows({Summer::Status});
+    const std::string status = Editor->Editor->GetRowText(Summer::Status);
+    std::vector<int> rest{Summer::Offset};
+    if (status == "repeating" || status == "annual") {
+        const int start = status == "repeating" ? Summer::RepeatStart : Summer::AnnualStart;
+        rest.insert(rest.end(), {start, start + 1});
+    }
+    SetCheckedOutcome first = SetCheckedOutcome::NothingChecked;
+    {
+        // A status the switch refuses leaves the rest unsent: its failure says what.
+        std::vector<int> ticked;
+        std::copy_if(rest.begin(), rest.end(), std::back_inserter(ticked),
+                     [this](int row) { return RowTicked(row); });
+        SummerRequest->UnsentOnFailure = UnsentFieldsText(*SummerRequest, ticked);
+        const ScopeExit untold([this] { SummerRequest->UnsentOnFailure.clear(); });
+        first = WriteRows({Summer::Status});
+    }
     if (first != SetCheckedOutcome::Written && first != SetCheckedOutcome::NothingChecked) {
         return first; // the status was refused (or never sent): the points are not written
     }
-    const std::string status = Editor->Editor->GetRowText(Summer::Status);
-    if (status == "repeating") {
-        return WriteRows({Summer::Offset, Summer::RepeatStart, Summer::RepeatEnd});
-    }
-    if (status == "annual") {
-        return WriteRows({Summer::Offset, Summer::AnnualStart, Summer::AnnualEnd});
-    }
-    return WriteRows({Summer::Offset});
+    return WriteRows(rest);
 }
 
 #include "moc_summertimeform.cpp"

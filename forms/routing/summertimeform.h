@@ -4,12 +4,14 @@
 #include "framework/snmpeditorpanel.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 class FeatureRequest;
 class QComboBox;
 class QLineEdit;
+class VkOptionList;
 
 // The switch's summer time, on the generic editor: the mode (disabled, repeating or annual), the offset
 // in minutes, and the start and end points of the mode in use. Each point is one cell of small controls
@@ -50,15 +52,18 @@ private:
     int CellWidth() const;
     void BuildRepeatCell(int row);
     void BuildAnnualCell(int row);
-    // The hour and minute edits of a cell, bound to the octet and the one after it, from `left` on, each
-    // `width` wide, with a bold ":" at the right edge of the hour.
-    void AddClockEdits(Cell& cell, int row, int octet, int left, int width);
-    // The row's edit replaced by an empty panel of its size and place.
+    // The next part of a cell: a list bound to the octets at `octet`, or an edit of one octet with its hint.
+    void AddList(Cell& cell, int row, int octet, int32_t syntax, const VkOptionList* options);
+    void AddEdit(Cell& cell, int row, int octet, const char* hint);
+    // The hour and minute edits of a cell, bound to the octet and the one after it, with a bold ":"
+    // between them.
+    void AddClockEdits(Cell& cell, int row, int octet);
+    // The row's edit replaced by an empty panel of its size and place, whose parts stand side by side.
     Cell& ReplaceRowEdit(int row);
     bool ValidateSettings();
     // A cell's text is empty when any of its parts is, so that the editor refuses a ticked, empty cell.
     void MarkEmptyCells();
     bool RowTicked(int row) const;
     // Writes the ticked rows among those given; every other variable is left out.
-    SetCheckedOutcome WriteRows(std::initializer_list<int> rows);
+    SetCheckedOutcome WriteRows(const std::vector<int>& rows);
 };

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -18,35 +19,50 @@ int64_t NumberOrMinusOne(std::string_view text) {
         .value_or(-1);
 }
 
-bool IsClockTime(std::string_view hour, std::string_view minute) {
-    const int64_t h = NumberOrMinusOne(hour);
-    const int64_t m = NumberOrMinusOne(minute);
-    return h >= 0 && h <= 23 && m >= 0 && m <= 59;
+// A part of a point: chosen (a list) or a number from `lowest` to `highest` (an edit's text).
+struct Part {
+    PointPart Which;
+    bool Fits;
+    int Highest;
+};
+
+bool InRange(std::string_view text, int lowest, int highest) {
+    const int64_t number = NumberOrMinusOne(text);
+    return number >= lowest && number <= highest;
 }
 
-bool RepeatPointFits(const RepeatPoint& point) {
-    return !point.Ticked || (point.Month != 0 && point.Week != 0 && point.WeekDay != 0 &&
-                             IsClockTime(point.Hour, point.Minute));
+std::vector<Part> PartsOf(const RepeatPoint& point) {
+    return {{PointPart::Month, point.Month != 0, 12},
+            {PointPart::Week, point.Week != 0, 0},
+            {PointPart::WeekDay, point.WeekDay != 0, 0},
+            {PointPart::Hour, InRange(point.Hour, 0, 23), 23},
+            {PointPart::Minute, InRange(point.Minute, 0, 59), 59}};
 }
 
-bool AnnualPointFits(const AnnualPoint& point) {
-    if (!point.Ticked) {
-        return true;
-    }
-    const int64_t day = NumberOrMinusOne(point.Day);
-    return point.Month != 0 && day >= 1 && day <= DaysInMonth(point.Month) &&
-           IsClockTime(point.Hour, point.Minute);
+std::vector<Part> PartsOf(const AnnualPoint& point) {
+    const int days = DaysInMonth(point.Month);
+    return {{PointPart::Month, point.Month != 0, 12},
+            {PointPart::Day, InRange(point.Day, 1, days), days},
+            {PointPart::Hour, InRange(point.Hour, 0, 23), 23},
+            {PointPart::Minute, InRange(point.Minute, 0, 59), 59}};
 }
 
-template <typename Point, typename Fits>
-PointVerdict CheckPoints(const Point& start, const Point& end, Fits fits) {
-    if (!fits(start) || !fits(end)) {
-        return PointVerdict::TimeError;
+template <typename Point>
+PointCheck CheckPoints(const Point& start, const Point& end) {
+    for (const Point* point : {&start, &end}) {
+        if (!point->Ticked) {
+            continue;
+        }
+        for (const Part& part : PartsOf(*point)) {
+            if (!part.Fits) {
+                return {PointVerdict::TimeError, point == &end, part.Which, part.Highest};
+            }
+        }
     }
     if (start.Ticked && end.Ticked && start.Month == end.Month) {
-        return PointVerdict::SameMonth;
+        return {.Verdict = PointVerdict::SameMonth};
     }
-    return PointVerdict::Pass;
+    return {};
 }
 
 } // namespace
@@ -88,12 +104,23 @@ int DaysInMonth(int month) {
     return month >= 1 && month <= 12 ? kDays[month - 1] : 0;
 }
 
-PointVerdict CheckRepeatTimes(const RepeatPoint& start, const RepeatPoint& end) {
-    return CheckPoints(start, end, RepeatPointFits);
+PointCheck CheckRepeatTimes(const RepeatPoint& start, const RepeatPoint& end) {
+    return CheckPoints(start, end);
 }
 
-PointVerdict CheckAnnualTimes(const AnnualPoint& start, const AnnualPoint& end) {
-    return CheckPoints(start, end, AnnualPointFits);
+PointCheck CheckAnnualTimes(const AnnualPoint& start, const AnnualPoint& end) {
+    return CheckPoints(start, end);
+}
+
+std::string PointFaultText(const PointCheck& check, std::string_view monthName) {
+    static constexpr const char* kNames[] = {"Month", "Week", "Day of the week", "Day", "Hour", "Minute"};
+    const std::string name = kNames[static_cast<int>(check.Part)];
+    if (check.Part == PointPart::Month || check.Part == PointPart::Week || check.Part == PointPart::WeekDay) {
+        return name + " is not chosen";
+    }
+    const int lowest = check.Part == PointPart::Day ? 1 : 0;
+    return name + " must be from " + std::to_string(lowest) + " to " + std::to_string(check.Highest) +
+           (check.Part == PointPart::Day ? " in " + std::string(monthName) : std::string());
 }
 
 bool IsSyslogUdpPort(std::string_view text) {

@@ -27,8 +27,20 @@ bool IsSummerTimeOffset(std::string_view text);
 // The number of days of a month (1 to 12; February 29), 0 for another number.
 int DaysInMonth(int month);
 
-// How the start and end points of the summer time's mode in use fare.
+// How the start and end points of the summer time's mode in use fare; of a time error, the first part
+// found wrong (the start's before the end's, each point's from left to right, but the month before the
+// day whose length it gives) and the highest value that part takes.
 enum class PointVerdict { Pass, TimeError, SameMonth };
+enum class PointPart { Month, Week, WeekDay, Day, Hour, Minute };
+struct PointCheck {
+    PointVerdict Verdict = PointVerdict::Pass;
+    bool AtEnd = false;
+    PointPart Part = PointPart::Month;
+    int Highest = 0;
+};
+// What is wrong with the part, by its name: "Hour must be from 0 to 23", "Day must be from 1 to 29 in
+// Feb" (monthName: the month chosen), "Week is not chosen".
+std::string PointFaultText(const PointCheck& check, std::string_view monthName);
 
 // A repeating point as the editor shows it: whether its row is ticked, the chosen month, week of the
 // month and day of the week (0: none chosen), and the hour and minute texts.
@@ -51,10 +63,10 @@ struct AnnualPoint {
 
 // Each ticked point needs its three choices and an hour of 0 to 23 and a minute of 0 to 59; both ticked
 // in the same month is SameMonth. Unticked points pass.
-PointVerdict CheckRepeatTimes(const RepeatPoint& start, const RepeatPoint& end);
+PointCheck CheckRepeatTimes(const RepeatPoint& start, const RepeatPoint& end);
 // Each ticked point needs a month, a day from 1 to the month's length, an hour of 0 to 23 and a minute of
 // 0 to 59; both ticked in the same month is SameMonth. Unticked points pass.
-PointVerdict CheckAnnualTimes(const AnnualPoint& start, const AnnualPoint& end);
+PointCheck CheckAnnualTimes(const AnnualPoint& start, const AnnualPoint& end);
 
 // The UDP port of a syslog server: 514, or 6000 to 65535.
 bool IsSyslogUdpPort(std::string_view text);

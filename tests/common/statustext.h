@@ -20,3 +20,10 @@ inline std::string WithPort(std::string text, uint16_t port) {
     }
     return text;
 }
+
+// What a read answered after a write that got no answer adds: the two causes that fit.
+inline std::string UnansweredWriteHint(const std::string& device) {
+    return " The switch at " + device +
+           " answered this read, but the write before it got no answer in time: the switch may not take the "
+           "write community, or may be slow to answer writes.";
+}

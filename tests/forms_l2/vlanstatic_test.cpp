@@ -8,6 +8,7 @@
 #include "snmp/sessioncontext.h"
 #include "snmp/snmpsession.h"
 #include "snmp/vkhexform.h"
+#include "tests/common/statushistory.h"
 #include "tests/forms_l2/l2test.h"
 
 #include <algorithm>
@@ -18,11 +19,13 @@
 #include <thread>
 #include <vector>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace {
 
@@ -255,6 +258,106 @@ TEST_F(VlanStaticDialog, AnAddWhoseCreateAnswerIsLostSaysWhatWasNotSent) {
         EXPECT_TRUE(TickedPorts(c.forbidden).empty());
     });
     Remove(71);
+}
+
+// The answer to the Add's second SET (the forbidden ports) is lost: the box says the switch may have
+// applied it, and the status line says so too, while the box is shown and after the read that follows,
+// never an "Ok!" of the create before it.
+TEST_F(VlanStaticDialog, AnAddWhoseSecondAnswerIsLostSaysSoInTheStatusLine) {
+    WithForm<TVlanStaticForm>(kStaticHandler, [&](TVlanStaticForm& form) {
+        StaticControls c(form);
+        ASSERT_TRUE(WaitComplete(form));
+        FeatureRequest& table = *form.StaticTableRequest;
+        table.Timeout = 100; // one second and one retry, as the program's defaults
+        table.Retries = 1;
+        Type(c.vid, "430");
+        TickPorts(c.egress, {3});
+        TickPorts(c.forbidden, {7});
+        // Just before the second SET, the switch is told to answer it after the program has given up.
+        int sets = 0;
+        table.WriteHook = [&](VkSNMPVarList&) {
+            if (++sets == 2) {
+                ASSERT_EQ(switch_.Control({"--hold-sets", "1", "2500"}), 0);
+            }
+        };
+        std::string whileBoxShown;
+        TestPrompt().whileShown = [&] { whileBoxShown = form.StatusPanel0->text().toStdString(); };
+        const StatusHistory history(form.StatusPanel0);
+        Click(c.add);
+        TestPrompt().whileShown = nullptr;
+        ASSERT_TRUE(WaitUntil([&] { return table.DataComplete() && !NewSets().empty(); }, 20000));
+        const std::vector<SimSet> sent = NewSets();
+        ASSERT_GE(sent.size(), 2u);
+        EXPECT_EQ(SetsOf({sent[0], sent[1]}),
+                  (Sets{{Column(2, 430) + "=2000000000000000", Column(4, 430) + "=" + kEightZeros,
+                         Column(5, 430) + "=4"},
+                        {Column(3, 430) + "=0200000000000000"}}));
+        const std::vector<std::string> prompts = TakePromptTexts();
+        ASSERT_EQ(prompts.size(), 1u);
+        EXPECT_NE(prompts[0].find("may have applied"), std::string::npos) << prompts[0];
+        EXPECT_EQ(whileBoxShown.rfind("Set: " + prompts[0], 0), 0u) << whileBoxShown;
+        const std::string status = form.StatusPanel0->text().toStdString();
+        EXPECT_EQ(status.rfind("Set: " + prompts[0], 0), 0u) << status;
+        // Once the second SET was sent, no line says "Ok!" alone.
+        const std::vector<std::string>& lines = history.Lines();
+        const auto doubt = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.find("may have") != line.npos;
+        });
+        ASSERT_NE(doubt, lines.end());
+        for (auto line = doubt; line != lines.end(); ++line) {
+            EXPECT_NE(line->find("may have applied"), std::string::npos) << *line;
+        }
+        ASSERT_TRUE(ClickRowOf(c.list, "430"));
+        EXPECT_EQ(TickedPorts(c.forbidden), (std::vector<int>{7})); // the switch took it
+    });
+    Remove(430);
+}
+
+// A change never writes the row's status (a VLAN out of service forwards nothing): a status the user picks
+// on a row, by a key or a turn of the wheel over the list, is named as not written after the write's outcome,
+// and again once the table has been read; the row shows the switch's status.
+TEST_F(VlanStaticDialog, AStatusPickedOnARowIsNamedAsNotWritten) {
+    const struct {
+        const char* way;
+        void (*pick)(QComboBox*);
+    } ways[] = {{"key", [](QComboBox* status) { QTest::keyClick(status, Qt::Key_Down); }},
+                {"wheel", [](QComboBox* status) {
+                     const QPointF middle = QRectF(status->rect()).center();
+                     QWheelEvent turn(middle, status->mapToGlobal(middle), QPoint(), QPoint(0, -120),
+                                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                     QApplication::sendEvent(status, &turn);
+                 }}};
+    const std::string notWritten = "Not written: Status was changed but this write does not send that value";
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        WithForm<TVlanStaticForm>(kStaticHandler, [&](TVlanStaticForm& form) {
+            StaticControls c(form);
+            ASSERT_TRUE(WaitComplete(form));
+            ASSERT_TRUE(ClickRowOf(c.list, "30"));
+            ASSERT_EQ(c.status->currentText(), "Active");
+            way.pick(c.status);
+            ASSERT_EQ(c.status->currentText(), "NotInService");
+            MarkSets();
+            const StatusHistory history(form.StatusPanel0);
+            Click(c.set);
+            ASSERT_TRUE(WaitComplete(form));
+            const std::vector<std::vector<std::string>> sent = SetsOf(NewSets());
+            ASSERT_EQ(sent.size(), 1u);
+            for (const std::string& binding : sent[0]) {
+                EXPECT_EQ(binding.rfind(Column(5, 30), 0), std::string::npos) << binding;
+            }
+            // After the write's outcome, and after the read's.
+            const std::vector<std::string>& lines = history.Lines();
+            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+                return line.starts_with("Set: Ok!") && line.ends_with(notWritten);
+            })) << testing::PrintToString(lines);
+            const std::string status = form.StatusPanel0->text().toStdString();
+            EXPECT_EQ(status.rfind("Get: Ok!", 0), 0u) << status;
+            EXPECT_TRUE(status.ends_with(notWritten)) << status;
+            ASSERT_TRUE(ClickRowOf(c.list, "30"));
+            EXPECT_EQ(c.status->currentText(), "Active");
+        });
+    }
 }
 
 TEST_F(VlanStaticDialog, InputRulesApplyBeforeAnySet) {

@@ -170,14 +170,14 @@ TEST_F(LldpConfigDialogs, ARefusedWriteStaysWhatTheDialogShows) {
             switch_.Control({"--unset", At(kPortConfig, column, "5")});
         }
         ASSERT_TRUE(ClickRowOf(list, "5"));
-        const QString before = form.StatusPanel0->text();
         Click(form.Find<QPushButton>("EditButton"));
         ASSERT_TRUE(WaitIdle(form.Request));
         ASSERT_EQ(NewSets().size(), 1u);
         EXPECT_EQ(NewSets()[0].status, "noCreation");
-        EXPECT_EQ(TakePromptTexts().size(), 1u) << "the refusal";
-        // No read follows to put a success line after the refusal.
-        EXPECT_EQ(form.StatusPanel0->text(), before);
+        const std::vector<std::string> boxes = TakePromptTexts();
+        ASSERT_EQ(boxes.size(), 1u) << "the refusal";
+        // The status line tells the refusal too, and no read follows to put a success line after it.
+        EXPECT_EQ(form.StatusPanel0->text().toStdString().rfind("Set: " + boxes[0], 0), 0u);
         EXPECT_EQ(list->ItemText(4, 0), "5");
     });
     switch_.Control({"--set", At(kPortConfig, 2, "5"), "integer", "3"});

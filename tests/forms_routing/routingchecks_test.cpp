@@ -2,6 +2,8 @@
 #include "forms/routing/timechecks.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -41,52 +43,69 @@ TEST(TimeChecks, SummerTimeOffsets) {
     }
 }
 
-TEST(TimeChecks, RepeatingPoints) {
+// Each case gives the verdict and, of a time error, the text that names the part found wrong (at the
+// start, or "end: " at the end point).
+std::string Told(const PointCheck& check, std::string_view month) {
+    if (check.Verdict != PointVerdict::TimeError) {
+        return check.Verdict == PointVerdict::Pass ? "pass" : "same month";
+    }
+    return (check.AtEnd ? "end: " : "") + PointFaultText(check, month);
+}
+
+TEST(TimeChecks, RepeatingPointsNameThePartFoundWrong) {
     const RepeatPoint lastSunMar{true, 3, 255, 1, "2", "0"};
     const RepeatPoint lastSunOct{true, 10, 255, 1, "3", "0"};
     struct Case {
         RepeatPoint start, end;
-        PointVerdict verdict;
+        const char* told;
     } cases[] = {
-        {lastSunMar, lastSunOct, PointVerdict::Pass},
-        {{}, {}, PointVerdict::Pass},
-        {lastSunMar, {false, 3, 1, 1, "", ""}, PointVerdict::Pass}, // an unticked end is not examined
-        {lastSunMar, {true, 3, 1, 1, "1", "0"}, PointVerdict::SameMonth},
-        {{true, 0, 255, 1, "2", "0"}, lastSunOct, PointVerdict::TimeError}, // no month
-        {{true, 3, 0, 1, "2", "0"}, lastSunOct, PointVerdict::TimeError},   // no week
-        {{true, 3, 255, 0, "2", "0"}, lastSunOct, PointVerdict::TimeError}, // no day
-        {{true, 3, 255, 1, "24", "0"}, lastSunOct, PointVerdict::TimeError},
-        {{true, 3, 255, 1, "2", "60"}, lastSunOct, PointVerdict::TimeError},
-        {{true, 3, 255, 1, "", "0"}, lastSunOct, PointVerdict::TimeError},
-        {lastSunMar, {true, 10, 255, 1, "3", "x"}, PointVerdict::TimeError},
-        {{true, 3, 255, 1, "23", "59"}, lastSunOct, PointVerdict::Pass},
+        {lastSunMar, lastSunOct, "pass"},
+        {{}, {}, "pass"},
+        {lastSunMar, {false, 3, 1, 1, "", ""}, "pass"}, // an unticked end is not examined
+        {lastSunMar, {true, 3, 1, 1, "1", "0"}, "same month"},
+        {{true, 0, 255, 1, "2", "0"}, lastSunOct, "Month is not chosen"},
+        {{true, 3, 0, 1, "2", "0"}, lastSunOct, "Week is not chosen"},
+        {{true, 3, 255, 0, "2", "0"}, lastSunOct, "Day of the week is not chosen"},
+        {{true, 3, 255, 1, "24", "0"}, lastSunOct, "Hour must be from 0 to 23"},
+        {{true, 3, 255, 1, "2", "60"}, lastSunOct, "Minute must be from 0 to 59"},
+        {{true, 3, 255, 1, "", "0"}, lastSunOct, "Hour must be from 0 to 23"},
+        {{true, 3, 255, 1, "-1", "0"}, lastSunOct, "Hour must be from 0 to 23"},
+        {lastSunMar, {true, 10, 255, 1, "3", "x"}, "end: Minute must be from 0 to 59"},
+        // The first wrong part is told: the start's before the end's, left to right.
+        {{true, 3, 255, 1, "24", "60"}, {true, 0, 255, 1, "24", "0"}, "Hour must be from 0 to 23"},
+        {{true, 3, 255, 1, "23", "59"}, lastSunOct, "pass"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(CheckRepeatTimes(c.start, c.end), c.verdict)
+        EXPECT_EQ(Told(CheckRepeatTimes(c.start, c.end), "Mar"), c.told)
             << c.start.Hour << ":" << c.start.Minute << " month " << c.start.Month;
     }
 }
 
-TEST(TimeChecks, AnnualPoints) {
-    const AnnualPoint end{true, "31", 10, "3", "0"};
+TEST(TimeChecks, AnnualPointsNameThePartFoundWrong) {
+    const AnnualPoint oct31{true, "31", 10, "3", "0"};
     struct Case {
-        AnnualPoint start;
-        PointVerdict verdict;
+        AnnualPoint start, end;
+        const char* month; // the month the list of the point found wrong shows
+        const char* told;
     } cases[] = {
-        {{true, "31", 3, "1", "30"}, PointVerdict::Pass},
-        {{true, "29", 2, "1", "30"}, PointVerdict::Pass},
-        {{true, "30", 2, "1", "30"}, PointVerdict::TimeError},
-        {{true, "31", 4, "1", "30"}, PointVerdict::TimeError},
-        {{true, "0", 3, "1", "30"}, PointVerdict::TimeError}, // days run from 1
-        {{true, "", 3, "1", "30"}, PointVerdict::TimeError},
-        {{true, "1", 0, "1", "30"}, PointVerdict::TimeError},
-        {{true, "1", 3, "24", "0"}, PointVerdict::TimeError},
-        {{true, "1", 3, "0", "60"}, PointVerdict::TimeError},
-        {{true, "1", 10, "0", "0"}, PointVerdict::SameMonth},
-        {{false, "", 10, "", ""}, PointVerdict::Pass},
+        {{true, "31", 3, "1", "30"}, oct31, "Mar", "pass"},
+        {{true, "29", 2, "1", "30"}, oct31, "Feb", "pass"},
+        {{true, "30", 2, "1", "30"}, oct31, "Feb", "Day must be from 1 to 29 in Feb"},
+        {{true, "31", 2, "1", "30"}, oct31, "Feb", "Day must be from 1 to 29 in Feb"},
+        {{true, "31", 4, "1", "30"}, oct31, "Apr", "Day must be from 1 to 30 in Apr"},
+        {{true, "32", 1, "1", "30"}, oct31, "Jan", "Day must be from 1 to 31 in Jan"},
+        {{true, "0", 3, "1", "30"}, oct31, "Mar", "Day must be from 1 to 31 in Mar"}, // days run from 1
+        {{true, "", 3, "1", "30"}, oct31, "Mar", "Day must be from 1 to 31 in Mar"},
+        {{true, "1", 0, "1", "30"}, oct31, "", "Month is not chosen"}, // before the day it bounds
+        {{true, "1", 3, "24", "0"}, oct31, "Mar", "Hour must be from 0 to 23"},
+        {{true, "1", 3, "23", "60"}, oct31, "Mar", "Minute must be from 0 to 59"},
+        {{true, "1", 3, "0", "30"}, {true, "31", 9, "0", "0"}, "Sep", "end: Day must be from 1 to 30 in Sep"},
+        {{true, "1", 10, "0", "0"}, oct31, "Oct", "same month"},
+        {{false, "", 10, "", ""}, oct31, "Oct", "pass"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(CheckAnnualTimes(c.start, end), c.verdict) << c.start.Day << " of " << c.start.Month;
+        EXPECT_EQ(Told(CheckAnnualTimes(c.start, c.end), c.month), c.told)
+            << c.start.Day << " of " << c.start.Month;
     }
     EXPECT_EQ(DaysInMonth(2), 29);
     EXPECT_EQ(DaysInMonth(12), 31);

@@ -5,15 +5,19 @@
 #include "forms/routing/summertimeform.h"
 #include "framework/editspanel.h"
 #include "framework/featurerequest.h"
+#include "framework/msgpanel.h"
+#include "tests/common/controloverlap.h"
 #include "tests/forms_routing/routingtest.h"
 
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QStatusBar>
 
 namespace {
 
@@ -113,16 +117,21 @@ TEST_F(SummerTimeDialog, TheStatusIsWrittenAloneThenTheOffsetAndThePoints) {
     Restore();
 }
 
+// Each refusal names what is wrong; a time error names the point and its part, and the focus goes to that
+// part.
 TEST_F(SummerTimeDialog, TheChecksNameWhatIsWrongAndSendNothing) {
     WithForm<TSummerTimeForm>(kSummerTimeHandler, [&](TSummerTimeForm& form) {
         ASSERT_TRUE(WaitRead(form));
         TEditsPanel* rows = form.Editor->Editor;
         TSummerTimeForm::Cell& start = form.Cells[0];
         TSummerTimeForm::Cell& end = form.Cells[1];
-        const auto refused = [&](const char* message) {
+        const auto refused = [&](const std::string& message, QWidget* focus = nullptr) {
             TakePromptTexts();
             EXPECT_NE(form.SetCheckedClick(), SetCheckedOutcome::Written);
             EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{message});
+            if (focus != nullptr) {
+                EXPECT_EQ(form.focusWidget(), focus) << message;
+            }
         };
         Tick(form, {kOffset});
         rows->SetRowText(kOffset, "45");
@@ -133,29 +142,55 @@ TEST_F(SummerTimeDialog, TheChecksNameWhatIsWrongAndSendNothing) {
         Choose(end.Lists[0], "Mar");
         refused("From month and To month should not be the same.");
         Choose(end.Lists[0], "Oct");
-        start.Edits[0]->setText("24");
-        refused("Time error.");
-        start.Edits[0]->setText("2");
-        start.Edits[1]->setText("60");
-        refused("Time error.");
-        start.Edits[1]->setText("0");
+        // A wrong hour or minute, each mended before the next.
+        const auto clock = [&](const char* point, QLineEdit* hour, QLineEdit* minute) {
+            const struct {
+                QLineEdit* edit;
+                const char* typed;
+                const char* mended;
+                const char* said;
+            } cases[] = {{hour, "24", "23", "Hour must be from 0 to 23"},
+                         {minute, "60", "0", "Minute must be from 0 to 59"},
+                         {minute, "", "59", "Minute must be from 0 to 59"}}; // empty: named too
+            for (const auto& c : cases) {
+                c.edit->setText(c.typed);
+                refused("Time error. " + std::string(point) + ": " + c.said + ".", c.edit);
+                c.edit->setText(c.mended);
+            }
+        };
+        clock("Repeat Start", start.Edits[0], start.Edits[1]);
+        end.Lists[2]->setCurrentIndex(-1);
+        refused("Time error. Repeat End: Day of the week is not chosen.", end.Lists[2]);
+        Choose(end.Lists[2], "Sun");
 
         ChooseStatus(form, "annual");
         TSummerTimeForm::Cell& annual = form.Cells[2];
-        Tick(form, {kAnnualStart});
-        annual.Edits[0]->setText("30");
-        Choose(annual.Lists[0], "Feb");
+        TSummerTimeForm::Cell& annualEnd = form.Cells[3];
+        Tick(form, {kAnnualStart, kAnnualEnd});
+        Choose(annualEnd.Lists[0], "Oct");
+        annualEnd.Edits[0]->setText("31");
+        annualEnd.Edits[1]->setText("3");
+        annualEnd.Edits[2]->setText("0");
         annual.Edits[1]->setText("1");
         annual.Edits[2]->setText("30");
-        refused("Time error.");
-        annual.Edits[0]->setText("0"); // days run from 1
-        refused("Time error.");
-        annual.Edits[0]->setText("");
+        const struct {
+            const char* day;
+            const char* month;
+            const char* said;
+        } days[] = {{"31", "Feb", "Day must be from 1 to 29 in Feb"},
+                    {"30", "Feb", "Day must be from 1 to 29 in Feb"},
+                    {"0", "Mar", "Day must be from 1 to 31 in Mar"},
+                    {"32", "Jan", "Day must be from 1 to 31 in Jan"},
+                    {"31", "Apr", "Day must be from 1 to 30 in Apr"},
+                    {"", "Mar", "Day must be from 1 to 31 in Mar"}};
+        for (const auto& day : days) {
+            annual.Edits[0]->setText(day.day);
+            Choose(annual.Lists[0], day.month);
+            refused("Time error. Annual Start: " + std::string(day.said) + ".", annual.Edits[0]);
+        }
         annual.Edits[0]->setText("29");
-        Choose(form.Cells[3].Lists[0], "Oct");
-        // A ticked point with an empty part is refused by the editor.
-        annual.Edits[2]->setText("");
-        refused("Time error.");
+        Choose(annual.Lists[0], "Feb");
+        clock("Annual End", annualEnd.Edits[1], annualEnd.Edits[2]);
 
         // Without a status the user learns why nothing is written, ticked Status row or not.
         auto* status = qobject_cast<QComboBox*>(rows->Rows[kStatus].control);
@@ -166,6 +201,68 @@ TEST_F(SummerTimeDialog, TheChecksNameWhatIsWrongAndSendNothing) {
         refused("Please choose Summer Time Status.");
     });
     EXPECT_TRUE(NewSets().empty());
+}
+
+// The parts of a point stand side by side: in either mode no control lies over another, a click on the
+// middle of each reaches it, a day, an hour and a minute take two digits, and the dialog fits a screen of
+// 1280 x 1024.
+TEST_F(SummerTimeDialog, EveryPartCanBeSeenAndClicked) {
+    WithForm<TSummerTimeForm>(kSummerTimeHandler, [&](TSummerTimeForm& form) {
+        ASSERT_TRUE(WaitRead(form));
+        for (const char* status : {"repeating", "annual"}) {
+            SCOPED_TRACE(status);
+            ChooseStatus(form, status);
+            QApplication::processEvents();
+            EXPECT_EQ(ControlOverlaps(&form), std::vector<std::string>{});
+            const std::size_t first = std::string(status) == "repeating" ? 0 : 2;
+            for (std::size_t cell = first; cell < first + 2; ++cell) {
+                for (QLineEdit* edit : form.Cells[cell].Edits) {
+                    EXPECT_EQ(edit->maxLength(), 2) << edit->toolTip().toStdString();
+                    EXPECT_GE(edit->width(), edit->fontMetrics().horizontalAdvance(QStringLiteral("00")))
+                        << edit->toolTip().toStdString();
+                }
+            }
+        }
+        EXPECT_LE(form.frameGeometry().width(), 1280);
+        EXPECT_LE(form.frameGeometry().height(), 1024);
+    });
+}
+
+// The answer to the second SET (the offset) is lost: the status line tells the box's doubt while the box is
+// shown and after the read that follows it, never the "Ok!" of the status before it.
+TEST_F(SummerTimeDialog, ASecondWriteWhoseAnswerIsLostIsToldInTheStatusLine) {
+    WithForm<TSummerTimeForm>(kSummerTimeHandler, [&](TSummerTimeForm& form) {
+        ASSERT_TRUE(WaitRead(form));
+        FeatureRequest& summer = *form.SummerRequest;
+        QStatusBar* bar = form.Editor->MsgPanel->MsgBar;
+        Tick(form, {kStatus, kOffset});
+        form.Editor->Editor->SetRowText(kOffset, "90");
+        summer.Timeout = 30;
+        summer.Retries = 0;
+        int sets = 0;
+        summer.WriteHook = [&](VkSNMPVarList&) {
+            if (++sets == 2) {
+                ASSERT_EQ(switch_.Control({"--hold-sets", "1", "600"}), 0);
+            }
+        };
+        std::string whileBoxShown;
+        TestPrompt().whileShown = [&] {
+            whileBoxShown = bar->currentMessage().toStdString();
+            summer.Timeout = 200; // the read after the write waits as long as any the switch answers
+        };
+        EXPECT_NE(form.SetCheckedClick(), SetCheckedOutcome::Written);
+        TestPrompt().whileShown = nullptr;
+        EXPECT_EQ(SetsOf(NewSets()), (Sets{{Scalar(kStatus) + "=1"}, {Scalar(kOffset) + "=90"}}));
+        const std::vector<std::string> prompts = TakePromptTexts();
+        ASSERT_EQ(prompts.size(), 1u);
+        EXPECT_TRUE(prompts[0].ends_with("The switch may have applied the change all the same."))
+            << prompts[0];
+        EXPECT_EQ(whileBoxShown.rfind("Set: " + prompts[0], 0), 0u) << whileBoxShown;
+        const std::string status = bar->currentMessage().toStdString();
+        EXPECT_EQ(status.rfind("Set: " + prompts[0], 0), 0u) << status;
+        EXPECT_EQ(form.Editor->Editor->GetRowText(kOffset), "90") << "read again: the switch took it";
+    });
+    Restore();
 }
 
 // A switch that refuses the status is not sent the offset and the points.
@@ -180,7 +277,14 @@ TEST_F(SummerTimeDialog, ARefusedStatusStopsTheWrite) {
         ASSERT_EQ(sets.size(), 1u);
         EXPECT_EQ(sets[0].status, "notWritable");
         EXPECT_EQ(SetsOf(sets), (Sets{{Scalar(kStatus) + "=1"}}));
-        EXPECT_EQ(TestPrompt().shown.size(), 1u); // the refusal is shown
+        // The refusal says what was not sent, in its box and in the status line.
+        const std::string unsent = " The rest of the write was not sent to the switch at 127.0.0.1:" +
+                                   std::to_string(switch_.Port()) + ": Offset, Repeat Start.";
+        const std::vector<std::string> prompts = TakePromptTexts();
+        ASSERT_EQ(prompts.size(), 1u);
+        EXPECT_TRUE(prompts[0].ends_with(unsent)) << prompts[0];
+        const std::string status = form.Editor->MsgPanel->MsgBar->currentMessage().toStdString();
+        EXPECT_EQ(status.rfind("Set: " + prompts[0], 0), 0u) << status;
     });
 }
 

@@ -7,6 +7,7 @@
 #include "framework/stackingportuitform.h"
 #include "platform/reportlistview.h"
 #include "snmp/sessioncontext.h"
+#include "tests/common/statustext.h"
 #include "tests/forms_security/securitytest.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +60,55 @@ TEST_F(PortSecurity, TheGlobalMaximumReadAsMinusOneIsNoLimitAndWrittenBackAsRead
             EXPECT_TRUE(NewSets().empty());
             EXPECT_EQ(state->currentText(), "enabled");
         });
+    RawSet({{kGlobal + ".2.0", VkSyntax::integer, "-1"}});
+}
+
+// A write the switch does not answer in time (it does not take the write community, or answers writes
+// late) is told in the status line as in the box, while the box is shown and after the read that follows
+// it; that read, answered, adds the hint on the write community and on a slow switch.
+TEST_F(PortSecurity, AnUnansweredGlobalWriteIsToldInTheStatusLineWithItsHint) {
+    enum class Switch { RefusesTheWriteCommunity, SlowToAnswerWrites };
+    for (Switch what : {Switch::RefusesTheWriteCommunity, Switch::SlowToAnswerWrites}) {
+        SCOPED_TRACE(what == Switch::SlowToAnswerWrites ? "slow" : "community");
+        WithForm<TPortSecurityGlobalSettingsForm>(
+            "GlobalSettings9Click", [&](TPortSecurityGlobalSettingsForm& form) {
+                FeatureRequest& global = *form.GlobalRequest;
+                Click(form.Find<QCheckBox>("CBoxNolimit")); // unticked: the edit takes a number
+                Type(form.Find<QLineEdit>("EdSystemMaxLearnAddress"), "304");
+                const std::string before = form.StatusPanel0->text().toStdString();
+                ASSERT_EQ(before.rfind("Get: Ok!", 0), 0u) << before;
+                // The SET waits briefly; the read after it as long as any the switch answers.
+                global.Timeout = 20;
+                global.Retries = 0;
+                if (what == Switch::RefusesTheWriteCommunity) {
+                    global.Security.WriteCommunity = "wrong";
+                } else {
+                    ASSERT_EQ(switch_.Control({"--hold-sets", "1", "800"}), 0);
+                }
+                std::string whileBoxShown;
+                TestPrompt().whileShown = [&] {
+                    whileBoxShown = form.StatusPanel0->text().toStdString();
+                    global.Timeout = 200;
+                };
+                Click(form.Find<QPushButton>("btnSet"));
+                TestPrompt().whileShown = nullptr;
+                ASSERT_TRUE(WaitUntil([&] { return global.Busy == 0; }));
+                const std::vector<std::string> prompts = TakePromptTexts();
+                ASSERT_EQ(prompts.size(), 1u);
+                EXPECT_NE(prompts[0].find("timed out"), std::string::npos) << prompts[0];
+                EXPECT_TRUE(prompts[0].ends_with("The switch may have applied the change all the same."))
+                    << prompts[0];
+                EXPECT_EQ(whileBoxShown.rfind("Set: " + prompts[0], 0), 0u) << whileBoxShown;
+                const std::string device = "127.0.0.1:" + std::to_string(switch_.Port());
+                const std::string status = form.StatusPanel0->text().toStdString();
+                EXPECT_EQ(status.rfind("Set: " + prompts[0] + UnansweredWriteHint(device), 0), 0u) << status;
+                if (what == Switch::RefusesTheWriteCommunity) {
+                    EXPECT_TRUE(NewSets().empty());
+                } else {
+                    EXPECT_EQ(SetsOf(NewSets()), (Sets{{kGlobal + ".1.0=1", kGlobal + ".2.0=304"}}));
+                }
+            });
+    }
     RawSet({{kGlobal + ".2.0", VkSyntax::integer, "-1"}});
 }
 

@@ -177,8 +177,8 @@ TEST_F(EditorAgentTest, SetSaysWhatBecameOfTheWriteAndNamesTheSwitch) {
          v1Reads},
         {"v1, a value typed", 0, true, false, "60", lacksV1, "(noSuchName)", "Set: " + nothingV1, nothingV1,
          v1Reads},
-        // The write's box says the time-out alone; the read after it, answered, tells that the switch
-        // dropped the write.
+        // The write's box says the time-out alone; the read after it, answered, keeps the write's words
+        // and tells that the switch dropped the write.
         {"v2c, a value typed, the write unanswered",
          1,
          false,
@@ -186,8 +186,7 @@ TEST_F(EditorAgentTest, SetSaysWhatBecameOfTheWriteAndNamesTheSwitch) {
          "60",
          "Get: Ok!",
          "540",
-         "Get: Ok! The switch at 127.0.0.1:PORT answered this read, but the write before it got no answer "
-         "in time: the switch may not take the write community, or may be slow to answer writes.",
+         "Set: " + timedOut + UnansweredWriteHint("127.0.0.1:PORT"),
          timedOut,
          {"GET", set60, set60, "GET"}},
         // A switch that has stopped: the read after the write times out as well, and says so, and

@@ -399,6 +399,13 @@ TEST(EditsPanel, TheNoticeOfUntickedChangesNamesEveryFieldAfterTheWritesLine) {
               "Not written: IP Address was changed but its box is not ticked");
     EXPECT_EQ(UntickedChangesNotice({"IP Address", "VLAN Name"}),
               "Not written: IP Address, VLAN Name were changed but their boxes are not ticked");
+    EXPECT_EQ(NotWrittenNotice({}, {"Status"}),
+              "Not written: Status was changed but this write does not send that value");
+    EXPECT_EQ(
+        NotWrittenNotice({"IP Address"}, {"Status", "VLAN Name"}),
+        "Not written: IP Address was changed but its box is not ticked; Status, VLAN Name were changed but "
+        "this write does not send those values");
+    EXPECT_EQ(NotWrittenNotice({}, {}), "");
     const std::string notice = "Not written: X was changed but its box is not ticked";
     EXPECT_EQ(StatusWithNotice("Get: Ok!", "Set: Ok!", notice).toStdString(), "Set: Ok! " + notice);
     EXPECT_EQ(StatusWithNotice("Get: Ok!", "Get: Ok!", notice).toStdString(), notice);

@@ -13,6 +13,7 @@
 #include "tests/common/dialogtest.h"
 #include "tests/common/formdriver.h"
 #include "tests/common/scriptedprompt.h"
+#include "tests/common/statustext.h"
 #include "tests/common/uidriver.h"
 #include "tests/common/waitfor.h"
 #include "tests/framework/frameworktest.h"
@@ -168,9 +169,9 @@ TEST_F(FeatureKit, WriteOutcomesByPolicyAndGate) {
 
 // A write the switch does not answer says the time-out and that the switch may have applied it; only
 // the read after it tells more. A switch that refuses the write community (it drops such a request
-// without a word) answers that read: its status line points to the write community, once, and the
-// switch received no SET. A stopped switch and a slow one answer that read no more than the write:
-// nothing points to the community, and the slow switch applies the write after all.
+// without a word) answers that read: its status line keeps the write's doubt and points to the write
+// community, once, and the switch received no SET. A stopped switch and a slow one answer that read no more
+// than the write: nothing points to the community, and the slow switch applies the write after all.
 TEST_F(FeatureKit, AnUnansweredWritePointsToTheWriteCommunityOnlyWhenTheReadAfterItIsAnswered) {
     enum class Switch { RefusesTheWriteCommunity, Stopped, Slow };
     const SilentAgent silent;
@@ -197,7 +198,6 @@ TEST_F(FeatureKit, AnUnansweredWritePointsToTheWriteCommunityOnlyWhenTheReadAfte
         const uint16_t port = profiles.Device.Port;
         MarkSets();
         TestPrompt().shown.clear();
-        form->StatusPanel0->clear();
 
         EXPECT_EQ(profiles.Write({.Steps = {ChangeRowStep(profiles)}}), WriteOutcome::Unknown);
         TestPrompt().whileShown = nullptr;
@@ -209,10 +209,10 @@ TEST_F(FeatureKit, AnUnansweredWritePointsToTheWriteCommunityOnlyWhenTheReadAfte
                                          timedOut + " The switch may have applied the change all the same."});
         const std::string status = form->StatusPanel0->text().toStdString();
         if (what == Switch::RefusesTheWriteCommunity) {
-            EXPECT_EQ(status.rfind("Get: Ok! The switch at " + device +
-                                       " answered this read, but the write before it got no answer in time: "
-                                       "the switch may not take the write community, or may be slow to "
-                                       "answer writes.",
+            // The write's doubt stays the status line's first word after the read, the hint after it.
+            EXPECT_EQ(status.rfind("Set: " + timedOut +
+                                       " The switch may have applied the change all the same." +
+                                       UnansweredWriteHint(device),
                                    0),
                       0u)
                 << status;
@@ -588,4 +588,93 @@ TEST_F(FeatureKit, AComboFieldIsNeverNarrowerThanItsLongestItem) {
     // more than one pass of the event loop.
     EXPECT_TRUE(WaitUntil([&] { return combo->width() >= ComboContentWidth(combo); }, 3000))
         << combo->width() << " px against " << ComboContentWidth(combo) << " px of content";
+}
+
+// A field the user changed that a write does not send as it shows is named after the write's outcome, and
+// again once the table has been read: a change leaves the row status out; a change that puts the row
+// back into service writes the active status whatever the user picked. A write that sends what was
+// changed names nothing, nor does a delete, whose row goes with every field of it.
+TEST_F(FeatureKit, AChangedFieldTheWriteDoesNotSendIsNamed) {
+    const std::string named = "Not written: Row Status was changed but this write does not send that value";
+    const struct {
+        const char* what;
+        bool pickStatus;
+        RowAction action;
+        ChangeWrites change;
+        std::vector<std::string> sent;
+        bool saysNotWritten;
+    } cases[] = {
+        {"change", true, RowAction::Change, ChangeWrites::ColumnsAlone, {"2=" + OctetsToHex("kit")}, true},
+        {"change into service",
+         true,
+         RowAction::Change,
+         ChangeWrites::ColumnsAndActive,
+         {"2=" + OctetsToHex("kit"), "3=1"},
+         true},
+        {"change of what was typed",
+         false,
+         RowAction::Change,
+         ChangeWrites::ColumnsAlone,
+         {"2=" + OctetsToHex("kit")},
+         false},
+        {"delete", true, RowAction::Delete, ChangeWrites::ColumnsAlone, {"3=6"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<TKitTestForm> form = Shown();
+        FeatureRequest& profiles = *form->Profiles;
+        ASSERT_TRUE(ClickRowOf(form->Find<ReportListView>("ProfileList"), "2"));
+        Type(form->Find<QLineEdit>("DescriptionEdit"), "kit");
+        if (c.pickStatus) {
+            auto* status = form->Find<QComboBox>("StatusCombo");
+            ASSERT_EQ(status->currentText(), "active");
+            QTest::keyClick(status, Qt::Key_Down); // a user's pick: the combo's "activated" follows
+            ASSERT_EQ(status->currentText(), "notInService");
+        }
+        MarkSets();
+        const WritePlan plan =
+            RowActionPlan(profiles, c.action, {.Change = c.change, .ReRead = ReReadAfterWrite::Always});
+        EXPECT_EQ(profiles.Write(plan), WriteOutcome::Written);
+        const std::string afterWrite = form->StatusPanel0->text().toStdString();
+        ASSERT_TRUE(WaitIdle(&profiles));
+        const std::string afterRead = form->StatusPanel0->text().toStdString();
+        std::vector<std::string> sent;
+        for (const std::string& binding : c.sent) {
+            sent.push_back(ProfileColumn(std::stoi(binding.substr(0, 1)), 2) + binding.substr(1));
+        }
+        EXPECT_EQ(SetsOf(NewSets()), std::vector<std::vector<std::string>>{sent});
+        EXPECT_EQ(afterWrite.rfind("Set: Ok!", 0), 0u) << afterWrite;
+        EXPECT_EQ(afterRead.rfind("Get: Ok!", 0), 0u) << afterRead;
+        for (const std::string& line : {afterWrite, afterRead}) {
+            EXPECT_EQ(line.ends_with(named), c.saysNotWritten) << line;
+            EXPECT_EQ(line.find("Not written"), c.saysNotWritten ? line.find(named) : std::string::npos)
+                << line;
+        }
+        RawSet({{ProfileColumn(3, 2), VkSyntax::integer, "4"},
+                {ProfileColumn(2, 2), VkSyntax::octetstr, OctetsToHex("Description 2")}});
+    }
+}
+
+// A write that told more than "Ok!" (a refusal, a doubt) keeps its words in the status line after the read
+// that follows it, with that read's own notice after them; a read after a plain "Ok!" tells its own.
+TEST_F(FeatureKit, TheReadAfterAFailedWriteKeepsTheWritesWords) {
+    std::unique_ptr<TKitTestForm> form = Shown();
+    FeatureRequest& profiles = *form->Profiles;
+    Type(form->Find<QLineEdit>("IndexEdit"), "1"); // row 1 exists: the switch refuses to create it
+    TestPrompt().shown.clear();
+    std::string whileBoxShown;
+    TestPrompt().whileShown = [&] { whileBoxShown = form->StatusPanel0->text().toStdString(); };
+    EXPECT_EQ(profiles.Write({.Steps = {CreateRowStep(profiles)}, .ReRead = ReReadAfterWrite::Always}),
+              WriteOutcome::Refused);
+    TestPrompt().whileShown = nullptr;
+    ASSERT_TRUE(WaitIdle(&profiles));
+    const std::vector<std::string> prompts = TakePromptTexts();
+    ASSERT_EQ(prompts.size(), 1u);
+    EXPECT_EQ(whileBoxShown.rfind("Set: " + prompts[0], 0), 0u) << whileBoxShown;
+    const std::string afterRead = form->StatusPanel0->text().toStdString();
+    EXPECT_EQ(afterRead.rfind("Set: " + prompts[0], 0), 0u) << afterRead;
+    // The next read, the user's, tells its own.
+    Click(form->Find<QPushButton>("RefreshBtn"));
+    ASSERT_TRUE(WaitIdle(&profiles));
+    EXPECT_EQ(form->StatusPanel0->text().toStdString().rfind("Get: Ok!", 0), 0u);
 }

@@ -288,10 +288,10 @@ TEST_F(KitFields, AWriteThatStopsSaysWhatItLeftUnsent) {
         const bool tells = said.ends_with(" " + unsent);
         EXPECT_EQ(tells, c.tellsUnsent) << said;
         EXPECT_EQ(form->Ports->Busy, 1) << "the table is read again";
-        const std::string failure = form->StatusPanel0->text().toStdString();
         ASSERT_TRUE(WaitIdle(form->Ports));
-        EXPECT_EQ(form->StatusPanel0->text().toStdString(), failure)
-            << "the read's Ok! hides that the write failed";
+        // The read's "Ok!" does not hide that the write failed: the write's words stay its status line's.
+        const std::string afterRead = form->StatusPanel0->text().toStdString();
+        EXPECT_EQ(afterRead.rfind("Set: " + said + " Receive at ", 0), 0u) << afterRead;
         RawSet({{Cell(4, 4), VkSyntax::integer, "4"}});
     }
     hidden->setText("4");

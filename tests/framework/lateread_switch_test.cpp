@@ -233,12 +233,9 @@ TEST_F(LateReadTest, AWriteAnsweredTooLateNamesBothCauses) {
         const std::vector<std::string> boxes = TakePromptTexts();
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_NE(boxes[0].find("timed out"), std::string::npos) << boxes[0];
-        EXPECT_EQ(
-            WithoutTime(StatusOf(panel)),
-            WithPort("Get: Ok! The switch at 127.0.0.1:PORT answered this read, but the write before it "
-                     "got no answer in time: the switch may not take the write community, or may be "
-                     "slow to answer writes.",
-                     switch_.Port()));
+        // The read after the write keeps the write's words and adds what its answer tells.
+        EXPECT_EQ(WithoutTime(StatusOf(panel)),
+                  "Set: " + boxes[0] + UnansweredWriteHint("127.0.0.1:" + std::to_string(switch_.Port())));
         EXPECT_EQ(SetsOf(NewSets()), (std::vector<std::vector<std::string>>{{kAgingTimeOid + "=55"}}));
         EXPECT_EQ(EditOf(panel->Editor, 0)->text(), "55");
     }

@@ -991,9 +991,8 @@ TEST_F(RequestOutcomes, AWriteThatGetsNoAnswerPointsToTheWriteCommunityOnlyOnceA
     // PORT is the port the write went to.
     const std::string timedOut = "(SNMPClass) SNMP request timed out! (the switch at 127.0.0.1:PORT)";
     const std::string box = timedOut + " The switch may have applied the change all the same.";
-    const std::string hint = "Get: Ok! The switch at 127.0.0.1:PORT answered this read, but the write before "
-                             "it got no answer in time: the switch may not take the write community, or may "
-                             "be slow to answer writes.";
+    // The read after the write keeps the write's words, then tells the causes.
+    const std::string hint = "Set: " + box + UnansweredWriteHint("127.0.0.1:PORT");
     enum class Agent { AnswersReads, StopsAfterTheFirstRead, AnswersNothing };
     struct Case {
         const char* name;
