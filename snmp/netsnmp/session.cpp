@@ -24,6 +24,18 @@ namespace {
 // How long a blocking send sleeps at most between two looks at its socket and its deadlines.
 constexpr int kBlockingPollMilliseconds = 50;
 
+// Marks a blocking send under way for its lifetime, however the send ends.
+class BlockingSendMark {
+public:
+    explicit BlockingSendMark(bool& mark) : mark_(mark) { mark_ = true; }
+    ~BlockingSendMark() { mark_ = false; }
+    BlockingSendMark(const BlockingSendMark&) = delete;
+    BlockingSendMark& operator=(const BlockingSendMark&) = delete;
+
+private:
+    bool& mark_;
+};
+
 } // namespace
 
 struct Session::Impl {
@@ -45,6 +57,9 @@ struct Session::Impl {
     // Blocking requests run on channels of their own.
     std::map<ChannelKey, std::unique_ptr<Channel>> BlockingChannels;
     std::deque<NetEvent> BlockingEvents;
+    // Waits in place of the sleep of a blocking send; the send under way refuses another.
+    BlockingWaitHandler BlockingWait;
+    bool BlockingSendUnderWay = false;
 
     Channel* ChannelFor(const ChannelKey& key, bool blocking, int& status) {
         auto& channels = blocking ? BlockingChannels : AsyncChannels;
@@ -190,7 +205,11 @@ struct Session::Impl {
             return status;
         }
         while (!exchange.Ended) {
-            channel->WaitForActivity(kBlockingPollMilliseconds);
+            if (BlockingWait) {
+                BlockingWait(channel->Descriptor(), channel->MillisecondsUntilDue(kBlockingPollMilliseconds));
+            } else {
+                channel->WaitForActivity(kBlockingPollMilliseconds);
+            }
             channel->ReadAvailable();
             channel->HandleTimeouts();
             while (!exchange.Ended && !BlockingEvents.empty()) {
@@ -280,12 +299,18 @@ int Session::Send(PduType type, const Target& target, Pdu& pdu, Delivery* delive
         clearValues();
         return status::SessionClosing;
     }
+    if (impl_->BlockingSendUnderWay) {
+        // Asked for from the wait of another blocking send: its channel and events are that send's.
+        clearValues();
+        return status::ResourceUnavailable;
+    }
     Exchange exchange;
     int status = detail::PrepareExchange(type, target, pdu, impl_->Engines, exchange);
     if (status == status::Success && target.Version == kVersion3) {
         status = impl_->Users.Prepare(target);
     }
     if (status == status::Success) {
+        const BlockingSendMark mark(impl_->BlockingSendUnderWay);
         status = impl_->RunBlocking(exchange);
     }
     if (status != status::Success) {
@@ -346,6 +371,10 @@ void Session::SetSocketsChangedHandler(std::function<void()> handler) {
 
 void Session::SetRequestSentHandler(std::function<void()> handler) {
     impl_->RequestSent = std::move(handler);
+}
+
+void Session::SetBlockingWaitHandler(BlockingWaitHandler handler) {
+    impl_->BlockingWait = std::move(handler);
 }
 
 int Session::PendingCount() const {

@@ -100,6 +100,15 @@ public:
     // Asynchronous requests whose completion is still to come.
     int PendingCount() const;
 
+    // While a blocking send waits for its reply, the handler waits in its place: it is given the socket
+    // the reply comes on and the longest the wait may last before the send looks at its retransmission
+    // and time-out again, and returns once the socket is readable or that time has passed (sooner does
+    // no harm). Meanwhile it may do other work of the thread (keep the windows painted), but not send
+    // blocking: such a send is refused with status::ResourceUnavailable, as the session waits for one
+    // blocking reply at a time. Without a handler the send sleeps on its socket.
+    using BlockingWaitHandler = std::function<void(int descriptor, int milliseconds)>;
+    void SetBlockingWaitHandler(BlockingWaitHandler handler);
+
     // Starts SNMPv3 message processing with the local engine ID and its boots value.
     void StartMessageProcessing(const std::string& engineId, int boots);
     // The engine boots of the local SNMPv3 engine.

@@ -12,6 +12,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <poll.h>
 #include <string>
 #include <vector>
 
@@ -517,6 +518,37 @@ TEST(AdapterSession, AnUnansweredRequestTellsWhetherItWentOutAndHowOften) {
         EXPECT_EQ(outcome->Delivered.Sent, c.sent);
         EXPECT_EQ(outcome->Delivered.Resent, c.resent);
     }
+}
+
+// While a blocking send waits, its wait handler waits in its place on the send's socket, a slice at a
+// time, until the time-out is due; a blocking send the handler asks for meanwhile is refused and sends
+// nothing, and the send it waits for ends as it would have.
+TEST(AdapterSession, ABlockingSendWaitsThroughItsHandlerWhichCannotSendBlocking) {
+    UdpRelay silent;
+    snmpa::Session session;
+    snmpa::Target target = QuietTarget(silent.Port());
+    target.Timeout = 20;
+    snmpa::Pdu get;
+    get.Vbs.emplace_back(*snmpa::Oid::Parse("1.3.6.1.2.1.1.5.0"));
+    int waits = 0;
+    std::optional<int> nested;
+    session.SetBlockingWaitHandler([&](int descriptor, int milliseconds) {
+        ++waits;
+        EXPECT_GE(descriptor, 0);
+        EXPECT_LE(milliseconds, 50) << "a wait longer than the send's look at its deadlines";
+        if (!nested) {
+            snmpa::Pdu inner = get;
+            nested = session.Send(snmpa::PduType::Get, target, inner);
+        }
+        pollfd entry{descriptor, POLLIN, 0};
+        poll(&entry, 1, milliseconds);
+    });
+    snmpa::Pdu pdu = get;
+    EXPECT_EQ(session.Send(snmpa::PduType::Get, target, pdu), snmpa::status::Timeout);
+    EXPECT_EQ(nested, snmpa::status::ResourceUnavailable);
+    EXPECT_GE(waits, 2);
+    SpinFor(50);
+    EXPECT_EQ(silent.Received(), 1) << "the refused send went out";
 }
 
 } // namespace

@@ -207,21 +207,25 @@ void Channel::HandleTimeouts() {
 
 void Channel::WaitForActivity(int maxMilliseconds) {
     const int descriptor = Descriptor();
+    const int wait = MillisecondsUntilDue(maxMilliseconds);
+    if (descriptor >= 0) {
+        IsReadable(descriptor, wait);
+    }
+}
+
+int Channel::MillisecondsUntilDue(int maxMilliseconds) const {
     int numberOfDescriptors = 0;
     int block = 0;
     timeval untilDue{maxMilliseconds / 1000, (maxMilliseconds % 1000) * 1000};
     netsnmp_large_fd_set unused;
-    netsnmp_large_fd_set_init(&unused, descriptor + 1);
+    netsnmp_large_fd_set_init(&unused, Descriptor() + 1);
     snmp_sess_select_info2(session_, &numberOfDescriptors, &unused, &untilDue, &block);
     netsnmp_large_fd_set_cleanup(&unused);
-    int wait = maxMilliseconds;
-    if (block == 0) {
-        const long due = untilDue.tv_sec * 1000L + (untilDue.tv_usec + 999) / 1000;
-        wait = static_cast<int>(std::clamp<long>(due, 0, maxMilliseconds));
+    if (block != 0) {
+        return maxMilliseconds;
     }
-    if (descriptor >= 0) {
-        IsReadable(descriptor, wait);
-    }
+    const long due = untilDue.tv_sec * 1000L + (untilDue.tv_usec + 999) / 1000;
+    return static_cast<int>(std::clamp<long>(due, 0, maxMilliseconds));
 }
 
 void Channel::ForgetLearntEngineId() {

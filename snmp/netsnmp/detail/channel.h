@@ -72,6 +72,9 @@ public:
     // Waits until a datagram arrives, the next retransmission or time-out is due, or `maxMilliseconds`
     // have passed.
     void WaitForActivity(int maxMilliseconds);
+    // How long a wait may last before the next retransmission or time-out is due: at most
+    // `maxMilliseconds`.
+    int MillisecondsUntilDue(int maxMilliseconds) const;
     // Drops the engine ID net-snmp learnt for the session from a report, so that a discovery probe goes
     // out without one.
     void ForgetLearntEngineId();
