@@ -8,6 +8,7 @@
 #include "framework/roweditor.h"
 #include "framework/tabchain.h"
 #include "mib/mibdictionary.h"
+#include "platform/blockingwait.h"
 #include "platform/guardedcall.h"
 #include "platform/promptservice.h"
 #include "platform/reportlistview.h"
@@ -468,7 +469,7 @@ void TFeatureForm::showEvent(QShowEvent* event) {
     PlaceLastInTabOrder(ButtonColumn());
     // Once the dialog is on the screen (and, shown modally, blocks every other window): a read that
     // processes window messages then meets no input meant for another window.
-    QTimer::singleShot(0, this, [this] {
+    BlockingWait::PostWork(this, [this] {
         if (!destroying_ && !shutDown_) {
             RunGuarded([this] { StartFirstReads(); }, this);
         }
@@ -624,7 +625,7 @@ void TFeatureForm::done(int result) {
             request->Close();
             request->Active = 0;
         }
-        QTimer::singleShot(0, this, [this, result] {
+        BlockingWait::PostWork(this, [this, result] {
             if (!destroying_) {
                 done(result);
             }

@@ -7,6 +7,7 @@
 #include "framework/unitportgrid.h"
 #include "framework/untickedchanges.h"
 #include "framework/widgetflags.h"
+#include "platform/blockingwait.h"
 #include "platform/promptservice.h"
 #include "platform/widgettext.h"
 #include "snmp/vknumbertext.h"
@@ -24,7 +25,6 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
 
 namespace {
 
@@ -752,7 +752,7 @@ void FeatureRequest::EndUnsentRead() {
     }
     // As an asynchronous read ends: from the event loop, after the call that started it has returned.
     unsentEndPending_ = true;
-    QTimer::singleShot(0, Owner(), [this, living = living_, end] {
+    BlockingWait::PostWork(Owner(), [this, living = living_, end] {
         if (!*living) {
             return;
         }

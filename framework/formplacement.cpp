@@ -65,7 +65,8 @@ protected:
         if (event->type() == QEvent::Show && !event->spontaneous()) {
             FitToScreen(window_, area_);
         } else if (event->type() == QEvent::LayoutRequest && window_->isVisible() && !checkQueued_) {
-            // Once the layout has taken the request in.
+            // Once the layout has taken the request in. Window work alone: it runs while a blocking
+            // request waits too (platform/blockingwait.h), as the window system's own events do.
             checkQueued_ = true;
             QTimer::singleShot(0, this, [this] {
                 checkQueued_ = false;

@@ -1,10 +1,10 @@
 #include "framework/timeddialog.h"
 
 #include "framework/formplacement.h"
+#include "platform/blockingwait.h"
 
 #include <QCloseEvent>
 #include <QShowEvent>
-#include <QTimer>
 
 TimedDialog::TimedDialog(QWidget* parentWindow)
     : QDialog(parentWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
@@ -40,7 +40,7 @@ void TimedDialog::showEvent(QShowEvent* event) {
         CenterOnMainWindow(this);
     }
     if (finished_) {
-        QTimer::singleShot(0, this, [this] { done(QDialog::Accepted); });
+        BlockingWait::PostWork(this, [this] { done(QDialog::Accepted); });
     }
 }
 

@@ -16,6 +16,7 @@
 #include "mib/oid_bridging.h"
 #include "mib/oid_system.h"
 #include "platform/appexception.h"
+#include "platform/blockingwait.h"
 #include "platform/guardedcall.h"
 #include "platform/helpengine.h"
 #include "platform/paths.h"
@@ -303,8 +304,7 @@ void TMainForm::FormCreate() {
     if (activationPending_ && !closed_) {
         // The window was activated while it identified the switch: its first activation runs now.
         activationPending_ = false;
-        QMetaObject::invokeMethod(
-            this, [this] { RunGuarded([this] { RunFirstActivation(); }, this); }, Qt::QueuedConnection);
+        BlockingWait::PostWork(this, [this] { RunGuarded([this] { RunFirstActivation(); }, this); });
     }
 }
 
@@ -514,8 +514,7 @@ std::string TMainForm::BuildMibToolCommandLine(std::string_view view) const {
 bool TMainForm::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate || event->type() == QEvent::Show) {
         // Activation work runs from the event loop, never inside the window system's activation.
-        QMetaObject::invokeMethod(
-            this, [this] { RunGuarded([this] { FormActivate(); }, this); }, Qt::QueuedConnection);
+        BlockingWait::PostWork(this, [this] { RunGuarded([this] { FormActivate(); }, this); });
     }
     return QMainWindow::event(event);
 }

@@ -1,5 +1,6 @@
 #include "platform/safeapplication.h"
 
+#include "platform/blockingwait.h"
 #include "platform/defaultbuttons.h"
 #include "platform/guardedcall.h"
 #include "platform/pressguard.h"
@@ -11,6 +12,10 @@ SafeApplication::SafeApplication(int& argc, char** argv) : QApplication(argc, ar
 }
 
 bool SafeApplication::notify(QObject* receiver, QEvent* event) {
+    // Work and input that wait for a blocking request to end are taken, to be posted again then.
+    if (BlockingWait::Holds(receiver, event)) {
+        return true;
+    }
     // A press the button must not take now (its write is under way) is not delivered at all.
     const PressGuard::Delivery delivery(receiver, event);
     if (delivery.Refused()) {

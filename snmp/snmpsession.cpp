@@ -1,5 +1,6 @@
 #include "snmp/snmpsession.h"
 
+#include "platform/blockingwait.h"
 #include "platform/paths.h"
 #include "snmp/messagetables.h"
 #include "snmp/netsnmp/bootcounter.h"
@@ -42,6 +43,8 @@ void InitSnmpSession(const std::string& directory) {
         if (status != 0) {
             RaiseLibraryError(VkCode::CannotCreateSession);
         }
+        // While a blocking request waits, the windows stay painted and answer the window system.
+        SnmpSession->SetBlockingWaitHandler(&BlockingWait::WaitForSocket);
     }
     const std::string fileName = NativePath(JoinPath(directory, kBootCounterFileName));
     int boots = 0;

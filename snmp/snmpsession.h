@@ -17,7 +17,8 @@ extern VkSNMPDefaults SnmpDefaults;
 inline constexpr const char* kLocalEngineId = "VkSNMP_PP_Application";
 inline constexpr const char* kBootCounterFileName = "VkSNMP_PP_BootCounter";
 
-// Opens the session (or keeps the one already open), counts one more boot of the local engine in the
+// Opens the session (or keeps the one already open; a session it opens waits for blocking replies with
+// BlockingWait::WaitForSocket), counts one more boot of the local engine in the
 // boot-counter file of `directory` ("" for the working directory; a backslash path is accepted), starts
 // SNMPv3 message processing with that boots value, writes the start values of SnmpDefaults and starts the
 // event pump. Raises the library's exception with -506 when the session cannot be created, -507 when the

@@ -1,5 +1,6 @@
 #include "snmp/vkeditconstraint.h"
 
+#include "platform/blockingwait.h"
 #include "platform/guardedcall.h"
 #include "platform/promptservice.h"
 #include "platform/widgettext.h"
@@ -410,15 +411,12 @@ void VkEditConstraint::MoveFocusToNextControl(QLineEdit* edit) {
     // Posted, so that the move takes effect after the current change notification; it moves on only
     // from this edit, in the dialog's tab order.
     QPointer<QLineEdit> target(edit);
-    QMetaObject::invokeMethod(
-        this,
-        [target] {
-            if (target && QApplication::focusWidget() == target) {
-                QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-                QCoreApplication::sendEvent(target, &tab);
-            }
-        },
-        Qt::QueuedConnection);
+    BlockingWait::PostWork(this, [target] {
+        if (target && QApplication::focusWidget() == target) {
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QCoreApplication::sendEvent(target, &tab);
+        }
+    });
 }
 
 #include "moc_vkeditconstraint.cpp"

@@ -1,6 +1,7 @@
 #include "snmp/vksnmprequest.h"
 
 #include "platform/appexception.h"
+#include "platform/blockingwait.h"
 #include "snmp/messagetables.h"
 #include "snmp/netsnmp/snmpstatus.h"
 #include "snmp/netsnmp/udpaddress.h"
@@ -117,6 +118,16 @@ snmpa::Session& RequireSession() {
         RaiseLibraryError(VkCode::CannotCreateSession);
     }
     return *SnmpSession;
+}
+
+// A blocking send: while it waits, the windows stay painted and answer the window system, and nothing
+// else runs: the event pump is held (no other request's completion) and the program's deferred work and
+// the user's input wait for the answer (platform/blockingwait.h).
+int SendBlocking(PduType type, const snmpa::Target& target, Pdu& pdu, snmpa::Delivery* delivery = nullptr) {
+    snmpa::Session& session = RequireSession();
+    const SnmpPumpHold pump;
+    const BlockingWait::Waiting waiting;
+    return session.Send(type, target, pdu, delivery);
 }
 
 // Restores a variable list from the copy taken at construction when it goes out of scope, unless it has
@@ -772,7 +783,7 @@ bool VkSNMPRequest::Get(bool& ok, bool first) {
     for (;;) {
         const std::vector<Oid> sent = OidsOf(pdu);
         const std::vector<int> asked = askedByPdu_;
-        const int result = RequireSession().Send(type, target, pdu);
+        const int result = SendBlocking(type, target, pdu);
         NoteReadAnswer(result, target.Address, target.Port);
         VkSNMPError record = OutcomeRecord(result, Device.Address, Device.Port);
         if (record.Code == 0) {
@@ -1025,7 +1036,7 @@ bool VkSNMPRequest::Set(bool& ok, VkSNMPError* record, bool parseReply, std::str
     RefuseEmptySet(pdu);
     const std::vector<Oid> sent = OidsOf(pdu);
     snmpa::Delivery delivery;
-    const int result = RequireSession().Send(PduType::Set, target, pdu, &delivery);
+    const int result = SendBlocking(PduType::Set, target, pdu, &delivery);
     lastSetResent_ = delivery.Sent && delivery.Resent;
     restore.Restore();
     VkSNMPError outcome = OutcomeRecord(result, Device.Address, Device.Port);

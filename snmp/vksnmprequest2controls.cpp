@@ -1,6 +1,7 @@
 #include "snmp/vksnmprequest2controls.h"
 
 #include "platform/appexception.h"
+#include "platform/blockingwait.h"
 #include "platform/pressguard.h"
 #include "platform/promptservice.h"
 #include "platform/widgettext.h"
@@ -41,7 +42,8 @@ public:
         if (window_) {
             window_->removeEventFilter(this);
             if (closeAsked_) {
-                QMetaObject::invokeMethod(window_, &QWidget::close, Qt::QueuedConnection);
+                // Run only while the window lives (PostWork's context).
+                BlockingWait::PostWork(window_, [window = window_.data()] { window->close(); });
             }
         }
     }
@@ -82,8 +84,9 @@ struct VkSNMPRequest2Controls::Operation {
     bool Waiter = false;
 };
 
-// A blocking operation: Busy set, the event pump held, the owner's window kept open. Touches the object
-// at its end only when the object still exists.
+// A blocking operation: Busy set, the event pump and the program's deferred work held (between the rows
+// of a walk too, where the window's events run), the owner's window kept open. Touches the object at its
+// end only when the object still exists.
 class VkSNMPRequest2Controls::BlockingScope {
 public:
     explicit BlockingScope(VkSNMPRequest2Controls& request)
@@ -104,6 +107,7 @@ private:
     VkSNMPRequest2Controls& request_;
     std::shared_ptr<bool> alive_;
     SnmpPumpHold pumpHold_;
+    BlockingWait::HeldWork heldWork_;
     CloseBlocker closeBlocker_;
 };
 

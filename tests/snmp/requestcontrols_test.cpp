@@ -1,4 +1,5 @@
 #include "platform/appexception.h"
+#include "platform/blockingwait.h"
 #include "snmp/messagetables.h"
 #include "snmp/snmpeventprocessor.h"
 #include "snmp/vksnmprequest2controls.h"
@@ -510,6 +511,59 @@ TEST_F(RequestControls, TheEventLoopTurnsDuringAnAsynchronousWalk) {
     ASSERT_TRUE(f.request->Get());
     ASSERT_TRUE(WaitUntil([&] { return !f.endGets.empty(); }, 10000));
     EXPECT_GE(ticks, 3) << "timers run between the replies of a walk";
+}
+
+// A window that notes the paints it gets while its request is busy.
+class BusyCanvas : public QWidget {
+public:
+    BusyCanvas(QWidget* parent, const VkSNMPRequest2Controls& request) : QWidget(parent), request_(request) {
+        resize(80, 40);
+    }
+    int paintsWhileBusy = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override { paintsWhileBusy += request_.Busy != 0 ? 1 : 0; }
+
+private:
+    const VkSNMPRequest2Controls& request_;
+};
+
+// A blocking read or write that waits for an agent that does not answer: the window shown meanwhile is
+// painted while it waits, and nothing else runs: a timer and the program's deferred work, each of which
+// starts another request, run once it has ended, so that the agent got no other request while it waited.
+TEST_F(RequestControls, WhileABlockingRequestWaitsTheWindowIsPaintedAndNoOtherRequestStarts) {
+    for (const bool write : {false, true}) {
+        SCOPED_TRACE(write ? "write" : "read");
+        UdpRelay silent;
+        Fixture f(testtables::kSystem, SVT_SV);
+        Fixture other(testtables::kSystem, SVT_SV);
+        for (Fixture* each : {&f, &other}) {
+            each->request->Device.Port = silent.Port();
+            each->request->Timeout = 30;
+            each->request->Retries = 0;
+        }
+        f.request->Asynchronous = 0;
+        f.request->VarList.Item(2).value = "x";
+        auto* canvas = new BusyCanvas(&f.window, *f.request);
+        std::vector<int> busyWhenStarted;
+        const auto startOther = [&] {
+            busyWhenStarted.push_back(f.request->Busy);
+            other.request->Get();
+        };
+        QTimer::singleShot(1, startOther);
+        BlockingWait::PostWork(&f.window, startOther);
+        f.window.show(); // exposed and painted while the request waits
+        if (write) {
+            EXPECT_FALSE(f.request->Set(false, false));
+        } else {
+            EXPECT_FALSE(f.request->Get());
+        }
+        EXPECT_GT(canvas->paintsWhileBusy, 0) << "the window was not painted while the request waited";
+        EXPECT_TRUE(busyWhenStarted.empty()) << "another request started in the middle of it";
+        ASSERT_TRUE(WaitUntil([&] { return busyWhenStarted.size() == 2; }, 5000));
+        EXPECT_EQ(busyWhenStarted, (std::vector<int>{0, 0}));
+        TakePromptTexts();
+    }
 }
 
 } // namespace
