@@ -3,6 +3,7 @@
 #include "platform/blockingwait.h"
 #include "platform/defaultbuttons.h"
 #include "platform/guardedcall.h"
+#include "platform/inputwhilereading.h"
 #include "platform/pressguard.h"
 
 SafeApplication::SafeApplication(int& argc, char** argv) : QApplication(argc, argv) {
@@ -16,9 +17,10 @@ bool SafeApplication::notify(QObject* receiver, QEvent* event) {
     if (BlockingWait::Holds(receiver, event)) {
         return true;
     }
-    // A press the button must not take now (its write is under way) is not delivered at all.
+    // A press the button must not take now (its write is under way, the press repeats a key held down)
+    // is not delivered at all, nor is input made on a window before a blocking read showed its values.
     const PressGuard::Delivery delivery(receiver, event);
-    if (delivery.Refused()) {
+    if (delivery.Refused() || InputWhileReading::Swallows(receiver, event)) {
         return true;
     }
     bool handled = false;

@@ -76,6 +76,12 @@ std::string KeptAsTypedMessage(std::string_view device, const std::vector<KeptFi
     return text + ". Refresh shows the switch's values.";
 }
 
+std::string InputLeftOutMessage(std::string_view device) {
+    return "Not taken while the switch at " + std::string(device) +
+           " was read: keys and clicks made before its values were shown. Make the change again on the "
+           "values shown.";
+}
+
 std::string MissingObjectsMessage(std::string_view device, std::string_view answer) {
     return "The switch at " + std::string(device) + " does not have these objects (it answered " +
            std::string(answer) +

@@ -56,6 +56,11 @@ struct KeptField {
 };
 std::string KeptAsTypedMessage(std::string_view device, const std::vector<KeptField>& fields);
 
+// What a read says of the keys and clicks the user made on its window before it showed the switch's
+// values, which were not taken: "Not taken while the switch at 10.90.90.90:161 was read: keys and clicks
+// made before its values were shown. Make the change again on the values shown."
+std::string InputLeftOutMessage(std::string_view device);
+
 // A write that sent nothing: "Nothing was written to the switch at 10.90.90.90:161: <reason>."
 std::string NothingWrittenMessage(std::string_view device, std::string_view reason);
 

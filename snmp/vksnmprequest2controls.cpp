@@ -2,6 +2,7 @@
 
 #include "platform/appexception.h"
 #include "platform/blockingwait.h"
+#include "platform/inputwhilereading.h"
 #include "platform/pressguard.h"
 #include "platform/promptservice.h"
 #include "platform/widgettext.h"
@@ -329,6 +330,32 @@ std::string VkSNMPRequest2Controls::ReadEndText(bool& hinted) {
     }
     hinted = AddDroppedWriteHint(text);
     return text;
+}
+
+std::function<void()> VkSNMPRequest2Controls::InputLeftOutNotice() {
+    return [this, alive = alive_] {
+        if (!*alive) {
+            return;
+        }
+        const std::string text = InputLeftOutMessage(DeviceText(Device.Address, Device.Port));
+        if (HasStatusTarget() && !readEndShown_.isEmpty() && status_.Text() == readEndShown_) {
+            // The read's own line, as a late read tells what it kept.
+            const int32_t saved = MessageIndex;
+            MessageIndex = 0;
+            ShowStatus(readEndText_ + " " + text);
+            MessageIndex = saved;
+            readEndShown_ = status_.Text();
+        } else if (HasStatusTarget()) {
+            status_.Append(text);
+        } else {
+            // Told from the event loop: the input left out is being delivered now.
+            BlockingWait::PostWork(owner_, [this, alive, text] {
+                if (*alive) {
+                    ShowMessageBox(text);
+                }
+            });
+        }
+    };
 }
 
 void VkSNMPRequest2Controls::ShowReadEnd(std::string_view text, bool hinted) {
@@ -666,6 +693,8 @@ bool VkSNMPRequest2Controls::RunGet() {
         bool ok = true;
         {
             BlockingScope scope(*this);
+            readEndShown_.clear();
+            const InputWhileReading::Period period(owner_, InputLeftOutNotice());
             if (VarList.Kind == SVT_SV || VarList.Kind == MVT_SV) {
                 VkSNMPRequest::Get(ok, true);
                 if (ok) {
@@ -695,8 +724,9 @@ bool VkSNMPRequest2Controls::RunGet() {
         }
         if (ok) {
             bool hinted = false;
-            const std::string text = ReadEndText(hinted);
-            ShowReadEnd(text, hinted);
+            readEndText_ = ReadEndText(hinted);
+            ShowReadEnd(readEndText_, hinted);
+            readEndShown_ = status_.Text();
         } else {
             carried_.clear();
         }

@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QInputDevice>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -413,6 +414,34 @@ ClickLater::~ClickLater() {
     if (widget_) {
         NotePress(widget_, madeAt_);
     }
+}
+
+KeysLater::KeysLater(QWidget* widget, const QString& text, int afterMs, Qt::KeyboardModifiers modifiers) {
+    const quint64 due = Now() + static_cast<quint64>(std::max(afterMs, 0));
+    const QInputDevice* keyboard = QInputDevice::primaryKeyboard();
+    user_ = std::thread([widget, text, modifiers, due, keyboard] {
+        for (quint64 now = Now(); now < due; now = Now()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(due - now));
+        }
+        const quint64 at = Now();
+        for (const QChar character : text) {
+            const int key = character.isLetter() ? Qt::Key_A + (character.toLower().unicode() - u'a')
+                                                 : Qt::Key_0 + (character.unicode() - u'0');
+            // A control key types its control character, as the keyboard gives it.
+            const QString typed = modifiers.testFlag(Qt::ControlModifier) && character.isLetter()
+                                      ? QString(QChar(key - Qt::Key_A + 1))
+                                      : QString(character);
+            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                auto* event = new QKeyEvent(type, key, modifiers, 0, 0, 0, typed, false, 1, keyboard);
+                event->setTimestamp(at);
+                QCoreApplication::postEvent(widget, event);
+            }
+        }
+    });
+}
+
+KeysLater::~KeysLater() {
+    user_.join();
 }
 
 void PressKey(QWidget* target, int key) {

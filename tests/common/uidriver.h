@@ -54,6 +54,21 @@ private:
     std::thread user_;
 };
 
+// A user's typing on the widget made afterMs from now, as ClickLater's click: each character of `text`
+// (letters and digits) pressed and released, `modifiers` held ("a" with Qt::ControlModifier is Ctrl+A).
+// The keys go to the widget itself, the one that had the keyboard focus when they were made.
+class KeysLater {
+public:
+    KeysLater(QWidget* widget, const QString& text, int afterMs,
+              Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    ~KeysLater();
+    KeysLater(const KeysLater&) = delete;
+    KeysLater& operator=(const KeysLater&) = delete;
+
+private:
+    std::thread user_;
+};
+
 // Keys are Qt::Key_Space, Qt::Key_Return and Qt::Key_Enter (the keypad's), Qt::Key_Escape, letters and
 // digits. Each press goes with its release; each goes to the widget that has the keyboard focus in the
 // window that takes keys when it is handled (a modal window over the target's window, else the target's

@@ -3,10 +3,13 @@
 // their messages, and a refused status that stops the second write.
 
 #include "forms/routing/summertimeform.h"
+#include "framework/bitmapbutton.h"
+#include "framework/ctrlbtnpanel.h"
 #include "framework/editspanel.h"
 #include "framework/featurerequest.h"
 #include "framework/msgpanel.h"
 #include "tests/common/controloverlap.h"
+#include "tests/common/statustext.h"
 #include "tests/forms_routing/routingtest.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QStatusBar>
 
 namespace {
@@ -286,6 +290,45 @@ TEST_F(SummerTimeDialog, ARefusedStatusStopsTheWrite) {
         const std::string status = form.Editor->MsgPanel->MsgBar->currentMessage().toStdString();
         EXPECT_EQ(status.rfind("Set: " + prompts[0], 0), 0u) << status;
     });
+}
+
+// The switch answering in 600 ms: while the first read blocks (the window on the screen, none of the
+// switch's values in it yet), the user clicks Offset, selects its text, types 30, ticks Offset and clicks
+// Set Checked. None of it is taken once the values are shown: the switch is told nothing, the edit shows
+// the switch's 60, and the read's line says why, naming the switch and what to do.
+TEST_F(SummerTimeDialog, InputMadeWhileTheFirstReadBlocksIsNotTakenAndSaid) {
+    TSummerTimeForm form(session_->Window());
+    auto* offset = qobject_cast<QLineEdit*>(form.Editor->Editor->Rows[kOffset].control);
+    ASSERT_NE(offset, nullptr);
+    QCheckBox* box = form.Editor->Editor->Rows[kOffset].box;
+    QStatusBar* status = form.Editor->MsgPanel->MsgBar;
+    // A click handed on at once first: the program relates the window system's stamps to its clock.
+    session_->Window()->show();
+    Click(session_->Window());
+    MarkSets();
+    switch_.Control({"--delay", "600"});
+    {
+        const ClickLater click(offset, 150);
+        const KeysLater selectAll(offset, QStringLiteral("a"), 200, Qt::ControlModifier);
+        const KeysLater type(offset, QStringLiteral("30"), 250);
+        const ClickLater tick(box, 300);
+        const ClickLater set(form.Editor->Buttons->SetCheckedButton, 350);
+        form.show();
+        ASSERT_TRUE(WaitRead(form));
+    }
+    switch_.Control({"--delay", "0"});
+    // The queued input is handed on now: left out and said, or (wrongly) taken and written.
+    WaitUntil(
+        [&] { return status->currentMessage().contains(QStringLiteral("Not taken")) || !NewSets().empty(); },
+        3000);
+    EXPECT_TRUE(NewSets().empty());
+    EXPECT_EQ(offset->text(), QStringLiteral("60"));
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_EQ(WithoutTime(status->currentMessage()),
+              WithPort("Get: Ok! Not taken while the switch at 127.0.0.1:PORT was read: keys and clicks made "
+                       "before its values were shown. Make the change again on the values shown.",
+                       switch_.Port()));
+    form.close();
 }
 
 } // namespace

@@ -139,6 +139,50 @@ TEST_F(LateReadTest, TypingBeforeTheReadAnswersIsKeptAndSaid) {
     RawSet({{kAgingTimeOid, VkSyntax::integer, before}});
 }
 
+// A first read that blocks: the window is on the screen and painted while the read waits, but shows none
+// of the switch's values yet. A click on the edit, typing, a tick and Set Checked made then are not taken
+// once the values are shown: the switch is told nothing, the edit shows the switch's value, and the read's
+// line says why, naming the switch and what to do.
+TEST_F(LateReadTest, InputMadeWhileABlockingFirstReadWaitsIsNotTakenAndSaid) {
+    const std::string before = Holds(kAgingTime);
+    {
+        Dialog d;
+        VkSNMPRequest2Edits* request = d.Request(kAgingTime, SVT_SV);
+        request->Asynchronous = 0;
+        TSNMPEditorPanel* panel = d.form->SetEditor(request);
+        QLineEdit* aging = EditOf(panel->Editor, 0);
+        QCheckBox* box = panel->Editor->Rows[0].box;
+        const bool ticked = box->isChecked();
+        // A click handed on at once first: the program relates the window system's stamps to its clock.
+        QWidget elsewhere;
+        elsewhere.show();
+        Click(&elsewhere);
+        MarkSets();
+        Slow(kSlowMs);
+        {
+            const ClickLater click(aging, 150);
+            const KeysLater selectAll(aging, QStringLiteral("a"), 200, Qt::ControlModifier);
+            const KeysLater keys(aging, QStringLiteral("33"), 250);
+            const ClickLater tick(box, 300);
+            const ClickLater set(panel->Buttons->SetCheckedButton, 350);
+            d.form->show();
+            ASSERT_TRUE(WaitUntil([&] { return StatusOf(panel).startsWith("Get:") && request->Busy == 0; }));
+        }
+        Slow(0);
+        // The queued input is handed on now: left out and said, or (wrongly) taken and written.
+        WaitUntil([&] { return StatusOf(panel).contains(QStringLiteral("Not taken")) || !NewSets().empty(); },
+                  3000);
+        ASSERT_TRUE(WaitIdle(panel));
+        EXPECT_TRUE(NewSets().empty());
+        EXPECT_EQ(aging->text().toStdString(), before);
+        EXPECT_EQ(box->isChecked(), ticked);
+        EXPECT_EQ(WithoutTime(StatusOf(panel)),
+                  WithPort("Get: Ok! Not taken while the switch at 127.0.0.1:PORT was read: keys and clicks "
+                           "made before its values were shown. Make the change again on the values shown.",
+                           switch_.Port()));
+    }
+}
+
 // Set pressed before the first read answers: the SET carries what was typed, the read is not broken
 // by it, the edit shows what the switch was told once everything has settled, and the next Set, nothing
 // retyped, writes the same again.
