@@ -83,8 +83,8 @@ HoldState& State() {
 }
 
 // The program's own deferred work: its work events, and the plain events of its own kinds that it posts
-// to itself (a generic dialog's first read). An event of another class in that range is a copy of which
-// cannot be taken faithfully: it is left alone.
+// to itself (a generic dialog's first read). An event of another class in that range cannot be copied
+// faithfully: it is left alone.
 bool IsProgramWork(const QEvent* event) {
     if (event->type() == WorkEventType()) {
         return true;
@@ -139,7 +139,9 @@ bool IsReadable(int descriptor, int milliseconds) {
 }
 
 // Handles what the window system has sent (exposes, moves, resizes, activation) and the paints and
-// layouts it causes; the user's input stays in the window system's queue and no timer fires.
+// layouts it causes; the user's input stays in the window system's queue and no timer fires. The toolkit's
+// usual dispatcher still serves socket notifiers: the program's own, the event pump's, stay quiet while
+// the pump is held.
 void ProcessWindowEvents() {
     constexpr QEventLoop::ProcessEventsFlags kWindowOnly = QEventLoop::ExcludeUserInputEvents |
                                                            QEventLoop::ExcludeSocketNotifiers |
