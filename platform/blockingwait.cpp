@@ -75,6 +75,10 @@ struct HoldState {
     int WorkHolds = 0;
     int Waitings = 0;
     std::vector<HeldEvent> Held;
+    // Deliveries under way, and their number when the wait's processing runs (-1 outside it): an event
+    // that comes at that depth is one the processing handed on.
+    int Depth = 0;
+    int WaitDepth = -1;
 };
 
 HoldState& State() {
@@ -156,6 +160,18 @@ void ProcessWindowEvents() {
     }
 }
 
+// While it lives, the wait's processing runs: what comes at the current depth is handed on by it.
+class WaitProcessing {
+public:
+    WaitProcessing() : outer_(std::exchange(State().WaitDepth, State().Depth)) {}
+    ~WaitProcessing() { State().WaitDepth = outer_; }
+    WaitProcessing(const WaitProcessing&) = delete;
+    WaitProcessing& operator=(const WaitProcessing&) = delete;
+
+private:
+    int outer_;
+};
+
 bool OnApplicationThread() {
     const QCoreApplication* application = QCoreApplication::instance();
     return application != nullptr && QThread::currentThread() == application->thread();
@@ -195,7 +211,10 @@ void WaitForSocket(int descriptor, int milliseconds) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(std::max(milliseconds, 0));
     for (;;) {
-        ProcessWindowEvents();
+        {
+            const WaitProcessing processing;
+            ProcessWindowEvents();
+        }
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
         if (left <= 0 ||
             IsReadable(descriptor, static_cast<int>(std::min<long long>(left, kWindowSliceMilliseconds)))) {
@@ -209,12 +228,20 @@ bool Holds(QObject* receiver, QEvent* event) {
     if (state.WorkHolds == 0 || receiver == nullptr) {
         return false;
     }
-    const bool input = state.Waitings > 0 && IsPostedInput(event);
+    const bool input = state.Waitings > 0 && state.Depth == state.WaitDepth && IsPostedInput(event);
     if (!input && !IsProgramWork(event)) {
         return false;
     }
     state.Held.push_back({receiver, std::unique_ptr<QEvent>(event->clone()), input});
     return true;
+}
+
+Delivery::Delivery() {
+    ++State().Depth;
+}
+
+Delivery::~Delivery() {
+    --State().Depth;
 }
 
 void PostWork(QObject* context, std::function<void()> work) {

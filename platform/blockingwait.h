@@ -52,8 +52,20 @@ bool IsWaiting();
 inline constexpr int kWindowSliceMilliseconds = 15;
 void WaitForSocket(int descriptor, int milliseconds);
 
-// Whether the event waits for a hold to end: it is taken (a copy) and posted again then.
+// Whether the event waits for a hold to end: it is taken (a copy) and posted again then. Input is taken
+// only as the wait's own processing hands it on (posted to the program); an event a handler sends
+// meanwhile is delivered as it is sent.
 bool Holds(QObject* receiver, QEvent* event);
+
+// While it lives, an event that Holds let through is being delivered: what its handler sends is no
+// event the wait's processing handed on.
+class Delivery {
+public:
+    Delivery();
+    ~Delivery();
+    Delivery(const Delivery&) = delete;
+    Delivery& operator=(const Delivery&) = delete;
+};
 
 // Runs `work` from the event loop, after the current event has been handled, unless `context` has been
 // destroyed by then: what a zero-delay single shot does, as work of the program's own that a blocking

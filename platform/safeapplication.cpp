@@ -18,11 +18,13 @@ bool SafeApplication::notify(QObject* receiver, QEvent* event) {
         return true;
     }
     // A press the button must not take now (its write is under way, the press repeats a key held down)
-    // is not delivered at all, nor is input made on a window before a blocking read showed its values.
+    // is not delivered at all, nor is input made on a window before a blocking read showed its values. A
+    // press the guard refuses is refused as one press: nothing tells of it.
     const PressGuard::Delivery delivery(receiver, event);
     if (delivery.Refused() || InputWhileReading::Swallows(receiver, event)) {
         return true;
     }
+    const BlockingWait::Delivery handedOn;
     bool handled = false;
     RunGuarded([&] { handled = QApplication::notify(receiver, event); });
     return handled;

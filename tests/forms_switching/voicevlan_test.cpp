@@ -155,10 +155,11 @@ TEST_F(VoiceVlanDialog, SettingsTypedWithAChangeOfStateAreWrittenOrTheUserIsTold
         EXPECT_NE(prompts[0].find("were not written"), std::string::npos) << prompts[0];
         EXPECT_EQ(form.Find<QLineEdit>("agTimeEdit")->text(), "720");
         MarkSets();
-        // A priority outside its rule stops the Set before the state is written.
+        // A priority outside its rule stops the Set before the state is written. The edit holds it as
+        // the user never left it (a text typed and then left is judged on leaving, in the active dialog).
         SetState("2");
         MarkSets();
-        Type(form.Find<QLineEdit>("PriorityEdit"), "9");
+        form.Find<QLineEdit>("PriorityEdit")->setText("9");
         Apply(form, "100", 0);
         EXPECT_TRUE(NewSets().empty());
         EXPECT_EQ(TakePromptTexts().size(), 1u);

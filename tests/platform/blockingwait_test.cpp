@@ -134,6 +134,29 @@ TEST(BlockingWait, HeldWorkWaitsForTheLastHoldAndInputOnlyForTheWait) {
     EXPECT_EQ(journal.entries, std::vector<std::string>{"work"});
 }
 
+// A click that a handler running in the wait's processing sends (a queued call of the toolkit's or a
+// test's) is delivered as it is sent: only what the processing hands on waits.
+TEST(BlockingWait, InputAHandlerSendsDuringTheWaitIsDelivered) {
+    QPushButton button(QStringLiteral("Add"));
+    int clicks = 0;
+    QObject::connect(&button, &QPushButton::clicked, [&clicks] { ++clicks; });
+    button.show();
+    ReplySocket socket;
+    int clicksInTheCall = -1;
+    {
+        const BlockingWait::Waiting waiting;
+        QMetaObject::invokeMethod(
+            &button,
+            [&] {
+                Click(&button);
+                clicksInTheCall = clicks;
+            },
+            Qt::QueuedConnection);
+        BlockingWait::WaitForSocket(socket.reader, 60);
+    }
+    EXPECT_EQ(clicksInTheCall, 1);
+}
+
 TEST(BlockingWait, WorkOfAContextThatIsGoneDoesNotRun) {
     bool ran = false;
     auto* context = new QObject;
