@@ -81,26 +81,3 @@ QString StatusTarget::Text() const {
     }
     return QString();
 }
-
-void StatusTarget::Append(std::string_view text) const {
-    const QString added = VisibleText(ToWidgetText(text));
-    const QString shown = Text();
-    if (shown.endsWith(added)) {
-        return;
-    }
-    if (memo_) {
-        memo_->appendPlainText(added);
-        return;
-    }
-    const QString line = shown.isEmpty() ? added : shown + u' ' + added;
-    if (panel_) {
-        if (IsHeld(panel_)) {
-            return;
-        }
-        panel_->setTextFormat(Qt::PlainText);
-        panel_->setText(line);
-        panel_->setToolTip(line);
-    } else if (bar_) {
-        bar_->showMessage(line);
-    }
-}

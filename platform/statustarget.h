@@ -24,9 +24,6 @@ public:
     void ShowText(std::string_view text) const;
     // The text shown last (the memo's last line).
     QString Text() const;
-    // Adds a text to the line shown (in a memo: as a line of its own), unless the line already ends
-    // with it.
-    void Append(std::string_view text) const;
 
     // Shows a message in a panel and holds it there: while the panel holds it, status lines written
     // through any StatusTarget leave the panel as it is, so that a reason the user must keep seeing (why

@@ -338,15 +338,9 @@ std::function<void()> VkSNMPRequest2Controls::InputLeftOutNotice() {
             return;
         }
         const std::string text = InputLeftOutMessage(DeviceText(Device.Address, Device.Port));
-        if (HasStatusTarget() && !readEndShown_.isEmpty() && status_.Text() == readEndShown_) {
-            // The read's own line, as a late read tells what it kept.
-            const int32_t saved = MessageIndex;
-            MessageIndex = 0;
-            ShowStatus(readEndText_ + " " + text);
-            MessageIndex = saved;
-            readEndShown_ = status_.Text();
-        } else if (HasStatusTarget()) {
-            status_.Append(text);
+        if (HasStatusTarget()) {
+            // A line of its own, after the read's: what the user did was not taken.
+            status_.ShowText(text);
         } else {
             // Told from the event loop: the input left out is being delivered now.
             BlockingWait::PostWork(owner_, [this, alive, text] {
@@ -693,7 +687,6 @@ bool VkSNMPRequest2Controls::RunGet() {
         bool ok = true;
         {
             BlockingScope scope(*this);
-            readEndShown_.clear();
             const InputWhileReading::Period period(owner_, InputLeftOutNotice());
             if (VarList.Kind == SVT_SV || VarList.Kind == MVT_SV) {
                 VkSNMPRequest::Get(ok, true);
@@ -724,9 +717,8 @@ bool VkSNMPRequest2Controls::RunGet() {
         }
         if (ok) {
             bool hinted = false;
-            readEndText_ = ReadEndText(hinted);
-            ShowReadEnd(readEndText_, hinted);
-            readEndShown_ = status_.Text();
+            const std::string text = ReadEndText(hinted);
+            ShowReadEnd(text, hinted);
         } else {
             carried_.clear();
         }

@@ -229,7 +229,7 @@ private:
     // message box, unless the dialog's end-of-read handler takes the text.
     void ShowReadEnd(std::string_view text, bool hinted);
     // What a blocking read tells when keys and clicks made on its window before it had shown its values
-    // are left out (InputWhileReading): added to the status line, else in a message box.
+    // are left out (InputWhileReading): a status line of its own, else a message box.
     std::function<void()> InputLeftOutNotice();
     void RowTest(const std::string& filter);
     void EndGet(VkSNMPError& record, bool stopped);
@@ -296,8 +296,4 @@ private:
     bool setRunning_ = false;
     // The variables the captured Sets still waiting will write, once per Set.
     std::vector<int> heldForWrites_;
-    // The end of the last blocking read, as told and as the status line then showed it (empty when it
-    // failed).
-    std::string readEndText_;
-    QString readEndShown_;
 };

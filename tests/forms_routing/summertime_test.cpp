@@ -295,7 +295,7 @@ TEST_F(SummerTimeDialog, ARefusedStatusStopsTheWrite) {
 // The switch answering in 600 ms: while the first read blocks (the window on the screen, none of the
 // switch's values in it yet), the user clicks Offset, selects its text, types 30, ticks Offset and clicks
 // Set Checked. None of it is taken once the values are shown: the switch is told nothing, the edit shows
-// the switch's 60, and the read's line says why, naming the switch and what to do.
+// the switch's 60, and the status line says why, naming the switch and what to do.
 TEST_F(SummerTimeDialog, InputMadeWhileTheFirstReadBlocksIsNotTakenAndSaid) {
     TSummerTimeForm form(session_->Window());
     auto* offset = qobject_cast<QLineEdit*>(form.Editor->Editor->Rows[kOffset].control);
@@ -324,8 +324,8 @@ TEST_F(SummerTimeDialog, InputMadeWhileTheFirstReadBlocksIsNotTakenAndSaid) {
     EXPECT_TRUE(NewSets().empty());
     EXPECT_EQ(offset->text(), QStringLiteral("60"));
     EXPECT_FALSE(box->isChecked());
-    EXPECT_EQ(WithoutTime(status->currentMessage()),
-              WithPort("Get: Ok! Not taken while the switch at 127.0.0.1:PORT was read: keys and clicks made "
+    EXPECT_EQ(status->currentMessage().toStdString(),
+              WithPort("Not taken while the switch at 127.0.0.1:PORT was read: keys and clicks made "
                        "before its values were shown. Make the change again on the values shown.",
                        switch_.Port()));
     form.close();

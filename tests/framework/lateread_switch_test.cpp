@@ -141,7 +141,7 @@ TEST_F(LateReadTest, TypingBeforeTheReadAnswersIsKeptAndSaid) {
 
 // A first read that blocks: the window is on the screen and painted while the read waits, but shows none
 // of the switch's values yet. A click on the edit, typing, a tick and Set Checked made then are not taken
-// once the values are shown: the switch is told nothing, the edit shows the switch's value, and the read's
+// once the values are shown: the switch is told nothing, the edit shows the switch's value, and the status
 // line says why, naming the switch and what to do.
 TEST_F(LateReadTest, InputMadeWhileABlockingFirstReadWaitsIsNotTakenAndSaid) {
     const std::string before = Holds(kAgingTime);
@@ -166,7 +166,11 @@ TEST_F(LateReadTest, InputMadeWhileABlockingFirstReadWaitsIsNotTakenAndSaid) {
             const ClickLater tick(box, 300);
             const ClickLater set(panel->Buttons->SetCheckedButton, 350);
             d.form->show();
-            ASSERT_TRUE(WaitUntil([&] { return StatusOf(panel).startsWith("Get:") && request->Busy == 0; }));
+            // The read's line, or the notice that follows it once the queued input is handed on.
+            ASSERT_TRUE(WaitUntil([&] {
+                return request->Busy == 0 && (StatusOf(panel).startsWith("Get:") ||
+                                              StatusOf(panel).contains(QStringLiteral("Not taken")));
+            }));
         }
         Slow(0);
         // The queued input is handed on now: left out and said, or (wrongly) taken and written.
@@ -176,8 +180,8 @@ TEST_F(LateReadTest, InputMadeWhileABlockingFirstReadWaitsIsNotTakenAndSaid) {
         EXPECT_TRUE(NewSets().empty());
         EXPECT_EQ(aging->text().toStdString(), before);
         EXPECT_EQ(box->isChecked(), ticked);
-        EXPECT_EQ(WithoutTime(StatusOf(panel)),
-                  WithPort("Get: Ok! Not taken while the switch at 127.0.0.1:PORT was read: keys and clicks "
+        EXPECT_EQ(StatusOf(panel).toStdString(),
+                  WithPort("Not taken while the switch at 127.0.0.1:PORT was read: keys and clicks "
                            "made before its values were shown. Make the change again on the values shown.",
                            switch_.Port()));
     }
