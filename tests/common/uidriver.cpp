@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <QAbstractButton>
@@ -414,6 +415,38 @@ ClickLater::~ClickLater() {
     if (widget_) {
         NotePress(widget_, madeAt_);
     }
+}
+
+namespace {
+
+// Carries a step as the user's input is carried: a posted pointer move, which waits where input waits.
+class UsersTurn : public QObject {
+public:
+    UsersTurn(QObject* context, std::function<void()> step) : QObject(context), step_(std::move(step)) {}
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() != QEvent::MouseMove) {
+            return QObject::event(event);
+        }
+        const std::function<void()> step = std::exchange(step_, nullptr);
+        deleteLater();
+        if (step) {
+            step();
+        }
+        return true;
+    }
+
+private:
+    std::function<void()> step_;
+};
+
+} // namespace
+
+void AtUsersTurn(QObject* context, std::function<void()> step) {
+    auto* turn = new UsersTurn(context, std::move(step));
+    QCoreApplication::postEvent(turn, new QMouseEvent(QEvent::MouseMove, QPointF(), QPointF(), Qt::NoButton,
+                                                      Qt::NoButton, Qt::NoModifier));
 }
 
 KeysLater::KeysLater(QWidget* widget, const QString& text, int afterMs, Qt::KeyboardModifiers modifiers) {

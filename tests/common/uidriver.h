@@ -3,6 +3,7 @@
 #include "platform/safeapplication.h"
 
 #include <atomic>
+#include <functional>
 #include <thread>
 
 #include <QPointer>
@@ -53,6 +54,12 @@ private:
     std::atomic<quint64> madeAt_{0};
     std::thread user_;
 };
+
+// Runs the step when the program next takes the user's input, as it would take a click made now: at once
+// in an idle event loop, between the rows of a walk that blocks, once the wait of a request that blocks
+// has ended (while a request waits, the user's input waits in the window system's queue). The step does
+// not run once `context` is gone.
+void AtUsersTurn(QObject* context, std::function<void()> step);
 
 // A user's typing on the widget made afterMs from now, as ClickLater's click: each character of `text`
 // (letters and digits) pressed and released, `modifiers` held ("a" with Qt::ControlModifier is Ctrl+A).

@@ -1087,13 +1087,13 @@ Pressed PressWrite(WriteForm& form, PressKind how, const std::function<void()>& 
             break;
         }
         case PressKind::DuringRead: {
-            // The press comes at the first processing of window messages after the read has started: at
-            // once after an asynchronous start, inside a read that blocks (it processes them while it
-            // waits), as the user's click comes meanwhile.
+            // The press comes when the program first takes the user's input after the read has started, as
+            // a user's click made then: at once after an asynchronous start, between the rows of a walk
+            // that blocks; a read that blocks takes none while it waits for its answer.
             SlowAnswers slow(kSlowAnswerMs);
             bool done = false;
             QObject context;
-            QTimer::singleShot(0, &context, [&] {
+            AtUsersTurn(&context, [&] {
                 inFlight = form.Busy();
                 if (button) {
                     enabled = button->isEnabled();
