@@ -379,6 +379,17 @@ void ServerHands::Click(QPoint global) {
     });
 }
 
+void ServerHands::MoveWindow(unsigned long window, QRect geometry, std::function<void()> sent) {
+    thread_->Queue([window, geometry, sent = std::move(sent)](::Display* connection) {
+        XMoveResizeWindow(connection, window, geometry.x(), geometry.y(),
+                          static_cast<unsigned>(geometry.width()), static_cast<unsigned>(geometry.height()));
+        XSync(connection, 0);
+        if (sent) {
+            sent();
+        }
+    });
+}
+
 void ServerHands::Then(std::function<void()> step) {
     thread_->Queue([step = std::move(step)](::Display*) { step(); });
 }

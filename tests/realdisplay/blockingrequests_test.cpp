@@ -1,0 +1,239 @@
+// Requests that block, on a real display against the simulated switch answering slowly: the user's clicks
+// and typing made while a dialog's first read blocks are not applied to values the user never saw (and
+// the dialog says so), and the window stays painted and answers the X server (moved, resized) while a
+// request waits, with nothing else of the program run meanwhile.
+
+#include "forms/l2/vlanstaticform.h"
+#include "forms/routing/summertimeform.h"
+#include "framework/ctrlbtnpanel.h"
+#include "framework/featurerequest.h"
+#include "framework/msgpanel.h"
+#include "framework/snmpeditorpanel.h"
+#include "platform/blockingwait.h"
+#include "tests/common/statustext.h"
+#include "tests/common/waitfor.h"
+#include "tests/realdisplay/displaytest.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QStatusBar>
+
+namespace {
+
+const std::string kSummerOffset = "1.3.6.1.4.1.77413.12.10.12.2.0";
+constexpr std::size_t kOffsetRow = 1;
+
+using Clock = std::chrono::steady_clock;
+
+// Runs `first` on the first paint of a window of class Form, from inside whatever handles that paint (a
+// blocking request's wait too), once.
+template <typename Form>
+class FirstPaint : public QObject {
+public:
+    explicit FirstPaint(std::function<void(Form&)> first) : first_(std::move(first)) {
+        qApp->installEventFilter(this);
+    }
+    ~FirstPaint() override { qApp->removeEventFilter(this); }
+    FirstPaint(const FirstPaint&) = delete;
+    FirstPaint& operator=(const FirstPaint&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (first_ && event->type() == QEvent::Paint && watched->isWidgetType()) {
+            if (auto* form = dynamic_cast<Form*>(static_cast<QWidget*>(watched)->window())) {
+                const std::function<void(Form&)> first = std::exchange(first_, nullptr);
+                first(*form);
+            }
+        }
+        return false;
+    }
+
+private:
+    std::function<void(Form&)> first_;
+};
+
+class BlockingRequestsOnARealDisplay : public RealDisplayTest {
+protected:
+    void TearDown() override {
+        switch_.Control({"--delay", "0"});
+        RealDisplayTest::TearDown();
+    }
+
+    // A click handed on at once: the program relates the server's stamps to its own clock.
+    void ClickTheMainWindow() {
+        ServerHands hands;
+        hands.Click(MiddleOnScreen(MainWindow()));
+        EXPECT_TRUE(hands.Finish());
+    }
+};
+
+// Summer Time, the switch answering in 600 ms: while its first read blocks (the window on the screen,
+// none of the switch's values in it yet), the user clicks Offset, selects its text with Ctrl+A, types 30,
+// ticks Offset and clicks Set Checked, all through the X server. None of it is taken once the values are
+// shown: the switch is told nothing, the edit shows the switch's 60, and the status line says why.
+TEST_F(BlockingRequestsOnARealDisplay, InputMadeWhileSummerTimesFirstReadBlocksIsNotTakenAndSaid) {
+    ASSERT_TRUE(RawSet({{kSummerOffset, VkSyntax::integer, "60"}}));
+    ClickTheMainWindow();
+    MarkSets();
+    ASSERT_EQ(switch_.Control({"--delay", "600"}), 0);
+    ServerHands hands;
+    FirstPaint<TSummerTimeForm> painted([&hands](TSummerTimeForm& form) {
+        const auto& row = form.Editor->Editor->Rows[kOffsetRow];
+        hands.Pause(150);
+        hands.Click(MiddleOnScreen(row.control));
+        hands.KeyDown(Qt::Key_Control);
+        hands.Tap(Qt::Key_A);
+        hands.KeyUp(Qt::Key_Control);
+        hands.Type(QStringLiteral("30"));
+        hands.Click(MiddleOnScreen(row.box));
+        hands.Click(MiddleOnScreen(form.Editor->Buttons->SetCheckedButton));
+    });
+    bool ran = false;
+    WithForm<TSummerTimeForm>("SummerTime1Click", [&](TSummerTimeForm& form) {
+        ran = true;
+        auto* offset = qobject_cast<QLineEdit*>(form.Editor->Editor->Rows[kOffsetRow].control);
+        ASSERT_NE(offset, nullptr);
+        QCheckBox* box = form.Editor->Editor->Rows[kOffsetRow].box;
+        QStatusBar* status = form.Editor->MsgPanel->MsgBar;
+        ASSERT_TRUE(hands.Finish());
+        ASSERT_TRUE(WaitUntil(
+            [&] { return form.Cells[0].Lists[0]->currentIndex() >= 0 && form.SummerRequest->Busy == 0; },
+            15000));
+        ASSERT_EQ(switch_.Control({"--delay", "0"}), 0);
+        // The queued input is handed on by now: left out and said, or (wrongly) taken and written.
+        WaitUntil(
+            [&] {
+                return status->currentMessage().contains(QStringLiteral("Not taken")) || !NewSets().empty();
+            },
+            5000);
+        SettleAfterSets(500);
+        EXPECT_EQ(NewSets().size(), 0u) << "the input made during the read was written";
+        EXPECT_EQ(offset->text(), QStringLiteral("60"));
+        EXPECT_FALSE(box->isChecked());
+        EXPECT_EQ(status->currentMessage().toStdString(),
+                  WithPort("Not taken while the switch at 127.0.0.1:PORT was read: keys and clicks made "
+                           "before its values were shown. Make the change again on the values shown.",
+                           switch_.Port()));
+    });
+    EXPECT_TRUE(ran) << "Summer Time was not shown";
+    TakePromptTexts();
+}
+
+// 802.1Q VLAN Static Table opened on a switch slow to answer (each answer 800 ms late): while a request
+// of its first reads blocks, the window is moved and resized three times through the X server; each time
+// the program takes the new geometry and paints within 100 ms, inside the request's wait, and work of the
+// program's own posted meanwhile (as a dialog's next read is) runs only once the request has ended.
+TEST_F(BlockingRequestsOnARealDisplay, WhileARequestWaitsTheWindowIsMovedResizedAndPaintedAtOnce) {
+    struct Move {
+        QRect to;
+        std::atomic<long long> sentUs{0};
+        long long takenUs = 0;
+        long long paintedUs = 0;
+        bool waiting = false;
+    };
+    static const QRect kPlaces[] = {{40, 30, 820, 640}, {60, 50, 860, 680}, {30, 40, 800, 620}};
+    std::vector<std::unique_ptr<Move>> moves;
+    for (const QRect& place : kPlaces) {
+        moves.push_back(std::make_unique<Move>());
+        moves.back()->to = place;
+    }
+    const auto now = [] {
+        return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now().time_since_epoch()).count();
+    };
+    // What the program does with the window's moves, and whether its posted work waited for the request.
+    class Witness : public QObject {
+    public:
+        Witness(std::vector<std::unique_ptr<Move>>& moves, std::function<long long()> now)
+            : moves_(moves), now_(std::move(now)) {}
+        QPointer<QWidget> window;
+        bool workRanWhileWaiting = false;
+        int workPosted = 0;
+        int workRan = 0;
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (watched != window.data()) {
+                return false;
+            }
+            for (auto& move : moves_) {
+                if (move->sentUs == 0) {
+                    continue;
+                }
+                if (move->takenUs == 0 && event->type() == QEvent::Resize &&
+                    window->geometry().size() == move->to.size()) {
+                    move->takenUs = now_();
+                    move->waiting = BlockingWait::IsWaiting();
+                    if (move->waiting) {
+                        ++workPosted;
+                        BlockingWait::PostWork(window, [this] {
+                            ++workRan;
+                            workRanWhileWaiting = workRanWhileWaiting || BlockingWait::IsWaiting();
+                        });
+                    }
+                } else if (move->takenUs != 0 && move->paintedUs == 0 && event->type() == QEvent::Paint) {
+                    move->paintedUs = now_();
+                }
+            }
+            return false;
+        }
+
+    private:
+        std::vector<std::unique_ptr<Move>>& moves_;
+        std::function<long long()> now_;
+    } witness(moves, now);
+    qApp->installEventFilter(&witness);
+    ClickTheMainWindow();
+    ASSERT_EQ(switch_.Control({"--delay", "800"}), 0);
+    ServerHands hands;
+    FirstPaint<TVlanStaticForm> painted([&](TVlanStaticForm& form) {
+        witness.window = &form;
+        for (auto& move : moves) {
+            hands.Pause(120);
+            hands.MoveWindow(form.winId(), move->to, [&move, now] { move->sentUs = now(); });
+        }
+    });
+    bool ran = false;
+    WithForm<TVlanStaticForm>("StaticForm1Click", [&](TVlanStaticForm& form) {
+        ran = true;
+        EXPECT_TRUE(hands.Finish(15000));
+        ASSERT_TRUE(WaitUntil([&] { return form.StaticTableRequest->DataComplete(); }, 20000));
+        ASSERT_EQ(switch_.Control({"--delay", "0"}), 0);
+        ASSERT_TRUE(WaitUntil([&] { return witness.workRan == witness.workPosted; }, 5000));
+    });
+    qApp->removeEventFilter(&witness);
+    EXPECT_TRUE(ran) << "802.1Q VLAN Static Table was not shown";
+    long long longest = 0;
+    for (const auto& move : moves) {
+        SCOPED_TRACE(move->to.width());
+        ASSERT_NE(move->sentUs, 0) << "the window was not moved";
+        ASSERT_NE(move->takenUs, 0) << "the program never took the window's new geometry";
+        EXPECT_TRUE(move->waiting) << "the move was not taken while a request waited";
+        ASSERT_NE(move->paintedUs, 0) << "the window was not painted after the move";
+        const long long answered = (move->paintedUs - move->sentUs) / 1000;
+        longest = std::max(longest, answered);
+        EXPECT_LT(answered, 100) << "ms from the move to the paint";
+    }
+    std::printf("[ FIGURE   ] longest from a move at the X server to the program's paint while a request "
+                "waits: %lld ms\n",
+                longest);
+    EXPECT_GT(witness.workPosted, 0);
+    EXPECT_FALSE(witness.workRanWhileWaiting) << "work of the program's own ran while the request waited";
+    TakePromptTexts();
+}
+
+} // namespace
