@@ -94,7 +94,9 @@ bool Swallows(QObject* receiver, QEvent* event) {
     }
     const QWidget* window = widget->window();
     for (Record& record : state.Records) {
-        if (!record.End || record.Window != window || made > *record.End) {
+        // Input made in the millisecond the read ended is taken: an unstamped event (made when it is
+        // delivered) always comes after the read that has ended.
+        if (!record.End || record.Window != window || made >= *record.End) {
             continue;
         }
         if (event->type() == QEvent::ShortcutOverride) {

@@ -39,7 +39,12 @@ struct ReadForm {
     void StartRead() {
         read.emplace(&dialog, [this] { ++notices; });
     }
-    void EndRead() { read.reset(); }
+    // The read ends a few milliseconds after the input made during it (input made in the millisecond a
+    // read ends is taken).
+    void EndRead() {
+        QTest::qSleep(3);
+        read.reset();
+    }
     // The user clicks Set and types into the edit now; the program handles it later.
     void Act() {
         const ClickLater click(set, 0);
@@ -105,4 +110,19 @@ TEST(InputWhileReading, TheReleaseOfAPressMadeBeforeTheReadEndsItsClick) {
     EXPECT_EQ(form.sets, 1);
     EXPECT_FALSE(form.set->isDown());
     EXPECT_EQ(form.notices, 1);
+}
+
+// Typing that the program takes in the very millisecond a read ended (a test library's keys, which carry
+// no stamp and so are made when they are delivered) comes after the read: it is taken.
+TEST(InputWhileReading, KeysDeliveredAsTheReadEndsAreTaken) {
+    ReadForm form;
+    form.edit->setFocus();
+    for (int i = 0; i < 20; ++i) {
+        form.StartRead();
+        form.read.reset();
+        form.edit->clear();
+        QTest::keyClicks(form.edit, QStringLiteral("30"));
+        ASSERT_EQ(form.edit->text(), QStringLiteral("30")) << "after read " << i;
+    }
+    EXPECT_EQ(form.notices, 0);
 }
