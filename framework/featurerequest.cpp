@@ -807,6 +807,7 @@ bool FeatureRequest::StartRead(bool keepSelection) {
 void FeatureRequest::KeepWriteToldForRead(std::string told) {
     writeTold_ = std::move(told);
     if (!writeTold_.empty()) {
+        KeepShownWriteLine();
         QObject* context = Owner() != nullptr ? static_cast<QObject*>(Owner()) : QCoreApplication::instance();
         QTimer::singleShot(0, context, [this, living = living_] {
             if (*living) {

@@ -2,6 +2,9 @@
 
 #include "platform/widgettext.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QStatusBar>
@@ -80,4 +83,95 @@ QString StatusTarget::Text() const {
         return memo_->document()->lastBlock().text();
     }
     return QString();
+}
+
+namespace {
+
+constexpr const char* kWriteLine = "kmrWriteLine";
+constexpr const char* kWriteLineMark = "kmrWriteLineMark";
+
+quint64& LastWriteLineMark() {
+    static quint64 mark = 0;
+    return mark;
+}
+
+// Forgets the write line kept with a status widget at the user's next press (a key, a mouse button, a
+// wheel turn) in the widget's window, then goes.
+class WriteLineKeeper : public QObject {
+public:
+    explicit WriteLineKeeper(QWidget* status) : QObject(status), status_(status) {
+        QApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!IsPress(event)) {
+            return false;
+        }
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget != nullptr && widget->window() == status_->window()) {
+            status_->setProperty(kWriteLine, QVariant());
+            deleteLater();
+            QApplication::instance()->removeEventFilter(this);
+        }
+        return false;
+    }
+
+private:
+    static bool IsPress(const QEvent* event) {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            return !static_cast<const QKeyEvent*>(event)->isAutoRepeat();
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    QWidget* status_;
+};
+
+} // namespace
+
+QWidget* StatusTarget::Widget() const {
+    if (panel_) {
+        return panel_;
+    }
+    if (bar_) {
+        return bar_;
+    }
+    return memo_;
+}
+
+void StatusTarget::KeepWriteLine() const {
+    // A memo keeps every line: no later one hides it.
+    QWidget* status = Widget();
+    if (status == nullptr || memo_) {
+        return;
+    }
+    const QString line = Text();
+    if (line.isEmpty()) {
+        return;
+    }
+    if (!status->property(kWriteLine).isValid()) {
+        new WriteLineKeeper(status);
+    }
+    status->setProperty(kWriteLine, line);
+    status->setProperty(kWriteLineMark, ++LastWriteLineMark());
+}
+
+quint64 StatusTarget::WriteLineMark() {
+    return LastWriteLineMark();
+}
+
+QString StatusTarget::WriteLineSince(quint64 mark) const {
+    const QWidget* status = Widget();
+    if (status == nullptr || !status->property(kWriteLine).isValid() ||
+        status->property(kWriteLineMark).toULongLong() <= mark) {
+        return QString();
+    }
+    return status->property(kWriteLine).toString();
 }

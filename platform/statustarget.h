@@ -8,6 +8,7 @@
 class QLabel;
 class QPlainTextEdit;
 class QStatusBar;
+class QWidget;
 
 // Where a dialog's status lines go: panel 0 of its status bar, the bar's single text, or a memo (at most
 // one of them; a widget that is destroyed is forgotten). The dialog's requests show their read and write
@@ -25,6 +26,16 @@ public:
     // The text shown last (the memo's last line).
     QString Text() const;
 
+    // The line a write's outcome left here when it told more than "Ok!" (its failure, its doubt, what it
+    // left out), kept with the widget until the user next presses a key or a mouse button in its window,
+    // with a mark that orders it among the lines kept. A read that was under way when the write was
+    // pressed, and ends "Ok!" after it, shows this line: its "Ok!" does not hide what the write told.
+    void KeepWriteLine() const;
+    // The mark the next line kept will pass: a read notes it as it starts.
+    static quint64 WriteLineMark();
+    // The line kept after `mark` was noted, if it is still kept; else empty.
+    QString WriteLineSince(quint64 mark) const;
+
     // Shows a message in a panel and holds it there: while the panel holds it, status lines written
     // through any StatusTarget leave the panel as it is, so that a reason the user must keep seeing (why
     // the switch could not be identified) is not replaced by the next "Ok!".
@@ -32,6 +43,8 @@ public:
     static bool IsHeld(const QLabel* panel);
 
 private:
+    QWidget* Widget() const;
+
     QPointer<QLabel> panel_;
     QPointer<QStatusBar> bar_;
     QPointer<QPlainTextEdit> memo_;

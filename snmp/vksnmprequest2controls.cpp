@@ -363,6 +363,14 @@ void VkSNMPRequest2Controls::ShowReadEnd(std::string_view text, bool hinted) {
         MessageIndex = 0;
         return;
     }
+    const QString writeLine = HasStatusTarget() ? status_.WriteLineSince(readStartMark_) : QString();
+    if (!writeLine.isEmpty() && text.starts_with(ok)) {
+        // A read that was under way when a write of the dialog told more than "Ok!" (the user pressed
+        // the write while the read ran): its "Ok!" comes after the write's line, which stays, the read's
+        // notices following it.
+        status_.ShowText(FromWidgetText(writeLine) + std::string(text.substr(ok.size())));
+        return;
+    }
     if (hinted && !HasStatusTarget() && !OnEndGet) {
         ShowMessageBox(text);
         return;
@@ -508,11 +516,19 @@ void VkSNMPRequest2Controls::ReportSetOutcome(VkSNMPError& record, bool ok) {
     if (ok) {
         ShowStatus(notice.empty() ? LibraryMessages.Line(0) : LibraryMessages.Line(0) + " " + notice);
         if (!notice.empty()) {
+            KeepShownWriteLine();
             ShowMessageBox(notice, SetErrorCaption);
         }
         return;
     }
     ShowSetError(record);
+    KeepShownWriteLine();
+}
+
+void VkSNMPRequest2Controls::KeepShownWriteLine() {
+    if (HasStatusTarget()) {
+        status_.KeepWriteLine();
+    }
 }
 
 bool VkSNMPRequest2Controls::ShowNothingWritten(std::string_view message) {
@@ -679,6 +695,7 @@ bool VkSNMPRequest2Controls::Run(Operation& operation) {
 bool VkSNMPRequest2Controls::RunGet() {
     MessageIndex = 0;
     BeforeGet();
+    readStartMark_ = StatusTarget::WriteLineMark();
     NoteReadStarts();
     const std::string filter = ExpandFilter();
     RowCount = 0;

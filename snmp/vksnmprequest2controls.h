@@ -130,6 +130,8 @@ public:
     // typed), so that a read never hides what the write before it told. A read that fails, is stopped or
     // finds none of its objects tells its own. Empty: the next read tells its own.
     void CarryIntoNextRead(std::string told) { carried_ = std::move(told); }
+    // Keeps the status line now shown as what a write told beyond "Ok!" (StatusTarget::KeepWriteLine).
+    void KeepShownWriteLine();
 
     // What a write calls before it prepares the list (its skip marks, the values it puts in): a walk under
     // way builds each next step from the list's marks and puts each row's values into it, so that a write
@@ -292,6 +294,8 @@ private:
     // WriteTold, and what the next read's end tells in place of its "Ok!".
     std::string writeTold_;
     std::string carried_;
+    // The write lines kept by then (StatusTarget::WriteLineMark) when the last read started.
+    quint64 readStartMark_ = 0;
     // A SET runs: from its start until its outcome has been reported.
     bool setRunning_ = false;
     // The variables the captured Sets still waiting will write, once per Set.
