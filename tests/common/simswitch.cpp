@@ -54,6 +54,16 @@ std::optional<std::vector<QJsonObject>> ControlRequests(const std::vector<std::s
                 return std::nullopt;
             }
             return std::vector<QJsonObject>{{{"command", "delay"}, {"ms", ms}}};
+        } else if (args[i] == "--refuse-sets" && i == 0 && (args.size() == 3 || args.size() == 4)) {
+            bool number = false;
+            const int count = text(args[1]).toInt(&number);
+            if (!number) {
+                return std::nullopt;
+            }
+            return std::vector<QJsonObject>{{{"command", "refuse-sets"},
+                                             {"sets", count},
+                                             {"error", text(args[2])},
+                                             {"oid", args.size() == 4 ? text(args[3]) : QString()}}};
         } else {
             return std::nullopt;
         }

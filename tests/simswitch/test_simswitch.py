@@ -427,6 +427,9 @@ class ControlTest(FixtureTestCase):
             (["--delay", "-5"], "delay"),
             (["--hold-sets", "1", "-5"], "hold"),
             (["--hold-sets", "-1", "100"], "SETs"),
+            (["--refuse-sets", "1", "noError"], "error"),
+            (["--refuse-sets", "-1", "wrongValue"], "SETs"),
+            (["--refuse-sets", "1", "wrongValue", "1.3.x"], "OID"),
         ]
         for args, reason in cases:
             with self.subTest(args):
@@ -466,6 +469,34 @@ class ControlTest(FixtureTestCase):
                              [("4", "noError"), ("4", "inconsistentValue")])
         finally:
             self.assertEqual(self.switch.set(V2C_WRITE, row, "i", "6")[0], 0)
+
+
+    def test_refused_sets_are_those_of_the_object_and_no_more(self):
+        """The next N SETs that write under the OID are refused with the error named, at that varbind,
+        and change nothing; a SET of another object, and the SET after the N, are taken."""
+        mark = len(self.switch.set_log())
+        before = self.switch.value(SYS_CONTACT)
+        refusal = self.switch.control("--refuse-sets", "1", "inconsistentValue", SYS_CONTACT)
+        self.assertEqual(refusal.returncode, 0, refusal.stderr)
+        try:
+            self.assertEqual(self.switch.set(V2C_WRITE, SYS_LOCATION, "s", "kept")[0], 0)
+            status, _, text = self.switch.set(V2C_WRITE, SYS_LOCATION, "s", "refused", SYS_CONTACT, "s", "x")
+            self.assertNotEqual(status, 0, text)
+            self.assertIn("inconsistentValue", text)
+            self.assertEqual(self.switch.value(SYS_LOCATION), ("STRING", "kept"))
+            self.assertEqual(self.switch.value(SYS_CONTACT), before)
+            self.assertEqual(self.switch.set(V2C_WRITE, SYS_CONTACT, "s", "taken")[0], 0)
+            self.assertEqual([(e["status"], e["index"]) for e in self.switch.set_log()[mark:]],
+                             [("noError", 0), ("inconsistentValue", 2), ("noError", 0)])
+            # Without an OID any SET is refused; 0 ends a refusal still waiting.
+            self.assertEqual(self.switch.control("--refuse-sets", "1", "wrongValue").returncode, 0)
+            self.assertIn("wrongValue", self.switch.set(V2C_WRITE, SYS_LOCATION, "s", "no")[2])
+            self.assertEqual(self.switch.control("--refuse-sets", "5", "wrongValue").returncode, 0)
+            self.assertEqual(self.switch.control("--refuse-sets", "0", "wrongValue").returncode, 0)
+            self.assertEqual(self.switch.set(V2C_WRITE, SYS_LOCATION, "s", "yes")[0], 0)
+        finally:
+            self.switch.control("--refuse-sets", "0", "wrongValue")
+            self.switch.set(V2C_WRITE, SYS_CONTACT, "s", before[1])
 
 
 class Model52Test(unittest.TestCase):

@@ -38,6 +38,7 @@ Run:      simswitch --model 28|52 --port N [--dir D] [--daemon] [--seed FILE]...
           [credentials]
 Stop:     simswitch --stop --dir D
 Control:  simswitch --dir D --set OID TYPE VALUE | --unset OID | --delay MS | --hold-sets N MS
+          | --refuse-sets N ERROR [OID]
 """
 
 EPILOG = """\
@@ -81,6 +82,11 @@ Control of a running switch (no SNMP involved, nothing logged):
                         snmpd takes no other request meanwhile. With MS beyond a manager's time-out
                         and retries the answer is lost to it, its copies sent again are refused
                         afterwards (or applied again), and the switch holds the change
+  --refuse-sets N ERROR [OID]
+                        the next N SET requests that hold a varbind under OID (any SET request
+                        without OID) are refused with the SNMP error ERROR (inconsistentValue,
+                        wrongValue, ...) at that varbind, whatever their values, and logged so;
+                        nothing of them is applied. 0 ends a refusal still waiting
 
 Seeds: tools/simswitchd/seeds/dictionary.json and dictionary28.json or dictionary52.json (every object
 of the program's MIB dictionary, written by tools/gen-dictionary-seed), then base.json, then
@@ -116,16 +122,22 @@ def parse_args(argv: list) -> argparse.Namespace:
     p.add_argument("--delay", type=int, metavar="MS", help="delay every answer of the backend")
     p.add_argument("--hold-sets", nargs=2, type=int, metavar=("N", "MS"),
                    help="apply the next N SETs but answer each MS milliseconds late")
+    p.add_argument("--refuse-sets", nargs="+", metavar=("N ERROR", "OID"),
+                   help="refuse the next N SETs (of OID) with the SNMP error ERROR")
     p.add_argument("--standard-only", action="store_true",
                    help="serve the standard MIBs alone, nothing of the maker's subtree 1.3.6.1.4.1.77413")
     p.add_argument("--ready-fd", type=int, help=argparse.SUPPRESS)
     p.add_argument("--remove-dir", action="store_true", help=argparse.SUPPRESS)
     args = p.parse_args(argv)
-    controls = [a for a in ("set", "unset", "delay", "hold_sets") if getattr(args, a) is not None]
+    controls = [a for a in ("set", "unset", "delay", "hold_sets", "refuse_sets")
+                if getattr(args, a) is not None]
     if len(controls) > 1:
-        p.error("give one of --set, --unset, --delay and --hold-sets at a time")
+        p.error("give one of --set, --unset, --delay, --hold-sets and --refuse-sets at a time")
     if (controls or args.stop) and not args.dir:
-        p.error("--stop, --set, --unset, --delay and --hold-sets need --dir")
+        p.error("--stop, --set, --unset, --delay, --hold-sets and --refuse-sets need --dir")
+    if args.refuse_sets is not None and (len(args.refuse_sets) not in (2, 3) or
+                                         not args.refuse_sets[0].isdigit()):
+        p.error("--refuse-sets takes a number of SETs, an SNMP error name and, optionally, an OID")
     if controls or args.stop:
         return args
     if args.model is None or args.port is None:
@@ -158,6 +170,10 @@ def main(argv: list) -> int:
         if args.hold_sets is not None:
             sets, ms = args.hold_sets
             return send_control(args.dir, {"command": "hold-sets", "sets": sets, "ms": ms})
+        if args.refuse_sets is not None:
+            sets, error, *oid = args.refuse_sets
+            return send_control(args.dir, {"command": "refuse-sets", "sets": int(sets), "error": error,
+                                           "oid": oid[0] if oid else ""})
         if args.daemon:
             return daemon(args)
         return Instance(args).run()
