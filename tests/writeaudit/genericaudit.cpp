@@ -38,6 +38,16 @@ constexpr int kOwnNames = 20;
 // again for the cases left.
 constexpr int kMaxRowDialogs = 200;
 
+// Whether a read of the variables asks for none: every one is not accessible.
+bool ReadsNothing(const VkSNMPVarList& vars) {
+    for (int i = 0; i < vars.Count(); ++i) {
+        if (vars.IsReadable(i)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool IsIndexRow(const VkSNMPVarList& vars, int i) {
     return IsWalkKind(vars.Kind) && i < vars.IndexCount;
 }
@@ -230,7 +240,11 @@ public:
         } else if (!editReachable && !addOffered) {
             return; // a read-only table
         } else if (list_.List->ItemCount() == 0 && !addOffered) {
-            audit_.NotDriven.push_back({where_, "Edit dialog", "the table has no row to edit"});
+            audit_.NotDriven.push_back({where_, "Edit dialog",
+                                        ReadsNothing(list_.Request->VarList)
+                                            ? "the table has no row to edit: none of its variables can be "
+                                              "read, so the list never shows one, whatever the switch holds"
+                                            : "the table has no row to edit"});
         }
         if (addOffered && form_) {
             AuditAdd(!editDriven);

@@ -19,6 +19,7 @@
 #include "tests/writeaudit/writeaudit.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <gtest/gtest.h>
@@ -103,6 +104,7 @@ TEST_F(WriteAudit, EveryWriteCarriesWhatItsControlsShow) {
         }
         TestPrompt().shown.clear();
         TestPrompt().answers.clear();
+        TestPrompt().standing.clear();
         const std::clock_t dialogStart = std::clock();
         const DialogWriteAudit audit = AuditDialogWrites(dialog, host);
         if (times) {
