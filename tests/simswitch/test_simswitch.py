@@ -11,6 +11,7 @@ import socket
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import unittest
 
@@ -452,6 +453,36 @@ class ControlTest(FixtureTestCase):
         time.sleep(1.0)  # let the late answer to the timed-out request go by
         self.assertEqual(self.switch.get(V2C, SYS_NAME)[0], 0)
 
+
+    def test_answer_now_ends_the_wait_of_the_requests_already_delayed(self):
+        """A request waiting out a long delay is answered at once; the delay stays for later requests."""
+        self.assertEqual(self.switch.control("--delay", "3000").returncode, 0)
+        try:
+            started = time.monotonic()
+            answered: dict = {}
+            get = threading.Thread(target=lambda: answered.update(
+                get=self.switch.snmp("snmpget", V2C, SYS_NAME, timeout=10)))
+            get.start()
+            time.sleep(0.3)
+            self.assertEqual(self.switch.control("--answer-now").returncode, 0)
+            get.join(20)
+            self.assertEqual(answered["get"][0], 0, answered["get"][2])
+            self.assertLess(time.monotonic() - started, 2.5)
+            started = time.monotonic()
+            self.assertEqual(self.switch.get(V2C, SYS_NAME)[0], 0)
+            self.assertGreaterEqual(time.monotonic() - started, 3.0)
+        finally:
+            self.assertEqual(self.switch.control("--delay", "0").returncode, 0)
+
+    def test_a_delay_once_ends_with_the_first_answer_it_delayed(self):
+        self.assertEqual(self.switch.control("--delay-once", "800").returncode, 0)
+        try:
+            for slow in (True, False):
+                started = time.monotonic()
+                self.assertEqual(self.switch.get(V2C, SYS_NAME)[0], 0)
+                self.assertEqual(time.monotonic() - started >= 0.8, slow)
+        finally:
+            self.assertEqual(self.switch.control("--delay", "0").returncode, 0)
 
     def test_held_sets_are_applied_but_answered_late(self):
         """The answer to a held SET comes after the manager has given up: the switch holds the change

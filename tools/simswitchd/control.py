@@ -50,6 +50,10 @@ def execute(mib: Mib, backend, request: dict) -> dict:
             if not 0 <= ms <= MAX_DELAY_MS:
                 return _error(f"the delay is 0 to {MAX_DELAY_MS} ms")
             backend.delay = ms / 1000.0
+            backend.delay_once = bool(request.get("once", False)) and ms > 0
+            return {"ok": True}
+        if command == "answer-now":
+            backend.answer_waiting_now()
             return {"ok": True}
         if command == "refuse-sets":
             sets, error = int(request["sets"]), request.get("error", "inconsistentValue")
