@@ -13,7 +13,6 @@
 #include "tests/common/waitfor.h"
 
 #include <algorithm>
-#include <iostream>
 #include <map>
 #include <set>
 
@@ -1045,7 +1044,14 @@ private:
             NoteUndriven("", "", "no button writes the request's values");
             return;
         }
-        audit_.TypesEarly = true;
+        // Typing before the first read has answered is audited where there is an edit to type into.
+        audit_.TypesEarly =
+            audit_.TypesEarly ||
+            std::any_of(fields.begin(), fields.end(), [](const FeatureRequest::BoundField& field) {
+                return field.Kind == FieldKind::Edit &&
+                       qobject_cast<QLineEdit*>(field.Control.data()) != nullptr &&
+                       OpenForInput(field.Control);
+            });
         const std::string suffix = ScalarSuffix(request);
         const auto scalarSuffix = [suffix] { return std::optional<std::string>(suffix); };
         QAbstractButton* writer = nullptr;

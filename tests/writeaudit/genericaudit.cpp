@@ -186,11 +186,19 @@ struct PendingControl {
     bool Refusable = true;
 };
 
-// Runs the pending cases on the open form until they are done or the form closes; whether any ran.
+// Runs the pending cases of one control on the open form until they are done or the form closes; whether
+// any ran. The next control's cases start in a form opened afresh for them: the last case of this one may
+// leave the form open with the other rows as it made them.
 bool RunPending(WriteForm& form, const TEditsPanel& editor, std::vector<PendingControl>& pending,
                 const std::string& where, DialogWriteAudit& audit) {
     bool ran = false;
     for (PendingControl& control : pending) {
+        if (control.Next >= control.Cases.size()) {
+            continue;
+        }
+        if (ran) {
+            break;
+        }
         const DrivenControl driven = RowControl(editor, control.Row);
         if (!control.Counted) {
             control.Counted = true;
@@ -711,12 +719,25 @@ EditorForm EditorWrite(TSNMPEditorPanel& panel, TConfigForm* form) {
         });
 }
 
+// The edits of the editor that the user may type into: those a write of it carries.
+std::vector<DrivenControl> EditorEdits(const TEditsPanel& editor, const QWidget* window) {
+    std::vector<DrivenControl> edits;
+    for (int i = 0; i < editor.RowCount(); ++i) {
+        if (Writable(editor, i, window) && !IsIndexRow(editor.Request->VarList, i) &&
+            UndrivableReason(editor.Request->VarList.Item(i)) == nullptr &&
+            qobject_cast<QLineEdit*>(editor.Rows[static_cast<std::size_t>(i)].control) != nullptr) {
+            edits.push_back(RowControl(editor, i));
+        }
+    }
+    return edits;
+}
+
 void AuditEditor(TSNMPEditorPanel& panel, TConfigForm* form, const std::string& where,
                  DialogWriteAudit& audit) {
     TEditsPanel& editor = *panel.Editor;
     VkSNMPRequest2Edits& request = *panel.Request;
     EditorForm write = EditorWrite(panel, form);
-    audit.TypesEarly = audit.TypesEarly || ShowsScalars(request);
+    audit.TypesEarly = audit.TypesEarly || (ShowsScalars(request) && !EditorEdits(editor, form).empty());
     for (int i = 0; i < editor.RowCount(); ++i) {
         if (!Writable(editor, i, form) || IsIndexRow(request.VarList, i)) {
             continue;
@@ -745,19 +766,6 @@ void AuditEditor(TSNMPEditorPanel& panel, TConfigForm* form, const std::string& 
             RunAfterReset(write, driven, *refused, where, audit);
         }
     }
-}
-
-// The edits of the editor that the user may type into: those a write of it carries.
-std::vector<DrivenControl> EditorEdits(const TEditsPanel& editor, const QWidget* window) {
-    std::vector<DrivenControl> edits;
-    for (int i = 0; i < editor.RowCount(); ++i) {
-        if (Writable(editor, i, window) && !IsIndexRow(editor.Request->VarList, i) &&
-            UndrivableReason(editor.Request->VarList.Item(i)) == nullptr &&
-            qobject_cast<QLineEdit*>(editor.Rows[static_cast<std::size_t>(i)].control) != nullptr) {
-            edits.push_back(RowControl(editor, i));
-        }
-    }
-    return edits;
 }
 
 } // namespace

@@ -18,7 +18,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <iostream>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -933,12 +932,24 @@ bool RemoveRowFromSwitch(VkSNMPRequest2Edits& request, int row) {
     return AuditSwitch().Control(args) == 0;
 }
 
-SlowAnswers::SlowAnswers(int ms) {
-    AuditSwitch().Control({"--delay", std::to_string(ms)});
+SlowAnswers::SlowAnswers(int ms, bool firstOnly) {
+    AuditSwitch().Control({firstOnly ? "--delay-once" : "--delay", std::to_string(ms)});
 }
 
 SlowAnswers::~SlowAnswers() {
+    if (timer_.joinable()) {
+        timer_.join();
+    }
     End();
+}
+
+void SlowAnswers::EndAfter(int ms) {
+    if (!timer_.joinable()) {
+        timer_ = std::thread([this, ms] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+            End();
+        });
+    }
 }
 
 void SlowAnswers::EndSoon() {
@@ -946,9 +957,10 @@ void SlowAnswers::EndSoon() {
 }
 
 void SlowAnswers::End() {
-    if (!ended_) {
-        ended_ = true;
+    if (!ended_.exchange(true)) {
+        // The requests still waiting are answered now: slow only as long as the case needs.
         AuditSwitch().Control({"--delay", "0"});
+        AuditSwitch().Control({"--answer-now"});
     }
 }
 
@@ -999,13 +1011,15 @@ Pressed PressEnter(WriteForm& form, QLineEdit* edit) {
     });
 }
 
-// How long the switch takes over each answer while a press during a read or a write is made.
+// How long the switch takes over each answer while a press during a read or a write is made (at most: it
+// answers once the press has been made), and how long after the press made during a slowed write.
 constexpr int kSlowAnswerMs = 300;
+constexpr int kAnswerAfterPressMs = 30;
 // How long a held key is down, and when its repeats come: the first kFirstRepeatMs after the press, then
 // every kRepeatMs, as a keyboard's auto-repeat makes them (sooner than a desktop's default, so that several
 // come within the hold, before and after the first press's write has told its outcome).
-constexpr int kHeldKeyMs = 400;
-constexpr int kFirstRepeatMs = 100;
+constexpr int kHeldKeyMs = 300;
+constexpr int kFirstRepeatMs = 80;
 constexpr int kRepeatMs = 40;
 // Of the release-and-press pairs an X server makes of a held key, the toolkit marks as repeated those
 // whose press it finds queued behind the release: every third here, the others not.
@@ -1379,6 +1393,8 @@ Pressed PressWrite(WriteForm& form, PressKind how, const std::function<void()>& 
                 if (firstMade == 0) {
                     firstMade = SteadyMs();
                     QTimer::singleShot(againMs, &context, pressAgain);
+                    // The answer comes soon after the press made again, also where the write blocks.
+                    slow.EndAfter(againMs + kAnswerAfterPressMs);
                 }
             });
             PressKey(button, Qt::Key_Space);
@@ -1391,7 +1407,7 @@ Pressed PressWrite(WriteForm& form, PressKind how, const std::function<void()>& 
             // The press comes at the first processing of window messages after the read has started: at
             // once after an asynchronous start, inside a read that blocks (it processes them while it
             // waits), as the user's click comes meanwhile.
-            SlowAnswers slow(kSlowAnswerMs);
+            SlowAnswers slow(kSlowAnswerMs, true);
             bool done = false;
             QObject context;
             QTimer::singleShot(0, &context, [&] {

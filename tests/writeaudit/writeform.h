@@ -4,11 +4,13 @@
 #include "tests/common/simswitch.h"
 #include "tests/writeaudit/writecases.h"
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <QObject>
@@ -182,19 +184,26 @@ bool SetOnSwitch(const std::string& oid, const std::string& type, const std::str
 bool RemoveRowFromSwitch(VkSNMPRequest2Edits& request, int row);
 
 // The audit's switch answers each request in `ms` from now until the first processing of window messages
-// after EndSoon (at the latest at the end of the scope): only the requests sent before that are slow.
+// after EndSoon (at the latest at the end of the scope); then the requests still waiting are answered at
+// once, and those sent later promptly. With `firstOnly`, the switch is slow only until its first slowed
+// answer has gone: the first request and those sent with it (a read that blocks, request after request,
+// waits once).
 class SlowAnswers {
 public:
-    explicit SlowAnswers(int ms);
+    explicit SlowAnswers(int ms, bool firstOnly = false);
     ~SlowAnswers();
     SlowAnswers(const SlowAnswers&) = delete;
     SlowAnswers& operator=(const SlowAnswers&) = delete;
     void EndSoon();
+    // Ends `ms` from now, whatever the program is doing then (a request that blocks holds the window
+    // messages).
+    void EndAfter(int ms);
 
 private:
     void End();
-    bool ended_ = false;
+    std::atomic<bool> ended_{false};
     QObject context_;
+    std::thread timer_;
 };
 
 // What one press of a write button came to: the SETs the switch logged meanwhile, the texts of the
@@ -236,7 +245,10 @@ Pressed PressWrite(WriteForm& form, PressKind how = PressKind::Once,
 // (Space or Enter twice, Space again during a slowed write, Enter held) are judged as two clicks are, and
 // besides: a form one press leaves open stays open (no second press reached Close). Every status line
 // a press brings is judged, not only the last: a read's failure that contradicts itself, or a failure a
-// later "Ok!" replaced, is a finding.
+// later "Ok!" replaced, is a finding; and the status line after every write tells what its boxes told
+// (UntoldInStatusLine). A press of a write the switch refuses (RefusedLast, RefusedFirst) must tell the
+// refusal and send no refused SET again. A question whose default answer wrote nothing is pressed past
+// (once more, then with its other answer), the press that wrote judged as the case.
 enum class CaseRun {
     NotRun,     // the control did not take the value: nothing was pressed
     Judged,     // pressed and judged; or a press of a kind already judged on that button, left out
