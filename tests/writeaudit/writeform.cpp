@@ -3,6 +3,7 @@
 #include "framework/stackingportuitform.h"
 #include "framework/timeddialog.h"
 #include "framework/unitportgrid.h"
+#include "platform/pressguard.h"
 #include "platform/reportlistview.h"
 #include "platform/widgettext.h"
 #include "snmp/messagetables.h"
@@ -1101,6 +1102,11 @@ void HoldKeyAsMade(QAbstractButton* button, int key, Repeats repeats) {
         while (next < events.size() && events[next].AfterMs <= clock.elapsed()) {
             const MadeKey& made = events[next++];
             DeliverKey(window, key, made.Type, down + static_cast<quint64>(made.AfterMs), made.AutoRepeat);
+            if (next == events.size()) {
+                // Nothing follows the key's last release: one held back to learn whether a press of its
+                // stamp comes next is the user's, and clicks now.
+                PressGuard::DeliverHeldRelease();
+            }
         }
     };
     QTimer poll;
@@ -1870,6 +1876,15 @@ CaseRun RunCase(WriteForm& form, const DrivenControl& control, const EditCase& e
                                  !pressed.Closed};
         audit.AtRest[atRest] = record;
         audit.AtRest[atRest + "\n" + shown->Text] = record;
+    }
+    // A question the user answered the other way during the press (such as No to writing a list without
+    // the methods it names as ineffective) told what the write leaves out, and the user chose that.
+    const bool leftOutAsAnswered =
+        std::any_of(pressed.Messages.begin(), pressed.Messages.end(), [](const std::string& message) {
+            return TestPrompt().standing.count(QString::fromStdString(message)) > 0;
+        });
+    if (!carried && !refilled && leftOutAsAnswered) {
+        return CaseRun::Judged;
     }
     if (!carried && !refilled && (edit.Kind == CaseKind::Valid || edit.Kind == CaseKind::EnterKey)) {
         // The write goes on without the field, which is open for input and shows a value of its own: what
