@@ -456,7 +456,7 @@ class ControlTest(FixtureTestCase):
 
     def test_answer_now_ends_the_wait_of_the_requests_already_delayed(self):
         """A request waiting out a long delay is answered at once; the delay stays for later requests."""
-        self.assertEqual(self.switch.control("--delay", "3000").returncode, 0)
+        self.assertEqual(self.switch.control("--delay", "4000").returncode, 0)
         try:
             started = time.monotonic()
             answered: dict = {}
@@ -467,10 +467,10 @@ class ControlTest(FixtureTestCase):
             self.assertEqual(self.switch.control("--answer-now").returncode, 0)
             get.join(20)
             self.assertEqual(answered["get"][0], 0, answered["get"][2])
-            self.assertLess(time.monotonic() - started, 2.5)
+            self.assertLess(time.monotonic() - started, 3.0)
             started = time.monotonic()
             self.assertEqual(self.switch.get(V2C, SYS_NAME)[0], 0)
-            self.assertGreaterEqual(time.monotonic() - started, 3.0)
+            self.assertGreaterEqual(time.monotonic() - started, 4.0)
         finally:
             self.assertEqual(self.switch.control("--delay", "0").returncode, 0)
 
