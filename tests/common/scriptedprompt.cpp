@@ -25,6 +25,9 @@ PromptResult ScriptedPrompt::Show(PromptKind kind, const QString& caption, const
         answers.pop_front();
         return r;
     }
+    if (const auto given = standing.find(text); given != standing.end()) {
+        return given->second;
+    }
     switch (buttons) {
     case PromptButtons::YesNo:
     case PromptButtons::YesNoCancel:

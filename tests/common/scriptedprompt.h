@@ -4,14 +4,15 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <QMessageBox>
 
-// A prompt service for tests: records every prompt and answers from a queue of scripted results
-// (Ok for Ok-boxes, Yes/Ok for questions when the queue is empty).
+// A prompt service for tests: records every prompt and answers from a queue of scripted results, then by
+// the standing answer to its text (Ok for Ok-boxes, Yes/Ok for questions when there is neither).
 class ScriptedPrompt final : public PromptService {
 public:
     struct Shown {
@@ -26,6 +27,8 @@ public:
 
     std::vector<Shown> shown;
     std::deque<PromptResult> answers;
+    // The answer to a prompt of that text whenever it is shown, once the queued answers are used up.
+    std::map<QString, PromptResult> standing;
     // Runs while a prompt is shown, before it is answered, as the user takes time to read it (the
     // window's events go on meanwhile, as under a real message box); none by default.
     std::function<void()> whileShown;

@@ -47,13 +47,26 @@ std::optional<std::vector<QJsonObject>> ControlRequests(const std::vector<std::s
         } else if (args[i] == "--unset" && left >= 1) {
             unsets.push_back({{"command", "unset"}, {"oid", text(args[i + 1])}});
             i += 2;
-        } else if (args[i] == "--delay" && args.size() == 2) {
+        } else if ((args[i] == "--delay" || args[i] == "--delay-once") && args.size() == 2) {
             bool number = false;
             const int ms = text(args[1]).toInt(&number);
             if (!number) {
                 return std::nullopt;
             }
-            return std::vector<QJsonObject>{{{"command", "delay"}, {"ms", ms}}};
+            return std::vector<QJsonObject>{
+                {{"command", "delay"}, {"ms", ms}, {"once", args[i] == "--delay-once"}}};
+        } else if (args[i] == "--answer-now" && args.size() == 1) {
+            return std::vector<QJsonObject>{{{"command", "answer-now"}}};
+        } else if (args[i] == "--refuse-sets" && i == 0 && (args.size() == 3 || args.size() == 4)) {
+            bool number = false;
+            const int count = text(args[1]).toInt(&number);
+            if (!number) {
+                return std::nullopt;
+            }
+            return std::vector<QJsonObject>{{{"command", "refuse-sets"},
+                                             {"sets", count},
+                                             {"error", text(args[2])},
+                                             {"oid", args.size() == 4 ? text(args[3]) : QString()}}};
         } else {
             return std::nullopt;
         }

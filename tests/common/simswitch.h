@@ -48,7 +48,8 @@ public:
 
     // Runs tools/simswitch --dir <dir> with further arguments (runtime control of the running switch,
     // see tools/simswitch --help); returns its exit status. The control options alone (--set, --unset,
-    // --delay) are sent to the switch's control socket directly, with the same outcome.
+    // --delay, --delay-once, --answer-now, --refuse-sets) are sent to the switch's control socket directly,
+    // with the same outcome.
     int Control(const std::vector<std::string>& args) const;
 
     // Stops the switch and starts it again in its folder, on its port, with the arguments it ran with,

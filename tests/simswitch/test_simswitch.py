@@ -11,6 +11,7 @@ import socket
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import unittest
 
@@ -427,6 +428,9 @@ class ControlTest(FixtureTestCase):
             (["--delay", "-5"], "delay"),
             (["--hold-sets", "1", "-5"], "hold"),
             (["--hold-sets", "-1", "100"], "SETs"),
+            (["--refuse-sets", "1", "noError"], "error"),
+            (["--refuse-sets", "-1", "wrongValue"], "SETs"),
+            (["--refuse-sets", "1", "wrongValue", "1.3.x"], "OID"),
         ]
         for args, reason in cases:
             with self.subTest(args):
@@ -450,6 +454,36 @@ class ControlTest(FixtureTestCase):
         self.assertEqual(self.switch.get(V2C, SYS_NAME)[0], 0)
 
 
+    def test_answer_now_ends_the_wait_of_the_requests_already_delayed(self):
+        """A request waiting out a long delay is answered at once; the delay stays for later requests."""
+        self.assertEqual(self.switch.control("--delay", "4000").returncode, 0)
+        try:
+            started = time.monotonic()
+            answered: dict = {}
+            get = threading.Thread(target=lambda: answered.update(
+                get=self.switch.snmp("snmpget", V2C, SYS_NAME, timeout=10)))
+            get.start()
+            time.sleep(0.3)
+            self.assertEqual(self.switch.control("--answer-now").returncode, 0)
+            get.join(20)
+            self.assertEqual(answered["get"][0], 0, answered["get"][2])
+            self.assertLess(time.monotonic() - started, 3.0)
+            started = time.monotonic()
+            self.assertEqual(self.switch.get(V2C, SYS_NAME)[0], 0)
+            self.assertGreaterEqual(time.monotonic() - started, 4.0)
+        finally:
+            self.assertEqual(self.switch.control("--delay", "0").returncode, 0)
+
+    def test_a_delay_once_ends_with_the_first_answer_it_delayed(self):
+        self.assertEqual(self.switch.control("--delay-once", "800").returncode, 0)
+        try:
+            for slow in (True, False):
+                started = time.monotonic()
+                self.assertEqual(self.switch.get(V2C, SYS_NAME)[0], 0)
+                self.assertEqual(time.monotonic() - started >= 0.8, slow)
+        finally:
+            self.assertEqual(self.switch.control("--delay", "0").returncode, 0)
+
     def test_held_sets_are_applied_but_answered_late(self):
         """The answer to a held SET comes after the manager has given up: the switch holds the change
         all the same, a copy sent again is refused as the row exists, and only the next N SETs are held."""
@@ -466,6 +500,34 @@ class ControlTest(FixtureTestCase):
                              [("4", "noError"), ("4", "inconsistentValue")])
         finally:
             self.assertEqual(self.switch.set(V2C_WRITE, row, "i", "6")[0], 0)
+
+
+    def test_refused_sets_are_those_of_the_object_and_no_more(self):
+        """The next N SETs that write under the OID are refused with the error named, at that varbind,
+        and change nothing; a SET of another object, and the SET after the N, are taken."""
+        mark = len(self.switch.set_log())
+        before = self.switch.value(SYS_CONTACT)
+        refusal = self.switch.control("--refuse-sets", "1", "inconsistentValue", SYS_CONTACT)
+        self.assertEqual(refusal.returncode, 0, refusal.stderr)
+        try:
+            self.assertEqual(self.switch.set(V2C_WRITE, SYS_LOCATION, "s", "kept")[0], 0)
+            status, _, text = self.switch.set(V2C_WRITE, SYS_LOCATION, "s", "refused", SYS_CONTACT, "s", "x")
+            self.assertNotEqual(status, 0, text)
+            self.assertIn("inconsistentValue", text)
+            self.assertEqual(self.switch.value(SYS_LOCATION), ("STRING", "kept"))
+            self.assertEqual(self.switch.value(SYS_CONTACT), before)
+            self.assertEqual(self.switch.set(V2C_WRITE, SYS_CONTACT, "s", "taken")[0], 0)
+            self.assertEqual([(e["status"], e["index"]) for e in self.switch.set_log()[mark:]],
+                             [("noError", 0), ("inconsistentValue", 2), ("noError", 0)])
+            # Without an OID any SET is refused; 0 ends a refusal still waiting.
+            self.assertEqual(self.switch.control("--refuse-sets", "1", "wrongValue").returncode, 0)
+            self.assertIn("wrongValue", self.switch.set(V2C_WRITE, SYS_LOCATION, "s", "no")[2])
+            self.assertEqual(self.switch.control("--refuse-sets", "5", "wrongValue").returncode, 0)
+            self.assertEqual(self.switch.control("--refuse-sets", "0", "wrongValue").returncode, 0)
+            self.assertEqual(self.switch.set(V2C_WRITE, SYS_LOCATION, "s", "yes")[0], 0)
+        finally:
+            self.switch.control("--refuse-sets", "0", "wrongValue")
+            self.switch.set(V2C_WRITE, SYS_CONTACT, "s", before[1])
 
 
 class Model52Test(unittest.TestCase):

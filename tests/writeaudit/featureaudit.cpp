@@ -30,6 +30,9 @@
 namespace {
 
 constexpr int kIdleMs = 30000;
+// How often a write a dialog refused is tried again with what its refusal asked for given (each time
+// something more: a name of its own, a box ticked, another field given a value).
+constexpr int kMends = 3;
 
 // Buttons the audit never presses, by caption: they delete or clear what the switch holds, reboot or
 // reset it, or do not write at all (reading, stopping, closing, ticking every box). A button of a
@@ -219,6 +222,20 @@ const NewRowValues kNewRowValues[] = {
       {"21", 21, 22},
       {"23", 23, 24},
       {"25", 25, 26}}},
+};
+
+// The scalars a dialog writes only where the switch holds no value of its own yet, by the window's class
+// and the edit's object name, with the object name of the (hidden) control that shows the switch's value:
+// before each case of the edit, that value is emptied through the switch's control and the dialog read
+// again, as a user deletes it first.
+struct EmptiedFirst {
+    const char* Window;
+    const char* Edit;
+    const char* Held;
+};
+constexpr EmptiedFirst kEmptiedFirst[] = {
+    // The guest VLAN name is changed only after the name the switch holds was deleted.
+    {"TMBAControlForm", "edtName", "Edit1"},
 };
 
 // The dialogs that take no new row once their table holds that many, by class.
@@ -565,7 +582,7 @@ private:
                     const std::string answer = !probe.Findings.empty()    ? probe.Findings.front().Outcome
                                                : !probe.NotDriven.empty() ? probe.NotDriven.front().Why
                                                                           : std::string("nothing happened");
-                    if (mend && tries++ == 0 && mend(answer)) {
+                    if (mend && tries++ < kMends && mend(answer)) {
                         --k; // the same button once more
                         continue;
                     }
@@ -593,9 +610,18 @@ private:
                 return;
             }
             FeatureWrite write(form_, request, window, writer, suffix);
+            // A value the dialog refused in its own words is noted as not driven (a single press's ends
+            // the control's cases): the refusal may ask for something of another field.
+            const std::size_t undriven = audit_.NotDriven.size();
             CaseRun run = RunCase(write, control, edit, where, audit_);
-            if (run == CaseRun::NotWritten && mend && !audit_.NotDriven.empty() &&
-                mend(audit_.NotDriven.back().Why) && prepare() && OpenForInput(field.Control)) {
+            const auto refusedByDialog = [&] {
+                return (run == CaseRun::NotWritten ||
+                        (edit.Press != PressKind::Once && run == CaseRun::Judged)) &&
+                       audit_.NotDriven.size() == undriven + 1;
+            };
+            for (int again = 0; again < kMends && refusedByDialog() && mend &&
+                                mend(audit_.NotDriven.back().Why) && prepare() && OpenForInput(field.Control);
+                 ++again) {
                 // The dialog asked for something of another field: once more with it given.
                 audit_.NotDriven.pop_back();
                 run = RunCase(write, control, edit, where, audit_);
@@ -753,6 +779,23 @@ private:
                 if (!valid.empty()) {
                     addGiven.emplace_back(edit, valid.front());
                     return true;
+                }
+            }
+            // A refusal that put the focus on another edit of the row, empty or holding what the new row
+            // cannot take there (a mask its mask state asks for): the edit is given a valid value from now
+            // on.
+            if (auto* focused = qobject_cast<QLineEdit*>(form_.focusWidget())) {
+                for (const FeatureRequest::BoundField& other : fields) {
+                    if (other.Control != focused || other.Var < request.VarList.IndexCount ||
+                        std::any_of(addGiven.begin(), addGiven.end(),
+                                    [&](const auto& given) { return given.first == focused; })) {
+                        continue;
+                    }
+                    const std::vector<QString> valid = ValidValues(FieldControl(request, other), 1);
+                    if (!valid.empty()) {
+                        addGiven.emplace_back(focused, valid.front());
+                        return true;
+                    }
                 }
             }
             // A refusal that names an unticked governing box: the box is ticked from now on.
@@ -970,13 +1013,45 @@ private:
         return IndexSuffix(request.VarList, values);
     }
 
+    // Where the dialog writes the field only while the switch holds no value of its own (EmptiedFirst):
+    // that value and the field's own emptied through the switch's control, as the user's deletion
+    // empties them, and the dialog read again. Whether it was.
+    bool EmptyWhatTheSwitchHolds(const FeatureRequest& request, const FeatureRequest::BoundField& field) {
+        for (const EmptiedFirst& emptied : kEmptiedFirst) {
+            if (QLatin1String(form_.metaObject()->className()) != QLatin1String(emptied.Window) ||
+                !field.Control || field.Control->objectName() != QLatin1String(emptied.Edit)) {
+                continue;
+            }
+            for (FeatureRequest* held : form_.Requests()) {
+                for (const FeatureRequest::BoundField& shown : held->Fields()) {
+                    if (shown.Control && shown.Control->objectName() == QLatin1String(emptied.Held) &&
+                        shown.Var >= 0 && shown.Var < held->VarList.Count()) {
+                        SetOnSwitch(std::string(held->VarList.Item(shown.Var).oid) + ".0", "octets", "");
+                        SetOnSwitch(std::string(request.VarList.Item(field.Var).oid) + ".0", "octets", "");
+                        form_.Refresh();
+                        Idle();
+                        return true;
+                    }
+                }
+            }
+        }
+        return false;
+    }
+
     void AuditScalars(FeatureRequest& request, const std::vector<FeatureRequest::BoundField>& fields) {
         const std::vector<QAbstractButton*> writers = Writers(request, false, false);
         if (writers.empty()) {
             NoteUndriven("", "", "no button writes the request's values");
             return;
         }
-        audit_.TypesEarly = true;
+        // Typing before the first read has answered is audited where there is an edit to type into.
+        audit_.TypesEarly =
+            audit_.TypesEarly ||
+            std::any_of(fields.begin(), fields.end(), [](const FeatureRequest::BoundField& field) {
+                return field.Kind == FieldKind::Edit &&
+                       qobject_cast<QLineEdit*>(field.Control.data()) != nullptr &&
+                       OpenForInput(field.Control);
+            });
         const std::string suffix = ScalarSuffix(request);
         const auto scalarSuffix = [suffix] { return std::optional<std::string>(suffix); };
         QAbstractButton* writer = nullptr;
@@ -985,7 +1060,11 @@ private:
                 continue;
             }
             RunCases(
-                request, field, CasesOf(FieldControl(request, field)), writers, [this] { return Idle(); },
+                request, field, CasesOf(FieldControl(request, field)), writers,
+                [this, &request, &field] {
+                    EmptyWhatTheSwitchHolds(request, field);
+                    return Idle();
+                },
                 scalarSuffix, &form_, "", writer);
             const DrivenControl control = FieldControl(request, field);
             if (writer == nullptr || control.Kind != ControlKind::Edit ||
@@ -993,8 +1072,10 @@ private:
                 continue;
             }
             if (const std::optional<EditCase> refused = RefusedCase(CasesOf(control))) {
-                form_.Refresh();
-                Idle();
+                if (!EmptyWhatTheSwitchHolds(request, field)) {
+                    form_.Refresh();
+                    Idle();
+                }
                 FeatureWrite write(form_, request, &form_, writer, scalarSuffix);
                 RunAfterReset(write, control, *refused, "", audit_);
             }

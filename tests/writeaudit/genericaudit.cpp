@@ -38,6 +38,16 @@ constexpr int kOwnNames = 20;
 // again for the cases left.
 constexpr int kMaxRowDialogs = 200;
 
+// Whether a read of the variables asks for none: every one is not accessible.
+bool ReadsNothing(const VkSNMPVarList& vars) {
+    for (int i = 0; i < vars.Count(); ++i) {
+        if (vars.IsReadable(i)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool IsIndexRow(const VkSNMPVarList& vars, int i) {
     return IsWalkKind(vars.Kind) && i < vars.IndexCount;
 }
@@ -176,11 +186,19 @@ struct PendingControl {
     bool Refusable = true;
 };
 
-// Runs the pending cases on the open form until they are done or the form closes; whether any ran.
+// Runs the pending cases of one control on the open form until they are done or the form closes; whether
+// any ran. The next control's cases start in a form opened afresh for them: the last case of this one may
+// leave the form open with the other rows as it made them.
 bool RunPending(WriteForm& form, const TEditsPanel& editor, std::vector<PendingControl>& pending,
                 const std::string& where, DialogWriteAudit& audit) {
     bool ran = false;
     for (PendingControl& control : pending) {
+        if (control.Next >= control.Cases.size()) {
+            continue;
+        }
+        if (ran) {
+            break;
+        }
         const DrivenControl driven = RowControl(editor, control.Row);
         if (!control.Counted) {
             control.Counted = true;
@@ -230,7 +248,11 @@ public:
         } else if (!editReachable && !addOffered) {
             return; // a read-only table
         } else if (list_.List->ItemCount() == 0 && !addOffered) {
-            audit_.NotDriven.push_back({where_, "Edit dialog", "the table has no row to edit"});
+            audit_.NotDriven.push_back({where_, "Edit dialog",
+                                        ReadsNothing(list_.Request->VarList)
+                                            ? "the table has no row to edit: none of its variables can be "
+                                              "read, so the list never shows one, whatever the switch holds"
+                                            : "the table has no row to edit"});
         }
         if (addOffered && form_) {
             AuditAdd(!editDriven);
@@ -697,12 +719,25 @@ EditorForm EditorWrite(TSNMPEditorPanel& panel, TConfigForm* form) {
         });
 }
 
+// The edits of the editor that the user may type into: those a write of it carries.
+std::vector<DrivenControl> EditorEdits(const TEditsPanel& editor, const QWidget* window) {
+    std::vector<DrivenControl> edits;
+    for (int i = 0; i < editor.RowCount(); ++i) {
+        if (Writable(editor, i, window) && !IsIndexRow(editor.Request->VarList, i) &&
+            UndrivableReason(editor.Request->VarList.Item(i)) == nullptr &&
+            qobject_cast<QLineEdit*>(editor.Rows[static_cast<std::size_t>(i)].control) != nullptr) {
+            edits.push_back(RowControl(editor, i));
+        }
+    }
+    return edits;
+}
+
 void AuditEditor(TSNMPEditorPanel& panel, TConfigForm* form, const std::string& where,
                  DialogWriteAudit& audit) {
     TEditsPanel& editor = *panel.Editor;
     VkSNMPRequest2Edits& request = *panel.Request;
     EditorForm write = EditorWrite(panel, form);
-    audit.TypesEarly = audit.TypesEarly || ShowsScalars(request);
+    audit.TypesEarly = audit.TypesEarly || (ShowsScalars(request) && !EditorEdits(editor, form).empty());
     for (int i = 0; i < editor.RowCount(); ++i) {
         if (!Writable(editor, i, form) || IsIndexRow(request.VarList, i)) {
             continue;
@@ -731,19 +766,6 @@ void AuditEditor(TSNMPEditorPanel& panel, TConfigForm* form, const std::string& 
             RunAfterReset(write, driven, *refused, where, audit);
         }
     }
-}
-
-// The edits of the editor that the user may type into: those a write of it carries.
-std::vector<DrivenControl> EditorEdits(const TEditsPanel& editor, const QWidget* window) {
-    std::vector<DrivenControl> edits;
-    for (int i = 0; i < editor.RowCount(); ++i) {
-        if (Writable(editor, i, window) && !IsIndexRow(editor.Request->VarList, i) &&
-            UndrivableReason(editor.Request->VarList.Item(i)) == nullptr &&
-            qobject_cast<QLineEdit*>(editor.Rows[static_cast<std::size_t>(i)].control) != nullptr) {
-            edits.push_back(RowControl(editor, i));
-        }
-    }
-    return edits;
 }
 
 } // namespace

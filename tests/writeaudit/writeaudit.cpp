@@ -118,7 +118,7 @@ DialogWriteAudit AuditShownWrites(const AuditedDialog& dialog, const CommandHost
 // `press`).
 void TypeBeforeFirstRead(const CommandRow& row, const CommandHost& host, bool press,
                          DialogWriteAudit& audit) {
-    SlowAnswers slow(kEarlyTypingMs);
+    SlowAnswers slow(kEarlyTypingMs, true);
     ModalWatch watch([&](QDialog* dialog) {
         if (auto* form = qobject_cast<TConfigForm*>(dialog)) {
             TypeEarlyInGenericView(form, press, slow, audit);

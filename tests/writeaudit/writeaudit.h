@@ -36,7 +36,13 @@ struct CommandHost;
 // - once for each write button: a double click (queued, or handled one click after the other) writes no
 //   more than one click and says nothing more after the switch took it; a click during a read of the
 //   form's request writes every variable the click at rest writes, as the controls showed them at the
-//   click, or nothing and says why;
+//   click, or nothing and says why; Space and Enter twice, Space during a slowed write, Enter held with
+//   marked repeats, and Enter and Space held with their repeats as an X server makes them write no more
+//   than one click; a write whose last (or first) SET the switch refuses is told, and not sent again;
+// - after every write the status line tells what its boxes told: the failure, the doubt, the hint, what
+//   was not sent; after a refused write it never says "Ok!" alone;
+// - a question whose default answer writes nothing is pressed past as a user goes on: once more, then
+//   with its other answer;
 // - no message tells of a reply taken for another request's.
 
 // The dialogs of the catalogue the audit of one process covers: with `shard` of `shards`, every

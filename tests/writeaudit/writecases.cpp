@@ -422,7 +422,10 @@ std::vector<QString> PressTexts(const EditTarget& target, const QString& current
     std::vector<QString> texts;
     if (IsNumberRule(target)) {
         const Range range = NumberRange(target);
-        for (int64_t n = range.Low + 2; n <= std::min(range.High, range.Low + 11) && texts.size() < 8; ++n) {
+        const std::size_t wanted = OtherPresses().size();
+        for (int64_t n = range.Low + 2;
+             n <= std::min(range.High, range.Low + 3 + static_cast<int64_t>(wanted)) && texts.size() < wanted;
+             ++n) {
             const QString text = QString::number(n);
             if (FitsLength(target, text) && text != current &&
                 std::find(valid.begin(), others, text) == others) {
@@ -652,6 +655,14 @@ std::string CaseTitle(const EditCase& edit) {
         return name + ", Space again during a slowed write";
     case PressKind::HeldEnter:
         return name + ", Enter held";
+    case PressKind::HeldEnterAsXServer:
+        return name + ", Enter held, repeated as an X server does";
+    case PressKind::HeldSpaceAsXServer:
+        return name + ", Space held, repeated as an X server does";
+    case PressKind::RefusedLast:
+        return name + ", its last SET refused by the switch";
+    case PressKind::RefusedFirst:
+        return name + ", its first SET refused by the switch";
     }
     return name;
 }
@@ -742,7 +753,7 @@ std::vector<QString> ValidTexts(const EditTarget& target, const QString& current
 
 std::vector<EditCase> EditCases(const EditTarget& target, const QString& current) {
     // The first for the valid case, the second for Enter, the others for the presses.
-    const std::vector<QString> valid = ValidTexts(target, current, 10);
+    const std::vector<QString> valid = ValidTexts(target, current, 2 + OtherPresses().size());
     if (valid.empty()) {
         return {};
     }
@@ -766,15 +777,29 @@ std::vector<EditCase> TakePresses(std::vector<EditCase>& cases) {
     return taken;
 }
 
+const std::vector<PressKind>& OtherPresses() {
+    static const std::vector<PressKind> presses{PressKind::Measure,
+                                                PressKind::QueuedTwice,
+                                                PressKind::DoubleClick,
+                                                PressKind::DuringRead,
+                                                PressKind::SpaceTwice,
+                                                PressKind::EnterTwice,
+                                                PressKind::KeyDuringWrite,
+                                                PressKind::HeldEnter,
+                                                PressKind::HeldEnterAsXServer,
+                                                PressKind::HeldSpaceAsXServer,
+                                                PressKind::RefusedLast,
+                                                PressKind::RefusedFirst};
+    return presses;
+}
+
 std::vector<EditCase> PressCases(const std::vector<QString>& texts) {
     std::vector<EditCase> cases;
     if (texts.empty()) {
         return cases;
     }
     std::size_t next = 0;
-    for (PressKind press :
-         {PressKind::Measure, PressKind::QueuedTwice, PressKind::DoubleClick, PressKind::DuringRead,
-          PressKind::SpaceTwice, PressKind::EnterTwice, PressKind::KeyDuringWrite, PressKind::HeldEnter}) {
+    for (PressKind press : OtherPresses()) {
         cases.push_back({CaseKind::Valid, texts[std::min(next++, texts.size() - 1)], press});
     }
     return cases;

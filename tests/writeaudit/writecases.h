@@ -53,11 +53,21 @@ enum class PressKind {
     DuringRead,  // one click while a read of the form's request, started just before, is in flight
     // The keyboard on the focused button: Space twice and Enter twice 60 ms apart (the second press goes
     // to whatever has the focus once the first has been handled), Space once more while a slowed write
-    // of the first is out, and Enter held down (auto-repeated presses).
+    // of the first is out, Enter held down with its repeats marked as auto-repeated, and Enter and Space
+    // held down with their repeats as an X server makes them (a release and a press of one stamp, most
+    // pairs not marked); each repeat of a held key made and handled as it comes, also after the first
+    // press's write has told its outcome.
     SpaceTwice,
     EnterTwice,
     KeyDuringWrite,
     HeldEnter,
+    HeldEnterAsXServer,
+    HeldSpaceAsXServer,
+    // One click with the switch refusing the write's last SET (the SET that carries what no SET before
+    // it carries), and, for a write of several SETs, one with the switch refusing its first: judged by
+    // what the form tells of the refusal.
+    RefusedLast,
+    RefusedFirst,
 };
 
 struct EditCase {
@@ -119,9 +129,12 @@ std::vector<QString> ValidTexts(const EditTarget& target, const QString& current
 // last the presses of valid values of their own (PressCases).
 std::vector<EditCase> EditCases(const EditTarget& target, const QString& current);
 
+// The presses otherwise than once that the cases of a control end with, in order.
+const std::vector<PressKind>& OtherPresses();
+
 // The cases that press the write button once more as a measure and then otherwise than once, each with a
 // valid value in `texts` (in order, the last again where there are fewer): the measure, a double click
-// queued, a double click, during a read, then the keyboard's presses.
+// queued, a double click, during a read, the keyboard's presses, then the writes the switch refuses.
 std::vector<EditCase> PressCases(const std::vector<QString>& texts);
 // Takes the cases that press otherwise than once out of `cases`, for a form that runs them after the others
 // (their rows would change the fresh values the others' rows take).

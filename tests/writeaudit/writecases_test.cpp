@@ -3,6 +3,7 @@
 #include "snmp/vksnmpvarlist.h"
 #include "tests/common/statushistory.h"
 #include "tests/writeaudit/writecases.h"
+#include "tests/writeaudit/writeform.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -515,9 +516,8 @@ TEST(WriteAuditValues, PressesFollowWithValidValuesOfTheirOwn) {
         {VkSyntax::ipaddress, "IP Address", nullptr, true},
         {VkSyntax::integer, "Port Number", nullptr, true, 28},
     };
-    const std::vector<PressKind> kinds{
-        PressKind::Measure,    PressKind::QueuedTwice, PressKind::DoubleClick,    PressKind::DuringRead,
-        PressKind::SpaceTwice, PressKind::EnterTwice,  PressKind::KeyDuringWrite, PressKind::HeldEnter};
+    const std::vector<PressKind>& kinds = OtherPresses();
+    ASSERT_EQ(kinds.front(), PressKind::Measure); // the measure of the others comes first
     for (const Field& field : fields) {
         const EditTarget target = TargetOfField(field);
         std::vector<EditCase> derived = EditCases(target, QString());
@@ -545,9 +545,11 @@ TEST(WriteAuditValues, PressesFollowWithValidValuesOfTheirOwn) {
     for (const EditCase& edit : TakePresses(metric)) {
         numbers.push_back(edit.Text);
     }
-    EXPECT_EQ(numbers, (std::vector<QString>{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
-                                             QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"),
-                                             QStringLiteral("8"), QStringLiteral("9")}));
+    std::vector<QString> fromTwo;
+    for (std::size_t n = 2; n < 2 + kinds.size(); ++n) {
+        fromTwo.push_back(QString::number(n));
+    }
+    EXPECT_EQ(numbers, fromTwo);
     // Where the field has fewer valid values, the last one serves again.
     const std::vector<EditCase> one = PressCases({QStringLiteral("on")});
     ASSERT_EQ(one.size(), kinds.size());
@@ -586,6 +588,55 @@ TEST(WriteAuditOracle, StatusLinesThatContradictOrHideAFailure) {
         ASSERT_EQ(faults.size(), each.faultsStartingWith.size()) << each.lines.front();
         for (std::size_t k = 0; k < faults.size(); ++k) {
             EXPECT_EQ(faults[k].rfind(each.faultsStartingWith[k], 0), 0u) << faults[k];
+        }
+    }
+}
+
+// After a write the status line tells what its boxes told: the failure in the library's words (the
+// outcome), that the switch may have applied the change (the doubt), the write community (the hint), what
+// was not sent; and a write the switch refused never leaves "Ok!" alone in it.
+TEST(WriteAuditOracle, TheStatusLineTellsWhatTheBoxesTold) {
+    const std::string refused = "(SNMP) Cannot create/set variable, Inconsistent Value!";
+    const std::string timedOut = "(SNMPClass) SNMP request timed out!";
+    const std::string doubt = " The switch may have applied the change all the same.";
+    const std::string hint =
+        " The switch at 127.0.0.1:1161 answered this read, but the write before it got no "
+        "answer in time: the switch may not take the write community, or may be slow to "
+        "answer writes.";
+    const std::string getOk = "Get: Ok! Receive at 10:11:14.";
+    const struct {
+        std::vector<std::string> boxes;
+        std::string status;
+        bool switchRefused;
+        std::vector<std::string> untoldStartingWith;
+    } cases[] = {
+        {{refused + " (the switch at 127.0.0.1:1161)"},
+         "Set: " + refused + " Receive at 10:11:12.",
+         true,
+         {}},
+        {{refused + " (the switch at 127.0.0.1:1161)"}, getOk, true, {"the box told \"" + refused}},
+        {{refused}, "", true, {"the box told \"" + refused}},
+        // Refused, no box in the library's words (a dialog's own): only an Ok alone is wrong.
+        {{"Set failed!"}, getOk, true, {"the switch refused the write, yet the status line"}},
+        {{"Set failed!"}, "Set failed!", true, {}},
+        {{timedOut + doubt}, "Set: " + timedOut + doubt, false, {}},
+        {{timedOut + doubt}, "Set: " + timedOut, false, {"the box told that the switch may have applied"}},
+        {{timedOut + hint}, "Get: Ok!" + hint, false, {}},
+        {{timedOut + hint}, "Set: " + timedOut, false, {"the box told the hint at the write community"}},
+        {{"The rest of the write was not sent to the switch at 127.0.0.1:1161: Forbidden Egress Ports."},
+         getOk,
+         false,
+         {"the box told what was not sent"}},
+        {{}, getOk, false, {}},
+        {{"Please input VLAN ID."}, getOk, false, {}},
+    };
+    for (const auto& each : cases) {
+        const std::vector<std::string> untold =
+            UntoldInStatusLine(each.boxes, each.status, each.switchRefused);
+        ASSERT_EQ(untold.size(), each.untoldStartingWith.size())
+            << each.status << (untold.empty() ? "" : ": " + untold.front());
+        for (std::size_t k = 0; k < untold.size(); ++k) {
+            EXPECT_EQ(untold[k].rfind(each.untoldStartingWith[k], 0), 0u) << untold[k];
         }
     }
 }

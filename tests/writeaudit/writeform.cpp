@@ -3,6 +3,7 @@
 #include "framework/stackingportuitform.h"
 #include "framework/timeddialog.h"
 #include "framework/unitportgrid.h"
+#include "platform/pressguard.h"
 #include "platform/reportlistview.h"
 #include "platform/widgettext.h"
 #include "snmp/messagetables.h"
@@ -30,8 +31,10 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -44,6 +47,9 @@
 namespace {
 
 constexpr int kWriteEndMs = 20000;
+// A deliberate press comes this long past the double-click interval after the press before it, as the
+// test driver's own do.
+constexpr int kDeliberateMs = 25;
 constexpr int kActivationMs = 5000;
 // The port a port-box case ticks or unticks.
 constexpr int kTogglePort = 2;
@@ -431,6 +437,48 @@ const DialogValues kDialogValues[] = {
     {"TPktContentOption3ProfileForm", "edtOuterTag", {"FFF", "ABC", "7FF", "123"}},
 };
 
+// What a dialog's write of a control needs of another control of the dialog, as a user sets it first: by
+// the window (object name or class) and the driven control's object name, the other control's object name
+// and the item (of a combo box) or text (of an edit) it is given.
+struct DialogNeeds {
+    const char* Window;
+    const char* Control;
+    const char* Other;
+    const char* Value;
+};
+const DialogNeeds kDialogNeeds[] = {
+    // A test mail is sent only with SMTP enabled.
+    {"TSMTPControlForm", "CB_SendTest", "CB_Status", "enabled"},
+};
+
+bool IsWindow(const QWidget* window, const char* name) {
+    return window->objectName() == QLatin1String(name) ||
+           QLatin1String(window->metaObject()->className()) == QLatin1String(name);
+}
+
+// Gives the other controls of the dialog what a write of the control needs.
+void GiveWhatTheWriteNeeds(const DrivenControl& control) {
+    const QWidget* widget = control.Control;
+    if (widget == nullptr) {
+        return;
+    }
+    for (const DialogNeeds& needs : kDialogNeeds) {
+        if (!IsWindow(widget->window(), needs.Window) ||
+            widget->objectName() != QLatin1String(needs.Control)) {
+            continue;
+        }
+        QWidget* other = widget->window()->findChild<QWidget*>(QLatin1String(needs.Other));
+        if (auto* combo = qobject_cast<QComboBox*>(other)) {
+            const int item = combo->findText(QLatin1String(needs.Value), Qt::MatchFixedString);
+            if (item >= 0) {
+                combo->setCurrentIndex(item);
+            }
+        } else if (auto* edit = qobject_cast<QLineEdit*>(other)) {
+            edit->setText(QLatin1String(needs.Value));
+        }
+    }
+}
+
 std::vector<QString> DialogTakes(const DrivenControl& control) {
     const QWidget* widget = control.Control;
     if (widget == nullptr) {
@@ -579,7 +627,10 @@ int FindRow(VkSNMPRequest2Edits& request, const std::vector<std::string>& key) {
     return -1;
 }
 
-bool IsKitText(const std::string& message) {
+namespace {
+
+// The texts of the library's tables and the generic editor's, long enough to be told apart.
+const std::vector<std::string>& KitTexts() {
     static const std::vector<std::string> texts = [] {
         std::vector<std::string> found{"Some items are empty!"};
         for (const VkMessageTable* table : {&CommonMessages, &SnmpErrorMessages, &SnmpV3Messages,
@@ -593,8 +644,63 @@ bool IsKitText(const std::string& message) {
         }
         return found;
     }();
+    return texts;
+}
+
+} // namespace
+
+bool IsKitText(const std::string& message) {
+    const std::vector<std::string>& texts = KitTexts();
     return std::any_of(texts.begin(), texts.end(),
                        [&](const std::string& text) { return message.find(text) != std::string::npos; });
+}
+
+std::vector<std::string> UntoldInStatusLine(const std::vector<std::string>& boxes, const std::string& status,
+                                            bool refused) {
+    std::vector<std::string> untold;
+    const auto says = [](const std::string& text, const char* phrase) {
+        return text.find(phrase) != std::string::npos;
+    };
+    // What a box may tell besides its outcome, and what of it the status line must tell too.
+    struct Told {
+        const char* Phrase;
+        const char* What;
+    };
+    static const Told kTold[] = {{"may have applied", "that the switch may have applied the change"},
+                                 {"write community", "the hint at the write community"},
+                                 {"not sent", "what was not sent"}};
+    bool failureBoxed = false;
+    for (const std::string& box : boxes) {
+        // The outcome: a failure the box tells in the texts of the library's tables.
+        for (const std::string& failure : KitTexts()) {
+            if (box.find(failure) == std::string::npos) {
+                continue;
+            }
+            failureBoxed = true;
+            // A time-out is told also as the answer that did not come.
+            const bool told = status.find(failure) != std::string::npos ||
+                              (says(failure, "timed out") && says(status, "no answer"));
+            if (!told) {
+                untold.push_back("the box told \"" + failure +
+                                 "\", the status line after the write does not: \"" + status + "\"");
+            }
+            break;
+        }
+        for (const Told& told : kTold) {
+            if (says(box, told.Phrase) && !says(status, told.Phrase)) {
+                untold.push_back(std::string("the box told ") + told.What +
+                                 ", the status line after the write does not: \"" + status + "\"");
+            }
+        }
+    }
+    const bool saysOk = status.rfind("Get: Ok!", 0) == 0 || status.rfind("Set: Ok!", 0) == 0;
+    if (refused && saysOk && !failureBoxed) {
+        untold.push_back("the switch refused the write, yet the status line after it says \"" + status +
+                         "\"");
+    }
+    std::sort(untold.begin(), untold.end());
+    untold.erase(std::unique(untold.begin(), untold.end()), untold.end());
+    return untold;
 }
 
 bool PointsAt(const QWidget* focus, const DrivenControl& control) {
@@ -811,6 +917,10 @@ std::vector<std::string> ReadBackMismatches(const std::vector<std::pair<DrivenCo
     return mismatches;
 }
 
+bool SetOnSwitch(const std::string& oid, const std::string& type, const std::string& value) {
+    return AuditSwitch().Control({"--set", oid, type, value}) == 0;
+}
+
 bool RemoveRowFromSwitch(VkSNMPRequest2Edits& request, int row) {
     const std::optional<std::string> suffix = IndexSuffix(request.VarList, RowIndexValues(request, row));
     if (!suffix) {
@@ -823,12 +933,24 @@ bool RemoveRowFromSwitch(VkSNMPRequest2Edits& request, int row) {
     return AuditSwitch().Control(args) == 0;
 }
 
-SlowAnswers::SlowAnswers(int ms) {
-    AuditSwitch().Control({"--delay", std::to_string(ms)});
+SlowAnswers::SlowAnswers(int ms, bool firstOnly) {
+    AuditSwitch().Control({firstOnly ? "--delay-once" : "--delay", std::to_string(ms)});
 }
 
 SlowAnswers::~SlowAnswers() {
+    if (timer_.joinable()) {
+        timer_.join();
+    }
     End();
+}
+
+void SlowAnswers::EndAfter(int ms) {
+    if (!timer_.joinable()) {
+        timer_ = std::thread([this, ms] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+            End();
+        });
+    }
 }
 
 void SlowAnswers::EndSoon() {
@@ -836,9 +958,10 @@ void SlowAnswers::EndSoon() {
 }
 
 void SlowAnswers::End() {
-    if (!ended_) {
-        ended_ = true;
+    if (!ended_.exchange(true)) {
+        // The requests still waiting are answered now: slow only as long as the case needs.
         AuditSwitch().Control({"--delay", "0"});
+        AuditSwitch().Control({"--answer-now"});
     }
 }
 
@@ -870,7 +993,14 @@ Pressed PressIn(WriteForm& form, QWidget* window, const std::function<void()>& p
         pressed.Closed = !form.Open();
     }
     pressed.Sets = AuditSwitch().SetsSince(mark);
+    for (const ScriptedPrompt::Shown& prompt : TestPrompt().shown) {
+        const bool question = prompt.buttons != PromptButtons::Ok;
+        if (question && TestPrompt().standing.count(prompt.text) == 0) {
+            pressed.Questions.emplace_back(prompt.text, prompt.buttons);
+        }
+    }
     pressed.Messages = TakePromptTexts();
+    pressed.Boxes = pressed.Messages;
     return pressed;
 }
 
@@ -882,10 +1012,110 @@ Pressed PressEnter(WriteForm& form, QLineEdit* edit) {
     });
 }
 
-// How long the switch takes over each answer while a press during a read or a write is made.
+// How long the switch takes over each answer while a press during a read or a write is made (at most: it
+// answers once the press has been made), and how long after the press made during a slowed write.
 constexpr int kSlowAnswerMs = 300;
-// How long a held key is down: its auto-repeats come every 65 ms meanwhile.
-constexpr int kHeldKeyMs = 400;
+constexpr int kAnswerAfterPressMs = 30;
+// How long a held key is down, and when its repeats come: the first kFirstRepeatMs after the press, then
+// every kRepeatMs, as a keyboard's auto-repeat makes them (sooner than a desktop's default, so that several
+// come within the hold, before and after the first press's write has told its outcome).
+constexpr int kHeldKeyMs = 300;
+constexpr int kFirstRepeatMs = 80;
+constexpr int kRepeatMs = 40;
+// Of the release-and-press pairs an X server makes of a held key, the toolkit marks as repeated those
+// whose press it finds queued behind the release: every third here, the others not.
+constexpr int kMarkedPairEvery = 3;
+// How often the key events made meanwhile are handed on while a key is held.
+constexpr int kKeyPollMs = 5;
+
+// How the repeats of a held key come: presses marked auto-repeated with no release between them, or a
+// release and a press carrying one stamp, as an X server makes them.
+enum class Repeats { Marked, AsXServer };
+
+struct MadeKey {
+    int AfterMs = 0; // after the press
+    QEvent::Type Type = QEvent::KeyPress;
+    bool AutoRepeat = false;
+};
+
+// The events of a key held for kHeldKeyMs: its press, its repeats, its release.
+std::vector<MadeKey> HeldKeyEvents(Repeats repeats) {
+    std::vector<MadeKey> events{{0, QEvent::KeyPress, false}};
+    int pair = 0;
+    for (int at = kFirstRepeatMs; at < kHeldKeyMs; at += kRepeatMs) {
+        if (repeats == Repeats::Marked) {
+            events.push_back({at, QEvent::KeyPress, true});
+            continue;
+        }
+        const bool marked = ++pair % kMarkedPairEvery == 0;
+        events.push_back({at, QEvent::KeyRelease, marked});
+        events.push_back({at, QEvent::KeyPress, marked});
+    }
+    events.push_back({kHeldKeyMs, QEvent::KeyRelease, false});
+    return events;
+}
+
+// The focus widget of the window that takes keys now: a shown modal window, else the key's window, else
+// the active one.
+QWidget* KeyReceiver(QWidget* window) {
+    QWidget* taking = QApplication::activeModalWidget();
+    if (taking == nullptr || !taking->isVisible()) {
+        taking = window != nullptr && window->isVisible() ? window : QApplication::activeWindow();
+    }
+    if (taking == nullptr) {
+        return nullptr;
+    }
+    QWidget* focus = taking->focusWidget();
+    return focus != nullptr ? focus : taking;
+}
+
+// A key event as the window system delivers it: a press offered to the shortcuts first.
+void DeliverKey(QWidget* window, int key, QEvent::Type type, quint64 stamp, bool autoRepeat) {
+    QWidget* receiver = KeyReceiver(window);
+    if (receiver == nullptr) {
+        return;
+    }
+    const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
+    if (type == QEvent::KeyPress &&
+        qt_sendShortcutOverrideEvent(receiver, stamp, key, Qt::NoModifier, text, autoRepeat)) {
+        return;
+    }
+    QKeyEvent event(type, key, Qt::NoModifier, text, autoRepeat);
+    event.setTimestamp(stamp);
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    QApplication::instance()->notify(receiver, &event);
+}
+
+// The key held on the focused button as a keyboard holds it: each event stamped when it is made and
+// handed on at the first processing of window messages after that (a write that blocks holds them
+// meanwhile, as the window system queues them) to the focus widget of the window that takes keys then.
+// Returns once the key has been released and every event handed on.
+void HoldKeyAsMade(QAbstractButton* button, int key, Repeats repeats) {
+    const QPointer<QWidget> window(button->window());
+    const std::vector<MadeKey> events = HeldKeyEvents(repeats);
+    const quint64 down = EventStampNow();
+    QElapsedTimer clock;
+    clock.start();
+    std::size_t next = 0;
+    // Re-entered where an event opens a window of its own loop: the next events go to that window.
+    const auto handOn = [&] {
+        while (next < events.size() && events[next].AfterMs <= clock.elapsed()) {
+            const MadeKey& made = events[next++];
+            DeliverKey(window, key, made.Type, down + static_cast<quint64>(made.AfterMs), made.AutoRepeat);
+            if (next == events.size()) {
+                // Nothing follows the key's last release: one held back to learn whether a press of its
+                // stamp comes next is the user's, and clicks now.
+                PressGuard::DeliverHeldRelease();
+            }
+        }
+    };
+    QTimer poll;
+    poll.setInterval(kKeyPollMs);
+    QObject::connect(&poll, &QTimer::timeout, handOn);
+    poll.start();
+    handOn();
+    WaitUntil([&] { return next == events.size(); }, kWriteEndMs);
+}
 
 // The focus on the button, as a keyboard user puts it there before pressing Space or Enter.
 void FocusForKeys(QAbstractButton* button) {
@@ -945,6 +1175,42 @@ std::vector<std::string> ComparedMessages(const Pressed& pressed, const QString&
         }
     }
     return messages;
+}
+
+// The error the switch refuses a write with in the cases of a refused write.
+constexpr const char* kRefusal = "inconsistentValue";
+
+bool IsRefusal(PressKind how) {
+    return how == PressKind::RefusedLast || how == PressKind::RefusedFirst;
+}
+
+// The column under which the switch is to refuse a SET in a case of a refused write, judged by the SETs of
+// the single press that measures it: for the last SET, a variable no SET before it carries; for the first
+// (of a write of several SETs), any of its variables. Empty where there is no such SET.
+std::string ColumnToRefuse(const PressRecord& measure, PressKind how, const VkSNMPRequest2Edits& request) {
+    const std::vector<std::set<int>>& sets = measure.VarsBySet;
+    if (sets.empty() || (how == PressKind::RefusedFirst && sets.size() < 2)) {
+        return {};
+    }
+    if (how == PressKind::RefusedFirst) {
+        return sets.front().empty() ? std::string() : request.VarList.BaseOid(*sets.front().begin());
+    }
+    for (int var : sets.back()) {
+        if (std::none_of(sets.begin(), sets.end() - 1,
+                         [var](const std::set<int>& set) { return set.count(var) > 0; })) {
+            return request.VarList.BaseOid(var);
+        }
+    }
+    return {};
+}
+
+// The switch refuses the next SET that carries a varbind under the column; RefuseNoMore ends a refusal no
+// SET met.
+void RefuseNextSet(const std::string& column) {
+    AuditSwitch().Control({"--refuse-sets", "1", kRefusal, column});
+}
+void RefuseNoMore() {
+    AuditSwitch().Control({"--refuse-sets", "0", kRefusal});
 }
 
 std::set<int> VarsOf(const std::vector<SimSet>& sets, const VkSNMPRequest2Edits& request) {
@@ -1015,6 +1281,54 @@ std::vector<std::string> PressGaps(const PressRecord* once, const Pressed& press
     return gaps;
 }
 
+// Where the dialog asked a question whose default answer (Yes, Ok) wrote nothing, a user goes on: the
+// dialog may now show what the user meant, so that pressing again writes it (a route shown as the default
+// route the user meant), or it left the values for the user to change, and the other answer (No, Cancel)
+// writes them; that answer is given to the question from then on. After the default answer the control
+// still shows what the user chose. Returns the press that wrote, else the last one.
+Pressed PressPastQuestion(const DrivenControl& control, const QString& chosen, const Pressed& asked,
+                          DialogWriteAudit& audit, const std::function<void(std::string)>& find,
+                          const std::function<Pressed()>& pressAgain) {
+    ++audit.Cases;
+    if (TextOf(control) != chosen) {
+        find("the default answer to \"" + asked.Questions.front().first.toStdString() +
+             "\" wrote nothing, and the control shows \"" + TextOf(control).toStdString() +
+             "\" in place of what was chosen");
+    }
+    Pressed again = pressAgain();
+    if (!again.Sets.empty()) {
+        return again;
+    }
+    for (const auto& [text, buttons] : asked.Questions) {
+        TestPrompt().standing[text] =
+            buttons == PromptButtons::OkCancel ? PromptResult::Cancel : PromptResult::No;
+    }
+    return pressAgain();
+}
+
+// What a write the switch refused left unsaid or did again, each found: a refusal that no box and no status
+// line told, a refused SET sent again. A press where no SET met the refusal is noted as not driven.
+void JudgeRefusedWrite(const Pressed& pressed, const std::string& caseName, const std::string& where,
+                       const DrivenControl& control, DialogWriteAudit& audit,
+                       const std::function<void(std::string)>& find) {
+    const auto refused = std::find_if(pressed.Sets.begin(), pressed.Sets.end(),
+                                      [](const SimSet& set) { return set.status != "noError"; });
+    if (refused == pressed.Sets.end()) {
+        audit.NotDriven.push_back(
+            {where, control.Name, caseName + ": no SET of the write met the switch's refusal"});
+        return;
+    }
+    if (pressed.Messages.empty() && pressed.StatusLines.empty()) {
+        find("the switch refused the write (" + refused->status + "), and nothing was said");
+    }
+    for (auto later = refused + 1; later != pressed.Sets.end(); ++later) {
+        if (SetsOf({*later}) == SetsOf({*refused})) {
+            find("the SET the switch refused went out again: " + Described(*later));
+            break;
+        }
+    }
+}
+
 } // namespace
 
 Pressed PressWrite(WriteForm& form, PressKind how, const std::function<void()>& atClick) {
@@ -1043,11 +1357,18 @@ Pressed PressWrite(WriteForm& form, PressKind how, const std::function<void()>& 
             PressKeyTwice(button, how == PressKind::SpaceTwice ? Qt::Key_Space : Qt::Key_Return);
             break;
         case PressKind::HeldEnter:
+        case PressKind::HeldEnterAsXServer:
+        case PressKind::HeldSpaceAsXServer:
             // The key goes down after the write of the press before had told its outcome, as a user's
-            // next press does; held long enough for auto-repeats to follow it.
+            // next deliberate press does.
             FocusForKeys(button);
-            WaitPastSettled(kHeldKeyMs);
-            HoldKey(button, Qt::Key_Return, kHeldKeyMs);
+            WaitPastSettled(QGuiApplication::styleHints()->mouseDoubleClickInterval() + kDeliberateMs);
+            HoldKeyAsMade(button, how == PressKind::HeldSpaceAsXServer ? Qt::Key_Space : Qt::Key_Return,
+                          how == PressKind::HeldEnter ? Repeats::Marked : Repeats::AsXServer);
+            break;
+        case PressKind::RefusedLast:
+        case PressKind::RefusedFirst:
+            PressAsUser(button);
             break;
         case PressKind::KeyDuringWrite: {
             // Space, and Space again while the slowed write it started is out, to whatever has the focus
@@ -1078,6 +1399,8 @@ Pressed PressWrite(WriteForm& form, PressKind how, const std::function<void()>& 
                 if (firstMade == 0) {
                     firstMade = SteadyMs();
                     QTimer::singleShot(againMs, &context, pressAgain);
+                    // The answer comes soon after the press made again, also where the write blocks.
+                    slow.EndAfter(againMs + kAnswerAfterPressMs);
                 }
             });
             PressKey(button, Qt::Key_Space);
@@ -1090,7 +1413,7 @@ Pressed PressWrite(WriteForm& form, PressKind how, const std::function<void()>& 
             // The press comes when the program first takes the user's input after the read has started, as
             // a user's click made then: at once after an asynchronous start, between the rows of a walk
             // that blocks; a read that blocks takes none while it waits for its answer.
-            SlowAnswers slow(kSlowAnswerMs);
+            SlowAnswers slow(kSlowAnswerMs, true);
             bool done = false;
             QObject context;
             AtUsersTurn(&context, [&] {
@@ -1215,12 +1538,24 @@ CaseRun RunCase(WriteForm& form, const DrivenControl& control, const EditCase& e
          !audit.PressesRun.insert(PressRunKey(form, where, edit.Press)).second)) {
         return CaseRun::Judged;
     }
+    // A refused write is measured by the single press before it: the SET the switch is to refuse.
+    std::string refusedColumn;
+    if (IsRefusal(edit.Press)) {
+        const auto measure = audit.AtRest.find(where + "\n" + control.Name);
+        if (measure != audit.AtRest.end()) {
+            refusedColumn = ColumnToRefuse(measure->second, edit.Press, *form.Request());
+        }
+        if (refusedColumn.empty()) {
+            return CaseRun::Judged;
+        }
+    }
     const QString before = TextOf(control);
     // What the form says counts from here: an edit that moves on by itself once full is checked, and
     // may refuse its text, while it is typed.
     TakePromptTexts();
     form.ClearStatus();
     const std::string statusBefore = form.Status();
+    GiveWhatTheWriteNeeds(control);
     form.Take(control);
     if (!Apply(control, edit)) {
         return CaseRun::NotRun;
@@ -1302,7 +1637,19 @@ CaseRun RunCase(WriteForm& form, const DrivenControl& control, const EditCase& e
     } else {
         // A write pressed during a read is judged by what the controls showed at the click: the read may
         // have filled them before it (one that blocks has ended by then), or may fill them after it.
+        if (!refusedColumn.empty()) {
+            RefuseNextSet(refusedColumn);
+        }
         pressed = press([&] { return PressWrite(form, edit.Press, [&] { atClick = others(); }); });
+        if (!refusedColumn.empty()) {
+            RefuseNoMore();
+        }
+        if (edit.Press == PressKind::Once && edit.Kind == CaseKind::Valid && pressed.Sets.empty() &&
+            !pressed.Questions.empty()) {
+            // The dialog asked, the default answer wrote nothing: a user's way on is pressed.
+            pressed = PressPastQuestion(control, typed, pressed, audit, find,
+                                        [&] { return press([&] { return PressWrite(form); }); });
+        }
         if (atClick) {
             atWrites = {*atClick};
         }
@@ -1336,6 +1683,14 @@ CaseRun RunCase(WriteForm& form, const DrivenControl& control, const EditCase& e
     for (const std::string& fault : StatusLineFaults(pressed.StatusLines)) {
         find(fault);
     }
+    // After every write the status line tells what its boxes told: its outcome, its doubt, its hint.
+    const bool switchRefused = std::any_of(pressed.Sets.begin(), pressed.Sets.end(),
+                                           [](const SimSet& set) { return set.status != "noError"; });
+    if (!pressed.Sets.empty() && form.Open()) {
+        for (const std::string& untold : UntoldInStatusLine(pressed.Boxes, form.Status(), switchRefused)) {
+            find(untold);
+        }
+    }
 
     if (pressed.Sets.empty()) {
         // The agent answers some SETs itself without passing them on to the switch's store and log (a
@@ -1346,6 +1701,10 @@ CaseRun RunCase(WriteForm& form, const DrivenControl& control, const EditCase& e
         if (agentAnswered != pressed.Messages.end()) {
             find("a SET went out that the switch's agent refused before its log: " + *agentAnswered);
             return CaseRun::Judged;
+        }
+        if (refilled) {
+            return CaseRun::Judged; // the read before the click put back what the switch holds: nothing to
+                                    // write
         }
         if (duringRead) {
             // Nothing written while the read ran: the button was disabled, or the form said why.
@@ -1359,6 +1718,14 @@ CaseRun RunCase(WriteForm& form, const DrivenControl& control, const EditCase& e
                 line->setText(before);
             }
             return CaseRun::Judged;
+        }
+        if (edit.Kind == CaseKind::Emptied && shown->Expected.Value && shown->Expected.Value->empty() &&
+            suffix && !index) {
+            const std::optional<SimVarbind> held =
+                ReadFromSwitch(std::string(VarOf(control).oid) + "." + *suffix);
+            if (held && held->value.empty()) {
+                return CaseRun::Judged; // nothing to write: the switch holds the field empty already
+            }
         }
         if (edit.Kind == CaseKind::UnshownTyped || edit.Kind == CaseKind::UnshownPasted) {
             const std::optional<std::string> bytes = WidgetBytes(typed, UsesShiftJisCharSet(widget));
@@ -1388,8 +1755,11 @@ CaseRun RunCase(WriteForm& form, const DrivenControl& control, const EditCase& e
             // value another field must allow), and says so.
             audit.NotDriven.push_back(
                 {where, control.Name,
-                 "the dialog refused the value derived from its syntax and rule: " + said});
+                 (edit.Press == PressKind::Once ? std::string() : caseName + ": ") +
+                     "the dialog refused the value derived from its syntax and rule: " + said});
             run = CaseRun::NotWritten;
+            // A press otherwise than once the dialog refused is made again where it takes the value.
+            audit.PressesRun.erase(PressRunKey(form, where, edit.Press));
         } else if (edit.Kind == CaseKind::Valid && writable) {
             find("nothing was written, and nothing was said");
         } else if (!named) {
@@ -1473,6 +1843,10 @@ CaseRun RunCase(WriteForm& form, const DrivenControl& control, const EditCase& e
             }
         }
     }
+    if (!refusedColumn.empty()) {
+        JudgeRefusedWrite(pressed, caseName, where, control, audit, find);
+        return CaseRun::Judged;
+    }
     // The single press of the same value is the measure where there is one (a combo box's item, a box's
     // state, whose messages may differ by value), else the control's last one.
     const std::string atRest = where + "\n" + control.Name;
@@ -1490,11 +1864,27 @@ CaseRun RunCase(WriteForm& form, const DrivenControl& control, const EditCase& e
             find(gaps);
         }
     } else if (edit.Kind == CaseKind::Valid) {
-        const PressRecord record{pressed.Sets.size(), VarsOf(pressed.Sets, request),
-                                 ComparedMessages(pressed, typed), pressed.Sets.front().status == "noError",
+        std::vector<std::set<int>> bySet;
+        for (const SimSet& set : pressed.Sets) {
+            bySet.push_back(VarsOf({set}, request));
+        }
+        const PressRecord record{pressed.Sets.size(),
+                                 VarsOf(pressed.Sets, request),
+                                 std::move(bySet),
+                                 ComparedMessages(pressed, typed),
+                                 pressed.Sets.front().status == "noError",
                                  !pressed.Closed};
         audit.AtRest[atRest] = record;
         audit.AtRest[atRest + "\n" + shown->Text] = record;
+    }
+    // A question the user answered the other way during the press (such as No to writing a list without
+    // the methods it names as ineffective) told what the write leaves out, and the user chose that.
+    const bool leftOutAsAnswered =
+        std::any_of(pressed.Messages.begin(), pressed.Messages.end(), [](const std::string& message) {
+            return TestPrompt().standing.count(QString::fromStdString(message)) > 0;
+        });
+    if (!carried && !refilled && leftOutAsAnswered) {
+        return CaseRun::Judged;
     }
     if (!carried && !refilled && (edit.Kind == CaseKind::Valid || edit.Kind == CaseKind::EnterKey)) {
         // The write goes on without the field, which is open for input and shows a value of its own: what

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "platform/promptservice.h"
 #include "tests/common/simswitch.h"
 #include "tests/writeaudit/writecases.h"
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <QObject>
@@ -111,8 +114,9 @@ struct Undriven {
 // button (twice, during a read).
 struct PressRecord {
     std::size_t Sets = 0;
-    // The request's variables its SETs carried.
+    // The request's variables its SETs carried, and those of each SET in turn.
     std::set<int> Vars;
+    std::vector<std::set<int>> VarsBySet;
     // The prompts, the status line and the dialogs it opened, with the value typed put as "<typed>".
     std::vector<std::string> Messages;
     // The switch took its first SET.
@@ -171,24 +175,35 @@ std::optional<SimVarbind> ReadFromSwitch(const std::string& oid);
 std::vector<std::string> ReadBackMismatches(const std::vector<std::pair<DrivenControl, ShownValue>>& shown,
                                             const std::string& suffix);
 
+// Stores an object instance on the switch through its control (no SET): TYPE and VALUE as in the SET
+// log. Whether it was stored; a dialog shows it once it has read it again.
+bool SetOnSwitch(const std::string& oid, const std::string& type, const std::string& value);
+
 // Removes the row of the request's list from the switch, through the switch's control (no SET): room for
 // a new row where the dialog takes no more. Whether it was removed; the list shows it until read again.
 bool RemoveRowFromSwitch(VkSNMPRequest2Edits& request, int row);
 
 // The audit's switch answers each request in `ms` from now until the first processing of window messages
-// after EndSoon (at the latest at the end of the scope): only the requests sent before that are slow.
+// after EndSoon (at the latest at the end of the scope); then the requests still waiting are answered at
+// once, and those sent later promptly. With `firstOnly`, the switch is slow only until its first slowed
+// answer has gone: the first request and those sent with it (a read that blocks, request after request,
+// waits once).
 class SlowAnswers {
 public:
-    explicit SlowAnswers(int ms);
+    explicit SlowAnswers(int ms, bool firstOnly = false);
     ~SlowAnswers();
     SlowAnswers(const SlowAnswers&) = delete;
     SlowAnswers& operator=(const SlowAnswers&) = delete;
     void EndSoon();
+    // Ends `ms` from now, whatever the program is doing then (a request that blocks holds the window
+    // messages).
+    void EndAfter(int ms);
 
 private:
     void End();
-    bool ended_ = false;
+    std::atomic<bool> ended_{false};
     QObject context_;
+    std::thread timer_;
 };
 
 // What one press of a write button came to: the SETs the switch logged meanwhile, the texts of the
@@ -207,6 +222,10 @@ struct Pressed {
     std::vector<std::string> StatusLines;
     // The form was closed once it settled.
     bool Closed = false;
+    // The texts of the prompts it brought (Messages without the status line).
+    std::vector<std::string> Boxes;
+    // The questions among them that were given the default answer (Yes, Ok), with their buttons.
+    std::vector<std::pair<QString, PromptButtons>> Questions;
 };
 // `atClick` runs just before the click of a press during a read.
 Pressed PressWrite(WriteForm& form, PressKind how = PressKind::Once,
@@ -226,7 +245,10 @@ Pressed PressWrite(WriteForm& form, PressKind how = PressKind::Once,
 // (Space or Enter twice, Space again during a slowed write, Enter held) are judged as two clicks are, and
 // besides: a form one press leaves open stays open (no second press reached Close). Every status line
 // a press brings is judged, not only the last: a read's failure that contradicts itself, or a failure a
-// later "Ok!" replaced, is a finding.
+// later "Ok!" replaced, is a finding; and the status line after every write tells what its boxes told
+// (UntoldInStatusLine). A press of a write the switch refuses (RefusedLast, RefusedFirst) must tell the
+// refusal and send no refused SET again. A question whose default answer wrote nothing is pressed past
+// (once more, then with its other answer), the press that wrote judged as the case.
 enum class CaseRun {
     NotRun,     // the control did not take the value: nothing was pressed
     Judged,     // pressed and judged; or a press of a kind already judged on that button, left out
@@ -274,6 +296,14 @@ void RunEarlyTyping(WriteForm& form, const std::vector<DrivenControl>& edits, bo
 // Whether a message holds a text of the library's tables or the generic editor's: a refusal of the kit,
 // not one a dialog words itself.
 bool IsKitText(const std::string& message);
+
+// What the status line a write left (`status`, once the form has settled) does not tell of what the boxes
+// of that write told, each as a finding's outcome: a failure a box tells in the texts of the library's
+// tables (the outcome), that the switch may have applied the change (the doubt), that the switch may not
+// take the write community (the hint), what of the write was not sent. With `refused` (the switch
+// refused a SET of the write), a status line that says "Ok!" and tells no failure.
+std::vector<std::string> UntoldInStatusLine(const std::vector<std::string>& boxes, const std::string& status,
+                                            bool refused);
 
 // Whether one of the messages names the control's field: its caption or its variable's label, without a
 // range in brackets.

@@ -37,7 +37,8 @@ USM) in front of a backend that serves the switch's MIB from seed files over Age
 Run:      simswitch --model 28|52 --port N [--dir D] [--daemon] [--seed FILE]... [--standard-only]
           [credentials]
 Stop:     simswitch --stop --dir D
-Control:  simswitch --dir D --set OID TYPE VALUE | --unset OID | --delay MS | --hold-sets N MS
+Control:  simswitch --dir D --set OID TYPE VALUE | --unset OID | --delay MS | --delay-once MS
+          | --answer-now | --hold-sets N MS | --refuse-sets N ERROR [OID]
 """
 
 EPILOG = """\
@@ -76,11 +77,20 @@ Control of a running switch (no SNMP involved, nothing logged):
                         (--set and --unset may be repeated: the instances are set, then unset, in order)
   --delay MS            the backend answers every request MS milliseconds (0 to 60000) after
                         it arrived; 0 restores prompt answers
+  --delay-once MS       as --delay, until the first request it delayed has been answered; the
+                        requests that come after that are answered promptly
+  --answer-now          answers at once every request still waiting out its delay (the delay
+                        stays for the requests that come after)
   --hold-sets N MS      the next N SETs the backend takes are applied and logged as usual, but
                         each is answered MS milliseconds (0 to 60000) after its change was made;
                         snmpd takes no other request meanwhile. With MS beyond a manager's time-out
                         and retries the answer is lost to it, its copies sent again are refused
                         afterwards (or applied again), and the switch holds the change
+  --refuse-sets N ERROR [OID]
+                        the next N SET requests that hold a varbind under OID (any SET request
+                        without OID) are refused with the SNMP error ERROR (inconsistentValue,
+                        wrongValue, ...) at that varbind, whatever their values, and logged so;
+                        nothing of them is applied. 0 ends a refusal still waiting
 
 Seeds: tools/simswitchd/seeds/dictionary.json and dictionary28.json or dictionary52.json (every object
 of the program's MIB dictionary, written by tools/gen-dictionary-seed), then base.json, then
@@ -114,18 +124,29 @@ def parse_args(argv: list) -> argparse.Namespace:
                    help="store an object instance (repeatable)")
     p.add_argument("--unset", action="append", metavar="OID", help="remove an object instance (repeatable)")
     p.add_argument("--delay", type=int, metavar="MS", help="delay every answer of the backend")
+    p.add_argument("--delay-once", type=int, metavar="MS",
+                   help="delay the answers until the first request delayed has been answered")
+    p.add_argument("--answer-now", action="store_true", default=None,
+                   help="answer every request still waiting out its delay now")
     p.add_argument("--hold-sets", nargs=2, type=int, metavar=("N", "MS"),
                    help="apply the next N SETs but answer each MS milliseconds late")
+    p.add_argument("--refuse-sets", nargs="+", metavar=("N ERROR", "OID"),
+                   help="refuse the next N SETs (of OID) with the SNMP error ERROR")
     p.add_argument("--standard-only", action="store_true",
                    help="serve the standard MIBs alone, nothing of the maker's subtree 1.3.6.1.4.1.77413")
     p.add_argument("--ready-fd", type=int, help=argparse.SUPPRESS)
     p.add_argument("--remove-dir", action="store_true", help=argparse.SUPPRESS)
     args = p.parse_args(argv)
-    controls = [a for a in ("set", "unset", "delay", "hold_sets") if getattr(args, a) is not None]
+    controls = [a for a in ("set", "unset", "delay", "delay_once", "answer_now", "hold_sets", "refuse_sets")
+                if getattr(args, a) is not None]
     if len(controls) > 1:
-        p.error("give one of --set, --unset, --delay and --hold-sets at a time")
+        p.error("give one control option (--set, --unset, --delay, --delay-once, --answer-now, --hold-sets, "
+                "--refuse-sets) at a time")
     if (controls or args.stop) and not args.dir:
-        p.error("--stop, --set, --unset, --delay and --hold-sets need --dir")
+        p.error("--stop and the control options need --dir")
+    if args.refuse_sets is not None and (len(args.refuse_sets) not in (2, 3) or
+                                         not args.refuse_sets[0].isdigit()):
+        p.error("--refuse-sets takes a number of SETs, an SNMP error name and, optionally, an OID")
     if controls or args.stop:
         return args
     if args.model is None or args.port is None:
@@ -155,9 +176,17 @@ def main(argv: list) -> int:
             return 0
         if args.delay is not None:
             return send_control(args.dir, {"command": "delay", "ms": args.delay})
+        if args.delay_once is not None:
+            return send_control(args.dir, {"command": "delay", "ms": args.delay_once, "once": True})
+        if args.answer_now:
+            return send_control(args.dir, {"command": "answer-now"})
         if args.hold_sets is not None:
             sets, ms = args.hold_sets
             return send_control(args.dir, {"command": "hold-sets", "sets": sets, "ms": ms})
+        if args.refuse_sets is not None:
+            sets, error, *oid = args.refuse_sets
+            return send_control(args.dir, {"command": "refuse-sets", "sets": int(sets), "error": error,
+                                           "oid": oid[0] if oid else ""})
         if args.daemon:
             return daemon(args)
         return Instance(args).run()

@@ -1,5 +1,6 @@
 """Runtime control of a running instance through the control socket in its folder: change or remove an
-object without SNMP, delay the backend's answers, and hold back the answers of the next SETs.
+object without SNMP, delay the backend's answers, hold back the answers of the next SETs, and refuse the
+next SETs of an object.
 
 One request per connection: a JSON object on one line; the answer is a JSON object on one line,
 {"ok": true, ...} or {"ok": false, "error": "..."}.
@@ -10,8 +11,10 @@ from __future__ import annotations
 import json
 import socket
 
+from . import agentx as ax
 from . import values as V
 from .mib import Mib
+from .subagent import Refusal
 
 MAX_REQUEST = 64 * 1024
 # Below the time snmpd waits for an AgentX answer (subagent.SESSION_TIMEOUT), after which it would drop
@@ -47,6 +50,19 @@ def execute(mib: Mib, backend, request: dict) -> dict:
             if not 0 <= ms <= MAX_DELAY_MS:
                 return _error(f"the delay is 0 to {MAX_DELAY_MS} ms")
             backend.delay = ms / 1000.0
+            backend.delay_once = bool(request.get("once", False)) and ms > 0
+            return {"ok": True}
+        if command == "answer-now":
+            backend.answer_waiting_now()
+            return {"ok": True}
+        if command == "refuse-sets":
+            sets, error = int(request["sets"]), request.get("error", "inconsistentValue")
+            if sets < 0:
+                return _error("the number of SETs is 0 or more")
+            if not 0 < ax.ERRORS.get(error, 0) < 256:
+                return _error(f"{error!r} is no SNMP error name")
+            prefix = V.parse_oid(request["oid"]) if request.get("oid") else ()
+            backend.subagent.refusal = Refusal(sets, prefix, error)
             return {"ok": True}
         if command == "hold-sets":
             sets, ms = int(request["sets"]), int(request["ms"])

@@ -23,6 +23,8 @@ class Server:
     def __init__(self, subagent: Subagent, agentx_sock: socket.socket, control_path: str):
         self.subagent = subagent
         self.delay = 0.0
+        # The delay ends by itself once the first request it delayed has been answered.
+        self.delay_once = False
         # The next SETs whose answers are held, and for how long (seconds).
         self.hold_sets = 0
         self.hold = 0.0
@@ -41,6 +43,12 @@ class Server:
         self._wake_r, self._wake_w = socket.socketpair()
         self._wake_r.setblocking(False)
         self._wake_w.setblocking(False)
+
+    def answer_waiting_now(self) -> None:
+        """Makes every request that waits out its delay due now (the SETs whose answers are held stay
+        held)."""
+        now = time.monotonic()
+        self._queue = deque((min(due, now), packet) for due, packet in self._queue)
 
     def queue_early(self, packets: list) -> None:
         now = time.monotonic()
@@ -133,6 +141,8 @@ class Server:
                 return
         while self._queue and self._queue[0][0] <= now:
             _, packet = self._queue.popleft()
+            if self.delay_once:
+                self.delay, self.delay_once = 0.0, False
             answer = self.subagent.handle_packet(packet)
             if answer is not None and self._is_held(packet):
                 self._held.append((time.monotonic() + self.hold, answer))

@@ -40,6 +40,26 @@ class _Transaction:
     logged: bool = False
 
 
+@dataclass
+class Refusal:
+    """The next `sets` SET requests that hold a varbind under `prefix` (every SET request where it is
+    empty) are refused with `error` at that varbind, whatever their values; nothing of them is applied."""
+
+    sets: int = 0
+    prefix: tuple = ()
+    error: str = "inconsistentValue"
+
+    def varbind_refused(self, varbinds: list, offset: int) -> int:
+        """The 1-based varbind of the request that the refusal takes, 0 for none: only among the
+        varbinds from `offset` on (those of the part of the request that arrived last)."""
+        if self.sets <= 0:
+            return 0
+        for i, (oid, _) in enumerate(varbinds[offset:], offset + 1):
+            if tuple(oid[:len(self.prefix)]) == self.prefix:
+                return i
+        return 0
+
+
 class Subagent:
     def __init__(self, mib: Mib, setlog: SetLog | None):
         self.mib = mib
@@ -48,6 +68,7 @@ class Subagent:
         self.closed_by_master = False
         self._packet_id = 0
         self._transactions: OrderedDict = OrderedDict()
+        self.refusal = Refusal()
 
     # ------------------------------------------------------------------------------------------
     # Session set-up (blocking, before the event loop runs)
@@ -196,6 +217,12 @@ class Subagent:
             return self._respond(pdu, [], "genErr", 1)
         offset = len(tx.varbinds)
         tx.varbinds.extend(pdu.varbinds)
+        refused_at = self.refusal.varbind_refused(tx.varbinds, offset)
+        if refused_at:
+            self.refusal.sets -= 1
+            tx.plan = None
+            self._log(tx, self.refusal.error, refused_at)
+            return self._respond(pdu, [], self.refusal.error, refused_at - offset)
         try:
             tx.plan = setops.check(self.mib, tx.varbinds)
         except setops.Refused as refused:
