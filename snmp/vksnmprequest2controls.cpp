@@ -704,7 +704,11 @@ bool VkSNMPRequest2Controls::RunGet() {
         bool ok = true;
         {
             BlockingScope scope(*this);
-            const InputWhileReading::Period period(owner_, InputLeftOutNotice());
+            // Input made before the window showed the switch's values is left out and said; once they
+            // are shown, a read again (after a write, a refresh) leaves input to the press guard, which
+            // takes a second press of a write as one press.
+            const InputWhileReading::Period period(valuesShown_ ? nullptr : owner_.data(),
+                                                   InputLeftOutNotice());
             if (VarList.Kind == SVT_SV || VarList.Kind == MVT_SV) {
                 VkSNMPRequest::Get(ok, true);
                 if (ok) {
@@ -733,6 +737,7 @@ bool VkSNMPRequest2Controls::RunGet() {
             return false;
         }
         if (ok) {
+            valuesShown_ = true;
             bool hinted = false;
             const std::string text = ReadEndText(hinted);
             ShowReadEnd(text, hinted);

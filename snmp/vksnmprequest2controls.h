@@ -296,6 +296,8 @@ private:
     std::string carried_;
     // The write lines kept by then (StatusTarget::WriteLineMark) when the last read started.
     quint64 readStartMark_ = 0;
+    // A blocking read has shown the switch's values in the window.
+    bool valuesShown_ = false;
     // A SET runs: from its start until its outcome has been reported.
     bool setRunning_ = false;
     // The variables the captured Sets still waiting will write, once per Set.
