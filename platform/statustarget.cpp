@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTextBlock>
+#include <QTimer>
 
 void StatusTarget::UsePanel(QLabel* panel) {
     panel_ = panel;
@@ -89,6 +90,7 @@ namespace {
 
 constexpr const char* kWriteLine = "kmrWriteLine";
 constexpr const char* kWriteLineMark = "kmrWriteLineMark";
+constexpr const char* kFailedThisPass = "kmrWriteFailedThisPass";
 
 quint64& LastWriteLineMark() {
     static quint64 mark = 0;
@@ -146,7 +148,7 @@ QWidget* StatusTarget::Widget() const {
     return memo_;
 }
 
-void StatusTarget::KeepWriteLine() const {
+void StatusTarget::KeepWriteLine(bool failed) const {
     // A memo keeps every line: no later one hides it.
     QWidget* status = Widget();
     if (status == nullptr || memo_) {
@@ -161,6 +163,18 @@ void StatusTarget::KeepWriteLine() const {
     }
     status->setProperty(kWriteLine, line);
     status->setProperty(kWriteLineMark, ++LastWriteLineMark());
+    if (failed) {
+        status->setProperty(kFailedThisPass, true);
+        QTimer::singleShot(0, status, [status] { status->setProperty(kFailedThisPass, QVariant()); });
+    }
+}
+
+QString StatusTarget::FailedWriteLineOfThisPass() const {
+    const QWidget* status = Widget();
+    if (status == nullptr || !status->property(kFailedThisPass).isValid()) {
+        return QString();
+    }
+    return status->property(kWriteLine).toString();
 }
 
 quint64 StatusTarget::WriteLineMark() {

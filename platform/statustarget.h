@@ -30,7 +30,12 @@ public:
     // left out), kept with the widget until the user next presses a key or a mouse button in its window,
     // with a mark that orders it among the lines kept. A read that was under way when the write was
     // pressed, and ends "Ok!" after it, shows this line: its "Ok!" does not hide what the write told.
-    void KeepWriteLine() const;
+    // `failed`: the write failed (the switch refused it, or it timed out). Until the event loop runs
+    // again, a read started now and a write that ends "Ok!" show a failed write's line too: the other
+    // requests a dialog reads or writes after its write, in the same press, do not hide its failure.
+    void KeepWriteLine(bool failed = false) const;
+    // The line of a write that failed in the current pass of the event loop, else empty.
+    QString FailedWriteLineOfThisPass() const;
     // The mark the next line kept will pass: a read notes it as it starts.
     static quint64 WriteLineMark();
     // The line kept after `mark` was noted, if it is still kept; else empty.

@@ -363,7 +363,11 @@ void VkSNMPRequest2Controls::ShowReadEnd(std::string_view text, bool hinted) {
         MessageIndex = 0;
         return;
     }
-    const QString writeLine = HasStatusTarget() ? status_.WriteLineSince(readStartMark_) : QString();
+    QString writeLine = HasStatusTarget() ? status_.WriteLineSince(readStartMark_) : QString();
+    if (writeLine.isEmpty()) {
+        // A read the dialog started in the press whose write failed (its other requests read again).
+        writeLine = std::exchange(failedBeforeRead_, QString());
+    }
     if (!writeLine.isEmpty() && text.starts_with(ok)) {
         // A read that was under way when a write of the dialog told more than "Ok!" (the user pressed
         // the write while the read ran): its "Ok!" comes after the write's line, which stays, the read's
@@ -514,6 +518,12 @@ void VkSNMPRequest2Controls::ReportSetOutcome(VkSNMPError& record, bool ok) {
     }
     NoteWriteTold(record, notice);
     if (ok) {
+        const QString failedBefore = HasStatusTarget() ? status_.FailedWriteLineOfThisPass() : QString();
+        if (notice.empty() && !failedBefore.isEmpty()) {
+            // A write of the same press failed before this one: its line stays, not this "Ok!".
+            status_.ShowText(FromWidgetText(failedBefore));
+            return;
+        }
         ShowStatus(notice.empty() ? LibraryMessages.Line(0) : LibraryMessages.Line(0) + " " + notice);
         if (!notice.empty()) {
             KeepShownWriteLine();
@@ -522,12 +532,12 @@ void VkSNMPRequest2Controls::ReportSetOutcome(VkSNMPError& record, bool ok) {
         return;
     }
     ShowSetError(record);
-    KeepShownWriteLine();
+    KeepShownWriteLine(true);
 }
 
-void VkSNMPRequest2Controls::KeepShownWriteLine() {
+void VkSNMPRequest2Controls::KeepShownWriteLine(bool failed) {
     if (HasStatusTarget()) {
-        status_.KeepWriteLine();
+        status_.KeepWriteLine(failed);
     }
 }
 
@@ -696,6 +706,7 @@ bool VkSNMPRequest2Controls::RunGet() {
     MessageIndex = 0;
     BeforeGet();
     readStartMark_ = StatusTarget::WriteLineMark();
+    failedBeforeRead_ = HasStatusTarget() ? status_.FailedWriteLineOfThisPass() : QString();
     NoteReadStarts();
     const std::string filter = ExpandFilter();
     RowCount = 0;

@@ -131,7 +131,7 @@ public:
     // finds none of its objects tells its own. Empty: the next read tells its own.
     void CarryIntoNextRead(std::string told) { carried_ = std::move(told); }
     // Keeps the status line now shown as what a write told beyond "Ok!" (StatusTarget::KeepWriteLine).
-    void KeepShownWriteLine();
+    void KeepShownWriteLine(bool failed = false);
 
     // What a write calls before it prepares the list (its skip marks, the values it puts in): a walk under
     // way builds each next step from the list's marks and puts each row's values into it, so that a write
@@ -296,6 +296,8 @@ private:
     std::string carried_;
     // The write lines kept by then (StatusTarget::WriteLineMark) when the last read started.
     quint64 readStartMark_ = 0;
+    // The line of a write that failed in the pass of the event loop in which the last read started.
+    QString failedBeforeRead_;
     // A blocking read has shown the switch's values in the window.
     bool valuesShown_ = false;
     // A SET runs: from its start until its outcome has been reported.
