@@ -33,9 +33,15 @@ ReadState& State() {
     return state;
 }
 
-// The input that acts: a key press (and the shortcut it may be), a mouse press or double click, a wheel
-// turn. A release follows a press: it does nothing to a widget whose press was left out, and ends the
-// gesture of one whose press was delivered before the read.
+// A read that ended long ago has handed on every input made during it; a window that is gone takes none.
+void ForgetOld(qint64 now) {
+    std::erase_if(State().Records, [now](const Record& record) {
+        return !record.Window || (record.End && now - *record.End > EventClock::kLongestWaitMs);
+    });
+}
+
+} // namespace
+
 bool Acts(QEvent::Type type) {
     switch (type) {
     case QEvent::KeyPress:
@@ -48,15 +54,6 @@ bool Acts(QEvent::Type type) {
         return false;
     }
 }
-
-// A read that ended long ago has handed on every input made during it; a window that is gone takes none.
-void ForgetOld(qint64 now) {
-    std::erase_if(State().Records, [now](const Record& record) {
-        return !record.Window || (record.End && now - *record.End > EventClock::kLongestWaitMs);
-    });
-}
-
-} // namespace
 
 Period::Period(QWidget* window, std::function<void()> notice) {
     if (window == nullptr) {

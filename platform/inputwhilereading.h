@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 
+#include <QEvent>
+
 class QEvent;
 class QObject;
 class QWidget;
@@ -34,6 +36,11 @@ public:
 private:
     std::uint64_t id_ = 0;
 };
+
+// Whether input of this type acts: a key press (and the shortcut it may be), a mouse press or double
+// click, a wheel turn. A release follows a press: it does nothing to a widget whose press was left out,
+// and ends the gesture of one whose press was delivered before the read.
+bool Acts(QEvent::Type type);
 
 // Whether the event is a key, a click or a wheel turn made on the window of a read before that read
 // ended, handed on after it: such an event is not delivered.

@@ -1,5 +1,6 @@
 #include "platform/statustarget.h"
 
+#include "platform/inputwhilereading.h"
 #include "platform/widgettext.h"
 
 #include <QApplication>
@@ -120,17 +121,12 @@ protected:
     }
 
 private:
+    // A press of the user's: input that acts, a held key's repeats left out.
     static bool IsPress(const QEvent* event) {
-        switch (event->type()) {
-        case QEvent::KeyPress:
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
             return !static_cast<const QKeyEvent*>(event)->isAutoRepeat();
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::Wheel:
-            return true;
-        default:
-            return false;
         }
+        return InputWhileReading::Acts(event->type());
     }
 
     QWidget* status_;

@@ -144,7 +144,10 @@ void TPortMirrorForm::ReportPartialWrite(WriteOutcome outcome) {
     case WriteOutcome::Failed: {
         const int written = MirrorRequest->WrittenSteps();
         if (written > 0 && written < static_cast<int>(std::size(kWrittenBefore))) {
-            MirrorRequest->ShowText(kWrittenBefore[written]);
+            // The write's own line (the switch's reason, its doubt) stays, what took hold after it.
+            const std::string told = FromWidgetText(MirrorRequest->StatusText());
+            MirrorRequest->ShowText(told.empty() ? std::string(kWrittenBefore[written])
+                                                 : told + " " + kWrittenBefore[written]);
         }
         break;
     }

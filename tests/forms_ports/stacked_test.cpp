@@ -95,10 +95,13 @@ TEST_F(StackedPorts, AMirrorTargetOnUnitTwoAndAWriteThatStopsAtTheEgressPorts) {
         EXPECT_EQ(SetsOf(sets)[1], (std::vector<std::string>{kMirror + ".2.0=" + StackList({1, 67})}));
         EXPECT_EQ(sets[2].status, "notWritable");
         EXPECT_EQ(TakePromptTexts().size(), 1u); // the refusal
-        EXPECT_EQ(
-            form.StatusPanel0->text().toStdString(),
-            "The target port, the mirroring status and the ingress ports were written; the egress ports were "
-            "not.");
+        // The switch's reason, then what took hold before it.
+        const std::string status = form.StatusPanel0->text().toStdString();
+        EXPECT_EQ(status.rfind("Set: (SNMP) Cannot create/set variable, Not Writable!", 0), 0u) << status;
+        EXPECT_TRUE(
+            status.ends_with(" The target port, the mirroring status and the ingress ports were written; "
+                             "the egress ports were not."))
+            << status;
     });
     RawSet({{kMirror + ".2.0", VkSyntax::octetstr, StackList({1, 66})}});
 }
