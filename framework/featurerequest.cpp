@@ -289,7 +289,7 @@ FeatureRequest::ChangesLeftOut FeatureRequest::NoteChangesLeftOut(const WritePla
     return noted;
 }
 
-void FeatureRequest::TellChangesLeftOut(const ChangesLeftOut& noted, const QString& statusBefore) {
+void FeatureRequest::TellChangesLeftOut(const ChangesLeftOut& noted, quint64 linesBefore) {
     const auto captionsOf = [this](const std::vector<int>& vars) {
         std::vector<std::string> captions;
         for (int var : vars) {
@@ -311,7 +311,8 @@ void FeatureRequest::TellChangesLeftOut(const ChangesLeftOut& noted, const QStri
     std::sort(notWritten.begin(), notWritten.end());
     untickedNotice_ = NotWrittenNotice(captionsOf(noted.Unticked), captionsOf(notWritten));
     if (!untickedNotice_.empty()) {
-        ShowText(FromWidgetText(StatusWithNotice(statusBefore, StatusText(), untickedNotice_)));
+        ShowText(FromWidgetText(
+            StatusWithNotice(StatusLinesShown() != linesBefore, StatusText(), untickedNotice_)));
     }
 }
 
@@ -320,7 +321,7 @@ void FeatureRequest::TellUncheckedChangesAfterRead() {
         return;
     }
     OnNextReadEnd([this, notice = untickedNotice_] {
-        ShowText(FromWidgetText(StatusWithNotice(QString(), StatusText(), notice)));
+        ShowText(FromWidgetText(StatusWithNotice(true, StatusText(), notice)));
     });
 }
 

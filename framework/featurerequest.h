@@ -91,6 +91,8 @@ public:
     void ShowText(std::string_view text) const;
     // The text the status target shows now.
     QString StatusText() const { return status_.Text(); }
+    // How many lines the status line has shown (StatusTarget::LinesShown).
+    quint64 StatusLinesShown() const { return status_.LinesShown(); }
 
     // The fields: their controls are bound to the variables by the caller; here they are kept for the
     // kit's operations on them.
@@ -132,9 +134,9 @@ public:
     ChangesLeftOut NoteChangesLeftOut(const WritePlan& plan);
     // Says, after a write's outcome, which changed fields it did not write (noted before it; of the
     // replaced ones, those that no longer show what they showed): in the status line after the outcome
-    // the write left there (statusBefore: the line before the write), and keeps the text for a dialog
-    // that closes after the write (UntickedNotice). Nothing for a write that sent nothing.
-    void TellChangesLeftOut(const ChangesLeftOut& noted, const QString& statusBefore);
+    // the write left there (linesBefore: StatusLinesShown before the write), and keeps the text for a
+    // dialog that closes after the write (UntickedNotice). Nothing for a write that sent nothing.
+    void TellChangesLeftOut(const ChangesLeftOut& noted, quint64 linesBefore);
     // And after the read that follows the write, whose status line replaces the write's.
     void TellUncheckedChangesAfterRead();
     // What the last write said of changed fields it did not write; empty when none.

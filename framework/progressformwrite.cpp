@@ -90,7 +90,7 @@ WriteOutcome WriteWithProgress(FeatureRequest& request, const WriteStep& step, R
         return WriteOutcome::RuleBroken;
     }
     const FeatureRequest::ChangesLeftOut changesLeftOut = request.NoteChangesLeftOut({.Steps = {step}});
-    const QString statusBefore = request.StatusText();
+    const quint64 linesBefore = request.StatusLinesShown();
     auto timeout = std::make_shared<RaisedTimeout>(request, spec.Timeout);
     std::unique_ptr<ProgressDialog> progress = MakeProgress(request.Owner(), spec);
     WriteOutcome outcome = WriteOutcome::Raised;
@@ -136,7 +136,7 @@ WriteOutcome WriteWithProgress(FeatureRequest& request, const WriteStep& step, R
             slice.exec();
         }
     }
-    request.TellChangesLeftOut(sent ? changesLeftOut : FeatureRequest::ChangesLeftOut{}, statusBefore);
+    request.TellChangesLeftOut(sent ? changesLeftOut : FeatureRequest::ChangesLeftOut{}, linesBefore);
     // The read's "Ok!" does not hide what the write told beyond it.
     request.KeepWriteToldForRead(sent ? request.WriteTold() : std::string());
     if (ReReadsAfter(reRead, outcome) && request.StartRead()) {

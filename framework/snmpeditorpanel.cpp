@@ -197,6 +197,14 @@ QString TSNMPEditorPanel::RowCaption(int row) const {
     return label.endsWith(u':') ? label.chopped(1).trimmed() : label;
 }
 
+StatusTarget TSNMPEditorPanel::MsgBarTarget() const {
+    StatusTarget target;
+    if (MsgPanel != nullptr) {
+        target.UseBar(MsgPanel->MsgBar);
+    }
+    return target;
+}
+
 TSNMPEditorPanel::UntickedRows TSNMPEditorPanel::NoteUntickedRows() const {
     std::vector<int> leftOut;
     for (int i = 0; i < Editor->RowCount() && i < Request->VarList.Count(); ++i) {
@@ -206,7 +214,7 @@ TSNMPEditorPanel::UntickedRows TSNMPEditorPanel::NoteUntickedRows() const {
     }
     return {.LeftOut = std::move(leftOut),
             .Changed = Editor->ChangedUntickedRows(),
-            .StatusBefore = MsgPanel != nullptr ? MsgPanel->MsgBar->currentMessage() : QString()};
+            .LinesBefore = MsgBarTarget().LinesShown()};
 }
 
 void TSNMPEditorPanel::TellUntickedRows(const UntickedRows& unticked, SetCheckedOutcome outcome,
@@ -222,7 +230,8 @@ void TSNMPEditorPanel::TellUntickedRows(const UntickedRows& unticked, SetChecked
     const std::string notice = UntickedChangesNotice(captions);
     if (MsgPanel != nullptr) {
         QStatusBar* bar = MsgPanel->MsgBar;
-        bar->showMessage(StatusWithNotice(unticked.StatusBefore, bar->currentMessage(), notice));
+        bar->showMessage(StatusWithNotice(MsgBarTarget().LinesShown() != unticked.LinesBefore,
+                                          bar->currentMessage(), notice));
     }
     // A dialog that closes after the write leaves no status line of its own to read it in.
     if (outcome == SetCheckedOutcome::Written && Tag(sender) == kCloseAfterWriteTag) {

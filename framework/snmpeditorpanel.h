@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/snmppanel.h"
+#include "platform/statustarget.h"
 #include "snmp/vkeditconstraint.h"
 
 #include <string>
@@ -59,13 +60,15 @@ private:
     QString RowCaption(int row) const;
 
     // Noted before a write: the rows it leaves out (their boxes not ticked), those among them the user
-    // changed, and the status line then.
+    // changed, and how many lines the status line had shown then (StatusTarget::LinesShown).
     struct UntickedRows {
         std::vector<int> LeftOut;
         std::vector<int> Changed;
-        QString StatusBefore;
+        quint64 LinesBefore = 0;
     };
     UntickedRows NoteUntickedRows() const;
+    // The status bar of the message panel, where the request's lines go (none without a panel).
+    StatusTarget MsgBarTarget() const;
     // After a write that was sent (or tried): says that those rows were not written, after the write's
     // outcome in the status line and, where the write closes its dialog, in a box as well.
     void TellUntickedRows(const UntickedRows& unticked, SetCheckedOutcome outcome, QObject* sender);

@@ -126,7 +126,7 @@ std::string NotWrittenNotice(const std::vector<std::string>& unticked,
     return clauses.empty() ? std::string() : "Not written: " + clauses;
 }
 
-QString StatusWithNotice(const QString& before, const QString& after, const std::string& notice) {
+QString StatusWithNotice(bool lineShown, const QString& line, const std::string& notice) {
     const QString told = ToWidgetText(notice);
-    return after == before || after.isEmpty() ? told : after + u' ' + told;
+    return !lineShown || line.isEmpty() ? told : line + u' ' + told;
 }

@@ -57,6 +57,7 @@ std::string UntickedChangesNotice(const std::vector<std::string>& captions);
 std::string NotWrittenNotice(const std::vector<std::string>& unticked,
                              const std::vector<std::string>& notSent);
 
-// The status line that tells the notice after a write's outcome: the line the write left, followed by
-// the notice; where the write left the line as it was (its outcome went to a box), the notice alone.
-QString StatusWithNotice(const QString& before, const QString& after, const std::string& notice);
+// The status line that tells the notice after a write's outcome: the line the write showed, followed by
+// the notice; where the write showed no line (its outcome went to a box: `lineShown` false, `line` the
+// one before the write), the notice alone.
+QString StatusWithNotice(bool lineShown, const QString& line, const std::string& notice);

@@ -289,7 +289,7 @@ WriteOutcome RunWriteSequence(FeatureRequest& request, const WritePlan& plan) {
     // The fields the user changed that the write does not carry, told after the outcome.
     const FeatureRequest::ChangesLeftOut changesLeftOut = request.NoteChangesLeftOut(plan);
     const std::vector<int> sent = VariablesSent(request, plan);
-    const QString statusBefore = request.StatusText();
+    const quint64 linesBefore = request.StatusLinesShown();
     WriteOutcome outcome = WriteOutcome::Raised;
     const std::vector<std::vector<int>> fields = FieldsOfSteps(request, plan);
     StepsRun run;
@@ -309,7 +309,7 @@ WriteOutcome RunWriteSequence(FeatureRequest& request, const WritePlan& plan) {
         request.NoteFieldsFilled(sent); // the switch holds what they show
     }
     request.TellChangesLeftOut(WasSent(outcome) ? changesLeftOut : FeatureRequest::ChangesLeftOut{},
-                               statusBefore);
+                               linesBefore);
     // A read's "Ok!" would hide what the write told (its failure, its doubt, what it left out): the
     // write's words stay the last, with what the read tells besides, unless the read failed too.
     request.KeepWriteToldForRead(told);

@@ -7,10 +7,10 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTextBlock>
-#include <QTimer>
 
 void StatusTarget::UsePanel(QLabel* panel) {
     panel_ = panel;
@@ -37,6 +37,7 @@ bool StatusTarget::IsSet() const {
 namespace {
 
 constexpr const char* kHeldProperty = "kmrHeldStatus";
+constexpr const char* kLinesShown = "kmrLinesShown";
 
 } // namespace
 
@@ -72,6 +73,14 @@ void StatusTarget::ShowText(std::string_view text) const {
     } else if (memo_) {
         memo_->appendPlainText(shown);
     }
+    if (QWidget* status = Widget()) {
+        status->setProperty(kLinesShown, LinesShown() + 1);
+    }
+}
+
+quint64 StatusTarget::LinesShown() const {
+    const QWidget* status = Widget();
+    return status != nullptr ? status->property(kLinesShown).toULongLong() : 0;
 }
 
 QString StatusTarget::Text() const {
@@ -91,7 +100,7 @@ namespace {
 
 constexpr const char* kWriteLine = "kmrWriteLine";
 constexpr const char* kWriteLineMark = "kmrWriteLineMark";
-constexpr const char* kFailedThisPass = "kmrWriteFailedThisPass";
+constexpr const char* kWriteLineFailed = "kmrWriteLineFailed";
 
 quint64& LastWriteLineMark() {
     static quint64 mark = 0;
@@ -99,7 +108,9 @@ quint64& LastWriteLineMark() {
 }
 
 // Forgets the write line kept with a status widget at the user's next press (a key, a mouse button, a
-// wheel turn) in the widget's window, then goes.
+// wheel turn) in the widget's window or in a dialog opened over it (an Add or Edit dialog whose writes
+// the window's status line tells), then goes. A message box is no such dialog: its OK acknowledges
+// what the line tells.
 class WriteLineKeeper : public QObject {
 public:
     explicit WriteLineKeeper(QWidget* status) : QObject(status), status_(status) {
@@ -112,8 +123,9 @@ protected:
             return false;
         }
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget != nullptr && widget->window() == status_->window()) {
+        if (widget != nullptr && IsOver(widget->window(), status_->window())) {
             status_->setProperty(kWriteLine, QVariant());
+            status_->setProperty(kWriteLineFailed, QVariant());
             deleteLater();
             QApplication::instance()->removeEventFilter(this);
         }
@@ -121,6 +133,20 @@ protected:
     }
 
 private:
+    // Whether `window` is `base` or a dialog opened over it, a message box left out.
+    static bool IsOver(const QWidget* window, const QWidget* base) {
+        if (qobject_cast<const QMessageBox*>(window) != nullptr) {
+            return false;
+        }
+        for (const QWidget* each = window; each != nullptr;
+             each = each->parentWidget() != nullptr ? each->parentWidget()->window() : nullptr) {
+            if (each == base) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     // A press of the user's: input that acts, a held key's repeats left out.
     static bool IsPress(const QEvent* event) {
         if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
@@ -160,14 +186,13 @@ void StatusTarget::KeepWriteLine(bool failed) const {
     status->setProperty(kWriteLine, line);
     status->setProperty(kWriteLineMark, ++LastWriteLineMark());
     if (failed) {
-        status->setProperty(kFailedThisPass, true);
-        QTimer::singleShot(0, status, [status] { status->setProperty(kFailedThisPass, QVariant()); });
+        status->setProperty(kWriteLineFailed, true);
     }
 }
 
-QString StatusTarget::FailedWriteLineOfThisPass() const {
+QString StatusTarget::FailedWriteLine() const {
     const QWidget* status = Widget();
-    if (status == nullptr || !status->property(kFailedThisPass).isValid()) {
+    if (status == nullptr || !status->property(kWriteLineFailed).isValid()) {
         return QString();
     }
     return status->property(kWriteLine).toString();

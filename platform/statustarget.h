@@ -25,17 +25,22 @@ public:
     void ShowText(std::string_view text) const;
     // The text shown last (the memo's last line).
     QString Text() const;
+    // How many lines have been shown in the widget through any StatusTarget: a count that moved tells
+    // that a line was shown, also one that reads as the line before it (the same failure, the same
+    // second).
+    quint64 LinesShown() const;
 
     // The line a write's outcome left here when it told more than "Ok!" (its failure, its doubt, what it
     // left out), kept with the widget until the user next presses a key or a mouse button in its window,
     // with a mark that orders it among the lines kept. A read that was under way when the write was
     // pressed, and ends "Ok!" after it, shows this line: its "Ok!" does not hide what the write told.
-    // `failed`: the write failed (the switch refused it, or it timed out). Until the event loop runs
-    // again, a read started now and a write that ends "Ok!" show a failed write's line too: the other
-    // requests a dialog reads or writes after its write, in the same press, do not hide its failure.
+    // `failed`: the write failed (the switch refused it, or it timed out). Until the user's next press,
+    // a read started meanwhile and a write that ends "Ok!" show a failed write's line too: the other
+    // requests a dialog reads or writes after its write (at once, or from a timer or a queued call) do
+    // not hide its failure.
     void KeepWriteLine(bool failed = false) const;
-    // The line of a write that failed in the current pass of the event loop, else empty.
-    QString FailedWriteLineOfThisPass() const;
+    // The line kept of a write that failed, until the user's next press in the window; else empty.
+    QString FailedWriteLine() const;
     // The mark the next line kept will pass: a read notes it as it starts.
     static quint64 WriteLineMark();
     // The line kept after `mark` was noted, if it is still kept; else empty.

@@ -518,7 +518,7 @@ void VkSNMPRequest2Controls::ReportSetOutcome(VkSNMPError& record, bool ok) {
     }
     NoteWriteTold(record, notice);
     if (ok) {
-        const QString failedBefore = HasStatusTarget() ? status_.FailedWriteLineOfThisPass() : QString();
+        const QString failedBefore = HasStatusTarget() ? status_.FailedWriteLine() : QString();
         if (notice.empty() && !failedBefore.isEmpty()) {
             // A write of the same press failed before this one: its line stays, not this "Ok!".
             status_.ShowText(FromWidgetText(failedBefore));
@@ -706,7 +706,7 @@ bool VkSNMPRequest2Controls::RunGet() {
     MessageIndex = 0;
     BeforeGet();
     readStartMark_ = StatusTarget::WriteLineMark();
-    failedBeforeRead_ = HasStatusTarget() ? status_.FailedWriteLineOfThisPass() : QString();
+    failedBeforeRead_ = HasStatusTarget() ? status_.FailedWriteLine() : QString();
     NoteReadStarts();
     const std::string filter = ExpandFilter();
     RowCount = 0;

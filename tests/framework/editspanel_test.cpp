@@ -407,7 +407,9 @@ TEST(EditsPanel, TheNoticeOfUntickedChangesNamesEveryFieldAfterTheWritesLine) {
         "this write does not send those values");
     EXPECT_EQ(NotWrittenNotice({}, {}), "");
     const std::string notice = "Not written: X was changed but its box is not ticked";
-    EXPECT_EQ(StatusWithNotice("Get: Ok!", "Set: Ok!", notice).toStdString(), "Set: Ok! " + notice);
-    EXPECT_EQ(StatusWithNotice("Get: Ok!", "Get: Ok!", notice).toStdString(), notice);
-    EXPECT_EQ(StatusWithNotice("", "", notice).toStdString(), notice);
+    EXPECT_EQ(StatusWithNotice(true, "Set: Ok!", notice).toStdString(), "Set: Ok! " + notice);
+    // A refusal shown again as it stood: the write showed it, so it stays in front.
+    EXPECT_EQ(StatusWithNotice(true, "Set: refused", notice).toStdString(), "Set: refused " + notice);
+    EXPECT_EQ(StatusWithNotice(false, "Get: Ok!", notice).toStdString(), notice);
+    EXPECT_EQ(StatusWithNotice(true, "", notice).toStdString(), notice);
 }

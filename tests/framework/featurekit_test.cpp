@@ -217,8 +217,8 @@ TEST_F(FeatureKit, AnUnansweredWritePointsToTheWriteCommunityOnlyWhenTheReadAfte
                       0u)
                 << status;
             EXPECT_TRUE(NewSets().empty()) << "the switch took no SET in the wrong community";
-            // Said once: the next read is a read like any other.
-            profiles.Read();
+            // Said once: the user's next read is a read like any other.
+            Click(form->Find<QPushButton>("RefreshBtn"));
             ASSERT_TRUE(WaitIdle(&profiles));
             EXPECT_EQ(form->StatusPanel0->text().toStdString().rfind("Get: Ok! Re", 0), 0u)
                 << form->StatusPanel0->text().toStdString();

@@ -145,8 +145,10 @@ TEST(PressGuard, AKeyPressedTwiceOrHeldWritesOnceAndPressesNothingElse) {
         {"Space held in real time", Qt::Key_Space, [](QWidget* w) { HoldInRealTime(w, Qt::Key_Space, 900); }},
         {"three presses queued", Qt::Key_Space,
          [](QWidget* w) {
-             // Made well after the presses of the way before.
+             // Made well after the presses of the way before, with the focus on the button (as the
+             // window's activation would put it there, however late it comes on a busy machine).
              QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+             w->setFocus(Qt::TabFocusReason);
              QueueKeyPresses(w, Qt::Key_Space, 3);
              QCoreApplication::processEvents();
          }},

@@ -1,7 +1,7 @@
 // What a write told beyond "Ok!" stays in its dialog's status line: a read that was under way when the
 // write was pressed ends without hiding it, and so do the reads and writes the dialog makes in the same
-// press after a write that failed; the user's next press in the window, or the event loop's next pass,
-// ends that.
+// press or later (from a timer, a queued call) after a write that failed; the user's next press in the
+// window ends that.
 
 #include "platform/statustarget.h"
 #include "tests/common/uidriver.h"
@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -42,19 +43,48 @@ TEST(StatusTarget, AWriteLineOutlivesOnlyTheReadsUnderWayAndEndsAtTheNextPress) 
     const quint64 readAfter = StatusTarget::WriteLineMark();
     EXPECT_EQ(form.status.WriteLineSince(readStarted),
               QStringLiteral("Set: timed out! The switch may have applied the change all the same."));
-    EXPECT_TRUE(form.status.WriteLineSince(readAfter).isEmpty());   // a read started after the write
-    EXPECT_TRUE(form.status.FailedWriteLineOfThisPass().isEmpty()); // told, not failed
+    EXPECT_TRUE(form.status.WriteLineSince(readAfter).isEmpty()); // a read started after the write
+    EXPECT_TRUE(form.status.FailedWriteLine().isEmpty());         // told, not failed
     Click(form.button);
     EXPECT_TRUE(form.status.WriteLineSince(readStarted).isEmpty());
 }
 
-TEST(StatusTarget, AFailedWriteLineHoldsForTheRestOfItsPassOnly) {
+TEST(StatusTarget, AFailedWriteLineHoldsUntilTheUsersNextPress) {
     StatusDialog form;
     form.Told("Set: (SNMP) Cannot create/set variable, Inconsistent Value!", true);
-    EXPECT_EQ(form.status.FailedWriteLineOfThisPass(),
+    QCoreApplication::processEvents(); // a timer's or a queued call's request comes later
+    EXPECT_EQ(form.status.FailedWriteLine(),
               QStringLiteral("Set: (SNMP) Cannot create/set variable, Inconsistent Value!"));
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(form.status.FailedWriteLineOfThisPass().isEmpty());
+    Click(form.button);
+    EXPECT_TRUE(form.status.FailedWriteLine().isEmpty());
+}
+
+// The write of an Add dialog opened over the window is told in the window's status line: a press in that
+// dialog is the user's next press; the OK of the box that told the failure is not.
+TEST(StatusTarget, APressInADialogOverTheWindowEndsTheLineAPressOnItsMessageBoxDoesNot) {
+    StatusDialog form;
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Set"), QStringLiteral("refused"), QMessageBox::Ok,
+                    &form.dialog);
+    QDialog add(&form.dialog);
+    auto* set = new QPushButton(QStringLiteral("Set"), &add);
+    form.Told("Set: (SNMP) Cannot create/set variable, Inconsistent Value!", true);
+    Click(box.button(QMessageBox::Ok));
+    EXPECT_FALSE(form.status.FailedWriteLine().isEmpty());
+    Click(set);
+    EXPECT_TRUE(form.status.FailedWriteLine().isEmpty());
+}
+
+// A line shown again as it stood (the same refusal within the same second) still counts as shown.
+TEST(StatusTarget, EveryLineShownCountsAlsoOneThatReadsAsTheLineBefore) {
+    StatusDialog form;
+    const quint64 before = form.status.LinesShown();
+    form.status.ShowText("Set: refused");
+    form.status.ShowText("Set: refused");
+    EXPECT_EQ(form.status.LinesShown(), before + 2);
+    StatusTarget other; // another request's target on the same widget
+    other.UsePanel(form.panel);
+    other.ShowText("Get: Ok!");
+    EXPECT_EQ(form.status.LinesShown(), before + 3);
 }
 
 TEST(StatusTarget, AMemoKeepsNoWriteLine) {
@@ -64,5 +94,5 @@ TEST(StatusTarget, AMemoKeepsNoWriteLine) {
     const quint64 mark = StatusTarget::WriteLineMark();
     form.Told("Set: refused", true);
     EXPECT_TRUE(form.status.WriteLineSince(mark).isEmpty());
-    EXPECT_TRUE(form.status.FailedWriteLineOfThisPass().isEmpty());
+    EXPECT_TRUE(form.status.FailedWriteLine().isEmpty());
 }

@@ -14,6 +14,7 @@
 #include "snmp/vksnmprequest2edits.h"
 #include "tests/common/scriptedprompt.h"
 #include "tests/common/statustext.h"
+#include "tests/common/uidriver.h"
 #include "tests/snmp/agenttable.h"
 #include "tests/snmp/requestfixture.h"
 #include "tests/snmp/scriptedagent.h"
@@ -1079,8 +1080,9 @@ TEST_F(RequestOutcomes, AWriteThatGetsNoAnswerPointsToTheWriteCommunityOnlyOnceA
             EXPECT_EQ(WithoutTime(status_->text()), WithPort(status, request.Device.Port));
             EXPECT_EQ(agent.Kinds(), c.received);
 
-            // Said once: the next read is a read like any other.
+            // Said once: the user's next read is a read like any other.
             if (c.hinted) {
+                Click(status_); // the user's press in the window ends what the write's line told
                 request.Get();
                 ASSERT_TRUE(WaitUntil([&] { return request.Busy == 0; }, 20000));
                 EXPECT_EQ(WithoutTime(status_->text()), "Get: Ok!");
