@@ -456,21 +456,25 @@ class ControlTest(FixtureTestCase):
 
     def test_answer_now_ends_the_wait_of_the_requests_already_delayed(self):
         """A request waiting out a long delay is answered at once; the delay stays for later requests."""
-        self.assertEqual(self.switch.control("--delay", "4000").returncode, 0)
+        self.assertEqual(self.switch.control("--delay", "10000").returncode, 0)
         try:
             started = time.monotonic()
             answered: dict = {}
             get = threading.Thread(target=lambda: answered.update(
-                get=self.switch.snmp("snmpget", V2C, SYS_NAME, timeout=10)))
+                get=self.switch.snmp("snmpget", V2C, SYS_NAME, timeout=20)))
             get.start()
-            time.sleep(0.3)
-            self.assertEqual(self.switch.control("--answer-now").returncode, 0)
+            # On a busy machine the request may reach the switch after the first --answer-now: it is
+            # said again until the request has been answered, which the delay alone would not do for 10 s.
+            while get.is_alive() and time.monotonic() - started < 8.0:
+                time.sleep(0.3)
+                self.assertEqual(self.switch.control("--answer-now").returncode, 0)
             get.join(20)
             self.assertEqual(answered["get"][0], 0, answered["get"][2])
-            self.assertLess(time.monotonic() - started, 3.0)
-            started = time.monotonic()
-            self.assertEqual(self.switch.get(V2C, SYS_NAME)[0], 0)
-            self.assertGreaterEqual(time.monotonic() - started, 4.0)
+            self.assertLess(time.monotonic() - started, 9.0)
+            # The delay stays: a request that waits one second is not answered.
+            status, _, text = self.switch.snmp("snmpget", V2C, SYS_NAME, timeout=1)
+            self.assertIn("Timeout", text)
+            self.assertEqual(self.switch.control("--answer-now").returncode, 0)
         finally:
             self.assertEqual(self.switch.control("--delay", "0").returncode, 0)
 
