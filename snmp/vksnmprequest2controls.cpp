@@ -363,10 +363,11 @@ void VkSNMPRequest2Controls::ShowReadEnd(std::string_view text, bool hinted) {
         MessageIndex = 0;
         return;
     }
-    QString writeLine = HasStatusTarget() ? status_.WriteLineSince(readStartMark_) : QString();
+    // The line of a write that told more than "Ok!" while this read was under way, else that of a write
+    // that failed since the user's last press (the dialog's other requests read again after it).
+    QString writeLine = status_.WriteLineSince(readStartMark_);
     if (writeLine.isEmpty()) {
-        // A read the dialog started in the press whose write failed (its other requests read again).
-        writeLine = std::exchange(failedBeforeRead_, QString());
+        writeLine = status_.FailedWriteLine();
     }
     if (!writeLine.isEmpty() && text.starts_with(ok)) {
         // A read that was under way when a write of the dialog told more than "Ok!" (the user pressed
@@ -518,7 +519,7 @@ void VkSNMPRequest2Controls::ReportSetOutcome(VkSNMPError& record, bool ok) {
     }
     NoteWriteTold(record, notice);
     if (ok) {
-        const QString failedBefore = HasStatusTarget() ? status_.FailedWriteLine() : QString();
+        const QString failedBefore = status_.FailedWriteLine();
         if (notice.empty() && !failedBefore.isEmpty()) {
             // A write of the same press failed before this one: its line stays, not this "Ok!".
             status_.ShowText(FromWidgetText(failedBefore));
@@ -706,7 +707,6 @@ bool VkSNMPRequest2Controls::RunGet() {
     MessageIndex = 0;
     BeforeGet();
     readStartMark_ = StatusTarget::WriteLineMark();
-    failedBeforeRead_ = HasStatusTarget() ? status_.FailedWriteLine() : QString();
     NoteReadStarts();
     const std::string filter = ExpandFilter();
     RowCount = 0;

@@ -296,8 +296,6 @@ private:
     std::string carried_;
     // The write lines kept by then (StatusTarget::WriteLineMark) when the last read started.
     quint64 readStartMark_ = 0;
-    // The line of a write that failed in the pass of the event loop in which the last read started.
-    QString failedBeforeRead_;
     // A blocking read has shown the switch's values in the window.
     bool valuesShown_ = false;
     // A SET runs: from its start until its outcome has been reported.
