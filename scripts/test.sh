@@ -35,8 +35,9 @@ end
 
 begin build
 # Line tables are all the sanitizers' reports need (file and line of each frame); full debugging
-# information would cost a sixth more compiler time.
-cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DKMR_SANITIZE=ON \
+# information would cost a sixth more compiler time. -Og compiles as fast as no optimisation and gives
+# half the code, which runs the tests' own code a sixteenth faster; its frames still name each line.
+cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g1 -Og" -DKMR_SANITIZE=ON \
     -DKMR_WERROR=ON
 cmake --build build/asan -j "$jobs"
 end
