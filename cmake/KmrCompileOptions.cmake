@@ -65,6 +65,10 @@ endif()
 # by one (mib/CMakeLists.txt).
 option(KMR_UNITY_BUILD "Compile each target's sources in batches (unity build)" ON)
 set(CMAKE_UNITY_BUILD ${KMR_UNITY_BUILD})
+# Up to sixteen sources a batch, where CMake's default is eight: the larger folders hold more than
+# eight, and each batch saved reads the shared headers and instantiates their templates once less (the
+# sanitized build on two cores: 1,199 s of compiler time -> 1,145).
+set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
 if(KMR_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC takes every source a batch includes for a header, and so warns of a test's fixture in an
     # anonymous namespace that its test classes derive from; that is sound in a source of its own.
