@@ -164,7 +164,8 @@ TEST_F(AclCounterTest, ARefusedSetIsShownAndTheTableReadAgain) {
 TEST_F(AclCounterTest, RefreshAndSetAnswerTheirRefusalsWhileTheTableIsRead) {
     const std::pair<const CounterDialog*, const char*> cases[] = {{&kDialogs[0], "Get data not complete!"},
                                                                   {&kDialogs[1], "Get data not complete."}};
-    for (const auto& [dialog, refresh] : cases) {
+    for (const auto& [dialog, refusal] : cases) {
+        const char* refresh = refusal; // clang 14 lambdas cannot capture a structured binding
         SCOPED_TRACE(dialog->handler);
         WithCounters(*dialog, [&](TAclCounterDialog& form) {
             ReportListView* list = form.Counters->ListView;

@@ -45,7 +45,8 @@ TEST_F(DdmDialogs, ListsAre450HighTimesTheScaleAndTheEditorKeepsItsSize) {
                  {&ShowDdmActionTable, "DDM Action Management Table: 127.0.0.1"},
                  {&ShowDdmPortTable, "DDM Port Management Table: 127.0.0.1"}};
     for (const auto& list : lists) {
-        for (const auto& [scale, height] : {std::pair{1.0, 450}, std::pair{1.25, 562}}) {
+        for (const auto& [scale, listHeight] : {std::pair{1.0, 450}, std::pair{1.25, 562}}) {
+            const int height = listHeight; // clang 14 lambdas cannot capture a structured binding
             SCOPED_TRACE(std::string(list.caption) + " at " + std::to_string(scale));
             WithDdm(list.function, scale, [&](QDialog* dialog) {
                 EXPECT_EQ(dialog->windowTitle(), list.caption);

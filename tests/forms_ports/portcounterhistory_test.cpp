@@ -44,7 +44,7 @@ TEST(PortCounterHistory, DeltasRatesAndPeaks) {
         Readings readings;
         int interval;
         const char* time;
-        std::array<std::array<std::string, 5>, 3> rows;
+        std::vector<std::array<std::string, 5>> rows; // a vector: clang 14 crashes on nested arrays here
     };
     const Step steps[] = {
         {{100, 4294967290ull, 2147483000ull}, 5, "t0", {}},

@@ -489,8 +489,9 @@ std::vector<EditCase> WrongCases(const EditTarget& target, const QString& valid)
     }
     if (number) {
         // The low end: -1 and 0, each refused where the range the field states leaves it out.
-        for (const auto& [kind, text] : {std::make_pair(CaseKind::MinusOne, QStringLiteral("-1")),
-                                         std::make_pair(CaseKind::Zero, QStringLiteral("0"))}) {
+        for (const auto& [kind, low] : {std::make_pair(CaseKind::MinusOne, QStringLiteral("-1")),
+                                        std::make_pair(CaseKind::Zero, QStringLiteral("0"))}) {
+            const QString& text = low; // clang 14 lambdas cannot capture a structured binding
             if (std::none_of(cases.begin(), cases.end(), [&](const EditCase& e) { return e.Text == text; }) &&
                 text != valid) {
                 cases.push_back({kind, text});
