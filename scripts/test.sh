@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the project with AddressSanitizer and UndefinedBehaviorSanitizer
+# Installs what is missing, builds the project with clang, AddressSanitizer and UndefinedBehaviorSanitizer
 # (warnings are errors), runs the whole test suite against simulated switches, then builds the fuzz
 # targets with clang and runs each briefly. At its end it prints the time each stage took.
 set -euo pipefail
@@ -37,8 +37,11 @@ begin build
 # Line tables are all the sanitizers' reports need (file and line of each frame); full debugging
 # information would cost a sixth more compiler time. -Og compiles as fast as no optimisation and gives
 # half the code, which runs the tests' own code a sixteenth faster; its frames still name each line.
+# clang, which the fuzz build needs anyway, compiles this build with about a quarter less CPU time than
+# g++ (on two cores: some 1,000 CPU-s against 1,300-1,500), mostly in the sanitized test sources; the
+# suite runs as fast under either. The release build (scripts/run.sh) keeps the system's compiler.
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g1 -Og" -DKMR_SANITIZE=ON \
-    -DKMR_WERROR=ON
+    -DKMR_WERROR=ON -DCMAKE_CXX_COMPILER=clang++
 cmake --build build/asan -j "$jobs"
 end
 
