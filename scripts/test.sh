@@ -38,7 +38,7 @@ begin build
 # information would cost a sixth more compiler time. -Og compiles as fast as no optimisation and gives
 # half the code, which runs the tests' own code a sixteenth faster; its frames still name each line.
 # clang, which the fuzz build needs anyway, compiles this build with about a quarter less CPU time than
-# g++ (on two cores: some 1,000 CPU-s against 1,300-1,500), mostly in the sanitized test sources; the
+# g++ (some 1,000 CPU-s against 1,300-1,500 for the whole build; a quarter of g++'s is kernel time); the
 # suite runs as fast under either. The release build (scripts/run.sh) keeps the system's compiler.
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g1 -Og" -DKMR_SANITIZE=ON \
     -DKMR_WERROR=ON -DCMAKE_CXX_COMPILER=clang++
