@@ -35,8 +35,9 @@ end
 
 begin build
 # Line tables are all the sanitizers' reports need (file and line of each frame); full debugging
-# information would cost a sixth more compiler time. -Og compiles as fast as no optimisation and gives
-# half the code, which runs the tests' own code a sixteenth faster; its frames still name each line.
+# information would cost a sixth more compiler time. -Og gives half the code of no optimisation, which
+# runs the tests' own code a sixteenth faster; its frames still name each line. (With g++, test sources at
+# -O0 saved less compiler time, 58 CPU-s, than the suite then lost, 73.)
 # clang, which the fuzz build needs anyway, compiles this build with about a quarter less CPU time than
 # g++ (some 1,000 CPU-s against 1,300-1,500 for the whole build; a quarter of g++'s is kernel time); the
 # suite runs as fast under either. The release build (scripts/run.sh) keeps the system's compiler.
