@@ -15,7 +15,7 @@ import tempfile
 import threading
 import time
 
-from . import control, probe, seeds, snmpd
+from . import control, owner, probe, seeds, snmpd
 from .folder import Folder, alive, remove, write_pid
 from .server import STOP_SIGNALS, Server
 from .setlog import SetLog
@@ -28,14 +28,15 @@ READY_PREFIX = "simswitch: ready on "
 SYS_OBJECT_ID = (1, 3, 6, 1, 2, 1, 1, 2, 0)
 PRIVATE_MIB = (1, 3, 6, 1, 4, 1, 77413)
 READY_TIMEOUT = 20.0
+OWNER_ENDED = "its owner has ended"
 STOP_TIMEOUT = 10.0
 
 DESCRIPTION = """\
 A simulated KMR-6400 switch on a loopback UDP port: net-snmp's snmpd (SNMP v1, v2c and v3 with
 USM) in front of a backend that serves the switch's MIB from seed files over AgentX.
 
-Run:      simswitch --model 28|52 --port N [--dir D] [--daemon] [--seed FILE]... [--standard-only]
-          [credentials]
+Run:      simswitch --model 28|52 --port N [--dir D] [--daemon] [--owner PROCESS] [--seed FILE]...
+          [--standard-only] [credentials]
 Stop:     simswitch --stop --dir D
 Control:  simswitch --dir D --set OID TYPE VALUE | --unset OID | --delay MS | --delay-once MS
           | --answer-now | --hold-sets N MS | --refuse-sets N ERROR [OID]
@@ -46,6 +47,12 @@ Without --daemon the switch runs in the foreground until it gets SIGTERM or SIGI
 line containing "ready" once the agent answers. With --daemon it starts in the background, waits
 until the agent answers, writes D/simswitch.pid and exits 0 (non-zero with the reason when the agent
 is not ready within 20 s).
+
+With --owner PROCESS the switch belongs to that process: a process ID, or "parent" for the process that
+runs this command (a test or a benchmark; with --daemon still that one, not the short-lived start). The
+switch ends when its owner ends, however that ends (an exit, an exception, SIGTERM, SIGKILL), and then
+removes its folder D with everything in it, the owner's files too. --stop ends it sooner and keeps D, so
+that it can start again there. Without --owner the switch runs until it is stopped.
 
 Access: v1/v2c read community "public" (read-only) and write community "private" (read-write), from
 127.0.0.1 only; a wrong community gets no answer. SNMPv3 users "md5user" (MD5, no privacy) and
@@ -112,6 +119,9 @@ def parse_args(argv: list) -> argparse.Namespace:
     p.add_argument("--dir", help="the instance's folder (default: a new temporary folder, removed at exit)")
     p.add_argument("--daemon", action="store_true", help="start in the background, wait until ready")
     p.add_argument("--stop", action="store_true", help="stop the switch running in --dir")
+    p.add_argument("--owner", metavar="PROCESS",
+                   help='end the switch when this process ends and remove its folder: a process ID, or '
+                        '"parent" for the process that runs this command')
     p.add_argument("--seed", action="append", default=[], metavar="FILE",
                    help="an extra seed file over the model's seeds (repeatable)")
     p.add_argument("--read-community", default="public", metavar="TEXT", help='default "public"')
@@ -135,6 +145,7 @@ def parse_args(argv: list) -> argparse.Namespace:
     p.add_argument("--standard-only", action="store_true",
                    help="serve the standard MIBs alone, nothing of the maker's subtree 1.3.6.1.4.1.77413")
     p.add_argument("--ready-fd", type=int, help=argparse.SUPPRESS)
+    p.add_argument("--owner-fd", type=int, help=argparse.SUPPRESS)
     p.add_argument("--remove-dir", action="store_true", help=argparse.SUPPRESS)
     args = p.parse_args(argv)
     controls = [a for a in ("set", "unset", "delay", "delay_once", "answer_now", "hold_sets", "refuse_sets")
@@ -148,7 +159,14 @@ def parse_args(argv: list) -> argparse.Namespace:
                                          not args.refuse_sets[0].isdigit()):
         p.error("--refuse-sets takes a number of SETs, an SNMP error name and, optionally, an OID")
     if controls or args.stop:
+        if args.owner is not None:
+            p.error("--owner goes with the start of a switch, not with --stop or a control option")
         return args
+    if args.owner is not None:
+        try:
+            owner.parse(args.owner)
+        except ValueError as e:
+            p.error(str(e))
     if args.model is None or args.port is None:
         p.error("running a switch needs --model and --port")
     if not 1 <= args.port <= 65535 or args.port == 161:
@@ -249,10 +267,28 @@ def stop(folder: Folder) -> int:
 
 def daemon(args: argparse.Namespace) -> int:
     """Starts the switch as a background process in a session of its own, with its output in the
-    folder, and waits until it reports ready (or fails)."""
-    child_args = ["--model", args.model, "--port", str(args.port), "--read-community", args.read_community,
-                  "--write-community", args.write_community, "--auth-pass", args.auth_pass,
-                  "--priv-pass", args.priv_pass]
+    folder, and waits until it reports ready (or fails). The owner is found here, in the process that the
+    caller started, and its pidfd handed on: the background process's parent is this short-lived one."""
+    owner_fd = None
+    child_args = []
+    if args.owner is not None:
+        try:
+            owner_pid, owner_fd = owner.open_owner(args.owner)
+        except owner.OwnerError as e:
+            print(f"simswitch: cannot start: {e}", file=sys.stderr)
+            return 1
+        child_args = ["--owner", str(owner_pid), "--owner-fd", str(owner_fd)]
+    try:
+        return _start_background(args, child_args, () if owner_fd is None else (owner_fd,))
+    finally:
+        if owner_fd is not None:
+            os.close(owner_fd)
+
+
+def _start_background(args: argparse.Namespace, child_args: list, pass_fds: tuple) -> int:
+    child_args = [*child_args, "--model", args.model, "--port", str(args.port),
+                  "--read-community", args.read_community, "--write-community", args.write_community,
+                  "--auth-pass", args.auth_pass, "--priv-pass", args.priv_pass]
     for seed in args.seed:
         child_args += ["--seed", os.path.abspath(seed)]
     if args.standard_only:
@@ -271,7 +307,7 @@ def daemon(args: argparse.Namespace) -> int:
     command = [sys.executable, SCRIPT, *child_args, "--dir", folder.path, "--ready-fd", str(write_end)]
     with open(folder.log, "ab") as log:
         child = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
-                                 pass_fds=(write_end,), start_new_session=True, cwd=folder.path)
+                                 pass_fds=(write_end, *pass_fds), start_new_session=True, cwd=folder.path)
     os.close(write_end)
     report = _read_until_eof(read_end, READY_TIMEOUT).strip()
     os.close(read_end)
@@ -338,6 +374,10 @@ class Instance:
         self.snmpd: subprocess.Popen | None = None
         self.server: Server | None = None
         self.setlog: SetLog | None = None
+        # (process ID, pidfd) of the process the switch belongs to, if any.
+        self.owner: tuple | None = None
+        # Whether the folder is this instance's: no other switch ran in it when it started.
+        self.folder_taken = False
         self._ready_fd = args.ready_fd
 
     def seed_files(self) -> list:
@@ -365,23 +405,28 @@ class Instance:
         signal.pthread_sigmask(signal.SIG_BLOCK, STOP_SIGNALS)
         try:
             self.start()
-        except (StartError, seeds.SeedError, SessionError, OSError, ValueError) as e:
+        except (StartError, owner.OwnerError, seeds.SeedError, SessionError, OSError, ValueError) as e:
             self.cleanup()
             self.report(f"simswitch: cannot start: {e}", error=True)
             return 1
         reason = self.server.run()
         self.cleanup()
-        if reason.startswith("stopped by"):
+        if reason.startswith("stopped by") or reason == OWNER_ENDED:
             return 0
         print(f"simswitch: {reason}", file=sys.stderr, flush=True)
         return 1
 
     def start(self) -> None:
+        if self.args.owner_fd is not None:
+            self.owner = (int(self.args.owner), self.args.owner_fd)
+        elif self.args.owner is not None:
+            self.owner = owner.open_owner(self.args.owner)
         folder = self.folder
         os.makedirs(folder.path, exist_ok=True)
         pid = folder.running_pid()
         if pid is not None and pid != os.getpid():
             raise StartError(f"a simulated switch already runs in {folder.path} (process {pid})")
+        self.folder_taken = True
         mib = seeds.load(self.seed_files())
         if self.args.standard_only:
             mib.drop_subtree(PRIVATE_MIB)
@@ -401,6 +446,8 @@ class Instance:
         subagent = Subagent(mib, self.setlog)
         early = subagent.open(sock, f"KMR-6400-{self.args.model} simulated switch")
         self.server = Server(subagent, sock, folder.control_socket)
+        if self.owner is not None:
+            self.server.end_with(self.owner[1], OWNER_ENDED)
         self.server.queue_early(early)
         threading.Thread(target=self._wait_ready, args=(expected_id,), daemon=True).start()
 
@@ -445,6 +492,8 @@ class Instance:
         self.server.stop(message)
 
     def cleanup(self) -> None:
+        # A switch whose owner has ended takes its folder with it: nobody is left to look into it.
+        owner_ended = self.owner is not None and owner.has_ended(self.owner[1]) and self.folder_taken
         if self.server is not None:
             self.server.close()
         if self.snmpd is not None:
@@ -461,5 +510,8 @@ class Instance:
                 os.rmdir(folder.socket_dir())
             except OSError:
                 pass
-        if self.remove_dir:
+        if self.remove_dir or owner_ended:
             shutil.rmtree(folder.path, ignore_errors=True)
+        if self.owner is not None:
+            os.close(self.owner[1])
+            self.owner = None

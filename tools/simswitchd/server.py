@@ -1,6 +1,8 @@
 """The backend's event loop: one thread that reads AgentX packets from snmpd, answers them in arrival
 order (each one `delay` seconds after it arrived), and serves the control socket meanwhile. The answer
-of a SET that is to be held (`hold_sets`) goes out `hold` seconds after its change was made."""
+of a SET that is to be held (`hold_sets`) goes out `hold` seconds after its change was made. The loop
+ends on a stop signal, when snmpd goes away, or when a descriptor it watches for its end (the pidfd of
+the switch's owner) becomes readable."""
 
 from __future__ import annotations
 
@@ -43,12 +45,18 @@ class Server:
         self._wake_r, self._wake_w = socket.socketpair()
         self._wake_r.setblocking(False)
         self._wake_w.setblocking(False)
+        # Descriptors that end the loop once readable (a pidfd whose process has ended), with the reason.
+        self._ends: dict = {}
 
     def answer_waiting_now(self) -> None:
         """Makes every request that waits out its delay due now (the SETs whose answers are held stay
         held)."""
         now = time.monotonic()
         self._queue = deque((min(due, now), packet) for due, packet in self._queue)
+
+    def end_with(self, fd: int, reason: str) -> None:
+        """Ends the loop, with that reason, once fd becomes readable."""
+        self._ends[fd] = reason
 
     def queue_early(self, packets: list) -> None:
         now = time.monotonic()
@@ -63,6 +71,8 @@ class Server:
         sel.register(self._agentx, selectors.EVENT_READ, self._read_agentx)
         sel.register(self._control, selectors.EVENT_READ, self._accept)
         sel.register(self._wake_r, selectors.EVENT_READ, self._drain_wakeup)
+        for fd in self._ends:
+            sel.register(fd, selectors.EVENT_READ, self._end)
         try:
             while self.stop_reason is None:
                 due = [q[0][0] for q in (self._queue, self._held) if q]
@@ -102,6 +112,9 @@ class Server:
 
     def _on_signal(self, signum, _frame) -> None:
         self.stop_reason = f"stopped by {signal.Signals(signum).name}"
+
+    def _end(self, fd) -> None:
+        self.stop_reason = self._ends[fd]
 
     def _drain_wakeup(self, sock) -> None:
         try:
