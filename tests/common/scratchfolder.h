@@ -9,7 +9,8 @@ class QProcessEnvironment;
 // (the working folders of the fixtures, Qt's own runtime folder) lands there and not in the system's
 // temporary folder. The process removes it when it exits; the folder of a process that did not get
 // that far (an abort under a sanitizer, a time-out's kill) is removed by the next test process that
-// starts under the same root.
+// starts under the same root. A folder in which a simulated switch still runs is never removed: the
+// switch, which ends with the test process that started it, removes its own folder first.
 //
 // Makes the folder, removes those of processes that have ended, points TMPDIR (and net-snmp's
 // SNMP_PERSISTENT_DIR, for the tools a test starts) at it and has it removed at exit. Returns its path;

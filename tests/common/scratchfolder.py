@@ -2,7 +2,9 @@
 a folder of its own, <root>/<process ID>, under the build tree (KMR_TEST_SCRATCH_ROOT, which CTest
 sets), where the tempfile module puts what the test makes. The process removes it when it exits; the
 folders of processes that ended without removing theirs (a time-out's kill) are removed by the next
-test process that starts. Without KMR_TEST_SCRATCH_ROOT (a script run by hand) nothing changes.
+test process that starts. A folder in which a simulated switch still runs is never removed: the switch,
+which ends with the test process that started it, removes its own folder first. Without
+KMR_TEST_SCRATCH_ROOT (a script run by hand) nothing changes.
 
 Only this process's tempfile module uses the folder: the processes it starts keep the system's
 temporary folder (a simulated switch may put its sockets there, where their paths are short).
@@ -13,7 +15,11 @@ from __future__ import annotations
 import atexit
 import os
 import shutil
+import sys
 import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+from simswitchd.folder import runs_under  # noqa: E402
 
 
 _folder: str | None = None
@@ -39,8 +45,9 @@ def use_scratch_folder() -> str | None:
     try:
         os.makedirs(root, exist_ok=True)
         for name in os.listdir(root):
-            if name.isdigit() and int(name) > 0 and not _runs(int(name)):
-                shutil.rmtree(os.path.join(root, name), ignore_errors=True)
+            ended = os.path.join(root, name)
+            if name.isdigit() and int(name) > 0 and not _runs(int(name)) and not runs_under(ended):
+                shutil.rmtree(ended, ignore_errors=True)
         shutil.rmtree(folder, ignore_errors=True)  # an ended process's with the same ID
         os.mkdir(folder, 0o700)
     except OSError:
@@ -48,8 +55,10 @@ def use_scratch_folder() -> str | None:
     owner = os.getpid()
 
     def remove() -> None:
-        # A forked child that exits is not the owner: the folder stays for the process that made it.
-        if os.getpid() == owner:
+        # A forked child that exits is not the owner: the folder stays for the process that made it. A
+        # switch the process left running ends with it and removes its own folder; the rest waits for the
+        # next test process.
+        if os.getpid() == owner and not runs_under(folder):
             shutil.rmtree(folder, ignore_errors=True)
 
     atexit.register(remove)

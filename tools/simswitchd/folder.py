@@ -83,6 +83,14 @@ def alive(pid: int, name: str) -> bool:
     return state not in (b"Z", b"X") and name.encode() in cmdline
 
 
+def runs_under(path: str) -> bool:
+    """Whether an instance runs in path or in a folder under it."""
+    for folder, _, files in os.walk(path):
+        if "simswitch.pid" in files and Folder(folder).running_pid() is not None:
+            return True
+    return False
+
+
 def write_pid(path: str, pid: int) -> None:
     with open(path, "w", encoding="ascii") as f:
         f.write(f"{pid}\n")
