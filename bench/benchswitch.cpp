@@ -51,9 +51,11 @@ double HeapBytesInUse() {
 
 BenchSwitch::BenchSwitch(const QString& folder, int model, const QStringList& extraArguments)
     : folder_(folder), port_(FreeUdpPort()) {
-    QStringList arguments{
-        "--model", QString::number(model), "--port", QString::number(port_), "--dir", folder_, "--daemon"};
-    arguments << extraArguments;
+    // The switch belongs to this process, the start's parent.
+    const QStringList owned{"--daemon", "--owner", "parent"};
+    const QStringList arguments =
+        QStringList{"--model", QString::number(model), "--port", QString::number(port_), "--dir", folder_} +
+        owned + extraArguments;
     started_ = port_ != 0 && QProcess::execute(SimSwitchCommand(), arguments) == 0;
 }
 

@@ -8,8 +8,10 @@
 #include <QString>
 #include <QStringList>
 
-// A simulated switch for one benchmark run: started in a folder of its own on a free loopback port,
-// stopped when the object goes.
+// A simulated switch for one benchmark run: started on a free loopback port in the benchmark's working
+// folder, stopped when the object goes. The switch belongs to the benchmark's process: should that end
+// without stopping it (a signal, SIGKILL, an exit that runs no destructor), the switch ends too and
+// removes the folder with everything in it, the benchmark's own files too.
 class BenchSwitch {
 public:
     BenchSwitch(const QString& folder, int model, const QStringList& extraArguments = {});

@@ -120,7 +120,7 @@ int main(int argc, char** argv) {
 
     QTemporaryDir work;
     const std::string folder = work.path().toStdString() + "/";
-    const BenchSwitch sim(work.path() + "/switch", model);
+    const BenchSwitch sim(work.path(), model);
     if (!sim.Started()) {
         std::fprintf(stderr, "the simulated switch did not start\n");
         return 1;

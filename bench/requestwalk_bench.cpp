@@ -197,7 +197,7 @@ int main(int argc, char** argv) {
     const int runs = RunsOption(argc, argv);
 
     QTemporaryDir work;
-    const BenchSwitch sim(work.path() + "/switch", 28,
+    const BenchSwitch sim(work.path(), 28,
                           {"--seed", QStringLiteral(KMR_SOURCE_DIR "/tests/simswitch/seeds/bigtable.json")});
     if (!sim.Started()) {
         std::fprintf(stderr, "the simulated switch did not start\n");

@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
         Fail("the seed of the row count could not be written");
     }
     seed.close();
-    const BenchSwitch sim(work.path() + "/switch", 28,
+    const BenchSwitch sim(work.path(), 28,
                           {"--seed", QStringLiteral(KMR_SOURCE_DIR "/tests/simswitch/seeds/bigtable.json"),
                            "--seed", rowsSeed});
     if (!sim.Started()) {

@@ -113,8 +113,9 @@ int SendControl(const std::string& socketPath, const QJsonObject& request) {
 }
 
 // Runs the switch's program (to its end; a daemon's start ends once the switch is ready) with the
-// temporary folder the test process started with: a switch it starts outlives the test process and its
-// scratch folder. Its exit status; -1 when it crashed or did not end within a minute.
+// temporary folder the test process started with: a fixture's switch that a test restarts outlives the
+// test process and its scratch folder, and so must the sockets it may put in the temporary folder. Its
+// exit status; -1 when it crashed or did not end within a minute.
 int RunSimswitch(const QString& program, const QStringList& arguments) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -229,12 +230,18 @@ int SimSwitch::Control(const std::vector<std::string>& args) const {
     for (const auto& a : args) {
         arguments << QString::fromStdString(a);
     }
+    // A switch the test starts belongs to the test process (the program's parent): it ends, and takes
+    // its folder with it, when the test process ends, however that ends.
+    if (arguments.contains(QStringLiteral("--daemon")) && !arguments.contains(QStringLiteral("--owner"))) {
+        arguments << QStringLiteral("--owner") << QStringLiteral("parent");
+    }
     return RunSimswitch(QString::fromStdString(TestSourceDir() + "/tools/simswitch"), arguments);
 }
 
 bool SimSwitch::Restart() const {
     // The running switch's own command line: the interpreter, the script and its arguments, less the
-    // descriptor on which it reported that it was ready.
+    // descriptors it was handed at its start (the one on which it reported that it was ready, and the
+    // one that watches its owner, whose process ID stays on the command line).
     QFile pidFile(QString::fromStdString(dir_ + "/simswitch.pid"));
     if (!pidFile.open(QIODevice::ReadOnly)) {
         return false;
@@ -244,9 +251,11 @@ bool SimSwitch::Restart() const {
         return false;
     }
     QStringList command = QString::fromLocal8Bit(cmdline.readAll()).split(QChar(0), Qt::SkipEmptyParts);
-    const qsizetype readyFd = command.indexOf(QStringLiteral("--ready-fd"));
-    if (readyFd >= 0) {
-        command.remove(readyFd, std::min<qsizetype>(2, command.size() - readyFd));
+    for (const QString& handedOn : {QStringLiteral("--ready-fd"), QStringLiteral("--owner-fd")}) {
+        const qsizetype at = command.indexOf(handedOn);
+        if (at >= 0) {
+            command.remove(at, std::min<qsizetype>(2, command.size() - at));
+        }
     }
     if (command.size() < 2 || Control({"--stop"}) != 0) {
         return false;

@@ -34,7 +34,9 @@ public:
     // The further switch a test executable starts with its own arguments (SIMSWITCH_OTHER).
     static SimSwitch Other();
     // A switch of the test's own on a port and in a folder of its choice, which the test starts with
-    // Control({"--model", "28", "--port", "<port>", "--daemon"}) and stops with Control({"--stop"}).
+    // Control({"--model", "28", "--port", "<port>", "--daemon"}) and stops with Control({"--stop"}). A
+    // switch started so belongs to the test process: should the test process end without stopping it
+    // (a crash, a time limit's SIGKILL), the switch ends too and removes its folder.
     static SimSwitch At(uint16_t port, std::string dir);
 
     bool Available() const { return port_ != 0; }
@@ -47,7 +49,8 @@ public:
     std::vector<SimSet> SetsSince(std::size_t mark) const;
 
     // Runs tools/simswitch --dir <dir> with further arguments (runtime control of the running switch,
-    // see tools/simswitch --help); returns its exit status. The control options alone (--set, --unset,
+    // see tools/simswitch --help; a start with --daemon is given --owner parent, see At()); returns its
+    // exit status. The control options alone (--set, --unset,
     // --delay, --delay-once, --answer-now, --refuse-sets) are sent to the switch's control socket directly,
     // with the same outcome.
     int Control(const std::vector<std::string>& args) const;

@@ -548,15 +548,16 @@ class Model52Test(unittest.TestCase):
 
 
 class OwnInstance:
-    """An instance this test starts with --daemon in a temporary folder, and stops."""
+    """An instance this test starts with --daemon in a temporary folder, and stops; it belongs to the test
+    process, so that it ends with it should the test process be killed."""
 
     def __init__(self, *extra: str, model: str = "28"):
         self.tmp = tempfile.TemporaryDirectory(prefix="simswitch-test-")
         self.folder = os.path.join(self.tmp.name, "switch")
         self.port = free_udp_port()
         self.started = subprocess.run([SIMSWITCH, "--model", model, "--port", str(self.port), "--dir",
-                                       self.folder, "--daemon", *extra], capture_output=True, text=True,
-                                      timeout=60)
+                                       self.folder, "--daemon", "--owner", "parent", *extra],
+                                      capture_output=True, text=True, timeout=60)
 
     def __enter__(self):
         return self
@@ -624,8 +625,8 @@ class LifecycleTest(unittest.TestCase):
             self.assertEqual(stopped.returncode, 0, stopped.stderr)
             # Started again with another pass phrase: the users are made anew from the options.
             again = subprocess.run([SIMSWITCH, "--model", "28", "--port", str(own.port), "--dir", own.folder,
-                                    "--daemon", "--auth-pass", "rebooted123"], capture_output=True, text=True,
-                                   timeout=60)
+                                    "--daemon", "--owner", "parent", "--auth-pass", "rebooted123"],
+                                   capture_output=True, text=True, timeout=60)
             self.assertEqual(again.returncode, 0, again.stderr)
             self.assertEqual(engine(own.switch), (engine_id, "2"))
             v3 = ["-v3", "-l", "authNoPriv", "-u", "md5user", "-a", "MD5", "-A", "rebooted123"]
