@@ -1,0 +1,48 @@
+// A test process for the tests of a switch's owner (owner_test.cpp): it makes its scratch folder under the
+// root given, as every test main does, starts a simulated switch of its own there with the tests' helper,
+// prints the switch's folder on a line and then ends as its mode says, the switch still running:
+//
+//   simswitch_owner_child <scratch root> wait|exit|abort <port>   until a signal ends it | exit(0) | abort()
+//   simswitch_owner_child <scratch root> none                     no switch: a next test process's start
+
+#include "tests/common/scratchfolder.h"
+#include "tests/common/simswitch.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+int main(int argc, char** argv) {
+    if (argc < 3 || UseScratchFolder(argv[1]).empty()) {
+        std::cerr << "usage: simswitch_owner_child <scratch root> wait|exit|abort <port> | none" << std::endl;
+        return 2;
+    }
+    const std::string mode = argv[2];
+    if (mode == "none" || argc != 4) {
+        return mode == "none" ? 0 : 2;
+    }
+    QCoreApplication application(argc, argv);
+    const QTemporaryDir folder;
+    const SimSwitch sim =
+        SimSwitch::At(static_cast<uint16_t>(std::atoi(argv[3])), folder.path().toStdString() + "/switch");
+    if (sim.Control({"--model", "28", "--port", std::to_string(sim.Port()), "--daemon"}) != 0) {
+        return 1;
+    }
+    std::cout << sim.Dir() << std::endl;
+    if (mode == "exit") {
+        std::exit(0); // no destructor runs: nothing stops the switch
+    }
+    if (mode == "abort") {
+        const rlimit noCore{0, 0};
+        setrlimit(RLIMIT_CORE, &noCore);
+        std::abort();
+    }
+    for (;;) {
+        pause();
+    }
+}

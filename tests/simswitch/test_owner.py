@@ -1,0 +1,204 @@
+#!/usr/bin/env python3
+"""A switch with an owner (--owner): it ends when the process it belongs to ends, however that ends, and
+removes its folder; one without an owner runs until it is stopped. A test's scratch folder in which a
+switch still runs is left to the switch."""
+
+from __future__ import annotations
+
+import os
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from test_simswitch import SIMSWITCH, SOURCE_DIR, SYS_NAME, V2C, Switch, free_udp_port, process_alive  # noqa: E402
+
+sys.path.insert(0, os.path.join(SOURCE_DIR, "tests", "common"))
+from scratchfolder import use_scratch_folder  # noqa: E402
+
+# A process that starts a switch, says whether it started, and waits until it is ended (a signal, or its
+# standard input closed: a normal exit). Arguments: the switch's command, folder, port, "daemon" or
+# "foreground", and the owner: "parent", "self" (its own process ID) or "none".
+OWNER = """
+import os, subprocess, sys
+simswitch, folder, port, mode, owner = sys.argv[1:6]
+command = [simswitch, "--model", "28", "--port", port, "--dir", folder]
+if owner != "none":
+    command += ["--owner", str(os.getpid()) if owner == "self" else owner]
+if mode == "daemon":
+    started = subprocess.run(command + ["--daemon"], capture_output=True).returncode == 0
+else:
+    started = "ready" in subprocess.Popen(command, stdout=subprocess.PIPE, text=True).stdout.readline()
+print("started" if started else "failed", flush=True)
+sys.stdin.read()
+"""
+
+# A test process's start, as far as its scratch folder goes: it removes the folders of ended processes.
+NEXT_TEST_PROCESS = f"""
+import sys
+sys.path.insert(0, {os.path.join(SOURCE_DIR, "tests", "common")!r})
+from scratchfolder import use_scratch_folder
+use_scratch_folder()
+"""
+
+
+def wait_until(condition, seconds: float) -> bool:
+    deadline = time.monotonic() + seconds
+    while not condition():
+        if time.monotonic() > deadline:
+            return False
+        time.sleep(0.05)
+    return True
+
+
+def ended_process_id() -> int:
+    ended = subprocess.Popen(["true"])
+    ended.wait()
+    return ended.pid
+
+
+def switch_pids(folder: str) -> list:
+    """The process IDs of the switch's backend and of its snmpd."""
+    pids = []
+    for name in ("simswitch.pid", "snmpd.pid"):
+        with open(os.path.join(folder, name), encoding="ascii") as f:
+            pids.append(int(f.read()))
+    return pids
+
+
+class Owner:
+    """A process that starts a switch in a folder of its own, ended at the latest with the test."""
+
+    def __init__(self, mode: str, owner: str):
+        self.tmp = tempfile.TemporaryDirectory(prefix="simswitch-owner-")
+        self.folder = os.path.join(self.tmp.name, "switch")
+        self.port = free_udp_port()
+        self.process = subprocess.Popen([sys.executable, "-c", OWNER, SIMSWITCH, self.folder, str(self.port), mode,
+                                         owner], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        if self.process.poll() is None:
+            self.process.kill()
+        self.process.wait()
+        for stream in (self.process.stdin, self.process.stdout):
+            stream.close()
+        # A switch that outlived its owner, when the test failed.
+        subprocess.run([SIMSWITCH, "--stop", "--dir", self.folder], capture_output=True, timeout=60)
+        self.tmp.cleanup()
+
+    def started(self) -> bool:
+        return self.process.stdout.readline().strip() == "started"
+
+    def end(self, how) -> None:
+        """Ends the owner with a signal, or with None by closing its input (it exits normally)."""
+        if how is None:
+            self.process.stdin.close()
+        else:
+            self.process.send_signal(how)
+        self.process.wait(60)
+
+
+class OwnerTest(unittest.TestCase):
+    def test_a_switch_with_an_owner_ends_with_it_however_it_ends_and_removes_its_folder(self):
+        cases = [
+            # (how it was started, its owner, how the owner ends)
+            ("daemon", "parent", signal.SIGKILL),
+            ("daemon", "parent", signal.SIGTERM),
+            ("daemon", "parent", None),
+            ("daemon", "self", signal.SIGKILL),
+            ("foreground", "parent", signal.SIGKILL),
+        ]
+        for mode, owner, how in cases:
+            with self.subTest(mode=mode, owner=owner, end=how and how.name), Owner(mode, owner) as started:
+                self.assertTrue(started.started())
+                pids = switch_pids(started.folder)
+                # It serves while its owner runs, after the daemon's start has ended.
+                self.assertEqual(Switch(started.port, started.folder).get(V2C, SYS_NAME)[0], 0)
+                started.end(how)
+                gone = wait_until(lambda: not any(map(process_alive, pids)) and not os.path.exists(started.folder),
+                                  8.0)
+                self.assertTrue(gone, f"8 s after its owner ended: processes {pids} running "
+                                      f"{[process_alive(p) for p in pids]}, folder there "
+                                      f"{os.path.exists(started.folder)}")
+
+    def test_a_switch_without_an_owner_outlives_the_process_that_started_it(self):
+        with Owner("daemon", "none") as started:
+            self.assertTrue(started.started())
+            pids = switch_pids(started.folder)
+            started.end(signal.SIGKILL)
+            self.assertEqual(Switch(started.port, started.folder).get(V2C, SYS_NAME)[0], 0)
+            self.assertTrue(all(map(process_alive, pids)))
+            stopped = subprocess.run([SIMSWITCH, "--stop", "--dir", started.folder], capture_output=True, text=True,
+                                     timeout=60)
+            self.assertEqual((stopped.returncode, stopped.stdout), (0, ""), stopped.stderr)
+            self.assertFalse(any(map(process_alive, pids)))
+            self.assertTrue(os.path.exists(os.path.join(started.folder, "snmpd.conf")), "--stop keeps the folder")
+
+    def test_an_owner_that_cannot_be_watched_is_refused(self):
+        gone = ended_process_id()
+        zombie = subprocess.Popen(["true"])  # ended, and not reaped until the end of the test
+        try:
+            self.assertTrue(wait_until(lambda: not process_alive(zombie.pid), 10.0))
+            cases = [
+                # (how it is started, the owner given, what it says)
+                (["--daemon"], "me", "--owner takes a process ID or 'parent', not 'me'"),
+                (["--daemon"], "1", "not '1'"),
+                (["--daemon"], str(gone), f"process {gone} does not run"),
+                ([], str(gone), f"process {gone} does not run"),
+                (["--daemon"], str(zombie.pid), f"process {zombie.pid} has ended"),
+                ([], str(zombie.pid), f"process {zombie.pid} has ended"),
+            ]
+            with tempfile.TemporaryDirectory(prefix="simswitch-owner-") as tmp:
+                folder = os.path.join(tmp, "switch")
+                for mode, owner, reason in cases:
+                    with self.subTest(mode=mode, owner=owner):
+                        done = subprocess.run([SIMSWITCH, "--model", "28", "--port", str(free_udp_port()), "--dir",
+                                               folder, *mode, "--owner", owner], capture_output=True, text=True,
+                                              timeout=60)
+                        self.assertNotEqual(done.returncode, 0)
+                        self.assertIn(reason, done.stderr)
+                        self.assertFalse(os.path.exists(folder))
+                stop = subprocess.run([SIMSWITCH, "--stop", "--dir", folder, "--owner", "parent"],
+                                      capture_output=True, text=True, timeout=60)
+                self.assertNotEqual(stop.returncode, 0)
+                self.assertIn("--owner goes with the start of a switch", stop.stderr)
+        finally:
+            zombie.wait()
+
+    def test_a_scratch_folder_in_which_a_switch_runs_is_left_until_the_switch_has_ended(self):
+        with tempfile.TemporaryDirectory(prefix="simswitch-scratch-") as root:
+            with_switch = os.path.join(root, str(ended_process_id()))
+            without = os.path.join(root, str(ended_process_id()))
+            os.makedirs(os.path.join(without, "left"))
+            # A switch in the folder of a test process that has ended (the switch of a killed test, still
+            # ending), owned by this test.
+            folder = os.path.join(with_switch, "switch")
+            started = subprocess.run([SIMSWITCH, "--model", "28", "--port", str(free_udp_port()), "--dir", folder,
+                                      "--daemon", "--owner", "parent"], capture_output=True, text=True, timeout=60)
+            self.assertEqual(started.returncode, 0, started.stderr)
+            pids = switch_pids(folder)
+
+            def next_test_process() -> None:
+                subprocess.run([sys.executable, "-c", NEXT_TEST_PROCESS], check=True, timeout=60,
+                               env={**os.environ, "KMR_TEST_SCRATCH_ROOT": root})
+
+            next_test_process()
+            self.assertFalse(os.path.exists(without), "an ended process's folder without a switch is removed")
+            self.assertTrue(os.path.exists(os.path.join(folder, "simswitch.pid")), "left under the running switch")
+            stopped = subprocess.run([SIMSWITCH, "--stop", "--dir", folder], capture_output=True, text=True,
+                                     timeout=60)
+            self.assertEqual((stopped.returncode, stopped.stdout), (0, ""), "the switch is found and stopped")
+            self.assertFalse(any(map(process_alive, pids)))
+            next_test_process()
+            self.assertFalse(os.path.exists(with_switch), "once the switch has ended, its folder goes too")
+
+
+if __name__ == "__main__":
+    use_scratch_folder()
+    unittest.main(verbosity=2)
