@@ -66,6 +66,13 @@ std::string UnansweredWriteMessage(std::string_view said, std::string_view devic
            "the write community, or may be slow to answer writes.";
 }
 
+std::string UnansweredLaterSetMessage(std::string_view said, std::string_view device) {
+    return std::string(said) + " The switch at " + std::string(device) +
+           " answered this read, but a SET of the write before it got no answer in time, although the "
+           "switch had answered the SETs before it, sent with the same write community: the switch may be "
+           "slow to answer writes.";
+}
+
 std::string KeptAsTypedMessage(std::string_view device, const std::vector<KeptField>& fields) {
     std::string text = "Kept as typed while the switch at " + std::string(device) + " was read: ";
     for (std::size_t k = 0; k < fields.size(); ++k) {
@@ -111,6 +118,31 @@ std::string ResentWriteMessage(std::string_view device) {
     return "No answer came from the switch at " + std::string(device) +
            " in time, so the SET was sent again; it was then answered, and the switch may have applied the "
            "change twice.";
+}
+
+std::string ResentCreateMessage(std::string_view device) {
+    return "No answer came from the switch at " + std::string(device) +
+           " in time, so the SET that creates the row was sent again; it was then answered: the row was "
+           "created once, as a copy that finds the row is refused.";
+}
+
+std::string CreatedByFirstCopyMessage(std::string_view device) {
+    return "No answer came from the switch at " + std::string(device) +
+           " in time, so the SET that creates the row was sent again; the switch refused that copy because "
+           "the row then existed: the first copy had created it.";
+}
+
+std::string StepsTakenMessage(std::string_view device, std::string_view taken, std::string_view step,
+                              bool inDoubt) {
+    std::string text;
+    if (!taken.empty()) {
+        text = "Taken by the switch at " + std::string(device) + ": " + std::string(taken) + ".";
+    }
+    if (!step.empty()) {
+        text += (text.empty() ? "" : " ") + std::string(inDoubt ? "In doubt: " : "Not taken: ") +
+                std::string(step) + ".";
+    }
+    return text;
 }
 
 std::string NothingWrittenMessage(std::string_view device, std::string_view reason) {

@@ -42,10 +42,29 @@ std::string IncompleteReadMessage(int32_t rows, std::string_view failure);
 // fit: a write community the switch does not take, or a switch slow to answer writes.
 std::string UnansweredWriteMessage(std::string_view said, std::string_view device);
 
+// The same after a write whose SETs before the one that got no answer the switch answered, with the
+// same write community: that community is taken, and only a switch slow to answer writes fits.
+std::string UnansweredLaterSetMessage(std::string_view said, std::string_view device);
+
 // A write answered only after it had been sent again: "No answer came from the switch at
 // 10.90.90.90:161 in time, so the SET was sent again; it was then answered, and the switch may have
 // applied the change twice."
 std::string ResentWriteMessage(std::string_view device);
+
+// A SET that creates a row, answered only after it had been sent again: one copy created the row, and
+// a copy that comes after it finds the row and is refused, so nothing was applied twice.
+std::string ResentCreateMessage(std::string_view device);
+
+// A SET that creates a row whose copy sent again the switch refused because the row then existed (a row
+// it did not hold before the write): the first copy, whose answer did not come, created it.
+std::string CreatedByFirstCopyMessage(std::string_view device);
+
+// Of a write of several steps that stopped at one: the steps the switch took before it, and that step,
+// in doubt (the switch may have applied it) or not taken, each named by what it writes: "Taken by the
+// switch at 10.90.90.90:161: Global State disabled, Voice VLAN ID 200. In doubt: Global State enabled."
+// A part without names is left out; empty when both are.
+std::string StepsTakenMessage(std::string_view device, std::string_view taken, std::string_view step,
+                              bool inDoubt);
 
 // What a read whose reply left fields as the user typed them while it was out says: "Kept as typed
 // while the switch at 10.90.90.90:161 was read: ARP Aging Time (the switch holds 1). Refresh shows the

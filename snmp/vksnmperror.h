@@ -26,6 +26,8 @@ struct VkSNMPError {
 // Codes that several parts of the library report.
 namespace VkCode {
 inline constexpr int32_t TimedOut = -405;
+// The agent's inconsistentValue: among others, a row status that creates a row the agent holds already.
+inline constexpr int32_t InconsistentValue = -112;
 inline constexpr int32_t CannotCreateSession = -506;
 inline constexpr int32_t NotEnoughControls = -522;
 } // namespace VkCode

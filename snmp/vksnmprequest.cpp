@@ -723,6 +723,22 @@ void VkSNMPRequest::NoteUnknownOutcome(VkSNMPError& record) {
     record.Message = PossiblyAppliedMessage(record.Message);
 }
 
+void VkSNMPRequest::JudgeSetOutcome(VkSNMPError& record, const snmpa::Delivery& delivery,
+                                    std::string_view address, uint16_t port) {
+    lastSetResent_ = delivery.Sent && delivery.Resent;
+    lastSetRetryFoundRow_ = false;
+    if (SetCreatesRow != 0 && lastSetResent_ && record.Code == VkCode::InconsistentValue) {
+        // A row status that creates a row is refused so only once the row exists; the switch held none
+        // before the write, so the copy whose answer did not come created it.
+        lastSetRetryFoundRow_ = true;
+        record = MappedRecord(status::Success);
+    }
+    if (IsUnknownSetOutcome(record.Code, delivery)) {
+        NoteUnknownOutcome(record);
+    }
+    NoteWriteOutcome(record, address, port);
+}
+
 void VkSNMPRequest::NoteReadAnswer(int statusCode, std::string_view address, uint16_t port) {
     if (statusCode == status::Timeout) {
         // A switch that does not answer a read either is down or slow: nothing tells the write apart.
@@ -747,6 +763,7 @@ void VkSNMPRequest::NoteWriteOutcome(const VkSNMPError& record, std::string_view
     if (record.Code == VkCode::TimedOut && record.OutcomeUnknown != 0 &&
         Security.Version != snmpa::kVersion3) {
         writeUnansweredAt_ = DeviceText(address, port);
+        writeUnansweredAfterAnswers_ = WriteCommunityAnswered != 0;
     }
 }
 
@@ -754,7 +771,8 @@ bool VkSNMPRequest::AddDroppedWriteHint(std::string& text) {
     if (writeDroppedBy_.empty()) {
         return false;
     }
-    text = UnansweredWriteMessage(text, writeDroppedBy_);
+    text = writeUnansweredAfterAnswers_ ? UnansweredLaterSetMessage(text, writeDroppedBy_)
+                                        : UnansweredWriteMessage(text, writeDroppedBy_);
     writeDroppedBy_.clear();
     return true;
 }
@@ -965,11 +983,7 @@ void VkSNMPRequest::OnAsyncResponse(const snmpa::Outcome& outcome, uint64_t key)
         NoteRowsKept(record);
     }
     if (context.Type == PduType::Set) {
-        lastSetResent_ = outcome.Delivered.Sent && outcome.Delivered.Resent;
-        if (IsUnknownSetOutcome(record.Code, outcome.Delivered)) {
-            NoteUnknownOutcome(record);
-        }
-        NoteWriteOutcome(record, outcome.AgentAddress, outcome.AgentPort);
+        JudgeSetOutcome(record, outcome.Delivered, outcome.AgentAddress, outcome.AgentPort);
     } else if (record.Code != 0) {
         AddDroppedWriteHint(record.Message);
     }
@@ -1037,7 +1051,6 @@ bool VkSNMPRequest::Set(bool& ok, VkSNMPError* record, bool parseReply, std::str
     const std::vector<Oid> sent = OidsOf(pdu);
     snmpa::Delivery delivery;
     const int result = SendBlocking(PduType::Set, target, pdu, &delivery);
-    lastSetResent_ = delivery.Sent && delivery.Resent;
     restore.Restore();
     VkSNMPError outcome = OutcomeRecord(result, Device.Address, Device.Port);
     if (outcome.Code == 0) {
@@ -1047,10 +1060,7 @@ bool VkSNMPRequest::Set(bool& ok, VkSNMPError* record, bool parseReply, std::str
             outcome = MismatchRecord(Device.Address, Device.Port);
         }
     }
-    if (IsUnknownSetOutcome(outcome.Code, delivery)) {
-        NoteUnknownOutcome(outcome);
-    }
-    NoteWriteOutcome(outcome, target.Address, target.Port);
+    JudgeSetOutcome(outcome, delivery, target.Address, target.Port);
     if (outcome.Code != 0) {
         ok = false;
         CountSetFailure(outcome, pdu.ErrorIndex, record);

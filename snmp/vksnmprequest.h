@@ -79,6 +79,15 @@ public:
     // Asynchronous sends whose completion has not run yet.
     int32_t PendingCallbacks = 0;
     uint64_t FailureCount = 0;
+    // 1 while a SET is sent after SETs of the same write (one press, through this request or another)
+    // that the switch answered, sent with the same write community: should this one get no answer, the
+    // read after it does not point to a community the switch does not take.
+    uint8_t WriteCommunityAnswered = 0;
+    // 1 while a SET is sent that creates a row the switch did not hold when the table was read (its row
+    // status createAndGo or createAndWait). A copy sent again after a time-out cannot create the row
+    // twice: one the switch refuses with inconsistentValue has found the row the first copy created, and
+    // the SET succeeded (LastSetRetryFoundRow).
+    uint8_t SetCreatesRow = 0;
 
     // Copies the session defaults (agent, scope, security, time-out, retransmissions) into the request.
     void LoadDefaults();
@@ -175,6 +184,9 @@ public:
     // True when the last SET got no answer in time and went out again: whatever answer then came may be
     // either copy's, and the switch may have applied the change twice.
     bool LastSetResent() const { return lastSetResent_; }
+    // True when the last SET created a row with its first copy: the copy sent again was refused because
+    // the row then existed (SetCreatesRow).
+    bool LastSetRetryFoundRow() const { return lastSetRetryFoundRow_; }
 
 protected:
     // The value text of a column that has no value in the row a walk step delivered.
@@ -202,6 +214,7 @@ protected:
     void ForgetLastSet() {
         lastSetCarriedNothing_ = false;
         lastSetResent_ = false;
+        lastSetRetryFoundRow_ = false;
     }
 
 private:
@@ -255,6 +268,11 @@ private:
     // Whether a SET that failed with this code may have been applied all the same.
     static bool IsUnknownSetOutcome(int code, const snmpa::Delivery& delivery);
     static void NoteUnknownOutcome(VkSNMPError& record);
+    // Judges the outcome of a SET as it was delivered: whether it was sent again, a copy of a create
+    // that found the row its first copy made (a success), an outcome left unknown, and what a read after
+    // a SET without an answer may tell (NoteWriteOutcome).
+    void JudgeSetOutcome(VkSNMPError& record, const snmpa::Delivery& delivery, std::string_view address,
+                         uint16_t port);
     // After a SET that got no answer: a read answered by the same switch shows that the switch answers
     // reads but dropped the write; a read that times out tells nothing, and ends the question.
     void NoteReadAnswer(int statusCode, std::string_view address, uint16_t port);
@@ -280,12 +298,15 @@ private:
     bool noObjectRead_ = false;
     bool lastSetCarriedNothing_ = false;
     bool lastSetResent_ = false;
+    bool lastSetRetryFoundRow_ = false;
     // The switch ("address:port") at which the last SET got no answer, until a read tells whether it
     // answers at all; empty otherwise.
     std::string writeUnansweredAt_;
     // The switch that answered a read sent after that SET: it drops writes, not reads. Said once, at the
     // end of that read.
     std::string writeDroppedBy_;
+    // That SET followed SETs of its write that the switch answered (WriteCommunityAnswered).
+    bool writeUnansweredAfterAnswers_ = false;
     // The asynchronous sends whose completion is still to come.
     std::vector<CompletionContext> outstanding_;
     uint64_t nextContextKey_ = 1;

@@ -490,19 +490,28 @@ std::string VkSNMPRequest2Controls::LeftOutNotice() const {
 }
 
 std::string VkSNMPRequest2Controls::WrittenNotice() const {
-    std::string notice = LastSetResent() ? ResentWriteMessage(DeviceText(Device.Address, Device.Port)) : "";
+    const std::string device = DeviceText(Device.Address, Device.Port);
+    std::string notice = !LastSetResent()         ? std::string()
+                         : LastSetRetryFoundRow() ? CreatedByFirstCopyMessage(device)
+                         : SetCreatesRow != 0     ? ResentCreateMessage(device)
+                                                  : ResentWriteMessage(device);
     if (const std::string leftOut = LeftOutNotice(); !leftOut.empty()) {
         notice += (notice.empty() ? "" : " ") + leftOut;
     }
     return notice;
 }
 
-std::string VkSNMPRequest2Controls::FailureNotice() const {
-    const std::string leftOut = LeftOutNotice();
-    if (UnsentOnFailure.empty()) {
-        return leftOut;
+std::string VkSNMPRequest2Controls::FailureNotice(const VkSNMPError& record) const {
+    std::string notice;
+    for (const std::string& part : {LeftOutNotice(),
+                                    StepsTakenMessage(DeviceText(Device.Address, Device.Port), TakenOnFailure,
+                                                      StepOnFailure, record.OutcomeUnknown != 0),
+                                    UnsentOnFailure}) {
+        if (!part.empty()) {
+            notice += (notice.empty() ? "" : " ") + part;
+        }
     }
-    return leftOut.empty() ? UnsentOnFailure : leftOut + " " + UnsentOnFailure;
+    return notice;
 }
 
 void VkSNMPRequest2Controls::NoteWriteTold(const VkSNMPError& record, const std::string& notice) {
@@ -513,7 +522,7 @@ void VkSNMPRequest2Controls::NoteWriteTold(const VkSNMPError& record, const std:
 
 void VkSNMPRequest2Controls::ReportSetOutcome(VkSNMPError& record, bool ok) {
     MessageIndex = 1;
-    const std::string notice = ok ? WrittenNotice() : FailureNotice();
+    const std::string notice = ok ? WrittenNotice() : FailureNotice(record);
     if (!ok && !notice.empty()) {
         record.Message += " " + notice;
     }
@@ -1015,7 +1024,7 @@ void VkSNMPRequest2Controls::OnSetResponse(VkSNMPError& record) {
     // The outcome is told from here on (and a handler may start the next write).
     setRunning_ = false;
     MessageIndex = 1;
-    const std::string notice = record.Code == 0 ? WrittenNotice() : FailureNotice();
+    const std::string notice = record.Code == 0 ? WrittenNotice() : FailureNotice(record);
     if (!notice.empty()) {
         record.Message += " " + notice;
     }

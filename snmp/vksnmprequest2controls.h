@@ -71,6 +71,12 @@ public:
     // Told after the outcome of a SET that fails, in its message box and status line alike: what the rest
     // of a write of several steps leaves unsent when this SET stops it. Empty: nothing to tell.
     std::string UnsentOnFailure;
+    // Of a SET that is a step of a write of several, told with UnsentOnFailure: what the steps before it
+    // took, and what this SET writes, each named by what it writes ("Global State disabled, Voice VLAN ID
+    // 200"). A failure tells them as taken, and this SET as in doubt or not taken, as its outcome says
+    // (StepsTakenMessage). Empty: nothing to tell.
+    std::string TakenOnFailure;
+    std::string StepOnFailure;
     // The request whose values fill the "#" markers of FilterText, the second row condition of a read.
     VkSNMPRequest* FilterSource = nullptr;
     std::string FilterText;
@@ -258,10 +264,12 @@ private:
     // The text that tells what the running write left out, after its outcome; empty when nothing.
     std::string LeftOutNotice() const;
     // What a write that was answered with success tells besides: that it had to be sent again (the
-    // switch may have applied it twice), and what it left out; empty when nothing.
+    // switch may have applied it twice; a row it creates was created once), and what it left out; empty
+    // when nothing.
     std::string WrittenNotice() const;
-    // The same after a failed outcome, with what the rest of the write leaves unsent (UnsentOnFailure).
-    std::string FailureNotice() const;
+    // The same after a failed outcome, with what the steps of the write took, this one's doubt and what
+    // the rest of the write leaves unsent (TakenOnFailure, StepOnFailure, UnsentOnFailure).
+    std::string FailureNotice(const VkSNMPError& record) const;
     // Reports a SET's outcome as the write's, with what it left out: a failure in the status line and
     // the message box; a success in the status line and, when fields were left out, in a message box as
     // well.

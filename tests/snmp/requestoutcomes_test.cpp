@@ -120,6 +120,27 @@ protected:
     };
     ListRead ReadIntoList(uint16_t port, int version, bool blocking);
 
+    // The two scalars bound as a dialog binds them, showing "typed" and 7, with the status line: what a
+    // write of them sends once Set(false, true) is called, one try of each copy lasting writeTimeout,
+    // sent again once.
+    struct BoundScalars {
+        BoundScalars(QWidget* window, QLabel* status, int32_t writeTimeout, bool blocking)
+            : name(window), count(window), request(window) {
+            request.VarList = VkSNMPVarList(kScalars, SVT_SV, 0);
+            request.BindLabel(0, &name);
+            request.BindLabel(1, &count);
+            request.SetStatusPanel(status);
+            request.WriteTimeout = writeTimeout;
+            request.Retries = 1;
+            request.Asynchronous = blocking ? 0 : 1;
+            name.setText("typed");
+            count.setText("7");
+        }
+        QLineEdit name;
+        QLineEdit count;
+        TimedRequest request;
+    };
+
     QWidget window_;
     QLabel* status_ = nullptr;
 };
@@ -320,18 +341,8 @@ TEST_F(RequestOutcomes, AWriteThatMayHaveBeenAppliedSaysSoAndReadsTheSwitchAgain
             if (const auto at = box.find("PORT"); at != std::string::npos) {
                 box.replace(at, 4, std::to_string(agent.server.Port()));
             }
-            QLineEdit name(&window_);
-            QLineEdit count(&window_);
-            TimedRequest request(&window_);
-            request.VarList = VkSNMPVarList(kScalars, SVT_SV, 0);
-            request.BindLabel(0, &name);
-            request.BindLabel(1, &count);
-            request.SetStatusPanel(status_);
-            request.WriteTimeout = c.writeTimeout;
-            request.Retries = 1;
-            request.Asynchronous = blocking ? 0 : 1;
-            name.setText("typed");
-            count.setText("7");
+            BoundScalars scalars(&window_, status_, c.writeTimeout, blocking);
+            TimedRequest& request = scalars.request;
             TestPrompt().shown.clear();
 
             request.Set(false, true);
@@ -349,7 +360,61 @@ TEST_F(RequestOutcomes, AWriteThatMayHaveBeenAppliedSaysSoAndReadsTheSwitchAgain
                 expected.push_back(agent::kGet);
             }
             EXPECT_EQ(received, expected);
-            EXPECT_EQ(name.text(), c.readAgain ? "switch" : "typed") << "the screen shows the switch's state";
+            EXPECT_EQ(scalars.name.text(), c.readAgain ? "switch" : "typed")
+                << "the screen shows the switch's state";
+        }
+    }
+}
+
+// A SET that creates a row the switch did not hold (SetCreatesRow) cannot be applied twice: the copy sent
+// again after a time-out either created the row, or found the row the first copy created and was refused
+// (inconsistentValue). Either way the write succeeded, is said once, and nothing is in doubt, so no read
+// follows. A create refused at once (the row was there before) stays a refusal.
+TEST_F(RequestOutcomes, ACreateSentAgainIsToldOnceAsWhatHappened) {
+    const std::string sentAgain = "No answer came from the switch at 127.0.0.1:PORT in time, so the SET that "
+                                  "creates the row was sent again; ";
+    const auto refused = [](Reply& reply) {
+        reply.errorStatus = 12; // inconsistentValue: the row exists
+        reply.errorIndex = 1;
+    };
+    const struct {
+        const char* name;
+        WriteAgent::Answer answer;
+        std::string box;
+        bool written;
+        int sets;
+        int32_t writeTimeout;
+    } cases[] = {
+        {"the second copy answered", [](int n, Reply& reply) { reply.silent = n == 0; },
+         sentAgain +
+             "it was then answered: the row was created once, as a copy that finds the row is refused.",
+         true, 2, kWaitedOutTimeout},
+        {"the second copy refused, as the first created the row",
+         [&](int n, Reply& reply) { n == 0 ? void(reply.silent = true) : refused(reply); },
+         sentAgain +
+             "the switch refused that copy because the row then existed: the first copy had created it.",
+         true, 2, kWaitedOutTimeout},
+        {"refused at once", [&](int, Reply& reply) { refused(reply); },
+         "(SNMP) Cannot create/set variable, Inconsistent Value! (the switch at 127.0.0.1:PORT)", false, 1,
+         kAnsweredTimeout},
+    };
+    for (const auto& c : cases) {
+        for (bool blocking : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (blocking ? ", blocking" : ", asynchronous"));
+            WriteAgent agent(c.answer);
+            AimDefaults(agent.server.Port(), 1);
+            const std::string box = WithPort(c.box, agent.server.Port());
+            BoundScalars scalars(&window_, status_, c.writeTimeout, blocking);
+            TimedRequest& request = scalars.request;
+            request.SetCreatesRow = 1;
+            TestPrompt().shown.clear();
+
+            request.Set(false, true);
+            ASSERT_TRUE(WaitUntil([&] { return request.Busy == 0; }, 20000));
+            EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{box});
+            EXPECT_EQ(Status().rfind(c.written ? "Set: Ok! " + box : "Set: " + box, 0), 0u) << Status();
+            EXPECT_EQ(agent.Received(), std::vector<uint8_t>(static_cast<std::size_t>(c.sets), agent::kSet));
+            EXPECT_EQ(scalars.name.text(), "typed") << "nothing in doubt: not read again";
         }
     }
 }
