@@ -544,6 +544,9 @@ void FeatureRequest::PrepareSet() {
             }
         }
     }
+    // A create whose first copy's answer is lost finds its row when sent again: only a row the switch did
+    // not hold is known to be the first copy's.
+    SetCreatesRow = stepCreatesRow_ && !ListShowsRowOfIndex() ? 1 : 0;
     if (WriteHook) {
         WriteHook(VarList);
     }
@@ -701,6 +704,31 @@ QStringList FeatureRequest::IndexTextsOf(int row) {
         texts.push_back(ListView->ItemText(row, 0));
     }
     return texts;
+}
+
+bool FeatureRequest::ListShowsRowOfIndex() {
+    if (!ListView || !IsWalkKind(VarList.Kind) || VarList.IndexCount == 0) {
+        return true;
+    }
+    const std::vector<int>& columns = ColumnVariables();
+    std::vector<std::pair<int, std::string>> index;
+    for (std::size_t column = 0; column < columns.size(); ++column) {
+        if (columns[column] < VarList.IndexCount) {
+            index.emplace_back(static_cast<int>(column), VarList.Item(columns[column]).value);
+        }
+    }
+    if (index.size() != static_cast<std::size_t>(VarList.IndexCount)) {
+        return true;
+    }
+    for (int row = 0; row < ListView->ItemCount(); ++row) {
+        const bool same = std::all_of(index.begin(), index.end(), [&](const auto& cell) {
+            return FromWidgetText(ListView->ItemText(row, cell.first)) == cell.second;
+        });
+        if (same) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void FeatureRequest::ReselectRow() {

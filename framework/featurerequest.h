@@ -224,6 +224,9 @@ public:
     // sent nothing counts as accepted), so that a dialog can say which part of a failed write took hold.
     int WrittenSteps() const { return writtenSteps_; }
     void SetWrittenSteps(int steps) { writtenSteps_ = steps; }
+    // The step about to be sent creates a row: as it takes the controls' values, its SET is marked as
+    // creating a row the switch did not hold (SetCreatesRow) unless the list shows a row of its index.
+    void NoteStepCreatesRow(bool creates) { stepCreatesRow_ = creates; }
 
     // The dialog is closing: no read or write starts any more.
     void Close() { closed_ = true; }
@@ -293,6 +296,10 @@ private:
     void ReselectRow();
     // The texts of the row's index columns, in column order.
     QStringList IndexTextsOf(int row);
+    // Whether the list shows a row whose index columns hold the values the list's index variables hold
+    // now (a new row's, as a write takes them); true also where that cannot be told (no list, or an
+    // index the list shows in no column).
+    bool ListShowsRowOfIndex();
 
     std::vector<PortBinding> portBindings_;
     std::vector<BoundField> fields_;
@@ -314,6 +321,7 @@ private:
     bool readAfterWrite_ = false;
     bool closed_ = false;
     int writtenSteps_ = 0;
+    bool stepCreatesRow_ = false;
     std::string writeTold_;
     // An unsent read whose end is still to come from the event loop.
     bool unsentEndPending_ = false;

@@ -15,7 +15,8 @@ WriteStep CreateRowStep(FeatureRequest& request, std::vector<int> leaveOut) {
     const int value = request.Rows().Values.Create;
     return {.LeaveOut = std::move(leaveOut),
             .Prepare = [&request, status, value] { request.SelectOption(status, value); },
-            .Prepared = {status}};
+            .Prepared = {status},
+            .CreatesRow = true};
 }
 
 WriteStep ChangeRowStep(FeatureRequest& request, std::vector<int> leaveOut, ChangeWrites what) {

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -59,21 +60,38 @@ struct StepsRun {
     std::size_t Step = 0;
     // SETs the switch accepted.
     int Applied = 0;
+    // Of each step up to Step, whether its SET was sent and accepted.
+    std::vector<bool> Taken;
 };
 
-// The fields of variables vars, by their captions, joined with commas.
-std::string CaptionsOf(const VkSNMPRequest2Controls& request, const std::vector<int>& vars) {
-    std::string captions;
+// The captions of the fields of variables vars, in their order, without the colon or blanks a row's
+// caption ends with; fields without a caption are left out.
+std::vector<std::string> CaptionsOf(const VkSNMPRequest2Controls& request, const std::vector<int>& vars) {
+    std::vector<std::string> captions;
     for (int var : vars) {
         std::string caption = request.CaptionOfVariable(var);
         while (!caption.empty() && (caption.back() == ':' || caption.back() == ' ')) {
             caption.pop_back();
         }
         if (!caption.empty()) {
-            captions += (captions.empty() ? "" : ", ") + caption;
+            captions.push_back(std::move(caption));
         }
     }
     return captions;
+}
+
+// The names joined with commas, each once, in their order.
+std::string Joined(const std::vector<std::string>& names) {
+    std::vector<std::string> seen;
+    std::string joined;
+    for (const std::string& name : names) {
+        if (name.empty() || std::find(seen.begin(), seen.end(), name) != seen.end()) {
+            continue;
+        }
+        seen.push_back(name);
+        joined += (joined.empty() ? "" : ", ") + name;
+    }
+    return joined;
 }
 
 // The variables each step of the plan would send, its index columns (which name the row, not a value)
@@ -89,31 +107,56 @@ std::vector<std::vector<int>> FieldsOfSteps(FeatureRequest& request, const Write
     return fields;
 }
 
-// What a write that stops at step `stop` leaves unsent, naming the switch and the fields of the steps
-// after it; empty when they carry none.
-std::string UnsentAfter(const VkSNMPRequest2Controls& request, const std::vector<std::vector<int>>& fields,
-                        std::size_t stop) {
-    std::vector<int> vars;
-    for (std::size_t k = stop + 1; k < fields.size(); ++k) {
-        vars.insert(vars.end(), fields[k].begin(), fields[k].end());
+// What a write that stops at step `stop` tells of its steps, each named as StepNames names it (`names`):
+// which the switch took (with what the plans before it wrote), the step itself where the press writes
+// more than one, and what the steps after it (and the plans after it) would have sent.
+struct StepsTold {
+    std::string Taken;
+    std::string Step;
+    std::string Unsent;
+};
+StepsTold TellStopAt(const VkSNMPRequest2Controls& request, const WritePlan& plan,
+                     const std::vector<std::string>& names, const StepsRun& run, std::size_t stop) {
+    std::vector<std::string> taken = plan.TakenBefore;
+    std::vector<std::string> after;
+    std::size_t named = plan.TakenBefore.size() + plan.SentAfter.size();
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        named += names[k].empty() ? 0 : 1;
+        if (k < stop && k < run.Taken.size() && run.Taken[k]) {
+            taken.push_back(names[k]);
+        } else if (k > stop) {
+            after.push_back(names[k]);
+        }
     }
-    return UnsentFieldsText(request, std::move(vars));
+    after.insert(after.end(), plan.SentAfter.begin(), plan.SentAfter.end());
+    return {.Taken = Joined(taken),
+            .Step = named > 1 && stop < names.size() ? names[stop] : std::string(),
+            .Unsent = UnsentStepsText(request, after)};
 }
 
 // Sends the steps; the skip marks of each step are undone when the step ends, however it ends. Once a
 // SET had to be queued, the later ones queue behind it in order. A SET that fails tells, with its outcome,
-// what the steps after it would have sent (`fields`: each step's). `run` follows the steps, also when one
-// raises.
-WriteOutcome SendSteps(FeatureRequest& request, const WritePlan& plan,
-                       const std::vector<std::vector<int>>& fields, StepsRun& run) {
+// which steps the switch took, its own doubt and what the steps after it would have sent (`names`: each
+// step's). `run` follows the steps, also when one raises.
+WriteOutcome SendSteps(FeatureRequest& request, const WritePlan& plan, const std::vector<std::string>& names,
+                       StepsRun& run) {
     BlockingModeGuard blocking(request);
-    const ScopeExit untold([&request] { request.UnsentOnFailure.clear(); });
+    const ScopeExit untold([&request] {
+        request.UnsentOnFailure.clear();
+        request.TakenOnFailure.clear();
+        request.StepOnFailure.clear();
+        request.WriteCommunityAnswered = 0;
+        request.NoteStepCreatesRow(false);
+        request.SetCreatesRow = 0;
+    });
     WriteOutcome outcome = WriteOutcome::Written;
     int accepted = 0;
+    run.Taken.clear();
     for (run.Step = 0; run.Step < plan.Steps.size(); ++run.Step) {
         const WriteStep& step = plan.Steps[run.Step];
         // Counted before the step, so that a step that ends the write leaves the steps before it.
         request.SetWrittenSteps(accepted);
+        run.Taken.push_back(false);
         const StepSkips thisStep(request, step);
         if (!SendsAnything(request.VarList)) {
             ++accepted;
@@ -124,8 +167,14 @@ WriteOutcome SendSteps(FeatureRequest& request, const WritePlan& plan,
         }
         request.Active = 1;
         // Nothing after a queued SET stops: the later ones queue behind it.
-        request.UnsentOnFailure =
-            outcome == WriteOutcome::Queued ? "" : UnsentAfter(request, fields, run.Step);
+        const StepsTold told =
+            outcome == WriteOutcome::Queued ? StepsTold{} : TellStopAt(request, plan, names, run, run.Step);
+        request.UnsentOnFailure = told.Unsent;
+        request.TakenOnFailure = told.Taken;
+        request.StepOnFailure = told.Step;
+        // The switch answered a SET of this press before: it takes the write community.
+        request.WriteCommunityAnswered = !plan.TakenBefore.empty() || run.Applied > 0 ? 1 : 0;
+        request.NoteStepCreatesRow(step.CreatesRow);
         const uint64_t failuresBefore = request.FailureCount;
         bool setAccepted = false;
         try {
@@ -152,6 +201,7 @@ WriteOutcome SendSteps(FeatureRequest& request, const WritePlan& plan,
         }
         ++accepted;
         ++run.Applied;
+        run.Taken.back() = true;
     }
     request.SetWrittenSteps(outcome == WriteOutcome::Queued ? 0 : accepted);
     return outcome;
@@ -165,15 +215,35 @@ bool WasSent(WriteOutcome outcome) {
 
 } // namespace
 
-std::string UnsentFieldsText(const VkSNMPRequest2Controls& request, std::vector<int> vars) {
+std::string FieldsText(const VkSNMPRequest2Controls& request, std::vector<int> vars) {
     std::sort(vars.begin(), vars.end());
     vars.erase(std::unique(vars.begin(), vars.end()), vars.end());
-    const std::string captions = CaptionsOf(request, vars);
-    if (captions.empty()) {
+    return Joined(CaptionsOf(request, vars));
+}
+
+std::string UnsentFieldsText(const VkSNMPRequest2Controls& request, std::vector<int> vars) {
+    return UnsentStepsText(request, {FieldsText(request, std::move(vars))});
+}
+
+std::string UnsentStepsText(const VkSNMPRequest2Controls& request, const std::vector<std::string>& names) {
+    const std::string joined = Joined(names);
+    if (joined.empty()) {
         return std::string();
     }
     return "The rest of the write was not sent to the switch at " +
-           DeviceText(request.Device.Address, request.Device.Port) + ": " + captions + ".";
+           DeviceText(request.Device.Address, request.Device.Port) + ": " + joined + ".";
+}
+
+std::vector<std::string> StepNames(FeatureRequest& request, const WritePlan& plan) {
+    const std::vector<std::vector<int>> fields = FieldsOfSteps(request, plan);
+    std::vector<std::string> names;
+    for (std::size_t k = 0; k < plan.Steps.size(); ++k) {
+        const bool sends = !fields[k].empty();
+        names.push_back(!sends                        ? std::string()
+                        : !plan.Steps[k].Told.empty() ? plan.Steps[k].Told
+                                                      : Joined(CaptionsOf(request, fields[k])));
+    }
+    return names;
 }
 
 std::vector<int> LeftOutBy(const FeatureRequest& request, const WriteStep& step) {
@@ -291,18 +361,27 @@ WriteOutcome RunWriteSequence(FeatureRequest& request, const WritePlan& plan) {
     const std::vector<int> sent = VariablesSent(request, plan);
     const quint64 linesBefore = request.StatusLinesShown();
     WriteOutcome outcome = WriteOutcome::Raised;
-    const std::vector<std::vector<int>> fields = FieldsOfSteps(request, plan);
+    const std::vector<std::string> names = StepNames(request, plan);
     StepsRun run;
     // What the write's status line tells beyond a plain "Ok!": the read after it tells it again.
     std::string told;
     try {
-        outcome = SendSteps(request, plan, fields, run);
+        outcome = SendSteps(request, plan, names, run);
         // A plan that sent no SET told nothing.
         told = outcome == WriteOutcome::Written && run.Applied == 0 ? std::string() : request.WriteTold();
     } catch (const std::exception& e) {
-        // What the steps after the one that raised would have sent is said with the failure.
-        const std::string unsent = UnsentAfter(request, fields, run.Step);
-        told = unsent.empty() ? std::string(e.what()) : std::string(e.what()) + " " + unsent;
+        // The steps the switch took, the one that raised (never sent) and what the steps after it would
+        // have sent are said with the failure.
+        const StepsTold steps = TellStopAt(request, plan, names, run, run.Step);
+        told = e.what();
+        for (const std::string& part :
+             {StepsTakenMessage(DeviceText(request.Device.Address, request.Device.Port), steps.Taken,
+                                steps.Step, false),
+              steps.Unsent}) {
+            if (!part.empty()) {
+                told += " " + part;
+            }
+        }
         request.ShowText(told);
     }
     if (outcome == WriteOutcome::Written) {
@@ -332,6 +411,33 @@ WriteOutcome RunWriteSequence(FeatureRequest& request, const WritePlan& plan) {
     request.StartRead(true);
     // The read's status line replaces the write's: it says again what the write left out.
     request.TellUncheckedChangesAfterRead();
+    return outcome;
+}
+
+WriteOutcome WriteInTurn(const std::vector<RequestPlan>& writes) {
+    std::vector<std::vector<std::string>> names;
+    for (const RequestPlan& write : writes) {
+        names.push_back(StepNames(*write.Request, write.Plan));
+    }
+    WriteOutcome outcome = WriteOutcome::Written;
+    for (std::size_t k = 0; k < writes.size(); ++k) {
+        WritePlan plan = writes[k].Plan;
+        std::vector<std::string> before;
+        std::vector<std::string> after;
+        for (std::size_t other = 0; other < writes.size(); ++other) {
+            std::vector<std::string>& side = other < k ? before : after;
+            if (other != k) {
+                std::copy_if(names[other].begin(), names[other].end(), std::back_inserter(side),
+                             [](const std::string& name) { return !name.empty(); });
+            }
+        }
+        plan.TakenBefore.insert(plan.TakenBefore.begin(), before.begin(), before.end());
+        plan.SentAfter.insert(plan.SentAfter.end(), after.begin(), after.end());
+        outcome = writes[k].Request->Write(plan);
+        if (outcome != WriteOutcome::Written) {
+            break;
+        }
+    }
     return outcome;
 }
 

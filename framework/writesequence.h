@@ -11,13 +11,18 @@ struct VkSNMPError;
 // One SET of a write: the variables it leaves out, whether it also leaves out every variable whose
 // governing check box is not ticked (or is disabled), and what the dialog changes on the screen just
 // before it (a status combo set to the value to write), with the variables whose controls that sets.
-// A step that removes the row (a delete) carries none of the row's other fields, nor has to.
+// A step that removes the row (a delete) carries none of the row's other fields, nor has to; one that
+// creates the row (a create) cannot create it twice. Told names what the step writes where the messages
+// of a write of several steps tell which steps the switch took ("Global State disabled"); empty: the
+// captions of the fields it sends.
 struct WriteStep {
     std::vector<int> LeaveOut;
     std::function<void()> Prepare;
     bool LeaveOutUnchecked = false;
     std::vector<int> Prepared;
     bool RemovesRow = false;
+    bool CreatesRow = false;
+    std::string Told;
 };
 
 // When the table is read again after a write.
@@ -57,9 +62,15 @@ enum class WriteOutcome {
     NoRow,
 };
 
+// The steps of a write and the read after it. A press that writes through several requests in turn
+// (WriteInTurn) gives each plan what the plans before it wrote (TakenBefore) and what the plans after it
+// would write (SentAfter), named as StepNames names them: a plan that stops tells them as taken and as
+// not sent.
 struct WritePlan {
     std::vector<WriteStep> Steps;
     ReReadAfterWrite ReRead = ReReadAfterWrite::Never;
+    std::vector<std::string> TakenBefore;
+    std::vector<std::string> SentAfter;
 };
 
 // The plan of one SET of everything the controls give.
@@ -88,6 +99,16 @@ std::vector<int> VariablesSent(FeatureRequest& request, const WritePlan& plan);
 // "The rest of the write was not sent to the switch at <address>: <fields>.": what a write that stopped
 // leaves unsent, naming the fields of the variables given by their captions; empty when they name none.
 std::string UnsentFieldsText(const VkSNMPRequest2Controls& request, std::vector<int> vars);
+// The captions of the fields of variables vars, in variable order, joined with commas: what the messages
+// of a write name a step by.
+std::string FieldsText(const VkSNMPRequest2Controls& request, std::vector<int> vars);
+// The same of what the steps left unsent write, each named as StepNames names it, in their order.
+std::string UnsentStepsText(const VkSNMPRequest2Controls& request, const std::vector<std::string>& names);
+
+// What each step of the plan writes, as the messages of a write of several steps name it: its Told, else
+// the captions of the fields it sends (its index columns, which name the row, excepted); empty for a step
+// that sends nothing.
+std::vector<std::string> StepNames(FeatureRequest& request, const WritePlan& plan);
 
 // The request's turn to write (VkSNMPRequest2Controls::AwaitTurnToWrite): false when the write must not
 // go on (what stopped it is shown).
@@ -97,14 +118,30 @@ bool AwaitTurnToWrite(FeatureRequest& request);
 // closed meanwhile: Failed, nothing sent); then the checks of the controls whose
 // variables the steps send (FeatureRequest::CheckWrite; a field a step leaves out is not checked), then one
 // SET per step, each answered before the next is sent, stopping at the first SET that fails. A step whose
-// every writable variable is left out is not sent. A write that stops at a step says, with that step's
-// outcome (its box and status line, or the status line of a failure raised before sending), which fields
-// the steps after it would have sent, naming the switch. Every variable left out is put back however the
-// steps end, and only then does the re-read start, so that it reads what the switch now holds and is
-// never in flight beside a SET; a write that stopped after a step took hold is read again whatever the
-// plan's policy. Failures raised before sending are shown in the request's status target.
-// The request's gate is not consulted (FeatureRequest::Write does that).
+// every writable variable is left out is not sent. A write of several steps that stops at one says, with
+// that step's outcome (its box and status line, or the status line of a failure raised before sending),
+// which steps the switch took before it, whether this one is in doubt (the switch may have applied it) or
+// was not taken, and which fields the steps after it would have sent, naming the switch (with the
+// plan's TakenBefore and SentAfter). A SET sent after others of the write that the switch answered is
+// not put down to a write community the switch does not take should it get no answer; a create of a row
+// the list does not show cannot be applied twice (VkSNMPRequest::SetCreatesRow). Every variable left out is
+// put back however the steps end, and only then does the re-read start, so that it reads what the switch now
+// holds and is never in flight beside a SET; a write that stopped after a step took hold is read again
+// whatever the plan's policy. Failures raised before sending are shown in the request's status target. The
+// request's gate is not consulted (FeatureRequest::Write does that).
 WriteOutcome RunWriteSequence(FeatureRequest& request, const WritePlan& plan);
+
+// One write of a press that writes through several requests in turn.
+struct RequestPlan {
+    FeatureRequest* Request = nullptr;
+    WritePlan Plan;
+};
+// Writes the plans in turn, each through its request's Write, stopping at the first that does not end
+// Written; a plan that stops tells, with its outcome, what the plans before it took and what those after
+// it would have sent (WritePlan::TakenBefore, SentAfter). A later plan is checked when its turn comes:
+// a dialog that must not write the first before the others pass their checks checks them first
+// (FeatureRequest::CheckWrite). The outcome of the last plan written.
+WriteOutcome WriteInTurn(const std::vector<RequestPlan>& writes);
 
 // FeatureRequest::Write, with a SET the switch refuses (or that fails) shown in a box captioned with the
 // executable's file name instead of the application title: the writes of the dialogs that report their

@@ -19,14 +19,6 @@ namespace Trunk = TrunkMasterPortTable;
 constexpr const char* kMirrorNoEntry = "Get data not complete";
 constexpr const char* kInvalidTarget = "Set valid target port";
 
-// What the switch holds after a write that stopped at a step: the steps are the target with the state,
-// the ingress ports and the egress ports.
-constexpr const char* kWrittenBefore[] = {
-    nullptr,
-    "The target port and the mirroring status were written; the source ports were not.",
-    "The target port, the mirroring status and the ingress ports were written; the egress ports were not.",
-};
-
 } // namespace
 
 TPortMirrorForm::TPortMirrorForm(QWidget* owner) : TFeatureForm(owner, {.Width = 680, .Height = 560}) {
@@ -130,30 +122,12 @@ void TPortMirrorForm::BT_SetClick() {
     if (!MirrorRequest->MayAct(this) || !TrunkRequest->MayAct(this) || !ValidateTarget()) {
         return;
     }
-    const WriteOutcome outcome = MirrorRequest->Write(
+    // A write that stops at a step tells which steps the switch took, that step's doubt and what was not
+    // sent (RunWriteSequence).
+    MirrorRequest->Write(
         {.Steps = {{.LeaveOut = {Mirror::SourceIngress, Mirror::SourceEgress}},
                    {.LeaveOut = {Mirror::LogicTargetPort, Mirror::SourceEgress, Mirror::State}},
                    {.LeaveOut = {Mirror::LogicTargetPort, Mirror::SourceIngress, Mirror::State}}}});
-    ReportPartialWrite(outcome);
-}
-
-void TPortMirrorForm::ReportPartialWrite(WriteOutcome outcome) {
-    switch (outcome) {
-    case WriteOutcome::Refused:
-    case WriteOutcome::TimedOut:
-    case WriteOutcome::Failed: {
-        const int written = MirrorRequest->WrittenSteps();
-        if (written > 0 && written < static_cast<int>(std::size(kWrittenBefore))) {
-            // The write's own line (the switch's reason, its doubt) stays, what took hold after it.
-            const std::string told = FromWidgetText(MirrorRequest->StatusText());
-            MirrorRequest->ShowText(told.empty() ? std::string(kWrittenBefore[written])
-                                                 : told + " " + kWrittenBefore[written]);
-        }
-        break;
-    }
-    default:
-        break;
-    }
 }
 
 #include "moc_portmirrorform.cpp"

@@ -12,7 +12,7 @@ class UnitPortGrid;
 // target port is checked against the unit's front ports, against the members of the enabled trunk groups
 // (a second request reads the trunk table) and against the ticked source ports. The target, the ingress
 // and the egress ports are written in three SETs in that order; when one fails the later ones are not sent
-// and the dialog says which part the switch took.
+// and the message says which steps the switch took, which one is in doubt and which were not sent.
 class TPortMirrorForm : public TFeatureForm {
     Q_OBJECT
 public:
@@ -30,7 +30,6 @@ private:
     std::optional<int32_t> ValidateTarget();
     bool CheckTargetPort(int32_t unit, int32_t port);
     bool CheckTargetNotTrunk(int32_t target);
-    void ReportPartialWrite(WriteOutcome outcome);
 
     QLineEdit* PortEdit = nullptr;
     QLineEdit* UnitEdit = nullptr;

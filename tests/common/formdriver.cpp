@@ -3,9 +3,11 @@
 #include "framework/featurerequest.h"
 #include "framework/stackingportuitform.h"
 #include "platform/reportlistview.h"
+#include "tests/common/simswitch.h"
 #include "tests/common/waitfor.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 
 #include <QAbstractScrollArea>
 #include <QCheckBox>
@@ -13,6 +15,19 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
+
+void LoseAnswerToSet(const SimSwitch& sim, const std::vector<FeatureRequest*>& requests, int n) {
+    const auto sets = std::make_shared<int>(0);
+    for (FeatureRequest* request : requests) {
+        request->Timeout = 100;
+        request->Retries = 1;
+        request->WriteHook = [&sim, sets, n](VkSNMPVarList&) {
+            if (++*sets == n) {
+                ASSERT_EQ(sim.Control({"--hold-sets", "1", "3000"}), 0);
+            }
+        };
+    }
+}
 
 bool WaitIdle(const FeatureRequest* request, int milliseconds) {
     return WaitUntil([&] { return request->Busy == 0; }, milliseconds);

@@ -6,11 +6,16 @@
 
 class FeatureRequest;
 class QWidget;
+class SimSwitch;
 class ReportListView;
 class TStackingPortUitForm;
 
 // Driving the kit's dialogs (framework/featureform.h) as a user would, and reading what they show.
 
+// The requests wait for the switch's answers as the program does (one second, one retry), and the n-th
+// SET they send from now on (1-based, counted across them) is applied by the switch, which answers it
+// only after 3 s: the answer is lost to the program, and a copy sent again waits behind it.
+void LoseAnswerToSet(const SimSwitch& sim, const std::vector<FeatureRequest*>& requests, int n);
 // Waits until the request has no read or write under way.
 bool WaitIdle(const FeatureRequest* request, int milliseconds = 20000);
 // Clicks the row whose first column reads `first`; false when no row does.

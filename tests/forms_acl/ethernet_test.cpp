@@ -225,6 +225,44 @@ TEST_F(AclDialogTest, EthernetRuleEditWhoseFirstSetIsRefusedSendsNothingMore) {
     });
 }
 
+// An Edit of the Ethernet type and the source mask, the ports going with it: three SETs, the answer to
+// the third (the mask) lost, the switch having applied it. The box and the status line name the steps
+// the switch took and the one in doubt, and the read after it points to a slow switch, not to the write
+// community the switch answered the SETs before it with.
+TEST_F(AclDialogTest, EthernetRuleEditWhoseThirdAnswerIsLostTellsEachStep) {
+    WithForm<TEthernetProfileRuleForm>(kRuleHandler, [&](TEthernetProfileRuleForm& form) {
+        ASSERT_TRUE(WaitIdle(form.RuleRequest));
+        ASSERT_TRUE(ClickRowOf(form.RuleRequest->ListView, QStringLiteral("2")));
+        const FeatureRequest& rules = *form.RuleRequest;
+        LoseAnswerToSet(switch_, {form.RuleRequest}, 3);
+        for (const char* box : {"cbxEtherType", "cbxMaskSource"}) {
+            Click(form.Find<QCheckBox>(box));
+        }
+        std::string whileShown;
+        TestPrompt().whileShown = [&] { whileShown = rules.StatusText().toStdString(); };
+        Click(form.Find<QPushButton>("EditButton"));
+        TestPrompt().whileShown = nullptr;
+        ASSERT_TRUE(WaitIdle(form.RuleRequest));
+        const std::vector<std::string> mask{Varbind(kRules, 23, "2.2", "FFFFFF000000")};
+        EXPECT_EQ(SetsOf(NewSets()), (Sets{{Varbind(kRules, 7, "2.2", "0000")},
+                                           {Varbind(kRules, 14, "2.2", "0F00000000000000")},
+                                           mask,
+                                           mask})); // the copy sent again
+        const std::string device = "127.0.0.1:" + std::to_string(switch_.Port());
+        const std::string box =
+            "(SNMPClass) SNMP request timed out! (the switch at " + device +
+            ") The switch may have applied the change all the same. Taken by the switch at " + device +
+            ": Ethernet Type, Ports. In doubt: Source MAC Address Mask.";
+        EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{box});
+        EXPECT_EQ(whileShown.rfind("Set: " + box + " Receive at ", 0), 0u) << whileShown;
+        const std::string status = rules.StatusText().toStdString();
+        EXPECT_EQ(status.rfind("Set: " + box + " The switch at " + device + " answered this read", 0), 0u)
+            << status;
+        EXPECT_NE(status.find("may be slow to answer writes"), std::string::npos) << status;
+        EXPECT_EQ(status.find("may not take the write community"), std::string::npos) << status;
+    });
+}
+
 TEST_F(AclDialogTest, EthernetRuleDenyOrMirrorEmptiesAndDisablesThePermitGroup) {
     for (const char* action : {"deny", "mirror"}) {
         SCOPED_TRACE(action);

@@ -260,6 +260,44 @@ TEST_F(VlanStaticDialog, AnAddWhoseCreateAnswerIsLostSaysWhatWasNotSent) {
     Remove(71);
 }
 
+// A switch slow to answer the create: the copy sent again after the time-out is refused (inconsistentValue),
+// as the VLAN the first copy created exists, and the first copy's answer comes then. The box and the
+// status line say once what happened, never that the switch may have applied it twice; the Add goes on
+// with the forbidden ports, and the list shows the VLAN as asked.
+TEST_F(VlanStaticDialog, ACreateAnsweredOnlyAfterItsCopyIsToldOnceAsWhatHappened) {
+    WithForm<TVlanStaticForm>(kStaticHandler, [&](TVlanStaticForm& form) {
+        StaticControls c(form);
+        ASSERT_TRUE(WaitComplete(form));
+        form.StaticTableRequest->Timeout = 200; // the copy is sent while the switch still holds the first
+        form.StaticTableRequest->Retries = 1;
+        Type(c.vid, "73");
+        TickPorts(c.egress, {3});
+        TickPorts(c.forbidden, {7});
+        ASSERT_EQ(switch_.Control({"--hold-sets", "1", "3000"}), 0);
+        std::string whileShown;
+        TestPrompt().whileShown = [&] { whileShown = form.StatusPanel0->text().toStdString(); };
+        Click(c.add);
+        TestPrompt().whileShown = nullptr;
+        ASSERT_TRUE(WaitUntil([&] { return form.StaticTableRequest->DataComplete(); }, 20000));
+        const std::vector<std::string> create{Column(2, 73) + "=2000000000000000",
+                                              Column(4, 73) + "=" + kEightZeros, Column(5, 73) + "=4"};
+        const std::vector<SimSet> sets = NewSets();
+        EXPECT_EQ(SetsOf(sets), (Sets{create, create, {Column(3, 73) + "=0200000000000000"}}));
+        ASSERT_EQ(sets.size(), 3u);
+        EXPECT_EQ(sets[1].status, "inconsistentValue");
+        const std::string told =
+            "No answer came from the switch at " + Device() +
+            " in time, so the SET that creates the row was sent again; it was then answered: the row "
+            "was created once, as a copy that finds the row is refused.";
+        EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{told});
+        EXPECT_EQ(whileShown.rfind("Set: Ok! " + told, 0), 0u) << whileShown;
+        ASSERT_TRUE(ClickRowOf(c.list, "73"));
+        EXPECT_EQ(TickedPorts(c.egress), (std::vector<int>{3}));
+        EXPECT_EQ(TickedPorts(c.forbidden), (std::vector<int>{7}));
+    });
+    Remove(73);
+}
+
 // The answer to the Add's second SET (the forbidden ports) is lost: the box says the switch may have
 // applied it, and the status line says so too, while the box is shown and after the read that follows,
 // never an "Ok!" of the create before it.
@@ -306,6 +344,8 @@ TEST_F(VlanStaticDialog, AnAddWhoseSecondAnswerIsLostSaysSoInTheStatusLine) {
         ASSERT_NE(doubt, lines.end());
         for (auto line = doubt; line != lines.end(); ++line) {
             EXPECT_NE(line->find("may have applied"), std::string::npos) << *line;
+            // The switch answered the create, sent with the same write community: only a slow switch fits.
+            EXPECT_EQ(line->find("may not take the write community"), std::string::npos) << *line;
         }
         ASSERT_TRUE(ClickRowOf(c.list, "430"));
         EXPECT_EQ(TickedPorts(c.forbidden), (std::vector<int>{7})); // the switch took it

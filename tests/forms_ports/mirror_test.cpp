@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -98,6 +99,50 @@ TEST_F(MirrorDialog, SetMemberWritesTargetAndStateThenIngressThenEgress) {
                                            {MirrorScalar(28, 2) + "=C000000000000000"},
                                            {MirrorScalar(28, 3) + "=0080000000000000"}}));
         EXPECT_TRUE(TakePromptTexts().empty());
+    });
+    Restore(28);
+}
+
+// The answer to the third SET (the egress ports) is lost: the switch applied it, and its answer came
+// after the program gave up. The box names the two steps the switch took and the one in doubt; the
+// status line says the same while the box is shown and after the read that follows, which shows what the
+// switch holds, and points to a slow switch alone, as the switch answered the SETs before it.
+TEST_F(MirrorDialog, ALostThirdAnswerIsToldStepByStep) {
+    WithForm<TPortMirrorForm>(kMirrorHandler, [&](TPortMirrorForm& form) {
+        Mirror m(form);
+        ASSERT_TRUE(WaitIdle(form.MirrorRequest));
+        ASSERT_TRUE(WaitIdle(form.TrunkRequest));
+        LoseAnswerToSet(switch_, {form.MirrorRequest}, 3);
+        Type(m.port, "6");
+        TickGridPorts(m.ingress, 1, {1, 2});
+        TickGridPorts(m.egress, 1, {9});
+        std::string whileShown;
+        TestPrompt().whileShown = [&] { whileShown = form.StatusPanel0->text().toStdString(); };
+        Click(m.set);
+        TestPrompt().whileShown = nullptr;
+        ASSERT_TRUE(WaitIdle(form.MirrorRequest));
+        const Sets egress{{MirrorScalar(28, 3) + "=0080000000000000"}};
+        EXPECT_EQ(SetsOf(NewSets()), (Sets{{MirrorScalar(28, 1) + "=6", MirrorScalar(28, 4) + "=3"},
+                                           {MirrorScalar(28, 2) + "=C000000000000000"},
+                                           egress[0],
+                                           egress[0]})); // the copy sent again, applied once more
+        const std::string device = "127.0.0.1:" + std::to_string(switch_.Port());
+        const std::string box =
+            "(SNMPClass) SNMP request timed out! (the switch at " + device +
+            ") The switch may have applied the change all the same. Taken by the switch at " + device +
+            ": Target Port, Mirroring Status, Ingress Port. In doubt: Egress Port.";
+        EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{box});
+        EXPECT_EQ(whileShown.rfind("Set: " + box + " Receive at ", 0), 0u) << whileShown;
+        const std::string status = form.StatusPanel0->text().toStdString();
+        EXPECT_EQ(
+            status.rfind("Set: " + box + " The switch at " + device +
+                             " answered this read, but a SET of the write before it got no answer in time, "
+                             "although the switch had answered the SETs before it, sent with the same "
+                             "write community: the switch may be slow to answer writes. Receive at ",
+                         0),
+            0u)
+            << status;
+        EXPECT_EQ(GridTicked(m.egress, 1), std::vector<int>{9}) << "read again: the switch took it";
     });
     Restore(28);
 }

@@ -1,7 +1,7 @@
 // The trunk and mirror dialogs on a stack of two units: a master or target port of unit 2 (port 65) is
 // shown as port 1 of unit 2, checked against unit 2's ports and written back as 65; the member and source
 // ports of every unit are on their own tabs and written as one list of the whole stack. The stack's
-// firmware refuses the egress source ports: the mirror dialog says which part of its write took hold.
+// firmware refuses the egress source ports: the mirror dialog says which steps of its write took hold.
 
 #include "forms/ports/portmirrorform.h"
 #include "forms/ports/porttrunkform.h"
@@ -94,14 +94,16 @@ TEST_F(StackedPorts, AMirrorTargetOnUnitTwoAndAWriteThatStopsAtTheEgressPorts) {
         EXPECT_EQ(SetsOf(sets)[0], (std::vector<std::string>{kMirror + ".1.0=65", kMirror + ".4.0=3"}));
         EXPECT_EQ(SetsOf(sets)[1], (std::vector<std::string>{kMirror + ".2.0=" + StackList({1, 67})}));
         EXPECT_EQ(sets[2].status, "notWritable");
-        EXPECT_EQ(TakePromptTexts().size(), 1u); // the refusal
-        // The switch's reason, then what took hold before it.
+        // The switch's reason, then which steps took hold before it and which it did not take, in the box
+        // and the status line alike.
+        const std::string device = "127.0.0.1:" + std::to_string(switch_.Port());
+        const std::vector<std::string> prompts = TakePromptTexts();
+        ASSERT_EQ(prompts.size(), 1u); // the refusal
+        EXPECT_EQ(prompts[0], "(SNMP) Cannot create/set variable, Not Writable! (the switch at " + device +
+                                  ") Taken by the switch at " + device +
+                                  ": Target Port, Mirroring Status, Ingress Port. Not taken: Egress Port.");
         const std::string status = form.StatusPanel0->text().toStdString();
-        EXPECT_EQ(status.rfind("Set: (SNMP) Cannot create/set variable, Not Writable!", 0), 0u) << status;
-        EXPECT_TRUE(
-            status.ends_with(" The target port, the mirroring status and the ingress ports were written; "
-                             "the egress ports were not."))
-            << status;
+        EXPECT_EQ(status.rfind("Set: " + prompts[0] + " Receive at ", 0), 0u) << status;
     });
     RawSet({{kMirror + ".2.0", VkSyntax::octetstr, StackList({1, 66})}});
 }

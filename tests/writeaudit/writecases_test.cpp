@@ -593,8 +593,9 @@ TEST(WriteAuditOracle, StatusLinesThatContradictOrHideAFailure) {
 }
 
 // After a write the status line tells what its boxes told: the failure in the library's words (the
-// outcome), that the switch may have applied the change (the doubt), the write community (the hint), what
-// was not sent; and a write the switch refused never leaves "Ok!" alone in it.
+// outcome), that the switch may have applied the change (the doubt), the write community (the hint), the
+// steps the switch took, the one in doubt or not taken, what was not sent; and a write the switch refused
+// never leaves "Ok!" alone in it.
 TEST(WriteAuditOracle, TheStatusLineTellsWhatTheBoxesTold) {
     const std::string refused = "(SNMP) Cannot create/set variable, Inconsistent Value!";
     const std::string timedOut = "(SNMPClass) SNMP request timed out!";
@@ -627,6 +628,15 @@ TEST(WriteAuditOracle, TheStatusLineTellsWhatTheBoxesTold) {
          getOk,
          false,
          {"the box told what was not sent"}},
+        // A write of several steps names each: those the switch took, the one in doubt or not taken.
+        {{timedOut + doubt + " Taken by the switch at 127.0.0.1:1161: Target Port. In doubt: Egress Port."},
+         "Set: " + timedOut + doubt + " Receive at 10:11:12.",
+         false,
+         {"the box told which step is in doubt", "the box told which steps the switch took"}},
+        {{refused + " Taken by the switch at 127.0.0.1:1161: Target Port. Not taken: Egress Port."},
+         "Set: " + refused + " Taken by the switch at 127.0.0.1:1161: Target Port. Not taken: Egress Port.",
+         true,
+         {}},
         {{}, getOk, false, {}},
         {{"Please input VLAN ID."}, getOk, false, {}},
     };

@@ -668,6 +668,9 @@ std::vector<std::string> UntoldInStatusLine(const std::vector<std::string>& boxe
     };
     static const Told kTold[] = {{"may have applied", "that the switch may have applied the change"},
                                  {"write community", "the hint at the write community"},
+                                 {"Taken by the switch", "which steps the switch took"},
+                                 {"In doubt:", "which step is in doubt"},
+                                 {"Not taken:", "which step the switch did not take"},
                                  {"not sent", "what was not sent"}};
     bool failureBoxed = false;
     for (const std::string& box : boxes) {

@@ -300,7 +300,8 @@ bool IsKitText(const std::string& message);
 // What the status line a write left (`status`, once the form has settled) does not tell of what the boxes
 // of that write told, each as a finding's outcome: a failure a box tells in the texts of the library's
 // tables (the outcome), that the switch may have applied the change (the doubt), that the switch may not
-// take the write community (the hint), what of the write was not sent. With `refused` (the switch
+// take the write community (the hint), which steps of a write of several the switch took and which one is
+// in doubt or not taken, what of the write was not sent. With `refused` (the switch
 // refused a SET of the write), a status line that says "Ok!" and tells no failure.
 std::vector<std::string> UntoldInStatusLine(const std::vector<std::string>& boxes, const std::string& status,
                                             bool refused);
