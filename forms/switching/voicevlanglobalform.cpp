@@ -7,6 +7,7 @@
 #include "platform/promptservice.h"
 #include "platform/widgettext.h"
 #include "snmp/sessioncontext.h"
+#include "snmp/vkoutcometext.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -102,24 +103,45 @@ void TVoiceVLANGlobalForm::ShowStateRead(const VkSNMPError& error) {
     }
 }
 
-void TVoiceVLANGlobalForm::btnSetClick() {
-    ApplySettings();
-    Refresh();
+std::optional<VoiceVlanState> TVoiceVLANGlobalForm::StateChosen() const {
+    switch (tempGlobalComboBox->currentIndex()) {
+    case 0:
+        return VoiceVlanState::Enabled;
+    case 1:
+        return VoiceVlanState::Disabled;
+    default:
+        return std::nullopt;
+    }
 }
 
-void TVoiceVLANGlobalForm::ApplySettings() {
-    const std::string idText = FromWidgetText(tepVIDEdit->text());
+void TVoiceVLANGlobalForm::btnSetClick() {
+    const SetOutcome outcome = ApplySettings();
+    if (outcome == SetOutcome::NothingSent) {
+        return; // what was typed stays, to be mended
+    }
+    Refresh();
+    if (outcome == SetOutcome::Stopped) {
+        TellAfterStoppedWrite(choice_);
+    } else if (outcome == SetOutcome::SettingsLeftOut) {
+        const std::string text = "Priority, Aging Time and Log State were not written: the switch takes "
+                                 "them only while the Voice VLAN is enabled.";
+        AddToStatus(text);
+        ShowInformation(ToWidgetText(text), this);
+    }
+}
+
+TVoiceVLANGlobalForm::SetOutcome TVoiceVLANGlobalForm::ApplySettings() {
+    choice_ = {.Id = FromWidgetText(tepVIDEdit->text()),
+               .Wanted = StateChosen(),
+               .Settings = SettingsTexts(),
+               .SettingsRead = settingsRead_};
+    const std::string& idText = choice_.Id;
     if (!VoiceVlanIdTextValid(idText)) {
         ShowInformation(ToWidgetText(kVoiceVlanIdRule), this);
         tepVIDEdit->setFocus(Qt::OtherFocusReason);
-        return;
+        return SetOutcome::NothingSent;
     }
-    std::optional<VoiceVlanState> wanted;
-    if (tempGlobalComboBox->currentIndex() == 0) {
-        wanted = VoiceVlanState::Enabled;
-    } else if (tempGlobalComboBox->currentIndex() == 1) {
-        wanted = VoiceVlanState::Disabled;
-    }
+    const std::optional<VoiceVlanState> wanted = choice_.Wanted;
     // The state the switch reports now decides the writes; the user's choice stays on the screen.
     {
         applying_ = true;
@@ -128,25 +150,28 @@ void TVoiceVLANGlobalForm::ApplySettings() {
         VlanStateRequest->StartRead();
     }
     const std::optional<VoiceVlanState> stateRead = stateReadFailed_ ? std::nullopt : StateShown();
-    const bool settingsChanged = SettingsTexts() != settingsRead_;
+    const bool settingsChanged = choice_.Settings != settingsRead_;
     const std::vector<VoiceVlanWrite> plan = PlanVoiceVlanWrites(
         {stateRead, wanted,
          AsksForNewVlanId(idText, FromWidgetText(VlanStateRequest->ControlText(VoiceState::VlanId))),
          settingsChanged});
-    const bool withSettings = PlanWritesSettings(plan);
+    choice_.WritesSettings = PlanWritesSettings(plan);
     // Every value is checked before the first SET: nothing is written on the way to a refusal.
-    if (withSettings && !SettingsRequest->CheckWrite(OneSet())) {
-        return;
+    if (choice_.WritesSettings && !SettingsRequest->CheckWrite(OneSet())) {
+        return SetOutcome::NothingSent;
     }
 
-    std::vector<WriteStep> steps;
-    int sent = 0;
-    auto state = [this, &sent](int32_t value) {
-        return WriteStep{.LeaveOut = {VoiceState::VlanId}, .Prepare = [this, &sent, value] {
-                             ++sent;
-                             VlanStateRequest->SelectOption(VoiceState::GlobalState, value);
-                         }};
+    // Each step named by what it writes, so that a write that stops tells which steps the switch took.
+    const auto stateText = [](int32_t value) {
+        return std::string("Global State ") + (value == EnabledDisabled::Enabled ? "enabled" : "disabled");
     };
+    const auto state = [this, &stateText](int32_t value) {
+        return WriteStep{
+            .LeaveOut = {VoiceState::VlanId},
+            .Prepare = [this, value] { VlanStateRequest->SelectOption(VoiceState::GlobalState, value); },
+            .Told = stateText(value)};
+    };
+    std::vector<WriteStep> steps;
     for (VoiceVlanWrite write : plan) {
         switch (write) {
         case VoiceVlanWrite::Disable:
@@ -159,37 +184,81 @@ void TVoiceVLANGlobalForm::ApplySettings() {
             steps.push_back(state(StateValue(*wanted)));
             break;
         case VoiceVlanWrite::VlanId:
-            steps.push_back({.LeaveOut = {VoiceState::GlobalState}, .Prepare = [this, &sent, &idText] {
-                                 ++sent;
-                                 Find<QLineEdit>("VIDEdit")->setText(ToWidgetText(idText));
-                             }});
+            steps.push_back(
+                {.LeaveOut = {VoiceState::GlobalState},
+                 .Prepare = [this, &idText] { Find<QLineEdit>("VIDEdit")->setText(ToWidgetText(idText)); },
+                 .Told = "Voice VLAN ID " + std::to_string(VoiceVlanIdOf(idText).value_or(0))});
             break;
         case VoiceVlanWrite::Settings:
             break;
         }
     }
+    std::vector<RequestPlan> writes;
     if (!steps.empty()) {
-        const WriteOutcome outcome = VlanStateRequest->Write({.Steps = std::move(steps)});
-        if (outcome != WriteOutcome::Written) {
-            // The first SET disabled the voice VLAN and a later one failed: it stays disabled.
-            if (plan.front() == VoiceVlanWrite::Disable && sent > 1) {
-                ShowWarning(
-                    ToWidgetText("The Voice VLAN of " + DeviceAddress +
-                                 " is now disabled: the change of its VLAN ID was not completed. Check "
-                                 "the Voice VLAN ID and the Global State, and set them again."),
-                    this);
+        writes.push_back({VlanStateRequest, {.Steps = std::move(steps)}});
+    }
+    if (choice_.WritesSettings) {
+        writes.push_back({SettingsRequest, OneSet()});
+    }
+    if (WriteInTurn(writes) != WriteOutcome::Written) {
+        return SetOutcome::Stopped;
+    }
+    return settingsChanged && !choice_.WritesSettings ? SetOutcome::SettingsLeftOut : SetOutcome::Written;
+}
+
+void TVoiceVLANGlobalForm::TellAfterStoppedWrite(const Choice& choice) {
+    const std::optional<VoiceVlanState> state = stateReadFailed_ ? std::nullopt : StateShown();
+    if (!state) {
+        return; // the read's failure is shown; nothing is known of what the switch holds
+    }
+    const std::string idRead = FromWidgetText(VlanStateRequest->ControlText(VoiceState::VlanId));
+    const std::string stateRead = *state == VoiceVlanState::Enabled ? "enabled" : "disabled";
+    const bool notAsChosen = choice.Wanted && *choice.Wanted != *state;
+    std::string told =
+        "The Voice VLAN of " + DeviceAddress + " is now " + stateRead + ", with VLAN ID " + idRead;
+    told += notAsChosen
+                ? ": the write was not completed. Check the Voice VLAN ID and the Global State, and set "
+                  "them again."
+                : ".";
+    // What the user chose that the switch does not hold stays on the screen, its value on the switch named.
+    std::vector<KeptField> kept;
+    if (AsksForNewVlanId(choice.Id, idRead)) {
+        tepVIDEdit->setText(ToWidgetText(choice.Id));
+        kept.push_back({"Voice VLAN ID", idRead});
+    }
+    if (notAsChosen) {
+        tempGlobalComboBox->setCurrentIndex(*choice.Wanted == VoiceVlanState::Enabled ? 0 : 1);
+        kept.push_back({"Global State", stateRead});
+    }
+    if (choice.WritesSettings) {
+        const int vars[] = {Settings::Priority, Settings::AgingTime, Settings::LogState};
+        const QStringList read = SettingsTexts();
+        for (qsizetype k = 0; k < read.size(); ++k) {
+            if (choice.Settings[k] == choice.SettingsRead.value(k) || choice.Settings[k] == read[k]) {
+                continue; // not changed by the user, or the switch holds it
             }
-            return;
+            QWidget* control = SettingsRequest->Control(vars[k]);
+            if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+                edit->setText(choice.Settings[k]);
+            } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+                combo->setCurrentIndex(combo->findText(choice.Settings[k]));
+            }
+            kept.push_back({SettingsRequest->CaptionOfVariable(vars[k]), FromWidgetText(read[k])});
         }
     }
-    if (withSettings) {
-        SettingsRequest->Write(OneSet());
-    } else if (settingsChanged) {
-        ShowInformation(
-            QStringLiteral("Priority, Aging Time and Log State were not written: the switch takes "
-                           "them only while the Voice VLAN is enabled."),
-            this);
+    if (!kept.empty()) {
+        told += " " + KeptAsTypedMessage(
+                          DeviceText(VlanStateRequest->Device.Address, VlanStateRequest->Device.Port), kept);
     }
+    AddToStatus(told);
+    if (notAsChosen) {
+        ShowWarning(ToWidgetText(told), this);
+    }
+}
+
+void TVoiceVLANGlobalForm::AddToStatus(const std::string& text) {
+    const std::string shown = FromWidgetText(VlanStateRequest->StatusText());
+    VlanStateRequest->ShowText(shown.empty() ? text : shown + " " + text);
 }
 
 #include "moc_voicevlanglobalform.cpp"

@@ -47,8 +47,11 @@ bool PlanWritesSettings(const std::vector<VoiceVlanWrite>& plan) {
 }
 
 bool VoiceVlanIdTextValid(std::string_view text) {
-    const std::optional<int64_t> id = ParseInteger(text, 0, kHighestVlanId);
-    return id.has_value();
+    return VoiceVlanIdOf(text).has_value();
+}
+
+std::optional<int64_t> VoiceVlanIdOf(std::string_view text) {
+    return ParseInteger(text, 0, kHighestVlanId);
 }
 
 bool AsksForNewVlanId(std::string_view typed, std::string_view read) {

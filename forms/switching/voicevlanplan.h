@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,9 @@ bool PlanWritesSettings(const std::vector<VoiceVlanWrite>& plan);
 // Whether the text typed as the voice VLAN ID may be written: a number from 1 to 4094, or "0" for "keep
 // the switch's ID".
 bool VoiceVlanIdTextValid(std::string_view text);
+// The number the text typed as the voice VLAN ID stands for ("0200" is 200); none for a text that may not
+// be written.
+std::optional<int64_t> VoiceVlanIdOf(std::string_view text);
 
 // Whether the ID typed asks for a change of the ID read (see VoiceVlanChoice::NewVlanId); the texts are
 // compared as numbers, so "0100" is the ID 100.

@@ -55,7 +55,11 @@ TEST(VoiceVlanId, TextsThatMayBeWritten) {
     // The texts a conversion by leading digits would have turned into 12, 0 or an out-of-range ID.
     for (const char* bad : {"", "12x", "abc", "4095", "-1", "1.5", "99999999999999999999"}) {
         EXPECT_FALSE(VoiceVlanIdTextValid(bad)) << bad;
+        EXPECT_EQ(VoiceVlanIdOf(bad), std::nullopt) << bad;
     }
+    // The number a message names the ID typed by.
+    EXPECT_EQ(VoiceVlanIdOf("0200"), 200);
+    EXPECT_EQ(VoiceVlanIdOf(" 4094 "), 4094);
 }
 
 TEST(VoiceVlanId, ZeroAndTheSameIdAskForNoChange) {
