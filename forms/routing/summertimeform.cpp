@@ -321,19 +321,33 @@ SetCheckedOutcome TSummerTimeForm::SetCheckedClick() {
         const int start = status == "repeating" ? Summer::RepeatStart : Summer::AnnualStart;
         rest.insert(rest.end(), {start, start + 1});
     }
-    SetCheckedOutcome first = SetCheckedOutcome::NothingChecked;
-    {
-        // A status the switch refuses leaves the rest unsent: its failure says what.
-        std::vector<int> ticked;
-        std::copy_if(rest.begin(), rest.end(), std::back_inserter(ticked),
-                     [this](int row) { return RowTicked(row); });
-        SummerRequest->UnsentOnFailure = UnsentFieldsText(*SummerRequest, ticked);
-        const ScopeExit untold([this] { SummerRequest->UnsentOnFailure.clear(); });
-        first = WriteRows({Summer::Status});
-    }
+    std::vector<int> ticked;
+    std::copy_if(rest.begin(), rest.end(), std::back_inserter(ticked),
+                 [this](int row) { return RowTicked(row); });
+    // Of the two SETs, each named should the write stop at it: the status, and the rest ticked.
+    const std::string statusStep =
+        RowTicked(Summer::Status) ? FieldsText(*SummerRequest, {Summer::Status}) : "";
+    const std::string restStep = FieldsText(*SummerRequest, ticked);
+    const ScopeExit untold([this] {
+        SummerRequest->UnsentOnFailure.clear();
+        SummerRequest->TakenOnFailure.clear();
+        SummerRequest->StepOnFailure.clear();
+        SummerRequest->WriteCommunityAnswered = 0;
+    });
+    // A status the switch refuses (or may have applied) leaves the rest unsent: its failure says what.
+    SummerRequest->UnsentOnFailure = UnsentFieldsText(*SummerRequest, ticked);
+    SummerRequest->StepOnFailure = restStep.empty() ? "" : statusStep;
+    const SetCheckedOutcome first = WriteRows({Summer::Status});
     if (first != SetCheckedOutcome::Written && first != SetCheckedOutcome::NothingChecked) {
         return first; // the status was refused (or never sent): the points are not written
     }
+    // After a status the switch took: the rest tells it as taken, and should it get no answer, the
+    // write community the switch answered the status with is not in question.
+    const bool statusTaken = first == SetCheckedOutcome::Written;
+    SummerRequest->UnsentOnFailure.clear();
+    SummerRequest->TakenOnFailure = statusTaken ? statusStep : "";
+    SummerRequest->StepOnFailure = statusTaken ? restStep : "";
+    SummerRequest->WriteCommunityAnswered = statusTaken ? 1 : 0;
     return WriteRows(rest);
 }
 

@@ -232,8 +232,9 @@ TEST_F(SummerTimeDialog, EveryPartCanBeSeenAndClicked) {
     });
 }
 
-// The answer to the second SET (the offset) is lost: the status line tells the box's doubt while the box is
-// shown and after the read that follows it, never the "Ok!" of the status before it.
+// The answer to the second SET (the offset) is lost: the box names the status as taken and the offset as in
+// doubt, and the status line tells the same while the box is shown and after the read that follows it,
+// never the "Ok!" of the status before it nor a write community the switch answered the status with.
 TEST_F(SummerTimeDialog, ASecondWriteWhoseAnswerIsLostIsToldInTheStatusLine) {
     WithForm<TSummerTimeForm>(kSummerTimeHandler, [&](TSummerTimeForm& form) {
         ASSERT_TRUE(WaitRead(form));
@@ -259,11 +260,18 @@ TEST_F(SummerTimeDialog, ASecondWriteWhoseAnswerIsLostIsToldInTheStatusLine) {
         EXPECT_EQ(SetsOf(NewSets()), (Sets{{Scalar(kStatus) + "=1"}, {Scalar(kOffset) + "=90"}}));
         const std::vector<std::string> prompts = TakePromptTexts();
         ASSERT_EQ(prompts.size(), 1u);
-        EXPECT_TRUE(prompts[0].ends_with("The switch may have applied the change all the same."))
+        // The steps: the status, which the switch took, and the offset, in doubt.
+        const std::string device = "127.0.0.1:" + std::to_string(switch_.Port());
+        EXPECT_TRUE(prompts[0].ends_with("The switch may have applied the change all the same. Taken by the "
+                                         "switch at " +
+                                         device + ": Status. In doubt: Offset."))
             << prompts[0];
         EXPECT_EQ(whileBoxShown.rfind("Set: " + prompts[0], 0), 0u) << whileBoxShown;
         const std::string status = bar->currentMessage().toStdString();
         EXPECT_EQ(status.rfind("Set: " + prompts[0], 0), 0u) << status;
+        // The switch answered the status, sent with the same write community: only a slow switch fits.
+        EXPECT_EQ(status.find("may not take the write community"), std::string::npos) << status;
+        EXPECT_NE(status.find("the switch may be slow to answer writes"), std::string::npos) << status;
         EXPECT_EQ(form.Editor->Editor->GetRowText(kOffset), "90") << "read again: the switch took it";
     });
     Restore();
