@@ -9,16 +9,20 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
 // How long the program is watched after the last SET for a second one.
 constexpr int kSettleMs = 400;
+// How long a window may take to get the keyboard focus at the server once the program asked for it.
+constexpr int kFocusMs = 10000;
 
 } // namespace
 
@@ -88,7 +92,18 @@ QWidget* RealDisplayTest::MainWindow() const {
 void RealDisplayTest::FocusOn(QWidget* widget) {
     QWidget* window = widget->window();
     window->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window)) << window->windowTitle().toStdString();
+    // Active as Qt sees it is not enough: a dialog counts as active while the window it belongs to is,
+    // and a window not mapped yet asks the server for the focus only once it is. A key made before the
+    // server has moved the focus goes to the window that had it (one a modal dialog blocks, which drops
+    // it), and the key's repeats then reach the dialog as the repeats of a key pressed elsewhere. So the
+    // focus must be the window's at the server, and the program must have taken the news.
+    EXPECT_TRUE(WaitUntil(
+        [window] {
+            return RealDisplay::FocusAtServer() == window->winId() &&
+                   QGuiApplication::focusWindow() == window->windowHandle();
+        },
+        kFocusMs))
+        << window->windowTitle().toStdString() << ": the window did not get the keyboard focus at the server";
     widget->setFocus(Qt::TabFocusReason);
 }
 

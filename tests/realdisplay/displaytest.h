@@ -47,7 +47,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // The widget's window made the active one and the focus on the widget, as Tab puts it there.
+    // The widget's window given the keyboard focus at the X server (and the program told so), then the
+    // focus on the widget, as Tab puts it there.
     static void FocusOn(QWidget* widget);
     // Holds the key on the widget for heldMs (the focus put there first, the pointer left where it is),
     // and waits until the key has been let go.

@@ -45,6 +45,8 @@ struct Server {
     std::string display;
     std::string unavailable = "the X server was not started";
     std::string log;
+    // The tests' own connection on the program's thread, for what they ask the server.
+    ::Display* asking = nullptr;
 };
 
 Server& TheServer() {
@@ -216,6 +218,10 @@ const std::string& Display() {
 
 void Stop() {
     Server& server = TheServer();
+    if (server.asking != nullptr) {
+        XCloseDisplay(server.asking);
+        server.asking = nullptr;
+    }
     if (server.pid > 0) {
         kill(server.pid, SIGTERM);
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kServerStopMs);
@@ -233,6 +239,20 @@ void Stop() {
     if (!server.log.empty()) {
         std::remove(server.log.c_str());
     }
+}
+
+unsigned long FocusAtServer() {
+    Server& server = TheServer();
+    if (server.asking == nullptr && server.unavailable.empty()) {
+        server.asking = XOpenDisplay(server.display.c_str());
+    }
+    if (server.asking == nullptr) {
+        return 0;
+    }
+    Window focus = 0;
+    int revertTo = 0;
+    XGetInputFocus(server.asking, &focus, &revertTo);
+    return focus;
 }
 
 } // namespace RealDisplay

@@ -27,6 +27,9 @@ const std::string& Display();
 // Stops the X server; also done when the process ends, however it ends (the server is told to end with
 // the process that started it).
 void Stop();
+// The window that has the keyboard focus at the server, as it names it: the window it hands the next key
+// to, whatever the program believes is active.
+unsigned long FocusAtServer();
 
 } // namespace RealDisplay
 
