@@ -32,7 +32,8 @@ bool KeyWitness::eventFilter(QObject* watched, QEvent* event) {
         const QWidget* window = static_cast<QWidget*>(watched)->window();
         // A key a widget ignores goes on to its parents: one delivery is one event.
         const auto* key = static_cast<const QKeyEvent*>(event);
-        seen_.push_back({window, window->windowTitle(), event->type() == QEvent::KeyPress, key->key()});
+        seen_.push_back({window, watched, window->windowTitle(), event->type() == QEvent::KeyPress,
+                         key->key(), key->isAutoRepeat(), key->timestamp()});
     }
     return false;
 }
@@ -60,6 +61,16 @@ std::vector<std::string> KeyWitness::ElsewhereThan(const QWidget* window) const 
         lines.push_back(line + " (" + std::to_string(times) + "x)");
     }
     return lines;
+}
+
+std::vector<quint64> KeyWitness::UnmarkedAt(const QWidget* widget, int key, bool press) const {
+    std::vector<quint64> stamps;
+    for (const Seen& seen : seen_) {
+        if (seen.Receiver == widget && seen.Key == key && seen.Press == press && !seen.AutoRepeat) {
+            stamps.push_back(seen.Stamp);
+        }
+    }
+    return stamps;
 }
 
 void RealDisplayTest::SetUpTestSuite() {
@@ -107,12 +118,13 @@ void RealDisplayTest::FocusOn(QWidget* widget) {
     widget->setFocus(Qt::TabFocusReason);
 }
 
-void RealDisplayTest::HoldOn(QWidget* widget, int key, int heldMs) {
+quint64 RealDisplayTest::HoldOn(QWidget* widget, int key, ServerHands::Repeats repeats, int heldMs) {
     FocusOn(widget);
     // The pointer stays where the user's last click left it.
     ServerHands hands;
-    hands.Hold(key, heldMs);
+    hands.Hold(key, heldMs, repeats);
     EXPECT_TRUE(hands.Finish(heldMs + 10000)) << "the key was not let go in time";
+    return hands.LetGoAt();
 }
 
 void RealDisplayTest::PressTwice(QWidget* widget, int key, int gapMs) {

@@ -1,8 +1,9 @@
-// Write buttons pressed on a real display against the simulated switch: a key held down 1.5 s (the X
-// server repeating it as a release and a press of one stamp, as it does a user's), a key pressed twice
-// 60 ms apart, and clicks made while a write blocks. Each write button writes once, and nothing but the
-// window the key went down in takes it: not the list behind an Edit dialog it closed, not the main
-// window.
+// Write buttons pressed on a real display against the simulated switch: a key held down 1.5 s, a key
+// pressed twice 60 ms apart, and clicks made while a write blocks. A held key is repeated as a release and
+// a press of one stamp, both as the X server sends them (Qt's X11 plugin marks most of those pairs as
+// repeats itself) and unmarked, as a busy program takes them: so the press guard's own rules for such
+// pairs are what keeps the key to one press. Each write button writes once, and nothing but the window
+// the key went down in takes it: not the list behind an Edit dialog it closed, not the main window.
 
 #include "forms/l2/vlanstaticform.h"
 #include "framework/bitmapbutton.h"
@@ -22,6 +23,7 @@
 #include "tests/main/commandtest.h"
 #include "tests/realdisplay/displaytest.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -49,6 +51,30 @@ const struct HeldKey {
     const char* name;
     int key;
 } kHeldKeys[] = {{"Space", Qt::Key_Space}, {"Enter", Qt::Key_Return}};
+
+// How a held key's repeats reach the program.
+const struct RepeatWay {
+    const char* name;
+    ServerHands::Repeats repeats;
+} kRepeatWays[] = {{"repeated by the server", ServerHands::Repeats::ByServer},
+                   {"repeated unmarked", ServerHands::Repeats::Unmarked}};
+
+// Each held key repeated each way, as a failure names it ("Space held, repeated unmarked").
+struct Holding {
+    const HeldKey& held;
+    const RepeatWay& way;
+    std::string name;
+};
+
+std::vector<Holding> Holdings() {
+    std::vector<Holding> all;
+    for (const HeldKey& held : kHeldKeys) {
+        for (const RepeatWay& way : kRepeatWays) {
+            all.push_back({held, way, std::string(held.name) + " held, " + way.name});
+        }
+    }
+    return all;
+}
 
 // The SETs the switch received, one line each.
 std::vector<std::string> PerSet(const std::vector<SimSet>& sets) {
@@ -121,11 +147,28 @@ protected:
     }
 
     // One held key's outcome on a button of `window`: the SETs the switch received, and no key elsewhere.
-    void ExpectWrittenOnce(const std::vector<std::string>& once, const QWidget* window, const char* what) {
+    void ExpectWrittenOnce(const std::vector<std::string>& once, const QWidget* window,
+                           const std::string& what) {
         const std::vector<std::string> written = PerSet(NewSets());
         EXPECT_EQ(written, once) << what << ": " << written.size() << " SETs";
         EXPECT_EQ(keys_.ElsewhereThan(window), std::vector<std::string>{}) << what;
         EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{}) << what;
+    }
+
+    // The button took the held key as one press (Space: and one release, made when the key was let go at
+    // `letGoAt`): none of its repeats' presses, and no repeat's release, which would click it while the key
+    // is still held.
+    void ExpectPressedOnce(const QWidget* button, const HeldKey& held, quint64 letGoAt,
+                           const std::string& what) {
+        EXPECT_EQ(keys_.UnmarkedAt(button, held.key, true).size(), 1u)
+            << what << ": presses that reached the button";
+        if (held.key == Qt::Key_Space) {
+            const std::vector<quint64> releases = keys_.UnmarkedAt(button, held.key, false);
+            EXPECT_EQ(releases.size(), 1u) << what << ": releases that reached the button";
+            EXPECT_TRUE(std::all_of(releases.begin(), releases.end(),
+                                    [letGoAt](quint64 stamp) { return stamp >= letGoAt; }))
+                << what << ": a release made while the key was held reached the button";
+        }
     }
 };
 
@@ -135,23 +178,25 @@ TEST_F(HeldKeysOnARealDisplay, AGenericEditorsSetWritesOnce) {
     WithGeneric("ARPAgingTime1Click", [&](TConfigForm* form) {
         auto* panel = form->findChild<TSNMPEditorPanel*>();
         ASSERT_NE(panel, nullptr);
+        QWidget* set = panel->Buttons->SetCheckedButton;
         int value = 321;
-        for (const bool twice : {false, true}) {
-            for (const HeldKey& held : kHeldKeys) {
-                const std::string what = std::string(held.name) + (twice ? " pressed twice" : " held");
-                SCOPED_TRACE(what);
-                Enter(RowOf(panel, 0), QString::number(++value));
-                MarkSets();
-                keys_.Clear();
-                if (twice) {
-                    PressTwice(panel->Buttons->SetCheckedButton, held.key);
-                } else {
-                    HoldOn(panel->Buttons->SetCheckedButton, held.key);
-                }
-                SettleAfterSets();
-                ExpectWrittenOnce({kArpAging + "=" + std::to_string(value)}, form, what.c_str());
-                EXPECT_TRUE(form->isVisible());
-            }
+        const auto writeOnce = [&](const std::string& what, const std::function<void()>& press) {
+            SCOPED_TRACE(what);
+            Enter(RowOf(panel, 0), QString::number(++value));
+            MarkSets();
+            keys_.Clear();
+            press();
+            SettleAfterSets();
+            ExpectWrittenOnce({kArpAging + "=" + std::to_string(value)}, form, what);
+            EXPECT_TRUE(form->isVisible());
+        };
+        for (const Holding& hold : Holdings()) {
+            quint64 letGoAt = 0;
+            writeOnce(hold.name, [&] { letGoAt = HoldOn(set, hold.held.key, hold.way.repeats); });
+            ExpectPressedOnce(set, hold.held, letGoAt, hold.name);
+        }
+        for (const HeldKey& held : kHeldKeys) {
+            writeOnce(std::string(held.name) + " pressed twice", [&] { PressTwice(set, held.key); });
         }
     });
 }
@@ -161,14 +206,15 @@ TEST_F(HeldKeysOnARealDisplay, AnActionCommandIsSentOnce) {
     WithGeneric("SystemReboot1Click", [&](TConfigForm* form) {
         auto* panel = form->findChild<TSNMPEditorPanel*>();
         ASSERT_NE(panel, nullptr);
-        for (const HeldKey& held : kHeldKeys) {
-            SCOPED_TRACE(held.name);
+        for (const Holding& hold : Holdings()) {
+            SCOPED_TRACE(hold.name);
             Choose(RowOf(panel, 0), QStringLiteral("start"));
             MarkSets();
             keys_.Clear();
-            HoldOn(panel->Buttons->SetCheckedButton, held.key);
+            const quint64 letGoAt = HoldOn(panel->Buttons->SetCheckedButton, hold.held.key, hold.way.repeats);
             SettleAfterSets();
-            ExpectWrittenOnce({kReboot + "=2"}, form, held.name);
+            ExpectWrittenOnce({kReboot + "=2"}, form, hold.name);
+            ExpectPressedOnce(panel->Buttons->SetCheckedButton, hold.held, letGoAt, hold.name);
         }
     });
 }
@@ -181,15 +227,16 @@ TEST_F(HeldKeysOnARealDisplay, AFeatureDialogsAddCreatesOnce) {
         auto* id = form.Find<QLineEdit>("ED_VLANID");
         auto* add = form.Find<QPushButton>("AddBtn");
         ASSERT_TRUE(WaitUntil([&] { return form.StaticTableRequest->DataComplete(); }));
-        for (const HeldKey& held : kHeldKeys) {
-            SCOPED_TRACE(held.name);
+        for (const Holding& hold : Holdings()) {
+            SCOPED_TRACE(hold.name);
             id->setText(QString::number(++vlan));
             MarkSets();
             keys_.Clear();
-            HoldOn(add, held.key);
+            const quint64 letGoAt = HoldOn(add, hold.held.key, hold.way.repeats);
             SettleAfterSets();
             ASSERT_TRUE(WaitUntil([&] { return form.StaticTableRequest->DataComplete(); }));
-            ExpectWrittenOnce(VlanAdded(vlan), &form, held.name);
+            ExpectWrittenOnce(VlanAdded(vlan), &form, hold.name);
+            ExpectPressedOnce(add, hold.held, letGoAt, hold.name);
         }
     });
     for (int added = 431; added <= vlan; ++added) {
@@ -207,8 +254,8 @@ TEST_F(HeldKeysOnARealDisplay, ARowEditThatClosesWritesOnceAndTheListStaysOpen) 
         auto* list = form->findChild<ReportListView*>();
         ASSERT_NE(list, nullptr);
         QPointer<TConfigForm> listWindow(form);
-        for (const HeldKey& held : kHeldKeys) {
-            SCOPED_TRACE(held.name);
+        for (const Holding& hold : Holdings()) {
+            SCOPED_TRACE(hold.name);
             ASSERT_TRUE(listWindow && listWindow->isVisible()) << "the list window was closed";
             {
                 ServerHands hands;
@@ -227,8 +274,11 @@ TEST_F(HeldKeysOnARealDisplay, ARowEditThatClosesWritesOnceAndTheListStaysOpen) 
                     ASSERT_NE(buttons, nullptr);
                     Choose(RowOf(panel, 1), QStringLiteral("start"));
                     keys_.Clear();
-                    HoldOn(buttons->SetCheckedButton, held.key);
+                    const quint64 letGoAt =
+                        HoldOn(buttons->SetCheckedButton, hold.held.key, hold.way.repeats);
                     SettleAfterSets();
+                    // The button is gone with the dialog, once this returns.
+                    ExpectPressedOnce(buttons->SetCheckedButton, hold.held, letGoAt, hold.name);
                 },
                 [listWindow](QDialog* dialog) { return dialog != listWindow.data(); });
             ServerHands hands;
@@ -236,8 +286,8 @@ TEST_F(HeldKeysOnARealDisplay, ARowEditThatClosesWritesOnceAndTheListStaysOpen) 
             ASSERT_TRUE(hands.Finish(30000));
             ASSERT_TRUE(WaitUntil([&] { return edit.Done(); }, 30000)) << "no Edit dialog";
             QTest::qWait(200);
-            ExpectWrittenOnce({kClearControlPort2 + "=2"}, editWindow, held.name);
-            EXPECT_TRUE(listWindow && listWindow->isVisible()) << held.name << ": the list window was closed";
+            ExpectWrittenOnce({kClearControlPort2 + "=2"}, editWindow, hold.name);
+            EXPECT_TRUE(listWindow && listWindow->isVisible()) << hold.name << ": the list window was closed";
         }
     });
 }

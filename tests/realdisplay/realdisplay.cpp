@@ -3,9 +3,12 @@
 #include "tests/common/waitfor.h"
 
 #include <X11/XKBlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -182,6 +185,19 @@ KeySym SymbolOf(int key) {
     return 0;
 }
 
+// The tests' connections' errors (Qt's own connection reports its own). A window the hands send to may
+// have closed under them (the key's press closed its dialog): that is no fault, and the request simply
+// did nothing. Any other error is the hands' fault.
+int OnServerError(::Display* connection, XErrorEvent* error) {
+    if (error->error_code != BadWindow) {
+        char text[256] = {};
+        XGetErrorText(connection, error->error_code, text, sizeof text);
+        ADD_FAILURE() << "the X server refused a request of the tests (request " << int{error->request_code}
+                      << "): " << text;
+    }
+    return 0;
+}
+
 } // namespace
 
 namespace RealDisplay {
@@ -190,6 +206,7 @@ void Start() {
     Server& server = TheServer();
     // The hands' connection lives in a thread of its own beside the program's.
     XInitThreads();
+    XSetErrorHandler(&OnServerError);
     server.log =
         (std::getenv("TMPDIR") != nullptr ? std::string(std::getenv("TMPDIR")) : std::string("/tmp")) +
         "/kmr-xvfb-" + std::to_string(getpid()) + ".log";
@@ -266,9 +283,17 @@ struct ServerHands::Thread {
     std::deque<std::function<void(::Display*)>> steps;
     bool busy = false;
     bool stop = false;
-    // What the hands hold down, let go when they are done however a test ended.
+    // What the hands hold down, and the keys whose repeat by the server they turned off: let go and
+    // turned on again when they are done, however a test ended.
     std::set<KeyCode> keysDown;
+    std::set<KeyCode> keysNotRepeated;
     bool buttonDown = false;
+    // A window of the hands' own, never shown, whose property changes tell them the server's time; and
+    // the property they change (on it, and on the program's window between a release and a press).
+    Window clock = 0;
+    Atom mark = 0;
+    // The server's time just before the hands last let a held key go.
+    std::atomic<unsigned long> letGoAt = 0;
     std::thread thread;
 
     void Queue(std::function<void(::Display*)> step) {
@@ -279,20 +304,127 @@ struct ServerHands::Thread {
         wake.notify_all();
     }
 
+    bool Stopping() {
+        std::lock_guard lock(mutex);
+        return stop;
+    }
+
     // A key goes down or up at the server.
     void Key(int key, bool down) {
         const KeySym symbol = SymbolOf(key);
         EXPECT_NE(symbol, 0u) << "the hands have no key " << key;
         Queue([this, symbol, down](::Display* connection) {
-            const KeyCode code = XKeysymToKeycode(connection, symbol);
-            XTestFakeKeyEvent(connection, code, down ? 1 : 0, CurrentTime);
-            XSync(connection, 0);
-            if (down) {
-                keysDown.insert(code);
-            } else {
-                keysDown.erase(code);
-            }
+            Press(connection, XKeysymToKeycode(connection, symbol), down);
         });
+    }
+
+    void Press(::Display* connection, KeyCode code, bool down) {
+        XTestFakeKeyEvent(connection, code, down ? 1 : 0, CurrentTime);
+        XSync(connection, 0);
+        if (down) {
+            keysDown.insert(code);
+        } else {
+            keysDown.erase(code);
+        }
+    }
+
+    // The server's repeat of one key, on or off.
+    void RepeatByServer(::Display* connection, KeyCode code, bool on) {
+        XKeyboardControl control{};
+        control.key = code;
+        control.auto_repeat_mode = on ? AutoRepeatModeDefault : AutoRepeatModeOff;
+        XChangeKeyboardControl(connection, KBKey | KBAutoRepeatMode, &control);
+        XSync(connection, 0);
+        if (on) {
+            keysNotRepeated.erase(code);
+        } else {
+            keysNotRepeated.insert(code);
+        }
+    }
+
+    // The server's time now: the stamp of a change of a property of the hands' own window.
+    Time ServerTime(::Display* connection) {
+        if (clock == 0) {
+            XSetWindowAttributes attributes{};
+            attributes.event_mask = PropertyChangeMask;
+            clock = XCreateWindow(connection, DefaultRootWindow(connection), 0, 0, 1, 1, 0, CopyFromParent,
+                                  InputOnly, nullptr, CWEventMask, &attributes);
+            mark = XInternAtom(connection, "_KMR_TEST_HANDS", 0);
+        }
+        XChangeProperty(connection, clock, mark, XA_INTEGER, 8, PropModeAppend, nullptr, 0);
+        XEvent changed;
+        XWindowEvent(connection, clock, PropertyChangeMask, &changed);
+        return changed.xproperty.time;
+    }
+
+    // The window the server hands a key to now: the one that has the focus, or, while the focus is the
+    // screen itself (as when the focused window closed), the window the pointer is in. The program's
+    // windows have no windows of the server's inside them.
+    static Window KeyWindow(::Display* connection) {
+        const Window root = DefaultRootWindow(connection);
+        Window focus = 0;
+        int revertTo = 0;
+        XGetInputFocus(connection, &focus, &revertTo);
+        if (focus != root && focus != PointerRoot) {
+            return focus;
+        }
+        Window rootOfPointer = 0;
+        Window child = 0;
+        int x = 0;
+        int y = 0;
+        int inX = 0;
+        int inY = 0;
+        unsigned buttons = 0;
+        XQueryPointer(connection, root, &rootOfPointer, &child, &x, &y, &inX, &inY, &buttons);
+        return child;
+    }
+
+    // One repeat of a key held down, as the server makes it (a release and a press, stamped alike, for
+    // the window it hands keys to), with a property change of that window between the two.
+    void Repeat(::Display* connection, KeyCode code) {
+        const Window window = KeyWindow(connection);
+        if (window == 0) {
+            return;
+        }
+        XEvent event{};
+        event.xkey.display = connection;
+        event.xkey.window = window;
+        event.xkey.root = DefaultRootWindow(connection);
+        event.xkey.time = ServerTime(connection);
+        event.xkey.keycode = code;
+        event.xkey.same_screen = 1;
+        event.xkey.type = KeyRelease;
+        XSendEvent(connection, window, 0, KeyReleaseMask, &event);
+        XChangeProperty(connection, window, mark, XA_INTEGER, 8, PropModeAppend, nullptr, 0);
+        event.xkey.type = KeyPress;
+        XSendEvent(connection, window, 0, KeyPressMask, &event);
+        XSync(connection, 0);
+    }
+
+    // The key held down for heldMs and let go, repeated meanwhile by the server or, at its rate, by the
+    // hands.
+    void Hold(::Display* connection, KeyCode code, int heldMs, Repeats repeats) {
+        const bool byHands = repeats == Repeats::Unmarked;
+        unsigned delayMs = 660;
+        unsigned intervalMs = 40;
+        XkbGetAutoRepeatRate(connection, XkbUseCoreKbd, &delayMs, &intervalMs);
+        if (byHands) {
+            RepeatByServer(connection, code, false);
+        }
+        const auto downAt = std::chrono::steady_clock::now();
+        const auto upAt = downAt + std::chrono::milliseconds(heldMs);
+        Press(connection, code, true);
+        for (auto at = downAt + std::chrono::milliseconds(delayMs); byHands && at < upAt && !Stopping();
+             at += std::chrono::milliseconds(std::max(intervalMs, 1u))) {
+            std::this_thread::sleep_until(at);
+            Repeat(connection, code);
+        }
+        std::this_thread::sleep_until(upAt);
+        letGoAt = ServerTime(connection);
+        Press(connection, code, false);
+        if (byHands) {
+            RepeatByServer(connection, code, true);
+        }
     }
 
     void Run() {
@@ -324,6 +456,9 @@ struct ServerHands::Thread {
             }
             if (buttonDown) {
                 XTestFakeButtonEvent(connection, 1, 0, CurrentTime);
+            }
+            for (const KeyCode code : std::set<KeyCode>(keysNotRepeated)) {
+                RepeatByServer(connection, code, true);
             }
             XSync(connection, 0);
             XCloseDisplay(connection);
@@ -358,10 +493,16 @@ void ServerHands::Tap(int key) {
     KeyUp(key);
 }
 
-void ServerHands::Hold(int key, int heldMs) {
-    KeyDown(key);
-    Pause(heldMs);
-    KeyUp(key);
+void ServerHands::Hold(int key, int heldMs, Repeats repeats) {
+    const KeySym symbol = SymbolOf(key);
+    EXPECT_NE(symbol, 0u) << "the hands have no key " << key;
+    thread_->Queue([hands = thread_.get(), symbol, heldMs, repeats](::Display* connection) {
+        hands->Hold(connection, XKeysymToKeycode(connection, symbol), heldMs, repeats);
+    });
+}
+
+unsigned long ServerHands::LetGoAt() const {
+    return thread_->letGoAt;
 }
 
 void ServerHands::Type(const QString& text) {

@@ -13,7 +13,8 @@ class QWidget;
 // Tests on a real display: an X server of the tests' own (Xvfb, on a display number it picks itself,
 // never the user's display), the program on Qt's X11 platform, and the user's keys and clicks sent
 // through that server (its XTEST extension), so that the server stamps them with its own clock and makes
-// a held key's repeats itself, as a keyboard and a mouse make them.
+// a held key's repeats itself, as a keyboard and a mouse make them (or the hands make those repeats
+// through it, stamped with its clock, in the one way Qt leaves unmarked: ServerHands::Repeats).
 namespace RealDisplay {
 
 // Starts the X server and points the program at it (DISPLAY, and the X11 platform): called by main
@@ -48,6 +49,18 @@ unsigned long FocusAtServer();
 // Control, Shift, letters and digits).
 class ServerHands {
 public:
+    // How the repeats of a key held down reach the program.
+    enum class Repeats {
+        // The server's own: a release and a press of one stamp, sent together. Qt's X11 plugin marks the
+        // pair as a repeat when it finds the press queued right behind the release, as it mostly does.
+        ByServer,
+        // The same pairs made by the hands (the server's own repeat turned off for the key), at the
+        // server's repeat rate and stamped with its clock, with another event for the program's window
+        // between the release and the press: Qt finds no press behind the release and marks neither, as
+        // when a busy program took the release before the press had come in.
+        Unmarked,
+    };
+
     ServerHands();
     ~ServerHands();
     ServerHands(const ServerHands&) = delete;
@@ -57,8 +70,8 @@ public:
     void KeyUp(int key);
     // A key pressed and released at once.
     void Tap(int key);
-    // A key held down for heldMs: the server repeats it meanwhile as it repeats a user's key.
-    void Hold(int key, int heldMs);
+    // A key held down for heldMs, repeated meanwhile as a user's key is.
+    void Hold(int key, int heldMs, Repeats repeats = Repeats::ByServer);
     // Letters and digits typed one after the other.
     void Type(const QString& text);
     void Pause(int ms);
@@ -70,6 +83,10 @@ public:
     void MoveWindow(unsigned long window, QRect geometry, std::function<void()> sent = {});
     // Runs in the hands' thread when its turn comes (a note of when a step was made).
     void Then(std::function<void()> step);
+
+    // The server's time just before the hands last let a held key go (0 before): a release stamped
+    // earlier is one of the key's repeats.
+    unsigned long LetGoAt() const;
 
     // Whether every queued step has run.
     bool Done() const;
