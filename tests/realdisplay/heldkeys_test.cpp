@@ -257,6 +257,9 @@ TEST_F(HeldKeysOnARealDisplay, ARowEditThatClosesWritesOnceAndTheListStaysOpen) 
         for (const Holding& hold : Holdings()) {
             SCOPED_TRACE(hold.name);
             ASSERT_TRUE(listWindow && listWindow->isVisible()) << "the list window was closed";
+            // The list is read again after an Edit; a row clicked meanwhile is gone when the read ends.
+            ASSERT_TRUE(WaitUntil([&] { return panel->Request->Busy == 0; }, 20000))
+                << "the list's read did not end";
             {
                 ServerHands hands;
                 hands.Click(RowOnScreen(list, QStringLiteral("2")));
