@@ -15,6 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         (void)ini.Value(section, "AgentPort");
     }
     (void)ini.Value("Program Information", "Version");
+    (void)ini.KeyLines("Program Information", "ContextEngineID");
     ini.AddSection("SOFTWARE\\Key");
     (void)IniFile::Parse(ini.ToText());
     (void)EncodeText(content.Text, content.Encoding);

@@ -31,8 +31,12 @@ IniFile IniFile::Load(const std::string& path) {
 IniFile IniFile::Parse(std::string_view text) {
     IniFile ini;
     Section* current = nullptr;
+    // The key whose lines a line that is no key follows; none before the section's first key.
+    IniKeyLines* above = nullptr;
+    // Lines below a key that a first key of the same name already holds: they count for nothing.
+    IniKeyLines ignored;
     std::size_t pos = 0;
-    while (pos <= text.size()) {
+    for (std::size_t number = 1; pos <= text.size(); ++number) {
         std::size_t end = text.find('\n', pos);
         if (end == std::string_view::npos) {
             end = text.size();
@@ -54,6 +58,7 @@ IniFile IniFile::Parse(std::string_view text) {
             } else {
                 current = &*it;
             }
+            above = nullptr;
             continue;
         }
         if (current == nullptr) {
@@ -61,19 +66,28 @@ IniFile IniFile::Parse(std::string_view text) {
         }
         std::size_t eq = line.find('=');
         if (eq == std::string_view::npos) {
+            if (above != nullptr) {
+                above->following.push_back({number, std::string(line)});
+            }
             continue;
         }
         std::string_view key = Trim(line.substr(0, eq));
-        std::string_view value = Trim(line.substr(eq + 1));
+        std::string_view written = Trim(line.substr(eq + 1));
+        std::string_view value = written;
         if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
             value.back() == value.front()) {
             value = value.substr(1, value.size() - 2);
         }
         auto& entries = current->entries;
         auto it = std::find_if(entries.begin(), entries.end(),
-                               [&](const auto& e) { return EqualsNoCase(e.first, key); });
+                               [&](const Entry& e) { return EqualsNoCase(e.key, key); });
         if (it == entries.end()) {
-            entries.emplace_back(std::string(key), std::string(value));
+            entries.push_back(
+                Entry{std::string(key), std::string(value), {std::string(written), number, {}}});
+            above = &entries.back().lines;
+        } else {
+            ignored = IniKeyLines{};
+            above = &ignored;
         }
     }
     return ini;
@@ -85,21 +99,28 @@ const IniFile::Section* IniFile::Find(std::string_view section) const {
     return it == sections_.end() ? nullptr : &*it;
 }
 
+const IniFile::Entry* IniFile::FindEntry(std::string_view section, std::string_view key) const {
+    const Section* s = Find(section);
+    if (s == nullptr) {
+        return nullptr;
+    }
+    auto it = std::find_if(s->entries.begin(), s->entries.end(),
+                           [&](const Entry& e) { return EqualsNoCase(e.key, key); });
+    return it == s->entries.end() ? nullptr : &*it;
+}
+
 bool IniFile::HasSection(std::string_view section) const {
     return Find(section) != nullptr;
 }
 
 std::optional<std::string> IniFile::Value(std::string_view section, std::string_view key) const {
-    const Section* s = Find(section);
-    if (s == nullptr) {
-        return std::nullopt;
-    }
-    for (const auto& [k, v] : s->entries) {
-        if (EqualsNoCase(k, key)) {
-            return v;
-        }
-    }
-    return std::nullopt;
+    const Entry* entry = FindEntry(section, key);
+    return entry == nullptr ? std::nullopt : std::optional<std::string>(entry->value);
+}
+
+std::optional<IniKeyLines> IniFile::KeyLines(std::string_view section, std::string_view key) const {
+    const Entry* entry = FindEntry(section, key);
+    return entry == nullptr ? std::nullopt : std::optional<IniKeyLines>(entry->lines);
 }
 
 std::vector<std::string> IniFile::Sections() const {
@@ -123,8 +144,8 @@ std::string IniFile::ToText() const {
     std::string text;
     for (const auto& s : sections_) {
         text += '[' + s.name + "]\n";
-        for (const auto& [k, v] : s.entries) {
-            text += k + '=' + v + '\n';
+        for (const Entry& e : s.entries) {
+            text += e.key + '=' + e.value + '\n';
         }
         text += '\n';
     }

@@ -6,11 +6,27 @@
 #include <string_view>
 #include <vector>
 
+// A line of a file, numbered from 1, without its line end and surrounding blanks.
+struct IniLine {
+    std::size_t number = 0;
+    std::string text;
+};
+
+// A key as its file writes it: the value with the enclosing quotes it may have, the key's line, and the
+// lines below it, up to the next key or section, that are no key, section, comment or blank line (a value
+// that an editor or a copy wrapped onto further lines, or lines that belong nowhere).
+struct IniKeyLines {
+    std::string written;
+    std::size_t line = 0;
+    std::vector<IniLine> following;
+};
+
 // The INI-file reader the program relies on wherever the original platform offered
 // "private profile" files: sections in brackets, "key=value" lines, section and key names matched
 // without regard to letter case, values stripped of surrounding blanks and of one pair of enclosing
-// quotes, comment lines starting with ';'. Bytes are kept as they are; no character set conversion
-// beyond the reading of the file (platform/textfile.h: UTF-16 with its byte order mark reads as UTF-8).
+// quotes, comment lines starting with ';'. A line that is none of these counts for no key (KeyLines tells
+// the key above it). Bytes are kept as they are; no character set conversion beyond the reading of the
+// file (platform/textfile.h: UTF-16 with its byte order mark reads as UTF-8).
 class IniFile {
 public:
     IniFile() = default;
@@ -23,6 +39,8 @@ public:
 
     bool HasSection(std::string_view section) const;
     std::optional<std::string> Value(std::string_view section, std::string_view key) const;
+    // The key as written, for a value whose quotes or further lines count.
+    std::optional<IniKeyLines> KeyLines(std::string_view section, std::string_view key) const;
     std::vector<std::string> Sections() const;
 
     // Adds an empty section when it is missing; returns true when it was added.
@@ -31,11 +49,17 @@ public:
     std::string ToText() const;
 
 private:
+    struct Entry {
+        std::string key;
+        std::string value;
+        IniKeyLines lines;
+    };
     struct Section {
         std::string name;
-        std::vector<std::pair<std::string, std::string>> entries;
+        std::vector<Entry> entries;
     };
     const Section* Find(std::string_view section) const;
+    const Entry* FindEntry(std::string_view section, std::string_view key) const;
     std::vector<Section> sections_;
 };
 

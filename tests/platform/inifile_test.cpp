@@ -25,6 +25,41 @@ TEST(IniFile, StripsOnePairOfQuotesAndKeepsTheFirstOfDuplicateKeys) {
     EXPECT_EQ(ini.Value("s", "d"), "1");
 }
 
+// A key as written: its value with its quotes, its line, and the lines below it that are no key, section,
+// comment or blank line, numbered as an editor numbers them; they end at the next key or section. Lines of
+// a later key of the same name, which counts for nothing, are no part of the first.
+TEST(IniFile, TellsAKeyAsWrittenWithTheLinesBelowItThatAreNoKey) {
+    const IniFile ini = IniFile::Parse("[s]\r\nstray before any key\r\na = \"quoted\" \r\n  rest one \r\n\r\n"
+                                       "; comment\r\nrest two\r\nb=1\r\nc=2\r\nc=3\r\nof the second c\r\n"
+                                       "d='x'\r\n[t]\r\nin another section\r\n");
+    const struct {
+        const char* key;
+        std::string written;
+        std::size_t line;
+        std::vector<std::pair<std::size_t, std::string>> following;
+    } cases[] = {
+        {"a", "\"quoted\"", 3, {{4, "rest one"}, {7, "rest two"}}},
+        {"b", "1", 8, {}},
+        {"c", "2", 9, {}},
+        {"d", "'x'", 12, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        const std::optional<IniKeyLines> lines = ini.KeyLines("S", c.key);
+        ASSERT_TRUE(lines.has_value());
+        EXPECT_EQ(lines->written, c.written);
+        EXPECT_EQ(lines->line, c.line);
+        std::vector<std::pair<std::size_t, std::string>> following;
+        for (const IniLine& line : lines->following) {
+            following.emplace_back(line.number, line.text);
+        }
+        EXPECT_EQ(following, c.following);
+    }
+    EXPECT_EQ(ini.Value("s", "a"), "quoted") << "the value keeps dropping its quotes";
+    EXPECT_FALSE(ini.KeyLines("s", "missing").has_value());
+    EXPECT_FALSE(ini.KeyLines("t", "a").has_value());
+}
+
 TEST(IniFile, MalformedTextIsNeverAFailure) {
     for (const char* text : {"", "[", "]", "[unterminated\nk=v", "k=v before any section",
                              "=\n[s]\n=", "[s]\nno equals sign\n", "\0\0[s]\0"}) {
