@@ -1,6 +1,7 @@
 #include "main/startup.h"
 
 #include "platform/appexception.h"
+#include "platform/inifile.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
 #include "snmp/messagetables.h"
@@ -203,22 +204,71 @@ int64_t WholeNumber(std::string_view text, int64_t min, int64_t max) {
 
 namespace {
 
+// "Key <key> in section [Program Information] of the configuration file <file>".
+std::string ConfigurationKeyName(const std::string& fileName, std::string_view key) {
+    return "Key " + std::string(key) + " in section [" + kConfigurationSection +
+           "] of the configuration file " + fileName;
+}
+
 // A key of the configuration file whose text its conversion does not take (a numeric key's text that is
 // no number, an engine ID that cannot be one): the key, the section and the file, then the conversion
 // error.
 std::string ConfigurationKeyMessage(const std::string& fileName, std::string_view key, std::string_view text,
                                     std::string_view conversionError) {
-    std::string message = "Key " + std::string(key) + " in section [" + kConfigurationSection +
-                          "] of the configuration file " + fileName;
-    if (text.empty()) {
-        message += " is missing or empty";
+    return ConfigurationKeyName(fileName, key) + (text.empty() ? " is missing or empty" : "") + ": " +
+           std::string(conversionError) + ".";
+}
+
+// The device file's ContextEngineID: the text as written, the octets it names when it can be an engine
+// ID, and otherwise the refusal that names the key and the file and says why.
+struct FileEngineId {
+    std::string text;
+    std::string octets;
+    std::string refusal;
+};
+
+// A tool that prints a long engine ID in hexadecimal wraps it after 16 octets, and a copy keeps the line
+// break: the lines below the key that are no key are read as the rest of the value where they can be
+// nothing else (a hexadecimal value, continued by lines of hexadecimal digits alone), joined by blanks.
+// Any other line there is refused naming it, never dropped: a value cut at a line break would name another
+// engine. A value in double quotes keeps its quotes (a text that looks hexadecimal); a missing key reads
+// as empty.
+FileEngineId ReadFileEngineId(const std::string& fileName) {
+    const IniFile file = IniFile::Load(fileName);
+    const std::optional<IniKeyLines> lines = file.KeyLines(kConfigurationSection, kEngineIdKey);
+    if (!lines) {
+        return {};
     }
-    return message + ": " + std::string(conversionError) + ".";
+    FileEngineId engineId;
+    const std::string& written = lines->written;
+    const bool quoted = written.size() >= 2 && written.front() == '"' && written.back() == '"';
+    engineId.text =
+        TrimBlanksAndControls(quoted ? written : *file.Value(kConfigurationSection, kEngineIdKey));
+    const bool hexadecimal = IsHexadecimalEngineId(engineId.text);
+    for (const IniLine& line : lines->following) {
+        if (!hexadecimal || !ContinuesHexadecimalEngineId(line.text)) {
+            engineId.refusal = ConfigurationKeyName(fileName, kEngineIdKey) + " is followed by line " +
+                               std::to_string(line.number) + " ('" + line.text +
+                               "'), which is no key: a value goes on to further lines only as the rest of a "
+                               "hexadecimal engine ID, in hexadecimal digits alone. Put the whole engine ID "
+                               "on the line of " +
+                               kEngineIdKey + ".";
+            return engineId;
+        }
+        engineId.text += " " + line.text;
+    }
+    try {
+        engineId.octets = EngineIdOctets(engineId.text);
+    } catch (const AppException& e) {
+        engineId.refusal = ConfigurationKeyMessage(fileName, kEngineIdKey, engineId.text, e.Message);
+    }
+    return engineId;
 }
 
 } // namespace
 
-void ReadDeviceConfiguration(const std::string& fileName, VkSNMPDefaults& defaults, StartupTexts& texts) {
+std::string ReadDeviceConfiguration(const std::string& fileName, VkSNMPDefaults& defaults,
+                                    StartupTexts& texts) {
     const VkIni file(fileName);
     const auto read = [&file](const char* key) { return file.ReadString(kConfigurationSection, key, ""); };
     // A key converted by `convert`; a text it does not take names the key and the file.
@@ -241,8 +291,14 @@ void ReadDeviceConfiguration(const std::string& fileName, VkSNMPDefaults& defaul
         defaults.Scope.ContextName = name;
         texts.ContextNameText = name;
     }
-    texts.ContextEngineIdText = read(kEngineIdKey);
-    defaults.Scope.ContextEngineID = converted(kEngineIdKey, texts.ContextEngineIdText, EngineIdOctets);
+    // Only SNMPv3 uses the context engine ID: under v1 and v2c one that cannot be used is kept back, and
+    // refused only should v3 come in force while it is (a later /v3).
+    const FileEngineId engineId = ReadFileEngineId(fileName);
+    texts.ContextEngineIdText = engineId.text;
+    defaults.Scope.ContextEngineID = engineId.octets;
+    if (!engineId.refusal.empty() && VersionThreeInForce(defaults, texts)) {
+        throw AppException(engineId.refusal);
+    }
 
     security.SecurityModel = converted("SecurityModel", read("SecurityModel"), Int32Number);
     texts.SecurityModelText = std::to_string(security.SecurityModel);
@@ -270,12 +326,15 @@ void ReadDeviceConfiguration(const std::string& fileName, VkSNMPDefaults& defaul
         security.PrivPassword = password;
         texts.PrivPasswordText = password;
     }
+    return engineId.refusal;
 }
 
 std::string ApplyCommandLine(std::span<const std::string> parameters,
                              const std::string& configurationDirectory, VkSNMPDefaults& defaults,
                              StartupTexts& texts, std::string& deviceAddress) {
     std::string lastRead;
+    // The refusal of the context engine ID in force, kept back from a device file read under v1 or v2c.
+    std::string engineIdRefusal;
     for (const std::string& parameter : parameters) {
         // A switch counts only at the start of its parameter: a value that holds "/R" or "/I" somewhere
         // inside (a community "x/Ry") is the value of its own switch and nothing else.
@@ -288,11 +347,13 @@ std::string ApplyCommandLine(std::span<const std::string> parameters,
         }
         const std::string fileName = ConfigurationFileName(configurationDirectory, deviceAddress);
         if (FileExists(fileName)) {
-            ReadDeviceConfiguration(fileName, defaults, texts);
+            engineIdRefusal = ReadDeviceConfiguration(fileName, defaults, texts);
             lastRead = fileName;
         }
         try {
-            ApplySwitch(flag, value, defaults, texts);
+            if (ApplySwitch(flag, value, defaults, texts) && flag == kEngineIdSwitch) {
+                engineIdRefusal.clear();
+            }
         } catch (const AppException& e) {
             const std::optional<std::string> refusal = SwitchRefusal(parameter, flag, value, e.Message);
             if (!refusal) {
@@ -300,6 +361,9 @@ std::string ApplyCommandLine(std::span<const std::string> parameters,
             }
             throw AppException(*refusal, e.HelpContext);
         }
+    }
+    if (!engineIdRefusal.empty() && VersionThreeInForce(defaults, texts)) {
+        throw AppException(engineIdRefusal);
     }
     return lastRead;
 }

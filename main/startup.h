@@ -42,7 +42,11 @@ int64_t WholeNumber(std::string_view text, int64_t min, int64_t max);
 // "Key SecurityModel in section [Program Information] of the configuration file /x/10.1.1.1.cfg is
 // missing or empty: '' is not a valid integer value.", and a whole number out of the key's range says
 // what the key takes ("'70000' is no agent port; the port is a whole number from 0 to 65535").
-void ReadDeviceConfiguration(const std::string& fileName, VkSNMPDefaults& defaults, StartupTexts& texts);
+// ContextEngineID, which only SNMPv3 uses, is refused so only when the file's version is 3; under v1 and
+// v2c its refusal is returned instead (empty when the engine ID can be used), for the command line to
+// raise should v3 come in force while it is.
+std::string ReadDeviceConfiguration(const std::string& fileName, VkSNMPDefaults& defaults,
+                                    StartupTexts& texts);
 
 // Handles the command-line parameters from the first to the last. Each parameter is a two-character
 // switch at its start, glued to its value: "/I" sets the address (the given string and the default
@@ -50,7 +54,9 @@ void ReadDeviceConfiguration(const std::string& fileName, VkSNMPDefaults& defaul
 // exists, then "/R", "/W", "/v" and, when version 3 is in force, "/t", "/c", "/d", "/m", "/l", "/n",
 // "/A", "/P", "/a", "/p" take effect. A parameter that starts with none of them changes nothing beyond
 // the file read. A value that its switch does not take (a version other than 0, 1 or 3, a number that
-// is none) raises the application exception, which names the parameter and what the switch takes.
+// is none) raises the application exception, which names the parameter and what the switch takes. So
+// does a device file's ContextEngineID that cannot be one when version 3 is in force once the parameters
+// are handled (under v1 and v2c it is not used, as "/d" is not read then).
 // Returns the name of the configuration file read last (before the last parameter that is no "/I"), empty
 // when none was read.
 std::string ApplyCommandLine(std::span<const std::string> parameters,

@@ -25,14 +25,26 @@ std::string_view WithoutSurroundingBlanks(std::string_view text) {
     return text;
 }
 
-// The octets of the hexadecimal form: hexadecimal digits in runs of even length, runs parted by
-// separators. Nothing when a character is neither; an empty result when a run has an odd length.
-std::optional<std::string> HexOctets(std::string_view digits, bool& odd) {
-    odd = false;
-    if (digits.empty() ||
-        !std::ranges::all_of(digits, [](char c) { return HexDigitValue(c) >= 0 || IsOctetSeparator(c); })) {
-        return std::nullopt;
+bool IsEnclosedInDoubleQuotes(std::string_view text) {
+    return text.size() >= 2 && text.front() == '"' && text.back() == '"';
+}
+
+std::string_view WithoutHexPrefix(std::string_view text) {
+    if (text.starts_with("0x") || text.starts_with("0X")) {
+        text.remove_prefix(2);
     }
+    return text;
+}
+
+// Hexadecimal digits and separators alone, with at least one digit.
+bool IsHexDigitsAndSeparators(std::string_view text) {
+    return std::ranges::any_of(text, [](char c) { return HexDigitValue(c) >= 0; }) &&
+           std::ranges::all_of(text, [](char c) { return HexDigitValue(c) >= 0 || IsOctetSeparator(c); });
+}
+
+// The octets of hexadecimal digits in runs of even length, runs parted by separators; nothing when a run
+// has an odd length.
+std::optional<std::string> HexOctets(std::string_view digits) {
     std::string octets;
     std::size_t k = 0;
     while (k < digits.size()) {
@@ -45,8 +57,7 @@ std::optional<std::string> HexOctets(std::string_view digits, bool& odd) {
             ++end;
         }
         if ((end - k) % 2 != 0) {
-            odd = true;
-            return std::string();
+            return std::nullopt;
         }
         for (; k < end; k += 2) {
             octets += static_cast<char>(HexDigitValue(digits[k]) * 16 + HexDigitValue(digits[k + 1]));
@@ -55,36 +66,53 @@ std::optional<std::string> HexOctets(std::string_view digits, bool& odd) {
     return octets;
 }
 
-std::string Counted(std::size_t count, const char* what) {
-    return std::to_string(count) + " " + what + (count == 1 ? "" : "s");
+bool FitsAnEngineId(std::size_t octets) {
+    return octets >= kMinEngineIdOctets && octets <= kMaxEngineIdOctets;
+}
+
+// How long a text that is no engine ID is: in characters, or in octets where a character beyond ASCII
+// takes more than one.
+std::string TextLength(std::string_view text) {
+    const bool ascii = std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    const std::size_t count = text.size();
+    if (ascii) {
+        return std::to_string(count) + (count == 1 ? " character" : " characters") + " taken as text";
+    }
+    return std::to_string(count) + " octets taken as text (a character beyond ASCII takes two or more)";
 }
 
 } // namespace
 
-std::optional<std::string> ContextEngineIdOctets(std::string_view text, std::string* why) {
+bool IsHexadecimalEngineId(std::string_view text) {
     const std::string_view trimmed = WithoutSurroundingBlanks(text);
-    if (trimmed.empty()) {
-        return std::string();
-    }
-    std::string_view digits = trimmed;
-    if (digits.starts_with("0x") || digits.starts_with("0X")) {
-        digits.remove_prefix(2);
-    }
-    bool odd = false;
-    const std::optional<std::string> hex = HexOctets(digits, odd);
+    return !IsEnclosedInDoubleQuotes(trimmed) && IsHexDigitsAndSeparators(WithoutHexPrefix(trimmed));
+}
+
+bool ContinuesHexadecimalEngineId(std::string_view line) {
+    return IsHexDigitsAndSeparators(line);
+}
+
+std::optional<std::string> ContextEngineIdOctets(std::string_view text, std::string* why) {
+    std::string_view trimmed = WithoutSurroundingBlanks(text);
     std::string reason;
-    if (odd) {
-        reason = "an odd number of hexadecimal digits";
-    } else if (hex) {
-        if (hex->size() >= kMinEngineIdOctets && hex->size() <= kMaxEngineIdOctets) {
-            return hex;
+    if (IsHexadecimalEngineId(trimmed)) {
+        std::optional<std::string> octets = HexOctets(WithoutHexPrefix(trimmed));
+        if (!octets) {
+            reason = "an odd number of hexadecimal digits";
+        } else if (FitsAnEngineId(octets->size())) {
+            return octets;
+        } else {
+            reason = std::to_string(octets->size()) + (octets->size() == 1 ? " octet" : " octets") +
+                     " in hexadecimal";
         }
-        reason = Counted(hex->size(), "octet");
     } else {
-        if (text.size() >= kMinEngineIdOctets && text.size() <= kMaxEngineIdOctets) {
-            return std::string(text);
+        if (IsEnclosedInDoubleQuotes(trimmed)) {
+            trimmed = trimmed.substr(1, trimmed.size() - 2);
         }
-        reason = Counted(text.size(), "character") + " taken as text";
+        if (trimmed.empty() || FitsAnEngineId(trimmed.size())) {
+            return std::string(trimmed);
+        }
+        reason = TextLength(trimmed);
     }
     if (why != nullptr) {
         *why = reason;

@@ -25,25 +25,34 @@ struct VkSNMPScope {
 };
 
 // An SNMP engine ID is 5 to 32 octets (SnmpEngineID). A switch's is binary (it starts with 80 00 ...)
-// and is shown everywhere as hexadecimal, so the user gives a context engine ID as hexadecimal digits,
-// two for each octet, as tools print it: with or without a leading "0x", and with blanks, line breaks or
-// colons between octets ("80001F88", "0x80001f88", "80 00 1F 88", "80:00:1f:88" are 80 00 1F 88);
-// blanks and line breaks around the whole are dropped. A text that holds any other character is taken
-// as it stands, its characters as the octets.
+// and is shown everywhere as hexadecimal, so a context engine ID made of hexadecimal digits alone is read
+// as hexadecimal: two digits for each octet, as tools print it, with or without a leading "0x", and with
+// blanks, line breaks or colons between octets ("80001F88", "0x80001f88", "80 00 1F 88", "80:00:1f:88"
+// are 80 00 1F 88). Any other value is taken as text, its characters (their UTF-8 octets) as the octets;
+// a text that looks hexadecimal is given in double quotes ("deadbeef" is the eight octets of that word).
+// Blanks and line breaks around the whole are dropped; an empty value, or "", names no context engine:
+// the switch's own.
 inline constexpr std::size_t kMinEngineIdOctets = 5;
 inline constexpr std::size_t kMaxEngineIdOctets = 32;
 
-// What a context engine ID is, for the message that refuses one.
+// The rule above, for the message that refuses a context engine ID: it follows "an engine ID is ".
 inline constexpr const char* kEngineIdForm =
-    "5 to 32 octets, in hexadecimal (two digits for each octet; a leading 0x, and blanks or colons "
-    "between octets, allowed) or as a text of 5 to 32 characters";
+    "5 to 32 octets: a value of hexadecimal digits alone (two for each octet; a leading 0x, and blanks or "
+    "colons between octets, allowed) is read as hexadecimal, any other value as text, its characters the "
+    "octets; a text that looks hexadecimal is given in double quotes (\"deadbeef\")";
 
-// The octets of a context engine ID as the user gives it (see above); an empty text (after the blanks
-// are dropped) is no context engine ID, the engine of the switch itself. Nothing, with `why` set, for a
-// text that cannot be an engine ID: hexadecimal whose digits do not pair into octets ("an odd number of
-// hexadecimal digits"), or fewer or more octets than an engine ID has ("3 octets", "41 characters taken
-// as text").
+// The octets of a context engine ID as the user gives it (see above); empty for no context engine.
+// Nothing, with `why` set, for a value that cannot be an engine ID: hexadecimal whose digits do not pair
+// into octets ("an odd number of hexadecimal digits"), or fewer or more octets than an engine ID has
+// ("4 octets in hexadecimal", "41 characters taken as text").
 std::optional<std::string> ContextEngineIdOctets(std::string_view text, std::string* why = nullptr);
+
+// Whether a context engine ID is read as hexadecimal (see above).
+bool IsHexadecimalEngineId(std::string_view text);
+
+// Whether a line holds hexadecimal digits and the blanks or colons between octets alone (at least one
+// digit): the rest of a hexadecimal engine ID that a tool wrapped onto a further line.
+bool ContinuesHexadecimalEngineId(std::string_view line);
 
 // The version, the communities and the SNMPv3 user-based security settings.
 struct VkSNMPSecurity {

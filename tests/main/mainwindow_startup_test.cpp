@@ -8,6 +8,7 @@
 #include "snmp/snmpsession.h"
 #include "snmp/vksnmprequest2edits.h"
 #include "tests/common/scriptedprompt.h"
+#include "tests/common/simswitch.h"
 #include "tests/common/waitfor.h"
 #include "tests/snmp/udprelay.h"
 
@@ -297,9 +298,11 @@ TEST_F(MainWindowStartup, ARefusedStartIsShownToldOnStandardErrorAndEndsWithANon
          {"/I127.0.0.1", "/Rpublic"},
          "Key ContextEngineID in section [Program Information] of the configuration file "
          "FOLDER127.0.0.1.cfg: '80001F8880A1B2C3D4E5F60718293A4B5C6D7E8FG' is no engine ID (41 characters "
-         "taken as text); an engine ID is 5 to 32 octets, in hexadecimal (two digits for each octet; a "
-         "leading "
-         "0x, and blanks or colons between octets, allowed) or as a text of 5 to 32 characters."},
+         "taken as text); an engine ID is 5 to 32 octets: a value of hexadecimal digits alone (two for each "
+         "octet; a leading 0x, and blanks or colons between octets, allowed) is read as hexadecimal, any "
+         "other "
+         "value as text, its characters the octets; a text that looks hexadecimal is given in double quotes "
+         "(\"deadbeef\")."},
         {"no parameter", "", {}, "No parameter input"},
     };
     for (const auto& c : cases) {
@@ -423,6 +426,24 @@ TEST_F(MainWindowStartup, WhatStartUpWentWithoutIsNamedWhenTheSwitchCannotBeIden
         EXPECT_FALSE(form.Identifying()) << "the identification has ended";
         EXPECT_EQ(form.StatusPanel->text().toStdString(), c.text);
         QDir::setCurrent(previous);
+    }
+}
+
+// Only SNMPv3 uses the context engine ID: a v2c switch whose device file holds one that v3 could not use
+// (too short, or wrapped onto a line that cannot be its rest) starts and is identified all the same.
+TEST_F(MainWindowStartup, AV2cSwitchStartsWhateverContextEngineIdItsDeviceFileHolds) {
+    const SimSwitch sim = SimSwitch::Get(28);
+    ASSERT_TRUE(sim.Available());
+    const std::string v2c = "AgentPort=" + std::to_string(sim.Port()) +
+                            "\nVersion=1\nSecurityModel=1\nSecurityLevel=0\nAuthProtocol=0\nPrivProtocol=0\n";
+    for (const char* engineId : {"deadbeef", "800007E580\nnot hexadecimal"}) {
+        SCOPED_TRACE(engineId);
+        ResetSessionContext();
+        WriteConfig("127.0.0.1", v2c + "ContextEngineID=" + engineId + "\n");
+        TMainForm form({"/I127.0.0.1", "/Rpublic"});
+        form.FormCreate();
+        EXPECT_TRUE(TestPrompt().shown.empty()) << "the start is not refused";
+        EXPECT_EQ(ModelName, "KMR-6400-28") << form.StatusPanel->text().toStdString();
     }
 }
 

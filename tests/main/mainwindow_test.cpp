@@ -364,9 +364,10 @@ TEST_F(MainWindowTest, AWrongPassPhraseOrUserIsReportedAsSuchAtOnce) {
 
 // The switch's engine ID is binary and shown as hexadecimal: given so as the context engine ID (with or
 // without 0x, parted by blanks or colons between octets as tools print it, in the device file or on the
-// command line), its octets are what the requests carry, and the switch identifies. At authNoPriv the scoped
-// PDU goes in clear: a request that reaches the switch holds the engine's octets twice, as its security
-// engine and as its context engine. Any other text is sent as the characters it is.
+// command line, also wrapped onto two lines in the device file), its octets are what the requests carry,
+// and the switch identifies. At authNoPriv the scoped PDU goes in clear: a request that reaches the switch
+// holds the engine's octets twice, as its security engine and as its context engine. Any other text, and a
+// text that looks hexadecimal given in double quotes, is sent as the characters it is.
 TEST_F(MainWindowTest, AContextEngineIdGivenInHexadecimalReachesAV3Switch) {
     StartOn(28);
     snmpa::Target target;
@@ -422,6 +423,11 @@ TEST_F(MainWindowTest, AContextEngineIdGivenInHexadecimalReachesAV3Switch) {
         {"the device file, with colons", colons, "", octets},
         {"the command line, as snmpget prints it on two lines", "", "/d" + printed, octets},
         {"a text that is no hexadecimal", "engine-z", "", "engine-z"},
+        {"the device file, as snmpget prints it on two lines", printed, "", octets},
+        {"the device file, a text that looks hexadecimal in double quotes", "\"deadbeef0123\"", "",
+         "deadbeef0123"},
+        {"the command line, a text that looks hexadecimal in double quotes", "", "/d\"deadbeef0123\"",
+         "deadbeef0123"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

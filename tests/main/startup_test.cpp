@@ -43,6 +43,12 @@ std::string Minimal(int port, int version, int model) {
                   "\nSecurityLevel=0\nAuthProtocol=0\nPrivProtocol=0\n");
 }
 
+// How every refusal of a context engine ID ends: the one rule of which values are read as hexadecimal.
+const std::string kEngineIdRule =
+    "an engine ID is 5 to 32 octets: a value of hexadecimal digits alone (two for each octet; a leading 0x, "
+    "and blanks or colons between octets, allowed) is read as hexadecimal, any other value as text, its "
+    "characters the octets; a text that looks hexadecimal is given in double quotes (\"deadbeef\")";
+
 struct Outcome {
     std::string folder;
     std::string address;
@@ -367,6 +373,11 @@ TEST(Startup, TheFallbackTextNamesWhatWasMissingAndWhatWasUsed) {
     const std::string noAddress = "The command line names no switch (/I): the address 127.0.0.1 was used, "
                                   "without its device file (a device file is read only for the address /I "
                                   "names).";
+    // The file of no address read instead is named with the address, the one place that tells what was read.
+    const std::string noAddressRead =
+        "The command line names no switch (/I): the address 127.0.0.1 was used, "
+        "with the settings of the device file /c/.cfg (without /I, the device "
+        "file read is the one of no address).";
     const std::string noRegistry = "There is no registry file /r/registry.ini: device files were looked for "
                                    "in the working directory " +
                                    cwd + ".";
@@ -403,8 +414,8 @@ TEST(Startup, TheFallbackTextNamesWhatWasMissingAndWhatWasUsed) {
     } cases[] = {
         {"nothing missing", found(true, true, "/c/", true, own), "", ""},
         {"no /I", found(false, true, "/c/", false, ""), noAddress + " " + portUsed, ""},
-        {"no /I, the file of no address read", found(false, true, "/c/", false, "/c/.cfg"),
-         noAddress + " The settings of the device file /c/.cfg were used.", ""},
+        {"no /I, the file of no address read", found(false, true, "/c/", false, "/c/.cfg"), noAddressRead,
+         ""},
         {"no registry file", found(true, false, "", true, own), noRegistry + " " + read,
          "The settings came from the device file /c/10.1.1.1.cfg of the working directory: there is no "
          "registry file /r/registry.ini."},
@@ -458,6 +469,11 @@ TEST(Startup, TheDeviceFileReadLastIsNamed) {
 TEST(Startup, AContextEngineIdInHexadecimalIsItsOctets) {
     const std::string octets("\x80\x00\x1F\x88\x80\xA1", 6);
     const std::string longest(32, '\x88');
+    // 17 letters of two octets each: an engine ID counts octets.
+    std::string accented;
+    for (int k = 0; k < 17; ++k) {
+        accented += "\xC3\xA9";
+    }
     const struct {
         std::string text;
         std::optional<std::string> id;
@@ -480,13 +496,25 @@ TEST(Startup, AContextEngineIdInHexadecimalIsItsOctets) {
         {"80001F8880A", std::nullopt, "an odd number of hexadecimal digits"},
         {"80 00 1F 88 80 A", std::nullopt, "an odd number of hexadecimal digits"},
         {"800 01F 888", std::nullopt, "an odd number of hexadecimal digits"},
-        {"80 00 1F 88", std::nullopt, "4 octets"},
-        {std::string(66, '8'), std::nullopt, "33 octets"},
+        {"80 00 1F 88", std::nullopt, "4 octets in hexadecimal"},
+        {std::string(66, '8'), std::nullopt, "33 octets in hexadecimal"},
         {std::string(40, '8') + "G", std::nullopt, "41 characters taken as text"},
         {std::string(33, 'z'), std::nullopt, "33 characters taken as text"},
         {"0x", std::nullopt, "2 characters taken as text"},
         {"xyz", std::nullopt, "3 characters taken as text"},
         {"abc", std::nullopt, "an odd number of hexadecimal digits"},
+        // Hexadecimal digits alone are hexadecimal, words included; in double quotes they are text.
+        {"deadbeef0123", std::string("\xDE\xAD\xBE\xEF\x01\x23", 6), ""},
+        {"deadbeef", std::nullopt, "4 octets in hexadecimal"},
+        {"\"deadbeef\"", "deadbeef", ""},
+        {" \"deadbeef0123\"\r\n", "deadbeef0123", ""},
+        {"\"80 00 1F\"", "80 00 1F", ""},
+        {"\"abc\"", std::nullopt, "3 characters taken as text"},
+        {"\"\"", "", ""},
+        {"\"engine", "\"engine", ""}, // no closing quote: a text as it stands
+        {" engine\t", "engine", ""},
+        {"\"" + std::string(33, '0') + "\"", std::nullopt, "33 characters taken as text"},
+        {accented, std::nullopt, "34 octets taken as text (a character beyond ASCII takes two or more)"},
     };
     for (const auto& c : cases) {
         std::string why;
@@ -509,9 +537,7 @@ TEST(Startup, AContextEngineIdInHexadecimalIsItsOctets) {
 // parameter) and why, rather than every request waiting for an answer that never comes.
 TEST(Startup, AContextEngineIdThatCannotBeOneIsRefused) {
     const std::string text41 = "80001F8880A1B2C3D4E5F60718293A4B5C6D7E8F9";
-    const std::string form = "an engine ID is 5 to 32 octets, in hexadecimal (two digits for each octet; a "
-                             "leading 0x, and blanks or colons between octets, allowed) or as a text of 5 to "
-                             "32 characters";
+    const std::string form = kEngineIdRule;
     const Outcome fromFile =
         StartWith({{"10.90.90.90.cfg", Minimal(161, 3, 3) + "ContextEngineID=" + text41 + "\n"}},
                   {"/I10.90.90.90", "/Rpublic"});
@@ -527,6 +553,183 @@ TEST(Startup, AContextEngineIdThatCannotBeOneIsRefused) {
                                      " is refused: /d takes the context engine ID (the device file's "
                                      "ContextEngineID): '" +
                                      text + "' is no engine ID (41 characters taken as text); " + form + ".");
+}
+
+// A text that looks hexadecimal reaches the requests as that text when it is given in double quotes, on
+// the command line and in the device file alike; the file's reader drops a pair of single quotes as it
+// does for every key, so that a value in them keeps the meaning it always had.
+TEST(Startup, ATextThatLooksHexadecimalIsGivenInDoubleQuotes) {
+    const struct {
+        const char* what;
+        std::string fileValue; // the device file's ContextEngineID, when the file is there
+        std::vector<std::string> params;
+        std::string sent;
+        std::string text; // what the viewers get
+    } cases[] = {
+        {"/d in double quotes", "", {"/Ih", "/v3", "/d\"deadbeef\""}, "deadbeef", "\"deadbeef\""},
+        {"/d of hexadecimal digits alone",
+         "",
+         {"/Ih", "/v3", "/ddeadbeef0123"},
+         "\xDE\xAD\xBE\xEF\x01\x23",
+         "deadbeef0123"},
+        {"the file in double quotes", "\"deadbeef0123\"", {"/Ih", "/Rx"}, "deadbeef0123", "\"deadbeef0123\""},
+        {"the file in single quotes",
+         "'0x80001F8880A1'",
+         {"/Ih", "/Rx"},
+         std::string("\x80\x00\x1F\x88\x80\xA1", 6),
+         "0x80001F8880A1"},
+        {"the file, a text that looks like none", "engine-7", {"/Ih", "/Rx"}, "engine-7", "engine-7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::pair<std::string, std::string>> files;
+        if (!c.fileValue.empty()) {
+            files.push_back({"h.cfg", Minimal(161, 3, 3) + "ContextEngineID=" + c.fileValue + "\n"});
+        }
+        const Outcome o = StartWith(files, c.params);
+        ASSERT_FALSE(o.error) << *o.error;
+        EXPECT_EQ(o.defaults.Scope.ContextEngineID, c.sent);
+        EXPECT_EQ(o.texts.ContextEngineIdText, c.text);
+    }
+}
+
+// snmpget prints a long engine ID in hexadecimal on two lines, breaking after 16 octets; a copy of both
+// into the device file is read whole. A line below ContextEngineID that is no key and cannot be the rest of
+// a hexadecimal value is refused naming the file and the line: a value is never cut at a line break.
+TEST(Startup, AContextEngineIdWrappedOntoFurtherLinesIsReadWholeOrRefusedNamingTheLine) {
+    const std::string first = "80 00 1F 88 80 A1 B2 C3 D4 E5 F6 07 18 29 3A 4B ";
+    const std::string rest = "5C 6D 7E 8F ";
+    const std::string twenty(
+        "\x80\x00\x1F\x88\x80\xA1\xB2\xC3\xD4\xE5\xF6\x07\x18\x29\x3A\x4B\x5C\x6D\x7E\x8F", 20);
+    // ContextEngineID is line 8 of the file, below the header and the six numeric keys.
+    const std::string head = Minimal(161, 3, 3) + "ContextEngineID=";
+    const std::string tail = "SecurityName=shadesuser\n";
+    const std::string followedBy =
+        "Key ContextEngineID in section [Program Information] of the configuration "
+        "file FOLDERh.cfg is followed by line ";
+    const std::string noKey =
+        ", which is no key: a value goes on to further lines only as the rest of a "
+        "hexadecimal engine ID, in hexadecimal digits alone. Put the whole engine ID on "
+        "the line of ContextEngineID.";
+    const struct {
+        const char* what;
+        std::string file;
+        std::string sent;    // the octets, when read
+        std::string refusal; // FOLDER is the configuration folder
+    } cases[] = {
+        {"as snmpget prints it", head + first + "\n" + rest + "\n" + tail, twenty, ""},
+        {"with CR LF", head + first + "\r\n" + rest + "\r\n" + tail, twenty, ""},
+        {"digits without blanks", head + "80001F8880A1B2C3D4E5F60718293A4B\n5C6D7E8F\n" + tail, twenty, ""},
+        {"over three lines, the last one ending the file",
+         head + "0x80001F8880A1B2C3\nD4E5F60718293A4B\n5C6D7E8F", twenty, ""},
+        {"a comment between", head + first + "\n; copied from snmpget\n" + rest + "\n" + tail, twenty, ""},
+        {"a stray line below another key is no part of it",
+         head + first + rest + "\n" + tail + "stray words\n", twenty, ""},
+        {"broken inside an octet",
+         head + "80 00 1F 88 80 A1 B2 C3 D4 E5 F6 07 18 29 3A 4\nB 5C 6D 7E 8F\n" + tail, "",
+         "Key ContextEngineID in section [Program Information] of the configuration file FOLDERh.cfg: '80 00 "
+         "1F "
+         "88 80 A1 B2 C3 D4 E5 F6 07 18 29 3A 4 B 5C 6D 7E 8F' is no engine ID (an odd number of hexadecimal "
+         "digits); " +
+             kEngineIdRule + "."},
+        {"a key line that lost its equals sign", head + first + "\nSecurityName shadesuser\n", "",
+         followedBy + "9 ('SecurityName shadesuser')" + noKey},
+        {"a text wrapped", head + "engine\n5C 6D\n" + tail, "", followedBy + "9 ('5C 6D')" + noKey},
+        {"a text in double quotes wrapped", head + "\"deadbeef\"\n5C 6D\n" + tail, "",
+         followedBy + "9 ('5C 6D')" + noKey},
+        {"the value on the line below the key", head + "\n" + first + "\n" + tail, "",
+         followedBy + "9 ('" + first.substr(0, first.size() - 1) + "')" + noKey},
+        {"a hexadecimal line, then another that is none", head + first + "\n" + rest + "\nxyz\n" + tail, "",
+         followedBy + "10 ('xyz')" + noKey},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Outcome o = StartWith({{"h.cfg", c.file}}, {"/Ih", "/Rx"});
+        if (c.refusal.empty()) {
+            ASSERT_FALSE(o.error) << *o.error;
+            EXPECT_EQ(o.defaults.Scope.ContextEngineID, c.sent);
+            EXPECT_EQ(o.texts.ContextEngineIdText.find('\n'), std::string::npos)
+                << "one line for the viewers";
+            continue;
+        }
+        ASSERT_TRUE(o.error.has_value());
+        std::string refusal = c.refusal;
+        refusal.replace(refusal.find("FOLDER"), 6, o.folder);
+        EXPECT_EQ(*o.error, refusal);
+    }
+}
+
+// Only SNMPv3 uses the context engine ID. Under v1 and v2c the device file's ContextEngineID is not checked,
+// as /d is not read then; one that cannot be used is refused, in the same words as under v3, when v3 is in
+// force once the command line has been handled, such as by a /v3 after the file was read.
+TEST(Startup, AContextEngineIdIsCheckedWhereVersionThreeUsesIt) {
+    const std::string engineId = "800007E580";
+    const std::string v2c = Minimal(161, 1, 1) + "ContextEngineID=deadbeef\n";
+    const std::string v3 = Minimal(161, 3, 3) + "ContextEngineID=deadbeef\n";
+    const std::string wrapped = Minimal(161, 1, 1) + "ContextEngineID=" + engineId + "\nstray\n";
+    const std::string why = " is no engine ID (4 octets in hexadecimal); " + kEngineIdRule + ".";
+    const auto fileRefusal = [&why](const std::string& file) {
+        return "Key ContextEngineID in section [Program Information] of the configuration file FOLDER" +
+               file + ": 'deadbeef'" + why;
+    };
+    const std::string switchRefusal =
+        "The command-line parameter /ddeadbeef is refused: /d takes the context "
+        "engine ID (the device file's ContextEngineID): 'deadbeef'" +
+        why;
+    const std::string strayRefusal =
+        "Key ContextEngineID in section [Program Information] of the configuration file FOLDERh.cfg is "
+        "followed by line 9 ('stray'), which is no key: a value goes on to further lines only as the rest of "
+        "a "
+        "hexadecimal engine ID, in hexadecimal digits alone. Put the whole engine ID on the line of "
+        "ContextEngineID.";
+    const struct {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> files;
+        std::vector<std::string> params;
+        int version;         // in force when taken
+        std::string refusal; // empty when taken; FOLDER is the configuration folder
+    } cases[] = {
+        {"a v2c device file", {{"h.cfg", v2c}}, {"/Ih", "/Rx"}, 1, ""},
+        {"/d under v2c", {}, {"/Ih", "/v1", "/ddeadbeef"}, 1, ""},
+        {"a v2c device file, /v3 undone by the next file read",
+         {{"h.cfg", v2c}},
+         {"/Ih", "/v3", "/Rx"},
+         1,
+         ""},
+        {"a v3 device file", {{"h.cfg", v3}}, {"/Ih", "/Rx"}, 3, fileRefusal("h.cfg")},
+        {"/d under v3", {}, {"/Ih", "/v3", "/ddeadbeef"}, 3, switchRefusal},
+        {"a v2c device file, then /v3", {{"h.cfg", v2c}}, {"/Ih", "/Rx", "/v3"}, 3, fileRefusal("h.cfg")},
+        {"the file of no address, then /v3 for an address without a file",
+         {{".cfg", v2c}},
+         {"/Rx", "/Ia", "/v3"},
+         3,
+         fileRefusal(".cfg")},
+        {"the same, the engine ID given again by /d under v3",
+         {{".cfg", v2c}},
+         {"/Rx", "/Ia", "/v3", "/d" + engineId},
+         3,
+         ""},
+        {"a stray line under v2c", {{"h.cfg", wrapped}}, {"/Ih", "/Rx"}, 1, ""},
+        {"a stray line, then /v3", {{"h.cfg", wrapped}}, {"/Ih", "/v3"}, 3, strayRefusal},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Outcome o = StartWith(c.files, c.params);
+        if (c.refusal.empty()) {
+            ASSERT_FALSE(o.error) << *o.error;
+            EXPECT_EQ(o.defaults.Security.Version, c.version);
+            continue;
+        }
+        ASSERT_TRUE(o.error.has_value());
+        std::string refusal = c.refusal;
+        if (const auto at = refusal.find("FOLDER"); at != std::string::npos) {
+            refusal.replace(at, 6, o.folder);
+        }
+        EXPECT_EQ(*o.error, refusal);
+    }
+    // /d under v3 replaces the file's engine ID that could not be used.
+    const Outcome replaced = StartWith({{".cfg", v2c}}, {"/Rx", "/Ia", "/v3", "/d" + engineId});
+    EXPECT_EQ(replaced.defaults.Scope.ContextEngineID, std::string("\x80\x00\x07\xE5\x80", 5));
 }
 
 TEST(Startup, ADeviceFileLackingANumericKeyNamesTheKeyAndTheFile) {
