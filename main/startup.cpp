@@ -395,9 +395,15 @@ std::string NoAddressText(const StartupFindings& found, const VkSNMPDefaults& de
     if (found.AddressGiven) {
         return {};
     }
-    // Device files are named after the address "/I" gives: without one, the default address's is not read.
-    return "The command line names no switch (/I): the address " + defaults.Device.Address +
-           " was used, without its device file (a device file is read only for the address /I names).";
+    // Device files are named after the address "/I" gives: without one, the default address's is not read,
+    // but the file of the empty address, ".cfg", is, when it exists.
+    const std::string used =
+        "The command line names no switch (/I): the address " + defaults.Device.Address + " was used, ";
+    if (found.DeviceFileRead.empty()) {
+        return used + "without its device file (a device file is read only for the address /I names).";
+    }
+    return used + "with the settings of the device file " + AbsolutePath(found.DeviceFileRead) +
+           " (without /I, the device file read is the one of no address).";
 }
 
 std::string StartupFallbackText(const StartupFindings& found, const VkSNMPDefaults& defaults) {
@@ -421,10 +427,10 @@ std::string StartupFallbackText(const StartupFindings& found, const VkSNMPDefaul
     const std::string settingsUsed =
         "agent port " + std::to_string(defaults.Device.Port) + " and the command line's settings were used.";
     if (!found.AddressGiven) {
-        // The file of the empty address, when there is one, was read before each parameter.
-        add(found.DeviceFileRead.empty()
-                ? "The " + settingsUsed
-                : "The settings of the device file " + AbsolutePath(found.DeviceFileRead) + " were used.");
+        // The file of the empty address, when one was read, is named with the address used.
+        if (found.DeviceFileRead.empty()) {
+            add("The " + settingsUsed);
+        }
     } else if (!found.DeviceFileFound) {
         add("There is no device file " + deviceFile + ": the " + settingsUsed);
     } else if (!DeviceFileWasRead(found)) {

@@ -79,8 +79,8 @@ struct StartupFindings {
     std::string DeviceFileRead;
 };
 
-// That the command line named no switch, so that the default address was used without a device file;
-// empty when "/I" was given.
+// That the command line named no switch, so that the default address was used, and the device file read
+// instead of its own (that of no address, ".cfg"), or none; empty when "/I" was given.
 std::string NoAddressText(const StartupFindings& found, const VkSNMPDefaults& defaults);
 
 // What start-up went without, and what it used instead, for the text of a switch that cannot be

@@ -359,10 +359,9 @@ TEST_F(MainWindowStartup, WhatStartUpWentWithoutIsNamedWhenTheSwitchCannotBeIden
          true,
          {"/Rpublic"},
          "Cannot identify the switch at 127.0.0.1:" + port + " (SNMP v2c): " + timedOut + check +
-             " The command line names no switch (/I): the address 127.0.0.1 was used, without its device "
-             "file "
-             "(a device file is read only for the address /I names). The settings of the device file " +
-             folder_ + ".cfg were used."},
+             " The command line names no switch (/I): the address 127.0.0.1 was used, with the settings of "
+             "the device file " +
+             folder_ + ".cfg (without /I, the device file read is the one of no address)."},
         {"no registry file",
          "127.0.0.1.cfg",
          false,

@@ -476,8 +476,8 @@ TEST_F(MainWindowTest, AnIdentifiedSwitchWhoseSettingsCameFromTheWorkingDirector
 }
 
 // A switch identified without /I (here through the device file of no address, ".cfg", which names the
-// switch's port) keeps saying that the default address was used, without its device file; the caption is
-// the address /I gave, none.
+// switch's port) keeps saying that the default address was used, and with the settings of which file; the
+// caption is the address /I gave, none.
 TEST_F(MainWindowTest, AnIdentifiedSwitchWithoutAnAddressOnTheCommandLineSaysSo) {
     sim_ = SimSwitch::Get(28);
     ASSERT_TRUE(sim_.Available());
@@ -494,8 +494,9 @@ TEST_F(MainWindowTest, AnIdentifiedSwitchWithoutAnAddressOnTheCommandLineSaysSo)
     EXPECT_EQ(ModelName, "KMR-6400-28");
     EXPECT_EQ(form_->windowTitle(), "");
     const std::string note =
-        "The command line names no switch (/I): the address 127.0.0.1 was used, without its "
-        "device file (a device file is read only for the address /I names).";
+        "The command line names no switch (/I): the address 127.0.0.1 was used, with the "
+        "settings of the device file " +
+        folder + ".cfg (without /I, the device file read is the one of no address).";
     EXPECT_EQ(form_->StatusPanel->text().toStdString(), note);
     Activate();
     EXPECT_EQ(form_->StatusPanel->text().toStdString(), note);

@@ -433,6 +433,10 @@ TEST(Startup, TheFallbackTextNamesWhatWasMissingAndWhatWasUsed) {
         EXPECT_EQ(StartupFallbackText(c.found, c.found.AddressGiven ? named : defaults), c.text) << c.what;
         EXPECT_EQ(WorkingDirectoryFileText(c.found), c.identified) << c.what;
     }
+    // What an identified switch keeps saying of its settings without /I: the file read, or none.
+    EXPECT_EQ(NoAddressText(found(false, true, "/c/", false, "/c/.cfg"), defaults), noAddressRead);
+    EXPECT_EQ(NoAddressText(found(false, true, "/c/", false, ""), defaults), noAddress);
+    EXPECT_EQ(NoAddressText(found(true, true, "/c/", true, own), named), "");
 }
 
 // The command line names the device file it read last: none when nothing follows "/I", another address's
