@@ -5,8 +5,14 @@
 
 namespace {
 
+// The name grows by appending: "prefix + std::to_string(port)" inserts the prefix in front of the number's
+// string, where GCC 12 at -O3 (the release build) sees a copy of impossible length and warns
+// (-Wstringop-overflow), a false alarm.
 std::string PortName(const char* prefix, int port, const char* suffix) {
-    return prefix + std::to_string(port) + suffix;
+    std::string name = prefix;
+    name += std::to_string(port);
+    name += suffix;
+    return name;
 }
 
 // The LED, body and strip of an ordinary port, each bound at left 0 to the port's pair 2n + 6.
