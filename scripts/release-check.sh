@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Builds the program as the README's release build does (g++, Release: -O3) with warnings as errors, and
+# fails when the build prints any warning at all. GCC at -O3 reports some faults, and some false alarms,
+# that only its optimiser sees after inlining (-Wstringop-overflow, -Wmaybe-uninitialized, -Warray-bounds
+# and the like); the test command's builds (clang, -Og and -O2) never see them, and a user who builds
+# the program would. Run it before a change is merged, beside the test command rather than inside it:
+# the program's libraries and executable cost g++ 480 to 700 CPU-seconds (on a shared machine, the more
+# the busier it was), and the test command leaves no core idle that long: its tests alone took 1,000 to
+# 1,300 CPU-seconds, the simulated switches' aside, where its ctest stage lasts some 1,100 core-seconds on
+# two cores, and the fuzz run, whose targets run for a fixed time, would fuzz less. It builds in a tree of its own and leaves the test
+# command's alone; KMR_JOBS sets how many compilers run at once (default: one per core).
+# Usage: scripts/release-check.sh [build-dir] (default build/release-check)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build="${1:-build/release-check}"
+jobs="${KMR_JOBS:-$(nproc)}"
+
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=g++ -DKMR_BUILD_TESTS=OFF \
+    -DKMR_BUILD_BENCH=OFF -DKMR_WERROR=ON >/dev/null
+log="$build/release-check.log"
+status=0
+cmake --build "$build" -j "$jobs" --target kmr6400 >"$log" 2>&1 || status=$?
+# -Wmaybe-uninitialized stays a warning under KMR_WERROR (cmake/KmrCompileOptions.cmake): it fails here.
+if [ "$status" != 0 ] || grep -q "warning:" "$log"; then
+    grep -E -A30 "warning:|error:" "$log" | head -n 200 >&2
+    echo "The release build failed or printed a warning; the whole log is $log." >&2
+    exit 1
+fi
+echo "The release build printed no warning."
