@@ -76,6 +76,25 @@ Outcome StartWith(const std::vector<std::pair<std::string, std::string>>& files,
     return out;
 }
 
+// A message about a file of the case's folder, which FOLDER stands for.
+std::string InFolder(std::string text, const std::string& folder) {
+    if (const auto at = text.find("FOLDER"); at != std::string::npos) {
+        text.replace(at, 6, folder);
+    }
+    return text;
+}
+
+// A start that is taken, with the version in force afterwards, or refused with the message (FOLDER).
+void ExpectTakenOrRefused(const Outcome& o, int version, const std::string& refusal) {
+    if (refusal.empty()) {
+        ASSERT_FALSE(o.error) << *o.error;
+        EXPECT_EQ(o.defaults.Security.Version, version);
+        return;
+    }
+    ASSERT_TRUE(o.error.has_value());
+    EXPECT_EQ(*o.error, InFolder(refusal, o.folder));
+}
+
 } // namespace
 
 TEST(Startup, SwitchesTakeEffectAfterTheFileIsReadAgain) {
@@ -287,11 +306,7 @@ TEST(Startup, NumbersThatAreNotWholeNumbersStopTheStart) {
         }
         const Outcome o = StartWith(files, c.params);
         ASSERT_TRUE(o.error.has_value()) << c.what;
-        std::string message = c.message;
-        if (const auto at = message.find("FOLDER"); at != std::string::npos) {
-            message.replace(at, 6, o.folder);
-        }
-        EXPECT_EQ(*o.error, message) << c.what;
+        EXPECT_EQ(*o.error, InFolder(c.message, o.folder)) << c.what;
     }
     // "0" skips the level and both protocols; any other text is counted from 0.
     const Outcome o = StartWith({{"h.cfg", Minimal(161, 3, 3)}}, {"/Ih", "/Rx"});
@@ -349,18 +364,7 @@ TEST(Startup, AVersionTheProgramDoesNotTalkStopsTheStart) {
         if (!c.fileText.empty()) {
             files.push_back({"h.cfg", c.fileText});
         }
-        const Outcome o = StartWith(files, c.params);
-        if (c.refusal.empty()) {
-            ASSERT_FALSE(o.error) << *o.error;
-            EXPECT_EQ(o.defaults.Security.Version, c.version);
-            continue;
-        }
-        ASSERT_TRUE(o.error.has_value());
-        std::string refusal = c.refusal;
-        if (const auto at = refusal.find("FOLDER"); at != std::string::npos) {
-            refusal.replace(at, 6, o.folder);
-        }
-        EXPECT_EQ(*o.error, refusal);
+        ExpectTakenOrRefused(StartWith(files, c.params), c.version, c.refusal);
     }
 }
 
@@ -657,9 +661,7 @@ TEST(Startup, AContextEngineIdWrappedOntoFurtherLinesIsReadWholeOrRefusedNamingT
             continue;
         }
         ASSERT_TRUE(o.error.has_value());
-        std::string refusal = c.refusal;
-        refusal.replace(refusal.find("FOLDER"), 6, o.folder);
-        EXPECT_EQ(*o.error, refusal);
+        EXPECT_EQ(*o.error, InFolder(c.refusal, o.folder));
     }
 }
 
@@ -718,18 +720,7 @@ TEST(Startup, AContextEngineIdIsCheckedWhereVersionThreeUsesIt) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const Outcome o = StartWith(c.files, c.params);
-        if (c.refusal.empty()) {
-            ASSERT_FALSE(o.error) << *o.error;
-            EXPECT_EQ(o.defaults.Security.Version, c.version);
-            continue;
-        }
-        ASSERT_TRUE(o.error.has_value());
-        std::string refusal = c.refusal;
-        if (const auto at = refusal.find("FOLDER"); at != std::string::npos) {
-            refusal.replace(at, 6, o.folder);
-        }
-        EXPECT_EQ(*o.error, refusal);
+        ExpectTakenOrRefused(StartWith(c.files, c.params), c.version, c.refusal);
     }
     // /d under v3 replaces the file's engine ID that could not be used.
     const Outcome replaced = StartWith({{".cfg", v2c}}, {"/Rx", "/Ia", "/v3", "/d" + engineId});
