@@ -5,6 +5,7 @@
 #include "platform/promptservice.h"
 #include "platform/widgettext.h"
 #include "snmp/messagetables.h"
+#include "snmp/vkeditconstraintinput.h"
 #include "snmp/vkeditvalidators.h"
 #include "snmp/vknumbertext.h"
 #include "snmp/vktypedvalue.h"
@@ -58,6 +59,43 @@ bool IsPlaceholder(std::string_view text) {
     return text == "(NOTDONE)" || text == "(NULL)" || IsMissingObjectText(text);
 }
 
+// The dynamic property of an attached edit that holds its rule's length limit.
+constexpr const char* kLengthLimitProperty = "kmrLengthLimit";
+
+// The edit's text as a change of the user's is judged: the thin and the narrow no-break space, which
+// number formats group digits with, read as the no-break space that the byte texts hold.
+std::string JudgedText(const QLineEdit* edit) {
+    QString text = edit->text();
+    text.replace(QChar(0x2009), QChar(0xA0)).replace(QChar(0x202F), QChar(0xA0));
+    return FromWidgetText(text, edit);
+}
+
+// Where the edit's cursor stands, and what it has selected.
+void NoteSelection(VkEditConstraint::Rule& rule, const QLineEdit* edit) {
+    rule.SelectionStart = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    rule.SelectionLength = edit->hasSelectedText() ? static_cast<int>(edit->selectedText().size()) : 0;
+}
+
+// Whether the event may change the edit's text by the user's hand: a key, an input method's text, a
+// drop, the middle button's paste, the context menu's Paste.
+bool MayInput(QEvent::Type type) {
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::InputMethod:
+    case QEvent::Drop:
+    case QEvent::MouseButtonRelease:
+    case QEvent::ContextMenu:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Where a position in the byte text stands in the edit's text.
+int WidgetPosition(const QLineEdit* edit, const std::string& text, std::size_t at) {
+    return static_cast<int>(ToWidgetText(std::string_view(text).substr(0, at), edit).size());
+}
+
 // The text of the label (or governing box) that a form layout shows beside the widget, without its
 // mnemonic marks; empty when no form layout of its window holds the widget as a field.
 QString FormLabelOf(const QWidget* widget) {
@@ -83,14 +121,18 @@ QString FormLabelOf(const QWidget* widget) {
 
 } // namespace
 
+int32_t EditLengthLimit(const QLineEdit* edit) {
+    return edit != nullptr ? edit->property(kLengthLimitProperty).toInt() : 0;
+}
+
 VkEditConstraint::VkEditConstraint(QWidget* owner, bool trackAccepted)
     : TrackAccepted(trackAccepted), owner_(owner) {}
 
 VkEditConstraint::~VkEditConstraint() {
     for (const auto& rule : rules_) {
-        QObject::disconnect(rule->ChangeConnection);
-        QObject::disconnect(rule->EditedConnection);
-        QObject::disconnect(rule->DestroyConnection);
+        for (const QMetaObject::Connection& connection : rule->Connections) {
+            QObject::disconnect(connection);
+        }
         if (rule->Edit) {
             rule->Edit->removeEventFilter(this);
         }
@@ -137,24 +179,52 @@ void VkEditConstraint::Install(const VkEditConstraintSpec& spec, QLineEdit* edit
     }
     // Whatever width the dialog gives the edit, the widest value the rule lets through shows whole.
     WidenEditForForms(edit, WidestRuleForms(spec));
-    edit->setMaxLength(spec.MaxLength > 0 ? spec.MaxLength : 32767);
+    // The edit's own limit stays lifted: Qt cuts an inserted text to it before any handler sees the text,
+    // so a paste of "1 001" into four characters would reach the rule as "1 00". The rule judges the
+    // length of the whole change instead.
+    edit->setMaxLength(32767);
+    edit->setProperty(kLengthLimitProperty, spec.MaxLength);
     rule->EnteredText = FromWidgetText(edit->text(), edit);
+    rule->ShownText = JudgedText(edit);
     // Qt reports a change the user made by textEdited just before its textChanged; any other change is
     // the program's (a fill, a reset), and the text it leaves is what a refused text goes back to.
-    rule->EditedConnection =
-        connect(edit, &QLineEdit::textEdited, this, [this, edit](const QString&) { userEdited_ = edit; });
-    rule->ChangeConnection = connect(edit, &QLineEdit::textChanged, this, [this, edit](const QString&) {
-        if (userEdited_ == edit) {
+    NoteSelection(*rule, edit);
+    rule->Connections.push_back(
+        connect(edit, &QLineEdit::textEdited, this, [this, edit](const QString&) { userEdited_ = edit; }));
+    // Qt tells a change of the selection and the cursor after the change of the text that moved them: what
+    // was last told is where they stood before a change.
+    const auto noteSelection = [this, edit] {
+        if (Rule* noted = FindRule(edit)) {
+            NoteSelection(*noted, edit);
+        }
+    };
+    rule->Connections.push_back(connect(edit, &QLineEdit::selectionChanged, this, noteSelection));
+    rule->Connections.push_back(connect(edit, &QLineEdit::cursorPositionChanged, this, noteSelection));
+    rule->Connections.push_back(connect(edit, &QLineEdit::textChanged, this, [this, edit](const QString&) {
+        const bool typed = userEdited_ == edit;
+        if (typed) {
             userEdited_ = nullptr;
         } else if (Rule* changed = FindRule(edit); changed != nullptr && !filtering_) {
             changed->EnteredText = FromWidgetText(edit->text(), edit);
         }
-        RunGuarded([&] { OnEditChange(edit); }, owner_);
-    });
+        if (!restoring_) {
+            RunGuarded(
+                [&] {
+                    if (!typed || TakeUserChange(edit)) {
+                        OnEditChange(edit);
+                    }
+                },
+                owner_);
+        }
+        // The edit may be gone with its rule, when a handler closed its dialog.
+        if (Rule* shown = FindRule(edit)) {
+            shown->ShownText = JudgedText(edit);
+        }
+    }));
     // A destroyed edit takes its rule with it (its guarded pointer may already read null by then).
-    rule->DestroyConnection = connect(edit, &QObject::destroyed, this, [this, edit](QObject*) {
+    rule->Connections.push_back(connect(edit, &QObject::destroyed, this, [this, edit](QObject*) {
         std::erase_if(rules_, [edit](const auto& r) { return r->Identity == edit; });
-    });
+    }));
     edit->installEventFilter(this);
     rules_.push_back(std::move(rule));
 }
@@ -164,11 +234,12 @@ void VkEditConstraint::RemoveRule(const QLineEdit* edit) {
     if (it == rules_.end()) {
         return;
     }
-    QObject::disconnect((*it)->ChangeConnection);
-    QObject::disconnect((*it)->EditedConnection);
-    QObject::disconnect((*it)->DestroyConnection);
+    for (const QMetaObject::Connection& connection : (*it)->Connections) {
+        QObject::disconnect(connection);
+    }
     if ((*it)->Edit) {
         (*it)->Edit->removeEventFilter(this);
+        (*it)->Edit->setProperty(kLengthLimitProperty, QVariant());
     }
     rules_.erase(it);
 }
@@ -201,6 +272,15 @@ VkEditConstraint::Rule* VkEditConstraint::FindRule(const QLineEdit* edit) const 
 }
 
 bool VkEditConstraint::eventFilter(QObject* watched, QEvent* event) {
+    if (MayInput(event->type())) {
+        // What the user's change is judged from, noted afresh: a text the program put in with the edit's
+        // signals held back is no part of the change.
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        if (Rule* rule = edit != nullptr ? FindRule(edit) : nullptr) {
+            rule->ShownText = JudgedText(edit);
+            NoteSelection(*rule, edit);
+        }
+    }
     if (event->type() == QEvent::FocusIn && !g_returningFocus) {
         // The user enters the edit: what it holds now is what a refused text goes back to. Coming back
         // from another window or a popup is no new entry.
@@ -275,6 +355,55 @@ void VkEditConstraint::OnEditChange(QLineEdit* edit) {
         edit->text().size() == spec.MaxLength && edit->hasFocus()) {
         MoveFocusToNextControl(edit);
     }
+}
+
+bool VkEditConstraint::TakeUserChange(QLineEdit* edit) {
+    Rule* rule = FindRule(edit);
+    if (rule == nullptr) {
+        return true;
+    }
+    const std::string before = rule->ShownText;
+    const std::string after = JudgedText(edit);
+    if (after.empty() || IsPlaceholder(after)) {
+        return true;
+    }
+    const VkInputVerdict verdict = JudgeUserChange(rule->Spec, before, after);
+    switch (verdict.Verdict) {
+    case VkInputVerdict::Kind::Keep:
+        return true;
+    case VkInputVerdict::Kind::Take:
+        // The text as taken goes through OnEditChange as the rule's own change.
+        SetTextByRule(edit, verdict.Text, false);
+        edit->setCursorPosition(WidgetPosition(edit, verdict.Text, verdict.Cursor));
+        return false;
+    case VkInputVerdict::Kind::RefuseKey:
+    case VkInputVerdict::Kind::Refuse:
+        break;
+    }
+    // The edit keeps what it held, with the cursor or the selection where it stood.
+    const int start = rule->SelectionStart;
+    const int length = rule->SelectionLength;
+    SetTextByRule(edit, before, true);
+    if (length > 0) {
+        edit->setSelection(start, length);
+    } else {
+        edit->setCursorPosition(start);
+    }
+    if (verdict.Verdict == VkInputVerdict::Kind::RefuseKey) {
+        QApplication::beep();
+        return false;
+    }
+    // Told once the change has ended: a message box must not open inside the edit's own handling of the
+    // paste or the drop.
+    const QString message = ToWidgetText(NamedMessage(edit, verdict.Message));
+    BlockingWait::PostWork(this, [this, message] { ShowWarning(message, owner_); });
+    return false;
+}
+
+void VkEditConstraint::SetTextByRule(QLineEdit* edit, const std::string& text, bool quiet) {
+    const ScopedFlag filtering(filtering_, true);
+    const ScopedFlag restoring(restoring_, quiet);
+    edit->setText(ToWidgetText(text, edit));
 }
 
 void VkEditConstraint::OnEditExit(QLineEdit* edit) {

@@ -2,6 +2,7 @@
 
 #include "snmp/vkeditconstraintspec.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,8 +17,15 @@
 
 class QWidget;
 
+// The most characters the user can put into the edit: the length of its input rule, 0 without a limit or
+// a rule. The edit's own maximum length stays lifted (see VkEditConstraint).
+int32_t EditLengthLimit(const QLineEdit* edit);
+
 // Input rules on edit controls: each attached edit gets a rule parsed from its rule text (see
-// VkEditConstraintSpec). Characters that the rule's type refuses are removed while the user types; when
+// VkEditConstraintSpec). The rule, not the edit, holds the length limit, and judges what is pasted,
+// dropped or typed as a whole (snmp/vkeditconstraintinput.h): a text put in at once is taken whole or
+// refused naming the field, never cut into another value. Characters that the rule's type refuses are
+// removed while the user types; when
 // the edit loses the focus a text the user changed is checked, and a text that fails is answered with a
 // message that names the field, replaced by the text the edit held when the user entered it, and the
 // focus goes back to the edit, unless the user left it by Tab or Shift+Tab, which are never refused.
@@ -48,11 +56,16 @@ public:
         // The text the edit held when the user last entered it, or that the program last put into it:
         // what a refused text is replaced by.
         std::string EnteredText;
+        // The text the edit showed before its latest change: what a change the user made is judged from.
+        std::string ShownText;
+        // Where the cursor stood, and what was selected (its start and length), before the latest change:
+        // what a refused change selects again.
+        int SelectionStart = 0;
+        int SelectionLength = 0;
         EditHandler SavedOnChange;
         EditHandler SavedOnExit;
-        QMetaObject::Connection ChangeConnection;
-        QMetaObject::Connection EditedConnection;
-        QMetaObject::Connection DestroyConnection;
+        // The rule's connections to the edit's signals, cut when the rule goes.
+        std::vector<QMetaObject::Connection> Connections;
     };
 
     explicit VkEditConstraint(QWidget* owner, bool trackAccepted = true);
@@ -111,6 +124,13 @@ protected:
 
 private:
     void Install(const VkEditConstraintSpec& spec, QLineEdit* edit, CheckFunction check);
+    // Judges a change the user made as a whole (see snmp/vkeditconstraintinput.h): whether it goes on to
+    // OnEditChange as it stands. A text taken whole in another form has gone through OnEditChange as that
+    // form; a refused change has given the edit back the text it showed before.
+    bool TakeUserChange(QLineEdit* edit);
+    // Puts the text into the edit as the rule's own change: no text the program showed, and (`quiet`) no
+    // change for OnEditChange either.
+    void SetTextByRule(QLineEdit* edit, const std::string& text, bool quiet);
     void RemoveRule(const QLineEdit* edit);
     void FailExit(QLineEdit* edit, const std::string& message);
     void MoveFocusToNextControl(QLineEdit* edit);
@@ -122,6 +142,8 @@ private:
     // whether the rule itself is changing an edit's text: neither is a text the program put there.
     const QLineEdit* userEdited_ = nullptr;
     bool filtering_ = false;
+    // The rule is giving an edit back the text it showed before a refused change.
+    bool restoring_ = false;
     // The edit being left is left by Tab or Shift+Tab.
     bool leavingByKey_ = false;
 };

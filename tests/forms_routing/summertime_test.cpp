@@ -8,6 +8,7 @@
 #include "framework/editspanel.h"
 #include "framework/featurerequest.h"
 #include "framework/msgpanel.h"
+#include "snmp/vkeditconstraint.h"
 #include "tests/common/controloverlap.h"
 #include "tests/common/statustext.h"
 #include "tests/forms_routing/routingtest.h"
@@ -221,7 +222,7 @@ TEST_F(SummerTimeDialog, EveryPartCanBeSeenAndClicked) {
             const std::size_t first = std::string(status) == "repeating" ? 0 : 2;
             for (std::size_t cell = first; cell < first + 2; ++cell) {
                 for (QLineEdit* edit : form.Cells[cell].Edits) {
-                    EXPECT_EQ(edit->maxLength(), 2) << edit->toolTip().toStdString();
+                    EXPECT_EQ(EditLengthLimit(edit), 2) << edit->toolTip().toStdString();
                     EXPECT_GE(edit->width(), edit->fontMetrics().horizontalAdvance(QStringLiteral("00")))
                         << edit->toolTip().toStdString();
                 }

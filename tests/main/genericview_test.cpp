@@ -17,6 +17,7 @@
 #include "platform/reportlistview.h"
 #include "platform/widgettext.h"
 #include "snmp/sessioncontext.h"
+#include "snmp/vkeditconstraint.h"
 #include "snmp/vksnmprequest2edits.h"
 #include "tests/common/scriptedprompt.h"
 
@@ -86,7 +87,7 @@ TEST_F(GenericViewTest, EachAdjustmentKindReachesItsPanel) {
              ASSERT_NE(holdtime, nullptr);
              const VkEditConstraint::Rule* rule = v.Requests()[0]->InputRules->FindRule(holdtime);
              ASSERT_NE(rule, nullptr);
-             EXPECT_EQ(holdtime->maxLength(), 3);
+             EXPECT_EQ(EditLengthLimit(holdtime), 3);
          }},
         {"LoopDetectionControl1Click", "input rule with a check (Recover Timer: 0 or 60-1000000)",
          [](const GenericView& v) {

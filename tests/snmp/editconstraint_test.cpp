@@ -8,9 +8,15 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
 #include <QFormLayout>
+#include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -78,7 +84,7 @@ protected:
 
 TEST_F(EditConstraintGui, WholeNumberRuleFiltersKeysAndChecksOnExit) {
     rules->Attach("%i{n1x4094l4}", edits[0]);
-    EXPECT_EQ(edits[0]->maxLength(), 4);
+    EXPECT_EQ(EditLengthLimit(edits[0]), 4);
     Type(edits[0], "12a");
     EXPECT_EQ(edits[0]->text(), "12");
 
@@ -284,7 +290,7 @@ TEST_F(EditConstraintGui, RequiredAndFixedLengthsAreCheckedOnExit) {
 
 TEST_F(EditConstraintGui, NumberListsCountAndBoundTheirItems) {
     rules->Attach("%n.{n1x4094l3f}", edits[0]);
-    EXPECT_EQ(edits[0]->maxLength(), 3);
+    EXPECT_EQ(EditLengthLimit(edits[0]), 3);
     Type(edits[0], "1.2");
     Leave();
     const QString count = QString::fromLatin1(CommonMessages.Line(10).c_str())
@@ -529,4 +535,140 @@ TEST_F(EditConstraintGui, AttachDetachAndDestroyedEdits) {
     edits[1] = nullptr;
     EXPECT_EQ(rules->RuleCount(), 0);
     Type(edits[0], "1");
+}
+
+namespace {
+
+// The ways a user puts a whole text into an edit at once: whether each replaces a selection, and whether
+// a refusal can select it again (an input method sets the cursor itself once its text is handled).
+struct PutWay {
+    const char* name;
+    bool replacesSelection;
+    bool selectsAgain;
+    void (*put)(QLineEdit*, const QString&);
+};
+
+const PutWay kPutWays[] = {
+    {"Ctrl+V", true, true,
+     [](QLineEdit* edit, const QString& text) {
+         QGuiApplication::clipboard()->setText(text);
+         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+     }},
+    {"the context menu's Paste", true, true,
+     [](QLineEdit* edit, const QString& text) {
+         QGuiApplication::clipboard()->setText(text);
+         const std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+         for (QAction* action : menu->actions()) {
+             if (action->text().startsWith(QStringLiteral("&Paste"))) {
+                 action->trigger();
+             }
+         }
+     }},
+    {"a drop at the end", false, false,
+     [](QLineEdit* edit, const QString& text) {
+         QMimeData data;
+         data.setText(text);
+         const QPoint end(edit->width() - 2, edit->height() / 2);
+         QDragEnterEvent enter(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+         QApplication::sendEvent(edit, &enter);
+         QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+         QApplication::sendEvent(edit, &drop);
+     }},
+    {"an input method's text", true, false,
+     [](QLineEdit* edit, const QString& text) {
+         QInputMethodEvent commit;
+         commit.setCommitString(text);
+         QApplication::sendEvent(edit, &commit);
+     }},
+};
+
+QString Refusal(const char* text, const char* takes) {
+    return QStringLiteral("VLAN ID: The text \"%1\" was not taken: the field takes %2, and it keeps what it "
+                          "held.")
+        .arg(QString::fromLatin1(text), QString::fromLatin1(takes));
+}
+
+} // namespace
+
+// A text pasted, dropped or given by an input method is taken whole, in the form the field reads it
+// (the separators of digit groups dropped), or refused naming the field, the edit keeping what it held
+// with what the paste would have replaced selected again: never cut to the length into another number.
+TEST_F(EditConstraintGui, APastedTextIsTakenWholeOrRefusedNamingTheFieldNeverCut) {
+    rules->SetCaptionSource([](const QLineEdit*) { return std::string("VLAN ID"); });
+    const struct {
+        const char* rule;
+        const char* held;
+        bool selected; // the held text selected, so that the paste replaces it
+        const char* put;
+        const char* shows;
+        QString refusal; // empty: taken
+    } cases[] = {
+        {"%i{n1x4094l4}", "", false, "1 001", "1001", {}},
+        {"%i{n1x4094l4}", "", false, "4,001", "4001", {}},
+        {"%i{n1x4094l4}", "", false, " 100\n", "100", {}},
+        {"%i{n1x4094l4}", "4094", true, "1 001", "1001", {}},
+        {"%i{n0x65535l5}", "", false, "10 000", "10000", {}},
+        {"%i{n0x65535l5}", "720", true, "100 000", "720", Refusal("100000", "at most 5 characters")},
+        {"%i{n1x4094l4}", "12", false, "345", "12", Refusal("12345", "at most 4 characters")},
+        {"%i{n1x4094l4}", "", false, "4.001", "", Refusal("4.001", "a whole number of at most 4 characters")},
+        {"%h{l8}", "", false, "00 1A 2B 3C", "001A2B3C", {}},
+        {"%s{l8}", "core", false, "-switch-1", "core", Refusal("core-switch-1", "at most 8 characters")},
+    };
+    for (const PutWay& way : kPutWays) {
+        for (const auto& c : cases) {
+            if (c.selected && !way.replacesSelection) {
+                continue;
+            }
+            SCOPED_TRACE(std::string(way.name) + ": " + c.rule + " '" + c.held + "' + '" + c.put + "'");
+            rules->Attach(c.rule, edits[0]);
+            edits[0]->setText(QString::fromLatin1(c.held));
+            Focus(edits[0]);
+            if (c.selected) {
+                edits[0]->selectAll();
+            } else {
+                edits[0]->end(false);
+            }
+            TestPrompt().shown.clear();
+            way.put(edits[0], QString::fromLatin1(c.put));
+            QCoreApplication::processEvents();
+            EXPECT_EQ(edits[0]->text(), QString::fromLatin1(c.shows));
+            EXPECT_EQ(Shown(),
+                      c.refusal.isEmpty() ? std::vector<QString>{} : std::vector<QString>{c.refusal});
+            EXPECT_EQ(Focused(), edits[0]);
+            if (!c.refusal.isEmpty() && c.selected && way.selectsAgain) {
+                EXPECT_EQ(edits[0]->selectedText(), QString::fromLatin1(c.held));
+            }
+            rules->Detach(edits[0]);
+        }
+    }
+}
+
+// Keys: one beyond the rule's length is refused as a refused character is (the text stays, nothing is
+// said); a key typed over a selection replaces it; the exit character still moves on from a full edit.
+// A longer value the program shows stays whole: the user may shorten it, not lengthen it.
+TEST_F(EditConstraintGui, AKeyBeyondTheLengthIsRefusedAndAProgramsValueIsNeverCut) {
+    rules->Attach("%i{n1x4094l4}", edits[0]);
+    Type(edits[0], "40945");
+    EXPECT_EQ(edits[0]->text(), "4094");
+    edits[0]->setSelection(1, 2);
+    Type(edits[0], "1");
+    EXPECT_EQ(edits[0]->text(), "414");
+    EXPECT_TRUE(Shown().empty());
+
+    rules->AttachList("%i{n0x255l3e.}%i{n0x255l3e.}", {edits[1], edits[2]});
+    Focus(edits[1]);
+    Type(edits[1], "192.");
+    EXPECT_EQ(edits[1]->text(), "192");
+    EXPECT_EQ(Focused(), edits[2]);
+
+    rules->Attach("%s{l4}", edits[0]);
+    edits[0]->setText(QStringLiteral("abcdef"));
+    EXPECT_EQ(edits[0]->text(), "abcdef");
+    Focus(edits[0]);
+    edits[0]->end(false);
+    Type(edits[0], "g");
+    EXPECT_EQ(edits[0]->text(), "abcdef");
+    QTest::keyClick(edits[0], Qt::Key_Backspace);
+    EXPECT_EQ(edits[0]->text(), "abcde");
+    EXPECT_TRUE(Shown().empty());
 }
