@@ -30,8 +30,9 @@ TRouteRedistributForm::TRouteRedistributForm(QWidget* owner)
              {{.Name = "Src_ComboBox", .Var = Redistribution::SourceProtocol, .Kind = FieldKind::Combo},
               {.Name = "DST_ComboBox", .Var = Redistribution::DestinationProtocol, .Kind = FieldKind::Combo},
               {.Name = "ComboBox3", .Var = Redistribution::Type, .Kind = FieldKind::Combo, .Hidden = true},
+              // Eight characters, as the edit takes: held by the rule, which never cuts what is pasted.
               {"Metric (0..16)", "MetricEdit", Redistribution::Metric, FieldKind::Edit,
-               "%u{n0x4294967295l10}"},
+               "%u{n0x4294967295l8}"},
               {.Name = "StComboBox",
                .Var = Redistribution::RowStatus,
                .Kind = FieldKind::Combo,
@@ -55,7 +56,6 @@ TRouteRedistributForm::TRouteRedistributForm(QWidget* owner)
                       .Mode = ButtonMode::RowMode},
                      CloseButton("CloseBtn")}});
     if (auto* metric = RedistributionRequest->ControlAs<QLineEdit>(Redistribution::Metric)) {
-        metric->setMaxLength(8);
         FormRows()->labelForField(metric)->setObjectName("Label5");
     }
     BuildTypeButtons();
