@@ -5,11 +5,14 @@
 #include "platform/guardedcall.h"
 #include "platform/inputwhilereading.h"
 #include "platform/pressguard.h"
+#include "platform/wheelfocus.h"
 
 SafeApplication::SafeApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(ApplicationTitle());
     // Enter presses no button a dialog has not named its default.
     installEventFilter(new DefaultButtonRule(this));
+    // The wheel changes only the control that has the focus.
+    installEventFilter(new WheelFocusRule(this));
 }
 
 bool SafeApplication::notify(QObject* receiver, QEvent* event) {

@@ -354,14 +354,16 @@ TEST_F(VlanStaticDialog, AnAddWhoseSecondAnswerIsLostSaysSoInTheStatusLine) {
 }
 
 // A change never writes the row's status (a VLAN out of service forwards nothing): a status the user picks
-// on a row, by a key or a turn of the wheel over the list, is named as not written after the write's outcome,
-// and again once the table has been read; the row shows the switch's status.
+// on a row, by a key or a turn of the wheel over the focused list, is named as not written after the write's
+// outcome, and again once the table has been read; the row shows the switch's status.
 TEST_F(VlanStaticDialog, AStatusPickedOnARowIsNamedAsNotWritten) {
     const struct {
         const char* way;
         void (*pick)(QComboBox*);
     } ways[] = {{"key", [](QComboBox* status) { QTest::keyClick(status, Qt::Key_Down); }},
                 {"wheel", [](QComboBox* status) {
+                     // The wheel turns a combo box the user has put the focus in, as a click does.
+                     status->setFocus(Qt::MouseFocusReason);
                      const QPointF middle = QRectF(status->rect()).center();
                      QWheelEvent turn(middle, status->mapToGlobal(middle), QPoint(), QPoint(0, -120),
                                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);

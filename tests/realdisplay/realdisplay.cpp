@@ -567,3 +567,20 @@ bool ServerHands::Finish(int limitMs) {
 QPoint MiddleOnScreen(const QWidget* widget) {
     return widget->mapToGlobal(widget->rect().center());
 }
+
+void TurnWheel(ServerHands& hands, QPoint global, bool towardsUser) {
+    hands.MoveTo(global);
+    // On a connection of its own, after the move has reached the server.
+    hands.Then([towardsUser] {
+        ::Display* connection = XOpenDisplay(RealDisplay::Display().c_str());
+        if (connection == nullptr) {
+            ADD_FAILURE() << "the wheel reaches no X server at " << RealDisplay::Display();
+            return;
+        }
+        const unsigned int button = towardsUser ? 5 : 4;
+        XTestFakeButtonEvent(connection, button, 1, CurrentTime);
+        XTestFakeButtonEvent(connection, button, 0, CurrentTime);
+        XSync(connection, 0);
+        XCloseDisplay(connection);
+    });
+}

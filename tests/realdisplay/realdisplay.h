@@ -100,3 +100,7 @@ private:
 
 // Where a click on the widget lands: its middle, on the screen.
 QPoint MiddleOnScreen(const QWidget* widget);
+
+// One notch of the mouse wheel over a point of the screen, as the hands' next step: the pointer moved
+// there, then the wheel's button pressed and let go (5: towards the user, down; 4: away, up).
+void TurnWheel(ServerHands& hands, QPoint global, bool towardsUser);
