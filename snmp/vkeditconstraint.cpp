@@ -1,6 +1,7 @@
 #include "snmp/vkeditconstraint.h"
 
 #include "platform/blockingwait.h"
+#include "platform/contentwidth.h"
 #include "platform/guardedcall.h"
 #include "platform/promptservice.h"
 #include "platform/widgettext.h"
@@ -206,6 +207,11 @@ void VkEditConstraint::Install(const VkEditConstraintSpec& spec, QLineEdit* edit
             userEdited_ = nullptr;
         } else if (Rule* changed = FindRule(edit); changed != nullptr && !filtering_) {
             changed->EnteredText = FromWidgetText(edit->text(), edit);
+            // What the program shows for a value it does not have ("(noSuchObject)") shows whole, however
+            // short the values the rule lets through.
+            if (IsPlaceholder(changed->EnteredText)) {
+                FitEditToTexts(edit, {edit->text()});
+            }
         }
         if (!restoring_) {
             RunGuarded(

@@ -1,3 +1,4 @@
+#include "platform/contentwidth.h"
 #include "snmp/messagetables.h"
 #include "snmp/vkeditconstraint.h"
 #include "snmp/vkeditvalidators.h"
@@ -645,7 +646,8 @@ TEST_F(EditConstraintGui, APastedTextIsTakenWholeOrRefusedNamingTheFieldNeverCut
 
 // Keys: one beyond the rule's length is refused as a refused character is (the text stays, nothing is
 // said); a key typed over a selection replaces it; the exit character still moves on from a full edit.
-// A longer value the program shows stays whole: the user may shorten it, not lengthen it.
+// A longer value the program shows stays whole: the user may shorten it, not lengthen it; a placeholder
+// widens its edit.
 TEST_F(EditConstraintGui, AKeyBeyondTheLengthIsRefusedAndAProgramsValueIsNeverCut) {
     rules->Attach("%i{n1x4094l4}", edits[0]);
     Type(edits[0], "40945");
@@ -671,4 +673,10 @@ TEST_F(EditConstraintGui, AKeyBeyondTheLengthIsRefusedAndAProgramsValueIsNeverCu
     QTest::keyClick(edits[0], Qt::Key_Backspace);
     EXPECT_EQ(edits[0]->text(), "abcde");
     EXPECT_TRUE(Shown().empty());
+
+    // What the program shows for a value the switch lacks shows whole, in an edit widened to it.
+    rules->Attach("%i{n1x16384l5}", edits[2]);
+    edits[2]->setText(QStringLiteral("(noSuchObject)"));
+    EXPECT_EQ(edits[2]->text(), "(noSuchObject)");
+    EXPECT_GE(edits[2]->minimumWidth(), EditContentWidth(edits[2], {QStringLiteral("(noSuchObject)")}));
 }
