@@ -359,17 +359,32 @@ TEST_F(StpInfoDialog, MstpWritesNoHelloTime) {
     });
 }
 
-// A max hops value the switch holds beyond the edit's two digits (the check of CheckStpTimers, tested on
-// its own, cannot see it): the edit's rule refuses what it shows, and nothing is written.
+// A max hops value the switch holds beyond the edit's two digits shows whole, never cut to two digits
+// (100 would have shown, and been written, as 10): beyond what CheckStpTimers takes, its refusal stands in
+// the status line; within it, the edit's rule refuses what it shows, naming the range. Nothing is written.
 TEST_F(StpInfoDialog, AMaxHopsBeyondItsRangeIsNeverWritten) {
-    switch_.Control({"--set", Bridge(6), "integer", "70000"});
-    WithInfo([&](TSTP_Info& form) {
-        Click(form.Find<QPushButton>("BT_Set"));
-        const std::vector<std::string> prompts = TakePromptTexts();
-        ASSERT_EQ(prompts.size(), 1u);
-        EXPECT_NE(prompts[0].find("40"), std::string::npos) << prompts[0];
-    });
-    EXPECT_TRUE(NewSets().empty());
+    const struct {
+        const char* held;
+        const char* status; // the dialog's own refusal, or nullptr: the rule's, in a message naming 40
+    } cases[] = {{"70000", "Priority value is wrong!"}, {"100", nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.held);
+        switch_.Control({"--set", Bridge(6), "integer", c.held});
+        MarkSets();
+        WithInfo([&](TSTP_Info& form) {
+            EXPECT_EQ(form.Find<QLineEdit>("ET_Priority")->text().toStdString(), c.held);
+            Click(form.Find<QPushButton>("BT_Set"));
+            const std::vector<std::string> prompts = TakePromptTexts();
+            if (c.status != nullptr) {
+                EXPECT_EQ(form.StatusPanel0->text().toStdString(), c.status);
+                EXPECT_TRUE(prompts.empty());
+            } else {
+                ASSERT_EQ(prompts.size(), 1u);
+                EXPECT_NE(prompts[0].find("40"), std::string::npos) << prompts[0];
+            }
+        });
+        EXPECT_TRUE(NewSets().empty());
+    }
 }
 
 // On the 52-port switch the algorithm's state is read from that model's own subtree.
