@@ -1,6 +1,7 @@
 #include "framework/featureform.h"
 
 #include "framework/autorefresh.h"
+#include "framework/closedwrites.h"
 #include "framework/featurefields.h"
 #include "framework/featurerequest.h"
 #include "framework/formplacement.h"
@@ -9,6 +10,7 @@
 #include "framework/tabchain.h"
 #include "mib/mibdictionary.h"
 #include "platform/blockingwait.h"
+#include "platform/closeasked.h"
 #include "platform/guardedcall.h"
 #include "platform/promptservice.h"
 #include "platform/reportlistview.h"
@@ -603,6 +605,9 @@ void TFeatureForm::CloseOnceWritten(int result) {
 }
 
 void TFeatureForm::done(int result) {
+    if (!shutDown_ && !closeAskedAt_) {
+        closeAskedAt_ = CloseAsked::AskedAt(this);
+    }
     if (!shutDown_ && !closing_) {
         if (WritingRequest() != nullptr) {
             // A write is out: it is neither stopped nor left untold. The dialog stays open and responsive
@@ -613,6 +618,7 @@ void TFeatureForm::done(int result) {
         for (const std::unique_ptr<FeatureRequest>& request : requests_) {
             if (request->RefusesCloseNow()) {
                 request->MayAct(this);
+                closeAskedAt_.reset(); // the dialog stays: a later close is asked anew
                 return;
             }
         }
@@ -631,6 +637,10 @@ void TFeatureForm::done(int result) {
             }
         });
         return;
+    }
+    if (!shutDown_) {
+        const std::vector<FeatureRequest*> requests = Requests();
+        TellWritesEndedAfterClose(this, {requests.begin(), requests.end()}, *closeAskedAt_);
     }
     ShutDown();
     QDialog::done(result);

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,7 +46,8 @@ struct MibVarDef;
 // - closing: refused while a request's gate refuses it (its data not complete, the read that follows a
 //   write aside); a close asked for while a write is out waits for the write's outcome, the dialog open
 //   and responsive, and then closes; otherwise every list is deselected, every read stopped (a walk ends
-//   at its next reply) and waited for, so that no reply reaches a closed dialog;
+//   at its next reply) and waited for, so that no reply reaches a closed dialog; an outcome of a write
+//   told after the user asked for the close is told in the main window as well (closedwrites.h);
 // - handlers run guarded, so that no failure escapes the event loop.
 class TFeatureForm : public QDialog {
     Q_OBJECT
@@ -176,6 +178,8 @@ private:
     bool shutDown_ = false;
     // A close waits for a blocking call further up the stack.
     bool closing_ = false;
+    // When the user asked for the close under way (CloseAsked::AskedAt); none while the dialog stays.
+    std::optional<qint64> closeAskedAt_;
     // A close waits for a write's outcome; how often it looks again.
     bool closeAfterWrite_ = false;
     static constexpr int kCloseAfterWriteCheckMs = 20;

@@ -1,11 +1,13 @@
 #include "framework/guiconfigform.h"
 
+#include "framework/closedwrites.h"
 #include "framework/formplacement.h"
 #include "framework/requestwait.h"
 #include "framework/snmpeditorpanel.h"
 #include "framework/snmplistviewpanel.h"
 #include "framework/widgettag.h"
 #include "platform/appexception.h"
+#include "platform/closeasked.h"
 #include "platform/guardedcall.h"
 #include "snmp/vksnmprequest2edits.h"
 
@@ -226,6 +228,9 @@ void TConfigForm::done(int result) {
         // Closed again while the first close waits for its requests: that close finishes the job.
         return;
     }
+    if (closeState_ == CloseState::Open && !closeAskedAt_) {
+        closeAskedAt_ = CloseAsked::AskedAt(this);
+    }
     if (closeState_ == CloseState::Open && WriteUnderWay()) {
         // A write waits its turn or runs further up the call stack: it is neither stopped nor left
         // unseen. The dialog stays until the write has told its outcome (a refusal in its box), then
@@ -238,6 +243,9 @@ void TConfigForm::done(int result) {
             });
         }
         return;
+    }
+    if (closeState_ == CloseState::Open) {
+        TellWritesEndedAfterClose(this, {Requests.begin(), Requests.end()}, *closeAskedAt_);
     }
     FormClose();
     QDialog::done(result);

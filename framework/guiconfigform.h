@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,8 @@ inline constexpr QEvent::Type WM_CONFIGFORM_REFRESH = static_cast<QEvent::Type>(
 // gives it (the form does not own the requests). The first read runs once the dialog is on the screen,
 // inside its modal loop, so that every setting the caller applied to the returned panels is in force; a
 // page change reads that page's request; closing stops every request and waits until none is busy. A
-// close asked for while a write waits its turn or runs lets the write go on and tell its outcome first.
+// close asked for while a write waits its turn or runs lets the write go on and tell its outcome first;
+// an outcome told after the user asked for the close is told in the main window as well (closedwrites.h).
 // The requests must outlive the form until it has closed (or been deleted, which closes it).
 class TConfigForm : public QDialog {
     Q_OBJECT
@@ -76,6 +78,8 @@ private:
     // How often a close that waits for a write looks again.
     static constexpr int kCloseAfterWriteCheckMs = 20;
 
+    // When the user asked for the close under way (CloseAsked::AskedAt).
+    std::optional<qint64> closeAskedAt_;
     bool refreshPosted_ = false;
     bool closeAfterWrite_ = false;
     bool firstReadDone_ = false;

@@ -124,6 +124,11 @@ void TMainForm::BuildWindow() {
     StatusPanel->installEventFilter(this);
     StatusBar->installEventFilter(this);
     status_.UsePanel(StatusPanel);
+    // What a dialog closed before its write ended says of that write stays until the user's next press
+    // here (or in a dialog over this window): the LED poll's "Ok!" does not replace it meanwhile.
+    MainWindow.TellClosedWrite = [panel = QPointer<QLabel>(StatusPanel)](const std::string& line) {
+        StatusTarget::ShowUntilNextPress(panel, line);
+    };
 
     WireMenuCommands();
 }

@@ -1,6 +1,7 @@
 #include "platform/safeapplication.h"
 
 #include "platform/blockingwait.h"
+#include "platform/closeasked.h"
 #include "platform/defaultbuttons.h"
 #include "platform/guardedcall.h"
 #include "platform/inputwhilereading.h"
@@ -28,6 +29,8 @@ bool SafeApplication::notify(QObject* receiver, QEvent* event) {
         return true;
     }
     const BlockingWait::Delivery handedOn;
+    // A close this event asks for goes by when the user made it.
+    const CloseAsked::Delivery closeSource(receiver, event);
     bool handled = false;
     RunGuarded([&] { handled = QApplication::notify(receiver, event); });
     return handled;

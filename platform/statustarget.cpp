@@ -3,6 +3,10 @@
 #include "platform/inputwhilereading.h"
 #include "platform/widgettext.h"
 
+#include <functional>
+#include <string>
+#include <utility>
+
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
@@ -37,6 +41,7 @@ bool StatusTarget::IsSet() const {
 namespace {
 
 constexpr const char* kHeldProperty = "kmrHeldStatus";
+constexpr const char* kHeldText = "kmrHeldText";
 constexpr const char* kLinesShown = "kmrLinesShown";
 
 } // namespace
@@ -50,6 +55,7 @@ void StatusTarget::HoldInPanel(QLabel* panel, std::string_view text) {
     target.UsePanel(panel);
     target.ShowText(text);
     panel->setProperty(kHeldProperty, true);
+    panel->setProperty(kHeldText, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 bool StatusTarget::IsHeld(const QLabel* panel) {
@@ -113,7 +119,9 @@ quint64& LastWriteLineMark() {
 // what the line tells.
 class WriteLineKeeper : public QObject {
 public:
-    explicit WriteLineKeeper(QWidget* status) : QObject(status), status_(status) {
+    // `atPress` runs at that press as well.
+    explicit WriteLineKeeper(QWidget* status, std::function<void()> atPress = {})
+        : QObject(status), status_(status), atPress_(std::move(atPress)) {
         QApplication::instance()->installEventFilter(this);
     }
 
@@ -128,6 +136,9 @@ protected:
             status_->setProperty(kWriteLineFailed, QVariant());
             deleteLater();
             QApplication::instance()->removeEventFilter(this);
+            if (const std::function<void()> atPress = std::exchange(atPress_, nullptr)) {
+                atPress();
+            }
         }
         return false;
     }
@@ -156,6 +167,7 @@ private:
     }
 
     QWidget* status_;
+    std::function<void()> atPress_;
 };
 
 } // namespace
@@ -188,6 +200,30 @@ void StatusTarget::KeepWriteLine(bool failed) const {
     if (failed) {
         status->setProperty(kWriteLineFailed, true);
     }
+}
+
+void StatusTarget::ShowUntilNextPress(QLabel* panel, std::string_view line) {
+    if (panel == nullptr) {
+        return;
+    }
+    StatusTarget target;
+    target.UsePanel(panel);
+    if (!IsHeld(panel)) {
+        target.ShowText(line);
+        target.KeepWriteLine(true);
+        return;
+    }
+    const std::string held = panel->property(kHeldText).toByteArray().toStdString();
+    HoldInPanel(panel, std::string(line) + " " + held);
+    // The message held is what the panel holds from now on; the line before it goes at the next press,
+    // unless another message has been held meanwhile.
+    panel->setProperty(kHeldText, QByteArray::fromStdString(held));
+    const QString shown = panel->text();
+    new WriteLineKeeper(panel, [panel = QPointer<QLabel>(panel), held, shown] {
+        if (panel && IsHeld(panel) && panel->text() == shown) {
+            HoldInPanel(panel, held);
+        }
+    });
 }
 
 QString StatusTarget::FailedWriteLine() const {

@@ -51,6 +51,11 @@ public:
     // the switch could not be identified) is not replaced by the next "Ok!".
     static void HoldInPanel(QLabel* panel, std::string_view text);
     static bool IsHeld(const QLabel* panel);
+    // Shows a line in a panel and keeps it there until the user's next press in the panel's window (or a
+    // dialog opened over it), as a failed write's line is kept (KeepWriteLine): the reads started
+    // meanwhile show it in their "Ok!"'s place. Where the panel holds a message, the line comes before
+    // that message until the press, and the message alone after it.
+    static void ShowUntilNextPress(QLabel* panel, std::string_view line);
 
 private:
     QWidget* Widget() const;

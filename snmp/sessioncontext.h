@@ -2,6 +2,7 @@
 
 #include "platform/reportlistview.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -43,6 +44,10 @@ struct MainWindowParts {
     // asynchronous request that fills it (a Get refills it without waiting).
     QPointer<ReportListView> UnitListView;
     VkSNMPRequest2Edits* UnitTableRequest = nullptr;
+    // Tells a line in the main window's status line and keeps it there until the user's next press: what
+    // a dialog closed before its write ended says of that write, since the dialog's own status line went
+    // with it. Empty while no main window exists (nothing is told then).
+    std::function<void(const std::string& line)> TellClosedWrite;
 };
 extern MainWindowParts MainWindow;
 

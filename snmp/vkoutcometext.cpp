@@ -25,6 +25,12 @@ std::string FailureWithoutSwitch(std::string_view message, std::string_view devi
     return std::string(message.substr(0, at)) + std::string(message.substr(at + suffix.size()));
 }
 
+std::string ClosedDialogWriteMessage(std::string_view dialog, std::string_view device,
+                                     std::string_view line) {
+    return std::string(dialog) + " was closed before its write to the switch at " + std::string(device) +
+           " ended: " + FailureWithoutSwitch(line, device);
+}
+
 std::string ReportHint(int32_t code) {
     switch (code) {
     case -310:

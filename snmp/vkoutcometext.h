@@ -46,6 +46,11 @@ std::string UnansweredWriteMessage(std::string_view said, std::string_view devic
 // same write community: that community is taken, and only a switch slow to answer writes fits.
 std::string UnansweredLaterSetMessage(std::string_view said, std::string_view device);
 
+// What the main window tells of a write whose dialog was closed before the write ended: "ARP Aging Time
+// was closed before its write to the switch at 10.90.90.90:161 ended: Set: Ok! Receive at 14:03:07."
+// `line` is the write's status line; the switch it names again is left out of it.
+std::string ClosedDialogWriteMessage(std::string_view dialog, std::string_view device, std::string_view line);
+
 // A write answered only after it had been sent again: "No answer came from the switch at
 // 10.90.90.90:161 in time, so the SET was sent again; it was then answered, and the switch may have
 // applied the change twice."

@@ -2,6 +2,8 @@
 
 #include "platform/appexception.h"
 #include "platform/blockingwait.h"
+#include "platform/closeasked.h"
+#include "platform/eventclock.h"
 #include "platform/inputwhilereading.h"
 #include "platform/pressguard.h"
 #include "platform/promptservice.h"
@@ -31,7 +33,8 @@
 
 // While it lives, the window puts off requests to close: a dialog must not close under an operation that
 // is processing window messages on its behalf. A close asked for meanwhile is asked again once the
-// operation has let go, so that the user's close is not lost.
+// operation has let go, so that the user's close is not lost, as asked when the user asked for it (what
+// the window then tells of the writes that ended after that goes by it).
 class VkSNMPRequest2Controls::CloseBlocker : public QObject {
 public:
     explicit CloseBlocker(QWidget* owner) : window_(owner != nullptr ? owner->window() : nullptr) {
@@ -42,9 +45,11 @@ public:
     ~CloseBlocker() override {
         if (window_) {
             window_->removeEventFilter(this);
-            if (closeAsked_) {
+            if (closeAskedAt_) {
                 // Run only while the window lives (PostWork's context).
-                BlockingWait::PostWork(window_, [window = window_.data()] { window->close(); });
+                BlockingWait::PostWork(window_, [window = window_.data(), askedAt = *closeAskedAt_] {
+                    CloseAsked::CloseAsAskedAt(window, askedAt);
+                });
             }
         }
     }
@@ -54,7 +59,9 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == window_ && event->type() == QEvent::Close) {
-            closeAsked_ = true;
+            if (!closeAskedAt_) {
+                closeAskedAt_ = CloseAsked::AskedAt(window_);
+            }
             event->ignore();
             return true;
         }
@@ -63,7 +70,7 @@ protected:
 
 private:
     QPointer<QWidget> window_;
-    bool closeAsked_ = false;
+    std::optional<qint64> closeAskedAt_;
 };
 
 // One Get or Set as it was asked for: its mode, and for a Set its arguments and, when it had to wait,
@@ -253,6 +260,10 @@ void VkSNMPRequest2Controls::ShowStatus(std::string_view text) {
     if (!HasStatusTarget()) {
         return;
     }
+    status_.ShowText(StatusLineOf(text));
+}
+
+std::string VkSNMPRequest2Controls::StatusLineOf(std::string_view text) const {
     std::string line = StatusTemplates.Line(MessageIndex);
     if (line.empty()) {
         // A template table without this line: the text alone.
@@ -270,8 +281,7 @@ void VkSNMPRequest2Controls::ShowStatus(std::string_view text) {
         line = ReplaceAllText(line, "[VARLIST]", description);
     }
     line = ReplaceAllText(line, "[ERROR]", text);
-    line = ReplaceAllText(line, "[TIME]", QTime::currentTime().toString("hh:mm:ss").toStdString());
-    status_.ShowText(line);
+    return ReplaceAllText(line, "[TIME]", QTime::currentTime().toString("hh:mm:ss").toStdString());
 }
 
 void VkSNMPRequest2Controls::ShowMessageBox(std::string_view text, std::string_view caption) {
@@ -531,18 +541,27 @@ void VkSNMPRequest2Controls::ReportSetOutcome(VkSNMPError& record, bool ok) {
         const QString failedBefore = status_.FailedWriteLine();
         if (notice.empty() && !failedBefore.isEmpty()) {
             // A write of the same press failed before this one: its line stays, not this "Ok!".
+            NoteToldWrite(FromWidgetText(failedBefore));
             status_.ShowText(FromWidgetText(failedBefore));
             return;
         }
-        ShowStatus(notice.empty() ? LibraryMessages.Line(0) : LibraryMessages.Line(0) + " " + notice);
+        const std::string text =
+            notice.empty() ? LibraryMessages.Line(0) : LibraryMessages.Line(0) + " " + notice;
+        NoteToldWrite(StatusLineOf(text));
+        ShowStatus(text);
         if (!notice.empty()) {
             KeepShownWriteLine();
             ShowMessageBox(notice, SetErrorCaption);
         }
         return;
     }
+    NoteToldWrite(StatusLineOf(record.Message));
     ShowSetError(record);
     KeepShownWriteLine(true);
+}
+
+void VkSNMPRequest2Controls::NoteToldWrite(std::string line) {
+    lastToldWrite_ = {.Line = std::move(line), .At = EventClock::Now()};
 }
 
 void VkSNMPRequest2Controls::KeepShownWriteLine(bool failed) {
@@ -1029,6 +1048,7 @@ void VkSNMPRequest2Controls::OnSetResponse(VkSNMPError& record) {
         record.Message += " " + notice;
     }
     NoteWriteTold(record, notice);
+    NoteToldWrite(StatusLineOf(record.Message));
     if (OnEndSet) {
         OnEndSet(this, &record);
     } else {

@@ -96,6 +96,8 @@ public:
     // the list's Description (cut out with the text around it when the description is empty) and
     // "[TIME]" the local time hh:mm:ss. Without a status target nothing happens.
     void ShowStatus(std::string_view text);
+    // The line ShowStatus writes for the text.
+    std::string StatusLineOf(std::string_view text) const;
 
     // Reads the list. Blocking: true when the read succeeded. Asynchronous: true when the first request
     // was sent or queued, or nothing was sent because Active is 0. A read that ends shows "Ok!", or, for
@@ -138,6 +140,15 @@ public:
     void CarryIntoNextRead(std::string told) { carried_ = std::move(told); }
     // Keeps the status line now shown as what a write told beyond "Ok!" (StatusTarget::KeepWriteLine).
     void KeepShownWriteLine(bool failed = false);
+
+    // The status line that told the outcome of the last SET (written, refused, in doubt, failed), as the
+    // status target showed it or would have without one, and when it was told (EventClock::Now()): a
+    // dialog that closes before the user could read it tells it elsewhere. Empty before the first outcome.
+    struct ToldWrite {
+        std::string Line;
+        qint64 At = 0;
+    };
+    const ToldWrite& LastToldWrite() const { return lastToldWrite_; }
 
     // What a write calls before it prepares the list (its skip marks, the values it puts in): a walk under
     // way builds each next step from the list's marks and puts each row's values into it, so that a write
@@ -276,6 +287,8 @@ private:
     void ReportSetOutcome(VkSNMPError& record, bool ok);
     // Keeps what the outcome's status line tells beyond a plain "Ok!" (WriteTold).
     void NoteWriteTold(const VkSNMPError& record, const std::string& notice);
+    // Notes the status line of a SET's outcome as the last one told (LastToldWrite).
+    void NoteToldWrite(std::string line);
     // A Set that has to wait: its values taken now, the list left as the running operation needs it, the
     // variables it writes held until it runs.
     std::shared_ptr<Operation> CaptureSet(bool reRead, bool readControls, std::string_view positions,
@@ -301,6 +314,7 @@ private:
     std::string lackingLeftOut_;
     // WriteTold, and what the next read's end tells in place of its "Ok!".
     std::string writeTold_;
+    ToldWrite lastToldWrite_;
     std::string carried_;
     // The write lines kept by then (StatusTarget::WriteLineMark) when the last read started.
     quint64 readStartMark_ = 0;

@@ -25,6 +25,7 @@
 #include <QPointingDevice>
 #include <QStyleHints>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -52,6 +53,13 @@ quint64 SteadyMs() {
 quint64 Now() {
     static const quint64 start = SteadyMs();
     return kClockStart + (SteadyMs() - start);
+}
+
+// Sleeps, handling nothing, until the driver's clock reads `due`.
+void SleepUntil(quint64 due) {
+    for (quint64 now = Now(); now < due; now = Now()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(due - now));
+    }
 }
 
 quint64 DoubleClickMs() {
@@ -106,10 +114,7 @@ void WaitToPressAfter(quint64 last, int leadMs = 0) {
     if (last == 0) {
         return;
     }
-    const quint64 due = last + DoubleClickMs() + kDeliberateMarginMs + static_cast<quint64>(leadMs);
-    for (quint64 now = Now(); now < due; now = Now()) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(due - now));
-    }
+    SleepUntil(last + DoubleClickMs() + kDeliberateMarginMs + static_cast<quint64>(leadMs));
 }
 
 void WaitToClick(QWidget* widget, int leadMs = 0) {
@@ -400,9 +405,7 @@ ClickLater::ClickLater(QWidget* widget, int afterMs) : widget_(widget) {
     const QPointingDevice* mouse = QPointingDevice::primaryPointingDevice();
     const quint64 due = Now() + static_cast<quint64>(std::max(afterMs, 0));
     user_ = std::thread([this, widget, point, mouse, due] {
-        for (quint64 now = Now(); now < due; now = Now()) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(due - now));
-        }
+        SleepUntil(due);
         const quint64 at = Now();
         QCoreApplication::postEvent(widget, NewMouseEvent(QEvent::MouseButtonPress, point, at, mouse));
         QCoreApplication::postEvent(widget, NewMouseEvent(QEvent::MouseButtonRelease, point, at, mouse));
@@ -453,9 +456,7 @@ KeysLater::KeysLater(QWidget* widget, const QString& text, int afterMs, Qt::Keyb
     const quint64 due = Now() + static_cast<quint64>(std::max(afterMs, 0));
     const QInputDevice* keyboard = QInputDevice::primaryKeyboard();
     user_ = std::thread([widget, text, modifiers, due, keyboard] {
-        for (quint64 now = Now(); now < due; now = Now()) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(due - now));
-        }
+        SleepUntil(due);
         const quint64 at = Now();
         for (const QChar character : text) {
             const int key = character.isLetter() ? Qt::Key_A + (character.toLower().unicode() - u'a')
@@ -474,6 +475,44 @@ KeysLater::KeysLater(QWidget* widget, const QString& text, int afterMs, Qt::Keyb
 }
 
 KeysLater::~KeysLater() {
+    user_.join();
+}
+
+KeyLater::KeyLater(QWidget* widget, int key, int afterMs) {
+    const quint64 due = Now() + static_cast<quint64>(std::max(afterMs, 0));
+    const QInputDevice* keyboard = QInputDevice::primaryKeyboard();
+    user_ = std::thread([widget, key, due, keyboard] {
+        SleepUntil(due);
+        const quint64 at = Now();
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            auto* event = new QKeyEvent(type, key, Qt::NoModifier, 0, 0, 0, QString(), false, 1, keyboard);
+            event->setTimestamp(at);
+            QCoreApplication::postEvent(widget, event);
+        }
+    });
+}
+
+KeyLater::~KeyLater() {
+    user_.join();
+}
+
+WindowCloseLater::WindowCloseLater(QWidget* window, int afterMs) {
+    const quint64 due = Now() + static_cast<quint64>(std::max(afterMs, 0));
+    user_ = std::thread([window, due] {
+        SleepUntil(due);
+        // The window system's request goes through the window's native side, as a window manager's does.
+        QMetaObject::invokeMethod(
+            window,
+            [window] {
+                if (QWindow* handle = window->windowHandle()) {
+                    handle->close();
+                }
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+WindowCloseLater::~WindowCloseLater() {
     user_.join();
 }
 

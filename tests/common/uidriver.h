@@ -76,6 +76,33 @@ private:
     std::thread user_;
 };
 
+// A user's press and release of one key (Qt::Key_Escape, say) on the widget made afterMs from now, as
+// KeysLater's keys.
+class KeyLater {
+public:
+    KeyLater(QWidget* widget, int key, int afterMs);
+    ~KeyLater();
+    KeyLater(const KeyLater&) = delete;
+    KeyLater& operator=(const KeyLater&) = delete;
+
+private:
+    std::thread user_;
+};
+
+// The user's close of a window through the window system (the window manager's close button, Alt+F4)
+// made afterMs from now: the window system asks the window to close at the next processing of window
+// messages, also while a request blocks. The window must outlive the object.
+class WindowCloseLater {
+public:
+    WindowCloseLater(QWidget* window, int afterMs);
+    ~WindowCloseLater();
+    WindowCloseLater(const WindowCloseLater&) = delete;
+    WindowCloseLater& operator=(const WindowCloseLater&) = delete;
+
+private:
+    std::thread user_;
+};
+
 // Keys are Qt::Key_Space, Qt::Key_Return and Qt::Key_Enter (the keypad's), Qt::Key_Escape, letters and
 // digits. Each press goes with its release; each goes to the widget that has the keyboard focus in the
 // window that takes keys when it is handled (a modal window over the target's window, else the target's

@@ -444,6 +444,8 @@ TEST_F(FeatureKit, AQueuedWriteIsReportedAsQueuedAndSentAfterTheWalk) {
 // drop the write: the dialog says that it waits for the switch, stays open and responsive, and closes once
 // the write has been sent and answered.
 TEST_F(FeatureKit, ACloseWhileAWriteIsOutClosesOnceTheWriteHasEnded) {
+    std::vector<std::string> told; // in the main window
+    MainWindow.TellClosedWrite = [&](const std::string& line) { told.push_back(line); };
     TKitTestForm* shown = nullptr;
     bool asked = false;
     bool openAfterClose = false;
@@ -475,7 +477,56 @@ TEST_F(FeatureKit, ACloseWhileAWriteIsOutClosesOnceTheWriteHasEnded) {
     EXPECT_EQ(SetsOf(NewSets()),
               (std::vector<std::vector<std::string>>{
                   {ProfileColumn(2, 9) + "=" + OctetsToHex("closing"), ProfileColumn(3, 9) + "=4"}}));
+    ASSERT_EQ(told.size(), 1u) << "the outcome the dialog took away with it";
+    EXPECT_EQ(WithoutTime(QString::fromStdString(told[0])),
+              "KitTestForm was closed before its write to the switch at 127.0.0.1:" +
+                  std::to_string(switch_.Port()) + " ended: Set: Ok!");
     form.reset();
+    RemoveProfile(9);
+}
+
+// A close that the gate refuses leaves the dialog as it was: a write the user then makes, and sees told
+// before closing the dialog, is not told in the main window; a write whose dialog the user closes (Escape)
+// before the switch answered it is, named by the dialog's caption.
+TEST_F(FeatureKit, OnlyAWriteWhoseDialogWasClosedBeforeItEndedIsToldInTheMainWindow) {
+    std::vector<std::string> told; // in the main window
+    MainWindow.TellClosedWrite = [&](const std::string& line) { told.push_back(line); };
+    auto form = std::make_unique<TKitTestForm>(nullptr, KitTestOptions{.Gate = true});
+    form->setWindowTitle(QStringLiteral("Kit Profiles: 127.0.0.1"));
+    switch_.Control({"--delay", "150"});
+    form->show();
+    ASSERT_TRUE(WaitUntil([&] { return form->FirstReadsStarted(); }));
+    form->close();
+    EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{"Get data not complete"});
+    ASSERT_TRUE(WaitIdle(form->Profiles));
+    switch_.Control({"--delay", "0"});
+    const auto add = [&](const char* index) {
+        Type(form->Find<QLineEdit>("IndexEdit"), index);
+        Click(form->Find<QPushButton>("AddBtn"));
+    };
+    add("8");
+    EXPECT_EQ(WithoutTime(form->StatusPanel0->text()), "Set: Ok!");
+    form->close();
+    ASSERT_FALSE(form->isVisible());
+    EXPECT_TRUE(told.empty()) << told.front();
+
+    form = std::make_unique<TKitTestForm>(nullptr, KitTestOptions{.Gate = true});
+    form->setWindowTitle(QStringLiteral("Kit Profiles: 127.0.0.1"));
+    form->show();
+    ASSERT_TRUE(WaitUntil([&] { return form->FirstReadsEnded(); }));
+    switch_.Control({"--delay", "400"});
+    {
+        const KeyLater escape(form.get(), Qt::Key_Escape, 150);
+        add("9");
+    }
+    ASSERT_TRUE(WaitUntil([&] { return !form->isVisible(); }));
+    switch_.Control({"--delay", "0"});
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(WithoutTime(QString::fromStdString(told[0])),
+              "Kit Profiles was closed before its write to the switch at 127.0.0.1:" +
+                  std::to_string(switch_.Port()) + " ended: Set: Ok!");
+    form.reset();
+    RemoveProfile(8);
     RemoveProfile(9);
 }
 

@@ -16,22 +16,19 @@
 #include "tests/common/scriptedprompt.h"
 #include "tests/common/simswitch.h"
 #include "tests/common/waitfor.h"
+#include "tests/main/mainwindowtest.h"
 #include "tests/snmp/udprelay.h"
 
 #include <algorithm>
-#include <array>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
 
-#include <QAction>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QStatusBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -46,78 +43,6 @@ const QColor Black(0, 0, 0);
 const QColor Red(255, 0, 0);
 const QColor Green(53, 177, 5);        // a port body of value 3
 const QColor LightGreen(89, 247, 124); // a port strip of value 3
-
-// A program start against the simulated switch of a model: registry, configuration file and command
-// line as the management system would give them.
-class MainWindowTest : public ::testing::Test {
-protected:
-    // `settings` are further keys of the configuration file (an SNMPv3 user); the version switch of the
-    // command line wins over the file's. The file names the switch's port, or another (a relay's).
-    void StartOn(int model,
-                 const std::string& settings = "Version=1\nSecurityModel=1\nSecurityLevel=0\nAuthProtocol=0\n"
-                                               "PrivProtocol=0\n",
-                 std::vector<std::string> parameters = {"/I127.0.0.1", "/Rpublic", "/Wprivate", "/v1"},
-                 uint16_t agentPort = 0) {
-        sim_ = SimSwitch::Get(model);
-        ASSERT_TRUE(sim_.Available()) << "no simulated switch " << model;
-        ASSERT_TRUE(dir_.isValid());
-        const std::string folder = dir_.path().toStdString() + "/";
-        std::ofstream(folder + "registry.ini")
-            << "[SOFTWARE\\Vornak\\Tarnis5.1\\MibFile]\nPath=" << folder << "\n";
-        std::ofstream(folder + "127.0.0.1.cfg")
-            << "[Program Information]\nAgentPort=" << (agentPort != 0 ? agentPort : sim_.Port()) << "\n"
-            << settings;
-        setenv("KMR6400_REGISTRY", (folder + "registry.ini").c_str(), 1);
-        TestPrompt().shown.clear();
-        ResetSessionContext();
-        form_ = std::make_unique<TMainForm>(parameters);
-        form_->FormCreate();
-    }
-
-    // The first activation, and the first LED read painted.
-    void Activate() {
-        form_->show();
-        form_->FormActivate();
-        if (form_->CurrentPanel && form_->CurrentPanel->LedRequest) {
-            VkSNMPRequest2Leds* leds = form_->CurrentPanel->LedRequest.get();
-            ASSERT_TRUE(WaitUntil([leds] { return leds->Busy == 0 && leds->RowCount > 0; }, 8000));
-        }
-    }
-
-    // Sets an object of the switch for this test; TearDown puts the seed's value back.
-    void SetOnSwitch(const std::string& oid, const std::string& type, const std::string& value,
-                     const std::string& restoreType, const std::string& restoreValue) {
-        ASSERT_EQ(sim_.Control({"--set", oid, type, value}), 0);
-        restore_.push_back({oid, restoreType, restoreValue});
-    }
-
-    void TearDown() override {
-        form_.reset();
-        for (const auto& r : restore_) {
-            sim_.Control({"--set", r[0], r[1], r[2]});
-        }
-        if (delayed_) {
-            sim_.Control({"--delay", "0"});
-        }
-        unsetenv("KMR6400_REGISTRY");
-        ResetSessionContext();
-    }
-
-    // The colour painted at a point of an indicator panel.
-    QColor PaintedAt(const char* panel, QPoint offset) {
-        TFrontPanelForm* front = form_->CurrentPanel;
-        QWidget* p = front->Panel(panel);
-        return front->grab().toImage().pixelColor(p->geometry().topLeft() + offset);
-    }
-
-    bool Visible(const char* item) { return form_->Menu->NamedAction(item)->isVisible(); }
-
-    SimSwitch sim_;
-    QTemporaryDir dir_;
-    std::unique_ptr<TMainForm> form_;
-    std::vector<std::array<std::string, 3>> restore_;
-    bool delayed_ = false;
-};
 
 } // namespace
 

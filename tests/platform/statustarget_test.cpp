@@ -96,3 +96,40 @@ TEST(StatusTarget, AMemoKeepsNoWriteLine) {
     EXPECT_TRUE(form.status.WriteLineSince(mark).isEmpty());
     EXPECT_TRUE(form.status.FailedWriteLine().isEmpty());
 }
+
+// What a dialog closed before its write ended says in the main window's panel stays until the user's
+// next press in that window: the reads meanwhile show it in their "Ok!"'s place. In a panel that holds a
+// message (why the switch could not be identified), it comes before that message, which stays held and
+// is alone again after the press.
+TEST(StatusTarget, ALineShownUntilTheNextPressOutlastsReadsAndComesBeforeAHeldMessage) {
+    const char* line =
+        "ARP Aging Time was closed before its write to the switch at 10.90.90.90:161 ended: Set: Ok!";
+    const char* held = "Cannot identify the switch at 10.90.90.90:161 (SNMP v2c).";
+    for (const bool holding : {false, true}) {
+        SCOPED_TRACE(holding ? "a held message" : "no held message");
+        StatusDialog window;
+        if (holding) {
+            StatusTarget::HoldInPanel(window.panel, held);
+        }
+        StatusTarget::ShowUntilNextPress(window.panel, line);
+        const QString shown = holding ? QString::fromLatin1(line) + u' ' + QString::fromLatin1(held)
+                                      : QString::fromLatin1(line);
+        EXPECT_EQ(window.panel->text(), shown);
+        if (holding) {
+            window.status.ShowText("Get: Ok!");
+            EXPECT_EQ(window.panel->text(), shown) << "held";
+        } else {
+            EXPECT_EQ(window.status.FailedWriteLine(), shown) << "a read shows it in its \"Ok!\"'s place";
+        }
+        Click(window.button);
+        EXPECT_TRUE(window.status.FailedWriteLine().isEmpty());
+        if (holding) {
+            EXPECT_EQ(window.panel->text(), QString::fromLatin1(held));
+            window.status.ShowText("Get: Ok!");
+            EXPECT_EQ(window.panel->text(), QString::fromLatin1(held)) << "still held";
+        } else {
+            window.status.ShowText("Get: Ok!");
+            EXPECT_EQ(window.panel->text(), QStringLiteral("Get: Ok!"));
+        }
+    }
+}
