@@ -96,6 +96,11 @@ QScreen* ScreenOfWindow(const QWidget* window) {
     return QApplication::primaryScreen();
 }
 
+QSize RoomOnScreen(const QWidget* window) {
+    const QScreen* screen = ScreenOfWindow(window);
+    return screen != nullptr ? screen->availableGeometry().size().shrunkBy(FrameOf(window)) : QSize();
+}
+
 void CenterOnMainWindow(QWidget* window) {
     if (window == nullptr) {
         return;
@@ -172,12 +177,6 @@ bool ScreenFitArea::eventFilter(QObject* watched, QEvent* event) {
 }
 
 namespace {
-
-// The room the window's content has on its screen: the available area less the frame.
-QSize RoomOnScreen(const QWidget* window) {
-    const QScreen* screen = ScreenOfWindow(window);
-    return screen != nullptr ? screen->availableGeometry().size().shrunkBy(FrameOf(window)) : QSize();
-}
 
 // Lays out what changed in the window now, so that its minimum size is current.
 QSize SettledMinimum(QWidget* window) {

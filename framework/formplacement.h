@@ -14,6 +14,10 @@ void CenterOnMainWindow(QWidget* window);
 // The screen a window opens on: its own, else the main window's, else the primary one.
 QScreen* ScreenOfWindow(const QWidget* window);
 
+// The room a window's content has on its screen: the screen's available area less the window's frame
+// (before the window system has told the frame, a title bar's height).
+QSize RoomOnScreen(const QWidget* window);
+
 // The part of a dialog that scrolls where the dialog would not fit its screen: until then as large as
 // its content (the dialog grows to show it all), and after FitToScreen no larger than the screen
 // leaves it, with scroll bars for the rest.

@@ -1,5 +1,6 @@
 #include "main/mainunit.h"
 
+#include "framework/formplacement.h"
 #include "framework/guiconfigform.h"
 #include "main/aboutform.h"
 #include "main/commandcatalogue.h"
@@ -43,6 +44,8 @@
 #include <QMenuBar>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 
 namespace {
@@ -72,6 +75,8 @@ TMainForm::TMainForm(const std::vector<std::string>& parameters) {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
     }
+    // Inside the screen's available area whenever it is shown and as its size changes, as dialogs are.
+    KeepOnScreen(this);
     Startup(parameters);
 }
 
@@ -91,8 +96,11 @@ void TMainForm::BuildWindow() {
     setFont(small);
     Menu = new MainMenu(menuBar());
 
-    ScrollBox1 = new QWidget(this);
+    // The front panel scrolls in its box where the screen leaves the window narrower than the panel.
+    ScrollBox1 = new QScrollArea(this);
     ScrollBox1->setObjectName("ScrollBox1");
+    ScrollBox1->setFrameShape(QFrame::NoFrame);
+    ScrollBox1->setWidgetResizable(false);
     setCentralWidget(ScrollBox1);
 
     // Hidden controls that hold the values other dialogs read.
@@ -247,10 +255,17 @@ void TMainForm::SetClientSize(int width, int height) {
 }
 
 void TMainForm::ApplyClientSize() {
-    const int width = clientSize_.width();
+    // No wider and no higher than the screen leaves room for: the menus that do not fit go behind the
+    // menu bar's extension button, and the front panel scrolls in its box (whose scroll bar takes height
+    // of its own).
+    const QSize room = RoomOnScreen(this);
+    const int width = room.isValid() ? std::min(clientSize_.width(), room.width()) : clientSize_.width();
+    const int scrollBar =
+        width < clientSize_.width() ? ScrollBox1->horizontalScrollBar()->sizeHint().height() : 0;
     const int menuHeight = menuBar()->heightForWidth(width);
-    setFixedSize(width, clientSize_.height() + statusExtraHeight_ +
-                            (menuHeight > 0 ? menuHeight : menuBar()->sizeHint().height()));
+    const int height = clientSize_.height() + scrollBar + statusExtraHeight_ +
+                       (menuHeight > 0 ? menuHeight : menuBar()->sizeHint().height());
+    setFixedSize(width, room.isValid() ? std::min(height, room.height()) : height);
 }
 
 void TMainForm::FitStatusPanel() {
@@ -468,8 +483,7 @@ void TMainForm::CreateFrontPanel() {
         }
     }
 
-    panel->setParent(ScrollBox1);
-    panel->move(0, 0);
+    ScrollBox1->setWidget(panel);
     CurrentPanel = panel;
     SetClientSize(std::max(panelWidth + 3, kInitialClientWidth), panelHeight + statusBarHeight_ + 3);
     panel->show();

@@ -19,6 +19,7 @@
 
 class MainMenu;
 class QLabel;
+class QScrollArea;
 class TConfigForm;
 struct CommandRow;
 class QStatusBar;
@@ -85,7 +86,7 @@ public:
     bool TerminationRequested() const { return terminationRequested_; }
 
     MainMenu* Menu = nullptr;
-    QWidget* ScrollBox1 = nullptr;
+    QScrollArea* ScrollBox1 = nullptr;
     QLabel* ST_StackMode = nullptr;
     QLabel* ST_ModuleOID = nullptr;
     QLabel* ST_STPVersion = nullptr;

@@ -28,6 +28,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -66,7 +67,7 @@ TEST_F(MainWindowTest, IdentifiesTheModelAndShowsItsFront) {
         Activate();
         ASSERT_NE(form_->CurrentPanel, nullptr);
         EXPECT_EQ(form_->CurrentPanel->objectName(), c.panelClass);
-        EXPECT_EQ(form_->CurrentPanel->parentWidget(), form_->ScrollBox1);
+        EXPECT_EQ(form_->ScrollBox1->widget(), form_->CurrentPanel);
         EXPECT_EQ(form_->CurrentPanel->pos(), QPoint(0, 0));
         EXPECT_EQ(form_->PanelForms.size(), 1u);
         EXPECT_EQ(form_->centralWidget()->width(), 803) << "the panel's width and 3";
