@@ -39,7 +39,7 @@ void TellWritesEndedAfterClose(const QWidget* dialog,
     std::vector<const VkSNMPRequest2Controls*> told;
     for (const VkSNMPRequest2Controls* request : requests) {
         const VkSNMPRequest2Controls::ToldWrite& last = request->LastToldWrite();
-        if (!last.Line.empty() && last.At >= closeAskedAt) {
+        if (!last.Line.empty() && last.At > closeAskedAt) {
             told.push_back(request);
         }
     }

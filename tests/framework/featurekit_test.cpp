@@ -508,7 +508,7 @@ TEST_F(FeatureKit, OnlyAWriteWhoseDialogWasClosedBeforeItEndedIsToldInTheMainWin
     EXPECT_EQ(WithoutTime(form->StatusPanel0->text()), "Set: Ok!");
     form->close();
     ASSERT_FALSE(form->isVisible());
-    EXPECT_TRUE(told.empty()) << told.front();
+    EXPECT_TRUE(told.empty()) << (told.empty() ? std::string() : told.front());
 
     form = std::make_unique<TKitTestForm>(nullptr, KitTestOptions{.Gate = true});
     form->setWindowTitle(QStringLiteral("Kit Profiles: 127.0.0.1"));
