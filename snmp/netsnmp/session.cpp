@@ -7,6 +7,7 @@
 #include "snmp/netsnmp/detail/usmusers.h"
 #include "snmp/netsnmp/snmpstatus.h"
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <vector>
@@ -43,9 +44,10 @@ struct Session::Impl {
     detail::EngineIds Engines;
     detail::UsmUsers Users;
 
-    // Asynchronous requests: their channels, the events those report, the requests by the adapter's ID
-    // and by net-snmp's ID of the PDU in flight, and the requests that ended and await their completion.
-    std::map<ChannelKey, std::unique_ptr<Channel>> AsyncChannels;
+    // Asynchronous requests: their channels (each carries one exchange at a time; an idle one waits for
+    // the next request of its key), the events those report, the requests by the adapter's ID and by
+    // net-snmp's ID of the PDU in flight, and the requests that ended and await their completion.
+    std::vector<std::unique_ptr<Channel>> AsyncChannels;
     std::deque<NetEvent> AsyncEvents;
     std::map<RequestId, Exchange> Exchanges;
     std::map<long, RequestId> ByNetRequest;
@@ -55,37 +57,85 @@ struct Session::Impl {
     std::function<void()> RequestSent;
 
     // Blocking requests run on channels of their own.
-    std::map<ChannelKey, std::unique_ptr<Channel>> BlockingChannels;
+    std::vector<std::unique_ptr<Channel>> BlockingChannels;
     std::deque<NetEvent> BlockingEvents;
     // Waits in place of the sleep of a blocking send; the send under way refuses another.
     BlockingWaitHandler BlockingWait;
     bool BlockingSendUnderWay = false;
 
-    Channel* ChannelFor(const ChannelKey& key, bool blocking, int& status) {
-        auto& channels = blocking ? BlockingChannels : AsyncChannels;
-        auto found = channels.find(key);
-        if (found != channels.end()) {
-            status = status::Success;
-            return found->second.get();
+    std::vector<std::unique_ptr<Channel>>& ChannelsOf(bool blocking) {
+        return blocking ? BlockingChannels : AsyncChannels;
+    }
+
+    // An idle channel of the key, or a new one; busy from now on.
+    Channel* TakeChannel(const ChannelKey& key, bool blocking, int& status) {
+        auto& channels = ChannelsOf(blocking);
+        for (const std::unique_ptr<Channel>& channel : channels) {
+            if (!channel->Busy() && channel->Key() == key) {
+                channel->SetBusy(true);
+                status = status::Success;
+                return channel.get();
+            }
         }
         std::unique_ptr<Channel> channel =
             Channel::Open(key, blocking ? &BlockingEvents : &AsyncEvents, status);
         if (!channel) {
             return nullptr;
         }
-        Channel* opened = channels.emplace(key, std::move(channel)).first->second.get();
+        channel->SetBusy(true);
+        channels.push_back(std::move(channel));
         if (!blocking && SocketsChanged) {
             SocketsChanged();
         }
-        return opened;
+        return channels.back().get();
     }
 
-    // Sends the exchange's current stage: registers the user of an SNMPv3 request first.
-    int SendStage(Exchange& exchange, Channel& channel) {
+    // An exchange is done with its channel: it ended, or went on past a stage that net-snmp still holds.
+    // Closing the channel is the one way net-snmp lets go of a request it holds; else it would send the
+    // request again when its time-out fell due, and take a late reply for it. An idle channel serves the
+    // next request of its key; one for each key is enough.
+    void GiveBack(Channel*& channel, bool blocking) {
+        if (channel == nullptr) {
+            return;
+        }
+        channel->SetBusy(false);
+        auto& channels = ChannelsOf(blocking);
+        const bool spare = std::any_of(channels.begin(), channels.end(), [channel](const auto& other) {
+            return other.get() != channel && !other->Busy() && other->Key() == channel->Key();
+        });
+        if (channel->HoldsRequests() || spare) {
+            auto found = std::find_if(channels.begin(), channels.end(),
+                                      [channel](const auto& owned) { return owned.get() == channel; });
+            const std::unique_ptr<Channel> closing = std::move(*found);
+            channels.erase(found);
+            // Whoever watches the sockets lets go of this one before it is closed.
+            if (!blocking && SocketsChanged) {
+                SocketsChanged();
+            }
+        }
+        channel = nullptr;
+    }
+
+    // Sends the exchange's current stage on a channel that carries nothing else of it: a channel on
+    // which net-snmp still holds an earlier stage (a request refused by a report that net-snmp did not
+    // read) is given back and another taken, so that the stage superseded is never sent again. Registers
+    // the user of an SNMPv3 request first.
+    int SendStage(Exchange& exchange) {
+        int status = status::Success;
+        if (exchange.Carrier != nullptr && exchange.Carrier->HoldsRequests()) {
+            GiveBack(exchange.Carrier, exchange.Blocking);
+        }
+        if (exchange.Carrier == nullptr) {
+            exchange.Carrier = TakeChannel(exchange.Key, exchange.Blocking, status);
+            if (exchange.Carrier == nullptr) {
+                return status;
+            }
+        }
+        Channel& channel = *exchange.Carrier;
         if (exchange.Step == Exchange::Stage::Discovery) {
             channel.ForgetLearntEngineId();
         } else if (exchange.Destination.Version == kVersion3) {
-            auto engine = Engines.find(exchange.Channel.Agent);
+            auto engine = Engines.find(exchange.Key.Agent);
             if (engine == Engines.end()) {
                 return status::UsmUnknownEngineId;
             }
@@ -94,7 +144,6 @@ struct Session::Impl {
                 return registered;
             }
         }
-        int status = status::Success;
         netsnmp_pdu* pdu = detail::BuildStagePdu(exchange, Engines, status);
         if (pdu == nullptr) {
             return status;
@@ -115,10 +164,10 @@ struct Session::Impl {
     }
 
     // Applies an event; sends the next stage when one is due. Returns true when the exchange ended.
-    bool Advance(Exchange& exchange, NetEvent& event, Channel* channel) {
+    bool Advance(Exchange& exchange, NetEvent& event) {
         const Next next = detail::Apply(exchange, event, Engines);
         if (next == Next::SendStage) {
-            const int sent = channel != nullptr ? SendStage(exchange, *channel) : status::InternalError;
+            const int sent = SendStage(exchange);
             if (sent != status::Success) {
                 detail::EndWithoutReply(exchange, status::Response, sent);
             }
@@ -139,6 +188,14 @@ struct Session::Impl {
         }
     }
 
+    // An asynchronous exchange has ended: it lets go of its channel and of net-snmp's ID of its stage, and
+    // its completion is due.
+    void Finish(RequestId id, Exchange& exchange) {
+        ByNetRequest.erase(exchange.NetRequestId);
+        GiveBack(exchange.Carrier, false);
+        EndedRequests.push_back(id);
+    }
+
     void HandleAsyncEvents() {
         while (!AsyncEvents.empty()) {
             NetEvent event = std::move(AsyncEvents.front());
@@ -155,13 +212,12 @@ struct Session::Impl {
             }
             Exchange& exchange = found->second;
             const long previous = exchange.NetRequestId;
-            auto channel = AsyncChannels.find(exchange.Channel);
-            Advance(exchange, event, channel != AsyncChannels.end() ? channel->second.get() : nullptr);
-            if (exchange.Ended || exchange.NetRequestId != previous) {
+            Advance(exchange, event);
+            if (exchange.NetRequestId != previous) {
                 ByNetRequest.erase(previous);
             }
             if (exchange.Ended) {
-                EndedRequests.push_back(id);
+                Finish(id, exchange);
             } else {
                 ByNetRequest[exchange.NetRequestId] = id;
             }
@@ -170,8 +226,7 @@ struct Session::Impl {
             if (!exchange.Ended) {
                 EndStalled(exchange);
                 if (exchange.Ended) {
-                    ByNetRequest.erase(exchange.NetRequestId);
-                    EndedRequests.push_back(id);
+                    Finish(id, exchange);
                 }
             }
         }
@@ -194,35 +249,30 @@ struct Session::Impl {
     }
 
     int RunBlocking(Exchange& exchange) {
-        int status = status::Success;
-        Channel* channel = ChannelFor(exchange.Channel, true, status);
-        if (channel == nullptr) {
-            return status;
-        }
+        exchange.Blocking = true;
         BlockingEvents.clear();
-        status = SendStage(exchange, *channel);
-        if (status != status::Success) {
-            return status;
-        }
-        while (!exchange.Ended) {
+        const int status = SendStage(exchange);
+        while (status == status::Success && !exchange.Ended) {
+            Channel& channel = *exchange.Carrier;
             if (BlockingWait) {
-                BlockingWait(channel->Descriptor(), channel->MillisecondsUntilDue(kBlockingPollMilliseconds));
+                BlockingWait(channel.Descriptor(), channel.MillisecondsUntilDue(kBlockingPollMilliseconds));
             } else {
-                channel->WaitForActivity(kBlockingPollMilliseconds);
+                channel.WaitForActivity(kBlockingPollMilliseconds);
             }
-            channel->ReadAvailable();
-            channel->HandleTimeouts();
+            channel.ReadAvailable();
+            channel.HandleTimeouts();
             while (!exchange.Ended && !BlockingEvents.empty()) {
                 NetEvent event = std::move(BlockingEvents.front());
                 BlockingEvents.pop_front();
                 if (event.RequestId == exchange.NetRequestId) {
-                    Advance(exchange, event, channel);
+                    Advance(exchange, event);
                 }
             }
             EndStalled(exchange);
         }
+        GiveBack(exchange.Carrier, true);
         BlockingEvents.clear();
-        return status::Success;
+        return status;
     }
 };
 
@@ -265,12 +315,9 @@ int Session::SendAsync(PduType type, const Target& target, Pdu pdu, Completion c
     if (status != status::Success) {
         return status;
     }
-    Channel* channel = impl_->ChannelFor(exchange.Channel, false, status);
-    if (channel == nullptr) {
-        return status;
-    }
-    status = impl_->SendStage(exchange, *channel);
+    status = impl_->SendStage(exchange);
     if (status != status::Success) {
+        impl_->GiveBack(exchange.Carrier, false);
         return status;
     }
     exchange.Done = std::move(completion);
@@ -339,12 +386,13 @@ bool Session::Cancel(RequestId id) {
         return false;
     }
     impl_->ByNetRequest.erase(found->second.NetRequestId);
+    impl_->GiveBack(found->second.Carrier, false);
     impl_->Exchanges.erase(found);
     return true;
 }
 
 void Session::ProcessPendingEvents() {
-    for (auto& [key, channel] : impl_->AsyncChannels) {
+    for (const std::unique_ptr<Channel>& channel : impl_->AsyncChannels) {
         // One datagram a socket: a socket that holds more stays readable and calls for the next round,
         // and the usual round (one reply) needs no second look that would find the socket empty.
         channel->ReadAvailable(1);
@@ -356,7 +404,7 @@ void Session::ProcessPendingEvents() {
 
 std::vector<int> Session::SocketDescriptors() const {
     std::vector<int> descriptors;
-    for (const auto& [key, channel] : impl_->AsyncChannels) {
+    for (const std::unique_ptr<Channel>& channel : impl_->AsyncChannels) {
         const int descriptor = channel->Descriptor();
         if (descriptor >= 0) {
             descriptors.push_back(descriptor);

@@ -52,6 +52,11 @@ using RequestId = uint64_t;
 // ended. The caller runs it whenever one of the SocketDescriptors() is readable and, while requests are
 // outstanding, periodically (retransmissions and time-outs fall due without a datagram).
 // SNMPv3 engine discovery runs as part of a request and never blocks an asynchronous send.
+//
+// A request that has ended (answered, refused by a report, timed out or cancelled), and a copy superseded
+// by the one sent after the agent's engine was learnt anew, is never sent again, and nothing that arrives
+// for it is taken: each request in flight has a socket of its own, which is closed while net-snmp still
+// holds anything of a request that ended.
 class Session {
 public:
     // Prepares the SNMP library (once per process: no configuration files, MIB files or persistent
@@ -79,8 +84,8 @@ public:
     // values. `delivery` (when given) tells how far the request got on the wire.
     int Send(PduType type, const Target& target, Pdu& pdu, Delivery* delivery = nullptr);
 
-    // The completion of the request will not be called; a reply that arrives later is dropped. Returns
-    // false when the request has already ended or was never sent.
+    // The completion of the request will not be called, the request is not sent again, and a reply that
+    // arrives later is dropped. Returns false when the request has already ended or was never sent.
     bool Cancel(RequestId id);
 
     // Handles, without waiting, the next datagram that has arrived on each socket (a socket that holds
@@ -90,7 +95,8 @@ public:
     // completion; the remaining completions run on the next call.
     void ProcessPendingEvents();
 
-    // The sockets of the asynchronous requests; the handler is called whenever the set changes.
+    // The sockets of the asynchronous requests; the handler is called whenever the set changes (before a
+    // socket that goes away is closed).
     std::vector<int> SocketDescriptors() const;
     void SetSocketsChangedHandler(std::function<void()> handler);
     // Called after every asynchronous request that was sent: whoever runs ProcessPendingEvents() has

@@ -13,6 +13,7 @@
 #include "tests/common/switchtest.h"
 #include "tests/common/waitfor.h"
 #include "tests/snmp/udprelay.h"
+#include "tests/snmp/wirerelay.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -30,45 +31,72 @@ const MibVarDef kContact[] = {
     {},
 };
 
-// A simulated switch of the test's own, started in a new folder (so with an engine ID of its own) and
-// stopped at the end.
-class NewSwitch {
+// A simulated switch of the test's own in a folder of its own, on a port of the test's choice, stopped at
+// the end when it runs. Started again in its folder it keeps its engine ID and counts one more boot; another
+// folder is another switch, with an engine ID of its own.
+class OwnSwitch {
 public:
-    NewSwitch() : switch_(SimSwitch::At(FreeUdpPort(), folder_.path().toStdString() + "/switch")) {
-        started_ =
+    OwnSwitch(uint16_t port, const std::string& dir) : switch_(SimSwitch::At(port, dir)) {}
+    ~OwnSwitch() { Stop(); }
+    OwnSwitch(const OwnSwitch&) = delete;
+    OwnSwitch& operator=(const OwnSwitch&) = delete;
+
+    bool Start() {
+        running_ =
             switch_.Control({"--model", "28", "--port", std::to_string(switch_.Port()), "--daemon"}) == 0;
+        return running_;
     }
-    ~NewSwitch() {
-        if (started_) {
+    void Stop() {
+        if (running_) {
             switch_.Control({"--stop"});
+            running_ = false;
         }
     }
-    NewSwitch(const NewSwitch&) = delete;
-    NewSwitch& operator=(const NewSwitch&) = delete;
-
-    bool Started() const { return started_; }
     const SimSwitch& Switch() const { return switch_; }
 
 private:
-    QTemporaryDir folder_;
     SimSwitch switch_;
+    bool running_ = false;
+};
+
+// A switch started in a new folder (so with an engine ID of its own) on a free port.
+class NewSwitch {
+public:
+    NewSwitch() : own_(FreeUdpPort(), folder_.path().toStdString() + "/switch") { started_ = own_.Start(); }
+
+    bool Started() const { return started_; }
+    const SimSwitch& Switch() const { return own_.Switch(); }
+
+private:
+    QTemporaryDir folder_;
+    OwnSwitch own_;
     bool started_ = false;
 };
 
 class EngineChange : public SwitchTest {
 protected:
-    // The session defaults aimed at the address, as a v3 user with SHA and DES (authPriv).
-    static void AimV3(uint16_t port) {
+    // The simulated switch's SNMPv3 users.
+    struct User {
+        const char* name;
+        int level;
+        int auth;
+        int priv;
+    };
+    static constexpr User kShaDes{"shadesuser", 3, 3, 2};
+    static constexpr User kMd5{"md5user", 2, 2, 1};
+
+    // The session defaults aimed at the address, as a v3 user (by default with SHA and DES, authPriv).
+    static void AimV3(uint16_t port, const User& user = kShaDes) {
         SnmpDefaults.Device.Port = port;
         VkSNMPSecurity& security = SnmpDefaults.Security;
         security.Version = 3;
         security.SecurityModel = 3;
-        security.SecurityLevel = 3;
-        security.SecurityName = "shadesuser";
-        security.AuthProtocol = 3;
-        security.PrivProtocol = 2;
+        security.SecurityLevel = user.level;
+        security.SecurityName = user.name;
+        security.AuthProtocol = user.auth;
+        security.PrivProtocol = user.priv;
         security.AuthPassword = "authpass123";
-        security.PrivPassword = "privpass123";
+        security.PrivPassword = user.priv == 1 ? "" : "privpass123";
     }
 
     // Writes the contact as a dialog does; the status line it ends with.
@@ -93,7 +121,7 @@ TEST_F(EngineChange, AV3WriteAfterTheSwitchsEngineIdChangedReachesItOnce) {
     const SimSwitch& old = switch_;
     const NewSwitch replacement;
     ASSERT_TRUE(replacement.Started());
-    SwappableRelay address(old.Port());
+    WireRelay address(old.Port());
     AimV3(address.Port());
     EXPECT_EQ(WriteContact("before the change", false), "Set: Ok!") << "the old switch's engine is learnt";
 
@@ -116,6 +144,88 @@ TEST_F(EngineChange, AV3WriteAfterTheSwitchsEngineIdChangedReachesItOnce) {
         EXPECT_EQ(Written(change.to->SetsSince(mark)),
                   std::vector<std::string>{"1.3.6.1.2.1.1.4.0=" + OctetsToHex(change.contact)})
             << "written once";
+    }
+}
+
+} // namespace
+
+namespace {
+
+const MibVarDef kArpAging[] = {
+    {"1.3.6.1.4.1.77413.11.114.1.1.3.2.4", "ARP Aging Time", VkSyntax::integer, VkAccess::readwrite},
+    {},
+};
+const std::string kArpAgingOid = "1.3.6.1.4.1.77413.11.114.1.1.3.2.4.0";
+
+// The ARP Aging Time as a dialog reads and writes it: its field, its request, its status line.
+struct AgingDialog {
+    explicit AgingDialog(QWidget& window) : edit(&window), request(&window), status(&window) {
+        request.VarList = VkSNMPVarList(kArpAging, SVT_SV, 0);
+        request.BindLabel(0, &edit);
+        request.SetStatusPanel(&status);
+        request.Asynchronous = 1;
+    }
+    // Read or write; the status line it ends with.
+    std::string Read() {
+        request.Get();
+        EXPECT_TRUE(WaitUntil([&] { return request.Busy == 0; }, 30000));
+        return WithoutTime(status.text());
+    }
+    std::string Write(const char* value) {
+        edit.setText(value);
+        request.Set(false, true);
+        EXPECT_TRUE(WaitUntil([&] { return request.Busy == 0; }, 30000));
+        return WithoutTime(status.text());
+    }
+
+    QLineEdit edit;
+    VkSNMPRequest2Edits request;
+    QLabel status;
+};
+
+const agent::Oid kUnknownEngineIds = agent::ParseOid("1.3.6.1.6.3.15.1.1.4.0");
+
+// A switch replaced at its address by another (a new engine ID), then put back (its engine ID, one boot
+// more). A write to the new switch is refused with a report of the engine ID it was sent to, and is sent
+// once more to the new engine; the write that the report ended never leaves again, so the switch put back
+// gets only the write made once it is back, and each write is told as what that switch did.
+TEST_F(EngineChange, AWriteAfterASwapReachesOnlyTheSwitchItWasMeantFor) {
+    for (const User& user : {kShaDes, kMd5}) {
+        SCOPED_TRACE(user.name);
+        QTemporaryDir folder;
+        const uint16_t port = FreeUdpPort();
+        OwnSwitch a(port, folder.path().toStdString() + "/a");
+        OwnSwitch b(port, folder.path().toStdString() + "/b");
+        ASSERT_TRUE(a.Start());
+        WireRelay wire(port);
+        AimV3(wire.Port(), user);
+        AgingDialog dialog(window_);
+        EXPECT_EQ(dialog.Read(), "Get: Ok!");
+
+        a.Stop();
+        ASSERT_TRUE(b.Start());
+        EXPECT_EQ(dialog.Write("41"), "Set: Ok!");
+        const std::vector<SimSet> written41 = b.Switch().SetLog();
+        b.Stop();
+
+        ASSERT_TRUE(a.Start());
+        EXPECT_EQ(dialog.Write("42"), "Set: Ok!");
+        EXPECT_EQ(dialog.edit.text().toStdString(), "42");
+        EXPECT_TRUE(TakePromptTexts().empty());
+        EXPECT_EQ(Written(written41), std::vector<std::string>{kArpAgingOid + "=41"}) << "switch B";
+        EXPECT_EQ(Written(a.Switch().SetLog()), std::vector<std::string>{kArpAgingOid + "=42"}) << "switch A";
+
+        // Where the PDU travels in the clear, the wire shows it: the SETs refused with a report of the engine
+        // ID they were sent to (41 by B, 42 by A) never leave again once refused.
+        if (user.priv == 1) {
+            const std::vector<WireDatagram> log = wire.Log();
+            const auto refused = ReportedRequests(log, agent::kSet, kUnknownEngineIds);
+            EXPECT_EQ(refused.size(), 2u) << WireText(log);
+            for (const auto& [request, at] : refused) {
+                EXPECT_TRUE(SentAfter(log, at, request).empty()) << "request " << request << " sent again\n"
+                                                                 << WireText(log);
+            }
+        }
     }
 }
 

@@ -177,40 +177,87 @@ std::string Encode(const Request& request, const Reply& reply) {
 
 } // namespace
 
-std::optional<V3Message> DecodeV3(const std::string& datagram) {
+std::optional<WireHeader> DecodeHeader(const std::string& datagram) {
     Reader outer{datagram};
     uint8_t tag = 0;
     std::string message;
     std::string content;
-    std::string global;
-    std::string parameters;
     if (!outer.Next(tag, message) || tag != 0x30) {
         return std::nullopt;
     }
     Reader fields{message};
-    if (!fields.Next(tag, content) || IntegerOf(content) != 3 || !fields.Next(tag, global) ||
-        !fields.Next(tag, parameters)) {
+    if (!fields.Next(tag, content) || tag != kInteger) {
         return std::nullopt;
     }
-    V3Message v3;
-    Reader globalFields{global};
-    if (!globalFields.Next(tag, content)) {
+    WireHeader header;
+    header.version = static_cast<int>(IntegerOf(content));
+    std::string pdu;
+    if (header.version != 3) {
+        // SNMP v1 and v2c: the community, then the PDU in the clear.
+        if (!fields.Next(tag, content) || !fields.Next(header.pduType, pdu)) {
+            return std::nullopt;
+        }
+    } else {
+        std::string global;
+        std::string parameters;
+        if (!fields.Next(tag, global) || !fields.Next(tag, parameters)) {
+            return std::nullopt;
+        }
+        Reader globalFields{global};
+        std::string flags;
+        if (!globalFields.Next(tag, content) || !globalFields.Next(tag, flags) ||
+            !globalFields.Next(tag, flags) || flags.size() != 1) {
+            return std::nullopt;
+        }
+        header.messageId = IntegerOf(content);
+        header.flags = static_cast<uint8_t>(flags[0]);
+        Reader usmOuter{parameters};
+        std::string usm;
+        if (!usmOuter.Next(tag, usm)) {
+            return std::nullopt;
+        }
+        Reader usmFields{usm};
+        usmFields.Next(tag, header.engineId);
+        usmFields.Next(tag, content); // boots
+        usmFields.Next(tag, content); // time
+        if (!usmFields.Next(tag, header.userName)) {
+            return std::nullopt;
+        }
+        std::string scoped;
+        if ((header.flags & 0x02) != 0 || !fields.Next(tag, scoped) || tag != 0x30) {
+            return header; // encrypted: the PDU cannot be read without the keys
+        }
+        Reader scopedFields{scoped};
+        if (!scopedFields.Next(tag, content) || !scopedFields.Next(tag, content) ||
+            !scopedFields.Next(header.pduType, pdu)) {
+            return header;
+        }
+    }
+    Reader pduFields{pdu};
+    if (!pduFields.Next(tag, content) || tag != kInteger) {
+        return header;
+    }
+    header.requestId = static_cast<int32_t>(IntegerOf(content));
+    std::string list;
+    std::string binding;
+    if (pduFields.Next(tag, content) && pduFields.Next(tag, content) && pduFields.Next(tag, list)) {
+        Reader bindings{list};
+        if (bindings.Next(tag, binding)) {
+            Reader parts{binding};
+            if (parts.Next(tag, content) && tag == kObjectId) {
+                header.firstOid = OidOf(content);
+            }
+        }
+    }
+    return header;
+}
+
+std::optional<V3Message> DecodeV3(const std::string& datagram) {
+    const std::optional<WireHeader> header = DecodeHeader(datagram);
+    if (!header || header->version != 3) {
         return std::nullopt;
     }
-    v3.messageId = IntegerOf(content);
-    Reader usmOuter{parameters};
-    std::string usm;
-    if (!usmOuter.Next(tag, usm)) {
-        return std::nullopt;
-    }
-    Reader usmFields{usm};
-    usmFields.Next(tag, content); // engine ID
-    usmFields.Next(tag, content); // boots
-    usmFields.Next(tag, content); // time
-    if (!usmFields.Next(tag, v3.userName)) {
-        return std::nullopt;
-    }
-    return v3;
+    return V3Message{header->messageId, header->userName};
 }
 
 std::string EncodeV3Report(const V3Report& report) {

@@ -30,6 +30,8 @@ inline constexpr uint8_t kEndOfMibView = 0x82;
 inline constexpr uint8_t kGet = 0xA0;
 inline constexpr uint8_t kGetNext = 0xA1;
 inline constexpr uint8_t kSet = 0xA3;
+inline constexpr uint8_t kResponse = 0xA2;
+inline constexpr uint8_t kReport = 0xA8;
 
 struct Binding {
     Oid oid;
@@ -67,6 +69,22 @@ struct V3Message {
     std::string userName;
 };
 std::optional<V3Message> DecodeV3(const std::string& datagram);
+
+// What anyone on the wire can read of an SNMP message: its version; of SNMPv3 the message ID, the flags,
+// the authoritative engine ID and the user name; and the PDU's type, request ID and first OID where the PDU
+// travels in the clear (SNMP v1, v2c, and SNMPv3 without privacy). Nothing for a datagram that is no SNMP
+// message.
+struct WireHeader {
+    int version = 0; // 0 v1, 1 v2c, 3 v3
+    int64_t messageId = 0;
+    uint8_t flags = 0;
+    std::string engineId;
+    std::string userName;
+    uint8_t pduType = 0; // 0 when the PDU is encrypted
+    std::optional<int32_t> requestId;
+    Oid firstOid; // of the PDU's first binding, when it has one
+};
+std::optional<WireHeader> DecodeHeader(const std::string& datagram);
 
 // An SNMPv3 report as an agent sends one about a request it did not process: by default without
 // authentication or privacy (flags 0), with the report PDU (tag 0xA8) naming one counter.

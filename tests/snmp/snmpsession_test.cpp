@@ -244,8 +244,8 @@ protected:
 };
 
 TEST_F(SnmpEventPumpWithAgent, RepliesWakeThePumpThroughTheirSocketWithTheTimerStopped) {
-    // Three requests sent at once: their replies come in one burst on one socket, and each is handled
-    // when the socket wakes the pump, none waiting for a timer.
+    // Three requests sent at once: their replies come in one burst, each on its request's socket, and each
+    // is handled when its socket wakes the pump, none waiting for a timer.
     pump.SuspendTimer(true);
     std::vector<snmpa::Outcome> outcomes;
     int handledWithTimer = 0;

@@ -14,31 +14,15 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
-namespace {
-
-int BoundSocket(uint16_t& port) {
-    const int fd = socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    port = ntohs(address.sin_port);
-    return fd;
-}
-
-} // namespace
-
 UdpRelay::UdpRelay(uint16_t upstreamPort, int delayMilliseconds)
     : upstreamPort_(upstreamPort), delay_(delayMilliseconds) {
     context_ = new QObject();
-    downstream_ = BoundSocket(port_);
+    downstream_ = BoundUdpSocket(port_);
     requestNotifier_ = new QSocketNotifier(downstream_, QSocketNotifier::Read, context_);
     QObject::connect(requestNotifier_, &QSocketNotifier::activated, context_, [this] { OnRequest(); });
     if (upstreamPort_ != 0) {
         uint16_t unused = 0;
-        upstream_ = BoundSocket(unused);
+        upstream_ = BoundUdpSocket(unused);
         answerNotifier_ = new QSocketNotifier(upstream_, QSocketNotifier::Read, context_);
         QObject::connect(answerNotifier_, &QSocketNotifier::activated, context_, [this] { OnAnswer(); });
     }
@@ -91,55 +75,21 @@ void UdpRelay::OnAnswer() {
     });
 }
 
-SwappableRelay::SwappableRelay(uint16_t upstreamPort) : upstreamPort_(upstreamPort) {
-    front_ = BoundSocket(port_);
-    uint16_t unused = 0;
-    back_ = BoundSocket(unused);
-    thread_ = std::thread([this] { Serve(); });
-}
-
-SwappableRelay::~SwappableRelay() {
-    stop_ = true;
-    thread_.join();
-    close(front_);
-    close(back_);
-}
-
-void SwappableRelay::Serve() {
-    std::vector<char> buffer(65536);
-    sockaddr_in sender{};
-    socklen_t senderLength = 0;
-    while (!stop_) {
-        pollfd entries[] = {{front_, POLLIN, 0}, {back_, POLLIN, 0}};
-        if (poll(entries, 2, 20) <= 0) {
-            continue;
-        }
-        if ((entries[0].revents & POLLIN) != 0) {
-            senderLength = sizeof sender;
-            const ssize_t size = recvfrom(front_, buffer.data(), buffer.size(), 0,
-                                          reinterpret_cast<sockaddr*>(&sender), &senderLength);
-            sockaddr_in to{};
-            to.sin_family = AF_INET;
-            to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-            to.sin_port = htons(upstreamPort_.load());
-            if (size > 0) {
-                sendto(back_, buffer.data(), static_cast<std::size_t>(size), 0,
-                       reinterpret_cast<sockaddr*>(&to), sizeof to);
-            }
-        }
-        if ((entries[1].revents & POLLIN) != 0) {
-            const ssize_t size = recv(back_, buffer.data(), buffer.size(), 0);
-            if (size > 0 && senderLength != 0) {
-                sendto(front_, buffer.data(), static_cast<std::size_t>(size), 0,
-                       reinterpret_cast<sockaddr*>(&sender), senderLength);
-            }
-        }
-    }
+int BoundUdpSocket(uint16_t& port) {
+    const int fd = socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    port = ntohs(address.sin_port);
+    return fd;
 }
 
 uint16_t FreeUdpPort() {
     uint16_t port = 0;
-    close(BoundSocket(port));
+    close(BoundUdpSocket(port));
     return port;
 }
 

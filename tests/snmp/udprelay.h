@@ -2,11 +2,9 @@
 
 #include "tests/common/waitfor.h"
 
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <QPointer>
@@ -49,30 +47,8 @@ private:
     unsigned senderLength_ = 0;
 };
 
-// An address of the test's own in front of a switch that the test can swap for another: every datagram
-// sent to it goes to the switch of the moment, and the answers come back from the one address, as from a
-// switch replaced at the same address. It runs on a thread of its own, so that it also serves blocking
-// requests (which process no events while they wait).
-class SwappableRelay {
-public:
-    explicit SwappableRelay(uint16_t upstreamPort);
-    ~SwappableRelay();
-    SwappableRelay(const SwappableRelay&) = delete;
-    SwappableRelay& operator=(const SwappableRelay&) = delete;
-
-    uint16_t Port() const { return port_; }
-    void SwapTo(uint16_t upstreamPort) { upstreamPort_ = upstreamPort; }
-
-private:
-    void Serve();
-
-    int front_ = -1;
-    int back_ = -1;
-    uint16_t port_ = 0;
-    std::atomic<uint16_t> upstreamPort_;
-    std::atomic<bool> stop_{false};
-    std::thread thread_;
-};
+// A non-blocking UDP socket bound to a free port of 127.0.0.1, and the port.
+int BoundUdpSocket(uint16_t& port);
 
 // A UDP port on 127.0.0.1 that no one listens on now.
 uint16_t FreeUdpPort();

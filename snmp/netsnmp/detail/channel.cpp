@@ -76,6 +76,7 @@ int Channel::Send(netsnmp_pdu* pdu, long& requestId) {
     const long messageId = pdu->msgid;
     requestId = snmp_sess_async_send(session_, pdu, &Channel::OnNetSnmpEvent, this);
     if (requestId != 0) {
+        held_.insert(requestId);
         undecodableAtSend_[requestId] = undecodable_;
         if (key_.Version == 3) {
             requestOfMessage_[messageId] = requestId;
@@ -335,6 +336,12 @@ void Channel::Record(int operation, netsnmp_session* session, int requestId, net
         // net-snmp is done with the request (a report of the time window makes it send the request
         // again).
         ForgetMessagesOf(requestId);
+    }
+    if (operation == NETSNMP_CALLBACK_OP_TIMED_OUT ||
+        (operation == NETSNMP_CALLBACK_OP_RECEIVED_MESSAGE && !event.NotInTimeWindow)) {
+        // net-snmp removes the request once it has told of its reply or of its time-out; after a failed
+        // send, a security failure or a report of the time window it may keep it.
+        held_.erase(requestId);
     }
     events_->push_back(std::move(event));
 }

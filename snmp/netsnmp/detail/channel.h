@@ -10,6 +10,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,16 @@ public:
 
     const ChannelKey& Key() const { return key_; }
 
+    // Whether net-snmp still holds a request sent on this channel: one it has not reported as answered or
+    // timed out. net-snmp sends such a request again when its time-out falls due (or at once on a
+    // notInTimeWindow report) and takes replies for it; it has no way to let go of one request but closing
+    // the channel.
+    bool HoldsRequests() const { return !held_.empty(); }
+
+    // Serving an exchange; an idle channel waits for the next request of its key.
+    bool Busy() const { return busy_; }
+    void SetBusy(bool busy) { busy_ = busy; }
+
 private:
     Channel(const ChannelKey& key, std::deque<NetEvent>* events) : key_(key), events_(events) {}
     static int OnNetSnmpEvent(int operation, netsnmp_session* session, int requestId, netsnmp_pdu* pdu,
@@ -129,6 +140,9 @@ private:
     ReceiveFunction ownReceive_ = nullptr;
     // SNMPv3: the message ID of every copy of a request in flight, and its request ID.
     std::map<long, long> requestOfMessage_;
+    // The requests net-snmp holds (see HoldsRequests).
+    std::set<long> held_;
+    bool busy_ = false;
     // Whether net-snmp is handling the time-outs (HandleTimeouts): a copy of a request it sends again
     // then went unanswered. One it sends while it reads a datagram answers a report that refused the
     // first copy (notInTimeWindow, after the agent restarted), which net-snmp 5.9 handles without passing

@@ -93,8 +93,8 @@ void EndWithReply(Exchange& exchange, const NetEvent& event, Pdu reply) {
         exchange.Result.AgentAddress = event.SourceAddress;
         exchange.Result.AgentPort = event.SourcePort;
     } else {
-        exchange.Result.AgentAddress = exchange.Channel.Agent.AddressText();
-        exchange.Result.AgentPort = exchange.Channel.Agent.Port;
+        exchange.Result.AgentAddress = exchange.Key.Agent.AddressText();
+        exchange.Result.AgentPort = exchange.Key.Agent.Port;
     }
 }
 
@@ -106,7 +106,7 @@ Next Discovered(Exchange& exchange, const NetEvent& event, EngineIds& engines) {
         EndWithReply(exchange, event, std::move(reply));
         return Next::End;
     }
-    engines[exchange.Channel.Agent] = event.EngineId;
+    engines[exchange.Key.Agent] = event.EngineId;
     exchange.Step = Exchange::Stage::Request;
     return Next::SendStage;
 }
@@ -133,14 +133,14 @@ int PrepareExchange(PduType type, const Target& target, Pdu pdu, const EngineIds
     exchange.Type = type;
     exchange.Destination = target;
     exchange.Request = std::move(pdu);
-    exchange.Channel.Agent.Address = *address;
-    exchange.Channel.Agent.Port = target.Port;
-    exchange.Channel.Version = target.Version;
-    exchange.Channel.TimeoutCentiseconds = std::max(1, target.Timeout);
-    exchange.Channel.Retries = std::clamp(target.Retries, 0, kMaxRetries);
-    exchange.Result.AgentAddress = exchange.Channel.Agent.AddressText();
+    exchange.Key.Agent.Address = *address;
+    exchange.Key.Agent.Port = target.Port;
+    exchange.Key.Version = target.Version;
+    exchange.Key.TimeoutCentiseconds = std::max(1, target.Timeout);
+    exchange.Key.Retries = std::clamp(target.Retries, 0, kMaxRetries);
+    exchange.Result.AgentAddress = exchange.Key.Agent.AddressText();
     exchange.Result.AgentPort = target.Port;
-    const bool engineKnown = engines.count(exchange.Channel.Agent) != 0;
+    const bool engineKnown = engines.count(exchange.Key.Agent) != 0;
     exchange.Step =
         (target.Version == kVersion3 && !engineKnown) ? Exchange::Stage::Discovery : Exchange::Stage::Request;
     if (exchange.Step == Exchange::Stage::Discovery) {
@@ -163,7 +163,7 @@ netsnmp_pdu* BuildStagePdu(const Exchange& exchange, const EngineIds& engines, i
     }
     std::string engineId;
     if (exchange.Destination.Version == kVersion3) {
-        auto found = engines.find(exchange.Channel.Agent);
+        auto found = engines.find(exchange.Key.Agent);
         if (found == engines.end()) {
             status = status::UsmUnknownEngineId;
             return nullptr;
@@ -175,8 +175,8 @@ netsnmp_pdu* BuildStagePdu(const Exchange& exchange, const EngineIds& engines, i
 
 Clock::time_point StageDeadline(const Exchange& exchange) {
     const auto perTry =
-        std::chrono::milliseconds(static_cast<long long>(exchange.Channel.TimeoutCentiseconds) * 10);
-    return Clock::now() + perTry * (exchange.Channel.Retries + 1) + kDeadlineMargin;
+        std::chrono::milliseconds(static_cast<long long>(exchange.Key.TimeoutCentiseconds) * 10);
+    return Clock::now() + perTry * (exchange.Key.Retries + 1) + kDeadlineMargin;
 }
 
 void EndWithoutReply(Exchange& exchange, int reason, int errorStatus) {
@@ -190,7 +190,7 @@ void EndWithTimeout(Exchange& exchange, EngineIds& engines) {
     if (exchange.Destination.Version == kVersion3) {
         // The agent may have been replaced or restarted with another engine ID while nothing reached it:
         // the next request discovers the engine again.
-        engines.erase(exchange.Channel.Agent);
+        engines.erase(exchange.Key.Agent);
     }
     EndWithoutReply(exchange, status::Timeout);
 }
@@ -217,7 +217,7 @@ Next Apply(Exchange& exchange, NetEvent& event, EngineIds& engines) {
         if (event.UnknownEngineId) {
             // The agent's engine changed (a switch replaced, or reset to its factory settings): whatever
             // this request does, the next one discovers the new engine.
-            engines.erase(exchange.Channel.Agent);
+            engines.erase(exchange.Key.Agent);
             if (!exchange.Rediscovered &&
                 !(exchange.Type == PduType::Set && exchange.Result.Delivered.Resent)) {
                 // A report means the agent did not process the request: it is sent once more, to the new

@@ -24,7 +24,12 @@ struct Exchange {
     snmpa::Target Destination;
     Pdu Request;
     Completion Done;
-    ChannelKey Channel;
+    // What kind of channel the exchange goes out on, and the channel that carries it while it runs: one
+    // exchange at a time, so that the channel can be closed when net-snmp holds on to a stage the exchange
+    // has let go of.
+    ChannelKey Key;
+    detail::Channel* Carrier = nullptr;
+    bool Blocking = false;
 
     Stage Step = Stage::Request;
     long NetRequestId = 0; // net-snmp's ID of the PDU in flight
