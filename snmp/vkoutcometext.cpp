@@ -59,6 +59,12 @@ std::string PossiblyAppliedMessage(std::string_view failure) {
     return std::string(failure) + " The switch may have applied the change all the same.";
 }
 
+std::string RefusedWriteMessage(std::string_view failure) {
+    return std::string(failure) + " Nothing was applied: every copy of the SET went to an engine ID the "
+                                  "switch does not have, and it "
+                                  "cannot authenticate such a request.";
+}
+
 std::string IncompleteReadMessage(int32_t rows, std::string_view failure) {
     return std::to_string(rows) + (rows == 1 ? " row" : " rows") +
            " read; the rest could not be read: " + std::string(failure);

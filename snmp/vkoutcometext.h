@@ -34,6 +34,10 @@ std::string BrokenReplyMessage(std::string_view tableText, std::string_view devi
 // A write that failed in a way that leaves open whether the switch applied it.
 std::string PossiblyAppliedMessage(std::string_view failure);
 
+// A write that the switch refused because it does not have the SNMPv3 engine ID the write was sent to:
+// every copy went to such an engine ID, so it applied none of them.
+std::string RefusedWriteMessage(std::string_view failure);
+
 // A table read that failed after it had read rows: "12 rows read; the rest could not be read: ...".
 std::string IncompleteReadMessage(int32_t rows, std::string_view failure);
 

@@ -711,10 +711,10 @@ void VkSNMPRequest::NoteRowsKept(VkSNMPError& record) const {
 }
 
 bool VkSNMPRequest::IsUnknownSetOutcome(int code, const snmpa::Delivery& delivery) {
-    // Nothing to doubt when the request never went out. A reply that could not be read may be the
-    // agent's answer; any failure after the request went out again may follow a first copy that was
-    // applied.
-    return code != 0 && delivery.Sent &&
+    // Nothing to doubt when the request never went out, or when the switch refused every copy. A reply
+    // that could not be read may be the agent's answer; any failure after the request went out again may
+    // follow a first copy that was applied.
+    return code != 0 && delivery.Sent && !delivery.Refused &&
            (code == VkCode::TimedOut || code == kBrokenReply || delivery.Resent);
 }
 
@@ -735,6 +735,9 @@ void VkSNMPRequest::JudgeSetOutcome(VkSNMPError& record, const snmpa::Delivery& 
     }
     if (IsUnknownSetOutcome(record.Code, delivery)) {
         NoteUnknownOutcome(record);
+    } else if (record.Code != 0 && delivery.Refused) {
+        // The switch refused every copy: nothing is in doubt, and the message says that none was applied.
+        record.Message = RefusedWriteMessage(record.Message);
     }
     NoteWriteOutcome(record, address, port);
 }

@@ -21,6 +21,10 @@ struct Delivery {
     // It went out more than once: no reply had come within its time-out, so it was sent again, and the
     // reply (or the lack of one) may belong to any copy. A SET may so have been applied twice.
     bool Resent = false;
+    // The agent reported that it does not have the SNMPv3 engine ID the request was sent to. Every copy
+    // went to such an engine ID (a copy sent again carries the engine ID of the one before), which the
+    // agent cannot authenticate: it acted on none of them, however often the request went out.
+    bool Refused = false;
 };
 
 // What a completion learns about an asynchronous request.

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWidget>
 
 namespace {
@@ -99,7 +100,7 @@ protected:
         security.PrivPassword = user.priv == 1 ? "" : "privpass123";
     }
 
-    // Writes the contact as a dialog does; the status line it ends with.
+    // Writes the contact as a dialog does, typed as the user types it; the status line it ends with.
     std::string WriteContact(const std::string& contact, bool blocking) {
         QLineEdit edit(&window_);
         VkSNMPRequest2Edits request(&window_);
@@ -107,7 +108,7 @@ protected:
         request.BindLabel(0, &edit);
         request.SetStatusPanel(&status_);
         request.Asynchronous = blocking ? 0 : 1;
-        edit.setText(QString::fromStdString(contact));
+        QTest::keyClicks(&edit, QString::fromStdString(contact));
         request.Set(false, true);
         EXPECT_TRUE(WaitUntil([&] { return request.Busy == 0; }, 20000));
         return WithoutTime(status_.text());
@@ -144,6 +145,51 @@ TEST_F(EngineChange, AV3WriteAfterTheSwitchsEngineIdChangedReachesItOnce) {
         EXPECT_EQ(Written(change.to->SetsSince(mark)),
                   std::vector<std::string>{"1.3.6.1.2.1.1.4.0=" + OctetsToHex(change.contact)})
             << "written once";
+    }
+}
+
+// The new switch's first report of the engine ID the SET was sent to is lost on the way; the SET, sent
+// again with that engine ID when its time-out falls due, draws a second report. The write is told as
+// refused with nothing applied, never as one the switch may have applied, and the switch logs no SET; the
+// next write learns the new engine and reaches the switch once.
+TEST_F(EngineChange, AWriteWhoseFirstReportIsLostIsToldAsNotApplied) {
+    const NewSwitch replacement;
+    ASSERT_TRUE(replacement.Started());
+    const std::string refused =
+        "(SNMPv3USM) Unknown EngineID! (the switch at 127.0.0.1:PORT) The switch does not have the SNMPv3 "
+        "engine "
+        "ID the request was sent to: its engine ID has changed (a switch replaced, or reset to its factory "
+        "settings). The next request learns the new one. Nothing was applied: every copy of the SET went to "
+        "an "
+        "engine ID the switch does not have, and it cannot authenticate such a request.";
+    for (const bool blocking : {false, true}) {
+        SCOPED_TRACE(blocking ? "blocking" : "asynchronous");
+        WireRelay address(switch_.Port());
+        AimV3(address.Port());
+        EXPECT_EQ(WriteContact("before the change", blocking), "Set: Ok!")
+            << "the old switch's engine is learnt";
+        const std::size_t mark = replacement.Switch().SetCount();
+        address.SwapTo(replacement.Switch().Port());
+        address.DropReports(1);
+        const std::size_t swapped = address.Log().size();
+        WriteContact("refused", blocking);
+        EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{WithPort(refused, address.Port())});
+        EXPECT_TRUE(replacement.Switch().SetsSince(mark).empty());
+
+        // On the wire: the SET went out twice, each time to the old engine ID, and the first report was lost.
+        const std::vector<WireDatagram> log = address.Log();
+        int copies = 0;
+        int lost = 0;
+        for (std::size_t k = swapped; k < log.size(); ++k) {
+            copies += log[k].fromProgram && log[k].header && log[k].header->pduType == 0 ? 1 : 0;
+            lost += log[k].dropped ? 1 : 0;
+        }
+        EXPECT_EQ(copies, 2) << WireText(log);
+        EXPECT_EQ(lost, 1) << WireText(log);
+
+        EXPECT_EQ(WriteContact("after the loss", blocking), "Set: Ok!");
+        EXPECT_EQ(Written(replacement.Switch().SetsSince(mark)),
+                  std::vector<std::string>{"1.3.6.1.2.1.1.4.0=" + OctetsToHex("after the loss")});
     }
 }
 

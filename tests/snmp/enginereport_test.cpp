@@ -155,21 +155,26 @@ TEST_F(V3Reports, AReportIsToldAsWhatItSaysAndAnUnknownEngineIsLearntOnce) {
         " The switch does not have the SNMPv3 engine ID the request was sent to: its engine ID has changed "
         "(a "
         "switch replaced, or reset to its factory settings). The next request learns the new one.";
+    // A write refused so says that none of its copies can have been applied.
+    const std::string notApplied =
+        " Nothing was applied: every copy of the SET went to an engine ID the switch "
+        "does not have, and it cannot authenticate such a request.";
     const struct {
         const char* what;
         std::string reportEngine;
         Oid counter;
         std::string text; // after "Get: " or "Set: "
-        int requests;     // that reached the agent (probes aside)
+        std::string writeNote;
+        int requests; // that reached the agent (probes aside)
     } cases[] = {
         // A report from an engine the program has no user for: only the adapter reads it.
         {"unknown engine ID, from a new engine", kOtherEngine, kUnknownEngineIds,
-         "(SNMPv3USM) Unknown EngineID! (the switch at 127.0.0.1:PORT)" + engineHint, 2},
+         "(SNMPv3USM) Unknown EngineID! (the switch at 127.0.0.1:PORT)" + engineHint, notApplied, 2},
         // From the engine the program knows: net-snmp reads it.
         {"unknown engine ID, from the known engine", kEngine, kUnknownEngineIds,
-         "(SNMPv3USM) Unknown EngineID! (the switch at 127.0.0.1:PORT)" + engineHint, 2},
+         "(SNMPv3USM) Unknown EngineID! (the switch at 127.0.0.1:PORT)" + engineHint, notApplied, 2},
         {"unknown user, from a new engine", kOtherEngine, kUnknownUserNames,
-         "(SNMPv3USM) Unknown SecurityName! (the switch at 127.0.0.1:PORT)", 1},
+         "(SNMPv3USM) Unknown SecurityName! (the switch at 127.0.0.1:PORT)", "", 1},
     };
     // A read tells it in its status line, a write in its message box.
     const struct {
@@ -199,7 +204,7 @@ TEST_F(V3Reports, AReportIsToldAsWhatItSaysAndAnUnknownEngineIsLearntOnce) {
             ASSERT_TRUE(WaitUntil([&] { return request.Busy == 0; }, 20000));
             const std::string said = WithPort(c.text, agent.server.Port());
             if (way.write) {
-                EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{said})
+                EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{said + c.writeNote})
                     << "not processed, so no change the switch may have applied";
             } else {
                 EXPECT_EQ(WithoutTime(status_.text()), "Get: " + said);

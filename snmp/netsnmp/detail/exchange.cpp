@@ -221,12 +221,16 @@ Next Apply(Exchange& exchange, NetEvent& event, EngineIds& engines) {
             if (!exchange.Rediscovered &&
                 !(exchange.Type == PduType::Set && exchange.Result.Delivered.Resent)) {
                 // A report means the agent did not process the request: it is sent once more, to the new
-                // engine. Not a SET that went out more than once, all of whose copies cannot be vouched for.
+                // engine. Not a SET that went out more than once, all of whose copies cannot be vouched for:
+                // the agent that reported applied none, but an earlier copy may have reached the switch
+                // that stood at the address before; the user decides whether to write again.
                 exchange.Rediscovered = true;
                 exchange.Result.Delivered = Delivery();
                 exchange.Step = Exchange::Stage::Discovery;
                 return Next::SendStage;
             }
+            // Every copy went to the engine ID the agent reports it does not have.
+            exchange.Result.Delivered.Refused = true;
         }
         EndWithReply(exchange, event, std::move(event.Reply));
         return Next::End;
