@@ -15,8 +15,8 @@ std::string IdentifyingText(std::string_view address, uint16_t port, int version
 
 // The identification read failed (no answer, an error, a security failure): its message and what to
 // check, the community for v1 and v2c, the user and pass phrases for v3, and with
-// `checkContextEngineId` (a v3 read that got no answer while a context engine ID was given) the context
-// engine ID.
+// `checkContextEngineId` the context engine ID: for a v3 read that got no answer while a context engine ID
+// was given, once the switch had answered the discovery of its engine (the discovery carries none).
 std::string IdentificationFailureText(std::string_view address, uint16_t port, int version,
                                       std::string_view failure, bool checkContextEngineId = false);
 

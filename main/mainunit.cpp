@@ -338,7 +338,10 @@ void TMainForm::IdentificationEnded(const VkSNMPError& outcome) {
         const std::string answeredBy = outcome.AgentAddress.empty()
                                            ? DeviceText(device.Address, device.Port)
                                            : DeviceText(outcome.AgentAddress, outcome.AgentPort);
+        // The context engine ID travels only in the request itself: it can keep the switch from answering
+        // only once the switch has answered the discovery of its engine.
         const bool checkContextEngineId = version == snmpa::kVersion3 && outcome.Code == VkCode::TimedOut &&
+                                          outcome.EngineUndiscovered == 0 &&
                                           !ObjectIdRequest->Scope.ContextEngineID.empty();
         ShowIdentificationFailure(IdentificationFailureText(device.Address, device.Port, version,
                                                             FailureWithoutSwitch(outcome.Message, answeredBy),

@@ -18,6 +18,10 @@ struct VkSNMPError {
     // (an error) came after the request had been sent again. The switch may have applied the change, so
     // what it holds must be read again. The message says so.
     uint8_t OutcomeUnknown = 0;
+    // An SNMPv3 request that timed out because the switch never answered the discovery of its engine:
+    // what the request itself carries (its context engine ID, its user) did not reach the switch, so it
+    // cannot be the cause.
+    uint8_t EngineUndiscovered = 0;
     // A table read that failed part-way: the rows read before the failure, which the read keeps. The
     // message says that the rest could not be read.
     int32_t RowsKept = 0;

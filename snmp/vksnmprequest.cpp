@@ -804,9 +804,11 @@ bool VkSNMPRequest::Get(bool& ok, bool first) {
     for (;;) {
         const std::vector<Oid> sent = OidsOf(pdu);
         const std::vector<int> asked = askedByPdu_;
-        const int result = SendBlocking(type, target, pdu);
+        snmpa::Delivery delivery;
+        const int result = SendBlocking(type, target, pdu, &delivery);
         NoteReadAnswer(result, target.Address, target.Port);
         VkSNMPError record = OutcomeRecord(result, Device.Address, Device.Port);
+        record.EngineUndiscovered = delivery.EngineUndiscovered ? 1 : 0;
         if (record.Code == 0) {
             const StepResult step = ReadReply(pdu, sent, asked, type);
             if (step != StepResult::Mismatch) {
@@ -933,6 +935,7 @@ void VkSNMPRequest::OnAsyncResponse(const snmpa::Outcome& outcome, uint64_t key)
     record.ErrorIndex = outcome.Reply.ErrorIndex;
     record.AgentAddress = outcome.AgentAddress;
     record.AgentPort = outcome.AgentPort;
+    record.EngineUndiscovered = outcome.Delivered.EngineUndiscovered ? 1 : 0;
     record.EndOfWalk = 1;
     bool rowsNoted = false;
     if (context.Type != PduType::Set) {

@@ -25,6 +25,9 @@ struct Delivery {
     // went to such an engine ID (a copy sent again carries the engine ID of the one before), which the
     // agent cannot authenticate: it acted on none of them, however often the request went out.
     bool Refused = false;
+    // SNMPv3: the request timed out in the discovery of the agent's engine, which got no answer; the
+    // request itself, with its context and its user, never went out.
+    bool EngineUndiscovered = false;
 };
 
 // What a completion learns about an asynchronous request.

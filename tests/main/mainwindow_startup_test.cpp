@@ -10,6 +10,7 @@
 #include "tests/common/scriptedprompt.h"
 #include "tests/common/simswitch.h"
 #include "tests/common/waitfor.h"
+#include "tests/snmp/scriptedagent.h"
 #include "tests/snmp/udprelay.h"
 
 #include <arpa/inet.h>
@@ -391,13 +392,14 @@ TEST_F(MainWindowStartup, WhatStartUpWentWithoutIsNamedWhenTheSwitchCannotBeIden
              "the switch. There is no device file " +
              folder_ + "127.0.0.1.cfg: the agent port " + port +
              " and the command line's settings were used."},
+        // The switch did not answer the discovery of its engine, which carries no context engine ID.
         {"a context engine ID given",
          "",
          true,
          {"/I127.0.0.1", "/v3", "/m3", "/t" + port, "/d800007E580"},
          "Cannot identify the switch at 127.0.0.1:" + port + " (SNMP v3): " + timedOut +
-             " Check the address, the port, the user name and its pass phrases, the context engine ID "
-             "(ContextEngineID, /d), and that SNMP is enabled on the switch. There is no device file " +
+             " Check the address, the port, the user name and its pass phrases, and that SNMP is enabled on "
+             "the switch. There is no device file " +
              folder_ + "127.0.0.1.cfg: the agent port " + port +
              " and the command line's settings were used."},
     };
@@ -443,6 +445,45 @@ TEST_F(MainWindowStartup, AV2cSwitchStartsWhateverContextEngineIdItsDeviceFileHo
         form.FormCreate();
         EXPECT_TRUE(TestPrompt().shown.empty()) << "the start is not refused";
         EXPECT_EQ(ModelName, "KMR-6400-28") << form.StatusPanel->text().toStdString();
+    }
+}
+
+// A v3 switch that answers the discovery of its engine but not the identification: the context engine ID
+// the identification carries may be one the switch does not serve, and the text names it among what to
+// check when one was given.
+TEST_F(MainWindowStartup, AContextEngineIdIsNamedWhenTheSwitchAnsweredItsDiscoveryButNotTheRead) {
+    agent::ScriptedAgent discovering(
+        agent::DiscoveryOnly(std::string("\x80\x00\x1F\x88\x80\x05\x06\x07\x08", 9)));
+    const std::string port = std::to_string(discovering.Port());
+    const struct {
+        const char* what;
+        std::vector<std::string> params;
+        std::string check;
+    } cases[] = {
+        {"a context engine ID given",
+         {"/I127.0.0.1", "/v3", "/m3", "/t" + port, "/d800007E580"},
+         " Check the address, the port, the user name and its pass phrases, the context engine ID "
+         "(ContextEngineID, /d), and that SNMP is enabled on the switch."},
+        {"none given",
+         {"/I127.0.0.1", "/v3", "/m3", "/t" + port},
+         " Check the address, the port, the user name and its pass phrases, and that SNMP is enabled on the "
+         "switch."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetSessionContext();
+        TMainForm form(c.params);
+        // Two tries of a second: time for a busy machine to get the discovery's answer.
+        SnmpDefaults.Timeout = 100;
+        SnmpDefaults.Retries = 1;
+        form.show();
+        form.FormCreate();
+        EXPECT_FALSE(form.Identifying()) << "the identification has ended";
+        EXPECT_EQ(form.StatusPanel->text().toStdString(),
+                  "Cannot identify the switch at 127.0.0.1:" + port +
+                      " (SNMP v3): (SNMPClass) SNMP request timed out!" + c.check +
+                      " There is no device file " + folder_ + "127.0.0.1.cfg: the agent port " + port +
+                      " and the command line's settings were used.");
     }
 }
 

@@ -395,4 +395,17 @@ ScriptedAgent::Script HonestAgent(Values values, std::function<void(const Reques
     };
 }
 
+ScriptedAgent::RawScript DiscoveryOnly(std::string engineId) {
+    return [engineId = std::move(engineId)](const std::string& datagram, int) -> std::optional<std::string> {
+        const std::optional<WireHeader> header = DecodeHeader(datagram);
+        if (!header || header->version != 3 || !header->engineId.empty()) {
+            return std::nullopt;
+        }
+        return EncodeV3Report({.messageId = header->messageId,
+                               .engineId = engineId,
+                               .userName = header->userName,
+                               .counter = ParseOid("1.3.6.1.6.3.15.1.1.4.0")});
+    };
+}
+
 } // namespace agent

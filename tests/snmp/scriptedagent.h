@@ -133,6 +133,10 @@ private:
 // A script that serves a table of values the way an honest agent does (GET and GET-NEXT, endOfMibView
 // for v2c, noSuchName for v1 past the last object); `twist` may change each reply before it goes out.
 using Values = std::map<Oid, Binding>;
+
+// A script of an SNMPv3 agent that answers the discovery of its engine (a message sent to no engine ID)
+// with a report that names the engine, and nothing else.
+ScriptedAgent::RawScript DiscoveryOnly(std::string engineId);
 ScriptedAgent::Script HonestAgent(Values values,
                                   std::function<void(const Request&, int sequence, Reply&)> twist = nullptr);
 

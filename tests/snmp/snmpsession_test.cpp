@@ -474,35 +474,44 @@ TEST(AdapterSession, ClosingSessionEndsOutstandingRequests) {
 }
 
 // A request that gets no answer tells how far it got: a community request went out, and out again with
-// its retry; an SNMPv3 request whose agent never answered the engine discovery never went out at all.
+// its retry; an SNMPv3 request whose agent never answered the engine discovery never went out at all, and
+// says so; one whose agent answered the discovery went out.
 TEST(AdapterSession, AnUnansweredRequestTellsWhetherItWentOutAndHowOften) {
     UdpRelay silent;
+    agent::ScriptedAgent discovering(
+        agent::DiscoveryOnly(std::string("\x80\x00\x1F\x88\x80\x05\x06\x07\x08", 9)));
     snmpa::Session session;
     snmpa::Pdu set;
     set.SecurityLevel = snmpa::kAuthNoPriv;
     set.Vbs.emplace_back(*snmpa::Oid::Parse("1.3.6.1.2.1.1.4.0"));
     set.Vbs[0].SetOctets("x");
+    // A try waits 50 ms for a silent agent; a second for the discovery an agent answers, so that a busy
+    // machine gets the answer in time.
     const struct {
         const char* what;
         snmpa::Target target;
+        int timeout;
         int retries;
         bool sent;
         bool resent;
+        bool undiscovered;
     } cases[] = {
-        {"community, no retry", QuietTarget(silent.Port()), 0, true, false},
-        {"community, one retry", QuietTarget(silent.Port()), 1, true, true},
-        {"user, engine never discovered", UserTarget(silent.Port()), 1, false, false},
+        {"community, no retry", QuietTarget(silent.Port()), 5, 0, true, false, false},
+        {"community, one retry", QuietTarget(silent.Port()), 5, 1, true, true, false},
+        {"user, engine never discovered", UserTarget(silent.Port()), 5, 1, false, false, true},
+        {"user, engine discovered", UserTarget(discovering.Port()), 100, 1, true, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         snmpa::Target target = c.target;
-        target.Timeout = 5;
+        target.Timeout = c.timeout;
         target.Retries = c.retries;
         snmpa::Pdu pdu = set;
         snmpa::Delivery delivery;
         EXPECT_EQ(session.Send(snmpa::PduType::Set, target, pdu, &delivery), snmpa::status::Timeout);
         EXPECT_EQ(delivery.Sent, c.sent);
         EXPECT_EQ(delivery.Resent, c.resent);
+        EXPECT_EQ(delivery.EngineUndiscovered, c.undiscovered);
 
         std::optional<snmpa::Outcome> outcome;
         ASSERT_EQ(session.SendAsync(snmpa::PduType::Set, target, set,
@@ -517,6 +526,7 @@ TEST(AdapterSession, AnUnansweredRequestTellsWhetherItWentOutAndHowOften) {
         EXPECT_EQ(outcome->Reason, snmpa::status::Timeout);
         EXPECT_EQ(outcome->Delivered.Sent, c.sent);
         EXPECT_EQ(outcome->Delivered.Resent, c.resent);
+        EXPECT_EQ(outcome->Delivered.EngineUndiscovered, c.undiscovered);
     }
 }
 

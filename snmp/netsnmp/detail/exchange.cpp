@@ -192,6 +192,7 @@ void EndWithTimeout(Exchange& exchange, EngineIds& engines) {
         // the next request discovers the engine again.
         engines.erase(exchange.Key.Agent);
     }
+    exchange.Result.Delivered.EngineUndiscovered = exchange.Step == Exchange::Stage::Discovery;
     EndWithoutReply(exchange, status::Timeout);
 }
 
