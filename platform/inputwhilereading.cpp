@@ -1,5 +1,6 @@
 #include "platform/inputwhilereading.h"
 
+#include "platform/blockingwait.h"
 #include "platform/eventclock.h"
 
 #include <algorithm>
@@ -10,21 +11,34 @@
 #include <QEvent>
 #include <QInputEvent>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 namespace InputWhileReading {
 namespace {
 
-struct Record {
+// The first showing of one window, kept while the window lives: once it has ended, the window's reads
+// play no part.
+struct Showing {
     std::uint64_t Id = 0;
     QPointer<QWidget> Window;
+    // Reads under way, and reads it took.
+    int Open = 0;
+    int Reads = 0;
+    // When its last read that held the window's input ended: input made before is left out when it is
+    // handed on later.
     std::optional<qint64> End;
+    bool Ended = false;
+    // Every read that ended since the last moment none was under way showed its values.
+    bool AllShown = true;
+    // A look for that moment is queued.
+    bool LookQueued = false;
     std::function<void()> Notice;
 };
 
 struct ReadState {
     EventClock Clock;
-    std::vector<Record> Records;
+    std::vector<Showing> Showings;
     std::uint64_t NextId = 0;
 };
 
@@ -33,11 +47,51 @@ ReadState& State() {
     return state;
 }
 
-// A read that ended long ago has handed on every input made during it; a window that is gone takes none.
-void ForgetOld(qint64 now) {
-    std::erase_if(State().Records, [now](const Record& record) {
-        return !record.Window || (record.End && now - *record.End > EventClock::kLongestWaitMs);
-    });
+// A window that is gone takes no input.
+void ForgetGone() {
+    std::erase_if(State().Showings, [](const Showing& showing) { return !showing.Window; });
+}
+
+Showing* ShowingOf(const QWidget* window) {
+    for (Showing& showing : State().Showings) {
+        if (showing.Window.data() == window) {
+            return &showing;
+        }
+    }
+    return nullptr;
+}
+
+Showing* ShowingById(std::uint64_t id) {
+    for (Showing& showing : State().Showings) {
+        if (showing.Id == id) {
+            return &showing;
+        }
+    }
+    return nullptr;
+}
+
+Showing& NewShowing(QWidget* window) {
+    ReadState& state = State();
+    state.Showings.push_back({.Id = ++state.NextId, .Window = window});
+    return state.Showings.back();
+}
+
+// The program's events have run with none of the window's reads under way: the reads since the last
+// such moment end its first showing when they all showed their values; otherwise the next read goes on
+// with it.
+void LookWhetherEnded(std::uint64_t id) {
+    Showing* showing = ShowingById(id);
+    if (showing == nullptr) {
+        return;
+    }
+    showing->LookQueued = false;
+    if (showing->Open > 0) {
+        return; // a read that started meanwhile looks again as it ends
+    }
+    if (showing->AllShown) {
+        showing->Ended = true;
+    }
+    showing->AllShown = true;
 }
 
 } // namespace
@@ -55,26 +109,71 @@ bool Acts(QEvent::Type type) {
     }
 }
 
-Period::Period(QWidget* window, std::function<void()> notice) {
+Period::Period(QWidget* window, std::function<void()> notice) : Period(window) {
+    Showing* showing = id_ != 0 ? ShowingById(id_) : nullptr;
+    if (showing != nullptr) {
+        holdsInput_ = true;
+        showing->Notice = std::move(notice);
+    }
+}
+
+Period::Period(QWidget* window) {
     if (window == nullptr) {
         return;
     }
-    ReadState& state = State();
-    id_ = ++state.NextId;
-    state.Records.push_back({id_, window->window(), std::nullopt, std::move(notice)});
+    ForgetGone();
+    QWidget* shown = window->window();
+    Showing* showing = ShowingOf(shown);
+    if (showing == nullptr) {
+        showing = &NewShowing(shown);
+    }
+    if (showing->Ended) {
+        return;
+    }
+    ++showing->Open;
+    ++showing->Reads;
+    id_ = showing->Id;
 }
 
 Period::~Period() {
-    if (id_ == 0) {
+    Showing* showing = id_ != 0 ? ShowingById(id_) : nullptr;
+    if (showing == nullptr) {
         return;
     }
-    const qint64 now = EventClock::Now();
-    for (Record& record : State().Records) {
-        if (record.Id == id_) {
-            record.End = now;
-        }
+    --showing->Open;
+    if (holdsInput_) {
+        showing->End = EventClock::Now();
     }
-    ForgetOld(now);
+    showing->AllShown = showing->AllShown && shown_;
+    if (showing->Open == 0 && !showing->LookQueued && showing->Window) {
+        showing->LookQueued = true;
+        // Work of the program's own, never run inside a blocking read; then a zero timer, which fires once
+        // the events queued meanwhile have run: a next read that a handler of this read's end queues (as
+        // work of its own or on a zero timer) has started by then.
+        QPointer<QWidget> window = showing->Window;
+        BlockingWait::PostWork(
+            window, [window, id = id_] { QTimer::singleShot(0, window, [id] { LookWhetherEnded(id); }); });
+    }
+}
+
+void EndFirstShowing(QWidget* window) {
+    if (window == nullptr) {
+        return;
+    }
+    ForgetGone();
+    Showing* showing = ShowingOf(window->window());
+    if (showing == nullptr) {
+        showing = &NewShowing(window->window());
+    }
+    showing->Ended = true;
+}
+
+FirstShowing FirstShowingOf(const QWidget* window) {
+    const Showing* showing = window != nullptr ? ShowingOf(window->window()) : nullptr;
+    if (showing == nullptr) {
+        return {};
+    }
+    return {.Reads = showing->Reads, .Ended = showing->Ended};
 }
 
 bool Swallows(QObject* receiver, QEvent* event) {
@@ -86,27 +185,26 @@ bool Swallows(QObject* receiver, QEvent* event) {
     const qint64 now = EventClock::Now();
     const qint64 made = state.Clock.MadeAt(static_cast<const QInputEvent*>(event)->timestamp(), now);
     auto* widget = qobject_cast<QWidget*>(receiver);
-    if (!Acts(event->type()) || widget == nullptr || state.Records.empty()) {
+    if (!Acts(event->type()) || widget == nullptr || state.Showings.empty()) {
         return false;
     }
-    const QWidget* window = widget->window();
-    for (Record& record : state.Records) {
-        // Input made in the millisecond the read ended is taken: an unstamped event (made when it is
-        // delivered) always comes after the read that has ended.
-        if (!record.End || record.Window != window || made >= *record.End) {
-            continue;
-        }
-        if (event->type() == QEvent::ShortcutOverride) {
-            // Taken by the widget: no shortcut acts on a key left out.
-            event->accept();
-        }
-        const std::function<void()> notice = std::exchange(record.Notice, nullptr);
-        if (notice) {
-            notice();
-        }
-        return true;
+    Showing* showing = ShowingOf(widget->window());
+    // Input made in the millisecond a read ended is taken: an unstamped event (made when it is delivered)
+    // always comes after the read that has ended. A read ended long ago has handed on every input made
+    // before it.
+    if (showing == nullptr || !showing->End || made >= *showing->End ||
+        now - *showing->End > EventClock::kLongestWaitMs) {
+        return false;
     }
-    return false;
+    if (event->type() == QEvent::ShortcutOverride) {
+        // Taken by the widget: no shortcut acts on a key left out.
+        event->accept();
+    }
+    const std::function<void()> notice = std::exchange(showing->Notice, nullptr);
+    if (notice) {
+        notice();
+    }
+    return true;
 }
 
 } // namespace InputWhileReading

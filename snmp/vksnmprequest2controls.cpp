@@ -224,6 +224,7 @@ void VkSNMPRequest2Controls::HoldPressingButton() {
 }
 
 void VkSNMPRequest2Controls::Abandon() {
+    EndAsyncRead(false);
     setRunning_ = false;
     heldForWrites_.clear();
     CancelOutstanding();
@@ -426,6 +427,8 @@ bool VkSNMPRequest2Controls::Set(bool reRead, bool readControls, std::string_vie
     if (IsClosing()) {
         throw AppException(kClosingMessage);
     }
+    // The user writes on what the window shows: its first showing is over.
+    InputWhileReading::EndFirstShowing(owner_.data());
     ForgetLastSet();
     writeTold_.clear();
     HoldPressingButton();
@@ -743,11 +746,11 @@ bool VkSNMPRequest2Controls::RunGet() {
         bool ok = true;
         {
             BlockingScope scope(*this);
-            // Input made before the window showed the switch's values is left out and said; once they
-            // are shown, a read again (after a write, a refresh) leaves input to the press guard, which
-            // takes a second press of a write as one press.
-            const InputWhileReading::Period period(valuesShown_ ? nullptr : owner_.data(),
-                                                   InputLeftOutNotice());
+            // Input made before the window showed the switch's values is left out and said, however
+            // many reads its first showing takes; once they are shown, a read again (after a write, a
+            // refresh) leaves input to the press guard, which takes a second press of a write as one
+            // press.
+            InputWhileReading::Period period(owner_.data(), InputLeftOutNotice());
             if (VarList.Kind == SVT_SV || VarList.Kind == MVT_SV) {
                 VkSNMPRequest::Get(ok, true);
                 if (ok) {
@@ -771,12 +774,14 @@ bool VkSNMPRequest2Controls::RunGet() {
                 return false;
             }
             AfterGet();
+            if (ok) {
+                period.Shown();
+            }
         }
         if (!*alive) {
             return false;
         }
         if (ok) {
-            valuesShown_ = true;
             bool hinted = false;
             const std::string text = ReadEndText(hinted);
             ShowReadEnd(text, hinted);
@@ -786,10 +791,19 @@ bool VkSNMPRequest2Controls::RunGet() {
         return ok;
     }
     const uint64_t failuresBefore = FailureCount;
-    const bool sent = StartAsync(
-        true, [this](bool& ok) { GetAsync(ok, &VkSNMPRequest2Controls::GetCompletion, this, true); });
+    bool sent = false;
+    try {
+        sent = StartAsync(true, [this](bool& ok) {
+            asyncRead_.emplace(owner_.data());
+            GetAsync(ok, &VkSNMPRequest2Controls::GetCompletion, this, true);
+        });
+    } catch (...) {
+        EndAsyncRead(false);
+        throw;
+    }
     if (!sent || Busy == 0) {
         carried_.clear(); // no read is under way to tell it
+        EndAsyncRead(false);
     }
     if (!sent && FailureCount != failuresBefore) {
         // The first request could not be sent (a setting the session refuses, say): the read ends with
@@ -805,8 +819,18 @@ void VkSNMPRequest2Controls::GetCompletion(void* data, VkSNMPError* error, VkSNM
     static_cast<VkSNMPRequest2Controls*>(data)->OnGetResponse(*error);
 }
 
+void VkSNMPRequest2Controls::EndAsyncRead(bool shown) {
+    if (asyncRead_) {
+        if (shown) {
+            asyncRead_->Shown();
+        }
+        asyncRead_.reset();
+    }
+}
+
 void VkSNMPRequest2Controls::FailGet(VkSNMPError& record) {
     const std::shared_ptr<bool> alive = alive_;
+    EndAsyncRead(false);
     carried_.clear(); // a failed read tells its own failure
     Busy = 0;
     MessageIndex = 0;
@@ -826,6 +850,8 @@ void VkSNMPRequest2Controls::EndGet(VkSNMPError& record, bool stopped) {
     if (!*alive) {
         return;
     }
+    // The values are shown (those of the rows read before a Stop too).
+    EndAsyncRead(true);
     Busy = 0;
     MessageIndex = 0;
     if (stopped) {
@@ -885,6 +911,7 @@ void VkSNMPRequest2Controls::OnGetResponse(VkSNMPError& record) {
         if (!*alive) {
             return;
         }
+        EndAsyncRead(false);
         Busy = 0;
         MessageIndex = 0;
         carried_.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/inputwhilereading.h"
 #include "platform/statustarget.h"
 #include "snmp/vksnmprequest.h"
 
@@ -251,6 +252,8 @@ private:
     // are left out (InputWhileReading): a status line of its own, else a message box.
     std::function<void()> InputLeftOutNotice();
     void RowTest(const std::string& filter);
+    // The asynchronous read under way has ended; shown: its values are on the screen.
+    void EndAsyncRead(bool shown);
     void EndGet(VkSNMPError& record, bool stopped);
     void FailGet(VkSNMPError& record);
     void ShowFailure(std::string_view message);
@@ -318,8 +321,9 @@ private:
     std::string carried_;
     // The write lines kept by then (StatusTarget::WriteLineMark) when the last read started.
     quint64 readStartMark_ = 0;
-    // A blocking read has shown the switch's values in the window.
-    bool valuesShown_ = false;
+    // The asynchronous read under way, as one of the reads of the window's first showing (it holds no
+    // input).
+    std::optional<InputWhileReading::Period> asyncRead_;
     // A SET runs: from its start until its outcome has been reported.
     bool setRunning_ = false;
     // The variables the captured Sets still waiting will write, once per Set.

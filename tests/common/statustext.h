@@ -27,3 +27,11 @@ inline std::string UnansweredWriteHint(const std::string& device) {
            " answered this read, but the write before it got no answer in time: the switch may not take the "
            "write community, or may be slow to answer writes.";
 }
+
+// What a dialog says of the keys and clicks made on it before it showed the switch's values, which it
+// did not take (the switch on this machine, at the port).
+inline std::string InputNotTakenLine(uint16_t port) {
+    return WithPort("Not taken while the switch at 127.0.0.1:PORT was read: keys and clicks made before its "
+                    "values were shown. Make the change again on the values shown.",
+                    port);
+}

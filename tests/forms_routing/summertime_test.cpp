@@ -301,43 +301,54 @@ TEST_F(SummerTimeDialog, ARefusedStatusStopsTheWrite) {
     });
 }
 
-// The switch answering in 600 ms: while the first read blocks (the window on the screen, none of the
-// switch's values in it yet), the user clicks Offset, selects its text, types 30, ticks Offset and clicks
-// Set Checked. None of it is taken once the values are shown: the switch is told nothing, the edit shows
-// the switch's 60, and the status line says why, naming the switch and what to do.
-TEST_F(SummerTimeDialog, InputMadeWhileTheFirstReadBlocksIsNotTakenAndSaid) {
-    TSummerTimeForm form(session_->Window());
-    auto* offset = qobject_cast<QLineEdit*>(form.Editor->Editor->Rows[kOffset].control);
-    ASSERT_NE(offset, nullptr);
-    QCheckBox* box = form.Editor->Editor->Rows[kOffset].box;
-    QStatusBar* status = form.Editor->MsgPanel->MsgBar;
+// The switch answering every request in 600 or 900 ms. The first showing reads twice (the status, then
+// the offset and the points of its mode): while a read blocks (the window on the screen, none of the
+// switch's values in it yet), or between the two (the status shown, the offset still empty), the user
+// clicks Offset, selects its text, types 30, ticks Offset and clicks Set Checked, so many milliseconds
+// after the dialog was shown. None of it is taken once the values are shown: the switch is told nothing,
+// the edit shows the switch's 60, and the status line says why, naming the switch and what to do.
+TEST_F(SummerTimeDialog, InputMadeBeforeTheValuesWereShownIsNotTakenAndSaid) {
+    const struct {
+        const char* delay;
+        int at;
+        int apart;
+    } cases[] = {{"600", 150, 50}, {"900", 700, 30}, {"900", 1000, 30}, {"900", 1300, 30}};
+    ASSERT_TRUE(RawSet({{Scalar(kOffset), VkSyntax::integer, "60"}}));
     // A click handed on at once first: the program relates the window system's stamps to its clock.
     session_->Window()->show();
     Click(session_->Window());
-    MarkSets();
-    switch_.Control({"--delay", "600"});
-    {
-        const ClickLater click(offset, 150);
-        const KeysLater selectAll(offset, QStringLiteral("a"), 200, Qt::ControlModifier);
-        const KeysLater type(offset, QStringLiteral("30"), 250);
-        const ClickLater tick(box, 300);
-        const ClickLater set(form.Editor->Buttons->SetCheckedButton, 350);
-        form.show();
-        ASSERT_TRUE(WaitRead(form));
+    for (const auto& each : cases) {
+        SCOPED_TRACE(std::string(each.delay) + " ms, input at " + std::to_string(each.at) + " ms");
+        TSummerTimeForm form(session_->Window());
+        auto* offset = qobject_cast<QLineEdit*>(form.Editor->Editor->Rows[kOffset].control);
+        ASSERT_NE(offset, nullptr);
+        QCheckBox* box = form.Editor->Editor->Rows[kOffset].box;
+        QStatusBar* status = form.Editor->MsgPanel->MsgBar;
+        MarkSets();
+        switch_.Control({"--delay", each.delay});
+        {
+            const ClickLater click(offset, each.at);
+            const KeysLater selectAll(offset, QStringLiteral("a"), each.at + each.apart, Qt::ControlModifier);
+            const KeysLater type(offset, QStringLiteral("30"), each.at + 2 * each.apart);
+            const ClickLater tick(box, each.at + 3 * each.apart);
+            const ClickLater set(form.Editor->Buttons->SetCheckedButton, each.at + 4 * each.apart);
+            form.show();
+            ASSERT_TRUE(WaitRead(form));
+        }
+        switch_.Control({"--delay", "0"});
+        // The queued input is handed on now: left out and said, or (wrongly) taken and written.
+        WaitUntil(
+            [&] {
+                return status->currentMessage().contains(QStringLiteral("Not taken")) || !NewSets().empty();
+            },
+            3000);
+        EXPECT_TRUE(NewSets().empty());
+        EXPECT_EQ(offset->text(), QStringLiteral("60"));
+        EXPECT_FALSE(box->isChecked());
+        EXPECT_EQ(status->currentMessage().toStdString(), InputNotTakenLine(switch_.Port()));
+        form.close();
     }
-    switch_.Control({"--delay", "0"});
-    // The queued input is handed on now: left out and said, or (wrongly) taken and written.
-    WaitUntil(
-        [&] { return status->currentMessage().contains(QStringLiteral("Not taken")) || !NewSets().empty(); },
-        3000);
-    EXPECT_TRUE(NewSets().empty());
-    EXPECT_EQ(offset->text(), QStringLiteral("60"));
-    EXPECT_FALSE(box->isChecked());
-    EXPECT_EQ(status->currentMessage().toStdString(),
-              WithPort("Not taken while the switch at 127.0.0.1:PORT was read: keys and clicks made "
-                       "before its values were shown. Make the change again on the values shown.",
-                       switch_.Port()));
-    form.close();
+    Restore();
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 // Keys and clicks made on a window while a blocking read of its values ran, and handed on after the read
 // ended, are not delivered, and the read says so once; input made after the read, input made on another
 // window, input handed on while the read is still under way, and the release of a press made before the
-// read, all act.
+// read, all act. A window's first showing takes every read started before the program's events run again
+// with none under way, and goes on while its reads fail; a read after it, or after a write, plays no part.
 
+#include "platform/blockingwait.h"
 #include "platform/inputwhilereading.h"
 #include "tests/common/uidriver.h"
 #include "tests/common/waitfor.h"
@@ -36,13 +38,21 @@ struct ReadForm {
         // A click handed on at once teaches the program how the window system's stamps relate to its clock.
         Click(edit);
     }
-    void StartRead() {
-        read.emplace(&dialog, [this] { ++notices; });
+    // A read that holds the window's input (one that blocks), or one that lets it through (asynchronous).
+    void StartRead(bool holdsInput = true) {
+        if (holdsInput) {
+            read.emplace(&dialog, [this] { ++notices; });
+        } else {
+            read.emplace(&dialog);
+        }
     }
     // The read ends a few milliseconds after the input made during it (input made in the millisecond a
-    // read ends is taken).
-    void EndRead() {
+    // read ends is taken); shown: it showed the switch's values.
+    void EndRead(bool shown = false) {
         QTest::qSleep(3);
+        if (shown && read) {
+            read->Shown();
+        }
         read.reset();
     }
     // The user clicks Set and types into the edit now; the program handles it later.
@@ -125,4 +135,85 @@ TEST(InputWhileReading, KeysDeliveredAsTheReadEndsAreTaken) {
         ASSERT_EQ(form.edit->text(), QStringLiteral("30")) << "after read " << i;
     }
     EXPECT_EQ(form.notices, 0);
+}
+
+// The second read of a first showing, started as the first ends (the mode read first, then the values of
+// that mode; the next request of the dialog): input made between the two, on a window whose values are
+// not all shown yet, is left out once the second has ended, however that read was started.
+TEST(InputWhileReading, InputMadeBetweenTwoReadsOfTheFirstShowingIsLeftOut) {
+    const struct {
+        const char* how;
+        bool queued;
+    } starts[] = {{"in the same call", false}, {"from work queued as the first ended", true}};
+    for (const auto& start : starts) {
+        SCOPED_TRACE(start.how);
+        ReadForm form;
+        form.StartRead();
+        form.EndRead(true);
+        if (start.queued) {
+            BlockingWait::PostWork(&form.dialog, [&form] { form.StartRead(); });
+            ASSERT_TRUE(WaitUntil([&] { return form.read.has_value(); }));
+        } else {
+            form.StartRead();
+        }
+        form.Act();
+        form.EndRead(true);
+        Handle();
+        EXPECT_EQ(form.sets, 0);
+        EXPECT_EQ(form.edit->text(), QString());
+        EXPECT_EQ(form.notices, 1);
+        ASSERT_TRUE(WaitUntil([&] { return InputWhileReading::FirstShowingOf(&form.dialog).Ended; }));
+        EXPECT_EQ(InputWhileReading::FirstShowingOf(&form.dialog).Reads, 2);
+    }
+}
+
+// Once the first showing has shown its values and the events have run, a read again (a refresh) plays no
+// part: input made during it is the press guard's and the controls' to judge. A read that failed showed
+// nothing: the next read is still part of the first showing. A write ends it whatever was shown.
+TEST(InputWhileReading, AReadAfterTheFirstShowingPlaysNoPart) {
+    const struct {
+        const char* before;
+        bool holdsInput;
+        bool shown;
+        bool write;
+        bool leftOut;
+    } cases[] = {
+        {"after a read that showed the values", true, true, false, false},
+        {"after an asynchronous read that showed the values", false, true, false, false},
+        {"after a read that failed", true, false, false, true},
+        {"after an asynchronous read that failed", false, false, false, true},
+        {"after a read that failed and a write", true, false, true, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.before);
+        ReadForm form;
+        form.StartRead(each.holdsInput);
+        form.EndRead(each.shown);
+        if (each.write) {
+            InputWhileReading::EndFirstShowing(&form.dialog);
+        }
+        QTest::qWait(20); // the events run with no read under way
+        EXPECT_EQ(InputWhileReading::FirstShowingOf(&form.dialog).Ended, !each.leftOut);
+        form.StartRead();
+        form.Act();
+        form.EndRead(true);
+        Handle();
+        EXPECT_EQ(form.sets, each.leftOut ? 0 : 1);
+        EXPECT_EQ(form.edit->text(), each.leftOut ? QString() : QStringLiteral("30"));
+        EXPECT_EQ(form.notices, each.leftOut ? 1 : 0);
+    }
+}
+
+// An asynchronous read holds no input: what the user does meanwhile reaches the window as it comes (its
+// request keeps what was typed), also when it is handed on just after the read ended.
+TEST(InputWhileReading, AnAsynchronousReadLeavesNoInputOut) {
+    ReadForm form;
+    form.StartRead(false);
+    form.Act();
+    form.EndRead(true);
+    Handle();
+    EXPECT_EQ(form.sets, 1);
+    EXPECT_EQ(form.edit->text(), QStringLiteral("30"));
+    EXPECT_EQ(form.notices, 0);
+    EXPECT_EQ(InputWhileReading::FirstShowingOf(&form.dialog).Reads, 1);
 }
