@@ -1,7 +1,8 @@
 // Requests that block, on a real display against the simulated switch answering slowly: the user's clicks
-// and typing made while a dialog's first read blocks are not applied to values the user never saw (and
-// the dialog says so), and the window stays painted and answers the X server (moved, resized) while a
-// request waits, with nothing else of the program run meanwhile.
+// and typing made before a dialog's first showing has shown its values (while a read blocks, between its
+// reads) are not applied to values the user never saw (and the dialog says so), and the window stays painted
+// and answers the X server (moved, resized) while a request waits, with nothing else of the program run
+// meanwhile.
 
 #include "forms/l2/vlanstaticform.h"
 #include "forms/routing/summertimeform.h"
@@ -83,56 +84,64 @@ protected:
     }
 };
 
-// Summer Time, the switch answering in 600 ms: while its first read blocks (the window on the screen,
-// none of the switch's values in it yet), the user clicks Offset, selects its text with Ctrl+A, types 30,
-// ticks Offset and clicks Set Checked, all through the X server. None of it is taken once the values are
-// shown: the switch is told nothing, the edit shows the switch's 60, and the status line says why.
-TEST_F(BlockingRequestsOnARealDisplay, InputMadeWhileSummerTimesFirstReadBlocksIsNotTakenAndSaid) {
+// Summer Time, whose first showing reads twice (the status, then the offset and the points of its mode),
+// the switch answering every request in 600 or 900 ms: while a read blocks, or between the first read
+// (the status shown, the offset still empty) and the end of the second, the user clicks Offset, selects
+// its text with Ctrl+A, types 30, ticks Offset and clicks Set Checked, all through the X server, so many
+// milliseconds after the window first appeared. None of it is taken once the values are shown: the
+// switch is told nothing, the edit shows the switch's 60, and the status line says why.
+TEST_F(BlockingRequestsOnARealDisplay, InputMadeBeforeSummerTimeShowedItsValuesIsNotTakenAndSaid) {
+    const struct {
+        const char* delay;
+        int at;
+    } cases[] = {{"600", 150}, {"900", 700}, {"900", 1000}, {"900", 1300}};
     ASSERT_TRUE(RawSet({{kSummerOffset, VkSyntax::integer, "60"}}));
     ClickTheMainWindow();
-    MarkSets();
-    ASSERT_EQ(switch_.Control({"--delay", "600"}), 0);
-    ServerHands hands;
-    FirstPaint<TSummerTimeForm> painted([&hands](TSummerTimeForm& form) {
-        const auto& row = form.Editor->Editor->Rows[kOffsetRow];
-        hands.Pause(150);
-        hands.Click(MiddleOnScreen(row.control));
-        hands.KeyDown(Qt::Key_Control);
-        hands.Tap(Qt::Key_A);
-        hands.KeyUp(Qt::Key_Control);
-        hands.Type(QStringLiteral("30"));
-        hands.Click(MiddleOnScreen(row.box));
-        hands.Click(MiddleOnScreen(form.Editor->Buttons->SetCheckedButton));
-    });
-    bool ran = false;
-    WithForm<TSummerTimeForm>("SummerTime1Click", [&](TSummerTimeForm& form) {
-        ran = true;
-        auto* offset = qobject_cast<QLineEdit*>(form.Editor->Editor->Rows[kOffsetRow].control);
-        ASSERT_NE(offset, nullptr);
-        QCheckBox* box = form.Editor->Editor->Rows[kOffsetRow].box;
-        QStatusBar* status = form.Editor->MsgPanel->MsgBar;
-        ASSERT_TRUE(hands.Finish());
-        ASSERT_TRUE(WaitUntil(
-            [&] { return form.Cells[0].Lists[0]->currentIndex() >= 0 && form.SummerRequest->Busy == 0; },
-            15000));
-        ASSERT_EQ(switch_.Control({"--delay", "0"}), 0);
-        // The queued input is handed on by now: left out and said, or (wrongly) taken and written.
-        WaitUntil(
-            [&] {
-                return status->currentMessage().contains(QStringLiteral("Not taken")) || !NewSets().empty();
-            },
-            5000);
-        SettleAfterSets(500);
-        EXPECT_EQ(NewSets().size(), 0u) << "the input made during the read was written";
-        EXPECT_EQ(offset->text(), QStringLiteral("60"));
-        EXPECT_FALSE(box->isChecked());
-        EXPECT_EQ(status->currentMessage().toStdString(),
-                  WithPort("Not taken while the switch at 127.0.0.1:PORT was read: keys and clicks made "
-                           "before its values were shown. Make the change again on the values shown.",
-                           switch_.Port()));
-    });
-    EXPECT_TRUE(ran) << "Summer Time was not shown";
-    TakePromptTexts();
+    for (const auto& each : cases) {
+        SCOPED_TRACE(std::string(each.delay) + " ms, input at " + std::to_string(each.at) + " ms");
+        MarkSets();
+        ASSERT_EQ(switch_.Control({"--delay", each.delay}), 0);
+        ServerHands hands;
+        FirstPaint<TSummerTimeForm> painted([&hands, at = each.at](TSummerTimeForm& form) {
+            const auto& row = form.Editor->Editor->Rows[kOffsetRow];
+            hands.Pause(at);
+            hands.Click(MiddleOnScreen(row.control));
+            hands.KeyDown(Qt::Key_Control);
+            hands.Tap(Qt::Key_A);
+            hands.KeyUp(Qt::Key_Control);
+            hands.Type(QStringLiteral("30"));
+            hands.Click(MiddleOnScreen(row.box));
+            hands.Click(MiddleOnScreen(form.Editor->Buttons->SetCheckedButton));
+        });
+        bool ran = false;
+        WithForm<TSummerTimeForm>("SummerTime1Click", [&](TSummerTimeForm& form) {
+            ran = true;
+            auto* offset = qobject_cast<QLineEdit*>(form.Editor->Editor->Rows[kOffsetRow].control);
+            ASSERT_NE(offset, nullptr);
+            QCheckBox* box = form.Editor->Editor->Rows[kOffsetRow].box;
+            QStatusBar* status = form.Editor->MsgPanel->MsgBar;
+            ASSERT_TRUE(hands.Finish());
+            ASSERT_TRUE(WaitUntil(
+                [&] { return form.Cells[0].Lists[0]->currentIndex() >= 0 && form.SummerRequest->Busy == 0; },
+                15000));
+            ASSERT_EQ(switch_.Control({"--delay", "0"}), 0);
+            // The queued input is handed on by now: left out and said, or (wrongly) taken and written.
+            WaitUntil(
+                [&] {
+                    return status->currentMessage().contains(QStringLiteral("Not taken")) ||
+                           !NewSets().empty();
+                },
+                5000);
+            SettleAfterSets(500);
+            EXPECT_EQ(NewSets().size(), 0u) << "the input made before the values were shown was written";
+            EXPECT_EQ(offset->text(), QStringLiteral("60"));
+            EXPECT_FALSE(box->isChecked());
+            EXPECT_EQ(status->currentMessage().toStdString(), InputNotTakenLine(switch_.Port()));
+        });
+        EXPECT_TRUE(ran) << "Summer Time was not shown";
+        TakePromptTexts();
+    }
+    RawSet({{kSummerOffset, VkSyntax::integer, "60"}});
 }
 
 // 802.1Q VLAN Static Table opened on a switch slow to answer (each answer 1.5 s late): while a request of
