@@ -106,7 +106,7 @@ namespace {
 
 constexpr const char* kWriteLine = "kmrWriteLine";
 constexpr const char* kWriteLineMark = "kmrWriteLineMark";
-constexpr const char* kWriteLineFailed = "kmrWriteLineFailed";
+constexpr const char* kWriteLineHeld = "kmrWriteLineHeld";
 
 quint64& LastWriteLineMark() {
     static quint64 mark = 0;
@@ -133,7 +133,7 @@ protected:
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget != nullptr && IsOver(widget->window(), status_->window())) {
             status_->setProperty(kWriteLine, QVariant());
-            status_->setProperty(kWriteLineFailed, QVariant());
+            status_->setProperty(kWriteLineHeld, QVariant());
             deleteLater();
             QApplication::instance()->removeEventFilter(this);
             if (const std::function<void()> atPress = std::exchange(atPress_, nullptr)) {
@@ -182,7 +182,7 @@ QWidget* StatusTarget::Widget() const {
     return memo_;
 }
 
-void StatusTarget::KeepWriteLine(bool failed) const {
+void StatusTarget::KeepWriteLine(bool held) const {
     // A memo keeps every line: no later one hides it.
     QWidget* status = Widget();
     if (status == nullptr || memo_) {
@@ -197,8 +197,8 @@ void StatusTarget::KeepWriteLine(bool failed) const {
     }
     status->setProperty(kWriteLine, line);
     status->setProperty(kWriteLineMark, ++LastWriteLineMark());
-    if (failed) {
-        status->setProperty(kWriteLineFailed, true);
+    if (held) {
+        status->setProperty(kWriteLineHeld, true);
     }
 }
 
@@ -226,9 +226,9 @@ void StatusTarget::ShowUntilNextPress(QLabel* panel, std::string_view line) {
     });
 }
 
-QString StatusTarget::FailedWriteLine() const {
+QString StatusTarget::HeldWriteLine() const {
     const QWidget* status = Widget();
-    if (status == nullptr || !status->property(kWriteLineFailed).isValid()) {
+    if (status == nullptr || !status->property(kWriteLineHeld).isValid()) {
         return QString();
     }
     return status->property(kWriteLine).toString();

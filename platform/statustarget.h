@@ -34,13 +34,15 @@ public:
     // left out), kept with the widget until the user next presses a key or a mouse button in its window,
     // with a mark that orders it among the lines kept. A read that was under way when the write was
     // pressed, and ends "Ok!" after it, shows this line: its "Ok!" does not hide what the write told.
-    // `failed`: the write failed (the switch refused it, or it timed out). Until the user's next press,
-    // a read started meanwhile and a write that ends "Ok!" show a failed write's line too: the other
-    // requests a dialog reads or writes after its write (at once, or from a timer or a queued call) do
-    // not hide its failure.
-    void KeepWriteLine(bool failed = false) const;
-    // The line kept of a write that failed, until the user's next press in the window; else empty.
-    QString FailedWriteLine() const;
+    // `held`: the write failed (the switch refused it, or it timed out) or may have been applied twice
+    // (it was sent again). Until the user's next press, a read started meanwhile (ending "Ok!" or not)
+    // and a write that ends "Ok!" show such a line too: the other requests a dialog reads or writes after
+    // its write (at once, or from a timer or a queued call), and the read of what the switch took, do not
+    // hide its failure or its doubt.
+    void KeepWriteLine(bool held = false) const;
+    // The line kept of a write that failed or may have been applied twice, until the user's next press
+    // in the window; else empty.
+    QString HeldWriteLine() const;
     // The mark the next line kept will pass: a read notes it as it starts.
     static quint64 WriteLineMark();
     // The line kept after `mark` was noted, if it is still kept; else empty.

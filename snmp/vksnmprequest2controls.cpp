@@ -261,7 +261,12 @@ void VkSNMPRequest2Controls::ShowStatus(std::string_view text) {
     if (!HasStatusTarget()) {
         return;
     }
-    status_.ShowText(StatusLineOf(text));
+    std::string line = StatusLineOf(text);
+    if (const QString held = status_.HeldWriteLine(); !held.isEmpty() && MessageIndex == 0) {
+        // A read's line while a write's failure or doubt is held: the write's line stays first.
+        line = FromWidgetText(held) + " " + line;
+    }
+    status_.ShowText(line);
 }
 
 std::string VkSNMPRequest2Controls::StatusLineOf(std::string_view text) const {
@@ -314,11 +319,17 @@ void VkSNMPRequest2Controls::OnSetDone(VkSNMPError& error) {
 void VkSNMPRequest2Controls::ShowSetError(VkSNMPError& error) {
     MessageIndex = 1;
     if (error.Code != 0) {
-        // The status line tells the failure before the box does, and keeps telling it afterwards.
+        // The status line tells the failure before the box does, and keeps telling it afterwards, until
+        // the user's next press.
         ShowStatus(error.Message);
+        KeepShownWriteLine(true);
         ShowMessageBox(error.Message, SetErrorCaption);
     } else {
         ShowFailure(error.Message);
+        // A write sent twice may have been applied twice: that stays told as a failure does.
+        if (LastSetResent()) {
+            KeepShownWriteLine(true);
+        }
     }
 }
 
@@ -375,10 +386,11 @@ void VkSNMPRequest2Controls::ShowReadEnd(std::string_view text, bool hinted) {
         return;
     }
     // The line of a write that told more than "Ok!" while this read was under way, else that of a write
-    // that failed since the user's last press (the dialog's other requests read again after it).
+    // that failed or may have been applied twice since the user's last press (the dialog's other requests
+    // read again after it, the read of what the switch took).
     QString writeLine = status_.WriteLineSince(readStartMark_);
     if (writeLine.isEmpty()) {
-        writeLine = status_.FailedWriteLine();
+        writeLine = status_.HeldWriteLine();
     }
     if (!writeLine.isEmpty() && text.starts_with(ok)) {
         // A read that was under way when a write of the dialog told more than "Ok!" (the user pressed
@@ -541,11 +553,12 @@ void VkSNMPRequest2Controls::ReportSetOutcome(VkSNMPError& record, bool ok) {
     }
     NoteWriteTold(record, notice);
     if (ok) {
-        const QString failedBefore = status_.FailedWriteLine();
-        if (notice.empty() && !failedBefore.isEmpty()) {
-            // A write of the same press failed before this one: its line stays, not this "Ok!".
-            NoteToldWrite(FromWidgetText(failedBefore));
-            status_.ShowText(FromWidgetText(failedBefore));
+        const QString heldBefore = status_.HeldWriteLine();
+        if (notice.empty() && !heldBefore.isEmpty()) {
+            // A write of the same press failed (or may have been applied twice) before this one: its line
+            // stays, not this "Ok!".
+            NoteToldWrite(FromWidgetText(heldBefore));
+            status_.ShowText(FromWidgetText(heldBefore));
             return;
         }
         const std::string text =
@@ -553,14 +566,14 @@ void VkSNMPRequest2Controls::ReportSetOutcome(VkSNMPError& record, bool ok) {
         NoteToldWrite(StatusLineOf(text));
         ShowStatus(text);
         if (!notice.empty()) {
-            KeepShownWriteLine();
+            // A write sent twice stays told until the user's next press, as a failure does.
+            KeepShownWriteLine(LastSetResent());
             ShowMessageBox(notice, SetErrorCaption);
         }
         return;
     }
     NoteToldWrite(StatusLineOf(record.Message));
     ShowSetError(record);
-    KeepShownWriteLine(true);
 }
 
 void VkSNMPRequest2Controls::NoteToldWrite(std::string line) {
@@ -1081,8 +1094,10 @@ void VkSNMPRequest2Controls::OnSetResponse(VkSNMPError& record) {
     } else {
         OnSetDone(record);
         if (*alive && !notice.empty() && record.Code == 0) {
-            // What was left out, or sent twice, goes to the status line and the box alike.
+            // What was left out, or sent twice, goes to the status line and the box alike; the status line
+            // keeps it from the reads that follow.
             MessageIndex = 1;
+            KeepShownWriteLine(LastSetResent());
             ShowMessageBox(notice, SetErrorCaption);
         }
     }

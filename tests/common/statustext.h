@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -11,6 +12,21 @@
 inline std::string WithoutTime(const QString& line) {
     const std::string text = line.toStdString();
     return text.substr(0, text.find(" Receive at "));
+}
+
+// A status line without the times of the lines it holds: "Set: A Get: B" for "Set: A Receive at
+// 10:11:12. Get: B Receive at 10:11:14." (a read's line after the line of a write it keeps first).
+inline std::string WithoutTimes(const QString& line) {
+    static const std::string kAt = " Receive at ";
+    std::string text = line.toStdString();
+    for (auto at = text.find(kAt); at != std::string::npos; at = text.find(kAt, at)) {
+        std::size_t end = std::min(at + kAt.size() + 8, text.size()); // hh:mm:ss
+        if (end < text.size() && text[end] == '.') {
+            ++end;
+        }
+        text.erase(at, end - at);
+    }
+    return text;
 }
 
 // The text with every "PORT" replaced by the port, that of an agent the test started.

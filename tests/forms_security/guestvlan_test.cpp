@@ -29,6 +29,12 @@ std::string Scalar(const std::string& group, int n) {
 
 class GuestVlans : public SecurityDialogTest {
 protected:
+    // What a write answered only after it was sent again says.
+    std::string SentTwice() const {
+        return "No answer came from the switch at 127.0.0.1:" + std::to_string(switch_.Port()) +
+               " in time, so the SET was sent again; it was then answered, and the switch "
+               "may have applied the change twice.";
+    }
     static void HeldName(const std::string& group, const char* name) {
         RawSet({{Scalar(group, group == kDot1x ? 1 : 4), VkSyntax::octetstr, OctetsToHex(name)}});
     }
@@ -92,11 +98,7 @@ TEST_F(GuestVlans, ADeleteAnsweredOnlyAfterItWasSentAgainIsToldAsPossiblyApplied
         request->Timeout = 40;
         TakePromptTexts();
         Click(form.Find<QPushButton>("DelBtn"));
-        const std::string told =
-            "No answer came from the switch at 127.0.0.1:" + std::to_string(switch_.Port()) +
-            " in time, so the SET was sent again; it was then answered, and the switch "
-            "may have applied the change twice.";
-        EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{told});
+        EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{SentTwice()});
         ASSERT_TRUE(WaitUntil([&] { return NewSets().size() == 2; }, 5000));
         EXPECT_EQ(SetsOf(NewSets()), (Sets{{state + "=2"}, {state + "=2"}}))
             << "both copies reached the switch";
@@ -110,6 +112,30 @@ TEST_F(GuestVlans, ADeleteAnsweredOnlyAfterItWasSentAgainIsToldAsPossiblyApplied
         deleteSlowly(form, form.DeleteRequest, Scalar(kGuestMacTable, 7));
     });
     RawSet({{Scalar(kGuestMacTable, 7), VkSyntax::integer, "1"}});
+}
+
+// On a switch answering every request in 1.5 s, Delete: the box says that the switch may have applied
+// the change twice, and after its OK the status line keeps saying so through the reads that follow (the
+// dialog reads its requests again), until the user's next press.
+TEST_F(GuestVlans, ADeleteSentTwiceStaysToldInTheStatusLineThroughTheReadsAfterIt) {
+    WithForm<TGuestVlanForm>("GuestVLAN1Click", [&](TGuestVlanForm& form) {
+        MarkSets();
+        TakePromptTexts();
+        switch_.Control({"--delay", "1500"});
+        Click(form.Find<QPushButton>("DelBtn"));
+        EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{SentTwice()});
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                return NewSets().size() == 2 && form.ConfiguredNameRequest->Busy == 0 &&
+                       form.GuestVlanRequest->Busy == 0 && form.DeleteRequest->Busy == 0;
+            },
+            15000));
+        switch_.Control({"--delay", "0"});
+        EXPECT_EQ(SetsOf(NewSets()), (Sets{{Scalar(kDot1x, 3) + "=2"}, {Scalar(kDot1x, 3) + "=2"}}));
+        const std::string status = form.StatusLine.Text().toStdString();
+        EXPECT_EQ(status.rfind("Set: Ok! " + SentTwice(), 0), 0u) << status;
+    });
+    RawSet({{Scalar(kDot1x, 3), VkSyntax::integer, "1"}});
 }
 
 TEST_F(GuestVlans, CompoundAddCreatesTheRowThenWritesItsPorts) {

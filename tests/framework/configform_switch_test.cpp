@@ -553,12 +553,15 @@ TEST_F(ConfigFormSwitchTest, SetCheckedRefusesAValueOutOfItsRangeWithTheRowNamed
 }
 
 // A write that times out on a slow switch is followed by a read of what the switch holds, which times
-// out too: the status line says so, never leaving the rows that read emptied under the line of an
-// older read. The switch takes the write late; the next read shows it.
+// out too: the status line says so after the write's own line (which stays until the user's next press),
+// never leaving the rows that read emptied under the line of an older read. The switch takes the write
+// late; the next read shows it.
 TEST_F(ConfigFormSwitchTest, AReadAfterATimedOutWriteShowsItsOwnOutcome) {
     const auto timedOut = [this] {
-        return "Get: (SNMPClass) SNMP request timed out! (the switch at 127.0.0.1:" +
-               std::to_string(switch_.Port()) + ")";
+        const std::string outcome =
+            "(SNMPClass) SNMP request timed out! (the switch at 127.0.0.1:" + std::to_string(switch_.Port()) +
+            ")";
+        return "Set: " + outcome + " The switch may have applied the change all the same. Get: " + outcome;
     };
     // The switch answers every request two seconds late; a request waits half a second, once.
     const auto slowDown = [this](VkSNMPRequest2Edits* request) {
@@ -597,7 +600,7 @@ TEST_F(ConfigFormSwitchTest, AReadAfterATimedOutWriteShowsItsOwnOutcome) {
         EXPECT_EQ(prompts.front(), "Are you sure to delete it?");
         prompts.erase(prompts.begin());
         EXPECT_TRUE(startsWithTimeOut(prompts)) << "the write's time-out, once";
-        EXPECT_EQ(WithoutTime(StatusOf(panel)), timedOut()) << "the read's own outcome";
+        EXPECT_EQ(WithoutTimes(StatusOf(panel)), timedOut()) << "the write's, then the read's own outcome";
         EXPECT_EQ(panel->Buttons->CountText->text().toInt(), panel->List->ItemCount());
 
         speedUp(request);
@@ -626,7 +629,7 @@ TEST_F(ConfigFormSwitchTest, AReadAfterATimedOutWriteShowsItsOwnOutcome) {
         Click(editor->Rows[4].box);
         Click(panel->Buttons->SetCheckedButton);
         EXPECT_TRUE(startsWithTimeOut(TakePromptTexts()));
-        EXPECT_EQ(WithoutTime(StatusOf(panel)), timedOut()) << "the read's own outcome";
+        EXPECT_EQ(WithoutTimes(StatusOf(panel)), timedOut()) << "the write's, then the read's own outcome";
 
         speedUp(request);
         ASSERT_TRUE(WaitUntil([&] { return Written(NewSets()).size() == 1; }, 10000));

@@ -189,8 +189,8 @@ TEST_F(EditorAgentTest, SetSaysWhatBecameOfTheWriteAndNamesTheSwitch) {
          "Set: " + timedOut + UnansweredWriteHint("127.0.0.1:PORT"),
          timedOut,
          {"GET", set60, set60, "GET"}},
-        // A switch that has stopped: the read after the write times out as well, and says so, and
-        // nothing points to the write community.
+        // A switch that has stopped: the read after the write times out as well, and says so after the
+        // write's own line, and nothing points to the write community.
         {"v2c, a value typed, the switch stopped",
          1,
          true,
@@ -198,7 +198,7 @@ TEST_F(EditorAgentTest, SetSaysWhatBecameOfTheWriteAndNamesTheSwitch) {
          "60",
          "Get: Ok!",
          "540",
-         "Get: (SNMPClass) SNMP request timed out! (the switch at 127.0.0.1:PORT)",
+         "Set: " + timedOut + " Get: (SNMPClass) SNMP request timed out! (the switch at 127.0.0.1:PORT)",
          timedOut,
          {"GET", set60, set60, "GET", "GET"},
          true},
@@ -246,7 +246,7 @@ TEST_F(EditorAgentTest, SetSaysWhatBecameOfTheWriteAndNamesTheSwitch) {
         EXPECT_EQ(TakePromptTexts(), c.box.empty()
                                          ? std::vector<std::string>{}
                                          : std::vector<std::string>{WithPort(c.box, lacking.Port())});
-        EXPECT_EQ(WithoutTime(StatusOf(panel)), WithPort(c.setStatus, lacking.Port()));
+        EXPECT_EQ(WithoutTimes(StatusOf(panel)), WithPort(c.setStatus, lacking.Port()));
         EXPECT_EQ(lacking.Received(), c.received);
     }
 }

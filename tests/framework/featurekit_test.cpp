@@ -223,7 +223,10 @@ TEST_F(FeatureKit, AnUnansweredWritePointsToTheWriteCommunityOnlyWhenTheReadAfte
             EXPECT_EQ(form->StatusPanel0->text().toStdString().rfind("Get: Ok! Re", 0), 0u)
                 << form->StatusPanel0->text().toStdString();
         } else {
-            EXPECT_EQ(status.rfind("Get: " + timedOut, 0), 0u) << status;
+            // The write's doubt stays first; the read's own time-out follows it.
+            EXPECT_EQ(WithoutTimes(QString::fromStdString(status)),
+                      "Set: " + timedOut +
+                          " The switch may have applied the change all the same. Get: " + timedOut);
             EXPECT_EQ(status.find("community"), std::string::npos) << status;
         }
         if (what == Switch::Slow) {

@@ -4,9 +4,11 @@
 
 #include "framework/ctrlbtnpanel.h"
 #include "framework/guiconfigform.h"
+#include "framework/msgpanel.h"
 #include "framework/snmpeditorpanel.h"
 #include "framework/snmplistviewpanel.h"
 #include "tests/common/scriptedprompt.h"
+#include "tests/common/statustext.h"
 #include "tests/framework/dialogdriver.h"
 #include "tests/framework/frameworktest.h"
 
@@ -15,15 +17,21 @@
 #include <string>
 #include <vector>
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
 
 namespace {
 
 // The ARP aging time of the 28-port model: one writable scalar.
 constexpr const char* kArpAging = "1.3.6.1.4.1.77413.11.114.1.{1|3}.3.2.4";
 const std::string kArpAgingOid = "1.3.6.1.4.1.77413.11.114.1.1.3.2.4.0";
+// ARP Clear All State: one action (other, start).
+constexpr const char* kArpClearAllState = "1.3.6.1.4.1.77413.12.1.2.12.1";
+const std::string kArpClearAllStateOid = std::string(kArpClearAllState) + ".0";
 // The trusted hosts: Index (from the row index), IP Address, Row Status (at 2), ...
 constexpr const char* kTrustedHosts = "1.3.6.1.4.1.77413.12.1.2.10.1.1";
 constexpr int kTrustedHostStatus = 2;
@@ -152,6 +160,53 @@ TEST_F(PressSwitchTest, SetPressedTwiceWhileTheFirstReadIsOutWritesOnce) {
         << StatusOf(editor.panel).toStdString();
     EXPECT_EQ(EditOf(editor.panel->Editor, 0)->text(), "330");
     EXPECT_TRUE(TakePromptTexts().empty());
+}
+
+// A switch answering every request in 1.5 s and the program's own time-out (1 s, one copy sent again):
+// ARP Clear All State with Space pressed twice 60 ms apart. The first press writes (both copies reach the
+// switch and are applied), the box says that the switch may have applied the change, and after its OK the
+// status line keeps saying so: neither the read that follows (which the busy switch does not answer in
+// time either) nor the second press (which writes nothing, and is no input made before the values were
+// shown) replaces it. The user's next press ends it.
+TEST_F(PressSwitchTest, AWriteInDoubtStaysToldInTheStatusLineAfterItsBoxAndASecondPress) {
+    Dialog d;
+    VkSNMPRequest2Edits* request = d.Request(kArpClearAllState, SVT_SV);
+    TSNMPEditorPanel* panel = d.form->SetEditor(request);
+    d.form->show();
+    ASSERT_TRUE(WaitRead(panel));
+    request->Timeout = 100;
+    request->Retries = 1;
+    auto* state = qobject_cast<QComboBox*>(panel->Editor->Rows[0].control);
+    ASSERT_NE(state, nullptr);
+    state->setFocus();
+    QTest::keyClick(state, Qt::Key_Down); // other -> start, which ticks the row
+    ASSERT_EQ(state->currentText(), QStringLiteral("start"));
+    QStatusBar* status = panel->MsgPanel->MsgBar;
+    std::vector<QString> lines;
+    QObject::connect(status, &QStatusBar::messageChanged, status, [&lines](const QString& line) {
+        if (!line.isEmpty()) {
+            lines.push_back(line);
+        }
+    });
+    MarkSets();
+    ASSERT_EQ(switch_.Control({"--delay", "1500"}), 0);
+    PressKeyTwice(panel->Buttons->SetCheckedButton, Qt::Key_Space);
+    ASSERT_TRUE(WaitUntil([&] { return NewSets().size() >= 2 && request->Busy == 0; }, 10000));
+    ASSERT_EQ(switch_.Control({"--delay", "0"}), 0);
+    EXPECT_EQ(Written(NewSets()),
+              (std::vector<std::string>{kArpClearAllStateOid + "=2", kArpClearAllStateOid + "=2"}))
+        << "one write, sent twice";
+    const std::vector<std::string> told = TakePromptTexts();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find("may have applied the change"), std::string::npos) << told[0];
+    for (const QString& line : lines) {
+        EXPECT_FALSE(line.contains(QStringLiteral("Not taken"))) << line.toStdString();
+    }
+    EXPECT_TRUE(StatusOf(panel).startsWith(QString::fromStdString("Set: " + told[0])))
+        << StatusOf(panel).toStdString();
+    // The next press is the user's: what it brings replaces the line.
+    Click(panel->Buttons->RefreshButton);
+    ASSERT_TRUE(WaitUntil([&] { return request->Busy == 0 && StatusOf(panel).startsWith("Get: Ok!"); }));
 }
 
 // The deletion asks first. The key's second press, made before the question was read, lands on its OK and

@@ -44,7 +44,7 @@ TEST(StatusTarget, AWriteLineOutlivesOnlyTheReadsUnderWayAndEndsAtTheNextPress) 
     EXPECT_EQ(form.status.WriteLineSince(readStarted),
               QStringLiteral("Set: timed out! The switch may have applied the change all the same."));
     EXPECT_TRUE(form.status.WriteLineSince(readAfter).isEmpty()); // a read started after the write
-    EXPECT_TRUE(form.status.FailedWriteLine().isEmpty());         // told, not failed
+    EXPECT_TRUE(form.status.HeldWriteLine().isEmpty());           // told, not failed
     Click(form.button);
     EXPECT_TRUE(form.status.WriteLineSince(readStarted).isEmpty());
 }
@@ -53,10 +53,10 @@ TEST(StatusTarget, AFailedWriteLineHoldsUntilTheUsersNextPress) {
     StatusDialog form;
     form.Told("Set: (SNMP) Cannot create/set variable, Inconsistent Value!", true);
     QCoreApplication::processEvents(); // a timer's or a queued call's request comes later
-    EXPECT_EQ(form.status.FailedWriteLine(),
+    EXPECT_EQ(form.status.HeldWriteLine(),
               QStringLiteral("Set: (SNMP) Cannot create/set variable, Inconsistent Value!"));
     Click(form.button);
-    EXPECT_TRUE(form.status.FailedWriteLine().isEmpty());
+    EXPECT_TRUE(form.status.HeldWriteLine().isEmpty());
 }
 
 // The write of an Add dialog opened over the window is told in the window's status line: a press in that
@@ -69,9 +69,9 @@ TEST(StatusTarget, APressInADialogOverTheWindowEndsTheLineAPressOnItsMessageBoxD
     auto* set = new QPushButton(QStringLiteral("Set"), &add);
     form.Told("Set: (SNMP) Cannot create/set variable, Inconsistent Value!", true);
     Click(box.button(QMessageBox::Ok));
-    EXPECT_FALSE(form.status.FailedWriteLine().isEmpty());
+    EXPECT_FALSE(form.status.HeldWriteLine().isEmpty());
     Click(set);
-    EXPECT_TRUE(form.status.FailedWriteLine().isEmpty());
+    EXPECT_TRUE(form.status.HeldWriteLine().isEmpty());
 }
 
 // A line shown again as it stood (the same refusal within the same second) still counts as shown.
@@ -94,7 +94,7 @@ TEST(StatusTarget, AMemoKeepsNoWriteLine) {
     const quint64 mark = StatusTarget::WriteLineMark();
     form.Told("Set: refused", true);
     EXPECT_TRUE(form.status.WriteLineSince(mark).isEmpty());
-    EXPECT_TRUE(form.status.FailedWriteLine().isEmpty());
+    EXPECT_TRUE(form.status.HeldWriteLine().isEmpty());
 }
 
 // What a dialog closed before its write ended says in the main window's panel stays until the user's
@@ -119,10 +119,10 @@ TEST(StatusTarget, ALineShownUntilTheNextPressOutlastsReadsAndComesBeforeAHeldMe
             window.status.ShowText("Get: Ok!");
             EXPECT_EQ(window.panel->text(), shown) << "held";
         } else {
-            EXPECT_EQ(window.status.FailedWriteLine(), shown) << "a read shows it in its \"Ok!\"'s place";
+            EXPECT_EQ(window.status.HeldWriteLine(), shown) << "a read shows it in its \"Ok!\"'s place";
         }
         Click(window.button);
-        EXPECT_TRUE(window.status.FailedWriteLine().isEmpty());
+        EXPECT_TRUE(window.status.HeldWriteLine().isEmpty());
         if (holding) {
             EXPECT_EQ(window.panel->text(), QString::fromLatin1(held));
             window.status.ShowText("Get: Ok!");

@@ -13,6 +13,7 @@
 #include "snmp/vksnmprequest2edits.h"
 #include "tests/common/scriptedprompt.h"
 #include "tests/common/statustext.h"
+#include "tests/common/uidriver.h"
 #include "tests/snmp/requestfixture.h"
 #include "tests/snmp/scriptedagent.h"
 
@@ -185,6 +186,8 @@ TEST_F(V3Reports, AReportIsToldAsWhatItSaysAndAnUnknownEngineIsLearntOnce) {
         for (const auto& way : ways) {
             SCOPED_TRACE(std::string(c.what) + (way.write ? ", a write" : ", a read") +
                          (way.blocking ? ", blocking" : ", asynchronous"));
+            // The user's press in the window: a failed write of the case before is told no longer.
+            Click(&status_);
             ReportingAgent agent(kEngine, c.reportEngine, c.counter);
             AimV3(agent.server.Port());
             QLineEdit name(&window_);

@@ -1140,9 +1140,10 @@ TEST_F(RequestOutcomes, AWriteThatGetsNoAnswerPointsToTheWriteCommunityOnlyOnceA
             // The write's own message, shown before the read after it.
             EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{WithPort(box, request.Device.Port)});
             // The read after it: answered, with the hint where the switch dropped the write; timed out,
-            // which it says, blocking or not.
-            const std::string status = c.hinted ? hint : "Get: " + timedOut;
-            EXPECT_EQ(WithoutTime(status_->text()), WithPort(status, request.Device.Port));
+            // which it says after the write's own line (which stays until the user's next press),
+            // blocking or not.
+            const std::string status = c.hinted ? hint : "Set: " + box + " Get: " + timedOut;
+            EXPECT_EQ(WithoutTimes(status_->text()), WithPort(status, request.Device.Port));
             EXPECT_EQ(agent.Kinds(), c.received);
 
             // Said once: the user's next read is a read like any other.
