@@ -5,6 +5,8 @@
 
 #include "forms/switching/voicevlanglobalform.h"
 #include "framework/stackingportuitform.h"
+#include "platform/inputwhilereading.h"
+#include "tests/common/statustext.h"
 #include "tests/forms_switching/switchingtest.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +15,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 
 namespace {
@@ -315,6 +318,43 @@ TEST_F(VoiceVlanDialog, SettingsTypedWithAChangeOfStateAreWrittenOrTheUserIsTold
         EXPECT_TRUE(NewSets().empty());
         EXPECT_EQ(TakePromptTexts().size(), 1u);
     });
+}
+
+// The switch answering every request in 900 ms: the first showing reads the state, then (the voice VLAN
+// being enabled) its port lists, then the settings, one after the other, about 2.7 s. An aging time typed
+// and Set clicked once the state is shown (the settings still empty), and again while the settings are
+// read, are never written: left out once every value is shown, and said.
+TEST_F(VoiceVlanDialog, InputMadeBeforeTheLastFirstReadShowedItsValuesIsNeverWritten) {
+    // A click handed on at once first: the program relates the window system's stamps to its clock.
+    session_->Window()->show();
+    Click(session_->Window());
+    for (const int at : {1200, 2100}) {
+        SCOPED_TRACE(at);
+        TVoiceVLANGlobalForm form(session_->Window());
+        auto* aging = form.Find<QLineEdit>("agTimeEdit");
+        MarkSets();
+        switch_.Control({"--delay", "900"});
+        {
+            const ClickLater click(aging, at);
+            const KeysLater selectAll(aging, QStringLiteral("a"), at + 30, Qt::ControlModifier);
+            const KeysLater type(aging, QStringLiteral("555"), at + 60);
+            const ClickLater set(form.Find<QPushButton>("btnSet"), at + 120);
+            form.show();
+            ASSERT_TRUE(WaitUntil([&] { return aging->text() == "720" && form.FirstReadsEnded(); }));
+        }
+        switch_.Control({"--delay", "0"});
+        // The queued input is handed on now: left out and said, or (wrongly) taken and written.
+        WaitUntil(
+            [&] {
+                return form.StatusLine.Text().contains(QStringLiteral("Not taken")) || !NewSets().empty();
+            },
+            3000);
+        EXPECT_TRUE(NewSets().empty());
+        EXPECT_EQ(aging->text(), QStringLiteral("720"));
+        EXPECT_EQ(form.StatusLine.Text().toStdString(), InputNotTakenLine(switch_.Port()));
+        EXPECT_EQ(InputWhileReading::FirstShowingOf(&form).Reads, 3);
+        form.close();
+    }
 }
 
 } // namespace
