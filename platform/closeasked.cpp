@@ -37,27 +37,12 @@ CloseState& ClosesState() {
     return state;
 }
 
-// The keys and clicks that may ask for a close, stamped by the window system.
-bool IsStampedInput(QEvent::Type type) {
-    switch (type) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // An event that passes on what caused it: a close (a click's close of its window reaches the window
 // system's side of the window and comes back as the window's close), a shortcut of a key, and the
 // window system's side of a key or a click, which goes on to the widget.
 bool PassesOn(const Delivered& each) {
     return each.Type == QEvent::Close || each.Type == QEvent::Shortcut ||
-           (IsStampedInput(each.Type) && !each.Window);
+           (EventClock::IsStampedInput(each.Type) && !each.Window);
 }
 
 } // namespace
@@ -67,7 +52,7 @@ namespace CloseAsked {
 Delivery::Delivery(const QObject* receiver, const QEvent* event) {
     CloseState& state = ClosesState();
     Delivered delivered{event->type(), nullptr, std::nullopt};
-    if (IsStampedInput(event->type())) {
+    if (EventClock::IsStampedInput(event->type())) {
         delivered.Made =
             state.Clock.MadeAt(static_cast<const QInputEvent*>(event)->timestamp(), EventClock::Now());
         if (const auto* widget = qobject_cast<const QWidget*>(receiver)) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include <QEvent>
 #include <QtGlobal>
 
 // When an input event was made, on the program's own steady clock. The window system stamps each event
@@ -28,6 +29,9 @@ public:
 
     // Milliseconds of the program's steady clock.
     static qint64 Now();
+
+    // Whether events of this type are the user's keys and clicks, which the window system stamps.
+    static bool IsStampedInput(QEvent::Type type);
 
 private:
     std::optional<qint64> Offset() const;

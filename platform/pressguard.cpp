@@ -322,20 +322,6 @@ bool Refuses(QAbstractButton* button, const Press& press, qint64 now) {
     return AnyWriteUnderWay(now) || press.Made < State().KeysAfter;
 }
 
-bool IsInput(const QEvent* event) {
-    switch (event->type()) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool IsKey(const QEvent* event) {
     return event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease ||
            event->type() == QEvent::ShortcutOverride;
@@ -422,7 +408,7 @@ namespace PressGuard {
 Delivery::Delivery(QObject* receiver, QEvent* event) {
     GuardState& state = State();
     bool repeat = false;
-    if (IsInput(event)) {
+    if (EventClock::IsStampedInput(event->type())) {
         PassingEvent passing = PassingOf(event);
         const auto seen =
             std::find_if(state.Passing.begin(), state.Passing.end(),

@@ -7,8 +7,9 @@
 # the program's libraries and executable cost g++ 480 to 700 CPU-seconds (on a shared machine, the more
 # the busier it was), and the test command leaves no core idle that long: its tests alone took 1,000 to
 # 1,300 CPU-seconds, the simulated switches' aside, where its ctest stage lasts some 1,100 core-seconds on
-# two cores, and the fuzz run, whose targets run for a fixed time, would fuzz less. It builds in a tree of its own and leaves the test
-# command's alone; KMR_JOBS sets how many compilers run at once (default: one per core).
+# two cores, and the fuzz run, whose targets run for a fixed time, would fuzz less. It builds in a tree
+# of its own and leaves the test command's alone; KMR_JOBS sets how many compilers run at once (default:
+# one per core).
 # Usage: scripts/release-check.sh [build-dir] (default build/release-check)
 set -euo pipefail
 cd "$(dirname "$0")/.."
