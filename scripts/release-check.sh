@@ -20,7 +20,8 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=
     -DKMR_BUILD_BENCH=OFF -DKMR_WERROR=ON >/dev/null
 log="$build/release-check.log"
 status=0
-cmake --build "$build" -j "$jobs" --target kmr6400 >"$log" 2>&1 || status=$?
+# -k 0: every unit that warns is named in one run, not only the first.
+cmake --build "$build" -j "$jobs" --target kmr6400 -- -k 0 >"$log" 2>&1 || status=$?
 # -Wmaybe-uninitialized stays a warning under KMR_WERROR (cmake/KmrCompileOptions.cmake): it fails here.
 if [ "$status" != 0 ] || grep -q "warning:" "$log"; then
     grep -E -A30 "warning:|error:" "$log" | head -n 200 >&2

@@ -247,8 +247,9 @@ void TVoiceVLANGlobalForm::TellAfterStoppedWrite(const Choice& choice) {
         }
     }
     if (!kept.empty()) {
-        told += " " + KeptAsTypedMessage(
-                          DeviceText(VlanStateRequest->Device.Address, VlanStateRequest->Device.Port), kept);
+        told += ' ';
+        told += KeptAsTypedMessage(
+            DeviceText(VlanStateRequest->Device.Address, VlanStateRequest->Device.Port), kept);
     }
     AddToStatus(told);
     if (notAsChosen) {
