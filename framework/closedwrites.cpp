@@ -28,18 +28,36 @@ std::string DialogName(const QWidget* dialog) {
     return caption.empty() ? FromWidgetText(dialog->objectName()) : caption;
 }
 
+// What the main window tells of the request's last write.
+std::string ClosedWriteLine(const std::string& dialogName, const VkSNMPRequest2Controls& request) {
+    const std::string device = DeviceText(request.Device.Address, request.Device.Port);
+    const VkSNMPRequest2Controls::ToldWrite& last = request.LastToldWrite();
+    return last.Sent ? ClosedDialogWriteMessage(dialogName, device, last.Line)
+                     : ClosedDialogUnsentWriteMessage(dialogName, device);
+}
+
 } // namespace
 
-void TellWritesEndedAfterClose(const QWidget* dialog,
-                               const std::vector<const VkSNMPRequest2Controls*>& requests,
+void TellWritesEndedAfterClose(const QWidget* dialog, const std::vector<VkSNMPRequest2Controls*>& requests,
                                qint64 closeAskedAt) {
-    if (dialog == nullptr || !MainWindow.TellClosedWrite) {
+    if (dialog == nullptr) {
+        return;
+    }
+    for (VkSNMPRequest2Controls* request : requests) {
+        if (request->WriteAwaitingTurn()) {
+            request->DropWriteNotSent();
+        }
+    }
+    if (!MainWindow.TellClosedWrite) {
         return;
     }
     std::vector<const VkSNMPRequest2Controls*> told;
     for (const VkSNMPRequest2Controls* request : requests) {
         const VkSNMPRequest2Controls::ToldWrite& last = request->LastToldWrite();
-        if (!last.Line.empty() && last.At > closeAskedAt) {
+        // A write is dropped only when its dialog closes, at the close (in the same millisecond) or after.
+        const bool toldAfterClose =
+            last.Sent ? !last.Line.empty() && last.At > closeAskedAt : last.At >= closeAskedAt;
+        if (toldAfterClose) {
             told.push_back(request);
         }
     }
@@ -48,7 +66,6 @@ void TellWritesEndedAfterClose(const QWidget* dialog,
     });
     const std::string name = DialogName(dialog);
     for (const VkSNMPRequest2Controls* request : told) {
-        MainWindow.TellClosedWrite(ClosedDialogWriteMessage(
-            name, DeviceText(request->Device.Address, request->Device.Port), request->LastToldWrite().Line));
+        MainWindow.TellClosedWrite(ClosedWriteLine(name, *request));
     }
 }

@@ -12,6 +12,10 @@ class VkSNMPRequest2Controls;
 // close; the dialog waited for it) is therefore told in the main window's status line as well
 // (MainWindow.TellClosedWrite), naming the dialog by its caption without the switch address, and the
 // switch. A request's last outcome counts; of several requests, the one told last comes last.
-void TellWritesEndedAfterClose(const QWidget* dialog,
-                               const std::vector<const VkSNMPRequest2Controls*>& requests,
+//
+// A write that still waits its turn on a request (a read of it is out) when the dialog closes is not sent:
+// it is dropped (VkSNMPRequest2Controls::DropWriteNotSent), as is one that a dialog found closed once its
+// turn came, and the main window says that nothing was written, for the user pressed it and the dialog
+// that would have told it is gone.
+void TellWritesEndedAfterClose(const QWidget* dialog, const std::vector<VkSNMPRequest2Controls*>& requests,
                                qint64 closeAskedAt);

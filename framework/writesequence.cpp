@@ -346,12 +346,15 @@ bool AwaitTurnToWrite(FeatureRequest& request) {
 WriteOutcome RunWriteSequence(FeatureRequest& request, const WritePlan& plan) {
     request.SetWrittenSteps(0);
     // The checks below already mark the list: a read still filling it ends first.
-    if (!AwaitTurnToWrite(request)) {
-        return WriteOutcome::NotReady;
-    }
+    const bool turnCame = AwaitTurnToWrite(request);
     if (request.Closed()) {
-        // The dialog closed while the write waited: it is not sent.
+        // The dialog closed while the write waited: it is not sent, and the main window says so (where
+        // the dialog's close has not told it already).
+        request.DropWriteNotSent();
         return WriteOutcome::Failed;
+    }
+    if (!turnCame) {
+        return WriteOutcome::NotReady;
     }
     if (!request.CheckWrite(plan)) {
         return WriteOutcome::RuleBroken;

@@ -115,7 +115,7 @@ std::vector<std::string> StepNames(FeatureRequest& request, const WritePlan& pla
 bool AwaitTurnToWrite(FeatureRequest& request);
 
 // Writes the steps in order on one request: a walk that still fills the list ends first (a dialog
-// closed meanwhile: Failed, nothing sent); then the checks of the controls whose
+// closed meanwhile: Failed, nothing sent, told in the main window); then the checks of the controls whose
 // variables the steps send (FeatureRequest::CheckWrite; a field a step leaves out is not checked), then one
 // SET per step, each answered before the next is sent, stopping at the first SET that fails. A step whose
 // every writable variable is left out is not sent. A write of several steps that stops at one says, with

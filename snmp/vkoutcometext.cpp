@@ -25,10 +25,22 @@ std::string FailureWithoutSwitch(std::string_view message, std::string_view devi
     return std::string(message.substr(0, at)) + std::string(message.substr(at + suffix.size()));
 }
 
+namespace {
+
+// "<dialog> was closed before its write to the switch at <device>", which the closed-write texts go on.
+std::string ClosedBeforeWrite(std::string_view dialog, std::string_view device) {
+    return std::string(dialog) + " was closed before its write to the switch at " + std::string(device);
+}
+
+} // namespace
+
 std::string ClosedDialogWriteMessage(std::string_view dialog, std::string_view device,
                                      std::string_view line) {
-    return std::string(dialog) + " was closed before its write to the switch at " + std::string(device) +
-           " ended: " + FailureWithoutSwitch(line, device);
+    return ClosedBeforeWrite(dialog, device) + " ended: " + FailureWithoutSwitch(line, device);
+}
+
+std::string ClosedDialogUnsentWriteMessage(std::string_view dialog, std::string_view device) {
+    return ClosedBeforeWrite(dialog, device) + " was sent: nothing was written.";
 }
 
 std::string ReportHint(int32_t code) {

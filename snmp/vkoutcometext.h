@@ -55,6 +55,10 @@ std::string UnansweredLaterSetMessage(std::string_view said, std::string_view de
 // `line` is the write's status line; the switch it names again is left out of it.
 std::string ClosedDialogWriteMessage(std::string_view dialog, std::string_view device, std::string_view line);
 
+// The same of a write that still waited its turn when its dialog was closed, and so was never sent: "ARP
+// Aging Time was closed before its write to the switch at 10.90.90.90:161 was sent: nothing was written."
+std::string ClosedDialogUnsentWriteMessage(std::string_view dialog, std::string_view device);
+
 // A write answered only after it had been sent again: "No answer came from the switch at
 // 10.90.90.90:161 in time, so the SET was sent again; it was then answered, and the switch may have
 // applied the change twice."

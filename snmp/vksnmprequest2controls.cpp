@@ -158,8 +158,21 @@ bool VkSNMPRequest2Controls::AwaitTurnToWrite() {
         // further up holds the window messages, as nothing runs meanwhile.
         return true;
     }
-    return WaitInPlaceWhile([this] { return !IsClosing() && (Busy != 0 || !queue_.empty()); }) &&
-           !IsClosing();
+    const std::shared_ptr<bool> alive = alive_;
+    awaitingDropped_ = false;
+    ++awaitingTurn_;
+    const bool waited = WaitInPlaceWhile(
+        [this] { return !IsClosing() && !awaitingDropped_ && (Busy != 0 || !queue_.empty()); });
+    if (!*alive) {
+        return false;
+    }
+    --awaitingTurn_;
+    return waited && !IsClosing() && !awaitingDropped_;
+}
+
+void VkSNMPRequest2Controls::DropWriteNotSent() {
+    awaitingDropped_ = awaitingTurn_ > 0;
+    lastToldWrite_ = {.At = EventClock::Now(), .Sent = false};
 }
 
 namespace {

@@ -145,9 +145,11 @@ public:
     // The status line that told the outcome of the last SET (written, refused, in doubt, failed), as the
     // status target showed it or would have without one, and when it was told (EventClock::Now()): a
     // dialog that closes before the user could read it tells it elsewhere. Empty before the first outcome.
+    // A write dropped before it was sent (DropWriteNotSent) has no line and Sent false.
     struct ToldWrite {
         std::string Line;
         qint64 At = 0;
+        bool Sent = true;
     };
     const ToldWrite& LastToldWrite() const { return lastToldWrite_; }
 
@@ -156,9 +158,15 @@ public:
     // preparing it meanwhile would send it half and make the walk ask for less. Such a walk is waited for
     // in place: window messages run, the window is kept open, a Stop ends the walk. True when the write
     // may go on (its Set waits its turn behind anything else, with the values it takes at once), false
-    // when the object closed meanwhile. Where a blocking operation further up holds the window messages,
-    // nothing runs meanwhile and the write goes on at once.
+    // when the object closed meanwhile or the write was dropped (DropWriteNotSent). Where a blocking
+    // operation further up holds the window messages, nothing runs meanwhile and the write goes on at once.
     bool AwaitTurnToWrite();
+    // True while a write waits in place for its turn (AwaitTurnToWrite), before anything of it was sent.
+    bool WriteAwaitingTurn() const { return awaitingTurn_ > 0; }
+    // The window of a write asked for closed before the write was sent: it is not sent. Noted as the last
+    // write told (LastToldWrite, not Sent, now); a write waiting for its turn stops waiting and does not
+    // go on.
+    void DropWriteNotSent();
 
     // Ends what the object is doing at once and without a word: the engine's sends still outstanding
     // are cancelled (Active cleared), queued operations dropped, Busy 0. No end-of-operation handler
@@ -312,6 +320,9 @@ private:
     std::shared_ptr<bool> alive_;
     int blockingDepth_ = 0;
     int waitDepth_ = 0;
+    // The writes waiting in place for their turn, and whether DropWriteNotSent ended their wait.
+    int awaitingTurn_ = 0;
+    bool awaitingDropped_ = false;
     bool draining_ = false;
     // Why the running (or last) write left out fields the switch does not have.
     std::string lackingLeftOut_;

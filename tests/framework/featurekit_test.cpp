@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <netinet/in.h>
+#include <optional>
 #include <string>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -387,24 +388,84 @@ TEST_F(FeatureKit, CloseDuringAWalk) {
 }
 
 // A close that comes while a write waits for a walk: the dialog closes once the call returns; the
-// write is not sent and nothing is read after it.
+// write is not sent and nothing is read after it. The user pressed it, so the main window says, naming
+// the dialog and the switch, that nothing was written. A close through the window system is put off
+// while the window waits (as under any operation that runs its messages): the write goes on, and the
+// main window tells its outcome.
 TEST_F(FeatureKit, CloseDuringAWrite) {
-    switch_.Control({"--delay", "150"});
-    auto form = std::make_unique<TKitTestForm>(nullptr, KitTestOptions{.Gate = false});
-    form->show();
-    ASSERT_TRUE(WaitUntil([&] { return form->FirstReadsStarted(); }));
-    ASSERT_EQ(form->Profiles->Busy, 1);
-    Type(form->Find<QLineEdit>("IndexEdit"), "8");
-    MarkSets();
-    QTimer::singleShot(30, form.get(), [&] { form->reject(); });
-    const int reads = form->Profiles->Reads;
-    const WriteOutcome outcome = form->Profiles->Write(
-        {.Steps = {CreateRowStep(*form->Profiles)}, .ReRead = ReReadAfterWrite::Always});
-    EXPECT_EQ(outcome, WriteOutcome::Failed);
-    ASSERT_TRUE(WaitUntil([&] { return !form->isVisible(); }));
-    EXPECT_EQ(form->Profiles->Reads, reads);
-    EXPECT_TRUE(NewSets().empty());
-    EXPECT_TRUE(TakePromptTexts().empty());
+    enum class Way { Reject, Escape, WindowSystem };
+    struct Case {
+        const char* name;
+        Way way;
+        WriteOutcome outcome;
+        // What the switch received, and the reads after the write.
+        std::vector<std::vector<std::string>> sets;
+        int readsAfter;
+        // What the main window tells after "Kit Profiles was closed before its write to the switch at
+        // <device> " (its time left out).
+        const char* told;
+    };
+    const std::vector<std::vector<std::string>> createdRow = {
+        {ProfileColumn(2, 8) + "=", ProfileColumn(3, 8) + "=4"}};
+    const Case cases[] = {
+        {"reject (the dialog's close)",
+         Way::Reject,
+         WriteOutcome::Failed,
+         {},
+         0,
+         "was sent: nothing was written."},
+        {"Escape", Way::Escape, WriteOutcome::Failed, {}, 0, "was sent: nothing was written."},
+        {"the window system's close", Way::WindowSystem, WriteOutcome::Written, createdRow, 1,
+         "ended: Set: Ok!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> told; // in the main window
+        MainWindow.TellClosedWrite = [&](const std::string& line) { told.push_back(line); };
+        ASSERT_EQ(switch_.Control({"--delay", "150"}), 0);
+        auto form = std::make_unique<TKitTestForm>(nullptr, KitTestOptions{.Gate = false});
+        form->setWindowTitle(QStringLiteral("Kit Profiles: 127.0.0.1"));
+        form->show();
+        ASSERT_TRUE(WaitUntil([&] { return form->FirstReadsStarted(); }));
+        ASSERT_EQ(form->Profiles->Busy, 1);
+        Type(form->Find<QLineEdit>("IndexEdit"), "8");
+        MarkSets();
+        const int reads = form->Profiles->Reads;
+        WriteOutcome outcome = WriteOutcome::NotReady;
+        {
+            std::optional<KeyLater> escape;
+            std::optional<WindowCloseLater> windowClose;
+            switch (c.way) {
+            case Way::Reject:
+                QTimer::singleShot(30, form.get(), [&] { form->reject(); });
+                break;
+            case Way::Escape:
+                escape.emplace(form.get(), Qt::Key_Escape, 30);
+                break;
+            case Way::WindowSystem:
+                windowClose.emplace(form.get(), 30);
+                break;
+            }
+            outcome = form->Profiles->Write(
+                {.Steps = {CreateRowStep(*form->Profiles)}, .ReRead = ReReadAfterWrite::Always});
+        }
+        EXPECT_EQ(outcome, c.outcome);
+        EXPECT_TRUE(WaitUntil([&] { return !form->isVisible(); }));
+        ASSERT_EQ(switch_.Control({"--delay", "0"}), 0);
+        EXPECT_TRUE(WaitIdle(form->Profiles));
+        EXPECT_EQ(form->Profiles->Reads, reads + c.readsAfter);
+        EXPECT_EQ(SetsOf(NewSets()), c.sets);
+        EXPECT_TRUE(TakePromptTexts().empty());
+        ASSERT_EQ(told.size(), 1u) << "told once in the main window";
+        EXPECT_EQ(WithoutTime(QString::fromStdString(told[0])),
+                  "Kit Profiles was closed before its write to the switch at 127.0.0.1:" +
+                      std::to_string(switch_.Port()) + " " + c.told);
+        form.reset();
+        MainWindow.TellClosedWrite = nullptr;
+        if (!c.sets.empty()) {
+            RemoveProfile(8);
+        }
+    }
 }
 
 // A write asked for while a blocking walk of the same request runs cannot wait there: it is reported
