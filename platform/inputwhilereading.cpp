@@ -34,6 +34,9 @@ struct Showing {
     // A look for that moment is queued.
     bool LookQueued = false;
     std::function<void()> Notice;
+    // The notice of input left out while another read of the first showing was under way: said once
+    // none is, after the line of the read that ended last, which would otherwise replace it.
+    std::function<void()> NoticeDue;
 };
 
 struct ReadState {
@@ -92,6 +95,9 @@ void LookWhetherEnded(std::uint64_t id) {
         showing->Ended = true;
     }
     showing->AllShown = true;
+    if (const std::function<void()> notice = std::exchange(showing->NoticeDue, nullptr)) {
+        notice(); // last: it may show a box, whose loop runs the program's events
+    }
 }
 
 } // namespace
@@ -200,8 +206,12 @@ bool Swallows(QObject* receiver, QEvent* event) {
         // Taken by the widget: no shortcut acts on a key left out.
         event->accept();
     }
-    const std::function<void()> notice = std::exchange(showing->Notice, nullptr);
-    if (notice) {
+    std::function<void()> notice = std::exchange(showing->Notice, nullptr);
+    if (notice && showing->Open > 0) {
+        // Another read of the first showing is under way (a walk that hands input on between its rows, a
+        // read that holds none): its end would replace the notice at once.
+        showing->NoticeDue = std::move(notice);
+    } else if (notice) {
         notice();
     }
     return true;

@@ -38,7 +38,9 @@ class Period {
 public:
     // A read that holds the window's input until it ends (one that blocks). `notice` tells the user that
     // input made meanwhile was left out; it is called at most once, from the delivery of the first such
-    // input, until another such read of the first showing starts.
+    // input, until another such read of the first showing starts. Input handed on while another read of
+    // the first showing is under way (between the rows of a walk, beside an asynchronous read) is told
+    // once none is, after the line that read's end shows.
     Period(QWidget* window, std::function<void()> notice);
     // A read that lets the window's input through as it comes (an asynchronous one): it is one of the
     // first showing's reads, and holds nothing.

@@ -167,6 +167,34 @@ TEST(InputWhileReading, InputMadeBetweenTwoReadsOfTheFirstShowingIsLeftOut) {
     }
 }
 
+// Input made during a read of the first showing and handed on while another of its reads runs (between
+// the rows of a walk that holds the window, beside a read that holds none) is left out, and told once that
+// read has ended too: the line its end shows would replace the notice at once.
+TEST(InputWhileReading, InputLeftOutWhileAnotherReadRunsIsToldOnceThatReadHasEnded) {
+    for (const bool otherHoldsInput : {true, false}) {
+        SCOPED_TRACE(otherHoldsInput ? "a walk that holds the window" : "a read that holds none");
+        ReadForm form;
+        form.StartRead();
+        std::optional<InputWhileReading::Period> other;
+        if (otherHoldsInput) {
+            other.emplace(&form.dialog, [&form] { ++form.notices; });
+        } else {
+            other.emplace(&form.dialog);
+        }
+        form.Act();
+        form.EndRead(true);
+        Handle();
+        EXPECT_EQ(form.sets, 0);
+        EXPECT_EQ(form.edit->text(), QString());
+        EXPECT_EQ(form.notices, 0);
+        other->Shown();
+        other.reset();
+        ASSERT_TRUE(WaitUntil([&] { return InputWhileReading::FirstShowingOf(&form.dialog).Ended; }));
+        EXPECT_EQ(form.notices, 1);
+        EXPECT_EQ(InputWhileReading::FirstShowingOf(&form.dialog).Reads, 2);
+    }
+}
+
 // Once the first showing has shown its values and the events have run, a read again (a refresh) plays no
 // part: input made during it is the press guard's and the controls' to judge. A read that failed showed
 // nothing: the next read is still part of the first showing. A write ends it whatever was shown.
