@@ -1,0 +1,121 @@
+// The feature dialogs whose first showing takes several reads, opened on a switch that answers slowly:
+// a field the dialog shows typed in and its write button clicked while the first showing is under way,
+// the input handed on during or after a later read. The switch receives nothing. Input made before the
+// window showed the values is left out and said once every read has ended (not replaced by the line of a
+// read that ends after it); input made while the window takes it (between the rows of a walk, beside a
+// read that holds none) stays shown as typed, and the write is refused until the read has ended.
+
+#include "framework/featureform.h"
+#include "main/commandcatalogue.h"
+#include "main/dialogregistry.h"
+#include "platform/inputwhilereading.h"
+#include "tests/common/scriptedprompt.h"
+#include "tests/common/statustext.h"
+#include "tests/common/uidriver.h"
+#include "tests/common/waitfor.h"
+#include "tests/rowactions/rowactions.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
+
+namespace {
+
+// Every answer of the switch this long after its request: each read of a first showing lasts at least
+// this, and a walk this long a row.
+constexpr int kReplyMs = 800;
+
+struct LaterReadCase {
+    const char* Name;
+    const char* Handler;
+    // The edit typed in, what it shows once the first showing has ended when the input is left out, and
+    // the write button clicked.
+    const char* Edit;
+    const char* Shown;
+    const char* Button;
+    // The reads of the first showing.
+    int Reads;
+    // When the input is made, in answers of the switch from the window's showing.
+    double At;
+    // Null: the input is left out and said. Else the box the click brings while a read is under way; the
+    // text typed stays in the edit.
+    const char* Refusal;
+};
+
+constexpr LaterReadCase kCases[] = {
+    {"during the last of four requests read in turn", "ControlTable2Click", "edtPassWord", "macpass",
+     "SetBtn", 4, 3.5, nullptr},
+    // The mirror settings, then the trunk table walked holding the window, which hands input on between
+    // its rows.
+    {"during the first read, handed on during a walk", "PortMirrorTable1Click", "PortEdit", "24", "BT_Set", 2,
+     0.4, nullptr},
+    {"during a walk that follows the first read", "PortMirrorTable1Click", "PortEdit", "", "BT_Set", 2, 1.5,
+     "Get data not complete"},
+    // The next free index read holding the window, beside the VLAN table walked without holding it.
+    {"during a read beside one that holds no input", "StaticForm1Click", "ED_VLANID", "", "AddBtn", 2, 0.4,
+     nullptr},
+    {"during a read that holds no input, after the other", "StaticForm1Click", "ED_VLANID", "", "AddBtn", 2,
+     1.5, "Get data not complete"},
+};
+
+class LaterReadTest : public RowActionTest {};
+
+TEST_F(LaterReadTest, InputMadeBeforeTheFirstShowingEndedIsNeverWritten) {
+    // A click handed on at once first: the program relates the window system's stamps to its clock.
+    session_->Window()->show();
+    Click(session_->Window());
+    for (const LaterReadCase& c : kCases) {
+        SCOPED_TRACE(std::string(c.Handler) + ", " + c.Name);
+        const CommandRow* row = FindCommand(c.Handler);
+        ASSERT_NE(row, nullptr);
+        const FeatureDialogFactory factory = FindFeatureDialog(row->dialog.className);
+        ASSERT_NE(factory, nullptr);
+        const std::unique_ptr<QDialog> dialog(factory(session_->Window(), row->dialog));
+        auto* form = dynamic_cast<TFeatureForm*>(dialog.get());
+        auto* edit = dialog->findChild<QLineEdit*>(c.Edit);
+        auto* button = dialog->findChild<QPushButton*>(c.Button);
+        ASSERT_TRUE(form != nullptr && edit != nullptr && button != nullptr);
+        const int at = static_cast<int>(c.At * kReplyMs);
+        MarkSets();
+        switch_.Control({"--delay", std::to_string(kReplyMs)});
+        {
+            const ClickLater click(edit, at);
+            const KeysLater selectAll(edit, QStringLiteral("a"), at + 30, Qt::ControlModifier);
+            const KeysLater type(edit, QStringLiteral("77"), at + 60);
+            const ClickLater write(button, at + 120);
+            dialog->show();
+            ASSERT_TRUE(WaitUntil(
+                [&] {
+                    return InputWhileReading::FirstShowingOf(dialog.get()).Ended && form->FirstReadsEnded();
+                },
+                30000));
+        }
+        switch_.Control({"--delay", "0"});
+        EXPECT_EQ(InputWhileReading::FirstShowingOf(dialog.get()).Reads, c.Reads);
+        if (c.Refusal == nullptr) {
+            // Left out: said after the line of the read that ended last, or (wrongly) taken and written.
+            WaitUntil(
+                [&] {
+                    return form->StatusLine.Text().contains(QStringLiteral("Not taken")) ||
+                           !NewSets().empty();
+                },
+                3000);
+            EXPECT_EQ(edit->text().toStdString(), c.Shown);
+            EXPECT_EQ(form->StatusLine.Text().toStdString(), InputNotTakenLine(switch_.Port()));
+            EXPECT_TRUE(TakePromptTexts().empty());
+        } else {
+            EXPECT_EQ(edit->text(), QStringLiteral("77"));
+            EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{c.Refusal});
+            EXPECT_FALSE(form->StatusLine.Text().contains(QStringLiteral("Not taken")));
+        }
+        EXPECT_TRUE(NewSets().empty());
+        dialog->close();
+    }
+}
+
+} // namespace
