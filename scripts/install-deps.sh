@@ -7,7 +7,7 @@ packages=(
     qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
     libsnmp-dev snmpd snmp
     googletest libgtest-dev libgmock-dev libbenchmark-dev
-    python3 xvfb xauth fonts-dejavu-core libx11-dev libxtst-dev
+    python3 xvfb xauth fonts-dejavu-core libx11-dev libxtst-dev procps
 )
 
 missing=()

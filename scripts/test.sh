@@ -46,16 +46,53 @@ cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DE
 cmake --build build/asan -j "$jobs"
 end
 
+# The fuzz targets build beside the tests, at the lowest priority: the tests leave about a fifth of the
+# cores idle while they wait on simulated switches and timers (two cores: 750 CPU-s in 470 s), which the
+# compiler takes without slowing them. Its output goes to a log, shown if it fails.
+fuzz_pid=""
+fuzz_log=build/fuzz-build.log
+# Ends the fuzz build and everything it started (cmake, ninja, the compilers), children first.
+stop_tree() {
+    local child
+    for child in $(pgrep -P "$1"); do
+        stop_tree "$child"
+    done
+    kill "$1" 2>/dev/null || true
+}
+stop_fuzz_build() {
+    if [ -n "$fuzz_pid" ]; then
+        stop_tree "$fuzz_pid"
+        fuzz_pid=""
+    fi
+}
+if [ -d fuzz ] && [ -f fuzz/CMakeLists.txt ]; then
+    mkdir -p build
+    (
+        cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+            -DKMR_FUZZ=ON -DKMR_BUILD_TESTS=OFF -DKMR_WERROR=ON &&
+            nice -n 19 cmake --build build/fuzz -j "$jobs" --target fuzz_all
+    ) >"$fuzz_log" 2>&1 &
+    fuzz_pid=$!
+    # However the script ends, the build it started ends with it (it stays in the script's process group,
+    # which a time limit that kills the group reaches as well).
+    trap 'stop_fuzz_build; print_times' EXIT
+fi
+
 begin ctest
-# Two cases per core: many of them wait on a simulated switch or a timer for part of their time.
-(cd build/asan && ctest --output-on-failure -j $((jobs * 2)) --timeout 900)
+# Three cases per core: many of them wait on a simulated switch or a timer for part of their time (on two
+# cores, three a core took 470 s against 506 s for two a core; four a core was no faster).
+(cd build/asan && ctest --output-on-failure -j $((jobs * 3)) --timeout 900)
 end
 
-if [ -d fuzz ] && [ -f fuzz/CMakeLists.txt ]; then
+if [ -n "$fuzz_pid" ]; then
+    # What is left of the fuzz build once the tests have ended.
     begin "fuzz build"
-    cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-        -DKMR_FUZZ=ON -DKMR_BUILD_TESTS=OFF -DKMR_WERROR=ON
-    cmake --build build/fuzz -j "$jobs" --target fuzz_all
+    if ! wait "$fuzz_pid"; then
+        cat "$fuzz_log" >&2
+        echo "The fuzz targets did not build; the log is $fuzz_log." >&2
+        exit 1
+    fi
+    fuzz_pid=""
     end
     begin "fuzz run"
     scripts/run-fuzzers.sh build/fuzz "${KMR_FUZZ_SECONDS:-15}"
