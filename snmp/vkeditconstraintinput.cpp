@@ -1,6 +1,7 @@
 #include "snmp/vkeditconstraintinput.h"
 
 #include "snmp/textscan.h"
+#include "snmp/vkhexform.h"
 
 #include <algorithm>
 
@@ -11,10 +12,6 @@ constexpr std::size_t kLongestQuoted = 40;
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\xA0';
-}
-
-bool IsHexDigit(char c) {
-    return IsAsciiDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
 }
 
 // Whether the rule judges the form of its text, where blanks around a pasted text are no part of it.
@@ -93,12 +90,12 @@ std::string WithoutDigitGroupSeparators(const VkEditConstraintSpec& spec, std::s
 std::string WithoutBlanksBetweenHexDigits(std::string_view text) {
     std::string kept;
     for (std::size_t k = 0; k < text.size(); ++k) {
-        if (IsBlank(text[k]) && !kept.empty() && IsHexDigit(kept.back())) {
+        if (IsBlank(text[k]) && !kept.empty() && HexDigitValue(kept.back()) >= 0) {
             std::size_t next = k;
             while (next < text.size() && IsBlank(text[next])) {
                 ++next;
             }
-            if (next < text.size() && IsHexDigit(text[next])) {
+            if (next < text.size() && HexDigitValue(text[next]) >= 0) {
                 k = next - 1;
                 continue;
             }

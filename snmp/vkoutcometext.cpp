@@ -73,8 +73,7 @@ std::string PossiblyAppliedMessage(std::string_view failure) {
 
 std::string RefusedWriteMessage(std::string_view failure) {
     return std::string(failure) + " Nothing was applied: every copy of the SET went to an engine ID the "
-                                  "switch does not have, and it "
-                                  "cannot authenticate such a request.";
+                                  "switch does not have, and it cannot authenticate such a request.";
 }
 
 std::string IncompleteReadMessage(int32_t rows, std::string_view failure) {

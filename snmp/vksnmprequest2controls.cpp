@@ -570,13 +570,13 @@ void VkSNMPRequest2Controls::ReportSetOutcome(VkSNMPError& record, bool ok) {
         if (notice.empty() && !heldBefore.isEmpty()) {
             // A write of the same press failed (or may have been applied twice) before this one: its line
             // stays, not this "Ok!".
-            NoteToldWrite(FromWidgetText(heldBefore));
+            NoteLastToldWrite(FromWidgetText(heldBefore));
             status_.ShowText(FromWidgetText(heldBefore));
             return;
         }
         const std::string text =
             notice.empty() ? LibraryMessages.Line(0) : LibraryMessages.Line(0) + " " + notice;
-        NoteToldWrite(StatusLineOf(text));
+        NoteLastToldWrite(StatusLineOf(text));
         ShowStatus(text);
         if (!notice.empty()) {
             // A write sent twice stays told until the user's next press, as a failure does.
@@ -585,11 +585,11 @@ void VkSNMPRequest2Controls::ReportSetOutcome(VkSNMPError& record, bool ok) {
         }
         return;
     }
-    NoteToldWrite(StatusLineOf(record.Message));
+    NoteLastToldWrite(StatusLineOf(record.Message));
     ShowSetError(record);
 }
 
-void VkSNMPRequest2Controls::NoteToldWrite(std::string line) {
+void VkSNMPRequest2Controls::NoteLastToldWrite(std::string line) {
     lastToldWrite_ = {.Line = std::move(line), .At = EventClock::Now()};
 }
 
@@ -1101,7 +1101,7 @@ void VkSNMPRequest2Controls::OnSetResponse(VkSNMPError& record) {
         record.Message += " " + notice;
     }
     NoteWriteTold(record, notice);
-    NoteToldWrite(StatusLineOf(record.Message));
+    NoteLastToldWrite(StatusLineOf(record.Message));
     if (OnEndSet) {
         OnEndSet(this, &record);
     } else {

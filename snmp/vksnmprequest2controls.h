@@ -299,7 +299,7 @@ private:
     // Keeps what the outcome's status line tells beyond a plain "Ok!" (WriteTold).
     void NoteWriteTold(const VkSNMPError& record, const std::string& notice);
     // Notes the status line of a SET's outcome as the last one told (LastToldWrite).
-    void NoteToldWrite(std::string line);
+    void NoteLastToldWrite(std::string line);
     // A Set that has to wait: its values taken now, the list left as the running operation needs it, the
     // variables it writes held until it runs.
     std::shared_ptr<Operation> CaptureSet(bool reRead, bool readControls, std::string_view positions,
