@@ -69,3 +69,17 @@ void TellWritesEndedAfterClose(const QWidget* dialog, const std::vector<VkSNMPRe
         MainWindow.TellClosedWrite(ClosedWriteLine(name, *request));
     }
 }
+
+bool DropWriteOfClosedRowDialog(const QWidget* dialog, VkSNMPRequest2Controls& request) {
+    if (dialog == nullptr || !request.WriteAwaitingTurn()) {
+        return false;
+    }
+    request.DropWriteNotSent();
+    const int32_t shownAs = request.MessageIndex;
+    request.MessageIndex = 1;
+    request.ShowStatus(ClosedDialogUnsentWriteMessage(
+        DialogName(dialog), DeviceText(request.Device.Address, request.Device.Port)));
+    request.KeepShownWriteLine(true);
+    request.MessageIndex = shownAs;
+    return true;
+}

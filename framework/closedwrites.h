@@ -19,3 +19,9 @@ class VkSNMPRequest2Controls;
 // that would have told it is gone.
 void TellWritesEndedAfterClose(const QWidget* dialog, const std::vector<VkSNMPRequest2Controls*>& requests,
                                qint64 closeAskedAt);
+
+// A dialog of a list that is no dialog of its own (a list's Add or Edit dialog, whose write goes through
+// the list's request) closed while its write waited its turn behind the list's read: the write is
+// dropped, not sent, and the status line of the window the list stands in, which stays open, says that
+// nothing was written, until the user's next press there. Returns whether a write was dropped.
+bool DropWriteOfClosedRowDialog(const QWidget* dialog, VkSNMPRequest2Controls& request);

@@ -2,6 +2,7 @@
 
 #include "framework/bitmapbutton.h"
 #include "framework/blockingmodeguard.h"
+#include "framework/closedwrites.h"
 #include "framework/ctrlbtnpanel.h"
 #include "framework/editspanel.h"
 #include "framework/listviewpanel.h"
@@ -284,6 +285,11 @@ void TSNMPListViewPanel::RunRowDialog(RowDialog& spec) {
     panel->Buttons->ClearChecksButton->OnClick = [this](QObject* sender) { ClearChecksClick(sender); };
 
     spec.prepare(*panel);
+
+    // Closed (Escape, the window's close) while its write waits for the list's read: the write is not
+    // sent, and the list's window says so.
+    QObject::connect(&dialog, &QDialog::finished, &dialog,
+                     [this, &dialog] { DropWriteOfClosedRowDialog(&dialog, *Request); });
 
     Editor->ArrangeCtrlBtn(panel->Buttons);
     panel->Buttons->RefreshButton->hide();

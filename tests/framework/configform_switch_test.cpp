@@ -19,6 +19,7 @@
 #include "snmp/vksnmprequest2edits.h"
 #include "tests/common/scriptedprompt.h"
 #include "tests/common/statustext.h"
+#include "tests/common/uidriver.h"
 #include "tests/framework/dialogdriver.h"
 #include "tests/framework/frameworktest.h"
 
@@ -855,4 +856,58 @@ TEST_F(ConfigFormSwitchTest, AnAddWrittenDuringAWalkWaitsForItAndWritesTheWholeR
     EXPECT_TRUE(TakePromptTexts().empty());
     EXPECT_GE(RowOf(panel, ColumnOf(panel, 0), "7"), 0);
     RawSet({{ProfileColumn(3, 7), VkSyntax::integer, "6"}});
+}
+
+// The Add dialog closed (Escape, or the window system's close) while its write waits for the list's walk
+// on a slow switch: the write is never sent, and the list's window says so, naming the dialog and the
+// switch, through the read that ends after it.
+TEST_F(ConfigFormSwitchTest, AnAddDialogClosedWhileItsWriteWaitsForTheWalkWritesNothingAndSaysSo) {
+    const struct {
+        const char* how;
+        bool escape;
+    } cases[] = {{"Escape", true}, {"the window system's close", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        Dialog d;
+        VkSNMPRequest2Edits* request = d.Request(arrays::kProfiles, MVT_UMV);
+        TSNMPListViewPanel* panel = d.form->SetListView(request, 2, "createAndGo", 2, "destroy");
+        d.form->show();
+        ASSERT_TRUE(WaitRead(panel));
+        MarkSets();
+        ASSERT_EQ(switch_.Control({"--delay", "300"}), 0);
+        Click(panel->Buttons->RefreshButton);
+        ASSERT_EQ(request->Busy, 1);
+        bool closedDuringWalk = false;
+        WhenModalShown([&](QDialog* dialog) {
+            TEditsPanel* editor = EditorOf(dialog);
+            ASSERT_NE(editor, nullptr);
+            Type(EditOf(editor, 0), "7");
+            Type(EditOf(editor, 1), "lab");
+            Click(editor->Rows[1].box);
+            std::unique_ptr<WindowCloseLater> close;
+            if (c.escape) {
+                QTimer::singleShot(100, dialog, [&, dialog] {
+                    closedDuringWalk = request->Busy != 0 && request->WriteAwaitingTurn();
+                    PressKey(dialog, Qt::Key_Escape);
+                });
+            } else {
+                closedDuringWalk = true; // judged below: nothing reached the switch before the walk ended
+                close = std::make_unique<WindowCloseLater>(dialog, 100);
+            }
+            Click(ButtonsOf(dialog)->SetCheckedButton);
+            EXPECT_FALSE(dialog->isVisible());
+        });
+        Click(panel->Buttons->AddButton);
+        ASSERT_TRUE(WaitUntil([&] { return request->Busy == 0; }, 20000));
+        ASSERT_EQ(switch_.Control({"--delay", "0"}), 0);
+        EXPECT_TRUE(closedDuringWalk);
+        EXPECT_TRUE(NewSets().empty()) << "the write the closed dialog held was sent";
+        EXPECT_TRUE(TakePromptTexts().empty());
+        const std::string told = "ConfigForm (Add) was closed before its write to the switch at " +
+                                 WithPort("127.0.0.1:PORT", switch_.Port()) +
+                                 " was sent: nothing was written.";
+        EXPECT_NE(WithoutTimes(StatusOf(panel)).find(told), std::string::npos)
+            << StatusOf(panel).toStdString();
+        EXPECT_LT(RowOf(panel, ColumnOf(panel, 0), "7"), 0);
+    }
 }
