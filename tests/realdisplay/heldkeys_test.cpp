@@ -10,6 +10,7 @@
 #include "framework/ctrlbtnpanel.h"
 #include "framework/editspanel.h"
 #include "framework/guiconfigform.h"
+#include "framework/msgpanel.h"
 #include "framework/snmpeditorpanel.h"
 #include "framework/snmplistviewpanel.h"
 #include "framework/stackingportuitform.h"
@@ -35,6 +36,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 
 namespace {
@@ -317,6 +319,52 @@ TEST_F(HeldKeysOnARealDisplay, ClicksDuringABlockingWrite) {
         ASSERT_EQ(switch_.Control({"--delay", "0"}), 0);
         SettleAfterSets();
         EXPECT_EQ(PerSet(NewSets()), std::vector<std::string>{kArpAging + "=361"});
+    });
+}
+
+// A list's Add dialog on a slow switch whose list is still being read: Set waits for the read, and Escape
+// pressed meanwhile closes the dialog; the write it held is never sent, and the list's window says so.
+TEST_F(HeldKeysOnARealDisplay, EscapeOnAnAddDialogWhoseWriteWaitsForTheListSendsNothing) {
+    WithGeneric("TrustHostTable1Click", [&](TConfigForm* form) {
+        auto* panel = form->findChild<TSNMPListViewPanel*>();
+        ASSERT_NE(panel, nullptr);
+        MarkSets();
+        ASSERT_EQ(switch_.Control({"--delay", "400"}), 0);
+        {
+            ServerHands hands;
+            hands.Click(MiddleOnScreen(panel->Buttons->RefreshButton));
+            ASSERT_TRUE(hands.Finish());
+        }
+        ASSERT_TRUE(WaitUntil([&] { return panel->Request->Busy != 0; }));
+        bool waited = false;
+        ModalWatch add(
+            [&](QDialog* dialog) {
+                auto* buttons = dialog->findChild<TCtrlBtnPanel*>();
+                ASSERT_NE(buttons, nullptr);
+                Enter(RowOf(panel, 0), QStringLiteral("9"));
+                Enter(RowOf(panel, 1), QStringLiteral("10.90.90.9"));
+                FocusOn(buttons->SetCheckedButton);
+                ServerHands hands;
+                hands.Click(MiddleOnScreen(buttons->SetCheckedButton));
+                hands.Pause(150);
+                hands.Tap(Qt::Key_Escape);
+                EXPECT_TRUE(hands.Finish(30000));
+                waited = true;
+            },
+            [form](QDialog* dialog) { return dialog != form; });
+        {
+            ServerHands hands;
+            hands.Click(MiddleOnScreen(panel->Buttons->AddButton));
+            ASSERT_TRUE(hands.Finish(30000));
+        }
+        ASSERT_TRUE(WaitUntil([&] { return add.Done(); }, 30000)) << "no Add dialog";
+        ASSERT_TRUE(WaitUntil([&] { return panel->Request->Busy == 0; }, 30000));
+        ASSERT_EQ(switch_.Control({"--delay", "0"}), 0);
+        SettleAfterSets();
+        EXPECT_TRUE(waited);
+        EXPECT_TRUE(NewSets().empty()) << PerSet(NewSets()).front();
+        const std::string status = panel->MsgPanel->MsgBar->currentMessage().toStdString();
+        EXPECT_NE(status.find("was sent: nothing was written."), std::string::npos) << status;
     });
 }
 
