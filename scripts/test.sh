@@ -81,7 +81,11 @@ fi
 begin ctest
 # Three cases per core: many of them wait on a simulated switch or a timer for part of their time (on two
 # cores, three a core took 470 s against 506 s for two a core; four a core was no faster).
-(cd build/asan && ctest --output-on-failure -j $((jobs * 3)) --timeout 900)
+if ! (cd build/asan && ctest --output-on-failure -j $((jobs * 3)) --timeout 900); then
+    # The failures' own words again, last, where a short tail of the log shows them.
+    scripts/failed-test-output.sh build/asan
+    exit 1
+fi
 end
 
 if [ -n "$fuzz_pid" ]; then

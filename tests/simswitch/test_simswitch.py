@@ -94,8 +94,10 @@ class Switch:
         return values[oid]
 
     def control(self, *args: str) -> subprocess.CompletedProcess:
-        return subprocess.run([SIMSWITCH, "--dir", self.folder, *args], capture_output=True, text=True,
-                              timeout=30)
+        # Run with this interpreter: a wrapper on PATH in front of python3 can take longer than the
+        # switch itself to start the command on a busy machine.
+        return subprocess.run([sys.executable, SIMSWITCH, "--dir", self.folder, *args], capture_output=True,
+                              text=True, timeout=30)
 
     def set_log(self) -> list:
         try:
@@ -456,21 +458,21 @@ class ControlTest(FixtureTestCase):
 
     def test_answer_now_ends_the_wait_of_the_requests_already_delayed(self):
         """A request waiting out a long delay is answered at once; the delay stays for later requests."""
-        self.assertEqual(self.switch.control("--delay", "10000").returncode, 0)
+        # The delay outlasts the request's own time-out, so only --answer-now can have the request
+        # answered, however slow the machine is: no bound on the wall clock is needed.
+        self.assertEqual(self.switch.control("--delay", "60000").returncode, 0)
         try:
-            started = time.monotonic()
             answered: dict = {}
             get = threading.Thread(target=lambda: answered.update(
-                get=self.switch.snmp("snmpget", V2C, SYS_NAME, timeout=20)))
+                get=self.switch.snmp("snmpget", V2C, SYS_NAME, timeout=45)))
             get.start()
             # On a busy machine the request may reach the switch after the first --answer-now: it is
-            # said again until the request has been answered, which the delay alone would not do for 10 s.
-            while get.is_alive() and time.monotonic() - started < 8.0:
+            # said again until the request has been answered (or has timed out).
+            while get.is_alive():
                 time.sleep(0.3)
                 self.assertEqual(self.switch.control("--answer-now").returncode, 0)
-            get.join(20)
+            get.join()
             self.assertEqual(answered["get"][0], 0, answered["get"][2])
-            self.assertLess(time.monotonic() - started, 9.0)
             # The delay stays: a request that waits one second is not answered.
             status, _, text = self.switch.snmp("snmpget", V2C, SYS_NAME, timeout=1)
             self.assertIn("Timeout", text)
@@ -479,12 +481,13 @@ class ControlTest(FixtureTestCase):
             self.assertEqual(self.switch.control("--delay", "0").returncode, 0)
 
     def test_a_delay_once_ends_with_the_first_answer_it_delayed(self):
-        self.assertEqual(self.switch.control("--delay-once", "800").returncode, 0)
+        # Two seconds: long enough that an undelayed request on a busy machine does not take as long.
+        self.assertEqual(self.switch.control("--delay-once", "2000").returncode, 0)
         try:
             for slow in (True, False):
                 started = time.monotonic()
                 self.assertEqual(self.switch.get(V2C, SYS_NAME)[0], 0)
-                self.assertEqual(time.monotonic() - started >= 0.8, slow)
+                self.assertEqual(time.monotonic() - started >= 2.0, slow)
         finally:
             self.assertEqual(self.switch.control("--delay", "0").returncode, 0)
 
