@@ -476,9 +476,11 @@ class ControlTest(FixtureTestCase):
             # The delay stays: a request that waits one second is not answered.
             status, _, text = self.switch.snmp("snmpget", V2C, SYS_NAME, timeout=1)
             self.assertIn("Timeout", text)
-            self.assertEqual(self.switch.control("--answer-now").returncode, 0)
         finally:
+            # Answered in arrival order, a request still waiting out the minute would hold up the next
+            # tests' requests behind it: once no request is delayed any more, every waiting one is answered.
             self.assertEqual(self.switch.control("--delay", "0").returncode, 0)
+            self.assertEqual(self.switch.control("--answer-now").returncode, 0)
 
     def test_a_delay_once_ends_with_the_first_answer_it_delayed(self):
         # Two seconds: long enough that an undelayed request on a busy machine does not take as long.
