@@ -1,5 +1,7 @@
 #include "tests/snmp/scriptedagent.h"
 
+#include "tests/snmp/udprelay.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -316,14 +318,7 @@ ScriptedAgent::ScriptedAgent(RawScript script) : raw_(std::move(script)) {
 }
 
 void ScriptedAgent::Start() {
-    socket_ = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length);
-    port_ = ntohs(address.sin_port);
+    socket_ = BoundUdpSocket(port_);
     thread_ = std::thread([this] { Serve(); });
 }
 
