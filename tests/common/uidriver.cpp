@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <thread>
@@ -59,6 +60,27 @@ quint64 Now() {
 void SleepUntil(quint64 due) {
     for (quint64 now = Now(); now < due; now = Now()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(due - now));
+    }
+}
+
+// The user of a ...Later object: a thread that, afterMs from now, does what the user does then, given the
+// driver's time it does it at. What it needs from the program's widgets is taken before, on the calling
+// thread: the user's thread only waits and posts.
+std::thread UserLater(int afterMs, std::function<void(quint64 at)> act) {
+    const quint64 due = Now() + static_cast<quint64>(std::max(afterMs, 0));
+    return std::thread([due, act = std::move(act)] {
+        SleepUntil(due);
+        act(Now());
+    });
+}
+
+// Posts a key's press and its release, made at `at`, to the widget.
+void PostKeyStroke(QWidget* widget, int key, Qt::KeyboardModifiers modifiers, const QString& text, quint64 at,
+                   const QInputDevice* keyboard) {
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        auto* event = new QKeyEvent(type, key, modifiers, 0, 0, 0, text, false, 1, keyboard);
+        event->setTimestamp(at);
+        QCoreApplication::postEvent(widget, event);
     }
 }
 
@@ -403,10 +425,7 @@ ClickLater::ClickLater(QWidget* widget, int afterMs) : widget_(widget) {
     // Everything the click needs from the widget is taken here: the other thread only waits and posts.
     const ClickPoint point = MiddleOf(widget);
     const QPointingDevice* mouse = QPointingDevice::primaryPointingDevice();
-    const quint64 due = Now() + static_cast<quint64>(std::max(afterMs, 0));
-    user_ = std::thread([this, widget, point, mouse, due] {
-        SleepUntil(due);
-        const quint64 at = Now();
+    user_ = UserLater(afterMs, [this, widget, point, mouse](quint64 at) {
         QCoreApplication::postEvent(widget, NewMouseEvent(QEvent::MouseButtonPress, point, at, mouse));
         QCoreApplication::postEvent(widget, NewMouseEvent(QEvent::MouseButtonRelease, point, at, mouse));
         madeAt_ = at;
@@ -453,11 +472,8 @@ void AtUsersTurn(QObject* context, std::function<void()> step) {
 }
 
 KeysLater::KeysLater(QWidget* widget, const QString& text, int afterMs, Qt::KeyboardModifiers modifiers) {
-    const quint64 due = Now() + static_cast<quint64>(std::max(afterMs, 0));
     const QInputDevice* keyboard = QInputDevice::primaryKeyboard();
-    user_ = std::thread([widget, text, modifiers, due, keyboard] {
-        SleepUntil(due);
-        const quint64 at = Now();
+    user_ = UserLater(afterMs, [widget, text, modifiers, keyboard](quint64 at) {
         for (const QChar character : text) {
             const int key = character.isLetter() ? Qt::Key_A + (character.toLower().unicode() - u'a')
                                                  : Qt::Key_0 + (character.unicode() - u'0');
@@ -465,11 +481,7 @@ KeysLater::KeysLater(QWidget* widget, const QString& text, int afterMs, Qt::Keyb
             const QString typed = modifiers.testFlag(Qt::ControlModifier) && character.isLetter()
                                       ? QString(QChar(key - Qt::Key_A + 1))
                                       : QString(character);
-            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-                auto* event = new QKeyEvent(type, key, modifiers, 0, 0, 0, typed, false, 1, keyboard);
-                event->setTimestamp(at);
-                QCoreApplication::postEvent(widget, event);
-            }
+            PostKeyStroke(widget, key, modifiers, typed, at, keyboard);
         }
     });
 }
@@ -479,16 +491,9 @@ KeysLater::~KeysLater() {
 }
 
 KeyLater::KeyLater(QWidget* widget, int key, int afterMs) {
-    const quint64 due = Now() + static_cast<quint64>(std::max(afterMs, 0));
     const QInputDevice* keyboard = QInputDevice::primaryKeyboard();
-    user_ = std::thread([widget, key, due, keyboard] {
-        SleepUntil(due);
-        const quint64 at = Now();
-        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-            auto* event = new QKeyEvent(type, key, Qt::NoModifier, 0, 0, 0, QString(), false, 1, keyboard);
-            event->setTimestamp(at);
-            QCoreApplication::postEvent(widget, event);
-        }
+    user_ = UserLater(afterMs, [widget, key, keyboard](quint64 at) {
+        PostKeyStroke(widget, key, Qt::NoModifier, QString(), at, keyboard);
     });
 }
 
@@ -497,9 +502,7 @@ KeyLater::~KeyLater() {
 }
 
 WindowCloseLater::WindowCloseLater(QWidget* window, int afterMs) {
-    const quint64 due = Now() + static_cast<quint64>(std::max(afterMs, 0));
-    user_ = std::thread([window, due] {
-        SleepUntil(due);
+    user_ = UserLater(afterMs, [window](quint64) {
         // The window system's request goes through the window's native side, as a window manager's does.
         QMetaObject::invokeMethod(
             window,
