@@ -43,6 +43,15 @@ constexpr const char* kSubnetEntry = "1.3.6.1.4.1.77413.12.75.3.2.1";
 
 class ConfigFormSwitchTest : public SwitchTest {};
 
+// Fills a profiles list's Add dialog: profile 7, its description "lab" ticked to be written.
+void TypeProfileSevenLab(QDialog* dialog) {
+    TEditsPanel* editor = EditorOf(dialog);
+    ASSERT_NE(editor, nullptr);
+    Type(EditOf(editor, 0), "7");
+    Type(EditOf(editor, 1), "lab");
+    Click(editor->Rows[1].box);
+}
+
 } // namespace
 
 TEST_F(ConfigFormSwitchTest, EditorWritesExactlyTheTickedVariable) {
@@ -837,11 +846,7 @@ TEST_F(ConfigFormSwitchTest, AnAddWrittenDuringAWalkWaitsForItAndWritesTheWholeR
     ASSERT_EQ(request->Busy, 1);
     bool pressedDuringWalk = false;
     WhenModalShown([&](QDialog* dialog) {
-        TEditsPanel* editor = EditorOf(dialog);
-        ASSERT_NE(editor, nullptr);
-        Type(EditOf(editor, 0), "7");
-        Type(EditOf(editor, 1), "lab");
-        Click(editor->Rows[1].box);
+        ASSERT_NO_FATAL_FAILURE(TypeProfileSevenLab(dialog));
         pressedDuringWalk = request->Busy != 0;
         Click(ButtonsOf(dialog)->SetCheckedButton);
         EXPECT_FALSE(dialog->isVisible()) << "the write was taken";
@@ -879,11 +884,7 @@ TEST_F(ConfigFormSwitchTest, AnAddDialogClosedWhileItsWriteWaitsForTheWalkWrites
         ASSERT_EQ(request->Busy, 1);
         bool closedDuringWalk = false;
         WhenModalShown([&](QDialog* dialog) {
-            TEditsPanel* editor = EditorOf(dialog);
-            ASSERT_NE(editor, nullptr);
-            Type(EditOf(editor, 0), "7");
-            Type(EditOf(editor, 1), "lab");
-            Click(editor->Rows[1].box);
+            ASSERT_NO_FATAL_FAILURE(TypeProfileSevenLab(dialog));
             std::unique_ptr<WindowCloseLater> close;
             if (c.escape) {
                 QTimer::singleShot(100, dialog, [&, dialog] {
