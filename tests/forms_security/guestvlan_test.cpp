@@ -93,9 +93,10 @@ TEST_F(GuestVlans, Dot1xDeleteStartsTheDeletionAndReadsAgain) {
 TEST_F(GuestVlans, ADeleteAnsweredOnlyAfterItWasSentAgainIsToldAsPossiblyAppliedTwice) {
     const auto deleteSlowly = [this](TFeatureForm& form, FeatureRequest* request, const std::string& state) {
         MarkSets();
-        // A SET takes the switch two answers of 300 ms; the dialog waits 400 ms before it sends again.
-        switch_.Control({"--delay", "300"});
-        request->Timeout = 40;
+        // A SET takes the switch two answers of 500 ms: the dialog sends it again after 700 ms and takes
+        // the answer to the first copy, 300 ms before it would give up at 1.4 s.
+        switch_.Control({"--delay", "500"});
+        request->Timeout = 70;
         TakePromptTexts();
         Click(form.Find<QPushButton>("DelBtn"));
         EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{SentTwice()});
@@ -122,6 +123,10 @@ TEST_F(GuestVlans, ADeleteSentTwiceStaysToldInTheStatusLineThroughTheReadsAfterI
         MarkSets();
         TakePromptTexts();
         switch_.Control({"--delay", "1500"});
+        // A SET takes the switch two answers of 1.5 s: the dialog sends it again after 2 s and takes the
+        // answer to the first copy at 3 s, a second before it would give up. (With the dialog's own 3 s,
+        // the answer and the time-out fell due together, and a busy machine saw either first.)
+        form.DeleteRequest->Timeout = 200;
         Click(form.Find<QPushButton>("DelBtn"));
         EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{SentTwice()});
         ASSERT_TRUE(WaitUntil(
