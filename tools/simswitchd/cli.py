@@ -228,19 +228,26 @@ def send_control(folder_path: str, request: dict) -> int:
     return 0
 
 
-def _end_process(pid: int, name: str, timeout: float) -> bool:
-    """Sends SIGTERM, then SIGKILL after timeout; whether the process has ended."""
-    for sig, wait in ((signal.SIGTERM, timeout), (signal.SIGKILL, 2.0)):
-        try:
-            os.kill(pid, sig)
-        except ProcessLookupError:
-            return True
-        deadline = time.monotonic() + wait
-        while time.monotonic() < deadline:
-            if not alive(pid, name):
+def _end_process(pid: int, timeout: float) -> bool:
+    """Sends SIGTERM, then SIGKILL after timeout; whether the process has ended. The caller has found
+    the process to be ours (by its command line). Its end is awaited on a pidfd, which tells when
+    the exit is complete: a process on its way out has no command line any more, and still holds its
+    port until then."""
+    try:
+        fd = os.pidfd_open(pid)
+    except ProcessLookupError:
+        return True
+    try:
+        for sig, wait in ((signal.SIGTERM, timeout), (signal.SIGKILL, 2.0)):
+            try:
+                signal.pidfd_send_signal(fd, sig)
+            except ProcessLookupError:
                 return True
-            time.sleep(0.02)
-    return not alive(pid, name)
+            if owner.has_ended(fd, wait):
+                return True
+        return False
+    finally:
+        os.close(fd)
 
 
 def stop(folder: Folder) -> int:
@@ -248,13 +255,13 @@ def stop(folder: Folder) -> int:
     ok = True
     if pid is None:
         print(f"simswitch: no simulated switch runs in {folder.path}")
-    elif not _end_process(pid, "simswitch", STOP_TIMEOUT):
+    elif not _end_process(pid, STOP_TIMEOUT):
         print(f"simswitch: process {pid} does not end", file=sys.stderr)
         ok = False
     # snmpd ends with its parent; this only clears up after a backend that was killed outright.
     snmpd_pid = folder.read_pid(folder.snmpd_pid_file)
     if snmpd_pid is not None and alive(snmpd_pid, "snmpd"):
-        ok = _end_process(snmpd_pid, "snmpd", 5.0) and ok
+        ok = _end_process(snmpd_pid, 5.0) and ok
     if ok:
         remove(folder.pid_file)
         remove(folder.snmpd_pid_file)

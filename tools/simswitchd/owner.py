@@ -46,7 +46,9 @@ def open_owner(spec: str) -> tuple:
     return pid, fd
 
 
-def has_ended(fd: int) -> bool:
-    """Whether the process of the pidfd has ended (a zombie not yet reaped has)."""
-    readable, _, _ = select.select([fd], [], [], 0)
+def has_ended(fd: int, wait: float = 0.0) -> bool:
+    """Whether the process of the pidfd has ended (a zombie not yet reaped has), waiting up to `wait`
+    seconds for it. A pidfd turns readable only once the process's exit is complete, its sockets and files
+    closed."""
+    readable, _, _ = select.select([fd], [], [], wait)
     return bool(readable)
