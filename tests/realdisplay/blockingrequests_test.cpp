@@ -218,7 +218,10 @@ TEST_F(BlockingRequestsOnARealDisplay, WhileARequestWaitsTheWindowIsMovedResized
         witness.window = &form;
         for (auto& move : moves) {
             hands.Pause(120);
-            hands.MoveWindow(form.winId(), move->to, [&move, now] { move->sentUs = now(); });
+            // Stamped as it goes out, not once the server has done it: the program may take the new
+            // geometry before the hands' thread runs again, and a resize before the stamp counts for none.
+            hands.Then([&move, now] { move->sentUs = now(); });
+            hands.MoveWindow(form.winId(), move->to);
             // The next move waits for this one to be taken: two moves the program reads at once would
             // be one resize.
             hands.Then([&move] {

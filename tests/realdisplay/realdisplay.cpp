@@ -540,14 +540,11 @@ void ServerHands::Click(QPoint global) {
     });
 }
 
-void ServerHands::MoveWindow(unsigned long window, QRect geometry, std::function<void()> sent) {
-    thread_->Queue([window, geometry, sent = std::move(sent)](::Display* connection) {
+void ServerHands::MoveWindow(unsigned long window, QRect geometry) {
+    thread_->Queue([window, geometry](::Display* connection) {
         XMoveResizeWindow(connection, window, geometry.x(), geometry.y(),
                           static_cast<unsigned>(geometry.width()), static_cast<unsigned>(geometry.height()));
         XSync(connection, 0);
-        if (sent) {
-            sent();
-        }
     });
 }
 

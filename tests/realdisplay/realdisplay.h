@@ -79,8 +79,8 @@ public:
     void MoveTo(QPoint global);
     void Click(QPoint global);
     // The top-level window (its X window) moved and resized on the screen, as a user's drag moves it: the
-    // server tells the program, which must answer. `sent` is set once the server has done it.
-    void MoveWindow(unsigned long window, QRect geometry, std::function<void()> sent = {});
+    // server tells the program, which must answer.
+    void MoveWindow(unsigned long window, QRect geometry);
     // Runs in the hands' thread when its turn comes (a note of when a step was made).
     void Then(std::function<void()> step);
 
