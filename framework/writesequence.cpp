@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <iterator>
 #include <string>
 
 namespace {
@@ -246,6 +245,12 @@ std::vector<std::string> StepNames(FeatureRequest& request, const WritePlan& pla
     return names;
 }
 
+std::vector<std::string> NamesOfStepsSent(FeatureRequest& request, const WritePlan& plan) {
+    std::vector<std::string> names = StepNames(request, plan);
+    std::erase_if(names, [](const std::string& name) { return name.empty(); });
+    return names;
+}
+
 std::vector<int> LeftOutBy(const FeatureRequest& request, const WriteStep& step) {
     std::vector<int> vars = step.LeaveOut;
     if (step.LeaveOutUnchecked) {
@@ -420,7 +425,7 @@ WriteOutcome RunWriteSequence(FeatureRequest& request, const WritePlan& plan) {
 WriteOutcome WriteInTurn(const std::vector<RequestPlan>& writes) {
     std::vector<std::vector<std::string>> names;
     for (const RequestPlan& write : writes) {
-        names.push_back(StepNames(*write.Request, write.Plan));
+        names.push_back(NamesOfStepsSent(*write.Request, write.Plan));
     }
     WriteOutcome outcome = WriteOutcome::Written;
     for (std::size_t k = 0; k < writes.size(); ++k) {
@@ -430,8 +435,7 @@ WriteOutcome WriteInTurn(const std::vector<RequestPlan>& writes) {
         for (std::size_t other = 0; other < writes.size(); ++other) {
             std::vector<std::string>& side = other < k ? before : after;
             if (other != k) {
-                std::copy_if(names[other].begin(), names[other].end(), std::back_inserter(side),
-                             [](const std::string& name) { return !name.empty(); });
+                side.insert(side.end(), names[other].begin(), names[other].end());
             }
         }
         plan.TakenBefore.insert(plan.TakenBefore.begin(), before.begin(), before.end());

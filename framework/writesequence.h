@@ -109,6 +109,9 @@ std::string UnsentStepsText(const VkSNMPRequest2Controls& request, const std::ve
 // the captions of the fields it sends (its index columns, which name the row, excepted); empty for a step
 // that sends nothing.
 std::vector<std::string> StepNames(FeatureRequest& request, const WritePlan& plan);
+// The same of the steps that send anything, the others left out: what a press that writes through
+// several requests tells of this plan, as taken (WritePlan::TakenBefore) or not sent (SentAfter).
+std::vector<std::string> NamesOfStepsSent(FeatureRequest& request, const WritePlan& plan);
 
 // The request's turn to write (VkSNMPRequest2Controls::AwaitTurnToWrite): false when the write must not
 // go on (what stopped it is shown).

@@ -137,10 +137,10 @@ std::string LeftOutMessage(std::string_view device, std::string_view reason) {
     return "Not written to the switch at " + std::string(device) + ": " + std::string(reason) + ".";
 }
 
-std::string ResentWriteMessage(std::string_view device) {
-    return "No answer came from the switch at " + std::string(device) +
-           " in time, so the SET was sent again; it was then answered, and the switch may have applied the "
-           "change twice.";
+std::string ResentWriteMessage(std::string_view device, std::string_view step) {
+    const std::string set = step.empty() ? std::string("the SET") : "the SET of " + std::string(step);
+    return "No answer came from the switch at " + std::string(device) + " in time, so " + set +
+           " was sent again; it was then answered, and the switch may have applied the change twice.";
 }
 
 std::string ResentCreateMessage(std::string_view device) {

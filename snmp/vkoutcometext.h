@@ -61,8 +61,9 @@ std::string ClosedDialogUnsentWriteMessage(std::string_view dialog, std::string_
 
 // A write answered only after it had been sent again: "No answer came from the switch at
 // 10.90.90.90:161 in time, so the SET was sent again; it was then answered, and the switch may have
-// applied the change twice."
-std::string ResentWriteMessage(std::string_view device);
+// applied the change twice." A SET that is one step of a write of several is named by what it writes
+// (`step`): "... so the SET of Voice VLAN ID 200 was sent again; ...".
+std::string ResentWriteMessage(std::string_view device, std::string_view step = {});
 
 // A SET that creates a row, answered only after it had been sent again: one copy created the row, and
 // a copy that comes after it finds the row and is refused, so nothing was applied twice.

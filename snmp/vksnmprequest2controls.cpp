@@ -532,7 +532,7 @@ std::string VkSNMPRequest2Controls::WrittenNotice() const {
     std::string notice = !LastSetResent()         ? std::string()
                          : LastSetRetryFoundRow() ? CreatedByFirstCopyMessage(device)
                          : SetCreatesRow != 0     ? ResentCreateMessage(device)
-                                                  : ResentWriteMessage(device);
+                                                  : ResentWriteMessage(device, StepOnFailure);
     if (const std::string leftOut = LeftOutNotice(); !leftOut.empty()) {
         notice += (notice.empty() ? "" : " ") + leftOut;
     }

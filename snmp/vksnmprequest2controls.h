@@ -75,7 +75,8 @@ public:
     // Of a SET that is a step of a write of several, told with UnsentOnFailure: what the steps before it
     // took, and what this SET writes, each named by what it writes ("Global State disabled, Voice VLAN ID
     // 200"). A failure tells them as taken, and this SET as in doubt or not taken, as its outcome says
-    // (StepsTakenMessage). Empty: nothing to tell.
+    // (StepsTakenMessage); a SET answered only after it was sent again is named by it as well. Empty:
+    // nothing to tell.
     std::string TakenOnFailure;
     std::string StepOnFailure;
     // The request whose values fill the "#" markers of FilterText, the second row condition of a read.
