@@ -161,30 +161,55 @@ void TMBAControlForm::BT_GetClick() {
     }
 }
 
+std::optional<WritePlan> TMBAControlForm::GuestVlanPlan() const {
+    switch (NameCase(*ConfiguredNameRequest, MacName::VlanName, *GuestVlanRequest, MacGuest::VlanName)) {
+    case GuestVlanName::Same:
+        return WritePlan{.Steps = {{.LeaveOut = {MacGuest::VlanName}}}};
+    case GuestVlanName::Different:
+        return std::nullopt;
+    case GuestVlanName::BothEmpty:
+        // No guest VLAN: nothing of it is written (the write sends no empty SET).
+        return WritePlan{.Steps = {{.LeaveOut = {MacGuest::VlanName, MacGuest::MemberPorts}}}};
+    case GuestVlanName::NoneHeld:
+        break;
+    }
+    return OneSet();
+}
+
 void TMBAControlForm::SetBtnClick() {
-    // The settings first; whatever their outcome (shown by the write), the guest VLAN follows.
-    if (SettingsRequest->Busy == 0) {
-        SettingsRequest->Write(OneSet());
+    // The settings first, then the guest VLAN as the name the switch holds, read in between, allows. The
+    // two SETs are told as the steps of one write: a settings SET that fails names the guest VLAN's as
+    // not sent (as the name last read decides it) and ends the press; the guest VLAN's names the settings
+    // as taken.
+    const bool writesSettings = SettingsRequest->Busy == 0;
+    WritePlan settings = OneSet();
+    if (writesSettings) {
+        if (const std::optional<WritePlan> guest = GuestVlanPlan()) {
+            settings.SentAfter = NamesOfStepsSent(*GuestVlanRequest, *guest);
+        }
+        if (SettingsRequest->Write(settings) != WriteOutcome::Written) {
+            return;
+        }
     }
     if (GuestVlanRequest->Busy != 0 || !ConfiguredNameRequest->StartRead()) {
         return;
     }
-    std::vector<int> leftOut;
-    switch (NameCase(*ConfiguredNameRequest, MacName::VlanName, *GuestVlanRequest, MacGuest::VlanName)) {
-    case GuestVlanName::Same:
-        leftOut = {MacGuest::VlanName};
-        break;
-    case GuestVlanName::Different:
-        ShowInformation(QStringLiteral("Can't change the VLAN name,delete previous name first!"), this);
+    std::optional<WritePlan> guest = GuestVlanPlan();
+    if (guest && !NamesOfStepsSent(*GuestVlanRequest, *guest).empty()) {
+        if (writesSettings) {
+            guest->TakenBefore = NamesOfStepsSent(*SettingsRequest, settings);
+        }
+        GuestVlanRequest->Write(*guest);
         return;
-    case GuestVlanName::BothEmpty:
-        // No guest VLAN: nothing of it is written (the write sends no empty SET).
-        leftOut = {MacGuest::VlanName, MacGuest::MemberPorts};
-        break;
-    case GuestVlanName::NoneHeld:
-        break;
     }
-    GuestVlanRequest->Write({.Steps = {{.LeaveOut = std::move(leftOut)}}});
+    // Nothing of the guest VLAN is written: the status line tells the settings' write again, not the
+    // read of the name in between.
+    if (writesSettings && !SettingsRequest->LastToldWrite().Line.empty()) {
+        SettingsRequest->ShowText(SettingsRequest->LastToldWrite().Line);
+    }
+    if (!guest) {
+        ShowInformation(QStringLiteral("Can't change the VLAN name,delete previous name first!"), this);
+    }
 }
 
 void TMBAControlForm::DelBtnClick() {

@@ -2,6 +2,8 @@
 
 #include "framework/featureform.h"
 
+#include <optional>
+
 // The 802.1X guest VLAN: its name and member ports; the name the switch holds is read apart, so that Set
 // writes the ports alone while the name stays the same. Delete asks the switch to delete its guest VLAN.
 // All requests block.
@@ -45,4 +47,10 @@ public:
     void BT_GetClick();
     void SetBtnClick();
     void DelBtnClick();
+
+private:
+    // The guest VLAN's write as the name the switch holds (as last read) allows: the ports alone under
+    // the same name, name and ports where it holds none, nothing where neither has a name; none where the
+    // typed name differs from the one held.
+    std::optional<WritePlan> GuestVlanPlan() const;
 };

@@ -10,6 +10,7 @@
 #include "tests/forms_security/securitytest.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -225,6 +226,161 @@ TEST_F(GuestVlans, MacAccessControlKeepsTheNameTheSwitchHolds) {
         });
     }
     HeldName(kGuestMacTable, "macguest");
+}
+
+// Add creates the row, then writes its ports: the ports' SET refused, or its answer lost, is told as the
+// second step, the create named as taken, and the table is read again.
+TEST_F(GuestVlans, CompoundAddTellsAPortsSetThatFailsAfterTheCreate) {
+    const std::string device = "127.0.0.1:" + std::to_string(switch_.Port());
+    const std::vector<std::string> create{ColumnOid(kCompound, 3, "30") + "=4"};
+    const std::vector<std::string> ports{ColumnOid(kCompound, 2, "30") + "=C000000000000000"};
+    const std::string taken = " Taken by the switch at " + device + ": Row Status.";
+    const struct {
+        const char* name;
+        bool lost;
+        Sets sent;
+        std::string box;
+    } cases[] = {
+        {"refused",
+         false,
+         {create, ports},
+         "(SNMP) Cannot create/set variable, Wrong Value! (the switch at " + device + ")" + taken +
+             " Not taken: Guest VLAN Ports."},
+        {"answer lost",
+         true,
+         {create, ports, ports},
+         "(SNMPClass) SNMP request timed out! (the switch at " + device +
+             ") The switch may have applied the change all the same." + taken +
+             " In doubt: Guest VLAN Ports."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MarkSets();
+        WithForm<TMultpAuthGuestVlanForm>("GuestVLANTable1Click", [&](TMultpAuthGuestVlanForm& form) {
+            ASSERT_TRUE(WaitIdle(form.GuestVlanRequest));
+            if (c.lost) {
+                LoseAnswerToSet(switch_, {form.GuestVlanRequest}, 2);
+            } else {
+                const auto sets = std::make_shared<int>(0);
+                form.GuestVlanRequest->WriteHook = [this, sets](VkSNMPVarList&) {
+                    if (++*sets == 2) {
+                        ASSERT_EQ(switch_.Control({"--refuse-sets", "1", "wrongValue"}), 0);
+                    }
+                };
+            }
+            Type(form.Find<QLineEdit>("VIDEdit"), "30");
+            TickPorts(form.Find<TStackingPortUitForm>("GuestVlanPorts"), {1, 2});
+            Click(form.Find<QPushButton>("ADDButton"));
+            // A copy sent again may reach the switch's log after the answer to the first.
+            ASSERT_TRUE(WaitUntil(
+                [&] { return form.GuestVlanRequest->Busy == 0 && NewSets().size() >= c.sent.size(); }, 8000));
+            EXPECT_EQ(SetsOf(NewSets()), c.sent);
+            EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{c.box});
+            const std::string status = form.StatusPanel0->text().toStdString();
+            EXPECT_EQ(status.rfind("Set: " + c.box + " ", 0), 0u) << status;
+            // The switch answered the first SET, sent with the same write community: only a slow switch
+            // fits a lost answer.
+            EXPECT_EQ(status.find("may not take the write community"), std::string::npos) << status;
+            EXPECT_EQ(status.find("the switch may be slow to answer writes") != std::string::npos, c.lost)
+                << status;
+            EXPECT_TRUE(ClickRowOf(form.Find<ReportListView>("ListView1"), "30")) << "read again";
+        });
+        RawSet({{ColumnOid(kCompound, 3, "30"), VkSyntax::integer, "6"}});
+    }
+}
+
+// Set sends the settings, then the guest VLAN's ports: two SETs told as the steps of one write. A SET
+// that fails names what the switch took before it and what was not sent; a second SET whose answer is
+// lost or late names the first as taken and never suggests the write community, which the switch took
+// with the first; a settings SET refused sends nothing of the guest VLAN.
+TEST_F(GuestVlans, MacAccessControlTellsItsTwoSetsAsStepsOfOneWrite) {
+    const std::string device = "127.0.0.1:" + std::to_string(switch_.Port());
+    const std::vector<std::string> settings{
+        Scalar(kGuestMacTable, 1) + "=2", Scalar(kGuestMacTable, 2) + "=1",
+        Scalar(kGuestMacTable, 3) + "=" + OctetsToHex("macpass"), Scalar(kGuestMacTable, 8) + "=1"};
+    const std::vector<std::string> ports{Scalar(kGuestMacTable, 5) + "=0300000000000000"};
+    const std::string settingsStep = "State, Method, Password, Clear All Action";
+    const std::string portsStep = "Guest VLAN Ports";
+    const std::string refused =
+        "(SNMP) Cannot create/set variable, Wrong Value! (the switch at " + device + ")";
+    const std::string lost = "(SNMPClass) SNMP request timed out! (the switch at " + device +
+                             ") The switch may have applied the change all the same.";
+    const std::string taken = " Taken by the switch at " + device + ": " + settingsStep + ".";
+    enum class Fault { FirstRefused, SecondRefused, SecondLost, SecondLate };
+    const struct {
+        const char* name;
+        Fault fault;
+        Sets sent;
+        // The box, and how the status line starts once all has settled.
+        std::vector<std::string> prompts;
+        std::string status;
+    } cases[] = {
+        {"first refused",
+         Fault::FirstRefused,
+         {settings},
+         {refused + " Not taken: " + settingsStep + ". The rest of the write was not sent to the switch at " +
+          device + ": " + portsStep + "."},
+         "Set: " + refused},
+        {"second refused",
+         Fault::SecondRefused,
+         {settings, ports},
+         {refused + taken + " Not taken: " + portsStep + "."},
+         "Set: " + refused + taken},
+        {"second answer lost",
+         Fault::SecondLost,
+         {settings, ports, ports},
+         {lost + taken + " In doubt: " + portsStep + "."},
+         "Set: " + lost + taken},
+        {"second answered after it was sent again",
+         Fault::SecondLate,
+         {settings, ports, ports},
+         {"No answer came from the switch at " + device + " in time, so the SET of " + portsStep +
+          " was sent again; it was then answered, and the switch may have applied the change twice."},
+         "Set: Ok! No answer came from the switch at " + device + " in time, so the SET of " + portsStep},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        MarkSets();
+        WithForm<TMBAControlForm>("ControlTable2Click", [&](TMBAControlForm& form) {
+            ASSERT_TRUE(WaitIdle(form.SettingsRequest));
+            FeatureRequest& guest = *form.GuestVlanRequest;
+            switch (test.fault) {
+            case Fault::FirstRefused:
+                ASSERT_EQ(switch_.Control({"--refuse-sets", "1", "wrongValue"}), 0);
+                break;
+            case Fault::SecondRefused:
+                guest.WriteHook = [this](VkSNMPVarList&) {
+                    ASSERT_EQ(switch_.Control({"--refuse-sets", "1", "wrongValue"}), 0);
+                };
+                break;
+            case Fault::SecondLost:
+                LoseAnswerToSet(switch_, {&guest}, 1);
+                break;
+            case Fault::SecondLate:
+                // Sent again after a second, the first copy answered half a second later, half a second
+                // before the copy would have been given up.
+                guest.Timeout = 100;
+                guest.Retries = 1;
+                guest.WriteHook = [this](VkSNMPVarList&) {
+                    ASSERT_EQ(switch_.Control({"--hold-sets", "1", "1500"}), 0);
+                };
+                break;
+            }
+            Click(form.Find<QPushButton>("SetBtn"));
+            // A copy sent again may reach the switch's log after the answer to the first.
+            ASSERT_TRUE(WaitUntil(
+                [&] {
+                    return guest.Busy == 0 && form.SettingsRequest->Busy == 0 &&
+                           NewSets().size() >= test.sent.size();
+                },
+                8000));
+            EXPECT_EQ(SetsOf(NewSets()), test.sent);
+            EXPECT_EQ(TakePromptTexts(), test.prompts);
+            const std::string status = form.StatusPanel0->text().toStdString();
+            EXPECT_EQ(status.rfind(test.status, 0), 0u) << status;
+            EXPECT_EQ(status.find("may not take the write community"), std::string::npos) << status;
+        });
+    }
 }
 
 // Refresh shows the guest VLAN first, then its delete state, the name the switch holds and the settings
