@@ -64,6 +64,7 @@ TVoiceVLANGlobalForm::TVoiceVLANGlobalForm(QWidget* owner)
     }
     VlanStateRequest->SetEndOfRead([this](const VkSNMPError& error) { ShowStateRead(error); });
     SettingsRequest->SetEndOfRead([this](const VkSNMPError& error) {
+        settingsReadFailed_ = error.Code != 0;
         if (error.Code == 0) {
             settingsRead_ = SettingsTexts();
         }
@@ -122,11 +123,36 @@ void TVoiceVLANGlobalForm::btnSetClick() {
     Refresh();
     if (outcome == SetOutcome::Stopped) {
         TellAfterStoppedWrite(choice_);
-    } else if (outcome == SetOutcome::SettingsLeftOut) {
-        const std::string text = "Priority, Aging Time and Log State were not written: the switch takes "
-                                 "them only while the Voice VLAN is enabled.";
+        return;
+    }
+    // The reads of Refresh, answered, end with the write's line in place of their "Ok!": what was
+    // written, then what was not and what stays as typed.
+    std::vector<std::string> told;
+    const bool readsAnswered = !stateReadFailed_ && !settingsReadFailed_;
+    if (readsAnswered && choice_.LastWriter != nullptr) {
+        told.push_back(choice_.LastWriter->LastToldWrite().Line);
+    }
+    const std::string leftOut = "Priority, Aging Time and Log State were not written: the switch takes them "
+                                "only while the Voice VLAN is enabled.";
+    if (outcome == SetOutcome::SettingsLeftOut) {
+        told.push_back(leftOut);
+        // The settings typed stay, as the write did not send them.
+        if (const std::vector<KeptField> kept = KeepSettingsTyped(choice_); !kept.empty()) {
+            told.push_back(KeptAsTypedMessage(
+                DeviceText(VlanStateRequest->Device.Address, VlanStateRequest->Device.Port), kept));
+        }
+    }
+    std::string text;
+    for (const std::string& part : told) {
+        text += (text.empty() ? "" : " ") + part;
+    }
+    if (readsAnswered && choice_.LastWriter != nullptr) {
+        VlanStateRequest->ShowText(text);
+    } else if (!text.empty()) {
         AddToStatus(text);
-        ShowInformation(ToWidgetText(text), this);
+    }
+    if (outcome == SetOutcome::SettingsLeftOut) {
+        ShowInformation(ToWidgetText(leftOut), this);
     }
 }
 
@@ -200,6 +226,7 @@ TVoiceVLANGlobalForm::SetOutcome TVoiceVLANGlobalForm::ApplySettings() {
     if (choice_.WritesSettings) {
         writes.push_back({SettingsRequest, OneSet()});
     }
+    choice_.LastWriter = writes.empty() ? nullptr : writes.back().Request;
     if (WriteInTurn(writes) != WriteOutcome::Written) {
         return SetOutcome::Stopped;
     }
@@ -231,20 +258,8 @@ void TVoiceVLANGlobalForm::TellAfterStoppedWrite(const Choice& choice) {
         kept.push_back({"Global State", stateRead});
     }
     if (choice.WritesSettings) {
-        const int vars[] = {Settings::Priority, Settings::AgingTime, Settings::LogState};
-        const QStringList read = SettingsTexts();
-        for (qsizetype k = 0; k < read.size(); ++k) {
-            if (choice.Settings[k] == choice.SettingsRead.value(k) || choice.Settings[k] == read[k]) {
-                continue; // not changed by the user, or the switch holds it
-            }
-            QWidget* control = SettingsRequest->Control(vars[k]);
-            if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-                edit->setText(choice.Settings[k]);
-            } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
-                combo->setCurrentIndex(combo->findText(choice.Settings[k]));
-            }
-            kept.push_back({SettingsRequest->CaptionOfVariable(vars[k]), FromWidgetText(read[k])});
-        }
+        const std::vector<KeptField> settings = KeepSettingsTyped(choice);
+        kept.insert(kept.end(), settings.begin(), settings.end());
     }
     if (!kept.empty()) {
         told += ' ';
@@ -255,6 +270,25 @@ void TVoiceVLANGlobalForm::TellAfterStoppedWrite(const Choice& choice) {
     if (notAsChosen) {
         ShowWarning(ToWidgetText(told), this);
     }
+}
+
+std::vector<KeptField> TVoiceVLANGlobalForm::KeepSettingsTyped(const Choice& choice) {
+    const int vars[] = {Settings::Priority, Settings::AgingTime, Settings::LogState};
+    const QStringList read = SettingsTexts();
+    std::vector<KeptField> kept;
+    for (qsizetype k = 0; k < read.size(); ++k) {
+        if (choice.Settings[k] == choice.SettingsRead.value(k) || choice.Settings[k] == read[k]) {
+            continue; // not changed by the user, or the switch holds it
+        }
+        QWidget* control = SettingsRequest->Control(vars[k]);
+        if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+            edit->setText(choice.Settings[k]);
+        } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+            combo->setCurrentIndex(combo->findText(choice.Settings[k]));
+        }
+        kept.push_back({SettingsRequest->CaptionOfVariable(vars[k]), FromWidgetText(read[k])});
+    }
+    return kept;
 }
 
 void TVoiceVLANGlobalForm::AddToStatus(const std::string& text) {

@@ -2,6 +2,7 @@
 
 #include "forms/switching/voicevlanplan.h"
 #include "framework/featureform.h"
+#include "snmp/vkoutcometext.h"
 
 #include <QStringList>
 
@@ -57,6 +58,8 @@ private:
         QStringList SettingsRead;
         // The write carried the settings.
         bool WritesSettings = false;
+        // The request of the last plan written, whose line tells the write; null: nothing was sent.
+        FeatureRequest* LastWriter = nullptr;
     };
 
     void ShowStateRead(const VkSNMPError& error);
@@ -68,12 +71,16 @@ private:
     // does not hold of what the user chose, kept on the screen; in the status line, and in a warning
     // when the voice VLAN is not in the state chosen.
     void TellAfterStoppedWrite(const Choice& choice);
+    // Puts back the settings the user changed that the switch does not hold (after a read), and names
+    // each with the switch's value.
+    std::vector<KeptField> KeepSettingsTyped(const Choice& choice);
     // Adds a text to the status line the Set left.
     void AddToStatus(const std::string& text);
 
     // While Set reads the state again, the user's choice stays on the screen.
     bool applying_ = false;
     bool stateReadFailed_ = false;
+    bool settingsReadFailed_ = false;
     // The settings as last read, to tell whether the user changed them.
     QStringList settingsRead_;
     Choice choice_;

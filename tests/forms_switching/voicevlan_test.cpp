@@ -293,21 +293,35 @@ TEST_F(VoiceVlanDialog, SettingsTypedWithAChangeOfStateAreWrittenOrTheUserIsTold
         EXPECT_EQ(SetsOf(NewSets()),
                   (Sets{{kState + "=1"}, {kPriority + "=5", kAgingTime + "=720", kLogState + "=2"}}));
         EXPECT_TRUE(TakePromptTexts().empty());
+        // The reads after the write end with its line, not with their own "Ok!".
+        EXPECT_EQ(WithoutTimes(form.StatusPanel0->text()), "Set: Ok!");
         MarkSets();
         // Switched off with a new aging time: not written, and the user is told, in the status line too
-        // while the box is shown and after it.
+        // while the box is shown and after it; the aging time typed stays, the switch's value named.
         Type(form.Find<QLineEdit>("agTimeEdit"), "300");
         std::string whileShown;
-        TestPrompt().whileShown = [&] { whileShown = form.StatusPanel0->text().toStdString(); };
+        TestPrompt().whileShown = [&] { whileShown = WithoutTimes(form.StatusPanel0->text()); };
         Apply(form, "100", 1);
         TestPrompt().whileShown = nullptr;
         EXPECT_EQ(SetsOf(NewSets()), (Sets{{kState + "=2"}}));
         const std::vector<std::string> prompts = TakePromptTexts();
         ASSERT_EQ(prompts.size(), 1u);
         EXPECT_NE(prompts[0].find("were not written"), std::string::npos) << prompts[0];
-        EXPECT_TRUE(whileShown.ends_with(" " + prompts[0])) << whileShown;
-        EXPECT_TRUE(form.StatusPanel0->text().toStdString().ends_with(" " + prompts[0]));
-        EXPECT_EQ(form.Find<QLineEdit>("agTimeEdit")->text(), "720");
+        const std::string told =
+            "Set: Ok! " + prompts[0] + " Kept as typed while the switch at " + Device() +
+            " was read: Aging Time (the switch holds 720). Refresh shows the switch's values.";
+        EXPECT_EQ(whileShown, told);
+        EXPECT_EQ(WithoutTimes(form.StatusPanel0->text()), told);
+        EXPECT_EQ(form.Find<QLineEdit>("agTimeEdit")->text(), "300");
+        // Switched off alone, nothing typed: the status line still ends with the write's line.
+        SetState("1");
+        MarkSets();
+        Click(form.Find<QPushButton>("btnGet"));
+        ASSERT_EQ(form.Find<QLineEdit>("agTimeEdit")->text(), "720");
+        Apply(form, "100", 1);
+        EXPECT_EQ(SetsOf(NewSets()), (Sets{{kState + "=2"}}));
+        EXPECT_TRUE(TakePromptTexts().empty());
+        EXPECT_EQ(WithoutTimes(form.StatusPanel0->text()), "Set: Ok!");
         MarkSets();
         // A priority outside its rule stops the Set before the state is written. The edit holds it as
         // the user never left it (a text typed and then left is judged on leaving, in the active dialog).
