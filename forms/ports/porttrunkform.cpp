@@ -176,9 +176,11 @@ void TPortTrunkForm::BT_AddClick() {
     }
     WritePlan plan{.Steps = {CreateRowStep(*TrunkRequest)}, .ReRead = ReReadAfterWrite::Always};
     if (ComboBox1->currentIndex() == 0) {
-        // Enabled once the group exists: only after the switch accepted the create.
+        // Enabled once the group exists: only after the switch accepted the create. The step sends the
+        // group's columns again, so it is named by what it changes, not by them as the create is.
         plan.Steps.push_back(
-            {.Prepare = [this] { TrunkRequest->SelectOption(Trunk::TrunkState, TrunkState::Enabled); }});
+            {.Prepare = [this] { TrunkRequest->SelectOption(Trunk::TrunkState, TrunkState::Enabled); },
+             .Told = FieldsText(*TrunkRequest, {Trunk::TrunkState}) + " enabled"});
     }
     TrunkRequest->Write(plan);
 }

@@ -8,6 +8,7 @@
 #include "tests/forms_ports/portstest.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,71 @@ TEST_F(TrunkDialog, NothingIsEnabledAfterARefusedCreate) {
         EXPECT_EQ(t.list->ItemCount(), 3) << "read again: group 9 is shown";
     });
     RemoveGroup(9);
+}
+
+// An Add that enables the group sends two SETs: the create, then the enabling. The enabling refused, or
+// its answer lost, is told as the second step, the create named as taken; the list is read again.
+TEST_F(TrunkDialog, AnEnablingThatFailsAfterTheCreateIsToldAsTheSecondStep) {
+    const std::string entry = TrunkEntry(28);
+    const std::string device = "127.0.0.1:" + std::to_string(switch_.Port());
+    const std::vector<std::string> create{At(entry, 3, "6") + "=11", At(entry, 4, "6") + "=0030000000000000",
+                                          At(entry, 6, "6") + "=3", At(entry, 7, "6") + "=4"};
+    const std::vector<std::string> enable{At(entry, 3, "6") + "=11", At(entry, 4, "6") + "=0030000000000000",
+                                          At(entry, 6, "6") + "=3", At(entry, 7, "6") + "=1"};
+    const std::string taken =
+        " Taken by the switch at " + device + ": Master Port, Member Ports, Trunk Type, Trunk State.";
+    const struct {
+        const char* name;
+        bool lost;
+        Sets sent;
+        std::string box;
+    } cases[] = {
+        {"refused",
+         false,
+         {create, enable},
+         "(SNMP) Cannot create/set variable, Wrong Value! (the switch at " + device + ")" + taken +
+             " Not taken: Trunk State enabled."},
+        {"answer lost",
+         true,
+         {create, enable, enable},
+         "(SNMPClass) SNMP request timed out! (the switch at " + device +
+             ") The switch may have applied the change all the same." + taken +
+             " In doubt: Trunk State enabled."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MarkSets();
+        WithForm<TPortTrunkForm>(kTrunkHandler, [&](TPortTrunkForm& form) {
+            Trunk t(form);
+            ASSERT_TRUE(WaitIdle(form.TrunkRequest));
+            if (c.lost) {
+                LoseAnswerToSet(switch_, {form.TrunkRequest}, 2);
+            } else {
+                const auto sets = std::make_shared<int>(0);
+                form.TrunkRequest->WriteHook = [this, sets](VkSNMPVarList&) {
+                    if (++*sets == 2) {
+                        ASSERT_EQ(switch_.Control({"--refuse-sets", "1", "wrongValue"}), 0);
+                    }
+                };
+            }
+            t.Fill("6", "11", "lacp", 0, {11, 12});
+            Click(t.add);
+            // A copy sent again may reach the switch's log after the answer to the first.
+            ASSERT_TRUE(WaitUntil(
+                [&] { return form.TrunkRequest->Busy == 0 && NewSets().size() >= c.sent.size(); }, 8000));
+            EXPECT_EQ(SetsOf(NewSets()), c.sent);
+            EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{c.box});
+            const std::string status = form.StatusPanel0->text().toStdString();
+            EXPECT_EQ(status.rfind("Set: " + c.box + " ", 0), 0u) << status;
+            // The switch answered the first SET, sent with the same write community: only a slow switch
+            // fits a lost answer.
+            EXPECT_EQ(status.find("may not take the write community"), std::string::npos) << status;
+            EXPECT_EQ(status.find("the switch may be slow to answer writes") != std::string::npos, c.lost)
+                << status;
+            EXPECT_TRUE(ClickRowOf(t.list, "6")) << "read again";
+        });
+        RemoveGroup(6);
+    }
 }
 
 TEST_F(TrunkDialog, DeleteWritesTheStateDestroyAloneAndSetChecksTheMasterPort) {

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,68 @@ TEST_F(CpuProtectionAndSsl, ARefusedThresholdEndsTheWrite) {
         EXPECT_EQ(c.falling->text(), "70");
         EXPECT_EQ(form.Find<QComboBox>("cbxAlarm")->currentText(), "enabled");
     });
+}
+
+// Lowering both thresholds sends two SETs, the falling one first: the rising one refused, or its answer
+// lost, is told as the second step with the falling one named as taken; the settings are read again.
+TEST_F(CpuProtectionAndSsl, TheSecondThresholdFailingIsToldWithTheFirstTaken) {
+    const std::string device = "127.0.0.1:" + std::to_string(switch_.Port());
+    const std::string taken = " Taken by the switch at " + device + ": Falling Threshold.";
+    const struct {
+        const char* name;
+        bool lost;
+        Sets sent;
+        std::string box;
+    } cases[] = {
+        {"refused",
+         false,
+         {{Falling(30)}, {Rising(40)}},
+         "(SNMP) Cannot create/set variable, Wrong Value! (the switch at " + device + ")" + taken +
+             " Not taken: Rising Threshold."},
+        {"answer lost",
+         true,
+         {{Falling(30)}, {Rising(40)}, {Rising(40)}},
+         "(SNMPClass) SNMP request timed out! (the switch at " + device +
+             ") The switch may have applied the change all the same." + taken +
+             " In doubt: Rising Threshold."},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        MarkSets();
+        WithForm<TWardaneCtrlForm>("ProtectControl1Click", [&](TWardaneCtrlForm& form) {
+            WardaneControls c(form);
+            ASSERT_TRUE(WaitIdle(form.WardaneRequest));
+            if (test.lost) {
+                LoseAnswerToSet(switch_, {form.WardaneRequest}, 2);
+            } else {
+                const auto sets = std::make_shared<int>(0);
+                form.WardaneRequest->WriteHook = [this, sets](VkSNMPVarList&) {
+                    if (++*sets == 2) {
+                        ASSERT_EQ(switch_.Control({"--refuse-sets", "1", "wrongValue"}), 0);
+                    }
+                };
+            }
+            Click(c.ckRising);
+            Click(c.ckFalling);
+            c.Thresholds("40", "30");
+            Click(c.set);
+            // A copy sent again may reach the switch's log after the answer to the first.
+            ASSERT_TRUE(WaitUntil(
+                [&] { return form.WardaneRequest->Busy == 0 && NewSets().size() >= test.sent.size(); },
+                8000));
+            EXPECT_EQ(SetsOf(NewSets()), test.sent);
+            EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{test.box});
+            const std::string status = form.StatusPanel0->text().toStdString();
+            EXPECT_EQ(status.rfind("Set: " + test.box + " ", 0), 0u) << status;
+            // The switch answered the first SET, sent with the same write community: only a slow switch
+            // fits a lost answer.
+            EXPECT_EQ(status.find("may not take the write community"), std::string::npos) << status;
+            EXPECT_EQ(status.find("the switch may be slow to answer writes") != std::string::npos, test.lost)
+                << status;
+            EXPECT_EQ(c.falling->text(), "30") << "read again";
+        });
+        RestoreThresholds();
+    }
 }
 
 TEST_F(CpuProtectionAndSsl, ThresholdsOutsideTwentyToHundredAreRefused) {
