@@ -10,6 +10,7 @@
 #include "tests/forms_switching/switchingtest.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -235,6 +236,34 @@ TEST_F(VoiceVlanDialog, AWriteThatStopsTellsEachStepAndKeepsWhatTheSwitchDoesNot
          "200",
          "enabled",
          "555"},
+        // Enabled with the same ID and a new aging time: the state, then the settings.
+        {"second refused",
+         "2",
+         "100",
+         0,
+         "555",
+         -2,
+         {{kState + "=1"}, {kPriority + "=6", kAgingTime + "=555", kLogState + "=2"}},
+         refused + taken + "Global State enabled. Not taken: Priority, Aging Time, Log State.",
+         "The Voice VLAN of 127.0.0.1 is now enabled, with VLAN ID 100." + kept +
+             "Aging Time (the switch holds 720). Refresh shows the switch's values.",
+         "100",
+         "enabled",
+         "555"},
+        {"second answer lost",
+         "2",
+         "100",
+         0,
+         "555",
+         2,
+         {{kState + "=1"},
+          {kPriority + "=6", kAgingTime + "=555", kLogState + "=2"},
+          {kPriority + "=6", kAgingTime + "=555", kLogState + "=2"}},
+         lost + taken + "Global State enabled. In doubt: Priority, Aging Time, Log State.",
+         "The Voice VLAN of 127.0.0.1 is now enabled, with VLAN ID 100.",
+         "100",
+         "enabled",
+         "555"},
         // A write of one SET tells its doubt alone; the read after it tells what the switch holds.
         {"a disable whose answer is lost",
          "1",
@@ -257,7 +286,14 @@ TEST_F(VoiceVlanDialog, AWriteThatStopsTellsEachStepAndKeepsWhatTheSwitchDoesNot
             ASSERT_TRUE(WaitUntil([&] { return form.tepVIDEdit->text() == "100"; }));
             LoseAnswerToSet(switch_, {form.VlanStateRequest, form.SettingsRequest}, c.failing);
             if (c.failing < 0) {
-                ASSERT_EQ(switch_.Control({"--refuse-sets", "1", "wrongValue"}), 0);
+                const auto sets = std::make_shared<int>(0);
+                for (FeatureRequest* request : {form.VlanStateRequest, form.SettingsRequest}) {
+                    request->WriteHook = [this, sets, refused = -c.failing](VkSNMPVarList&) {
+                        if (++*sets == refused) {
+                            ASSERT_EQ(switch_.Control({"--refuse-sets", "1", "wrongValue"}), 0);
+                        }
+                    };
+                }
             }
             if (*c.agingTime != '\0') {
                 Type(form.Find<QLineEdit>("agTimeEdit"), c.agingTime);
