@@ -130,6 +130,8 @@ void RunCommand(const CommandRow& row, const CommandHost& host) {
     // palettes no later control shares, so once the dialog is gone its pixmaps are never drawn again; the
     // cache would keep them until its limit (10 MB) pushed them out, every closed dialog adding its own.
     // They go with the dialog, on every path: the main window draws what it needs again as it paints.
+    // (Qt 6.4's cache still keeps the name of each pixmap it held, some 160 bytes, until that name is
+    // asked for again, which a closed dialog's never are.)
     const ScopeExit releaseDialogPixmaps([] { QPixmapCache::clear(); });
     if (row.stpVersionFirst && host.readStpVersion) {
         host.readStpVersion();
