@@ -57,6 +57,7 @@ extern quintptr qtHookData[];
 
 namespace {
 
+constexpr int kHookDataSize = 1;
 constexpr int kAddQObjectHook = 3;
 constexpr int kRemoveQObjectHook = 4;
 
@@ -69,6 +70,9 @@ public:
     }
 
     void Install() {
+        if (qtHookData[kHookDataSize] <= static_cast<quintptr>(kRemoveQObjectHook)) {
+            Fail("this Qt has no hooks for the QObjects made and gone");
+        }
         previousAdd_ = reinterpret_cast<Hook>(qtHookData[kAddQObjectHook]);
         previousRemove_ = reinterpret_cast<Hook>(qtHookData[kRemoveQObjectHook]);
         qtHookData[kAddQObjectHook] = reinterpret_cast<quintptr>(&Added);
