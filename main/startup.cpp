@@ -9,6 +9,7 @@
 #include "snmp/vknumbertext.h"
 
 #include <algorithm>
+#include <arpa/inet.h>
 #include <array>
 #include <filesystem>
 #include <limits>
@@ -406,6 +407,16 @@ std::string WorkingDirectoryReason(const StartupFindings& found) {
     return {};
 }
 
+// An IPv6 address, also in brackets (with a port after them) or with a zone ("fe80::1%eth0").
+bool IsIpv6Address(std::string_view address) {
+    if (address.starts_with('[')) {
+        address = address.substr(1, address.find(']') - 1);
+    }
+    address = address.substr(0, address.find('%'));
+    in6_addr parsed{};
+    return inet_pton(AF_INET6, std::string(address).c_str(), &parsed) == 1;
+}
+
 bool DeviceFileWasRead(const StartupFindings& found) {
     return found.DeviceFileFound && !found.DeviceFileRead.empty() && found.DeviceFileRead == found.DeviceFile;
 }
@@ -427,6 +438,25 @@ std::string NoAddressText(const StartupFindings& found, const VkSNMPDefaults& de
            " (without /I, the device file read is the one of no address).";
 }
 
+std::string AddressFormText(const std::string& address, const std::string& configurationDirectory) {
+    if (IsIpv6Address(address)) {
+        return "/I" + address +
+               " names an IPv6 address, which the program does not take: /I takes the switch's IPv4 address, "
+               "or a host name that has one.";
+    }
+    const std::size_t colon = address.find(':');
+    if (colon == 0 || colon == std::string::npos || colon + 1 == address.size() ||
+        !std::all_of(address.begin() + static_cast<std::ptrdiff_t>(colon) + 1, address.end(),
+                     [](char c) { return c >= '0' && c <= '9'; })) {
+        return {};
+    }
+    // The port is the device file's, whose name is the address alone.
+    const std::string host = address.substr(0, colon);
+    return "/I" + address + " names a port: /I takes the switch's IPv4 address or host name alone. Give /I" +
+           host + ", and the port as AgentPort=" + address.substr(colon + 1) + " in its device file " +
+           AbsolutePath(ConfigurationFileName(configurationDirectory, host)) + ".";
+}
+
 std::string StartupFallbackText(const StartupFindings& found, const VkSNMPDefaults& defaults) {
     std::string text;
     const auto add = [&text](const std::string& sentence) {
@@ -434,6 +464,7 @@ std::string StartupFallbackText(const StartupFindings& found, const VkSNMPDefaul
             text += (text.empty() ? "" : " ") + sentence;
         }
     };
+    add(AddressFormText(defaults.Device.Address, found.ConfigurationDirectory));
     add(NoAddressText(found, defaults));
     const std::string workingDirectory = std::filesystem::current_path().string();
     if (!found.RegistryFound) {

@@ -95,11 +95,17 @@ struct StartupFindings {
 // instead of its own (that of no address, ".cfg"), or none; empty when "/I" was given.
 std::string NoAddressText(const StartupFindings& found, const VkSNMPDefaults& defaults);
 
+// What to give instead of an address "/I" gave that no switch can be reached by, for the text of a switch
+// that cannot be identified: an address with a port ("10.1.1.1:16100": the port goes in the device file of
+// the address alone, which the text names) or an IPv6 address, which the program does not take. Empty for
+// any other address.
+std::string AddressFormText(const std::string& address, const std::string& configurationDirectory);
+
 // What start-up went without, and what it used instead, for the text of a switch that cannot be
-// identified: no "/I" (the default address), no registry file or no configuration folder in it (the
-// working directory, and the device file read there), no device file (the agent port in force and the
-// command line's settings), a device file that exists but was not read (and how to have it read). Empty
-// when nothing was missing.
+// identified: an address that no switch can be reached by (AddressFormText), no "/I" (the default
+// address), no registry file or no configuration folder in it (the working directory, and the device file
+// read there), no device file (the agent port in force and the command line's settings), a device file that
+// exists but was not read (and how to have it read). Empty when nothing was missing.
 std::string StartupFallbackText(const StartupFindings& found, const VkSNMPDefaults& defaults);
 
 // Where a switch that was identified got its settings, when that is not the folder the registry names:

@@ -443,6 +443,54 @@ TEST(Startup, TheFallbackTextNamesWhatWasMissingAndWhatWasUsed) {
     EXPECT_EQ(NoAddressText(found(true, true, "/c/", true, own), named), "");
 }
 
+// An address that no switch can be reached by says what to give instead, ahead of what start-up went
+// without: an address with a port (the port goes in the device file of the address alone, named so), an
+// IPv6 address (not taken, in whatever form it is written). Any other address, a host name too, gets none.
+TEST(Startup, AnAddressWithAPortOrAnIpv6AddressSaysWhatToGiveInstead) {
+    const std::string ipv6 =
+        " names an IPv6 address, which the program does not take: /I takes the switch's IPv4 "
+        "address, or a host name that has one.";
+    const auto port = [](const std::string& address, const std::string& host, const std::string& number) {
+        return "/I" + address +
+               " names a port: /I takes the switch's IPv4 address or host name alone. Give /I" + host +
+               ", and the port as AgentPort=" + number + " in its device file /c/" + host + ".cfg.";
+    };
+    const struct {
+        std::string address;
+        std::string text;
+    } cases[] = {
+        {"127.0.0.1:42202", port("127.0.0.1:42202", "127.0.0.1", "42202")},
+        {"switch7:16100", port("switch7:16100", "switch7", "16100")},
+        {"::1", "/I::1" + ipv6},
+        {"[::1]", "/I[::1]" + ipv6},
+        {"[::1]:161", "/I[::1]:161" + ipv6},
+        {"fe80::1%eth0", "/Ife80::1%eth0" + ipv6},
+        {"2001:db8::10", "/I2001:db8::10" + ipv6},
+        {"10.1.1.1", ""},
+        {"switch7", ""},
+        {"", ""},
+        {"10.1.1.1:", ""},
+        {":161", ""},
+        {"10.1.1.1:16100x", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(AddressFormText(c.address, "/c/"), c.text) << c.address;
+    }
+    // Ahead of what start-up went without.
+    VkSNMPDefaults defaults = StartDefaults();
+    defaults.Device.Address = "127.0.0.1:42202";
+    defaults.Device.Port = 161;
+    StartupFindings found{.RegistryFile = "/r/registry.ini",
+                          .ConfigurationDirectory = "/c/",
+                          .DeviceFile = "/c/127.0.0.1:42202.cfg",
+                          .DeviceFileFound = false};
+    EXPECT_EQ(
+        StartupFallbackText(found, defaults),
+        port("127.0.0.1:42202", "127.0.0.1", "42202") +
+            " There is no device file /c/127.0.0.1:42202.cfg: the agent port 161 and the command line's "
+            "settings were used.");
+}
+
 // The command line names the device file it read last: none when nothing follows "/I", another address's
 // when "/I" comes last.
 TEST(Startup, TheDeviceFileReadLastIsNamed) {
