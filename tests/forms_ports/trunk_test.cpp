@@ -5,10 +5,10 @@
 #include "forms/ports/porttrunkform.h"
 #include "framework/unitportgrid.h"
 #include "platform/reportlistview.h"
+#include "tests/common/steptelling.h"
 #include "tests/forms_ports/portstest.h"
 
 #include <gtest/gtest.h>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -164,56 +164,25 @@ TEST_F(TrunkDialog, AnEnablingThatFailsAfterTheCreateIsToldAsTheSecondStep) {
                                           At(entry, 6, "6") + "=3", At(entry, 7, "6") + "=4"};
     const std::vector<std::string> enable{At(entry, 3, "6") + "=11", At(entry, 4, "6") + "=0030000000000000",
                                           At(entry, 6, "6") + "=3", At(entry, 7, "6") + "=1"};
-    const std::string taken =
-        " Taken by the switch at " + device + ": Master Port, Member Ports, Trunk Type, Trunk State.";
-    const struct {
-        const char* name;
-        bool lost;
-        Sets sent;
-        std::string box;
-    } cases[] = {
-        {"refused",
-         false,
-         {create, enable},
-         "(SNMP) Cannot create/set variable, Wrong Value! (the switch at " + device + ")" + taken +
-             " Not taken: Trunk State enabled."},
-        {"answer lost",
-         true,
-         {create, enable, enable},
-         "(SNMPClass) SNMP request timed out! (the switch at " + device +
-             ") The switch may have applied the change all the same." + taken +
-             " In doubt: Trunk State enabled."},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+    for (bool lost : {false, true}) {
+        SCOPED_TRACE(lost ? "answer lost" : "refused");
         MarkSets();
         WithForm<TPortTrunkForm>(kTrunkHandler, [&](TPortTrunkForm& form) {
             Trunk t(form);
             ASSERT_TRUE(WaitIdle(form.TrunkRequest));
-            if (c.lost) {
-                LoseAnswerToSet(switch_, {form.TrunkRequest}, 2);
-            } else {
-                const auto sets = std::make_shared<int>(0);
-                form.TrunkRequest->WriteHook = [this, sets](VkSNMPVarList&) {
-                    if (++*sets == 2) {
-                        ASSERT_EQ(switch_.Control({"--refuse-sets", "1", "wrongValue"}), 0);
-                    }
-                };
-            }
+            lost ? LoseAnswerToSet(switch_, {form.TrunkRequest}, 2)
+                 : RefuseSet(switch_, {form.TrunkRequest}, 2);
             t.Fill("6", "11", "lacp", 0, {11, 12});
             Click(t.add);
             // A copy sent again may reach the switch's log after the answer to the first.
+            const Sets sent = lost ? Sets{create, enable, enable} : Sets{create, enable};
             ASSERT_TRUE(WaitUntil(
-                [&] { return form.TrunkRequest->Busy == 0 && NewSets().size() >= c.sent.size(); }, 8000));
-            EXPECT_EQ(SetsOf(NewSets()), c.sent);
-            EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{c.box});
-            const std::string status = form.StatusPanel0->text().toStdString();
-            EXPECT_EQ(status.rfind("Set: " + c.box + " ", 0), 0u) << status;
-            // The switch answered the first SET, sent with the same write community: only a slow switch
-            // fits a lost answer.
-            EXPECT_EQ(status.find("may not take the write community"), std::string::npos) << status;
-            EXPECT_EQ(status.find("the switch may be slow to answer writes") != std::string::npos, c.lost)
-                << status;
+                [&] { return form.TrunkRequest->Busy == 0 && NewSets().size() >= sent.size(); }, 8000));
+            EXPECT_EQ(SetsOf(NewSets()), sent);
+            const std::string box = StoppedAtStepText(
+                device, lost, "Master Port, Member Ports, Trunk Type, Trunk State", "Trunk State enabled");
+            EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{box});
+            ExpectStoppedAtStepStatus(form.StatusPanel0->text().toStdString(), box, lost);
             EXPECT_TRUE(ClickRowOf(t.list, "6")) << "read again";
         });
         RemoveGroup(6);

@@ -7,10 +7,10 @@
 #include "framework/stackingportuitform.h"
 #include "platform/reportlistview.h"
 #include "snmp/vkhexform.h"
+#include "tests/common/steptelling.h"
 #include "tests/forms_security/securitytest.h"
 
 #include <gtest/gtest.h>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -234,55 +234,24 @@ TEST_F(GuestVlans, CompoundAddTellsAPortsSetThatFailsAfterTheCreate) {
     const std::string device = "127.0.0.1:" + std::to_string(switch_.Port());
     const std::vector<std::string> create{ColumnOid(kCompound, 3, "30") + "=4"};
     const std::vector<std::string> ports{ColumnOid(kCompound, 2, "30") + "=C000000000000000"};
-    const std::string taken = " Taken by the switch at " + device + ": Row Status.";
-    const struct {
-        const char* name;
-        bool lost;
-        Sets sent;
-        std::string box;
-    } cases[] = {
-        {"refused",
-         false,
-         {create, ports},
-         "(SNMP) Cannot create/set variable, Wrong Value! (the switch at " + device + ")" + taken +
-             " Not taken: Guest VLAN Ports."},
-        {"answer lost",
-         true,
-         {create, ports, ports},
-         "(SNMPClass) SNMP request timed out! (the switch at " + device +
-             ") The switch may have applied the change all the same." + taken +
-             " In doubt: Guest VLAN Ports."},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+    for (bool lost : {false, true}) {
+        SCOPED_TRACE(lost ? "answer lost" : "refused");
         MarkSets();
         WithForm<TMultpAuthGuestVlanForm>("GuestVLANTable1Click", [&](TMultpAuthGuestVlanForm& form) {
-            ASSERT_TRUE(WaitIdle(form.GuestVlanRequest));
-            if (c.lost) {
-                LoseAnswerToSet(switch_, {form.GuestVlanRequest}, 2);
-            } else {
-                const auto sets = std::make_shared<int>(0);
-                form.GuestVlanRequest->WriteHook = [this, sets](VkSNMPVarList&) {
-                    if (++*sets == 2) {
-                        ASSERT_EQ(switch_.Control({"--refuse-sets", "1", "wrongValue"}), 0);
-                    }
-                };
-            }
+            FeatureRequest* request = form.GuestVlanRequest;
+            ASSERT_TRUE(WaitIdle(request));
+            lost ? LoseAnswerToSet(switch_, {request}, 2) : RefuseSet(switch_, {request}, 2);
             Type(form.Find<QLineEdit>("VIDEdit"), "30");
             TickPorts(form.Find<TStackingPortUitForm>("GuestVlanPorts"), {1, 2});
             Click(form.Find<QPushButton>("ADDButton"));
             // A copy sent again may reach the switch's log after the answer to the first.
-            ASSERT_TRUE(WaitUntil(
-                [&] { return form.GuestVlanRequest->Busy == 0 && NewSets().size() >= c.sent.size(); }, 8000));
-            EXPECT_EQ(SetsOf(NewSets()), c.sent);
-            EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{c.box});
-            const std::string status = form.StatusPanel0->text().toStdString();
-            EXPECT_EQ(status.rfind("Set: " + c.box + " ", 0), 0u) << status;
-            // The switch answered the first SET, sent with the same write community: only a slow switch
-            // fits a lost answer.
-            EXPECT_EQ(status.find("may not take the write community"), std::string::npos) << status;
-            EXPECT_EQ(status.find("the switch may be slow to answer writes") != std::string::npos, c.lost)
-                << status;
+            const Sets sent = lost ? Sets{create, ports, ports} : Sets{create, ports};
+            ASSERT_TRUE(
+                WaitUntil([&] { return request->Busy == 0 && NewSets().size() >= sent.size(); }, 8000));
+            EXPECT_EQ(SetsOf(NewSets()), sent);
+            const std::string box = StoppedAtStepText(device, lost, "Row Status", "Guest VLAN Ports");
+            EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{box});
+            ExpectStoppedAtStepStatus(form.StatusPanel0->text().toStdString(), box, lost);
             EXPECT_TRUE(ClickRowOf(form.Find<ReportListView>("ListView1"), "30")) << "read again";
         });
         RawSet({{ColumnOid(kCompound, 3, "30"), VkSyntax::integer, "6"}});
@@ -303,9 +272,6 @@ TEST_F(GuestVlans, MacAccessControlTellsItsTwoSetsAsStepsOfOneWrite) {
     const std::string portsStep = "Guest VLAN Ports";
     const std::string refused =
         "(SNMP) Cannot create/set variable, Wrong Value! (the switch at " + device + ")";
-    const std::string lost = "(SNMPClass) SNMP request timed out! (the switch at " + device +
-                             ") The switch may have applied the change all the same.";
-    const std::string taken = " Taken by the switch at " + device + ": " + settingsStep + ".";
     enum class Fault { FirstRefused, SecondRefused, SecondLost, SecondLate };
     const struct {
         const char* name;
@@ -324,13 +290,13 @@ TEST_F(GuestVlans, MacAccessControlTellsItsTwoSetsAsStepsOfOneWrite) {
         {"second refused",
          Fault::SecondRefused,
          {settings, ports},
-         {refused + taken + " Not taken: " + portsStep + "."},
-         "Set: " + refused + taken},
+         {StoppedAtStepText(device, false, settingsStep, portsStep)},
+         "Set: " + StoppedAtStepText(device, false, settingsStep, portsStep)},
         {"second answer lost",
          Fault::SecondLost,
          {settings, ports, ports},
-         {lost + taken + " In doubt: " + portsStep + "."},
-         "Set: " + lost + taken},
+         {StoppedAtStepText(device, true, settingsStep, portsStep)},
+         "Set: " + StoppedAtStepText(device, true, settingsStep, portsStep)},
         {"second answered after it was sent again",
          Fault::SecondLate,
          {settings, ports, ports},
@@ -346,12 +312,8 @@ TEST_F(GuestVlans, MacAccessControlTellsItsTwoSetsAsStepsOfOneWrite) {
             FeatureRequest& guest = *form.GuestVlanRequest;
             switch (test.fault) {
             case Fault::FirstRefused:
-                ASSERT_EQ(switch_.Control({"--refuse-sets", "1", "wrongValue"}), 0);
-                break;
             case Fault::SecondRefused:
-                guest.WriteHook = [this](VkSNMPVarList&) {
-                    ASSERT_EQ(switch_.Control({"--refuse-sets", "1", "wrongValue"}), 0);
-                };
+                RefuseSet(switch_, {form.SettingsRequest, &guest}, test.fault == Fault::FirstRefused ? 1 : 2);
                 break;
             case Fault::SecondLost:
                 LoseAnswerToSet(switch_, {&guest}, 1);

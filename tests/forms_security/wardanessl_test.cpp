@@ -5,11 +5,11 @@
 #include "forms/security/wardanesslforms.h"
 #include "snmp/sessioncontext.h"
 #include "snmp/snmpsession.h"
+#include "tests/common/steptelling.h"
 #include "tests/forms_security/securitytest.h"
 
 #include <array>
 #include <gtest/gtest.h>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -123,58 +123,27 @@ TEST_F(CpuProtectionAndSsl, ARefusedThresholdEndsTheWrite) {
 // lost, is told as the second step with the falling one named as taken; the settings are read again.
 TEST_F(CpuProtectionAndSsl, TheSecondThresholdFailingIsToldWithTheFirstTaken) {
     const std::string device = "127.0.0.1:" + std::to_string(switch_.Port());
-    const std::string taken = " Taken by the switch at " + device + ": Falling Threshold.";
-    const struct {
-        const char* name;
-        bool lost;
-        Sets sent;
-        std::string box;
-    } cases[] = {
-        {"refused",
-         false,
-         {{Falling(30)}, {Rising(40)}},
-         "(SNMP) Cannot create/set variable, Wrong Value! (the switch at " + device + ")" + taken +
-             " Not taken: Rising Threshold."},
-        {"answer lost",
-         true,
-         {{Falling(30)}, {Rising(40)}, {Rising(40)}},
-         "(SNMPClass) SNMP request timed out! (the switch at " + device +
-             ") The switch may have applied the change all the same." + taken +
-             " In doubt: Rising Threshold."},
-    };
-    for (const auto& test : cases) {
-        SCOPED_TRACE(test.name);
+    for (bool lost : {false, true}) {
+        SCOPED_TRACE(lost ? "answer lost" : "refused");
         MarkSets();
         WithForm<TWardaneCtrlForm>("ProtectControl1Click", [&](TWardaneCtrlForm& form) {
             WardaneControls c(form);
             ASSERT_TRUE(WaitIdle(form.WardaneRequest));
-            if (test.lost) {
-                LoseAnswerToSet(switch_, {form.WardaneRequest}, 2);
-            } else {
-                const auto sets = std::make_shared<int>(0);
-                form.WardaneRequest->WriteHook = [this, sets](VkSNMPVarList&) {
-                    if (++*sets == 2) {
-                        ASSERT_EQ(switch_.Control({"--refuse-sets", "1", "wrongValue"}), 0);
-                    }
-                };
-            }
+            lost ? LoseAnswerToSet(switch_, {form.WardaneRequest}, 2)
+                 : RefuseSet(switch_, {form.WardaneRequest}, 2);
             Click(c.ckRising);
             Click(c.ckFalling);
             c.Thresholds("40", "30");
             Click(c.set);
             // A copy sent again may reach the switch's log after the answer to the first.
+            const Sets sent =
+                lost ? Sets{{Falling(30)}, {Rising(40)}, {Rising(40)}} : Sets{{Falling(30)}, {Rising(40)}};
             ASSERT_TRUE(WaitUntil(
-                [&] { return form.WardaneRequest->Busy == 0 && NewSets().size() >= test.sent.size(); },
-                8000));
-            EXPECT_EQ(SetsOf(NewSets()), test.sent);
-            EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{test.box});
-            const std::string status = form.StatusPanel0->text().toStdString();
-            EXPECT_EQ(status.rfind("Set: " + test.box + " ", 0), 0u) << status;
-            // The switch answered the first SET, sent with the same write community: only a slow switch
-            // fits a lost answer.
-            EXPECT_EQ(status.find("may not take the write community"), std::string::npos) << status;
-            EXPECT_EQ(status.find("the switch may be slow to answer writes") != std::string::npos, test.lost)
-                << status;
+                [&] { return form.WardaneRequest->Busy == 0 && NewSets().size() >= sent.size(); }, 8000));
+            EXPECT_EQ(SetsOf(NewSets()), sent);
+            const std::string box = StoppedAtStepText(device, lost, "Falling Threshold", "Rising Threshold");
+            EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{box});
+            ExpectStoppedAtStepStatus(form.StatusPanel0->text().toStdString(), box, lost);
             EXPECT_EQ(c.falling->text(), "30") << "read again";
         });
         RestoreThresholds();

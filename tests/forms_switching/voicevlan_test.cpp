@@ -7,10 +7,10 @@
 #include "framework/stackingportuitform.h"
 #include "platform/inputwhilereading.h"
 #include "tests/common/statustext.h"
+#include "tests/common/steptelling.h"
 #include "tests/forms_switching/switchingtest.h"
 
 #include <gtest/gtest.h>
-#include <memory>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -286,14 +286,7 @@ TEST_F(VoiceVlanDialog, AWriteThatStopsTellsEachStepAndKeepsWhatTheSwitchDoesNot
             ASSERT_TRUE(WaitUntil([&] { return form.tepVIDEdit->text() == "100"; }));
             LoseAnswerToSet(switch_, {form.VlanStateRequest, form.SettingsRequest}, c.failing);
             if (c.failing < 0) {
-                const auto sets = std::make_shared<int>(0);
-                for (FeatureRequest* request : {form.VlanStateRequest, form.SettingsRequest}) {
-                    request->WriteHook = [this, sets, refused = -c.failing](VkSNMPVarList&) {
-                        if (++*sets == refused) {
-                            ASSERT_EQ(switch_.Control({"--refuse-sets", "1", "wrongValue"}), 0);
-                        }
-                    };
-                }
+                RefuseSet(switch_, {form.VlanStateRequest, form.SettingsRequest}, -c.failing);
             }
             if (*c.agingTime != '\0') {
                 Type(form.Find<QLineEdit>("agTimeEdit"), c.agingTime);
