@@ -288,6 +288,8 @@ void TEditsPanel::ClearRow(int row) {
     QWidget* control = RowAt(row).control;
     if (auto* edit = qobject_cast<QLineEdit*>(control)) {
         edit->clear();
+        // An emptied row shows no value of the switch's, even where the switch's was empty.
+        ForgetShownBytes(edit);
     } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
         ClearComboSelection(combo);
     }
@@ -306,7 +308,7 @@ void TEditsPanel::SetRowText(int row, const std::string& text) {
     }
     QWidget* control = RowAt(row).control;
     if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-        edit->setText(ToWidgetText(text, edit));
+        ShowBytesInEdit(edit, text);
     } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
         combo->setCurrentIndex(combo->findText(ToWidgetText(text), Qt::MatchExactly));
     }
