@@ -38,6 +38,13 @@ void PaintControl(QWidget* control, const QColor& text, const QColor& background
     control->setPalette(palette);
 }
 
+// A syntax whose empty text is a value the switch may hold and be sent: a text of no characters, a
+// string of no octets.
+bool EmptyTextIsAValue(int32_t syntax) {
+    return syntax == VkSyntax::displaystr || syntax == VkSyntax::octetstr || syntax == VkSyntax::bitstr ||
+           syntax == VkSyntax::opaque;
+}
+
 } // namespace
 
 TEditsPanel::TEditsPanel(QWidget* owner, VkSNMPRequest2Edits* request) : QWidget(owner), Request(request) {
@@ -346,7 +353,11 @@ bool TEditsPanel::IsRowEmpty(int row) const {
         return false;
     }
     if (const auto* edit = qobject_cast<const QLineEdit*>(r.control)) {
-        return edit->text().isEmpty();
+        // An empty text the switch holds, shown as it was read, is no item left empty: it is written back
+        // as it was.
+        const bool emptyAsRead =
+            ShowsGivenBytes(edit) && EmptyTextIsAValue(Request->VarList.Item(row).syntax);
+        return edit->text().isEmpty() && !emptyAsRead;
     }
     if (const auto* combo = qobject_cast<const QComboBox*>(r.control)) {
         return combo->currentText().isEmpty();

@@ -208,6 +208,35 @@ TEST_F(WrittenValueSwitchTest, AnEditorRefusesWhatItsVariableCannotHoldNamingThe
     RawSet({{std::string(kConfigFiles) + ".2.0", VkSyntax::octetstr, OctetsToHex("Boot Image 1")}});
 }
 
+// An empty text the switch holds, its row ticked with the others by Check All, is written back as it was
+// read (no octets), not refused as an item left empty; a row the user emptied still is.
+TEST_F(WrittenValueSwitchTest, AnEmptyTextAsReadIsWrittenBackAndAnEmptiedOneIsRefused) {
+    const std::string image = std::string(kConfigFiles) + ".2.0";
+    const std::string boot = std::string(kConfigFiles) + ".3.0";
+    const std::string active = std::string(kConfigFiles) + ".4.0";
+    ASSERT_TRUE(RawSet({{boot, VkSyntax::octetstr, ""}}));
+    MarkSets();
+    Dialog d;
+    TSNMPEditorPanel* panel = d.form->SetEditor(d.Request(kConfigFiles, SVT_SV));
+    d.form->show();
+    ASSERT_TRUE(WaitRead(panel));
+    TakePromptTexts();
+    EXPECT_TRUE(EditOf(panel->Editor, 1)->text().isEmpty());
+    Click(panel->Buttons->CheckAllButton);
+    Click(panel->Buttons->SetCheckedButton);
+    EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{});
+    EXPECT_EQ(Written(NewSets()),
+              (std::vector<std::string>{image + "=" + OctetsToHex("Boot Image 1"), boot + "=",
+                                        active + "=" + OctetsToHex("Active Configuration 1")}));
+    MarkSets();
+    EditOf(panel->Editor, 2)->clear();
+    Click(panel->Buttons->SetCheckedButton);
+    EXPECT_EQ(TakePromptTexts(),
+              std::vector<std::string>{"Some items are empty!\nFill in or untick: Active Configuration."});
+    EXPECT_TRUE(NewSets().empty());
+    RawSet({{boot, VkSyntax::octetstr, OctetsToHex("Boot Configuration 1")}});
+}
+
 // A ticked combo box that shows a value its list does not name ("(7)") stops the write with the field
 // named and what to do; an empty ticked row is named too.
 TEST_F(WrittenValueSwitchTest, SetCheckedNamesTheRowsThatGiveNoValue) {
