@@ -558,7 +558,9 @@ TEST_F(VlanStaticDialog, DeleteWritesRowStatusDestroyAlone) {
     });
 }
 
-TEST_F(VlanStaticDialog, AShortPortListIsShownAndWrittenBackInFull) {
+// Port lists the switch holds in four octets are shown and written back at that length: unchanged as
+// read, and with a port ticked, still four octets.
+TEST_F(VlanStaticDialog, AShortPortListIsWrittenBackAtItsLength) {
     WithForm<TVlanStaticForm>(kStaticHandler, [&](TVlanStaticForm& form) {
         StaticControls c(form);
         ASSERT_TRUE(WaitComplete(form));
@@ -569,8 +571,20 @@ TEST_F(VlanStaticDialog, AShortPortListIsShownAndWrittenBackInFull) {
         Click(c.set);
         ASSERT_TRUE(WaitComplete(form));
         EXPECT_EQ(SetsOf(NewSets()),
-                  (Sets{{Column(1, 30) + "=" + OctetsToHex("short"), Column(2, 30) + "=F000000100000000",
-                         Column(3, 30) + "=" + kEightZeros, Column(4, 30) + "=8000000000000000"}}));
+                  (Sets{{Column(1, 30) + "=" + OctetsToHex("short"), Column(2, 30) + "=F0000001",
+                         Column(3, 30) + "=00000000", Column(4, 30) + "=80000000"}}));
+        EXPECT_TRUE(TakePromptTexts().empty());
+
+        MarkSets();
+        ASSERT_TRUE(ClickRowOf(c.list, "30"));
+        TickPorts(c.egress, {1, 2, 3, 4, 5, 32});
+        Click(c.set);
+        ASSERT_TRUE(WaitComplete(form));
+        EXPECT_EQ(SetsOf(NewSets()),
+                  (Sets{{Column(1, 30) + "=" + OctetsToHex("short"), Column(2, 30) + "=F8000001",
+                         Column(3, 30) + "=00000000", Column(4, 30) + "=80000000"}}));
+        ASSERT_TRUE(ClickRowOf(c.list, "30"));
+        EXPECT_EQ(TickedPorts(c.egress), (std::vector<int>{1, 2, 3, 4, 5, 32}));
     });
     RawSet({{Column(2, 30), VkSyntax::octetstr, "F0000001"},
             {Column(3, 30), VkSyntax::octetstr, "00000000"},
