@@ -27,6 +27,38 @@ void AddStops(QWidget* widget, std::vector<QWidget*>& stops) {
     }
 }
 
+// The next control after `widget` in its window's chain that takes the focus, or the window when the
+// chain reaches the window first.
+QWidget* NextStop(QWidget* widget) {
+    QWidget* window = widget->window();
+    for (QWidget* w = widget->nextInFocusChain(); w != window && w != widget; w = w->nextInFocusChain()) {
+        if (TakesFocus(w)) {
+            return w;
+        }
+    }
+    return window;
+}
+
+// Puts `widget` right after `anchor` in their window's chain. The window has a place of its own in the
+// chain (what follows it takes the focus first): Qt leaves a widget where it is when the control that
+// takes the focus before it, going round past the window, is `anchor` already. Such a widget goes first
+// after the control that follows it, from where Qt moves it.
+void PutAfter(QWidget* anchor, QWidget* widget) {
+    if (NextStop(anchor) == widget) {
+        return;
+    }
+    QWidget::setTabOrder(anchor, widget);
+    if (NextStop(anchor) == widget) {
+        return;
+    }
+    QWidget* other = NextStop(widget);
+    if (other == widget->window() || other == anchor) {
+        return; // two controls go round in one order only
+    }
+    QWidget::setTabOrder(other, widget);
+    QWidget::setTabOrder(anchor, widget);
+}
+
 } // namespace
 
 void PlaceLastInTabOrder(const std::vector<QWidget*>& widgets) {
@@ -47,7 +79,7 @@ void PlaceLastInTabOrder(const std::vector<QWidget*>& widgets) {
     }
     for (QWidget* widget : widgets) {
         if (widget != nullptr && widget->window() == window && TakesFocus(widget)) {
-            QWidget::setTabOrder(last, widget);
+            PutAfter(last, widget);
             last = widget;
         }
     }
@@ -62,7 +94,7 @@ void ChainInTabOrder(const std::vector<QWidget*>& widgets) {
     }
     for (std::size_t k = 1; k < stops.size(); ++k) {
         if (stops[k]->window() == stops[k - 1]->window()) {
-            QWidget::setTabOrder(stops[k - 1], stops[k]);
+            PutAfter(stops[k - 1], stops[k]);
         }
     }
 }

@@ -430,6 +430,14 @@ TabOrderCheck CheckTabOrder(QWidget* window) {
             check.againstReadingOrder.emplace_back(reached[k - 1], reached[k]);
         }
     }
+    for (QWidget* w = window->nextInFocusChain(); w != window && !stops.empty(); w = w->nextInFocusChain()) {
+        if (IsTabStop(w, window)) {
+            if (w != stops.front()) {
+                check.startsElsewhere = w;
+            }
+            break;
+        }
+    }
     if (check.forward.roundClosed && check.backward.roundClosed) {
         std::vector<QPointer<QWidget>> expected{reached.empty() ? QPointer<QWidget>() : reached.front()};
         expected.insert(expected.end(), reached.rbegin(), reached.rend() - (reached.empty() ? 0 : 1));
@@ -446,6 +454,10 @@ bool TabOrderCheck::Passed() const {
 
 std::vector<std::string> TabOrderCheck::Findings() const {
     std::vector<std::string> findings;
+    if (startsElsewhere) {
+        findings.push_back("the window gives the focus first to " + DescribeTabStop(startsElsewhere) +
+                           ", not to the first control in reading order");
+    }
     AddWalkFindings(forward, findings);
     if (!notReached.empty()) {
         findings.push_back("not reached by Tab: " + Names(notReached));
