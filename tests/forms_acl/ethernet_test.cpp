@@ -317,3 +317,13 @@ TEST_F(AclDialogTest, EthernetRuleChecksInTheirOrder) {
                    {"VLAN-based VID empty", {{"VLANBaseChkBox", ""}}, {"Some check field is empty"}}});
     });
 }
+
+// With a rule selected the dialog edits it: Add is disabled, and a click on it sends and says nothing, until
+// a click beside the rows returns the dialog to adding.
+TEST_F(AclDialogTest, RuleAddActsOnlyWithoutASelectedRow) {
+    for (const char* handler : {"RuleOfEthernetInformation1Click", "IPRule1Click", "IPv6Rule1Click"}) {
+        SCOPED_TRACE(handler);
+        WithDialog(handler, [&](QDialog* dialog) { ExpectAddOnlyWithoutASelectedRow(dialog); });
+    }
+    EXPECT_TRUE(NewSets().empty());
+}

@@ -320,3 +320,13 @@ TEST_F(AclEgressDialogTest, RuleEditsOfThePortAndTheVlanBasedVidFollowTheirBoxes
         });
     }
 }
+
+// With a rule selected the dialog edits it: Add is disabled, and a click on it sends and says nothing, until
+// a click beside the rows returns the dialog to adding.
+TEST_F(AclEgressDialogTest, RuleAddActsOnlyWithoutASelectedRow) {
+    for (const char* handler : {"EthernetRule1Click", "IPv4Rule1Click", "IPv6Rule2Click"}) {
+        SCOPED_TRACE(handler);
+        WithDialog(handler, [&](QDialog* dialog) { ExpectAddOnlyWithoutASelectedRow(dialog); });
+    }
+    EXPECT_TRUE(NewSets().empty());
+}
