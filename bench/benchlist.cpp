@@ -30,7 +30,7 @@ void AddBenchRow(ReportListView& list, ReportRowText& row, int r) {
     row.AddBytesCell("row-name-" + std::to_string(r + 1));
     row.AddBytesCell(std::to_string(r * 7919));
     row.AddBytesCell("10." + std::to_string(r / 65536 % 256) + "." + std::to_string(r / 256 % 256) + "." +
-                      std::to_string(r % 256));
+                     std::to_string(r % 256));
     row.AddBytesCell("active(1)");
     row.AddBytesCell("1 days 02:03:04.05");
     list.AddItem(row);
