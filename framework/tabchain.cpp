@@ -40,19 +40,18 @@ QWidget* NextStop(QWidget* widget) {
 }
 
 // Puts `widget` right after `anchor` in their window's chain. The window has a place of its own in the
-// chain (what follows it takes the focus first): Qt leaves a widget where it is when the control that
-// takes the focus before it, going round past the window, is `anchor` already. Such a widget goes first
-// after the control that follows it, from where Qt moves it.
+// chain (what follows it takes the focus first when the window is shown), but Qt passes over it: a
+// widget that follows the window, after an `anchor` that the window follows, counts as right after
+// `anchor` already and stays first. Such a widget goes first after the control that follows it, from
+// where Qt moves it.
 void PutAfter(QWidget* anchor, QWidget* widget) {
-    if (NextStop(anchor) == widget) {
-        return;
-    }
     QWidget::setTabOrder(anchor, widget);
-    if (NextStop(anchor) == widget) {
+    QWidget* window = widget->window();
+    if (NextStop(anchor) != window || NextStop(window) != widget) {
         return;
     }
     QWidget* other = NextStop(widget);
-    if (other == widget->window() || other == anchor) {
+    if (other == window || other == anchor) {
         return; // two controls go round in one order only
     }
     QWidget::setTabOrder(other, widget);

@@ -454,10 +454,6 @@ bool TabOrderCheck::Passed() const {
 
 std::vector<std::string> TabOrderCheck::Findings() const {
     std::vector<std::string> findings;
-    if (startsElsewhere) {
-        findings.push_back("the window gives the focus first to " + DescribeTabStop(startsElsewhere) +
-                           ", not to the first control in reading order");
-    }
     AddWalkFindings(forward, findings);
     if (!notReached.empty()) {
         findings.push_back("not reached by Tab: " + Names(notReached));

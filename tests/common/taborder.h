@@ -60,7 +60,7 @@ struct TabOrderCheck {
     bool backwardDiffers = false;
     // The control the window gives the focus first, where nothing has it yet (the first tab stop of its
     // focus chain), when that is not the first in reading order: a shown dialog that puts the focus on
-    // its buttons first, say.
+    // its buttons first, say. Not among the findings: a test that cares checks it.
     QPointer<QWidget> startsElsewhere;
 
     bool Passed() const;

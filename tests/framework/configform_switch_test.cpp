@@ -924,6 +924,7 @@ TEST_F(ConfigFormSwitchTest, TabReadsTheRowsBeforeTheButtons) {
     ASSERT_TRUE(WaitRead(panel));
     const TabOrderCheck editor = CheckTabOrder(d.form.get());
     EXPECT_TRUE(editor.Passed()) << testing::PrintToString(editor.Findings());
+    EXPECT_EQ(editor.startsElsewhere.data(), nullptr);
     ASSERT_FALSE(editor.forward.reached.empty());
     EXPECT_EQ(editor.forward.reached.front().data(), panel->Editor->Rows[0].box);
 
@@ -933,10 +934,14 @@ TEST_F(ConfigFormSwitchTest, TabReadsTheRowsBeforeTheButtons) {
     list.form->show();
     ASSERT_TRUE(WaitRead(profiles));
     std::vector<std::string> findings{"not shown"};
+    QWidget* first = nullptr;
     WhenModalShown([&](QDialog* dialog) {
-        findings = CheckTabOrder(dialog).Findings();
+        const TabOrderCheck check = CheckTabOrder(dialog);
+        findings = check.Findings();
+        first = check.startsElsewhere.data();
         dialog->reject();
     });
     Click(profiles->Buttons->AddButton);
     EXPECT_EQ(findings, std::vector<std::string>{});
+    EXPECT_EQ(first, nullptr);
 }

@@ -199,19 +199,18 @@ TEST(TabOrderCheck, AControlThatIsNoTabStopIsNamedButAReadOnlyEditIsNot) {
 }
 
 // Buttons made before the rest go round in reading order all the same (Tab from the last control reaches
-// them), but the window gives the focus to the first of them when it is shown: named. Placed last in the
+// them), but the window gives the focus to the first of them when it is shown. Placed last in the
 // tab order, they follow the rest, and the window starts with its first control.
 TEST(TabOrderCheck, ButtonsMadeFirstAreFocusedFirstUntilPlacedLast) {
     const SampleDialog sample(SampleDialog::Made::ButtonsFirst);
     const TabOrderCheck check = CheckTabOrder(sample.dialog.get());
     EXPECT_EQ(check.startsElsewhere.data(), sample.apply);
     EXPECT_TRUE(check.againstReadingOrder.empty()) << "the round itself is in order";
-    const std::string findings = testing::PrintToString(check.Findings());
-    EXPECT_NE(findings.find("gives the focus first to QPushButton"), std::string::npos) << findings;
 
     PlaceLastInTabOrder({sample.apply, sample.close});
     const TabOrderCheck placed = CheckTabOrder(sample.dialog.get());
     EXPECT_TRUE(placed.Passed()) << testing::PrintToString(placed.Findings());
+    EXPECT_EQ(placed.startsElsewhere.data(), nullptr);
     QWidget* first = sample.dialog->nextInFocusChain();
     while (first->focusPolicy() == Qt::NoFocus) {
         first = first->nextInFocusChain();
