@@ -93,7 +93,7 @@ void ChainInTabOrder(const std::vector<QWidget*>& widgets) {
     }
     for (std::size_t k = 1; k < stops.size(); ++k) {
         if (stops[k]->window() == stops[k - 1]->window()) {
-            PutAfter(stops[k - 1], stops[k]);
+            QWidget::setTabOrder(stops[k - 1], stops[k]);
         }
     }
 }
