@@ -641,6 +641,23 @@ class LifecycleTest(unittest.TestCase):
             status, _, text = own.switch.get(V3_MD5, SYS_NAME)
             self.assertNotEqual(status, 0, "the pass phrase of the first start no longer counts")
 
+            # Started again with a boot count of its own: the engine ID stays, the count goes back.
+            for boots, args in (("1", ["--boots", "1"]), ("2", [])):
+                with self.subTest(boots=boots, args=args):
+                    stopped = subprocess.run([SIMSWITCH, "--stop", "--dir", own.folder], capture_output=True,
+                                             text=True, timeout=60)
+                    self.assertEqual(stopped.returncode, 0, stopped.stderr)
+                    again = subprocess.run([SIMSWITCH, "--model", "28", "--port", str(own.port), "--dir",
+                                            own.folder, "--daemon", "--owner", "parent", *args],
+                                           capture_output=True, text=True, timeout=60)
+                    self.assertEqual(again.returncode, 0, again.stderr)
+                    self.assertEqual(engine(own.switch), (engine_id, boots))
+
+            # Another switch that carries the same engine ID, with a boot count of its own.
+            with OwnInstance("--engine-id", engine_id, "--boots", "5") as other:
+                self.assertEqual(other.started.returncode, 0, other.started.stderr)
+                self.assertEqual(engine(other.switch), (engine_id, "5"))
+
     def test_start_failures_give_the_reason(self):
         with socket.socket(socket.AF_INET, socket.SOCK_DGRAM) as busy:
             busy.bind(("127.0.0.1", 0))
