@@ -29,6 +29,19 @@ WireRelay::~WireRelay() {
     thread_.join();
     close(front_);
     close(back_);
+    for (const int socket : answerSockets_) {
+        close(socket);
+    }
+}
+
+void WireRelay::AnswerFrom(const char* address) {
+    if (address == nullptr) {
+        answerFrom_ = -1;
+        return;
+    }
+    uint16_t unused = 0;
+    answerSockets_.push_back(BoundUdpSocket(unused, address));
+    answerFrom_ = answerSockets_.back();
 }
 
 std::vector<WireDatagram> WireRelay::Log() const {
@@ -97,8 +110,9 @@ void WireRelay::Serve() {
             }
         }
         if ((entries[1].revents & POLLIN) != 0 && Take(back_, false, datagram, nullptr) && senderKnown) {
-            sendto(front_, datagram.data(), datagram.size(), 0, reinterpret_cast<sockaddr*>(&sender),
-                   sizeof sender);
+            const int elsewhere = answerFrom_;
+            sendto(elsewhere >= 0 ? elsewhere : front_, datagram.data(), datagram.size(), 0,
+                   reinterpret_cast<sockaddr*>(&sender), sizeof sender);
         }
     }
 }
