@@ -45,6 +45,10 @@ public:
     // network), on another port than the relay's: as from another host, or another program of the
     // switch's host. With nullptr they go back from the relay's port again.
     void AnswerFrom(const char* address);
+    // The program's next datagram is passed on to the switch and the relay's port closes then, before the
+    // switch's answer can come back: as a switch that took a request and stopped before it answered, at
+    // whose port nothing listens from then on (its host refuses every later datagram).
+    void CloseAfterNextRequest() { closeAfterNext_ = true; }
     // Every datagram so far, in the order the relay took them.
     std::vector<WireDatagram> Log() const;
 
@@ -61,6 +65,7 @@ private:
     uint16_t port_ = 0;
     std::atomic<uint16_t> upstreamPort_;
     std::atomic<int> reportsToDrop_{0};
+    std::atomic<bool> closeAfterNext_{false};
     std::atomic<bool> stop_{false};
     mutable std::mutex logLock_;
     std::vector<WireDatagram> log_;
