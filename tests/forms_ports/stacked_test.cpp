@@ -100,7 +100,8 @@ TEST_F(StackedPorts, AMirrorTargetOnUnitTwoAndAWriteThatStopsAtTheEgressPorts) {
         const std::vector<std::string> prompts = TakePromptTexts();
         ASSERT_EQ(prompts.size(), 1u); // the refusal
         EXPECT_EQ(prompts[0], "(SNMP) Cannot create/set variable, Not Writable! (the switch at " + device +
-                                  ") Taken by the switch at " + device +
+                                  ") The switch refused Egress Port (" + StackList({}) +
+                                  "). Taken by the switch at " + device +
                                   ": Target Port, Mirroring Status, Ingress Port. Not taken: Egress Port.");
         const std::string status = form.StatusPanel0->text().toStdString();
         EXPECT_EQ(status.rfind("Set: " + prompts[0] + " Receive at ", 0), 0u) << status;

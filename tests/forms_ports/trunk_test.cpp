@@ -170,8 +170,9 @@ TEST_F(TrunkDialog, AnEnablingThatFailsAfterTheCreateIsToldAsTheSecondStep) {
         WithForm<TPortTrunkForm>(kTrunkHandler, [&](TPortTrunkForm& form) {
             Trunk t(form);
             ASSERT_TRUE(WaitIdle(form.TrunkRequest));
+            // Refused at the state it enables, as the switch would refuse an enabling.
             lost ? LoseAnswerToSet(switch_, {form.TrunkRequest}, 2)
-                 : RefuseSet(switch_, {form.TrunkRequest}, 2);
+                 : RefuseSet(switch_, {form.TrunkRequest}, 2, At(entry, 7, "6"));
             t.Fill("6", "11", "lacp", 0, {11, 12});
             Click(t.add);
             // A copy sent again may reach the switch's log after the answer to the first.
@@ -179,8 +180,9 @@ TEST_F(TrunkDialog, AnEnablingThatFailsAfterTheCreateIsToldAsTheSecondStep) {
             ASSERT_TRUE(WaitUntil(
                 [&] { return form.TrunkRequest->Busy == 0 && NewSets().size() >= sent.size(); }, 8000));
             EXPECT_EQ(SetsOf(NewSets()), sent);
-            const std::string box = StoppedAtStepText(
-                device, lost, "Master Port, Member Ports, Trunk Type, Trunk State", "Trunk State enabled");
+            const std::string box =
+                StoppedAtStepText(device, lost, "Master Port, Member Ports, Trunk Type, Trunk State",
+                                  "Trunk State enabled", "Trunk State (enabled)");
             EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{box});
             ExpectStoppedAtStepStatus(form.StatusPanel0->text().toStdString(), box, lost);
             EXPECT_TRUE(ClickRowOf(t.list, "6")) << "read again";

@@ -249,7 +249,8 @@ TEST_F(GuestVlans, CompoundAddTellsAPortsSetThatFailsAfterTheCreate) {
             ASSERT_TRUE(
                 WaitUntil([&] { return request->Busy == 0 && NewSets().size() >= sent.size(); }, 8000));
             EXPECT_EQ(SetsOf(NewSets()), sent);
-            const std::string box = StoppedAtStepText(device, lost, "Row Status", "Guest VLAN Ports");
+            const std::string box = StoppedAtStepText(device, lost, "Row Status", "Guest VLAN Ports",
+                                                      "Guest VLAN Ports (C000000000000000)");
             EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{box});
             ExpectStoppedAtStepStatus(form.StatusPanel0->text().toStdString(), box, lost);
             EXPECT_TRUE(ClickRowOf(form.Find<ReportListView>("ListView1"), "30")) << "read again";
@@ -270,8 +271,10 @@ TEST_F(GuestVlans, MacAccessControlTellsItsTwoSetsAsStepsOfOneWrite) {
     const std::vector<std::string> ports{Scalar(kGuestMacTable, 5) + "=0300000000000000"};
     const std::string settingsStep = "State, Method, Password, Clear All Action";
     const std::string portsStep = "Guest VLAN Ports";
-    const std::string refused =
-        "(SNMP) Cannot create/set variable, Wrong Value! (the switch at " + device + ")";
+    // Each refusal names the first binding of the SET refused, with the value written.
+    const std::string refused = "(SNMP) Cannot create/set variable, Wrong Value! (the switch at " + device +
+                                ") The switch refused State (enabled).";
+    const std::string portsRefused = "Guest VLAN Ports (0300000000000000)";
     enum class Fault { FirstRefused, SecondRefused, SecondLost, SecondLate };
     const struct {
         const char* name;
@@ -290,13 +293,13 @@ TEST_F(GuestVlans, MacAccessControlTellsItsTwoSetsAsStepsOfOneWrite) {
         {"second refused",
          Fault::SecondRefused,
          {settings, ports},
-         {StoppedAtStepText(device, false, settingsStep, portsStep)},
-         "Set: " + StoppedAtStepText(device, false, settingsStep, portsStep)},
+         {StoppedAtStepText(device, false, settingsStep, portsStep, portsRefused)},
+         "Set: " + StoppedAtStepText(device, false, settingsStep, portsStep, portsRefused)},
         {"second answer lost",
          Fault::SecondLost,
          {settings, ports, ports},
-         {StoppedAtStepText(device, true, settingsStep, portsStep)},
-         "Set: " + StoppedAtStepText(device, true, settingsStep, portsStep)},
+         {StoppedAtStepText(device, true, settingsStep, portsStep, portsRefused)},
+         "Set: " + StoppedAtStepText(device, true, settingsStep, portsStep, portsRefused)},
         {"second answered after it was sent again",
          Fault::SecondLate,
          {settings, ports, ports},

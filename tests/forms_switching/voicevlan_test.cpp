@@ -140,6 +140,13 @@ TEST_F(VoiceVlanDialog, ARefusalOnTheWayStopsAndSaysTheVoiceVlanIsDisabled) {
         const std::string device = Device();
         const std::vector<std::string> prompts = TakePromptTexts();
         ASSERT_EQ(prompts.size(), 2u); // the refusal, then what it left behind
+        // The field named is the refused step's (the ID variable, by its own label), not the state the
+        // first step wrote.
+        EXPECT_EQ(prompts[0].rfind("(SNMP) Cannot create/set variable, Wrong Value! (the switch at " +
+                                       device + ") The switch refused VLAN ID (4050). Taken by",
+                                   0),
+                  0u)
+            << prompts[0];
         EXPECT_TRUE(
             prompts[0].ends_with(" Taken by the switch at " + device +
                                  ": Global State disabled. Not taken: Voice VLAN ID 4050. The rest of "
@@ -213,7 +220,7 @@ TEST_F(VoiceVlanDialog, AWriteThatStopsTellsEachStepAndKeepsWhatTheSwitchDoesNot
          "555",
          -1,
          {{kState + "=2"}},
-         refused + " Not taken: Global State disabled." + rest +
+         refused + " The switch refused Global State (disabled). Not taken: Global State disabled." + rest +
              "Voice VLAN ID 200, Global State enabled, Priority, Aging Time, Log State.",
          "The Voice VLAN of 127.0.0.1 is now enabled, with VLAN ID 100." + kept +
              "Voice VLAN ID (the switch holds 100), Aging Time (the switch holds 720). Refresh shows the "
@@ -244,7 +251,8 @@ TEST_F(VoiceVlanDialog, AWriteThatStopsTellsEachStepAndKeepsWhatTheSwitchDoesNot
          "555",
          -2,
          {{kState + "=1"}, {kPriority + "=6", kAgingTime + "=555", kLogState + "=2"}},
-         refused + taken + "Global State enabled. Not taken: Priority, Aging Time, Log State.",
+         refused + " The switch refused Priority (6)." + taken +
+             "Global State enabled. Not taken: Priority, Aging Time, Log State.",
          "The Voice VLAN of 127.0.0.1 is now enabled, with VLAN ID 100." + kept +
              "Aging Time (the switch holds 720). Refresh shows the switch's values.",
          "100",
