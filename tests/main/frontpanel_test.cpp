@@ -11,6 +11,7 @@
 #include "tests/common/scriptedprompt.h"
 #include "tests/common/simswitch.h"
 #include "tests/common/waitfor.h"
+#include "tests/snmp/udprelay.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -48,11 +49,12 @@ protected:
     }
     static void TearDownTestSuite() { delete workDir_; }
 
-    void AimAt(int model, int portOffset = 0) {
+    // The switch of the model; with a port, the requests go there instead of to the switch.
+    void AimAt(int model, uint16_t port = 0) {
         sim_ = SimSwitch::Get(model);
         ASSERT_TRUE(sim_.Available());
         SnmpDefaults = StartDefaults();
-        SnmpDefaults.Device.Port = static_cast<uint16_t>(sim_.Port() + portOffset);
+        SnmpDefaults.Device.Port = port != 0 ? port : sim_.Port();
         SnmpDefaults.Security.Version = 1;
         SnmpDefaults.Security.ReadCommunity = "public";
     }
@@ -153,7 +155,10 @@ TEST_F(FrontPanelTest, EveryIndicatorIsBoundOnce) {
 }
 
 TEST_F(FrontPanelTest, ASwitchThatDoesNotAnswerLeavesEveryLedDark) {
-    AimAt(52, 1000);           // nothing answers there
+    // An agent of the test's own that never answers: a port merely thought free may be another
+    // switch's (another build tree's fixtures run on the same machine).
+    const UdpRelay silent;
+    AimAt(52, silent.Port());
     SnmpDefaults.Timeout = 20; // one try of 200 ms
     SnmpDefaults.Retries = 0;
     TestPrompt().shown.clear();

@@ -7,6 +7,7 @@
 #include "snmp/vksnmprequest2leds.h"
 #include "tests/common/simswitch.h"
 #include "tests/common/waitfor.h"
+#include "tests/snmp/udprelay.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -117,7 +118,10 @@ TEST_F(LedRequestTest, PaintsTheReadAndDarkensOnAFailure) {
     const uint16_t port = leds->Device.Port;
     const int32_t timeout = leds->Timeout;
     const int32_t retries = leds->Retries;
-    leds->Device.Port = static_cast<uint16_t>(sim_.Port() + 1000);
+    // An agent of the test's own that never answers: a port merely thought free may be another
+    // switch's (another build tree's fixtures run on the same machine).
+    const UdpRelay silent;
+    leds->Device.Port = silent.Port();
     leds->Timeout = 20; // nothing answers there: no need to wait long
     leds->Retries = 0;
     const QString since = QTime::currentTime().toString("hh:mm:ss");
