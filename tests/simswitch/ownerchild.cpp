@@ -12,6 +12,7 @@
 #include "tests/common/scratchfolder.h"
 #include "tests/common/simswitch.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <limits>
@@ -23,6 +24,11 @@
 #include <QTemporaryDir>
 
 int main(int argc, char** argv) {
+    // The signals the test sends end it as they end a test process by default, also where the suite was
+    // started in the background by a shell, which leaves its children ignoring SIGINT and SIGQUIT.
+    for (const int number : {SIGINT, SIGTERM}) {
+        std::signal(number, SIG_DFL);
+    }
     if (argc < 3 || UseScratchFolder(argv[1]).empty()) {
         std::cerr << "usage: simswitch_owner_child <scratch root> wait|exit|abort <port> | none" << std::endl;
         return 2;
