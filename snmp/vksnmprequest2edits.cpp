@@ -18,6 +18,7 @@
 #include "snmp/vkvaluewidth.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -280,12 +281,7 @@ void VkSNMPRequest2Edits::WatchUserChanges(int var, QWidget* control) {
     }
     watched_.emplace_back(control);
     // Only what the user does: a text, an item or a state the program puts there emits none of these.
-    const auto changed = [this, var] {
-        if (changedAt_.size() <= static_cast<std::size_t>(var)) {
-            changedAt_.resize(static_cast<std::size_t>(var) + 1, 0);
-        }
-        changedAt_[static_cast<std::size_t>(var)] = ++changeSerial_;
-    };
+    const auto changed = [this, var] { NoteUserChange(var); };
     const auto watch = [&](QWidget* input) {
         if (auto* edit = qobject_cast<QLineEdit*>(input)) {
             QObject::connect(edit, &QLineEdit::textEdited, changeWatch_.get(), changed);
@@ -308,6 +304,17 @@ void VkSNMPRequest2Edits::WatchUserChanges(int var, QWidget* control) {
     }
 }
 
+void VkSNMPRequest2Edits::NoteUserChange(int var) {
+    if (changedAt_.size() <= static_cast<std::size_t>(var)) {
+        changedAt_.resize(static_cast<std::size_t>(var) + 1, 0);
+    }
+    changedAt_[static_cast<std::size_t>(var)] = ++changeSerial_;
+}
+
+void VkSNMPRequest2Edits::KeepShownOnNextRead(std::vector<int> vars) {
+    keepOnNextRead_ = std::move(vars);
+}
+
 bool VkSNMPRequest2Edits::ChangedSinceReadStarted(int var) const {
     return var >= 0 && static_cast<std::size_t>(var) < changedAt_.size() &&
            changedAt_[static_cast<std::size_t>(var)] > readStartSerial_;
@@ -320,6 +327,12 @@ bool VkSNMPRequest2Edits::KeepsShownValue(int var) const {
 void VkSNMPRequest2Edits::NoteReadStarts() {
     readStartSerial_ = changeSerial_;
     keptAsTyped_.clear();
+    // Fields the user changed that this read is to leave as they are count as changed while it is out.
+    for (int var : std::exchange(keepOnNextRead_, {})) {
+        if (var >= 0) {
+            NoteUserChange(var);
+        }
+    }
 }
 
 void VkSNMPRequest2Edits::NoteKeptAsTyped(int var) {
