@@ -372,18 +372,20 @@ std::string VkSNMPRequest2Edits::ReadEndNotice() const {
         while (!caption.empty() && (caption.back() == ':' || caption.back() == ' ')) {
             caption.pop_back();
         }
-        // The switch's value as its field would show it: a named value by its caption, a port list by
-        // its ports.
         const VkSNMPVar& item = VarList.Item(var);
-        std::string value = item.value;
-        if (item.syntax == VkSyntax::bitlist) {
-            value = HexToPortList(item.value, false);
-        } else if (item.options != nullptr) {
-            value = item.options->ValueToLabel(item.options->LabelToValue(item.value));
-        }
-        fields.push_back({std::move(caption), std::move(value)});
+        fields.push_back({std::move(caption), FieldValueText(item, item.value)});
     }
     return KeptAsTypedMessage(DeviceText(Device.Address, Device.Port), fields);
+}
+
+std::string FieldValueText(const VkSNMPVar& var, std::string_view value) {
+    if (var.syntax == VkSyntax::bitlist) {
+        return HexToPortList(value, false);
+    }
+    if (var.options != nullptr) {
+        return var.options->ValueToLabel(var.options->LabelToValue(value));
+    }
+    return std::string(value);
 }
 
 void VkSNMPRequest2Edits::BindLabel(int i, QWidget* control) {
@@ -577,6 +579,19 @@ void VkSNMPRequest2Edits::AddRow() {
     if (!ListView) {
         return;
     }
+    TakeRowText();
+    ListView->AddItem(rowText_);
+}
+
+void VkSNMPRequest2Edits::ReplaceRow(int row) {
+    if (!ListView) {
+        return;
+    }
+    TakeRowText();
+    ListView->ReplaceItem(row, rowText_);
+}
+
+void VkSNMPRequest2Edits::TakeRowText() {
     // The cells go to the list as the values stand (a row hook may have changed them), each converted
     // for the list's character set; the row's texts are collected in one buffer kept for the next row.
     rowText_.Clear();
@@ -590,7 +605,6 @@ void VkSNMPRequest2Edits::AddRow() {
             rowText_.AddLatin1Cell(cell);
         }
     }
-    ListView->AddItem(rowText_);
 }
 
 void VkSNMPRequest2Edits::TakeSelectedRow() {

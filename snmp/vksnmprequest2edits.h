@@ -109,6 +109,8 @@ public:
     // Row and control operations.
     void BuildColumns();
     void AddRow();
+    // Shows the values as they stand in the list's row `row`, in place of what it showed.
+    void ReplaceRow(int row);
     void TakeSelectedRow();
     // index -1: every binding; otherwise the bindings of that variable.
     void FillControls(int index);
@@ -182,6 +184,8 @@ private:
     bool ChangedSinceReadStarted(int var) const;
     // The user changed a control of variable var now.
     void NoteUserChange(int var);
+    // The texts of a list row from the values as they stand, into rowText_.
+    void TakeRowText();
     void AddBindingList(int i, int32_t offset, int32_t syntax, const VkOptionList* options,
                         std::string_view format, const std::vector<QLineEdit*>& edits,
                         VkEditConstraint::CheckFunction check);
@@ -220,3 +224,7 @@ private:
     std::vector<uint8_t> prepared_;
     std::vector<std::string> valuesBeforePrepare_;
 };
+
+// A value text of the variable as its field shows it: a named value by its caption, a port list by its
+// ports; any other as it stands.
+std::string FieldValueText(const VkSNMPVar& var, std::string_view value);
