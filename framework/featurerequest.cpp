@@ -609,6 +609,10 @@ std::optional<VkSNMPVarList> FeatureRequest::ValuesToWrite() {
     try {
         PrepareSet();
         taken = VarList;
+        // What neither a field nor the selected row gives a value is left out of the write.
+        for (int var : VariablesLeftUnprepared()) {
+            taken->Item(var).access |= VkAccess::invalid;
+        }
     } catch (const std::exception&) {
         taken.reset(); // the write itself will meet the same and say so
     }
@@ -660,12 +664,13 @@ void FeatureRequest::NoteValuesWritten(const std::vector<int>& vars) {
     }
     const std::optional<VkSNMPVarList> written = ValuesToWrite();
     for (int var : vars) {
-        if (var >= 0 && static_cast<std::size_t>(var) < read->Values.size()) {
-            if (written) {
-                read->Values[static_cast<std::size_t>(var)] = written->Item(var).value;
-            } else {
-                read->Values[static_cast<std::size_t>(var)].reset(); // not known: never checked
-            }
+        if (var < 0 || static_cast<std::size_t>(var) >= read->Values.size()) {
+            continue;
+        }
+        if (!written) {
+            read->Values[static_cast<std::size_t>(var)].reset(); // not known: never checked
+        } else if ((written->Item(var).access & VkAccess::invalid) == 0) {
+            read->Values[static_cast<std::size_t>(var)] = written->Item(var).value;
         }
     }
 }

@@ -236,8 +236,9 @@ public:
     // The OID of variable var's instance that `read` holds.
     std::string InstanceOid(int var, const ShownValues::Read& read) const;
     // The values a write of every writable variable would take from the fields and the selected row now,
-    // as the write takes them (PrepareSet), the list left as it is; none where the fields cannot give
-    // them (an exception on the way).
+    // as the write takes them (PrepareSet), the list left as it is; a variable they give no value is
+    // marked invalid (the write leaves it out). None where the fields cannot give them (an exception on
+    // the way).
     std::optional<VkSNMPVarList> ValuesToWrite();
     // Shows what the switch holds now of these variables (value texts as a read brings them) in their
     // fields, in the forms the dialog shows them, and in the list's selected row; they count as shown,

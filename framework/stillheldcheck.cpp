@@ -151,7 +151,8 @@ bool SwitchStillHoldsShown(FeatureRequest& request, const WritePlan& plan) {
         return true; // the write meets what stops it, and says so
     }
     std::erase_if(vars, [&](int var) {
-        return !SameValue(taken->Item(var), taken->Item(var).value, **ValueRead(read, var));
+        const VkSNMPVar& item = taken->Item(var);
+        return (item.access & VkAccess::invalid) != 0 || !SameValue(item, item.value, **ValueRead(read, var));
     });
     if (vars.empty()) {
         return true;

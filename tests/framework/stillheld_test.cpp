@@ -36,9 +36,10 @@ protected:
     static void SetUpTestSuite() { UseDialogs(&RegisterKitTestDialogs); }
 
     void TearDown() override {
-        // Port 4 as the seeds have it.
+        // Port 4 and the algorithm as the seeds have them.
         switch_.Control({"--delay", "0"});
         RawSet({{kPorts + "1.4", VkSyntax::guage, "1"}, {kPorts + "3.4", VkSyntax::integer, "2"}});
+        RawSet({{kAlgorithm, VkSyntax::integer, "2"}});
         DialogTest::TearDown();
     }
 
