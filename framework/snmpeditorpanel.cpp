@@ -229,6 +229,9 @@ void TSNMPEditorPanel::SetCheckedAndReadAgain(QObject* sender) {
         IsWalkKind(Request->VarList.Kind)) {
         return; // nothing taken, the dialog gone, or a list's row that its list reads again
     }
+    if (Request->RepliesRead() == 0) {
+        return; // nothing read is shown yet: the dialog's first read, still to come, shows the values
+    }
     Request->KeepShownOnNextRead(lastTaken_.ChangedLeftOut);
     Request->CarryIntoNextRead(lastTaken_.Told);
     Request->Active = 1;
