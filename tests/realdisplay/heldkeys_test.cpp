@@ -5,6 +5,7 @@
 // pairs are what keeps the key to one press. Each write button writes once, and nothing but the window
 // the key went down in takes it: not the list behind an Edit dialog it closed, not the main window.
 
+#include "forms/l2/vlanportinfomationform.h"
 #include "forms/l2/vlanstaticform.h"
 #include "framework/bitmapbutton.h"
 #include "framework/ctrlbtnpanel.h"
@@ -320,6 +321,52 @@ TEST_F(HeldKeysOnARealDisplay, ClicksDuringABlockingWrite) {
         SettleAfterSets();
         EXPECT_EQ(PerSet(NewSets()), std::vector<std::string>{kArpAging + "=361"});
     });
+}
+
+// Another manager changed the row a feature dialog shows (802.1Q VLAN Port Information, port 3), and Set
+// is clicked twice while the check of what the switch holds reads (the switch slow to answer): the first
+// click writes nothing and says why, the second is no press of its own; a click made afterwards writes
+// once.
+TEST_F(HeldKeysOnARealDisplay, ASecondClickWhileAWriteChecksTheSwitchIsNoSecondWrite) {
+    const std::string portVlan = "1.3.6.1.2.1.17.7.1.4.5.1.";
+    WithForm<TVLanPortInfomationForm>("PortsInfo1Click", [&](TVLanPortInfomationForm& form) {
+        auto* list = form.Find<ReportListView>("LV_dot1qPortVlanEntry");
+        auto* set = form.Find<QPushButton>("SetBtn");
+        ASSERT_TRUE(WaitUntil([&] { return form.FirstReadsEnded(); }));
+        {
+            ServerHands hands;
+            hands.Click(RowOnScreen(list, QStringLiteral("3")));
+            ASSERT_TRUE(hands.Finish());
+        }
+        ASSERT_TRUE(WaitUntil([&] { return list->SelectedRow() >= 0; }));
+        form.Find<QLineEdit>("PortVLanID")->setText(QStringLiteral("20"));
+        ASSERT_TRUE(RawSet({{portVlan + "3.3", VkSyntax::integer, "1"}}));
+        MarkSets();
+        TakePromptTexts();
+        ASSERT_EQ(switch_.Control({"--delay", "700"}), 0);
+        {
+            ServerHands hands;
+            hands.Click(MiddleOnScreen(set));
+            hands.Pause(250);
+            hands.Click(MiddleOnScreen(set));
+            EXPECT_TRUE(hands.Finish());
+        }
+        ASSERT_TRUE(WaitUntil([&] { return !TestPrompt().shown.empty() && form.FirstReadsEnded(); }));
+        ASSERT_EQ(switch_.Control({"--delay", "0"}), 0);
+        QTest::qWait(300);
+        EXPECT_TRUE(NewSets().empty());
+        EXPECT_EQ(TakePromptTexts().size(), 1u) << "the one click's refusal";
+        {
+            ServerHands hands;
+            hands.Click(MiddleOnScreen(set));
+            EXPECT_TRUE(hands.Finish());
+        }
+        SettleAfterSets();
+        ExpectWrittenOnce(
+            {portVlan + "1.3=20, " + portVlan + "2.3=1, " + portVlan + "3.3=1, " + portVlan + "4.3=2"}, &form,
+            "a click after the refusal");
+    });
+    RawSet({{portVlan + "1.3", VkSyntax::guage, "1"}, {portVlan + "3.3", VkSyntax::integer, "2"}});
 }
 
 // A list's Add dialog on a slow switch whose list is still being read: Set waits for the read, and Escape
