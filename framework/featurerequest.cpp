@@ -3,6 +3,7 @@
 #include "framework/basicform.h"
 #include "framework/portlistcodec.h"
 #include "framework/roweditor.h"
+#include "framework/scopeexit.h"
 #include "framework/stackingportuitform.h"
 #include "framework/unitportgrid.h"
 #include "framework/untickedchanges.h"
@@ -605,6 +606,8 @@ std::string FeatureRequest::InstanceOid(int var, const ShownValues::Read& read) 
 
 std::optional<VkSNMPVarList> FeatureRequest::ValuesToWrite() {
     const VkSNMPVarList kept = VarList;
+    // The dialog's hook runs just before each SET, and this is none.
+    const ScopeExit hookBack([this, hook = std::exchange(WriteHook, nullptr)] { WriteHook = hook; });
     std::optional<VkSNMPVarList> taken;
     try {
         PrepareSet();

@@ -236,7 +236,8 @@ public:
     // The OID of variable var's instance that `read` holds.
     std::string InstanceOid(int var, const ShownValues::Read& read) const;
     // The values a write of every writable variable would take from the fields and the selected row now,
-    // as the write takes them (PrepareSet), the list left as it is; a variable they give no value is
+    // as the write takes them (PrepareSet, without the dialog's WriteHook, which runs just before each
+    // SET), the list left as it is; a variable they give no value is
     // marked invalid (the write leaves it out). None where the fields cannot give them (an exception on
     // the way).
     std::optional<VkSNMPVarList> ValuesToWrite();
