@@ -3,7 +3,9 @@
 // values (a row's list cell too), the field the user changed keeps what was typed, and the status line
 // and a box name the fields with the values the switch holds. The next press writes once, with the user's
 // value and the switch's others. One table over the dialogs and fields: scalars, a table row whose
-// columns the editor shows, a row with port lists, and a write of several steps in turn.
+// columns the editor shows, a row with port lists, and a write of several steps in turn. Where the user
+// changes the very field another manager changed, what was typed is the user's to write: the press
+// writes at once.
 
 #include "forms/featuredialogs.h"
 #include "framework/featureform.h"
@@ -165,6 +167,68 @@ const OtherManagerCase kCases[] = {
                  {kVlanStatic + "4.10", VkSyntax::octetstr, "F000000000000000"}}},
 };
 
+// Another manager changed on the switch only what the user then changes too: what the user enters is the
+// user's to write over it, so the press writes at once.
+struct TypedOverCase {
+    const char* Name;
+    const char* Handler;
+    const char* List = nullptr;
+    const char* Row = nullptr;
+    std::vector<RawVarbind> Behind;
+    std::vector<FieldValue> Entered;
+    const char* Button;
+    std::vector<std::vector<std::string>> Sent;
+    // What the fields show after the write, and a text the row of the list then shows (the dialog may
+    // have emptied its editor).
+    std::vector<FieldValue> Shown;
+    QString RowShows;
+    std::vector<RawVarbind> Restore;
+};
+
+const TypedOverCase kTypedOver[] = {
+    {.Name = "scalars: the aging time",
+     .Handler = "GlobalSettings3Click",
+     .Behind = {{kVoice + "4.0", VkSyntax::integer, "300"}},
+     .Entered = {{"agTimeEdit", "600"}},
+     .Button = "btnSet",
+     .Sent = {{kVoice + "3.0=6", kVoice + "4.0=600", kVoice + "5.0=2"}},
+     .Shown = {{"agTimeEdit", "600"}},
+     .Restore = {{kVoice + "4.0", VkSyntax::integer, "720"}}},
+    {.Name = "scalars: the server port",
+     .Handler = "GlobalSettings10Click",
+     .Behind = {{kSmtp + "3.0", VkSyntax::integer, "2525"}},
+     .Entered = {{"Ed_SourcePort", "26"}},
+     .Button = "Btn_Set",
+     .Sent = {{kSmtp + "1.0=3", kSmtp + "2.0=10.90.90.25", kSmtp + "3.0=26",
+               kSmtp + "4.0=" + OctetsToHex("switch@example.com"), kSmtp + "5.0=" + OctetsToHex("Test"),
+               kSmtp + "6.0=" + OctetsToHex("A test mail from the switch")}},
+     .Shown = {{"Ed_SourcePort", "26"}},
+     .Restore = {{kSmtp + "3.0", VkSyntax::integer, "25"}}},
+    {.Name = "a table row: the PVID",
+     .Handler = "PortsInfo1Click",
+     .List = "LV_dot1qPortVlanEntry",
+     .Row = "3",
+     .Behind = {{kPortVlan + "1.3", VkSyntax::guage, "7"}},
+     .Entered = {{"PortVLanID", "20"}},
+     .Button = "SetBtn",
+     .Sent = {{kPortVlan + "1.3=20", kPortVlan + "2.3=1", kPortVlan + "3.3=2", kPortVlan + "4.3=2"}},
+     .Shown = {{"PortVLanID", "20"}},
+     .RowShows = "20",
+     .Restore = {{kPortVlan + "1.3", VkSyntax::guage, "1"}}},
+    // VLAN 10 holds ports 1-4; another manager adds port 5 to its egress ports, the user ticks 1-6.
+    {.Name = "a row with port lists: the egress ports",
+     .Handler = "StaticForm1Click",
+     .List = "LV_dot1qVlanStaticEntry",
+     .Row = "10",
+     .Behind = {{kVlanStatic + "2.10", VkSyntax::octetstr, "F800000000000000"}},
+     .Entered = {{"EgressSelector", "1-6"}},
+     .Button = "SetBtn",
+     .Sent = {{kVlanStatic + "1.10=" + OctetsToHex("vlan10"), kVlanStatic + "2.10=FC00000000000000",
+               kVlanStatic + "3.10=" + kEightZeros, kVlanStatic + "4.10=F000000000000000"}},
+     .RowShows = "1-6[FC00000000000000]",
+     .Restore = {{kVlanStatic + "2.10", VkSyntax::octetstr, "F000000000000000"}}},
+};
+
 // Ports as a port list: runs as "a-b", joined with ",".
 QString PortListText(const std::vector<int>& ports) {
     QStringList runs;
@@ -190,6 +254,19 @@ std::vector<int> PortsOf(const QString& list) {
         }
     }
     return ports;
+}
+
+// The texts of the list's row whose first cell reads `first`; none where no row does.
+QStringList RowCells(const ReportListView* list, const QString& first) {
+    QStringList cells;
+    for (int row = 0; row < list->ItemCount() && cells.isEmpty(); ++row) {
+        if (list->ItemText(row, 0) == first) {
+            for (int column = 0; column < list->ColumnCount(); ++column) {
+                cells.push_back(list->ItemText(row, column));
+            }
+        }
+    }
+    return cells;
 }
 
 QString FieldText(const TFeatureForm& form, const char* name) {
@@ -265,10 +342,8 @@ TEST_F(OtherManagerTest, APressWritesNothingTheSwitchNoLongerHoldsAsShownAndTheN
             EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{told});
             if (list != nullptr) {
                 ASSERT_GE(list->SelectedRow(), 0) << "the row stays selected";
-                QStringList cells;
-                for (int column = 0; column < list->ColumnCount(); ++column) {
-                    cells.push_back(list->ItemText(list->SelectedRow(), column));
-                }
+                EXPECT_EQ(list->ItemText(list->SelectedRow(), 0), c.Row);
+                const QStringList cells = RowCells(list, c.Row);
                 EXPECT_TRUE(cells.contains(c.RowShows)) << cells.join(u'|').toStdString();
             }
 
@@ -276,6 +351,41 @@ TEST_F(OtherManagerTest, APressWritesNothingTheSwitchNoLongerHoldsAsShownAndTheN
             ASSERT_TRUE(WaitEnded(*form));
             EXPECT_EQ(SetsOf(NewSets()), c.Sent);
             EXPECT_TRUE(TakePromptTexts().empty());
+        });
+        ASSERT_TRUE(RawSet(c.Restore));
+    }
+}
+
+TEST_F(OtherManagerTest, APressWritesAtOnceWhereTheUserChangedWhatTheOtherManagerChanged) {
+    for (const TypedOverCase& c : kTypedOver) {
+        SCOPED_TRACE(c.Name);
+        WithDialog(c.Handler, [&](QDialog* dialog) {
+            auto* form = dynamic_cast<TFeatureForm*>(dialog);
+            ASSERT_NE(form, nullptr);
+            ASSERT_TRUE(WaitEnded(*form));
+            if (c.List != nullptr) {
+                ASSERT_TRUE(ClickRowOf(form->Find<ReportListView>(c.List), c.Row));
+            }
+            ASSERT_TRUE(RawSet(c.Behind));
+            MarkSets();
+            TakePromptTexts();
+            for (const FieldValue& field : c.Entered) {
+                Enter(*form, field);
+            }
+            Click(form->Find<QPushButton>(c.Button));
+            ASSERT_TRUE(WaitEnded(*form));
+
+            EXPECT_EQ(SetsOf(NewSets()), c.Sent);
+            EXPECT_TRUE(TakePromptTexts().empty());
+            EXPECT_FALSE(form->StatusLine.Text().contains(u"Nothing was written"))
+                << form->StatusLine.Text().toStdString();
+            for (const FieldValue& field : c.Shown) {
+                EXPECT_EQ(FieldText(*form, field.Name), field.Value) << field.Name;
+            }
+            if (c.List != nullptr) {
+                const QStringList cells = RowCells(form->Find<ReportListView>(c.List), c.Row);
+                EXPECT_TRUE(cells.contains(c.RowShows)) << cells.join(u'|').toStdString();
+            }
         });
         ASSERT_TRUE(RawSet(c.Restore));
     }
