@@ -3,18 +3,20 @@
 // values (a row's list cell too), the field the user changed keeps what was typed, and the status line
 // and a box name the fields with the values the switch holds. The next press writes once, with the user's
 // value and the switch's others. One table over the dialogs and fields: scalars, a table row whose
-// columns the editor shows, a row with port lists, and a write of several steps in turn. Where the user
-// changes the very field another manager changed, what was typed is the user's to write: the press
-// writes at once.
+// columns the editor shows, a row with port lists, a write of several steps in turn; and a write with a
+// progress (a test mail). Where the user changes the very field another manager changed, what was typed
+// is the user's to write: the press writes at once.
 
 #include "forms/featuredialogs.h"
 #include "framework/featureform.h"
+#include "framework/progressdialog.h"
 #include "framework/stackingportuitform.h"
 #include "platform/reportlistview.h"
 #include "snmp/mibvardef.h"
 #include "snmp/vkhexform.h"
 #include "tests/common/dialogtest.h"
 #include "tests/common/formdriver.h"
+#include "tests/common/modalwatch.h"
 #include "tests/common/scriptedprompt.h"
 #include "tests/common/statustext.h"
 #include "tests/common/uidriver.h"
@@ -389,6 +391,61 @@ TEST_F(OtherManagerTest, APressWritesAtOnceWhereTheUserChangedWhatTheOtherManage
         });
         ASSERT_TRUE(RawSet(c.Restore));
     }
+}
+
+// A test mail is sent by a write with a progress: another manager's server port stops it before the
+// progress shows, as any other write; the next press, confirmed again, sends the mail with the switch's
+// port and the user's subject.
+TEST_F(OtherManagerTest, ATestMailWrittenWithAProgressIsCheckedFirst) {
+    const std::string confirm = "To Send the mail may take a long time. Do you want to go on?";
+    WithDialog("GlobalSettings10Click", [&](QDialog* dialog) {
+        auto* form = dynamic_cast<TFeatureForm*>(dialog);
+        ASSERT_NE(form, nullptr);
+        ASSERT_TRUE(WaitEnded(*form));
+        auto* set = form->Find<QPushButton>("Btn_Set");
+        ASSERT_TRUE(RawSet({{kSmtp + "3.0", VkSyntax::integer, "2525"}}));
+        MarkSets();
+        TakePromptTexts();
+        Enter(*form, {"ED_Subject", "Weekly"});
+        Enter(*form, {"CB_SendTest", "send"});
+        {
+            const ModalWatch noProgress([](QDialog*) { ADD_FAILURE() << "a progress was shown"; });
+            Click(set);
+        }
+        ASSERT_TRUE(WaitEnded(*form));
+        EXPECT_TRUE(NewSets().empty());
+        const std::string told = WithPort(
+            "Nothing was written to the switch at 127.0.0.1:PORT: Server Port (now 2525) changed there since "
+            "this window showed it. The window now shows the switch's value and keeps what you changed: "
+            "press "
+            "again to write.",
+            switch_.Port());
+        EXPECT_EQ(TakePromptTexts(), (std::vector<std::string>{confirm, told}));
+        EXPECT_EQ(form->StatusLine.Text().toStdString(), told);
+        EXPECT_EQ(FieldText(*form, "Ed_SourcePort"), "2525");
+        EXPECT_EQ(FieldText(*form, "ED_Subject"), "Weekly");
+        EXPECT_EQ(FieldText(*form, "CB_SendTest"), "send");
+
+        {
+            const ModalWatch fastBar([](QDialog* progress) {
+                dynamic_cast<ProgressDialog*>(progress)->ProgressTimer->setInterval(5);
+                WaitUntil([&] { return !progress->isVisible(); });
+            });
+            Click(set);
+            EXPECT_TRUE(fastBar.Shown());
+        }
+        ASSERT_TRUE(WaitEnded(*form));
+        EXPECT_EQ(
+            SetsOf(NewSets()),
+            (std::vector<std::vector<std::string>>{
+                {kSmtp + "1.0=3", kSmtp + "2.0=10.90.90.25", kSmtp + "3.0=2525",
+                 kSmtp + "4.0=" + OctetsToHex("switch@example.com"), kSmtp + "5.0=" + OctetsToHex("Weekly"),
+                 kSmtp + "6.0=" + OctetsToHex("A test mail from the switch"), kSmtp + "7.0=1"}}));
+        EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{confirm});
+    });
+    ASSERT_TRUE(RawSet({{kSmtp + "3.0", VkSyntax::integer, "25"},
+                        {kSmtp + "5.0", VkSyntax::displaystr, "Test"},
+                        {kSmtp + "7.0", VkSyntax::integer, "2"}}));
 }
 
 } // namespace
