@@ -56,13 +56,13 @@ struct OtherManagerCase {
     // What the user then enters, and the button pressed.
     std::vector<FieldValue> Entered;
     const char* Button;
-    // What the fields show once the press has written nothing, and what the status line and the box say
-    // (the switch's port as PORT).
+    // What the fields show after the press, and what the status line and the box say where it wrote
+    // nothing (the switch's port as PORT).
     std::vector<FieldValue> Shown;
     std::string Told;
-    // A text the selected row of the list shows then.
+    // A text the list's row shows then (the dialog may have emptied its editor after a write).
     QString RowShows;
-    // What the second press writes.
+    // What the press that writes sends: the next one where the first wrote nothing.
     std::vector<std::vector<std::string>> Sent;
     // The switch as the seeds had it.
     std::vector<RawVarbind> Restore;
@@ -171,40 +171,24 @@ const OtherManagerCase kCases[] = {
 
 // Another manager changed on the switch only what the user then changes too: what the user enters is the
 // user's to write over it, so the press writes at once.
-struct TypedOverCase {
-    const char* Name;
-    const char* Handler;
-    const char* List = nullptr;
-    const char* Row = nullptr;
-    std::vector<RawVarbind> Behind;
-    std::vector<FieldValue> Entered;
-    const char* Button;
-    std::vector<std::vector<std::string>> Sent;
-    // What the fields show after the write, and a text the row of the list then shows (the dialog may
-    // have emptied its editor).
-    std::vector<FieldValue> Shown;
-    QString RowShows;
-    std::vector<RawVarbind> Restore;
-};
-
-const TypedOverCase kTypedOver[] = {
+const OtherManagerCase kTypedOver[] = {
     {.Name = "scalars: the aging time",
      .Handler = "GlobalSettings3Click",
      .Behind = {{kVoice + "4.0", VkSyntax::integer, "300"}},
      .Entered = {{"agTimeEdit", "600"}},
      .Button = "btnSet",
-     .Sent = {{kVoice + "3.0=6", kVoice + "4.0=600", kVoice + "5.0=2"}},
      .Shown = {{"agTimeEdit", "600"}},
+     .Sent = {{kVoice + "3.0=6", kVoice + "4.0=600", kVoice + "5.0=2"}},
      .Restore = {{kVoice + "4.0", VkSyntax::integer, "720"}}},
     {.Name = "scalars: the server port",
      .Handler = "GlobalSettings10Click",
      .Behind = {{kSmtp + "3.0", VkSyntax::integer, "2525"}},
      .Entered = {{"Ed_SourcePort", "26"}},
      .Button = "Btn_Set",
+     .Shown = {{"Ed_SourcePort", "26"}},
      .Sent = {{kSmtp + "1.0=3", kSmtp + "2.0=10.90.90.25", kSmtp + "3.0=26",
                kSmtp + "4.0=" + OctetsToHex("switch@example.com"), kSmtp + "5.0=" + OctetsToHex("Test"),
                kSmtp + "6.0=" + OctetsToHex("A test mail from the switch")}},
-     .Shown = {{"Ed_SourcePort", "26"}},
      .Restore = {{kSmtp + "3.0", VkSyntax::integer, "25"}}},
     {.Name = "a table row: the PVID",
      .Handler = "PortsInfo1Click",
@@ -213,9 +197,9 @@ const TypedOverCase kTypedOver[] = {
      .Behind = {{kPortVlan + "1.3", VkSyntax::guage, "7"}},
      .Entered = {{"PortVLanID", "20"}},
      .Button = "SetBtn",
-     .Sent = {{kPortVlan + "1.3=20", kPortVlan + "2.3=1", kPortVlan + "3.3=2", kPortVlan + "4.3=2"}},
      .Shown = {{"PortVLanID", "20"}},
      .RowShows = "20",
+     .Sent = {{kPortVlan + "1.3=20", kPortVlan + "2.3=1", kPortVlan + "3.3=2", kPortVlan + "4.3=2"}},
      .Restore = {{kPortVlan + "1.3", VkSyntax::guage, "1"}}},
     // VLAN 10 holds ports 1-4; another manager adds port 5 to its egress ports, the user ticks 1-6.
     {.Name = "a row with port lists: the egress ports",
@@ -225,9 +209,9 @@ const TypedOverCase kTypedOver[] = {
      .Behind = {{kVlanStatic + "2.10", VkSyntax::octetstr, "F800000000000000"}},
      .Entered = {{"EgressSelector", "1-6"}},
      .Button = "SetBtn",
+     .RowShows = "1-6[FC00000000000000]",
      .Sent = {{kVlanStatic + "1.10=" + OctetsToHex("vlan10"), kVlanStatic + "2.10=FC00000000000000",
                kVlanStatic + "3.10=" + kEightZeros, kVlanStatic + "4.10=F000000000000000"}},
-     .RowShows = "1-6[FC00000000000000]",
      .Restore = {{kVlanStatic + "2.10", VkSyntax::octetstr, "F000000000000000"}}},
 };
 
@@ -312,6 +296,23 @@ protected:
     static bool WaitEnded(const TFeatureForm& form) {
         return WaitUntil([&] { return form.FirstReadsEnded(); });
     }
+
+    // With the dialog's values shown (and the row selected), another manager changes the switch, the user
+    // enters the values and presses the button once.
+    void PressAfterTheOtherManager(TFeatureForm& form, const OtherManagerCase& c) {
+        ASSERT_TRUE(WaitEnded(form));
+        if (c.List != nullptr) {
+            ASSERT_TRUE(ClickRowOf(form.Find<ReportListView>(c.List), c.Row));
+        }
+        ASSERT_TRUE(RawSet(c.Behind));
+        MarkSets();
+        TakePromptTexts();
+        for (const FieldValue& field : c.Entered) {
+            Enter(form, field);
+        }
+        Click(form.Find<QPushButton>(c.Button));
+        ASSERT_TRUE(WaitEnded(form));
+    }
 };
 
 TEST_F(OtherManagerTest, APressWritesNothingTheSwitchNoLongerHoldsAsShownAndTheNextWritesOnce) {
@@ -320,20 +321,8 @@ TEST_F(OtherManagerTest, APressWritesNothingTheSwitchNoLongerHoldsAsShownAndTheN
         WithDialog(c.Handler, [&](QDialog* dialog) {
             auto* form = dynamic_cast<TFeatureForm*>(dialog);
             ASSERT_NE(form, nullptr);
-            ASSERT_TRUE(WaitEnded(*form));
+            ASSERT_NO_FATAL_FAILURE(PressAfterTheOtherManager(*form, c));
             ReportListView* list = c.List != nullptr ? form->Find<ReportListView>(c.List) : nullptr;
-            if (list != nullptr) {
-                ASSERT_TRUE(ClickRowOf(list, c.Row));
-            }
-            ASSERT_TRUE(RawSet(c.Behind));
-            MarkSets();
-            TakePromptTexts();
-            for (const FieldValue& field : c.Entered) {
-                Enter(*form, field);
-            }
-            auto* button = form->Find<QPushButton>(c.Button);
-            Click(button);
-            ASSERT_TRUE(WaitEnded(*form));
 
             EXPECT_TRUE(NewSets().empty()) << "the press wrote what the switch no longer holds";
             for (const FieldValue& field : c.Shown) {
@@ -349,7 +338,7 @@ TEST_F(OtherManagerTest, APressWritesNothingTheSwitchNoLongerHoldsAsShownAndTheN
                 EXPECT_TRUE(cells.contains(c.RowShows)) << cells.join(u'|').toStdString();
             }
 
-            Click(button);
+            Click(form->Find<QPushButton>(c.Button));
             ASSERT_TRUE(WaitEnded(*form));
             EXPECT_EQ(SetsOf(NewSets()), c.Sent);
             EXPECT_TRUE(TakePromptTexts().empty());
@@ -359,23 +348,12 @@ TEST_F(OtherManagerTest, APressWritesNothingTheSwitchNoLongerHoldsAsShownAndTheN
 }
 
 TEST_F(OtherManagerTest, APressWritesAtOnceWhereTheUserChangedWhatTheOtherManagerChanged) {
-    for (const TypedOverCase& c : kTypedOver) {
+    for (const OtherManagerCase& c : kTypedOver) {
         SCOPED_TRACE(c.Name);
         WithDialog(c.Handler, [&](QDialog* dialog) {
             auto* form = dynamic_cast<TFeatureForm*>(dialog);
             ASSERT_NE(form, nullptr);
-            ASSERT_TRUE(WaitEnded(*form));
-            if (c.List != nullptr) {
-                ASSERT_TRUE(ClickRowOf(form->Find<ReportListView>(c.List), c.Row));
-            }
-            ASSERT_TRUE(RawSet(c.Behind));
-            MarkSets();
-            TakePromptTexts();
-            for (const FieldValue& field : c.Entered) {
-                Enter(*form, field);
-            }
-            Click(form->Find<QPushButton>(c.Button));
-            ASSERT_TRUE(WaitEnded(*form));
+            ASSERT_NO_FATAL_FAILURE(PressAfterTheOtherManager(*form, c));
 
             EXPECT_EQ(SetsOf(NewSets()), c.Sent);
             EXPECT_TRUE(TakePromptTexts().empty());
@@ -415,10 +393,9 @@ TEST_F(OtherManagerTest, ATestMailWrittenWithAProgressIsCheckedFirst) {
         ASSERT_TRUE(WaitEnded(*form));
         EXPECT_TRUE(NewSets().empty());
         const std::string told = WithPort(
-            "Nothing was written to the switch at 127.0.0.1:PORT: Server Port (now 2525) changed there since "
-            "this window showed it. The window now shows the switch's value and keeps what you changed: "
-            "press "
-            "again to write.",
+            "Nothing was written to the switch at 127.0.0.1:PORT: Server Port (now 2525) changed there "
+            "since this window showed it. The window now shows the switch's value and keeps what you "
+            "changed: press again to write.",
             switch_.Port());
         EXPECT_EQ(TakePromptTexts(), (std::vector<std::string>{confirm, told}));
         EXPECT_EQ(form->StatusLine.Text().toStdString(), told);
