@@ -3,6 +3,7 @@
 #include "framework/blockingmodeguard.h"
 #include "framework/featurerequest.h"
 #include "framework/scopeexit.h"
+#include "framework/stillheldcheck.h"
 #include "platform/appexception.h"
 #include "platform/paths.h"
 #include "snmp/skipflagsguard.h"
@@ -209,8 +210,7 @@ WriteOutcome SendSteps(FeatureRequest& request, const WritePlan& plan, const std
 
 // Whether a write that ended so sent its SETs, or tried to.
 bool WasSent(WriteOutcome outcome) {
-    return outcome != WriteOutcome::Raised && outcome != WriteOutcome::RuleBroken &&
-           outcome != WriteOutcome::NotReady && outcome != WriteOutcome::NoRow;
+    return outcome != WriteOutcome::Raised && outcome != WriteOutcome::NoRow && !KeepsWhatWasTyped(outcome);
 }
 
 } // namespace
@@ -311,6 +311,11 @@ WriteOutcome SetOutcomeOf(const VkSNMPError& outcome) {
     return WriteOutcome::Failed;
 }
 
+bool KeepsWhatWasTyped(WriteOutcome outcome) {
+    return outcome == WriteOutcome::NotReady || outcome == WriteOutcome::RuleBroken ||
+           outcome == WriteOutcome::NotAsShown;
+}
+
 bool ReReadsAfter(ReReadAfterWrite policy, WriteOutcome outcome) {
     switch (outcome) {
     case WriteOutcome::Written:
@@ -329,6 +334,7 @@ bool ReReadsAfter(ReReadAfterWrite policy, WriteOutcome outcome) {
     case WriteOutcome::RuleBroken:
     case WriteOutcome::NotReady:
     case WriteOutcome::NoRow:
+    case WriteOutcome::NotAsShown:
         return false;
     }
     return false;
@@ -358,6 +364,9 @@ WriteOutcome RunWriteSequence(FeatureRequest& request, const WritePlan& plan) {
     }
     if (!request.CheckWrite(plan)) {
         return WriteOutcome::RuleBroken;
+    }
+    if (!plan.ShownChecked && !SwitchStillHoldsShown(request, plan)) {
+        return WriteOutcome::NotAsShown;
     }
     // The fields the user changed that the write does not carry, told after the outcome.
     const FeatureRequest::ChangesLeftOut changesLeftOut = request.NoteChangesLeftOut(plan);
@@ -389,6 +398,7 @@ WriteOutcome RunWriteSequence(FeatureRequest& request, const WritePlan& plan) {
     }
     if (outcome == WriteOutcome::Written) {
         request.NoteFieldsFilled(sent); // the switch holds what they show
+        request.NoteValuesWritten(sent);
     }
     request.TellChangesLeftOut(WasSent(outcome) ? changesLeftOut : FeatureRequest::ChangesLeftOut{},
                                linesBefore);
@@ -422,6 +432,12 @@ WriteOutcome WriteInTurn(const std::vector<RequestPlan>& writes) {
     for (const RequestPlan& write : writes) {
         names.push_back(StepNames(*write.Request, write.Plan));
     }
+    // Nothing of the press is written where the switch no longer holds what a later plan sends as shown.
+    for (const RequestPlan& write : writes) {
+        if (!write.Request->Closed() && !SwitchStillHoldsShown(*write.Request, write.Plan)) {
+            return WriteOutcome::NotAsShown;
+        }
+    }
     WriteOutcome outcome = WriteOutcome::Written;
     for (std::size_t k = 0; k < writes.size(); ++k) {
         WritePlan plan = writes[k].Plan;
@@ -436,6 +452,7 @@ WriteOutcome WriteInTurn(const std::vector<RequestPlan>& writes) {
         }
         plan.TakenBefore.insert(plan.TakenBefore.begin(), before.begin(), before.end());
         plan.SentAfter.insert(plan.SentAfter.end(), after.begin(), after.end());
+        plan.ShownChecked = true;
         outcome = writes[k].Request->Write(plan);
         if (outcome != WriteOutcome::Written) {
             break;
