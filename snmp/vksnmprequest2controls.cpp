@@ -304,6 +304,11 @@ std::string VkSNMPRequest2Controls::StatusLineOf(std::string_view text) const {
 }
 
 void VkSNMPRequest2Controls::ShowMessageBox(std::string_view text, std::string_view caption) {
+    // A box that tells a blocking write's outcome: a close the user asked for meanwhile is not lost to it.
+    std::optional<WriteOutcomeBox> telling;
+    if (setRunning_ && Asynchronous == 0 && owner_) {
+        telling.emplace(owner_.data());
+    }
     if (caption.empty()) {
         ShowInformation(ToWidgetText(text), owner_);
     } else {
