@@ -100,6 +100,30 @@ void LookWhetherEnded(std::uint64_t id) {
     }
 }
 
+// A click left out still says where the user means to work: the control it would have given the focus
+// to (the widget clicked or the first of its parents that takes the focus by a click, as the toolkit
+// chooses) gets it, so that the keys typed once the values are shown go there and not to the control
+// that had the focus when the window opened. What the click would have done besides is not done.
+void FocusAsClicked(QWidget* clicked) {
+    for (QWidget* each = clicked; each != nullptr; each = each->parentWidget()) {
+        QWidget* proxy = each;
+        while (proxy->focusProxy() != nullptr) {
+            proxy = proxy->focusProxy();
+        }
+        const auto takesClicks = [](const QWidget* widget) {
+            return (widget->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus;
+        };
+        if (each->isEnabled() && takesClicks(each) && takesClicks(proxy)) {
+            each->setFocus(Qt::MouseFocusReason);
+            return;
+        }
+        // A click on the control that has the focus, or on its window, leaves the focus where it is.
+        if (each->isWindow() || proxy->hasFocus()) {
+            return;
+        }
+    }
+}
+
 } // namespace
 
 bool Acts(QEvent::Type type) {
@@ -205,6 +229,9 @@ bool Swallows(QObject* receiver, QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride) {
         // Taken by the widget: no shortcut acts on a key left out.
         event->accept();
+    }
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+        FocusAsClicked(widget);
     }
     std::function<void()> notice = std::exchange(showing->Notice, nullptr);
     if (notice && showing->Open > 0) {

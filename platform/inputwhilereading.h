@@ -80,7 +80,8 @@ bool Acts(QEvent::Type type);
 
 // Whether the event is a key, a click or a wheel turn made on a window during its first showing, before
 // the last read of it that held its input has ended, and handed on after that read: such an event is not
-// delivered.
+// delivered. A click so left out still gives the focus to the control it would have given it to (keys
+// typed once the values are shown go where the user clicked), and does nothing else.
 bool Swallows(QObject* receiver, QEvent* event);
 
 } // namespace InputWhileReading

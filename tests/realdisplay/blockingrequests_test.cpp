@@ -6,11 +6,13 @@
 
 #include "forms/l2/vlanstaticform.h"
 #include "forms/routing/summertimeform.h"
+#include "forms/switching/voicevlanglobalform.h"
 #include "framework/ctrlbtnpanel.h"
 #include "framework/featurerequest.h"
 #include "framework/msgpanel.h"
 #include "framework/snmpeditorpanel.h"
 #include "platform/blockingwait.h"
+#include "platform/inputwhilereading.h"
 #include "tests/common/statustext.h"
 #include "tests/common/waitfor.h"
 #include "tests/realdisplay/displaytest.h"
@@ -39,6 +41,15 @@ namespace {
 
 const std::string kSummerOffset = "1.3.6.1.4.1.77413.12.10.12.2.0";
 constexpr std::size_t kOffsetRow = 1;
+const std::string kVoiceVlan = "1.3.6.1.4.1.77413.12.74.1";
+
+// Ctrl+A, then the text typed: the field's text replaced.
+void TypeOver(ServerHands& hands, const QString& text) {
+    hands.KeyDown(Qt::Key_Control);
+    hands.Tap(Qt::Key_A);
+    hands.KeyUp(Qt::Key_Control);
+    hands.Type(text);
+}
 
 using Clock = std::chrono::steady_clock;
 
@@ -142,6 +153,42 @@ TEST_F(BlockingRequestsOnARealDisplay, InputMadeBeforeSummerTimeShowedItsValuesI
         TakePromptTexts();
     }
     RawSet({{kSummerOffset, VkSyntax::integer, "60"}});
+}
+
+// Voice VLAN Global Settings over a switch answering every request in 1.5 s: its first showing reads the
+// state, the port lists and the settings one after the other, the Voice VLAN ID field holding the focus. A
+// click on Aging Time made while the settings are still read is left out; once they are shown (0.2 s
+// after) the user selects the field's text with Ctrl+A, types 704 and clicks Set. The keys go to Aging
+// Time, where the user clicked, not to Voice VLAN ID: the switch receives the settings with Aging Time
+// 704, and no Voice VLAN ID (nor the state it is written between).
+TEST_F(BlockingRequestsOnARealDisplay, KeysAfterALeftOutClickGoWhereTheUserClicked) {
+    ClickTheMainWindow();
+    MarkSets();
+    ASSERT_EQ(switch_.Control({"--delay", "1500"}), 0);
+    ServerHands hands;
+    FirstPaint<TVoiceVLANGlobalForm> painted([&](TVoiceVLANGlobalForm& form) {
+        hands.Await([&form] { return form.SettingsRequest->Busy != 0; });
+        hands.Click(MiddleOnScreen(form.Find<QLineEdit>("agTimeEdit")));
+        hands.Await([&form] { return InputWhileReading::FirstShowingOf(&form).Ended; });
+        hands.Then([this] { switch_.Control({"--delay", "0"}); });
+        hands.Pause(200);
+        TypeOver(hands, QStringLiteral("704"));
+        hands.Click(MiddleOnScreen(form.Find<QPushButton>("btnSet")));
+    });
+    bool ran = false;
+    WithForm<TVoiceVLANGlobalForm>("GlobalSettings3Click", [&](TVoiceVLANGlobalForm& form) {
+        ran = true;
+        ASSERT_TRUE(hands.Finish(30000));
+        SettleAfterSets(5000);
+        EXPECT_EQ(PerSet(NewSets()), std::vector<std::string>{kVoiceVlan + ".3.0=6, " + kVoiceVlan +
+                                                              ".4.0=704, " + kVoiceVlan + ".5.0=2"});
+        EXPECT_EQ(form.tepVIDEdit->text(), QStringLiteral("100"));
+        EXPECT_EQ(form.Find<QLineEdit>("agTimeEdit")->text(), QStringLiteral("704"));
+    });
+    EXPECT_TRUE(ran) << "Voice VLAN Global Settings was not shown";
+    switch_.Control({"--delay", "0"});
+    RawSet({{kVoiceVlan + ".4.0", VkSyntax::integer, "720"}});
+    TakePromptTexts();
 }
 
 // 802.1Q VLAN Static Table opened on a switch slow to answer (each answer 1.5 s late): while a request of
