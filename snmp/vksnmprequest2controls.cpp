@@ -780,8 +780,14 @@ bool VkSNMPRequest2Controls::RunGet() {
             // Input made before the window showed the switch's values is left out and said, however
             // many reads its first showing takes; once they are shown, a read again (after a write, a
             // refresh) leaves input to the press guard, which takes a second press of a write as one
-            // press.
-            InputWhileReading::Period period(owner_.data(), InputLeftOutNotice());
+            // press. A read whose values the window does not show takes part in the first showing
+            // without holding input back from what the window shows.
+            std::optional<InputWhileReading::Period> period;
+            if (ShowsItsValues()) {
+                period.emplace(owner_.data(), InputLeftOutNotice());
+            } else {
+                period.emplace(owner_.data());
+            }
             if (VarList.Kind == SVT_SV || VarList.Kind == MVT_SV) {
                 VkSNMPRequest::Get(ok, true);
                 if (ok) {
@@ -806,7 +812,7 @@ bool VkSNMPRequest2Controls::RunGet() {
             }
             AfterGet();
             if (ok) {
-                period.Shown();
+                period->Shown();
             }
         }
         if (!*alive) {

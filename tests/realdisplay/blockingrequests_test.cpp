@@ -5,6 +5,7 @@
 // meanwhile.
 
 #include "forms/l2/vlanstaticform.h"
+#include "forms/ports/portmirrorform.h"
 #include "forms/routing/summertimeform.h"
 #include "forms/switching/voicevlanglobalform.h"
 #include "framework/ctrlbtnpanel.h"
@@ -42,6 +43,7 @@ namespace {
 const std::string kSummerOffset = "1.3.6.1.4.1.77413.12.10.12.2.0";
 constexpr std::size_t kOffsetRow = 1;
 const std::string kVoiceVlan = "1.3.6.1.4.1.77413.12.74.1";
+const std::string kMirror = "1.3.6.1.4.1.77413.11.114.1.1.2.10";
 
 // Ctrl+A, then the text typed: the field's text replaced.
 void TypeOver(ServerHands& hands, const QString& text) {
@@ -189,6 +191,45 @@ TEST_F(BlockingRequestsOnARealDisplay, KeysAfterALeftOutClickGoWhereTheUserClick
     switch_.Control({"--delay", "0"});
     RawSet({{kVoiceVlan + ".4.0", VkSyntax::integer, "720"}});
     TakePromptTexts();
+}
+
+// Port Mirror over a switch answering every request in 1.5 s: the mirror settings are read and shown, then
+// the trunk groups are walked for the target check, into a list the window never shows. Input made once
+// the settings are shown, while the walk goes on, is made on every value the window shows: the click on
+// Target Port, Ctrl+A, 10 and Set Member are taken (the program handles them as the walk ends), and the
+// switch receives the three SETs of target port 10. Nothing says that they were not taken.
+TEST_F(BlockingRequestsOnARealDisplay, InputMadeOnceEveryShownValueIsOnTheScreenIsTaken) {
+    ClickTheMainWindow();
+    MarkSets();
+    ASSERT_EQ(switch_.Control({"--delay", "1500"}), 0);
+    ServerHands hands;
+    FirstPaint<TPortMirrorForm> painted([&](TPortMirrorForm& form) {
+        hands.Await([&form] { return form.MirrorRequest->Busy == 0 && form.TrunkRequest->Busy != 0; });
+        hands.Pause(200);
+        hands.Click(MiddleOnScreen(form.Find<QLineEdit>("PortEdit")));
+        TypeOver(hands, QStringLiteral("10"));
+        hands.Click(MiddleOnScreen(form.Find<QPushButton>("BT_Set")));
+        // Made while the walk goes on.
+        hands.Await([&form] { return form.TrunkRequest->Busy != 0; }, 100);
+    });
+    bool ran = false;
+    WithForm<TPortMirrorForm>("PortMirrorTable1Click", [&](TPortMirrorForm& form) {
+        ran = true;
+        ASSERT_TRUE(hands.Finish(30000));
+        ASSERT_TRUE(WaitUntil([&] { return form.FirstReadsEnded(); }, 20000));
+        ASSERT_EQ(switch_.Control({"--delay", "0"}), 0);
+        SettleAfterSets(5000);
+        EXPECT_EQ(PerSet(NewSets()), (std::vector<std::string>{kMirror + ".1.0=10, " + kMirror + ".4.0=3",
+                                                               kMirror + ".2.0=F000000000000000",
+                                                               kMirror + ".3.0=3000000000000000"}));
+        EXPECT_EQ(form.Find<QLineEdit>("PortEdit")->text(), QStringLiteral("10"));
+        EXPECT_FALSE(form.StatusLine.Text().contains(QStringLiteral("Not taken")))
+            << form.StatusLine.Text().toStdString();
+    });
+    EXPECT_TRUE(ran) << "Port Mirror was not shown";
+    switch_.Control({"--delay", "0"});
+    RawSet({{kMirror + ".1.0", VkSyntax::integer, "24"}});
+    EXPECT_TRUE(TakePromptTexts().empty());
 }
 
 // 802.1Q VLAN Static Table opened on a switch slow to answer (each answer 1.5 s late): while a request of
