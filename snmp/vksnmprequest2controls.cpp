@@ -379,8 +379,10 @@ std::function<void()> VkSNMPRequest2Controls::InputLeftOutNotice() {
         }
         const std::string text = InputLeftOutMessage(DeviceText(Device.Address, Device.Port));
         if (HasStatusTarget()) {
-            // A line of its own, after the read's: what the user did was not taken.
-            status_.ShowText(text);
+            // A line of its own, after the read's: what the user did was not taken. The lines that come
+            // after it (a write pressed before the user could read it, a read) keep it before them until
+            // the user's next press once one has come (StatusTarget::ShowNotice).
+            status_.ShowNotice(text);
         } else {
             // Told from the event loop: the input left out is being delivered now.
             BlockingWait::PostWork(owner_, [this, alive, text] {

@@ -232,6 +232,62 @@ TEST_F(BlockingRequestsOnARealDisplay, InputMadeOnceEveryShownValueIsOnTheScreen
     EXPECT_TRUE(TakePromptTexts().empty());
 }
 
+// Summer Time over a switch answering in 900 ms: a click on Offset made while its values are read is left
+// out, and said. Once they are shown (0.2 s after) the user types 30 over the offset, ticks it and clicks
+// Set Checked, all made before the program handed the click on and said so: the write's line comes after
+// the notice, which stays until the user's next press; that press and the read it asks for leave the
+// notice behind.
+TEST_F(BlockingRequestsOnARealDisplay, TheNotTakenNoticeStaysUntilTheNextPressAfterIt) {
+    ASSERT_TRUE(RawSet({{kSummerOffset, VkSyntax::integer, "60"}}));
+    ClickTheMainWindow();
+    MarkSets();
+    ASSERT_EQ(switch_.Control({"--delay", "900"}), 0);
+    ServerHands hands;
+    FirstPaint<TSummerTimeForm> painted([&](TSummerTimeForm& form) {
+        const auto& row = form.Editor->Editor->Rows[kOffsetRow];
+        hands.Await([&form] { return form.SummerRequest->Busy != 0; });
+        hands.Click(MiddleOnScreen(row.control));
+        hands.Await([&form] { return InputWhileReading::FirstShowingOf(&form).Ended; });
+        hands.Then([this] { switch_.Control({"--delay", "0"}); });
+        // Offset alone is written: every box unticked, as the user's clicks untick them.
+        hands.Await([&form] {
+            for (const auto& each : form.Editor->Editor->Rows) {
+                if (each.box->isVisible() && each.box->isChecked()) {
+                    each.box->click();
+                }
+            }
+            return true;
+        });
+        hands.Pause(200);
+        TypeOver(hands, QStringLiteral("30"));
+        hands.Click(MiddleOnScreen(row.box));
+        hands.Click(MiddleOnScreen(form.Editor->Buttons->SetCheckedButton));
+    });
+    bool ran = false;
+    WithForm<TSummerTimeForm>("SummerTime1Click", [&](TSummerTimeForm& form) {
+        ran = true;
+        QStatusBar* status = form.Editor->MsgPanel->MsgBar;
+        ASSERT_TRUE(hands.Finish(30000));
+        SettleAfterSets(5000);
+        EXPECT_EQ(PerSet(NewSets()), std::vector<std::string>{kSummerOffset + "=30"});
+        ASSERT_TRUE(WaitUntil([&] { return form.SummerRequest->Busy == 0; }));
+        const std::string notice = InputNotTakenLine(switch_.Port());
+        const std::string told = WithoutTimes(status->currentMessage());
+        EXPECT_EQ(told.rfind(notice + " Set: Ok!", 0), 0u) << told;
+        // The user's next press: Refresh, whose line stands alone.
+        ServerHands next;
+        next.Click(MiddleOnScreen(form.Editor->Buttons->RefreshButton));
+        ASSERT_TRUE(next.Finish());
+        ASSERT_TRUE(WaitUntil([&] {
+            return form.SummerRequest->Busy == 0 && status->currentMessage().startsWith("Get: Ok!");
+        })) << status->currentMessage().toStdString();
+    });
+    EXPECT_TRUE(ran) << "Summer Time was not shown";
+    switch_.Control({"--delay", "0"});
+    RawSet({{kSummerOffset, VkSyntax::integer, "60"}});
+    TakePromptTexts();
+}
+
 // 802.1Q VLAN Static Table opened on a switch slow to answer (each answer 1.5 s late): while a request of
 // its first reads blocks, the window is moved and resized three times through the X server, each move
 // sent once the program took the one before; each time the program takes the new geometry and paints
