@@ -252,7 +252,13 @@ TEST(InputWhileReading, AReadAfterTheFirstShowingPlaysNoPart) {
         if (each.write) {
             InputWhileReading::EndFirstShowing(&form.dialog);
         }
-        QTest::qWait(20); // the events run with no read under way
+        // The events run with no read under way: the first showing ends there, however late they run on
+        // a busy machine, unless its read showed nothing.
+        if (each.leftOut) {
+            QTest::qWait(20);
+        } else {
+            WaitUntil([&] { return InputWhileReading::FirstShowingOf(&form.dialog).Ended; });
+        }
         EXPECT_EQ(InputWhileReading::FirstShowingOf(&form.dialog).Ended, !each.leftOut);
         form.StartRead();
         form.Act();
