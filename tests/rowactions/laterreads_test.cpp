@@ -6,6 +6,7 @@
 // read that holds none) stays shown as typed, and the write is refused until the read has ended.
 
 #include "forms/routing/summertimeform.h"
+#include "forms/switching/voicevlanglobalform.h"
 #include "framework/bitmapbutton.h"
 #include "framework/ctrlbtnpanel.h"
 #include "framework/editspanel.h"
@@ -238,4 +239,52 @@ TEST_F(LaterReadTest, TheNotTakenNoticeStaysBeforeTheLineOfTheWritePressedAfterI
         EXPECT_TRUE(TakePromptTexts().empty());
         dialog->close();
     }
+}
+
+// Voice VLAN Global Settings on a switch slow to answer, the Voice VLAN ID field holding the focus as the
+// window opens: a click on Aging Time made while the first showing reads is left out, and said, but the
+// focus goes where the user clicked. The keys typed once the values are shown go to Aging Time: the switch
+// receives the settings with Aging Time 704, and no Voice VLAN ID (nor the state it is written between);
+// the dialog shows the switch's Voice VLAN ID and the notice before the write's line.
+TEST_F(LaterReadTest, KeysTypedAfterALeftOutClickGoWhereTheUserClicked) {
+    session_->Window()->show();
+    Click(session_->Window());
+    const CommandRow* row = FindCommand("GlobalSettings3Click");
+    ASSERT_NE(row, nullptr);
+    const std::unique_ptr<QDialog> dialog(
+        FindFeatureDialog(row->dialog.className)(session_->Window(), row->dialog));
+    auto* form = dynamic_cast<TVoiceVLANGlobalForm*>(dialog.get());
+    ASSERT_NE(form, nullptr);
+    auto* aging = form->Find<QLineEdit>("agTimeEdit");
+    MarkSets();
+    switch_.Control({"--delay", std::to_string(kReplyMs)});
+    {
+        const ClickLater click(aging, kReplyMs / 2);
+        dialog->show();
+        ASSERT_TRUE(WaitUntil(
+            [&] { return InputWhileReading::FirstShowingOf(dialog.get()).Ended && form->FirstReadsEnded(); },
+            30000));
+    }
+    switch_.Control({"--delay", "0"});
+    const std::string notice = InputNotTakenLine(switch_.Port());
+    ASSERT_TRUE(WaitUntil([&] { return form->StatusLine.Text().toStdString() == notice; }, 3000))
+        << form->StatusLine.Text().toStdString();
+    EXPECT_EQ(form->tepVIDEdit->text(), QStringLiteral("100")) << "the switch's Voice VLAN ID is shown";
+    // The user's keys go to the field that has the focus, whichever it is.
+    auto* focused = qobject_cast<QLineEdit*>(dialog->focusWidget());
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused, aging);
+    Type(focused, QStringLiteral("704"));
+    Click(form->Find<QPushButton>("btnSet"));
+    ASSERT_TRUE(WaitUntil([&] { return !NewSets().empty() && form->FirstReadsEnded(); }, 10000));
+    const std::string settings = "1.3.6.1.4.1.77413.12.74.1";
+    EXPECT_EQ(SetsOf(NewSets()), (std::vector<std::vector<std::string>>{
+                                     {settings + ".3.0=6", settings + ".4.0=704", settings + ".5.0=2"}}));
+    EXPECT_EQ(form->tepVIDEdit->text(), QStringLiteral("100"));
+    EXPECT_EQ(aging->text(), QStringLiteral("704"));
+    EXPECT_EQ(WithoutTimes(form->StatusLine.Text()).rfind(notice, 0), 0u)
+        << form->StatusLine.Text().toStdString();
+    EXPECT_TRUE(TakePromptTexts().empty());
+    dialog->close();
+    RawSet({{settings + ".4.0", VkSyntax::integer, "720"}});
 }
