@@ -2,12 +2,14 @@
 
 #include "platform/blockingwait.h"
 #include "platform/eventclock.h"
+#include "platform/pressguard.h"
 
 #include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QInputEvent>
 #include <QPointer>
@@ -156,6 +158,13 @@ Period::Period(QWidget* window) {
     Showing* showing = ShowingOf(shown);
     if (showing == nullptr) {
         showing = &NewShowing(shown);
+    }
+    // A read that the press of one of the window's buttons starts (a write that reads the switch's state
+    // first, a Refresh) is that press's work, not the window showing its values: the user pressed on what
+    // the window shows, and its first showing is over.
+    if (const QAbstractButton* pressed = PressGuard::ButtonBeingPressed();
+        pressed != nullptr && pressed->window() == shown) {
+        showing->Ended = true;
     }
     if (showing->Ended) {
         return;
