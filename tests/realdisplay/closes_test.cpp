@@ -27,6 +27,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <QCheckBox>
@@ -265,41 +266,44 @@ protected:
                Device() + " ended: ";
     }
 
-    void ExpectEveryDialogWaitsAndTells(Way way);
+    void ExpectDialogWaitsAndTells(const DialogCase& c, Way way);
 
     std::vector<std::string> told_;
 };
 
-// Each dialog closed `way` 300 ms after its write was pressed while the switch holds each SET's answer
+// The dialog closed `way` 300 ms after its write was pressed while the switch holds each SET's answer
 // 700 ms: the switch receives the write once, the dialog closes, and the main window tells that the
 // write was taken.
-void ClosesOnARealDisplay::ExpectEveryDialogWaitsAndTells(Way way) {
-    for (const DialogCase& c : Dialogs()) {
-        SCOPED_TRACE(c.handler);
-        told_.clear();
-        OnDialog(c.handler, [&](QDialog* dialog) {
-            const Change change = c.make(dialog);
-            ASSERT_NE(change.write, nullptr);
-            MarkSets();
-            EXPECT_TRUE(WriteThenClose(dialog, change, way, c.sets.size())) << "the dialog stayed open";
-            SettleAfterSets();
-            EXPECT_EQ(PerSet(NewSets()), c.sets);
-        });
-        ASSERT_EQ(told_.size(), 1u) << "the main window told nothing of the write";
-        EXPECT_EQ(told_[0].rfind(ToldBeginning(c.handler), 0), 0u) << told_[0];
-        EXPECT_NE(told_[0].find("Set: Ok!"), std::string::npos) << told_[0];
-        EXPECT_TRUE(TakePromptTexts().empty());
-        RawSet(c.undo);
-    }
+void ClosesOnARealDisplay::ExpectDialogWaitsAndTells(const DialogCase& c, Way way) {
+    told_.clear();
+    OnDialog(c.handler, [&](QDialog* dialog) {
+        const Change change = c.make(dialog);
+        ASSERT_NE(change.write, nullptr);
+        MarkSets();
+        EXPECT_TRUE(WriteThenClose(dialog, change, way, c.sets.size())) << "the dialog stayed open";
+        SettleAfterSets();
+        EXPECT_EQ(PerSet(NewSets()), c.sets);
+    });
+    ASSERT_EQ(told_.size(), 1u) << "the main window told nothing of the write";
+    EXPECT_EQ(told_[0].rfind(ToldBeginning(c.handler), 0), 0u) << told_[0];
+    EXPECT_NE(told_[0].find("Set: Ok!"), std::string::npos) << told_[0];
+    EXPECT_TRUE(TakePromptTexts().empty());
+    RawSet(c.undo);
 }
 
-TEST_F(ClosesOnARealDisplay, TheWindowManagersCloseDuringAWriteWaitsForItAndTheMainWindowTellsIt) {
-    ExpectEveryDialogWaitsAndTells(Way::WindowManager);
+// Each dialog and each way a case of its own, within its own time limit.
+class ClosesOfEachDialog : public ClosesOnARealDisplay,
+                           public ::testing::WithParamInterface<std::tuple<std::size_t, Way>> {};
+
+TEST_P(ClosesOfEachDialog, ACloseDuringAWriteWaitsForItAndTheMainWindowTellsIt) {
+    const auto [dialog, way] = GetParam();
+    SCOPED_TRACE(std::string(Dialogs()[dialog].handler) + ", " + NameOf(way));
+    ExpectDialogWaitsAndTells(Dialogs()[dialog], way);
 }
 
-TEST_F(ClosesOnARealDisplay, EscapeDuringAWriteWaitsForItAndTheMainWindowTellsIt) {
-    ExpectEveryDialogWaitsAndTells(Way::Escape);
-}
+INSTANTIATE_TEST_SUITE_P(WindowManagerAndEscape, ClosesOfEachDialog,
+                         ::testing::Combine(::testing::Range<std::size_t>(0, 6),
+                                            ::testing::Values(Way::WindowManager, Way::Escape)));
 
 // ARP Aging Time with real message boxes, the switch holding the answer to Set 2.5 s: refused (a box
 // with the switch's error) or not answered within the program's time-out of 1 s (a box that says so). A
