@@ -472,8 +472,8 @@ std::optional<std::string> VkEditConstraint::RuleBreach(QLineEdit* edit) {
     // a character the edit does not show before it judges: its own message would not say what is wrong.
     const bool judgesForm = spec.TypeLetter != 's' || spec.AddressKind != VkEditConstraintSpec::NoAddress ||
                             (spec.UseCheck != 0 && rule->Check);
-    if (const char16_t unseen = UnseenCharacterOf(edit->text()); unseen != 0 && judgesForm) {
-        return UnseenCharacterMessage(unseen);
+    if (const std::optional<char16_t> unseen = UnseenCharacterOf(edit->text()); unseen && judgesForm) {
+        return UnseenCharacterMessage(*unseen);
     }
     if (spec.UseCheck != 0 && rule->Check) {
         const CheckFunction check = rule->Check; // the check may replace the rule

@@ -1,5 +1,6 @@
 #include "snmp/vkeditconstraintinput.h"
 
+#include "platform/widgettext.h"
 #include "snmp/textscan.h"
 #include "snmp/vkhexform.h"
 
@@ -10,8 +11,41 @@ namespace {
 // A text longer than this is named by its length in a message, not shown.
 constexpr std::size_t kLongestQuoted = 40;
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\xA0';
+// The no-break space as the byte texts hold it: UTF-8.
+constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
+
+bool IsAsciiBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// The length of the blank (a space, a tab, a line break, a no-break space) at `at`; 0 for none.
+std::size_t BlankAt(std::string_view text, std::size_t at) {
+    if (at >= text.size()) {
+        return 0;
+    }
+    if (IsAsciiBlank(text[at])) {
+        return 1;
+    }
+    return text.substr(at, kNoBreakSpace.size()) == kNoBreakSpace ? kNoBreakSpace.size() : 0;
+}
+
+// The length of the blank that ends at `end`; 0 for none.
+std::size_t BlankBefore(std::string_view text, std::size_t end) {
+    if (end >= kNoBreakSpace.size() &&
+        text.substr(end - kNoBreakSpace.size(), kNoBreakSpace.size()) == kNoBreakSpace) {
+        return kNoBreakSpace.size();
+    }
+    return end > 0 && IsAsciiBlank(text[end - 1]) ? 1 : 0;
+}
+
+// Whether the text is at most one character, as a key puts it in: one byte, or one UTF-8 sequence.
+bool AtMostOneCharacter(std::string_view text) {
+    if (text.size() <= 1) {
+        return true;
+    }
+    const auto lead = static_cast<unsigned char>(text.front());
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    return length == text.size() && IsUtf8Text(text);
 }
 
 // Whether the rule judges the form of its text, where blanks around a pasted text are no part of it.
@@ -20,22 +54,30 @@ bool JudgesForm(const VkEditConstraintSpec& spec) {
 }
 
 std::string_view WithoutBlanksAround(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) {
-        text.remove_prefix(1);
+    while (const std::size_t blank = BlankAt(text, 0)) {
+        text.remove_prefix(blank);
     }
-    while (!text.empty() && IsBlank(text.back())) {
-        text.remove_suffix(1);
+    while (const std::size_t blank = BlankBefore(text, text.size())) {
+        text.remove_suffix(blank);
     }
     return text;
 }
 
-// The kind of a separator between groups of three digits: 1 a blank (a space or a no-break space), 2 a
-// comma; 0 for any other character. The rule's exit character is never one.
-int SeparatorKind(const VkEditConstraintSpec& spec, char c, bool commas) {
+// The kind of the separator at `at` between groups of three digits: 1 a blank (a space or a no-break
+// space), 2 a comma; 0 for any other character. The rule's exit character is never one. `length` is
+// the separator's length in bytes.
+int SeparatorKind(const VkEditConstraintSpec& spec, std::string_view text, std::size_t at, bool commas,
+                  std::size_t& length) {
+    length = 1;
+    const char c = text[at];
     if (c == spec.ExitChar) {
         return 0;
     }
-    if (c == ' ' || c == '\xA0') {
+    if (c == ' ') {
+        return 1;
+    }
+    if (text.substr(at, kNoBreakSpace.size()) == kNoBreakSpace) {
+        length = kNoBreakSpace.size();
         return 1;
     }
     return commas && c == ',' ? 2 : 0;
@@ -61,15 +103,16 @@ std::string WithoutDigitGroupSeparators(const VkEditConstraintSpec& spec, std::s
         if (end - k <= 3 && text[k] != '0') {
             int kind = 0;
             while (grouped < text.size()) {
-                const int here = SeparatorKind(spec, text[grouped], commas);
+                std::size_t length = 1;
+                const int here = SeparatorKind(spec, text, grouped, commas, length);
                 if (here == 0 || (kind != 0 && here != kind)) {
                     break;
                 }
-                std::size_t group = grouped + 1;
+                std::size_t group = grouped + length;
                 while (group < text.size() && IsAsciiDigit(text[group])) {
                     ++group;
                 }
-                if (group - grouped - 1 != 3) {
+                if (group - grouped - length != 3) {
                     break;
                 }
                 kind = here;
@@ -90,10 +133,10 @@ std::string WithoutDigitGroupSeparators(const VkEditConstraintSpec& spec, std::s
 std::string WithoutBlanksBetweenHexDigits(std::string_view text) {
     std::string kept;
     for (std::size_t k = 0; k < text.size(); ++k) {
-        if (IsBlank(text[k]) && !kept.empty() && HexDigitValue(kept.back()) >= 0) {
+        if (BlankAt(text, k) != 0 && !kept.empty() && HexDigitValue(kept.back()) >= 0) {
             std::size_t next = k;
-            while (next < text.size() && IsBlank(text[next])) {
-                ++next;
+            while (const std::size_t blank = BlankAt(text, next)) {
+                next += blank;
             }
             if (next < text.size() && HexDigitValue(text[next]) >= 0) {
                 k = next - 1;
@@ -111,15 +154,21 @@ std::string Quoted(std::string_view text) {
         return "of " + std::to_string(text.size()) + " characters";
     }
     static constexpr char kHex[] = "0123456789ABCDEF";
+    // A C1 control is one byte of a text that is no UTF-8 text, two of UTF-8 text (C2 80 to C2 9F).
+    const bool utf8 = IsUtf8Text(text);
     std::string quoted = "\"";
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || (byte >= 0x7F && byte < 0xA0)) {
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        const auto byte = static_cast<unsigned char>(text[k]);
+        const auto next = k + 1 < text.size() ? static_cast<unsigned char>(text[k + 1]) : 0u;
+        const bool c1 = utf8 ? byte == 0xC2 && next >= 0x80 && next < 0xA0 : byte >= 0x80 && byte < 0xA0;
+        if (byte < 0x20 || byte == 0x7F || c1) {
+            const unsigned code = c1 && utf8 ? next : byte;
             quoted += "\\x";
-            quoted += kHex[byte >> 4];
-            quoted += kHex[byte & 0xF];
+            quoted += kHex[code >> 4];
+            quoted += kHex[code & 0xF];
+            k += c1 && utf8 ? 1 : 0;
         } else {
-            quoted.push_back(c);
+            quoted.push_back(text[k]);
         }
     }
     return quoted + "\"";
@@ -214,7 +263,7 @@ VkInputVerdict JudgeUserChange(const VkEditConstraintSpec& spec, std::string_vie
         return spec.MaxLength > 0 && length > static_cast<std::size_t>(spec.MaxLength) &&
                length > before.size();
     };
-    if (change.Inserted.size() <= 1) {
+    if (AtMostOneCharacter(change.Inserted)) {
         const bool exitKey = spec.ExitChar != 0 && change.Inserted == std::string(1, spec.ExitChar);
         VkInputVerdict verdict;
         if (tooLong(after.size()) && !exitKey) {

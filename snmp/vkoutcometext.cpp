@@ -96,6 +96,11 @@ std::string UnansweredLaterSetMessage(std::string_view said, std::string_view de
            "slow to answer writes.";
 }
 
+std::string RefusedFieldMessage(std::string_view caption, std::string_view value) {
+    return "The switch refused " + std::string(caption) + " (" +
+           (value.empty() ? std::string("an empty value") : std::string(value)) + ").";
+}
+
 std::string KeptAsTypedMessage(std::string_view device, const std::vector<KeptField>& fields) {
     std::string text = "Kept as typed while the switch at " + std::string(device) + " was read: ";
     for (std::size_t k = 0; k < fields.size(); ++k) {

@@ -79,6 +79,10 @@ std::string CreatedByFirstCopyMessage(std::string_view device);
 std::string StepsTakenMessage(std::string_view device, std::string_view taken, std::string_view step,
                               bool inDoubt);
 
+// The field whose binding a refused SET's error index names, with the value written: "The switch refused
+// Cache Time Out (0)." (an empty value as "an empty value").
+std::string RefusedFieldMessage(std::string_view caption, std::string_view value);
+
 // What a read whose reply left fields as the user typed them while it was out says: "Kept as typed
 // while the switch at 10.90.90.90:161 was read: ARP Aging Time (the switch holds 1). Refresh shows the
 // switch's values." Each field with the value the switch gave it.

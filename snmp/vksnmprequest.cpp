@@ -352,6 +352,8 @@ Pdu VkSNMPRequest::BuildPdu(int mode, const std::vector<int>* askOnly) {
     const uint8_t kind = VarList.Kind;
     if (mode == 0 || mode == 1) {
         askedByPdu_.clear();
+    } else {
+        setBindings_.clear();
     }
     for (int i = 0; i < VarList.Count(); ++i) {
         if (mode == 0 || mode == 1) {
@@ -395,8 +397,16 @@ Pdu VkSNMPRequest::BuildPdu(int mode, const std::vector<int>* askOnly) {
         Vb vb(ParseOidOrEmpty(oidText));
         LoadVbValue(i, vb);
         pdu.Vbs.push_back(std::move(vb));
+        setBindings_.push_back({.Var = i, .Value = VarList.Item(i).value});
     }
     return pdu;
+}
+
+std::optional<VkSNMPRequest::SetBinding> VkSNMPRequest::SetBindingAt(int32_t errorIndex) const {
+    if (errorIndex < 1 || static_cast<std::size_t>(errorIndex) > setBindings_.size()) {
+        return std::nullopt;
+    }
+    return setBindings_[static_cast<std::size_t>(errorIndex) - 1];
 }
 
 void VkSNMPRequest::ParseRowIndex(std::string_view text) {

@@ -31,9 +31,14 @@ TEST(EditInput, ATextPutInAtOnceIsTakenAsTheFieldReadsItWhole) {
         {"%i", "-1 000 000", "-1000000"},
         {"%u", "1,000,000", "1000000"},
         {"%u",
-         "10\xA0"
+         "10\xC2\xA0"
          "000",
-         "10000"},
+         "10000"}, // a no-break space, as UTF-8
+        {"%h{l8}",
+         "\xC2\xA0"
+         "00\xC2\xA0"
+         "1A\xC2\xA0",
+         "001A"},
         {"%u", " 100\r\n", "100"},
         {"%f", "1 000.25", "1000.25"},
         // Not groups of three after a lead of one to three digits: left for the rule to refuse.
@@ -78,6 +83,9 @@ TEST(EditInput, AChangeIsKeptTakenOrRefusedWholeNeverCut) {
         {"%i{n1x4094l4}", "4094", "40a94", Kind::RefuseKey, "", 0},
         {"%i{n1x4094l4}", "4094", "414", Kind::Keep, "", 0},
         {"%i{n0x255l3e.}", "192", "192.", Kind::Keep, "", 0},
+        // A key that types one character of several octets (UTF-8) is a key, not a text put in.
+        {"%i{n1x4094l4}", "40", "40\xC3\xA9", Kind::Keep, "", 0},
+        {"%s{l4}", "abc", "abc\xC3\xA9", Kind::RefuseKey, "", 0},
         // A text the program showed longer than the rule may shrink, not grow.
         {"%s{l4}", "abcdef", "abcde", Kind::Keep, "", 0},
         {"%s{l4}", "abcdef", "abcdefg", Kind::RefuseKey, "", 0},
@@ -108,6 +116,10 @@ TEST(EditInput, AChangeIsKeptTakenOrRefusedWholeNeverCut) {
         {"%s{l32}", "", "switch\tone", Kind::Keep, "", 0},
         {"%s{l4}", "", "core\nswitch", Kind::Refuse,
          " The text \"core\\x0Aswitch\" was not taken: the field takes at most 4 characters, and it keeps "
+         "what it held.",
+         0},
+        {"%s{l4}", "", "core\xC2\x85switch", Kind::Refuse,
+         " The text \"core\\x85switch\" was not taken: the field takes at most 4 characters, and it keeps "
          "what it held.",
          0},
         {"%s{l8}", "", "a text that is much longer than forty characters", Kind::Refuse,

@@ -281,6 +281,8 @@ struct WriteAgent {
 TEST_F(RequestOutcomes, AWriteThatMayHaveBeenAppliedSaysSoAndReadsTheSwitchAgain) {
     const std::string mayHave = " The switch may have applied the change all the same.";
     const std::string invalid = "(SNMPClass) Invalid Pdu! 127.0.0.1:PORT: ";
+    // The refusal names the field its error index points at, with the value written.
+    const std::string named = " The switch refused Name (typed).";
     const auto silent = [](Reply& reply) { reply.silent = true; };
     const auto refused = [](Reply& reply) {
         reply.errorStatus = 12; // inconsistentValue: a row the first copy created already exists
@@ -297,15 +299,16 @@ TEST_F(RequestOutcomes, AWriteThatMayHaveBeenAppliedSaysSoAndReadsTheSwitchAgain
     const std::vector<Case> cases = {
         {"answered at once", [](int, Reply&) {}, "", 1, false, kAnsweredTimeout},
         {"refused at once", [&](int, Reply& reply) { refused(reply); },
-         "(SNMP) Cannot create/set variable, Inconsistent Value! (the switch at 127.0.0.1:PORT)", 1, false,
-         kAnsweredTimeout},
+         "(SNMP) Cannot create/set variable, Inconsistent Value! (the switch at 127.0.0.1:PORT)" + named, 1,
+         false, kAnsweredTimeout},
         {"no answer", [&](int, Reply& reply) { silent(reply); },
          "(SNMPClass) SNMP request timed out! (the switch at 127.0.0.1:PORT)" + mayHave, 2, true,
          kUnansweredTimeout},
         {"sent twice, the second copy refused",
          [&](int n, Reply& reply) { n == 0 ? silent(reply) : refused(reply); },
-         "(SNMP) Cannot create/set variable, Inconsistent Value! (the switch at 127.0.0.1:PORT)" + mayHave, 2,
-         true, kWaitedOutTimeout},
+         "(SNMP) Cannot create/set variable, Inconsistent Value! (the switch at 127.0.0.1:PORT)" + mayHave +
+             named,
+         2, true, kWaitedOutTimeout},
         // Answered, but either copy may have been applied: said in the box (and the status line) too.
         {"sent twice, the second copy answered",
          [&](int n, Reply& reply) { n == 0 ? silent(reply) : void(); },
@@ -395,8 +398,9 @@ TEST_F(RequestOutcomes, ACreateSentAgainIsToldOnceAsWhatHappened) {
              "the switch refused that copy because the row then existed: the first copy had created it.",
          true, 2, kWaitedOutTimeout},
         {"refused at once", [&](int, Reply& reply) { refused(reply); },
-         "(SNMP) Cannot create/set variable, Inconsistent Value! (the switch at 127.0.0.1:PORT)", false, 1,
-         kAnsweredTimeout},
+         "(SNMP) Cannot create/set variable, Inconsistent Value! (the switch at 127.0.0.1:PORT) The switch "
+         "refused Name (typed).",
+         false, 1, kAnsweredTimeout},
     };
     for (const auto& c : cases) {
         for (bool blocking : {false, true}) {

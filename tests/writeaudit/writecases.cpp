@@ -508,10 +508,11 @@ std::vector<EditCase> WrongCases(const EditTarget& target, const QString& valid)
     cases.push_back({CaseKind::Emptied, QString()});
     const bool takesAnyCharacter = !target.Rule || target.Rule->TypeLetter == 's';
     if (takesAnyCharacter && !number && address == VkEditConstraintSpec::NoAddress) {
-        // Japanese is no Latin-1; a widget of character set 128 holds it, but not a Latin letter beyond
-        // Latin-1.
-        cases.push_back({CaseKind::Unencodable,
-                         target.ShiftJis ? QStringLiteral("A\u0100") : QStringLiteral("\u65E5\u672C")});
+        // A widget of character set 128 holds no Latin letter beyond Latin-1; a text of any other widget
+        // goes out as UTF-8, which carries every character but a surrogate without its partner.
+        cases.push_back({CaseKind::Unencodable, target.ShiftJis
+                                                    ? QStringLiteral("A\u0100")
+                                                    : QStringLiteral("A") + QChar(char16_t{0xD800})});
     }
     if (takesAnyCharacter && !number && IsTextSyntax(target.Syntax)) {
         const QString controls = WithControlCharacters(valid, max);
@@ -809,13 +810,12 @@ std::vector<EditCase> PressCases(const std::vector<QString>& texts) {
 std::optional<std::string> WidgetBytes(const QString& text, bool shiftJis) {
     std::string bytes;
     if (!shiftJis) {
-        for (QChar c : text) {
-            if (c.unicode() > 0xFF) {
-                return std::nullopt;
-            }
-            bytes += static_cast<char>(c.unicode());
+        QStringEncoder encode(QStringEncoder::Utf8);
+        const QByteArray encoded = encode(text);
+        if (encode.hasError()) {
+            return std::nullopt;
         }
-        return bytes;
+        return std::string(encoded.constData(), static_cast<std::size_t>(encoded.size()));
     }
     QStringEncoder encode("Shift_JIS");
     const QByteArray encoded = encode(text);
