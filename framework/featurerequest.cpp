@@ -776,6 +776,10 @@ std::string FeatureRequest::CaptionOfEdit(const QLineEdit* edit) const {
     return {};
 }
 
+bool FeatureRequest::ShowsItsValues() const {
+    return !fields_.empty() || ListView == nullptr || !ListView->isHidden();
+}
+
 std::string FeatureRequest::CaptionOfVariable(int i) const {
     return CaptionOf(i);
 }

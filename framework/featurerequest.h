@@ -267,6 +267,11 @@ public:
     // dialog's own refusals too.
     std::string CaptionOfVariable(int i) const override;
 
+protected:
+    // A request without fields whose list the dialog hid (a table read for the dialog's checks alone)
+    // shows nothing of what it reads. One without a list shows its values as the dialog does.
+    bool ShowsItsValues() const override;
+
 private:
     struct PortBinding {
         int Var = 0;

@@ -79,19 +79,6 @@ std::vector<Holding> Holdings() {
     return all;
 }
 
-// The SETs the switch received, one line each.
-std::vector<std::string> PerSet(const std::vector<SimSet>& sets) {
-    std::vector<std::string> all;
-    for (const std::vector<std::string>& set : SetsOf(sets)) {
-        std::string line;
-        for (const std::string& varbind : set) {
-            line += (line.empty() ? "" : ", ") + varbind;
-        }
-        all.push_back(line);
-    }
-    return all;
-}
-
 std::string VlanColumn(int column, int vlan) {
     return kVlanEntry + "." + std::to_string(column) + "." + std::to_string(vlan);
 }
