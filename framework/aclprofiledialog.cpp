@@ -138,7 +138,7 @@ void TAclProfileDialog::AddClick() {
     const WriteOutcome outcome = ProfileRequest->Write(
         {.Steps = {CreateRowStep(*ProfileRequest, LeftOutOfCreate())}, .ReRead = ReReadAfterWrite::Always});
     // A refusal before anything was sent leaves what the user typed, to be mended.
-    if (outcome != WriteOutcome::NotReady && outcome != WriteOutcome::RuleBroken) {
+    if (!KeepsWhatWasTyped(outcome)) {
         ResetEditor();
     }
 }

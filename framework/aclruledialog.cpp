@@ -243,7 +243,7 @@ void TAclRuleDialog::WriteDelete() {
 
 void TAclRuleDialog::FinishWrite(WriteOutcome outcome) {
     // A refusal before anything was sent leaves what the user typed, to be mended.
-    if (outcome != WriteOutcome::NotReady && outcome != WriteOutcome::RuleBroken) {
+    if (!KeepsWhatWasTyped(outcome)) {
         ResetEditor();
     }
 }

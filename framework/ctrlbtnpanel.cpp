@@ -1,6 +1,7 @@
 #include "framework/ctrlbtnpanel.h"
 
 #include "framework/bitmapbutton.h"
+#include "platform/closeasked.h"
 #include "platform/contentwidth.h"
 #include "platform/paths.h"
 
@@ -47,6 +48,7 @@ TCtrlBtnPanel::TCtrlBtnPanel(QWidget* owner) : QWidget(owner) {
     CheckAllButton = new BitmapButton(QStringLiteral("Check All"), this);
     ClearChecksButton = new BitmapButton(QStringLiteral("Clear Checks"), this);
     CloseButton = new BitmapButton(QStringLiteral("Close"), this);
+    CloseAsked::MarkAsClose(CloseButton);
     StopButton = new BitmapButton(QStringLiteral("Stop"), this);
     SpareLabel = new QLabel(this);
     SpareLabel->setFixedHeight(0);

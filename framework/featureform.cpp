@@ -405,6 +405,7 @@ QPushButton* TFeatureForm::AddButton(const Button& spec, FeatureRequest* request
         OnClick(button, [this] { Stop(); });
         break;
     case ButtonRole::Close:
+        CloseAsked::MarkAsClose(button);
         OnClick(button, [this] { close(); });
         break;
     case ButtonRole::Action:

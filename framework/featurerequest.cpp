@@ -3,6 +3,7 @@
 #include "framework/basicform.h"
 #include "framework/portlistcodec.h"
 #include "framework/roweditor.h"
+#include "framework/scopeexit.h"
 #include "framework/stackingportuitform.h"
 #include "framework/unitportgrid.h"
 #include "framework/untickedchanges.h"
@@ -108,8 +109,11 @@ void FeatureRequest::FillPortBoxes() {
     FillPortBoxes(false);
 }
 
-void FeatureRequest::FillPortBoxes(bool fromRead) {
+void FeatureRequest::FillPortBoxes(bool fromRead, const std::vector<int>* only) {
     for (PortBinding& binding : portBindings_) {
+        if (only != nullptr && !Among(*only, binding.Var)) {
+            continue;
+        }
         const VkSNMPVar& var = VarList.Item(binding.Var);
         if (fromRead ? !ReadShows(binding.Var) : (var.access & VkAccess::invalid) != 0) {
             continue;
@@ -477,7 +481,34 @@ void FeatureRequest::SetRows(const RowSpec& rows, RowEditor* editor) {
 // ----------------------------------------------------------------------------------------------------
 // Hooks of the front door
 
+void FeatureRequest::BeforeGet() {
+    VkSNMPRequest2Edits::BeforeGet();
+    if (ListView && IsWalkKind(VarList.Kind)) {
+        shown_.ForgetRows(); // the list is emptied
+    }
+}
+
+void FeatureRequest::TakeShownValues() {
+    if (!IsWalkKind(VarList.Kind)) {
+        shown_.TakeScalars(VarList, VariablesRead());
+        return;
+    }
+    if (!ListView) {
+        return;
+    }
+    // The row about to be added: its index as the OIDs of its cells end.
+    std::string index;
+    try {
+        index = RowIndexText();
+    } catch (const std::exception&) {
+        index.clear(); // an index that cannot be told: the row is never checked
+    }
+    shown_.TakeRow(ListView->ItemCount(), std::move(index), VarList);
+}
+
 void FeatureRequest::OnRow() {
+    // What the switch holds, before the dialog's hook gives the values its own forms.
+    TakeShownValues();
     if (RowHook) {
         RowHook(VarList);
     }
@@ -549,6 +580,101 @@ void FeatureRequest::PrepareSet() {
     SetCreatesRow = stepCreatesRow_ && !ListShowsRowOfIndex() ? 1 : 0;
     if (WriteHook) {
         WriteHook(VarList);
+    }
+}
+
+ShownValues::Read* FeatureRequest::ShownRead() {
+    if (IsWalkKind(VarList.Kind)) {
+        return ListView ? shown_.Row(ListView->SelectedRow(), ListView->ItemCount()) : nullptr;
+    }
+    ShownValues::Read* read = shown_.Scalars();
+    const bool sameInstance = read != nullptr && read->Instance == VarList.InstanceSuffix;
+    return sameInstance && UseGetNext == 0 ? read : nullptr;
+}
+
+std::string FeatureRequest::InstanceOid(int var, const ShownValues::Read& read) const {
+    const std::string base = VarList.BaseOid(var);
+    switch (VarList.Kind) {
+    case SVT_SV:
+        return base + ".0";
+    case MVT_SV:
+        return base;
+    default:
+        return base + "." + read.Instance;
+    }
+}
+
+std::optional<VkSNMPVarList> FeatureRequest::ValuesToWrite() {
+    const VkSNMPVarList kept = VarList;
+    // The dialog's hook runs just before each SET, and this is none.
+    const ScopeExit hookBack([this, hook = std::exchange(WriteHook, nullptr)] { WriteHook = hook; });
+    std::optional<VkSNMPVarList> taken;
+    try {
+        PrepareSet();
+        taken = VarList;
+        // What neither a field nor the selected row gives a value is left out of the write.
+        for (int var : VariablesLeftUnprepared()) {
+            taken->Item(var).access |= VkAccess::invalid;
+        }
+    } catch (const std::exception&) {
+        taken.reset(); // the write itself will meet the same and say so
+    }
+    VarList = kept;
+    return taken;
+}
+
+void FeatureRequest::ShowSwitchValues(const std::vector<std::pair<int, std::string>>& values) {
+    ShownValues::Read* read = ShownRead();
+    if (read == nullptr) {
+        return;
+    }
+    std::vector<int> vars;
+    for (const auto& [var, value] : values) {
+        read->Values[static_cast<std::size_t>(var)] = value;
+        vars.push_back(var);
+    }
+    // The values as read, with the switch's new ones, in the forms the dialog shows them.
+    VkSNMPVarList shown = VarList;
+    for (int i = 0; i < shown.Count(); ++i) {
+        if (const std::optional<std::string>& value = read->Values[static_cast<std::size_t>(i)]) {
+            shown.Item(i).value = *value;
+        }
+    }
+    if (RowHook) {
+        RowHook(shown);
+    }
+    // A row is shown again whole, as the list gives it back to a write; of scalars, those variables.
+    const bool row = IsWalkKind(VarList.Kind);
+    for (int i = 0; i < VarList.Count(); ++i) {
+        if (row ? read->Values[static_cast<std::size_t>(i)].has_value() : Among(vars, i)) {
+            VarList.Item(i).value = shown.Item(i).value;
+        }
+    }
+    if (row) {
+        ReplaceRow(ListView->SelectedRow());
+    }
+    for (int var : vars) {
+        FillControls(var);
+    }
+    FillPortBoxes(false, &vars);
+    NoteFieldsFilled(vars);
+}
+
+void FeatureRequest::NoteValuesWritten(const std::vector<int>& vars) {
+    ShownValues::Read* read = ShownRead();
+    if (read == nullptr || vars.empty()) {
+        return;
+    }
+    const std::optional<VkSNMPVarList> written = ValuesToWrite();
+    for (int var : vars) {
+        if (var < 0 || static_cast<std::size_t>(var) >= read->Values.size()) {
+            continue;
+        }
+        if (!written) {
+            read->Values[static_cast<std::size_t>(var)].reset(); // not known: never checked
+        } else if ((written->Item(var).access & VkAccess::invalid) == 0) {
+            read->Values[static_cast<std::size_t>(var)] = written->Item(var).value;
+        }
     }
 }
 
@@ -648,6 +774,10 @@ std::string FeatureRequest::CaptionOfEdit(const QLineEdit* edit) const {
         }
     }
     return {};
+}
+
+bool FeatureRequest::ShowsItsValues() const {
+    return !fields_.empty() || ListView == nullptr || !ListView->isHidden();
 }
 
 std::string FeatureRequest::CaptionOfVariable(int i) const {
@@ -879,6 +1009,7 @@ WriteOutcome FeatureRequest::Write(const WritePlan& plan) {
     case WriteOutcome::NotReady:
     case WriteOutcome::NoRow:
     case WriteOutcome::Raised:
+    case WriteOutcome::NotAsShown:
         // Nothing was sent: the editor keeps what the user typed.
         break;
     case WriteOutcome::Written:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/featurespec.h"
+#include "framework/shownvalues.h"
 #include "framework/writesequence.h"
 #include "platform/statustarget.h"
 #include "snmp/vksnmprequest2edits.h"
@@ -228,6 +229,25 @@ public:
     // creating a row the switch did not hold (SetCreatesRow) unless the list shows a row of its index.
     void NoteStepCreatesRow(bool creates) { stepCreatesRow_ = creates; }
 
+    // What the switch held of the values the fields a write now addresses show, as read (ShownValues):
+    // the scalars (of the instance now set), or the list's selected row; null for a new row, before a
+    // read, or for a read of given instances by GET-NEXT (whose instance the read chose).
+    ShownValues::Read* ShownRead();
+    // The OID of variable var's instance that `read` holds.
+    std::string InstanceOid(int var, const ShownValues::Read& read) const;
+    // The values a write of every writable variable would take from the fields and the selected row now,
+    // as the write takes them (PrepareSet, without the dialog's WriteHook, which runs just before each
+    // SET), the list left as it is; a variable they give no value is
+    // marked invalid (the write leaves it out). None where the fields cannot give them (an exception on
+    // the way).
+    std::optional<VkSNMPVarList> ValuesToWrite();
+    // Shows what the switch holds now of these variables (value texts as a read brings them) in their
+    // fields, in the forms the dialog shows them, and in the list's selected row; they count as shown,
+    // as read then.
+    void ShowSwitchValues(const std::vector<std::pair<int, std::string>>& values);
+    // After a write the switch took: it holds the values of these variables as the fields give them.
+    void NoteValuesWritten(const std::vector<int>& vars);
+
     // The dialog is closing: no read or write starts any more.
     void Close() { closed_ = true; }
     bool Closed() const { return closed_; }
@@ -238,6 +258,7 @@ public:
     // handlers): a dialog being destroyed calls it before its requests end.
     void DetachDialog();
 
+    void BeforeGet() override;
     void OnRow() override;
     void PrepareSet() override;
     void AfterGet() override;
@@ -245,6 +266,11 @@ public:
     // The caption of variable i's field (its own caption, else the variable's label): what names it in a
     // dialog's own refusals too.
     std::string CaptionOfVariable(int i) const override;
+
+protected:
+    // A request without fields whose list the dialog hid (a table read for the dialog's checks alone)
+    // shows nothing of what it reads. One without a list shows its values as the dialog does.
+    bool ShowsItsValues() const override;
 
 private:
     struct PortBinding {
@@ -255,9 +281,11 @@ private:
         std::string Shown;
     };
 
-    // FillPortBoxes; from a read, the boxes of a variable the read leaves as it was (KeepsShownValue)
-    // stay as they are.
-    void FillPortBoxes(bool fromRead);
+    // FillPortBoxes (with `only`, of those variables alone); from a read, the boxes of a variable the
+    // read leaves as it was (KeepsShownValue) stay as they are.
+    void FillPortBoxes(bool fromRead, const std::vector<int>* only = nullptr);
+    // Keeps what the read that just brought a row or the scalars brought, as the switch held it.
+    void TakeShownValues();
     void EnablePortBoxes(bool enabled);
     // Disables the display-only controls, and locks the fields a rule leaves out of the writes, again
     // after the library has enabled the bound controls.
@@ -304,6 +332,7 @@ private:
     std::vector<PortBinding> portBindings_;
     std::vector<BoundField> fields_;
     std::unique_ptr<UserChanges> userChanges_;
+    ShownValues shown_;
     std::string untickedNotice_;
     std::vector<int> leftOutOfWrites_;
     EndOfRead endOfRead_;

@@ -4,11 +4,13 @@
 #include "framework/featurerequest.h"
 #include "framework/progressform.h"
 #include "framework/progressform2.h"
+#include "framework/stillheldcheck.h"
 #include "platform/widgettext.h"
 #include "snmp/skipflagsguard.h"
 
 #include <exception>
 #include <memory>
+#include <vector>
 
 #include <QEventLoop>
 #include <QLabel>
@@ -89,6 +91,10 @@ WriteOutcome WriteWithProgress(FeatureRequest& request, const WriteStep& step, R
     if (!request.CheckWrite({.Steps = {step}})) {
         return WriteOutcome::RuleBroken;
     }
+    if (!SwitchStillHoldsShown(request, {.Steps = {step}})) {
+        return WriteOutcome::NotAsShown;
+    }
+    const std::vector<int> sentVars = VariablesSent(request, {.Steps = {step}});
     const FeatureRequest::ChangesLeftOut changesLeftOut = request.NoteChangesLeftOut({.Steps = {step}});
     const quint64 linesBefore = request.StatusLinesShown();
     auto timeout = std::make_shared<RaisedTimeout>(request, spec.Timeout);
@@ -137,6 +143,9 @@ WriteOutcome WriteWithProgress(FeatureRequest& request, const WriteStep& step, R
         }
     }
     request.TellChangesLeftOut(sent ? changesLeftOut : FeatureRequest::ChangesLeftOut{}, linesBefore);
+    if (outcome == WriteOutcome::Written) {
+        request.NoteValuesWritten(sentVars); // the switch holds what they show
+    }
     // The read's "Ok!" does not hide what the write told beyond it.
     request.KeepWriteToldForRead(sent ? request.WriteTold() : std::string());
     if (ReReadsAfter(reRead, outcome) && request.StartRead()) {

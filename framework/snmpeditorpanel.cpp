@@ -12,6 +12,7 @@
 #include "platform/appexception.h"
 #include "platform/promptservice.h"
 #include "platform/widgettext.h"
+#include "snmp/messagetables.h"
 #include "snmp/skipflagsguard.h"
 #include "snmp/vkoptionlist.h"
 #include "snmp/vksnmprequest2edits.h"
@@ -28,7 +29,7 @@
 TSNMPEditorPanel::TSNMPEditorPanel(QWidget* owner, VkSNMPRequest2Edits* request)
     : TSNMPPanel(owner, nullptr, request) {
     Editor = new TEditsPanel(ClientPanel, request);
-    Buttons->SetCheckedButton->OnClick = [this](QObject* sender) { SetCheckedClick(sender); };
+    Buttons->SetCheckedButton->OnClick = [this](QObject* sender) { SetCheckedAndReadAgain(sender); };
     Buttons->SetCheckedButton->setEnabled(false);
     Buttons->CheckAllButton->OnClick = [this](QObject* sender) { CheckAllClick(sender); };
     Buttons->ClearChecksButton->OnClick = [this](QObject* sender) { ClearChecksClick(sender); };
@@ -182,7 +183,13 @@ SetCheckedOutcome TSNMPEditorPanel::SetCheckedClick(QObject* sender) {
     if (Request->RepliesRead() != repliesBefore) {
         valuesAsRead.Release();
     }
-    TellUntickedRows(unticked, outcome, sender);
+    const std::string notice = TellUntickedRows(unticked, outcome, sender);
+    if (outcome == SetCheckedOutcome::Written) {
+        const std::string& told = Request->WriteTold();
+        lastTaken_ = {.Told = (told.empty() ? LibraryMessages.Line(0) : told) +
+                              (notice.empty() ? std::string() : " " + notice + "."),
+                      .ChangedLeftOut = unticked.Changed};
+    }
     if (outcome == SetCheckedOutcome::Written && Tag(sender) == kCloseAfterWriteTag) {
         auto* button = qobject_cast<QWidget*>(sender);
         if (TSNMPPanel* panel = HostPanel(button); panel != nullptr && !panel->HostForm.isNull()) {
@@ -217,11 +224,33 @@ TSNMPEditorPanel::UntickedRows TSNMPEditorPanel::NoteUntickedRows() const {
             .LinesBefore = MsgBarTarget().LinesShown()};
 }
 
-void TSNMPEditorPanel::TellUntickedRows(const UntickedRows& unticked, SetCheckedOutcome outcome,
-                                        QObject* sender) {
+void TSNMPEditorPanel::SetCheckedAndReadAgain(QObject* sender) {
+    if (SetCheckedClick(sender) != SetCheckedOutcome::Written || Tag(sender) == kCloseAfterWriteTag ||
+        IsWalkKind(Request->VarList.Kind)) {
+        return; // nothing taken, the dialog gone, or a list's row that its list reads again
+    }
+    if (Request->RepliesRead() == 0) {
+        return; // nothing read is shown yet: the dialog's first read, still to come, shows the values
+    }
+    Request->KeepShownOnNextRead(lastTaken_.ChangedLeftOut);
+    Request->CarryIntoNextRead(lastTaken_.Told);
+    Request->Active = 1;
+    try {
+        // Part of the press, as the write it follows: it holds the window until the switch has answered.
+        BlockingModeGuard blocking(*Request);
+        Request->GetReportingFailure();
+    } catch (const std::exception& e) {
+        Request->CarryIntoNextRead({});
+        Request->KeepShownOnNextRead({});
+        Request->ShowStatus(e.what());
+    }
+}
+
+std::string TSNMPEditorPanel::TellUntickedRows(const UntickedRows& unticked, SetCheckedOutcome outcome,
+                                               QObject* sender) {
     if (unticked.Changed.empty() ||
         (outcome != SetCheckedOutcome::Written && outcome != SetCheckedOutcome::Refused)) {
-        return; // nothing was sent: the user mends what was refused and writes again
+        return {}; // nothing was sent: the user mends what was refused and writes again
     }
     std::vector<std::string> captions;
     for (int row : unticked.Changed) {
@@ -238,6 +267,7 @@ void TSNMPEditorPanel::TellUntickedRows(const UntickedRows& unticked, SetChecked
         const auto* button = qobject_cast<const QWidget*>(sender);
         ShowInformation(ToWidgetText(notice), button != nullptr ? button->window() : window());
     }
+    return notice;
 }
 
 void TSNMPEditorPanel::CheckAllClick(QObject*) {

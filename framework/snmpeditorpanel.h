@@ -70,6 +70,20 @@ private:
     // The status bar of the message panel, where the request's lines go (none without a panel).
     StatusTarget MsgBarTarget() const;
     // After a write that was sent (or tried): says that those rows were not written, after the write's
-    // outcome in the status line and, where the write closes its dialog, in a box as well.
-    void TellUntickedRows(const UntickedRows& unticked, SetCheckedOutcome outcome, QObject* sender);
+    // outcome in the status line and, where the write closes its dialog, in a box as well. Returns what it
+    // said; empty for nothing.
+    std::string TellUntickedRows(const UntickedRows& unticked, SetCheckedOutcome outcome, QObject* sender);
+
+    // The write button's own press: Set Checked, then, after a write the switch took, the rows read again
+    // (blocking, as the write), so that the rows it left out show what the switch holds. The rows the user
+    // changed but did not tick keep what was typed (the read names them with the switch's values), and the
+    // read's status line tells what the write's told before its own words.
+    void SetCheckedAndReadAgain(QObject* sender);
+    // Of the last write the switch took: what its status line told, and the rows it left out that the user
+    // had changed.
+    struct WriteTaken {
+        std::string Told;
+        std::vector<int> ChangedLeftOut;
+    };
+    WriteTaken lastTaken_;
 };

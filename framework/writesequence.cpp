@@ -3,6 +3,7 @@
 #include "framework/blockingmodeguard.h"
 #include "framework/featurerequest.h"
 #include "framework/scopeexit.h"
+#include "framework/stillheldcheck.h"
 #include "platform/appexception.h"
 #include "platform/paths.h"
 #include "snmp/skipflagsguard.h"
@@ -208,8 +209,7 @@ WriteOutcome SendSteps(FeatureRequest& request, const WritePlan& plan, const std
 
 // Whether a write that ended so sent its SETs, or tried to.
 bool WasSent(WriteOutcome outcome) {
-    return outcome != WriteOutcome::Raised && outcome != WriteOutcome::RuleBroken &&
-           outcome != WriteOutcome::NotReady && outcome != WriteOutcome::NoRow;
+    return outcome != WriteOutcome::Raised && outcome != WriteOutcome::NoRow && !KeepsWhatWasTyped(outcome);
 }
 
 } // namespace
@@ -316,6 +316,11 @@ WriteOutcome SetOutcomeOf(const VkSNMPError& outcome) {
     return WriteOutcome::Failed;
 }
 
+bool KeepsWhatWasTyped(WriteOutcome outcome) {
+    return outcome == WriteOutcome::NotReady || outcome == WriteOutcome::RuleBroken ||
+           outcome == WriteOutcome::NotAsShown;
+}
+
 bool ReReadsAfter(ReReadAfterWrite policy, WriteOutcome outcome) {
     switch (outcome) {
     case WriteOutcome::Written:
@@ -334,6 +339,7 @@ bool ReReadsAfter(ReReadAfterWrite policy, WriteOutcome outcome) {
     case WriteOutcome::RuleBroken:
     case WriteOutcome::NotReady:
     case WriteOutcome::NoRow:
+    case WriteOutcome::NotAsShown:
         return false;
     }
     return false;
@@ -363,6 +369,9 @@ WriteOutcome RunWriteSequence(FeatureRequest& request, const WritePlan& plan) {
     }
     if (!request.CheckWrite(plan)) {
         return WriteOutcome::RuleBroken;
+    }
+    if (!plan.ShownChecked && !SwitchStillHoldsShown(request, plan)) {
+        return WriteOutcome::NotAsShown;
     }
     // The fields the user changed that the write does not carry, told after the outcome.
     const FeatureRequest::ChangesLeftOut changesLeftOut = request.NoteChangesLeftOut(plan);
@@ -394,6 +403,7 @@ WriteOutcome RunWriteSequence(FeatureRequest& request, const WritePlan& plan) {
     }
     if (outcome == WriteOutcome::Written) {
         request.NoteFieldsFilled(sent); // the switch holds what they show
+        request.NoteValuesWritten(sent);
     }
     request.TellChangesLeftOut(WasSent(outcome) ? changesLeftOut : FeatureRequest::ChangesLeftOut{},
                                linesBefore);
@@ -427,6 +437,12 @@ WriteOutcome WriteInTurn(const std::vector<RequestPlan>& writes) {
     for (const RequestPlan& write : writes) {
         names.push_back(NamesOfStepsSent(*write.Request, write.Plan));
     }
+    // Nothing of the press is written where the switch no longer holds what a later plan sends as shown.
+    for (const RequestPlan& write : writes) {
+        if (!write.Request->Closed() && !SwitchStillHoldsShown(*write.Request, write.Plan)) {
+            return WriteOutcome::NotAsShown;
+        }
+    }
     WriteOutcome outcome = WriteOutcome::Written;
     for (std::size_t k = 0; k < writes.size(); ++k) {
         WritePlan plan = writes[k].Plan;
@@ -440,6 +456,7 @@ WriteOutcome WriteInTurn(const std::vector<RequestPlan>& writes) {
         }
         plan.TakenBefore.insert(plan.TakenBefore.begin(), before.begin(), before.end());
         plan.SentAfter.insert(plan.SentAfter.end(), after.begin(), after.end());
+        plan.ShownChecked = true;
         outcome = writes[k].Request->Write(plan);
         if (outcome != WriteOutcome::Written) {
             break;

@@ -60,7 +60,17 @@ enum class WriteOutcome {
     NotReady,
     // A write to the selected row of a table of fixed rows found no row selected; nothing was sent.
     NoRow,
+    // The switch no longer holds a value the write would have sent as it was shown (another manager
+    // changed it), or could not be read to check it: nothing was sent; the fields show the switch's
+    // values and keep what the user changed, and the status line and a box said why
+    // (framework/stillheldcheck.h).
+    NotAsShown,
 };
+
+// Whether a write that ended so was refused before anything was sent, leaving what the user typed to be
+// mended or written again (its gate, an input rule, a value the switch no longer holds as shown): a dialog
+// keeps its editor as it is then.
+bool KeepsWhatWasTyped(WriteOutcome outcome);
 
 // The steps of a write and the read after it. A press that writes through several requests in turn
 // (WriteInTurn) gives each plan what the plans before it wrote (TakenBefore) and what the plans after it
@@ -71,6 +81,9 @@ struct WritePlan {
     ReReadAfterWrite ReRead = ReReadAfterWrite::Never;
     std::vector<std::string> TakenBefore;
     std::vector<std::string> SentAfter;
+    // The switch was found to hold what the plan sends as shown before the press wrote anything
+    // (WriteInTurn checks every plan first): the plan's write does not check it again.
+    bool ShownChecked = false;
 };
 
 // The plan of one SET of everything the controls give.
@@ -119,19 +132,20 @@ bool AwaitTurnToWrite(FeatureRequest& request);
 
 // Writes the steps in order on one request: a walk that still fills the list ends first (a dialog
 // closed meanwhile: Failed, nothing sent, told in the main window); then the checks of the controls whose
-// variables the steps send (FeatureRequest::CheckWrite; a field a step leaves out is not checked), then one
-// SET per step, each answered before the next is sent, stopping at the first SET that fails. A step whose
-// every writable variable is left out is not sent. A write of several steps that stops at one says, with
-// that step's outcome (its box and status line, or the status line of a failure raised before sending),
-// which steps the switch took before it, whether this one is in doubt (the switch may have applied it) or
-// was not taken, and which fields the steps after it would have sent, naming the switch (with the
-// plan's TakenBefore and SentAfter). A SET sent after others of the write that the switch answered is
-// not put down to a write community the switch does not take should it get no answer; a create of a row
-// the list does not show cannot be applied twice (VkSNMPRequest::SetCreatesRow). Every variable left out is
-// put back however the steps end, and only then does the re-read start, so that it reads what the switch now
-// holds and is never in flight beside a SET; a write that stopped after a step took hold is read again
-// whatever the plan's policy. Failures raised before sending are shown in the request's status target. The
-// request's gate is not consulted (FeatureRequest::Write does that).
+// variables the steps send (FeatureRequest::CheckWrite; a field a step leaves out is not checked), then the
+// check that the switch still holds what the steps send as it was shown (SwitchStillHoldsShown: NotAsShown,
+// nothing sent, where it does not), then one SET per step, each answered before the next is sent, stopping at
+// the first SET that fails. A step whose every writable variable is left out is not sent. A write of several
+// steps that stops at one says, with that step's outcome (its box and status line, or the status line of a
+// failure raised before sending), which steps the switch took before it, whether this one is in doubt (the
+// switch may have applied it) or was not taken, and which fields the steps after it would have sent, naming
+// the switch (with the plan's TakenBefore and SentAfter). A SET sent after others of the write that the
+// switch answered is not put down to a write community the switch does not take should it get no answer; a
+// create of a row the list does not show cannot be applied twice (VkSNMPRequest::SetCreatesRow). Every
+// variable left out is put back however the steps end, and only then does the re-read start, so that it reads
+// what the switch now holds and is never in flight beside a SET; a write that stopped after a step took hold
+// is read again whatever the plan's policy. Failures raised before sending are shown in the request's status
+// target. The request's gate is not consulted (FeatureRequest::Write does that).
 WriteOutcome RunWriteSequence(FeatureRequest& request, const WritePlan& plan);
 
 // One write of a press that writes through several requests in turn.
@@ -140,10 +154,12 @@ struct RequestPlan {
     WritePlan Plan;
 };
 // Writes the plans in turn, each through its request's Write, stopping at the first that does not end
-// Written; a plan that stops tells, with its outcome, what the plans before it took and what those after
-// it would have sent (WritePlan::TakenBefore, SentAfter). A later plan is checked when its turn comes:
-// a dialog that must not write the first before the others pass their checks checks them first
-// (FeatureRequest::CheckWrite). The outcome of the last plan written.
+// Written; before the first is written, the switch must still hold what each sends as it was shown
+// (SwitchStillHoldsShown: NotAsShown, nothing sent, where it does not); a plan that stops tells, with its
+// outcome, what the plans before it took and what those after it would have sent (WritePlan::TakenBefore,
+// SentAfter). A later plan is checked when its turn comes: a dialog that must not write the first before the
+// others pass their checks checks them first (FeatureRequest::CheckWrite). The outcome of the last plan
+// written.
 WriteOutcome WriteInTurn(const std::vector<RequestPlan>& writes);
 
 // FeatureRequest::Write, with a SET the switch refuses (or that fails) shown in a box captioned with the

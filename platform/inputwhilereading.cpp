@@ -2,12 +2,14 @@
 
 #include "platform/blockingwait.h"
 #include "platform/eventclock.h"
+#include "platform/pressguard.h"
 
 #include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QInputEvent>
 #include <QPointer>
@@ -100,6 +102,30 @@ void LookWhetherEnded(std::uint64_t id) {
     }
 }
 
+// A click left out still says where the user means to work: the control it would have given the focus
+// to (the widget clicked or the first of its parents that takes the focus by a click, as the toolkit
+// chooses) gets it, so that the keys typed once the values are shown go there and not to the control
+// that had the focus when the window opened. What the click would have done besides is not done.
+void FocusAsClicked(QWidget* clicked) {
+    for (QWidget* each = clicked; each != nullptr; each = each->parentWidget()) {
+        QWidget* proxy = each;
+        while (proxy->focusProxy() != nullptr) {
+            proxy = proxy->focusProxy();
+        }
+        const auto takesClicks = [](const QWidget* widget) {
+            return (widget->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus;
+        };
+        if (each->isEnabled() && takesClicks(each) && takesClicks(proxy)) {
+            each->setFocus(Qt::MouseFocusReason);
+            return;
+        }
+        // A click on the control that has the focus, or on its window, leaves the focus where it is.
+        if (each->isWindow() || proxy->hasFocus()) {
+            return;
+        }
+    }
+}
+
 } // namespace
 
 bool Acts(QEvent::Type type) {
@@ -132,6 +158,13 @@ Period::Period(QWidget* window) {
     Showing* showing = ShowingOf(shown);
     if (showing == nullptr) {
         showing = &NewShowing(shown);
+    }
+    // A read that the press of one of the window's buttons starts (a write that reads the switch's state
+    // first, a Refresh) is that press's work, not the window showing its values: the user pressed on what
+    // the window shows, and its first showing is over.
+    if (const QAbstractButton* pressed = PressGuard::ButtonBeingPressed();
+        pressed != nullptr && pressed->window() == shown) {
+        showing->Ended = true;
     }
     if (showing->Ended) {
         return;
@@ -205,6 +238,9 @@ bool Swallows(QObject* receiver, QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride) {
         // Taken by the widget: no shortcut acts on a key left out.
         event->accept();
+    }
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+        FocusAsClicked(widget);
     }
     std::function<void()> notice = std::exchange(showing->Notice, nullptr);
     if (notice && showing->Open > 0) {

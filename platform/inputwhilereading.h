@@ -42,8 +42,10 @@ public:
     // the first showing is under way (between the rows of a walk, beside an asynchronous read) is told
     // once none is, after the line that read's end shows.
     Period(QWidget* window, std::function<void()> notice);
-    // A read that lets the window's input through as it comes (an asynchronous one): it is one of the
-    // first showing's reads, and holds nothing.
+    // A read that lets the window's input through as it comes (an asynchronous one), or one that shows
+    // nothing on the window (a table the dialog reads for its own checks, whose input made meanwhile was
+    // made on what the window's other reads show): it is one of the first showing's reads, and holds
+    // nothing back.
     explicit Period(QWidget* window);
     // The read has ended: the window shows what it brought.
     ~Period();
@@ -80,7 +82,8 @@ bool Acts(QEvent::Type type);
 
 // Whether the event is a key, a click or a wheel turn made on a window during its first showing, before
 // the last read of it that held its input has ended, and handed on after that read: such an event is not
-// delivered.
+// delivered. A click so left out still gives the focus to the control it would have given it to (keys
+// typed once the values are shown go where the user clicked), and does nothing else.
 bool Swallows(QObject* receiver, QEvent* event);
 
 } // namespace InputWhileReading

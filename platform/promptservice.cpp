@@ -1,5 +1,7 @@
 #include "platform/promptservice.h"
 
+#include "platform/closeasked.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -8,6 +10,12 @@
 #include <QPointer>
 
 namespace {
+
+// The window whose write the box shown now tells (WriteOutcomeBox).
+QPointer<QWidget>& WriteOutcomeWindow() {
+    static QPointer<QWidget> window;
+    return window;
+}
 
 class MessageBoxPromptService final : public PromptService {
 public:
@@ -51,6 +59,10 @@ public:
         box.setDefaultButton(buttons == PromptButtons::Ok || buttons == PromptButtons::OkCancel
                                  ? QMessageBox::Ok
                                  : QMessageBox::Yes);
+        if (const QWidget* telling = WriteOutcomeWindow();
+            telling != nullptr && parent != nullptr && parent->window() == telling->window()) {
+            CloseAsked::HandOnClosesBeforeBox(parent);
+        }
         switch (box.exec()) {
         case QMessageBox::Ok:
             return PromptResult::Ok;
@@ -119,6 +131,14 @@ bool OwnedBy(const QWidget* window, const QWidget* owner) {
 }
 
 } // namespace
+
+WriteOutcomeBox::WriteOutcomeBox(QWidget* window) : outer_(WriteOutcomeWindow().data()) {
+    WriteOutcomeWindow() = window;
+}
+
+WriteOutcomeBox::~WriteOutcomeBox() {
+    WriteOutcomeWindow() = outer_;
+}
 
 PromptService& Prompt() {
     static TrackedPromptService tracked;

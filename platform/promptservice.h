@@ -28,6 +28,21 @@ public:
 // shown through it is known as open over its window while it is shown (PromptOpenOver).
 PromptService& Prompt();
 
+// While one lives, a message box shown over `window` tells the outcome of a write of the window that
+// blocked, and the window closes once that outcome has been told. Before the box blocks the window, the
+// closes the user asked for while the write held the window's input are handed on, which the box would
+// drop with the rest of that input (CloseAsked::HandOnClosesBeforeBox): the window closes after the box.
+class WriteOutcomeBox {
+public:
+    explicit WriteOutcomeBox(QWidget* window);
+    ~WriteOutcomeBox();
+    WriteOutcomeBox(const WriteOutcomeBox&) = delete;
+    WriteOutcomeBox& operator=(const WriteOutcomeBox&) = delete;
+
+private:
+    QWidget* outer_;
+};
+
 // Whether a prompt shown through Prompt() is open over the window of the widget (or object) or over a
 // window that window owns: a prompt over a dialog's Add dialog is over the dialog too. A prompt with
 // no parent is over the window that was modal when it was raised, or over every window when none was.

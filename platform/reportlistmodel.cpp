@@ -110,7 +110,7 @@ char16_t* ReportListModel::Reserve(std::size_t units, RowPlace& place) {
 }
 
 template <typename CellAt>
-void ReportListModel::Store(int cellCount, CellAt cellAt) {
+ReportListModel::RowPlace ReportListModel::Place(int cellCount, CellAt cellAt) {
     const int columns = static_cast<int>(columns_.size());
     std::size_t units = 0;
     for (int c = 0; c < columns; ++c) {
@@ -122,7 +122,12 @@ void ReportListModel::Store(int cellCount, CellAt cellAt) {
     for (int c = 0; c < columns; ++c) {
         at = WriteCell(at, c < cellCount ? cellAt(c) : QStringView());
     }
-    rows_.push_back(place);
+    return place;
+}
+
+template <typename CellAt>
+void ReportListModel::Store(int cellCount, CellAt cellAt) {
+    rows_.push_back(Place(cellCount, cellAt));
 }
 
 void ReportListModel::RowAdded() {
@@ -147,6 +152,17 @@ void ReportListModel::AppendRows(const std::vector<QStringList>& rows) {
         Store(static_cast<int>(cells.size()), [&](int c) { return QStringView(cells[c]); });
     }
     Flush();
+}
+
+void ReportListModel::ReplaceRow(int row, const ReportRowText& cells) {
+    if (row < 0 || row >= ItemCount()) {
+        return;
+    }
+    // The new texts go after the others; the old ones stay unused until the rows are released.
+    rows_[static_cast<std::size_t>(row)] = Place(cells.CellCount(), [&](int c) { return cells.Cell(c); });
+    if (row < shown_ && !columns_.empty()) {
+        emit dataChanged(index(row, 0), index(row, static_cast<int>(columns_.size()) - 1));
+    }
 }
 
 void ReportListModel::Flush() {

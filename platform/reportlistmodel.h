@@ -62,6 +62,9 @@ public:
     void AppendRow(const QStringList& cells);
     void AppendRow(const ReportRowText& row);
     void AppendRows(const std::vector<QStringList>& rows);
+    // Replaces the texts of one row (one per column, as AppendRow takes them); a row that does not
+    // exist is left alone. A view that shows the row repaints it.
+    void ReplaceRow(int row, const ReportRowText& cells);
     void Clear();
     void Flush();
 
@@ -95,6 +98,9 @@ private:
     // Stores a row's cells (fitted to the columns) and schedules the views' batch.
     template <typename CellAt>
     void Store(int cellCount, CellAt cellAt);
+    // Writes a row's cells (fitted to the columns) into the blocks; returns where they start.
+    template <typename CellAt>
+    RowPlace Place(int cellCount, CellAt cellAt);
     // Room for `units` more UTF-16 units; returns where they go.
     char16_t* Reserve(std::size_t units, RowPlace& place);
     QStringView CellView(int row, int column) const;

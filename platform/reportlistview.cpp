@@ -251,6 +251,10 @@ void ReportListView::AddItem(const ReportRowText& row) {
     model_->AppendRow(row);
 }
 
+void ReportListView::ReplaceItem(int row, const ReportRowText& cells) {
+    model_->ReplaceRow(row, cells);
+}
+
 void ReportListView::ClearItems() {
     const int selected = SelectedRow();
     model_->Clear();

@@ -49,6 +49,8 @@ public:
     // at once.
     void AddItem(const QStringList& cells);
     void AddItem(const ReportRowText& row);
+    // Replaces the texts of a row as the list holds it; the selection stays as it is.
+    void ReplaceItem(int row, const ReportRowText& cells);
     void ClearItems();
     int ItemCount() const { return model_->ItemCount(); }
     QString ItemText(int row, int column) const { return model_->Cell(row, column); }

@@ -62,9 +62,36 @@ bool StatusTarget::IsHeld(const QLabel* panel) {
     return panel != nullptr && panel->property(kHeldProperty).toBool();
 }
 
+namespace {
+
+constexpr const char* kNotice = "kmrNotice";
+constexpr const char* kNoticeCarried = "kmrNoticeCarried";
+
+// The notice standing in the status widget, or empty.
+QString NoticeOf(const QWidget* status) {
+    return status != nullptr ? status->property(kNotice).toString() : QString();
+}
+
+// A line as shown without the notice that stood before it.
+QString WithoutNotice(const QWidget* status, const QString& line) {
+    const QString notice = NoticeOf(status);
+    return !notice.isEmpty() && line.startsWith(notice + u' ') ? line.mid(notice.size() + 1) : line;
+}
+
+} // namespace
+
 void StatusTarget::ShowText(std::string_view text) const {
     // A status line may carry switch data (a value, an OID): plain text, control characters visible.
-    const QString shown = VisibleText(ToWidgetText(text));
+    QString shown = VisibleText(ToWidgetText(text));
+    if (const QString notice = NoticeOf(Widget()); !memo_ && !notice.isEmpty() && !shown.startsWith(notice)) {
+        shown = notice + u' ' + shown;
+        // The line of a read of the window's first showing still under way is no line the user acts on:
+        // the notice goes at a press only once a line of the values shown has come after it.
+        const InputWhileReading::FirstShowing showing = InputWhileReading::FirstShowingOf(Widget());
+        if (showing.Ended || showing.Reads == 0) {
+            Widget()->setProperty(kNoticeCarried, true);
+        }
+    }
     if (panel_) {
         if (IsHeld(panel_)) {
             return;
@@ -113,6 +140,34 @@ quint64& LastWriteLineMark() {
     return mark;
 }
 
+// Whether `window` is `base` or a dialog opened over it, a message box left out.
+bool IsOver(const QWidget* window, const QWidget* base) {
+    if (qobject_cast<const QMessageBox*>(window) != nullptr) {
+        return false;
+    }
+    for (const QWidget* each = window; each != nullptr;
+         each = each->parentWidget() != nullptr ? each->parentWidget()->window() : nullptr) {
+        if (each == base) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A press of the user's: input that acts, a held key's repeats left out.
+bool IsPress(const QEvent* event) {
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
+        return !static_cast<const QKeyEvent*>(event)->isAutoRepeat();
+    }
+    return InputWhileReading::Acts(event->type());
+}
+
+// A press in the status widget's window (or a dialog opened over it).
+bool IsPressOver(QObject* watched, const QEvent* event, const QWidget* status) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    return IsPress(event) && widget != nullptr && IsOver(widget->window(), status->window());
+}
+
 // Forgets the write line kept with a status widget at the user's next press (a key, a mouse button, a
 // wheel turn) in the widget's window or in a dialog opened over it (an Add or Edit dialog whose writes
 // the window's status line tells), then goes. A message box is no such dialog: its OK acknowledges
@@ -127,11 +182,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!IsPress(event)) {
-            return false;
-        }
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget != nullptr && IsOver(widget->window(), status_->window())) {
+        if (IsPressOver(watched, event, status_)) {
             status_->setProperty(kWriteLine, QVariant());
             status_->setProperty(kWriteLineHeld, QVariant());
             deleteLater();
@@ -144,30 +195,34 @@ protected:
     }
 
 private:
-    // Whether `window` is `base` or a dialog opened over it, a message box left out.
-    static bool IsOver(const QWidget* window, const QWidget* base) {
-        if (qobject_cast<const QMessageBox*>(window) != nullptr) {
-            return false;
-        }
-        for (const QWidget* each = window; each != nullptr;
-             each = each->parentWidget() != nullptr ? each->parentWidget()->window() : nullptr) {
-            if (each == base) {
-                return true;
-            }
+    QWidget* status_;
+    std::function<void()> atPress_;
+};
+
+// Forgets the notice standing in a status widget at the user's first press in its window (or a dialog
+// opened over it) after a later line was shown with it once the window showed its values, then goes. The
+// line that would have replaced the notice (of a write pressed before the notice was read, of a read)
+// carries it, and the user sees both; a press before any such line (a click into a field, the keys of the
+// change made again) leaves it.
+class NoticeKeeper : public QObject {
+public:
+    explicit NoticeKeeper(QWidget* status) : QObject(status), status_(status) {
+        QApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (IsPressOver(watched, event, status_) && status_->property(kNoticeCarried).toBool()) {
+            status_->setProperty(kNotice, QVariant());
+            status_->setProperty(kNoticeCarried, QVariant());
+            deleteLater();
+            QApplication::instance()->removeEventFilter(this);
         }
         return false;
     }
 
-    // A press of the user's: input that acts, a held key's repeats left out.
-    static bool IsPress(const QEvent* event) {
-        if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
-            return !static_cast<const QKeyEvent*>(event)->isAutoRepeat();
-        }
-        return InputWhileReading::Acts(event->type());
-    }
-
+private:
     QWidget* status_;
-    std::function<void()> atPress_;
 };
 
 } // namespace
@@ -182,13 +237,31 @@ QWidget* StatusTarget::Widget() const {
     return memo_;
 }
 
+void StatusTarget::ShowNotice(std::string_view text) const {
+    QWidget* status = Widget();
+    if (status == nullptr || memo_ || (panel_ && IsHeld(panel_))) {
+        ShowText(text);
+        return;
+    }
+    // A notice replaces the one standing.
+    const bool kept = status->property(kNotice).isValid();
+    status->setProperty(kNotice, QVariant());
+    ShowText(text);
+    if (!kept) {
+        new NoticeKeeper(status);
+    }
+    status->setProperty(kNotice, Text());
+    status->setProperty(kNoticeCarried, false);
+}
+
 void StatusTarget::KeepWriteLine(bool held) const {
     // A memo keeps every line: no later one hides it.
     QWidget* status = Widget();
     if (status == nullptr || memo_) {
         return;
     }
-    const QString line = Text();
+    // The line the write left; a notice standing before it is shown again with whatever comes.
+    const QString line = WithoutNotice(status, Text());
     if (line.isEmpty()) {
         return;
     }

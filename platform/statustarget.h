@@ -21,8 +21,15 @@ public:
 
     // Whether there is a widget to show the lines in.
     bool IsSet() const;
-    // Shows a text as it stands (a memo gets it as a new line).
+    // Shows a text as it stands (a memo gets it as a new line); while a notice stands (ShowNotice), the
+    // notice first and the text after it.
     void ShowText(std::string_view text) const;
+    // Shows a notice the user must see (input made before the window showed the switch's values was not
+    // taken) and keeps it: every line shown after it comes after it (of a write pressed before the user
+    // could read the notice, of a read), until the user's next press in the widget's window once such a
+    // line has been shown after the window's first showing (platform/inputwhilereading.h) ended. A memo
+    // keeps every line: the notice is one of them.
+    void ShowNotice(std::string_view text) const;
     // The text shown last (the memo's last line).
     QString Text() const;
     // How many lines have been shown in the widget through any StatusTarget: a count that moved tells

@@ -204,3 +204,35 @@ std::string StepsTakenMessage(std::string_view device, std::string_view taken, s
 std::string NothingWrittenMessage(std::string_view device, std::string_view reason) {
     return "Nothing was written to the switch at " + std::string(device) + ": " + std::string(reason) + ".";
 }
+
+std::string ChangedOnSwitchMessage(std::string_view device, const std::vector<KeptField>& fields) {
+    std::string names;
+    for (std::size_t k = 0; k < fields.size(); ++k) {
+        const KeptField& field = fields[k];
+        names += (k == 0 ? "" : ", ") + field.Caption + " (now " +
+                 (field.SwitchValue.empty() ? std::string("an empty value") : field.SwitchValue) + ")";
+    }
+    const bool one = fields.size() == 1;
+    return NothingWrittenMessage(device,
+                                 names + " changed there since this window showed " + (one ? "it" : "them")) +
+           " The window now shows the switch's " + (one ? "value" : "values") +
+           " and keeps what you changed: press again to write.";
+}
+
+std::string GoneFromSwitchMessage(std::string_view device, const std::vector<std::string>& fields) {
+    std::string names;
+    for (const std::string& field : fields) {
+        names += (names.empty() ? "" : ", ") + field;
+    }
+    return NothingWrittenMessage(device, "it no longer has " + names +
+                                             " as this window shows them (the row was deleted there, or "
+                                             "the objects are gone)") +
+           " Refresh shows what it holds.";
+}
+
+std::string UncheckedWriteMessage(std::string_view device, std::string_view failure) {
+    return NothingWrittenMessage(device, "it could not be read to check that it still holds what this "
+                                         "window shows (" +
+                                             FailureWithoutSwitch(failure, device) + ")") +
+           " Press again to try once more.";
+}

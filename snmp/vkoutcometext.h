@@ -108,6 +108,22 @@ std::string InputLeftOutMessage(std::string_view device);
 // A write that sent nothing: "Nothing was written to the switch at 10.90.90.90:161: <reason>."
 std::string NothingWrittenMessage(std::string_view device, std::string_view reason);
 
+// A write that sent nothing because the switch no longer holds values it would have sent as they were
+// shown (another manager changed them): "Nothing was written to the switch at 10.90.90.90:161: Aging Time
+// (now 300) changed there since this window showed it. The window now shows the switch's value and keeps
+// what you changed: press again to write." Each field with the value the switch holds now.
+std::string ChangedOnSwitchMessage(std::string_view device, const std::vector<KeptField>& fields);
+
+// The same where the switch no longer has the objects (a row deleted meanwhile): "Nothing was written to
+// the switch at 10.90.90.90:161: it no longer has VLAN Name, Egress Ports as this window shows them (the
+// row was deleted there, or the objects are gone). Refresh shows what it holds."
+std::string GoneFromSwitchMessage(std::string_view device, const std::vector<std::string>& fields);
+
+// The same where the switch could not be read first to check that it still holds what the window shows:
+// "Nothing was written to the switch at 10.90.90.90:161: it could not be read to check that it still holds
+// what this window shows (<failure>). Press again to try once more."
+std::string UncheckedWriteMessage(std::string_view device, std::string_view failure);
+
 // A read whose every variable the switch answered with noSuchObject or noSuchInstance, or, in SNMPv1,
 // noSuchName (`answer` names what the switch answered).
 std::string MissingObjectsMessage(std::string_view device, std::string_view answer);

@@ -304,6 +304,11 @@ std::string VkSNMPRequest2Controls::StatusLineOf(std::string_view text) const {
 }
 
 void VkSNMPRequest2Controls::ShowMessageBox(std::string_view text, std::string_view caption) {
+    // A box that tells a blocking write's outcome: a close the user asked for meanwhile is not lost to it.
+    std::optional<WriteOutcomeBox> telling;
+    if (setRunning_ && Asynchronous == 0 && owner_) {
+        telling.emplace(owner_.data());
+    }
     if (caption.empty()) {
         ShowInformation(ToWidgetText(text), owner_);
     } else {
@@ -374,8 +379,10 @@ std::function<void()> VkSNMPRequest2Controls::InputLeftOutNotice() {
         }
         const std::string text = InputLeftOutMessage(DeviceText(Device.Address, Device.Port));
         if (HasStatusTarget()) {
-            // A line of its own, after the read's: what the user did was not taken.
-            status_.ShowText(text);
+            // A line of its own, after the read's: what the user did was not taken. The lines that come
+            // after it (a write pressed before the user could read it, a read) keep it before them until
+            // the user's next press once one has come (StatusTarget::ShowNotice).
+            status_.ShowNotice(text);
         } else {
             // Told from the event loop: the input left out is being delivered now.
             BlockingWait::PostWork(owner_, [this, alive, text] {
@@ -781,8 +788,14 @@ bool VkSNMPRequest2Controls::RunGet() {
             // Input made before the window showed the switch's values is left out and said, however
             // many reads its first showing takes; once they are shown, a read again (after a write, a
             // refresh) leaves input to the press guard, which takes a second press of a write as one
-            // press.
-            InputWhileReading::Period period(owner_.data(), InputLeftOutNotice());
+            // press. A read whose values the window does not show takes part in the first showing
+            // without holding input back from what the window shows.
+            std::optional<InputWhileReading::Period> period;
+            if (ShowsItsValues()) {
+                period.emplace(owner_.data(), InputLeftOutNotice());
+            } else {
+                period.emplace(owner_.data());
+            }
             if (VarList.Kind == SVT_SV || VarList.Kind == MVT_SV) {
                 VkSNMPRequest::Get(ok, true);
                 if (ok) {
@@ -807,7 +820,7 @@ bool VkSNMPRequest2Controls::RunGet() {
             }
             AfterGet();
             if (ok) {
-                period.Shown();
+                period->Shown();
             }
         }
         if (!*alive) {

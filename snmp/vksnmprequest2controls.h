@@ -221,6 +221,11 @@ protected:
     virtual std::vector<int> VariablesLeftUnprepared() const { return {}; }
     // True while a blocking operation of this object is running.
     bool InBlockingOperation() const { return blockingDepth_ > 0; }
+    // Whether the values a read brings show on the window (in its controls or a list the user sees). A
+    // read that shows none (the dialog reads it for its own checks) holds the window's input while it
+    // blocks, as any blocking read does, but the user makes that input on what the window's other reads
+    // show: it is judged by those (InputWhileReading::Period).
+    virtual bool ShowsItsValues() const { return true; }
     // Shows a message in a plain information box owned by the owner window, captioned with the
     // application title or the caption given.
     void ShowMessageBox(std::string_view text, std::string_view caption = {});

@@ -18,6 +18,7 @@
 #include "snmp/vkvaluewidth.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -285,12 +286,7 @@ void VkSNMPRequest2Edits::WatchUserChanges(int var, QWidget* control) {
     }
     watched_.emplace_back(control);
     // Only what the user does: a text, an item or a state the program puts there emits none of these.
-    const auto changed = [this, var] {
-        if (changedAt_.size() <= static_cast<std::size_t>(var)) {
-            changedAt_.resize(static_cast<std::size_t>(var) + 1, 0);
-        }
-        changedAt_[static_cast<std::size_t>(var)] = ++changeSerial_;
-    };
+    const auto changed = [this, var] { NoteUserChange(var); };
     const auto watch = [&](QWidget* input) {
         if (auto* edit = qobject_cast<QLineEdit*>(input)) {
             QObject::connect(edit, &QLineEdit::textEdited, changeWatch_.get(), changed);
@@ -313,6 +309,17 @@ void VkSNMPRequest2Edits::WatchUserChanges(int var, QWidget* control) {
     }
 }
 
+void VkSNMPRequest2Edits::NoteUserChange(int var) {
+    if (changedAt_.size() <= static_cast<std::size_t>(var)) {
+        changedAt_.resize(static_cast<std::size_t>(var) + 1, 0);
+    }
+    changedAt_[static_cast<std::size_t>(var)] = ++changeSerial_;
+}
+
+void VkSNMPRequest2Edits::KeepShownOnNextRead(std::vector<int> vars) {
+    keepOnNextRead_ = std::move(vars);
+}
+
 bool VkSNMPRequest2Edits::ChangedSinceReadStarted(int var) const {
     return var >= 0 && static_cast<std::size_t>(var) < changedAt_.size() &&
            changedAt_[static_cast<std::size_t>(var)] > readStartSerial_;
@@ -325,6 +332,12 @@ bool VkSNMPRequest2Edits::KeepsShownValue(int var) const {
 void VkSNMPRequest2Edits::NoteReadStarts() {
     readStartSerial_ = changeSerial_;
     keptAsTyped_.clear();
+    // Fields the user changed that this read is to leave as they are count as changed while it is out.
+    for (int var : std::exchange(keepOnNextRead_, {})) {
+        if (var >= 0) {
+            NoteUserChange(var);
+        }
+    }
 }
 
 void VkSNMPRequest2Edits::NoteKeptAsTyped(int var) {
@@ -364,18 +377,20 @@ std::string VkSNMPRequest2Edits::ReadEndNotice() const {
         while (!caption.empty() && (caption.back() == ':' || caption.back() == ' ')) {
             caption.pop_back();
         }
-        // The switch's value as its field would show it: a named value by its caption, a port list by
-        // its ports.
         const VkSNMPVar& item = VarList.Item(var);
-        std::string value = item.value;
-        if (item.syntax == VkSyntax::bitlist) {
-            value = HexToPortList(item.value, false);
-        } else if (item.options != nullptr) {
-            value = item.options->ValueToLabel(item.options->LabelToValue(item.value));
-        }
-        fields.push_back({std::move(caption), std::move(value)});
+        fields.push_back({std::move(caption), FieldValueText(item, item.value)});
     }
     return KeptAsTypedMessage(DeviceText(Device.Address, Device.Port), fields);
+}
+
+std::string FieldValueText(const VkSNMPVar& var, std::string_view value) {
+    if (var.syntax == VkSyntax::bitlist) {
+        return HexToPortList(value, false);
+    }
+    if (var.options != nullptr) {
+        return var.options->ValueToLabel(var.options->LabelToValue(value));
+    }
+    return std::string(value);
 }
 
 void VkSNMPRequest2Edits::BindLabel(int i, QWidget* control) {
@@ -569,6 +584,19 @@ void VkSNMPRequest2Edits::AddRow() {
     if (!ListView) {
         return;
     }
+    TakeRowText();
+    ListView->AddItem(rowText_);
+}
+
+void VkSNMPRequest2Edits::ReplaceRow(int row) {
+    if (!ListView) {
+        return;
+    }
+    TakeRowText();
+    ListView->ReplaceItem(row, rowText_);
+}
+
+void VkSNMPRequest2Edits::TakeRowText() {
     // The cells go to the list as the values stand (a row hook may have changed them), each converted
     // for the list's character set; the row's texts are collected in one buffer kept for the next row.
     rowText_.Clear();
@@ -578,7 +606,6 @@ void VkSNMPRequest2Edits::AddRow() {
         const std::string_view cell = var.syntax == VkSyntax::bitlist ? portList : var.value;
         rowText_.AddBytesCell(cell, listShiftJis_ ? ListView.data() : nullptr);
     }
-    ListView->AddItem(rowText_);
 }
 
 void VkSNMPRequest2Edits::TakeSelectedRow() {

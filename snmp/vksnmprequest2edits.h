@@ -99,12 +99,18 @@ public:
     // Whether the reply of the read under way leaves variable var's controls as they are: the user
     // changed one of them since the read was sent, or a write waiting its turn will send it.
     bool KeepsShownValue(int var) const;
+    // The next read leaves the controls of these variables as they are, as it leaves those the user
+    // changes while it is out, and names them with the switch's values: fields the user changed that a
+    // write left out, read again after it.
+    void KeepShownOnNextRead(std::vector<int> vars);
     // The window that owns the input rules' messages and focus changes.
     void SetMessageOwner(QWidget* window);
 
     // Row and control operations.
     void BuildColumns();
     void AddRow();
+    // Shows the values as they stand in the list's row `row`, in place of what it showed.
+    void ReplaceRow(int row);
     void TakeSelectedRow();
     // index -1: every binding; otherwise the bindings of that variable.
     void FillControls(int index);
@@ -178,6 +184,10 @@ private:
     void ShowReadValues();
     // The user changed a control of variable var since the read under way was sent.
     bool ChangedSinceReadStarted(int var) const;
+    // The user changed a control of variable var now.
+    void NoteUserChange(int var);
+    // The texts of a list row from the values as they stand, into rowText_.
+    void TakeRowText();
     void AddBindingList(int i, int32_t offset, int32_t syntax, const VkOptionList* options,
                         std::string_view format, const std::vector<QLineEdit*>& edits,
                         VkEditConstraint::CheckFunction check);
@@ -208,6 +218,7 @@ private:
     uint64_t changeSerial_ = 0;
     uint64_t readStartSerial_ = 0;
     std::vector<int> keptAsTyped_;
+    std::vector<int> keepOnNextRead_;
     // The texts of the row AddRow hands to the list, kept from row to row, and the list's character set
     // as it was when the list was bound and when the current read began.
     ReportRowText rowText_;
@@ -216,3 +227,7 @@ private:
     std::vector<uint8_t> prepared_;
     std::vector<std::string> valuesBeforePrepare_;
 };
+
+// A value text of the variable as its field shows it: a named value by its caption, a port list by its
+// ports; any other as it stands.
+std::string FieldValueText(const VkSNMPVar& var, std::string_view value);

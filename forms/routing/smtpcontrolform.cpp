@@ -47,27 +47,32 @@ void TSMTPControlForm::SetClick() {
         FocusFirstEmpty({SmtpRequest->Control(Smtp::ServerAddress), SmtpRequest->Control(Smtp::ServerPort)});
         return;
     }
+    WriteOutcome outcome = WriteOutcome::Written;
     if (SmtpRequest->ShownOption(Smtp::SendTestMessage) == SendNoAction::Send) {
-        if (!SendTestMail()) {
+        if (!SendTestMail(outcome)) {
             return;
         }
     } else {
         // Everything but the test mail's trigger.
-        SmtpRequest->Write({.Steps = {{.LeaveOut = {Smtp::SendTestMessage}}}});
+        outcome = SmtpRequest->Write({.Steps = {{.LeaveOut = {Smtp::SendTestMessage}}}});
     }
-    // The values are read again, whatever was written; the test mail's own result is its status.
-    SmtpRequest->StartRead();
+    // The values are read again, whatever was written (the test mail's own result is its status); a
+    // write refused before anything was sent leaves what was typed, to be mended or written again.
+    if (!KeepsWhatWasTyped(outcome)) {
+        SmtpRequest->StartRead();
+    }
 }
 
-bool TSMTPControlForm::SendTestMail() {
+bool TSMTPControlForm::SendTestMail(WriteOutcome& outcome) {
     if (SmtpRequest->ShownOption(Smtp::Status) == DisabledEnabledFrom2::Disabled) {
         ShowInformation(QStringLiteral("Enable SMTP first if you want send a mail"), this);
         return false;
     }
     if (AskOkCancel(QStringLiteral("To Send the mail may take a long time. Do you want to go on?"), this) ==
         PromptResult::Ok) {
-        WriteWithProgress(*SmtpRequest, WriteStep{}, ReReadAfterWrite::Never,
-                          {.Caption = "Send the mail Progress", .Prompt = "Send the mail is processing..."});
+        outcome = WriteWithProgress(
+            *SmtpRequest, WriteStep{}, ReReadAfterWrite::Never,
+            {.Caption = "Send the mail Progress", .Prompt = "Send the mail is processing..."});
     }
     return true;
 }

@@ -15,6 +15,7 @@ public:
     void SetClick();
 
 private:
-    // Sends the test mail when the user confirms; false when SMTP is off, which ends the click.
-    bool SendTestMail();
+    // Sends the test mail when the user confirms (`outcome` the write's); false when SMTP is off, which
+    // ends the click.
+    bool SendTestMail(WriteOutcome& outcome);
 };

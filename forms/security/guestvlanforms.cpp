@@ -78,7 +78,7 @@ void TGuestVlanForm::SetBtnClick() {
         leftOut.push_back(Dot1xGuest::GuestVlanName);
     }
     const WriteOutcome outcome = GuestVlanRequest->Write({.Steps = {{.LeaveOut = std::move(leftOut)}}});
-    if (outcome != WriteOutcome::RuleBroken && outcome != WriteOutcome::NotReady) {
+    if (!KeepsWhatWasTyped(outcome)) {
         Refresh();
     }
 }

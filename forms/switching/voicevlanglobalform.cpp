@@ -227,7 +227,11 @@ TVoiceVLANGlobalForm::SetOutcome TVoiceVLANGlobalForm::ApplySettings() {
         writes.push_back({SettingsRequest, OneSet()});
     }
     choice_.LastWriter = writes.empty() ? nullptr : writes.back().Request;
-    if (WriteInTurn(writes) != WriteOutcome::Written) {
+    const WriteOutcome outcome = WriteInTurn(writes);
+    if (outcome == WriteOutcome::NotAsShown) {
+        return SetOutcome::NothingSent; // the switch changed meanwhile: what was typed stays
+    }
+    if (outcome != WriteOutcome::Written) {
         return SetOutcome::Stopped;
     }
     return settingsChanged && !choice_.WritesSettings ? SetOutcome::SettingsLeftOut : SetOutcome::Written;

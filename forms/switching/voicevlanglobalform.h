@@ -35,7 +35,8 @@ public:
 
     // How a Set went, for what follows it.
     enum class SetOutcome {
-        // A check refused what was typed: nothing was sent, nothing is read again.
+        // A check refused what was typed, or the switch no longer held what the write would have sent as
+        // shown: nothing was sent, nothing is read again.
         NothingSent,
         // Every SET planned was answered with success (or none was needed).
         Written,

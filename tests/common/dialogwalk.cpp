@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr int kReadMilliseconds = 20000;
-
 bool OpensDialog(const CommandRow& row) {
     return row.kind == CommandKind::About || (RunsInRecipe(row.kind) && IsWired(row));
 }
@@ -59,7 +57,7 @@ ShownOnceRead ShowOnceRead(const std::function<void()>& command, const std::func
         if (!clock.isValid()) {
             clock.start();
         }
-        late = clock.elapsed() > kReadMilliseconds;
+        late = clock.elapsed() > kFirstReadMilliseconds;
         return FirstReadsEnded(dialog) || late;
     };
     ModalWatch watch(

@@ -34,7 +34,7 @@ struct ShownOnceRead {
 
 // Runs the command, which shows a modal dialog; once the dialog's first reads have ended, runs `act` on
 // it from inside its loop (never from inside a read: a blocking read processes window messages while it
-// waits), then closes it. A dialog whose reads have not ended after twenty seconds is closed without
+// waits), then closes it. A dialog whose reads have not ended within kFirstReadMilliseconds is closed without
 // `act` (readsEnded false).
 ShownOnceRead ShowOnceRead(const std::function<void()>& command, const std::function<void(QDialog*)>& act);
 

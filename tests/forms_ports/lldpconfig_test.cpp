@@ -165,10 +165,8 @@ TEST_F(LldpConfigDialogs, ARefusedWriteStaysWhatTheDialogShows) {
     WithForm<TLLDPPortConfigForm>("PortConfig1Click", [&](TLLDPPortConfigForm& form) {
         auto* list = form.Find<ReportListView>("ListView1");
         ASSERT_TRUE(WaitIdle(form.Request));
-        // Port 5 has gone from the switch since the list was read.
-        for (int column = 2; column <= 4; ++column) {
-            switch_.Control({"--unset", At(kPortConfig, column, "5")});
-        }
+        // The switch refuses the write to port 5.
+        ASSERT_EQ(switch_.Control({"--refuse-sets", "1", "noCreation"}), 0);
         ASSERT_TRUE(ClickRowOf(list, "5"));
         Click(form.Find<QPushButton>("EditButton"));
         ASSERT_TRUE(WaitIdle(form.Request));
@@ -180,9 +178,6 @@ TEST_F(LldpConfigDialogs, ARefusedWriteStaysWhatTheDialogShows) {
         EXPECT_EQ(form.StatusPanel0->text().toStdString().rfind("Set: " + boxes[0], 0), 0u);
         EXPECT_EQ(list->ItemText(4, 0), "5");
     });
-    switch_.Control({"--set", At(kPortConfig, 2, "5"), "integer", "3"});
-    switch_.Control({"--set", At(kPortConfig, 3, "5"), "integer", "2"});
-    switch_.Control({"--set", At(kPortConfig, 4, "5"), "octets", "70"});
 }
 
 TEST_F(LldpConfigDialogs, Dot1AndManagementAddressWrites) {

@@ -76,22 +76,20 @@ TEST_F(GarpDialog, ARefusedSetIsShownAndTheTableReadAgain) {
         auto* list = form.Find<ReportListView>("LV_dot1dPortGarpEntry");
         ASSERT_TRUE(WaitComplete(form));
         ASSERT_TRUE(ClickRowOf(list, "4"));
-        // The port's row is gone from the switch before the write reaches it.
-        for (int column = 1; column <= 3; ++column) {
-            switch_.Control({"--unset", Instance(kGarpEntry, column, "4")});
-        }
+        // The switch refuses the write to port 4; port 5's join time, changed meanwhile, shows once the
+        // table has been read again.
+        ASSERT_EQ(switch_.Control({"--set", Instance(kGarpEntry, 1, "5"), "integer", "250"}), 0);
+        ASSERT_EQ(switch_.Control({"--refuse-sets", "1", "noCreation"}), 0);
         Click(form.Find<QPushButton>("SetBtn"));
         ASSERT_TRUE(WaitComplete(form));
         const std::vector<SimSet> sets = NewSets();
         ASSERT_EQ(sets.size(), 1u);
         EXPECT_EQ(sets[0].status, "noCreation");
         EXPECT_EQ(TakePromptTexts().size(), 1u);
-        EXPECT_EQ(list->ItemCount(), 27);
+        ASSERT_EQ(list->ItemText(4, 0), "5");
+        EXPECT_EQ(list->ItemText(4, 1), "250");
     });
-    for (int column = 1; column <= 3; ++column) {
-        const char* value = column == 1 ? "200" : column == 2 ? "600" : "10000";
-        switch_.Control({"--set", Instance(kGarpEntry, column, "4"), "integer", value});
-    }
+    RestorePort(5);
 }
 
 TEST_F(GarpDialog, AClickOnTheListStopsARead) {

@@ -53,6 +53,24 @@ void TypeProfileSevenLab(QDialog* dialog) {
     Click(editor->Rows[1].box);
 }
 
+// The Network Time editor (state, time source, two servers, poll interval) shown, its first read ended.
+struct NetworkTimeEditor {
+    NetworkTimeEditor() : panel(d.form->SetEditor(d.Request(arrays::kTimeServers, SVT_SV))) {
+        d.form->show();
+        read = WaitRead(panel);
+        server1 = EditOf(editor, 2)->text();
+        server2 = EditOf(editor, 3)->text();
+    }
+
+    Dialog d;
+    TSNMPEditorPanel* panel;
+    TEditsPanel* editor = panel->Editor;
+    bool read = false;
+    // The servers as first read.
+    QString server1;
+    QString server2;
+};
+
 } // namespace
 
 TEST_F(ConfigFormSwitchTest, EditorWritesExactlyTheTickedVariable) {
@@ -89,13 +107,12 @@ TEST_F(ConfigFormSwitchTest, EditorWritesExactlyTheTickedVariable) {
 // written and nothing is left to say.
 TEST_F(ConfigFormSwitchTest, EditorNamesTheChangedRowsItLeavesUnticked) {
     const std::string group = arrays::kTimeServers;
-    Dialog d;
-    TSNMPEditorPanel* panel = d.form->SetEditor(d.Request(arrays::kTimeServers, SVT_SV));
-    d.form->show();
-    ASSERT_TRUE(WaitRead(panel));
-    TEditsPanel* editor = panel->Editor;
-    const QString server1 = EditOf(editor, 2)->text();
-    const QString server2 = EditOf(editor, 3)->text();
+    const NetworkTimeEditor shown;
+    ASSERT_TRUE(shown.read);
+    TSNMPEditorPanel* panel = shown.panel;
+    TEditsPanel* editor = shown.editor;
+    const QString& server1 = shown.server1;
+    const QString& server2 = shown.server2;
     // Addresses other than those read (other tests leave theirs on the switch).
     const QString typed1 = server1 == "10.9.8.7" ? "10.9.8.5" : "10.9.8.7";
     const QString typed2 = server2 == "10.9.8.6" ? "10.9.8.4" : "10.9.8.6";
@@ -110,11 +127,22 @@ TEST_F(ConfigFormSwitchTest, EditorNamesTheChangedRowsItLeavesUnticked) {
     ASSERT_NE(state->currentIndex(), stateRead);
     Click(panel->Buttons->SetCheckedButton);
     EXPECT_EQ(Written(NewSets()), std::vector<std::string>{group + ".5.0=120"});
+    // Read again after the write, the rows keep what was typed, and the read names them with the switch's
+    // values.
+    const std::string device = "127.0.0.1:" + std::to_string(switch_.Port());
     QString status = StatusOf(panel);
-    EXPECT_EQ(WithoutTime(status), "Set: Ok!");
-    EXPECT_TRUE(status.endsWith(". Not written: Network Time State, Server1 IP Address, Server2 IP Address "
-                                "were changed but their boxes are not ticked"))
+    EXPECT_EQ(
+        WithoutTime(status),
+        "Set: Ok! Not written: Network Time State, Server1 IP Address, Server2 IP Address were changed but "
+        "their boxes are not ticked. Kept as typed while the switch at " +
+            device + " was read: Network Time State (the switch holds " +
+            state->itemText(stateRead).toStdString() + "), Server1 IP Address (the switch holds " +
+            server1.toStdString() + "), Server2 IP Address (the switch holds " + server2.toStdString() +
+            "). Refresh shows the switch's values.")
         << status.toStdString();
+    EXPECT_EQ(EditOf(editor, 2)->text(), typed1);
+    EXPECT_EQ(EditOf(editor, 3)->text(), typed2);
+    EXPECT_NE(state->currentIndex(), stateRead);
     EXPECT_TRUE(TakePromptTexts().empty()) << "the editor stays open: its status line tells";
 
     MarkSets();
@@ -124,7 +152,8 @@ TEST_F(ConfigFormSwitchTest, EditorNamesTheChangedRowsItLeavesUnticked) {
     Click(panel->Buttons->SetCheckedButton);
     EXPECT_EQ(Written(NewSets()), std::vector<std::string>{group + ".5.0=120"});
     status = StatusOf(panel);
-    EXPECT_TRUE(status.endsWith(". Not written: Server2 IP Address was changed but its box is not ticked"))
+    EXPECT_TRUE(status.startsWith("Set: Ok! Not written: Server2 IP Address was changed but its box is not "
+                                  "ticked. Kept as typed while the switch at "))
         << status.toStdString();
 
     MarkSets();
@@ -135,6 +164,38 @@ TEST_F(ConfigFormSwitchTest, EditorNamesTheChangedRowsItLeavesUnticked) {
     status = StatusOf(panel);
     EXPECT_FALSE(status.contains("Not written")) << "[" << status.toStdString() << "]";
     RawSet({{group + ".4.0", VkSyntax::ipaddress, server2.toStdString()},
+            {group + ".5.0", VkSyntax::integer, "720"}});
+}
+
+// Another manager changed a row the write leaves out: once the ticked rows are written, the editor shows
+// the switch's values in the rows it left out, and keeps what the user typed into a row not ticked.
+TEST_F(ConfigFormSwitchTest, EditorShowsTheSwitchsValuesInTheRowsAWriteLeftOut) {
+    const std::string group = arrays::kTimeServers;
+    const NetworkTimeEditor shown;
+    ASSERT_TRUE(shown.read);
+    TSNMPEditorPanel* panel = shown.panel;
+    TEditsPanel* editor = shown.editor;
+    const QString& server1 = shown.server1;
+    const QString& server2 = shown.server2;
+    const QString behind = server1 == "10.7.7.7" ? "10.7.7.8" : "10.7.7.7";
+    const QString typed = server2 == "10.6.6.6" ? "10.6.6.5" : "10.6.6.6";
+    ASSERT_TRUE(RawSet({{group + ".3.0", VkSyntax::ipaddress, behind.toStdString()}}));
+    MarkSets();
+    Type(EditOf(editor, 4), "150");
+    Click(editor->Rows[4].box);
+    Type(EditOf(editor, 3), typed); // changed, not ticked
+    Click(panel->Buttons->SetCheckedButton);
+    EXPECT_EQ(Written(NewSets()), std::vector<std::string>{group + ".5.0=150"});
+    EXPECT_EQ(EditOf(editor, 2)->text(), behind) << "the switch's value, not the one first read";
+    EXPECT_EQ(EditOf(editor, 3)->text(), typed);
+    EXPECT_EQ(EditOf(editor, 4)->text(), "150");
+    const std::string status = WithoutTime(StatusOf(panel));
+    EXPECT_EQ(status,
+              "Set: Ok! Not written: Server2 IP Address was changed but its box is not ticked. Kept as "
+              "typed while the switch at 127.0.0.1:" +
+                  std::to_string(switch_.Port()) + " was read: Server2 IP Address (the switch holds " +
+                  server2.toStdString() + "). Refresh shows the switch's values.");
+    RawSet({{group + ".3.0", VkSyntax::ipaddress, server1.toStdString()},
             {group + ".5.0", VkSyntax::integer, "720"}});
 }
 

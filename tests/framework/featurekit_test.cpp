@@ -117,6 +117,9 @@ TEST_F(FeatureKit, WriteOutcomesByPolicyAndGate) {
                         throw AppException("The kit's hook refused");
                     };
                 }
+                // The description typed differs from the one shown (an earlier write left "kit"), so that
+                // the write sends it as the user's, unchecked against the switch.
+                RawSet({{ProfileColumn(2, 2), VkSyntax::octetstr, OctetsToHex("Description 2")}});
                 std::unique_ptr<TKitTestForm> form = Shown(options);
                 FeatureRequest& profiles = *form->Profiles;
                 auto* list = form->Find<ReportListView>("ProfileList");

@@ -4,7 +4,9 @@
 // outlasts the LED poll's reads until the user's next press in the main window.
 
 #include "forms/l2/vlanstaticform.h"
+#include "forms/ports/portmirrorform.h"
 #include "forms/routing/summertimeform.h"
+#include "forms/switching/voicevlanglobalform.h"
 #include "framework/bitmapbutton.h"
 #include "framework/ctrlbtnpanel.h"
 #include "framework/editspanel.h"
@@ -123,6 +125,31 @@ Change SummerTimeChange(QDialog* dialog) {
     return {form->Editor->Buttons->SetCheckedButton, form->Editor->Buttons->CloseButton};
 }
 
+// Voice VLAN Global Settings: Aging Time 555, Set (the state read, then the settings written).
+Change VoiceVlanChange(QDialog* dialog) {
+    auto* form = dynamic_cast<TVoiceVLANGlobalForm*>(dialog);
+    EXPECT_NE(form, nullptr);
+    if (form == nullptr) {
+        return {};
+    }
+    EXPECT_TRUE(WaitUntil([&] { return form->FirstReadsEnded(); }));
+    Type(form->Find<QLineEdit>("agTimeEdit"), "555");
+    return {form->Find<QPushButton>("btnSet"), form->Find<QPushButton>("btnClose")};
+}
+
+// Port Mirror: the state disabled, Set (three SETs in turn); the dialog has no Close button.
+Change PortMirrorChange(QDialog* dialog) {
+    auto* form = dynamic_cast<TPortMirrorForm*>(dialog);
+    EXPECT_NE(form, nullptr);
+    if (form == nullptr) {
+        return {};
+    }
+    EXPECT_TRUE(WaitUntil([&] { return form->FirstReadsEnded(); }));
+    auto* state = form->Find<QComboBox>("State_Combox");
+    state->setCurrentIndex(state->findText(QStringLiteral("disabled")));
+    return {form->Find<QPushButton>("BT_Set"), nullptr};
+}
+
 const DialogCase kArp{"ARPAgingTime1Click", ArpChange, {{std::string(kArpAgingTime) + "=222"}}, [] {
                           RawSet({{kArpAgingTime, VkSyntax::integer, "1"}});
                       }};
@@ -138,6 +165,23 @@ const DialogCase kSummerTime{
     "SummerTime1Click", SummerTimeChange, {{std::string(kSummerOffset) + "=90"}}, [] {
         RawSet({{kSummerOffset, VkSyntax::integer, "60"}});
     }};
+const std::string kVoiceVlanSettings = "1.3.6.1.4.1.77413.12.74.1";
+const DialogCase kVoiceVlan{
+    "GlobalSettings3Click",
+    VoiceVlanChange,
+    {{kVoiceVlanSettings + ".3.0=6", kVoiceVlanSettings + ".4.0=555", kVoiceVlanSettings + ".5.0=2"}},
+    [] {
+        RawSet({{kVoiceVlanSettings + ".4.0", VkSyntax::integer, "720"}});
+    }};
+const std::string kMirrorGroup = "1.3.6.1.4.1.77413.11.114.1.1.2.10";
+const DialogCase kPortMirror{"PortMirrorTable1Click",
+                             PortMirrorChange,
+                             {{kMirrorGroup + ".1.0=24", kMirrorGroup + ".4.0=2"},
+                              {kMirrorGroup + ".2.0=F000000000000000"},
+                              {kMirrorGroup + ".3.0=3000000000000000"}},
+                             [] {
+                                 RawSet({{kMirrorGroup + ".4.0", VkSyntax::integer, "3"}});
+                             }};
 
 class ClosedWriteTest : public MainWindowTest {
 protected:
@@ -231,6 +275,9 @@ TEST_F(ClosedWriteTest, AWriteWhoseDialogClosedIsToldInTheMainWindowUntilTheNext
         {"VLAN Add, the window system's close", kVlanAdd, Way::WindowSystem, Answer::Takes, "Set: Ok!"},
         {"Summer Time, Close", kSummerTime, Way::CloseButton, Answer::Takes, "Set: Ok!"},
         {"Summer Time, the window system's close", kSummerTime, Way::WindowSystem, Answer::Takes, "Set: Ok!"},
+        {"Voice VLAN, the window system's close", kVoiceVlan, Way::WindowSystem, Answer::Takes, "Set: Ok!"},
+        {"Voice VLAN, Escape", kVoiceVlan, Way::Escape, Answer::Takes, "Set: Ok!"},
+        {"Port Mirror, the window system's close", kPortMirror, Way::WindowSystem, Answer::Takes, "Set: Ok!"},
     };
     const int32_t timeout = SnmpDefaults.Timeout;
     const int32_t retries = SnmpDefaults.Retries;

@@ -76,8 +76,9 @@ ShownDialog::View AwaitViewRead(TConfigForm* form) {
     if (panel == nullptr) {
         return view;
     }
-    view.readEnded = WaitUntil(
-        [&] { return guard.isNull() || (request->Busy == 0 && !StatusLine(panel).isEmpty()); }, 20000);
+    view.readEnded =
+        WaitUntil([&] { return guard.isNull() || (request->Busy == 0 && !StatusLine(panel).isEmpty()); },
+                  kFirstReadMilliseconds);
     if (guard.isNull()) {
         view.readEnded = false;
         return view;

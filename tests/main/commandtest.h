@@ -21,6 +21,11 @@ uint16_t SimPort(const std::string& which);
 // set: the address 127.0.0.1, the sysObjectID it reads from the switch, and UiScale.
 void AimSessionAt(uint16_t port, double uiScale = 1.0);
 
+// How long the tests wait for a dialog's first read before they count it as one that never ends: a bound
+// against a hang only. A whole table of the 52-port switch, read under the sanitizers on a busy two-core
+// machine, can take longer than twenty seconds.
+constexpr int kFirstReadMilliseconds = 120000;
+
 // What a command's modal generic dialog showed before the watch closed it.
 struct ShownDialog {
     bool shown = false;

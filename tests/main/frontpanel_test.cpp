@@ -49,7 +49,7 @@ protected:
     }
     static void TearDownTestSuite() { delete workDir_; }
 
-    // The model's simulated switch, or another port of its address.
+    // The switch of the model; with a port, the requests go there instead of to the switch.
     void AimAt(int model, uint16_t port = 0) {
         sim_ = SimSwitch::Get(model);
         ASSERT_TRUE(sim_.Available());
@@ -155,7 +155,10 @@ TEST_F(FrontPanelTest, EveryIndicatorIsBoundOnce) {
 }
 
 TEST_F(FrontPanelTest, ASwitchThatDoesNotAnswerLeavesEveryLedDark) {
-    AimAt(52, FreeUdpPort());  // nothing answers there
+    // An agent of the test's own that never answers: a port merely thought free may be another
+    // switch's (another build tree's fixtures run on the same machine).
+    const UdpRelay silent;
+    AimAt(52, silent.Port());
     SnmpDefaults.Timeout = 20; // one try of 200 ms
     SnmpDefaults.Retries = 0;
     TestPrompt().shown.clear();

@@ -1,7 +1,9 @@
 // When the user asked for the close a window handles: a key or a click on the window that was handed on
-// late (a request held it) counts from when it was made; a close that a timer, the window system or an
-// event loop run by a click on another window brings counts from when it comes; a close put off and asked
-// again counts from when it was first asked.
+// late (a request held it) counts from when it was made, as does the window system's close that says when
+// the user asked for it; a close that a timer, the window system (saying nothing of it) or an event loop
+// run by a click on another window brings counts from when it comes; a close put off and asked again
+// counts from when it was first asked. Before a box that tells a write's outcome blocks the window, the
+// closes the user asked for meanwhile are handed on, and nothing else.
 
 #include "platform/closeasked.h"
 #include "platform/eventclock.h"
@@ -17,6 +19,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
@@ -80,6 +83,15 @@ TEST(CloseAsked, AKeyOrClickOnTheWindowCountsFromWhenItWasMadeAnyOtherCloseFromW
              return now;
          },
          false},
+        {"the window system's close that says when the user asked for it",
+         [](ClosingDialog& dialog) {
+             // As a window manager's message carries it: on the window system's clock.
+             CloseAsked::NoteWindowSystemClose(dialog.internalWinId(), EventStampNow() - kHeldMs);
+             const qint64 now = EventClock::Now();
+             dialog.windowHandle()->close();
+             return now;
+         },
+         true},
         {"a timer's close",
          [](ClosingDialog& dialog) {
              const qint64 now = EventClock::Now();
@@ -131,4 +143,59 @@ TEST(CloseAsked, ACloseInALoopThatAClickOnAnotherWindowRunsCountsFromWhenItComes
     ASSERT_TRUE(askedAt.has_value());
     ASSERT_TRUE(dialog.askedAt.has_value());
     EXPECT_GE(*dialog.askedAt, *askedAt);
+}
+
+// The input a write held, handed on before the box that tells the write's outcome blocks the window: a
+// close (Escape, a click on a button marked as the window's close) reaches the window, counted from when
+// it was made; any other key or click is dropped, as the box would drop it.
+TEST(CloseAsked, BeforeAWriteOutcomeBoxOnlyTheWindowsClosesAreHandedOn) {
+    struct Case {
+        const char* name;
+        // Queues the input the write held, as made kHeldMs ago (or now, for a click).
+        std::function<void(ClosingDialog&)> queue;
+        bool closes;
+    };
+    const Case cases[] = {
+        {"Escape",
+         [](ClosingDialog& dialog) {
+             dialog.other->setFocus();
+             auto* escape = new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+             escape->setTimestamp(EventStampNow() - kHeldMs);
+             QCoreApplication::postEvent(dialog.other, escape);
+         },
+         true},
+        {"a click on Close", [](ClosingDialog& dialog) { QueueClick(dialog.closeButton); }, true},
+        {"a click on Set", [](ClosingDialog& dialog) { QueueClick(dialog.other); }, false},
+        {"Space on Set",
+         [](ClosingDialog& dialog) {
+             dialog.other->setFocus();
+             for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                 QCoreApplication::postEvent(dialog.other,
+                                             new QKeyEvent(type, Qt::Key_Space, Qt::NoModifier, " "));
+             }
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClosingDialog dialog;
+        CloseAsked::MarkAsClose(dialog.closeButton);
+        bool setClicked = false;
+        QObject::connect(dialog.other, &QPushButton::clicked, &dialog, [&] { setClicked = true; });
+        dialog.show();
+        Click(dialog.other);
+        setClicked = false;
+        c.queue(dialog);
+        const qint64 before = EventClock::Now();
+        CloseAsked::HandOnClosesBeforeBox(&dialog);
+        EXPECT_EQ(!dialog.isVisible(), c.closes);
+        EXPECT_FALSE(setClicked);
+        if (c.closes) {
+            ASSERT_TRUE(dialog.askedAt.has_value());
+            EXPECT_LE(*dialog.askedAt, before) << "counted from when it was made";
+        }
+        // Dropped, not put off: nothing of it comes later.
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(setClicked);
+    }
 }

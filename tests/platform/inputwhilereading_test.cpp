@@ -16,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -84,6 +85,37 @@ TEST(InputWhileReading, InputMadeDuringAReadAndHandedOnAfterItIsLeftOutAndSaidOn
     EXPECT_EQ(form.sets, 1);
     EXPECT_EQ(form.edit->text(), QStringLiteral("30"));
     EXPECT_EQ(form.notices, 1);
+}
+
+// A click left out still says where the user means to work: the control it was made on gets the focus
+// (the keys typed once the values are shown go there, not to the field that had the focus when the window
+// opened), and nothing else of the click is done; a click on what takes no focus leaves it where it was.
+TEST(InputWhileReading, ALeftOutClickMovesTheFocusWhereItWasMade) {
+    ReadForm form;
+    auto* other = new QLineEdit(&form.dialog);
+    auto* label = new QLabel(QStringLiteral("Aging Time"), &form.dialog);
+    other->move(0, 80);
+    label->move(0, 120);
+    other->show();
+    label->show();
+    const struct {
+        const char* name;
+        QWidget* clicked;
+        QWidget* focus;
+    } cases[] = {
+        {"another field", other, other}, {"a button", form.set, form.set}, {"a label", label, form.edit}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        form.edit->setFocus();
+        form.notices = 0;
+        form.StartRead();
+        ClickLater(c.clicked, 0); // made now, handed on once the read has ended
+        form.EndRead();
+        Handle();
+        EXPECT_EQ(form.notices, 1);
+        EXPECT_EQ(form.dialog.focusWidget(), c.focus);
+        EXPECT_EQ(form.sets, 0);
+    }
 }
 
 TEST(InputWhileReading, InputHandedOnWhileTheReadRunsActs) {
@@ -220,7 +252,13 @@ TEST(InputWhileReading, AReadAfterTheFirstShowingPlaysNoPart) {
         if (each.write) {
             InputWhileReading::EndFirstShowing(&form.dialog);
         }
-        QTest::qWait(20); // the events run with no read under way
+        // The events run with no read under way: the first showing ends there, however late they run on
+        // a busy machine, unless its read showed nothing.
+        if (each.leftOut) {
+            QTest::qWait(20);
+        } else {
+            WaitUntil([&] { return InputWhileReading::FirstShowingOf(&form.dialog).Ended; });
+        }
         EXPECT_EQ(InputWhileReading::FirstShowingOf(&form.dialog).Ended, !each.leftOut);
         form.StartRead();
         form.Act();

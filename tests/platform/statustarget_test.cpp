@@ -133,3 +133,28 @@ TEST(StatusTarget, ALineShownUntilTheNextPressOutlastsReadsAndComesBeforeAHeldMe
         }
     }
 }
+
+// The notice that input was not taken stays before every line shown after it (the line of a write
+// pressed before the user could read it, the read after that write), and a write line kept meanwhile is
+// kept without it. Presses made before such a line (the change made again) leave it; the user's first
+// press once a line has been shown with it ends it.
+TEST(StatusTarget, ANoticeStaysBeforeEveryLineUntilThePressAfterOne) {
+    const char* notice =
+        "Not taken while the switch at 10.90.90.90:161 was read: keys and clicks made before its "
+        "values were shown. Make the change again on the values shown.";
+    const char* write = "Set: (SNMP) Cannot create/set variable, Wrong Value!";
+    StatusDialog form;
+    form.status.ShowNotice(notice);
+    EXPECT_EQ(form.panel->text(), QString::fromLatin1(notice));
+    Click(form.button);
+    EXPECT_EQ(form.panel->text(), QString::fromLatin1(notice)) << "no line came after it yet";
+    form.Told(write, true);
+    const QString both = QString::fromLatin1(notice) + u' ' + QString::fromLatin1(write);
+    EXPECT_EQ(form.panel->text(), both);
+    EXPECT_EQ(form.status.HeldWriteLine(), QString::fromLatin1(write)) << "kept without the notice";
+    form.status.ShowText(form.status.HeldWriteLine().toStdString() + " Get: Ok!");
+    EXPECT_EQ(form.panel->text(), both + QStringLiteral(" Get: Ok!"));
+    Click(form.button);
+    form.status.ShowText("Get: Ok!");
+    EXPECT_EQ(form.panel->text(), QStringLiteral("Get: Ok!"));
+}

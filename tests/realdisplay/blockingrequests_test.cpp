@@ -5,12 +5,15 @@
 // meanwhile.
 
 #include "forms/l2/vlanstaticform.h"
+#include "forms/ports/portmirrorform.h"
 #include "forms/routing/summertimeform.h"
+#include "forms/switching/voicevlanglobalform.h"
 #include "framework/ctrlbtnpanel.h"
 #include "framework/featurerequest.h"
 #include "framework/msgpanel.h"
 #include "framework/snmpeditorpanel.h"
 #include "platform/blockingwait.h"
+#include "platform/inputwhilereading.h"
 #include "tests/common/statustext.h"
 #include "tests/common/waitfor.h"
 #include "tests/realdisplay/displaytest.h"
@@ -39,6 +42,16 @@ namespace {
 
 const std::string kSummerOffset = "1.3.6.1.4.1.77413.12.10.12.2.0";
 constexpr std::size_t kOffsetRow = 1;
+const std::string kVoiceVlan = "1.3.6.1.4.1.77413.12.74.1";
+const std::string kMirror = "1.3.6.1.4.1.77413.11.114.1.1.2.10";
+
+// Ctrl+A, then the text typed: the field's text replaced.
+void TypeOver(ServerHands& hands, const QString& text) {
+    hands.KeyDown(Qt::Key_Control);
+    hands.Tap(Qt::Key_A);
+    hands.KeyUp(Qt::Key_Control);
+    hands.Type(text);
+}
 
 using Clock = std::chrono::steady_clock;
 
@@ -142,6 +155,137 @@ TEST_F(BlockingRequestsOnARealDisplay, InputMadeBeforeSummerTimeShowedItsValuesI
         TakePromptTexts();
     }
     RawSet({{kSummerOffset, VkSyntax::integer, "60"}});
+}
+
+// Voice VLAN Global Settings over a switch answering every request in 1.5 s: its first showing reads the
+// state, the port lists and the settings one after the other, the Voice VLAN ID field holding the focus. A
+// click on Aging Time made while the settings are still read is left out; once they are shown (0.2 s
+// after) the user selects the field's text with Ctrl+A, types 704 and clicks Set. The keys go to Aging
+// Time, where the user clicked, not to Voice VLAN ID: the switch receives the settings with Aging Time
+// 704, and no Voice VLAN ID (nor the state it is written between).
+TEST_F(BlockingRequestsOnARealDisplay, KeysAfterALeftOutClickGoWhereTheUserClicked) {
+    ClickTheMainWindow();
+    MarkSets();
+    ASSERT_EQ(switch_.Control({"--delay", "1500"}), 0);
+    ServerHands hands;
+    FirstPaint<TVoiceVLANGlobalForm> painted([&](TVoiceVLANGlobalForm& form) {
+        hands.Await([&form] { return form.SettingsRequest->Busy != 0; });
+        hands.Click(MiddleOnScreen(form.Find<QLineEdit>("agTimeEdit")));
+        hands.Await([&form] { return InputWhileReading::FirstShowingOf(&form).Ended; });
+        hands.Then([this] { switch_.Control({"--delay", "0"}); });
+        hands.Pause(200);
+        TypeOver(hands, QStringLiteral("704"));
+        hands.Click(MiddleOnScreen(form.Find<QPushButton>("btnSet")));
+    });
+    bool ran = false;
+    WithForm<TVoiceVLANGlobalForm>("GlobalSettings3Click", [&](TVoiceVLANGlobalForm& form) {
+        ran = true;
+        ASSERT_TRUE(hands.Finish(30000));
+        SettleAfterSets(5000);
+        EXPECT_EQ(PerSet(NewSets()), std::vector<std::string>{kVoiceVlan + ".3.0=6, " + kVoiceVlan +
+                                                              ".4.0=704, " + kVoiceVlan + ".5.0=2"});
+        EXPECT_EQ(form.tepVIDEdit->text(), QStringLiteral("100"));
+        EXPECT_EQ(form.Find<QLineEdit>("agTimeEdit")->text(), QStringLiteral("704"));
+    });
+    EXPECT_TRUE(ran) << "Voice VLAN Global Settings was not shown";
+    switch_.Control({"--delay", "0"});
+    RawSet({{kVoiceVlan + ".4.0", VkSyntax::integer, "720"}});
+    TakePromptTexts();
+}
+
+// Port Mirror over a switch answering every request in 1.5 s: the mirror settings are read and shown, then
+// the trunk groups are walked for the target check, into a list the window never shows. Input made once
+// the settings are shown, while the walk goes on, is made on every value the window shows: the click on
+// Target Port, Ctrl+A, 10 and Set Member are taken (the program handles them as the walk ends), and the
+// switch receives the three SETs of target port 10. Nothing says that they were not taken.
+TEST_F(BlockingRequestsOnARealDisplay, InputMadeOnceEveryShownValueIsOnTheScreenIsTaken) {
+    ClickTheMainWindow();
+    MarkSets();
+    ASSERT_EQ(switch_.Control({"--delay", "1500"}), 0);
+    ServerHands hands;
+    FirstPaint<TPortMirrorForm> painted([&](TPortMirrorForm& form) {
+        hands.Await([&form] { return form.MirrorRequest->Busy == 0 && form.TrunkRequest->Busy != 0; });
+        hands.Pause(200);
+        hands.Click(MiddleOnScreen(form.Find<QLineEdit>("PortEdit")));
+        TypeOver(hands, QStringLiteral("10"));
+        hands.Click(MiddleOnScreen(form.Find<QPushButton>("BT_Set")));
+        // Made while the walk goes on.
+        hands.Await([&form] { return form.TrunkRequest->Busy != 0; }, 100);
+    });
+    bool ran = false;
+    WithForm<TPortMirrorForm>("PortMirrorTable1Click", [&](TPortMirrorForm& form) {
+        ran = true;
+        ASSERT_TRUE(hands.Finish(30000));
+        ASSERT_TRUE(WaitUntil([&] { return form.FirstReadsEnded(); }, 20000));
+        ASSERT_EQ(switch_.Control({"--delay", "0"}), 0);
+        SettleAfterSets(5000);
+        EXPECT_EQ(PerSet(NewSets()), (std::vector<std::string>{kMirror + ".1.0=10, " + kMirror + ".4.0=3",
+                                                               kMirror + ".2.0=F000000000000000",
+                                                               kMirror + ".3.0=3000000000000000"}));
+        EXPECT_EQ(form.Find<QLineEdit>("PortEdit")->text(), QStringLiteral("10"));
+        EXPECT_FALSE(form.StatusLine.Text().contains(QStringLiteral("Not taken")))
+            << form.StatusLine.Text().toStdString();
+    });
+    EXPECT_TRUE(ran) << "Port Mirror was not shown";
+    switch_.Control({"--delay", "0"});
+    RawSet({{kMirror + ".1.0", VkSyntax::integer, "24"}});
+    EXPECT_TRUE(TakePromptTexts().empty());
+}
+
+// Summer Time over a switch answering in 900 ms: a click on Offset made while its values are read is left
+// out, and said. Once they are shown (0.2 s after) the user types 30 over the offset, ticks it and clicks
+// Set Checked, all made before the program handed the click on and said so: the write's line comes after
+// the notice, which stays until the user's next press; that press and the read it asks for leave the
+// notice behind.
+TEST_F(BlockingRequestsOnARealDisplay, TheNotTakenNoticeStaysUntilTheNextPressAfterIt) {
+    ASSERT_TRUE(RawSet({{kSummerOffset, VkSyntax::integer, "60"}}));
+    ClickTheMainWindow();
+    MarkSets();
+    ASSERT_EQ(switch_.Control({"--delay", "900"}), 0);
+    ServerHands hands;
+    FirstPaint<TSummerTimeForm> painted([&](TSummerTimeForm& form) {
+        const auto& row = form.Editor->Editor->Rows[kOffsetRow];
+        hands.Await([&form] { return form.SummerRequest->Busy != 0; });
+        hands.Click(MiddleOnScreen(row.control));
+        hands.Await([&form] { return InputWhileReading::FirstShowingOf(&form).Ended; });
+        hands.Then([this] { switch_.Control({"--delay", "0"}); });
+        // Offset alone is written: every box unticked, as the user's clicks untick them.
+        hands.Await([&form] {
+            for (const auto& each : form.Editor->Editor->Rows) {
+                if (each.box->isVisible() && each.box->isChecked()) {
+                    each.box->click();
+                }
+            }
+            return true;
+        });
+        hands.Pause(200);
+        TypeOver(hands, QStringLiteral("30"));
+        hands.Click(MiddleOnScreen(row.box));
+        hands.Click(MiddleOnScreen(form.Editor->Buttons->SetCheckedButton));
+    });
+    bool ran = false;
+    WithForm<TSummerTimeForm>("SummerTime1Click", [&](TSummerTimeForm& form) {
+        ran = true;
+        QStatusBar* status = form.Editor->MsgPanel->MsgBar;
+        ASSERT_TRUE(hands.Finish(30000));
+        SettleAfterSets(5000);
+        EXPECT_EQ(PerSet(NewSets()), std::vector<std::string>{kSummerOffset + "=30"});
+        ASSERT_TRUE(WaitUntil([&] { return form.SummerRequest->Busy == 0; }));
+        const std::string notice = InputNotTakenLine(switch_.Port());
+        const std::string told = WithoutTimes(status->currentMessage());
+        EXPECT_EQ(told.rfind(notice + " Set: Ok!", 0), 0u) << told;
+        // The user's next press: Refresh, whose line stands alone.
+        ServerHands next;
+        next.Click(MiddleOnScreen(form.Editor->Buttons->RefreshButton));
+        ASSERT_TRUE(next.Finish());
+        ASSERT_TRUE(WaitUntil([&] {
+            return form.SummerRequest->Busy == 0 && status->currentMessage().startsWith("Get: Ok!");
+        })) << status->currentMessage().toStdString();
+    });
+    EXPECT_TRUE(ran) << "Summer Time was not shown";
+    switch_.Control({"--delay", "0"});
+    RawSet({{kSummerOffset, VkSyntax::integer, "60"}});
+    TakePromptTexts();
 }
 
 // 802.1Q VLAN Static Table opened on a switch slow to answer (each answer 1.5 s late): while a request of

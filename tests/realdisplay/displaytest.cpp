@@ -26,6 +26,18 @@ constexpr int kFocusMs = 10000;
 
 } // namespace
 
+std::vector<std::string> PerSet(const std::vector<SimSet>& sets) {
+    std::vector<std::string> all;
+    for (const std::vector<std::string>& set : SetsOf(sets)) {
+        std::string line;
+        for (const std::string& varbind : set) {
+            line += (line.empty() ? "" : ", ") + varbind;
+        }
+        all.push_back(line);
+    }
+    return all;
+}
+
 bool KeyWitness::eventFilter(QObject* watched, QEvent* event) {
     if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
         watched->isWidgetType()) {

@@ -13,6 +13,9 @@
 class QWidget;
 class ReportListView;
 
+// The SETs the switch received, one line each, their varbinds joined by ", ".
+std::vector<std::string> PerSet(const std::vector<SimSet>& sets);
+
 // Where the program delivered keys: every key press and release that reached a widget, with its window.
 // A key the press guard refused never reaches one, so the witness sees what acted.
 class KeyWitness : public QObject {

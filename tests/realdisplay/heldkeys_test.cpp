@@ -9,6 +9,7 @@
 #include "framework/bitmapbutton.h"
 #include "framework/ctrlbtnpanel.h"
 #include "framework/editspanel.h"
+#include "framework/featureform.h"
 #include "framework/guiconfigform.h"
 #include "framework/msgpanel.h"
 #include "framework/snmpeditorpanel.h"
@@ -74,19 +75,6 @@ std::vector<Holding> Holdings() {
         for (const RepeatWay& way : kRepeatWays) {
             all.push_back({held, way, std::string(held.name) + " held, " + way.name});
         }
-    }
-    return all;
-}
-
-// The SETs the switch received, one line each.
-std::vector<std::string> PerSet(const std::vector<SimSet>& sets) {
-    std::vector<std::string> all;
-    for (const std::vector<std::string>& set : SetsOf(sets)) {
-        std::string line;
-        for (const std::string& varbind : set) {
-            line += (line.empty() ? "" : ", ") + varbind;
-        }
-        all.push_back(line);
     }
     return all;
 }
@@ -320,6 +308,102 @@ TEST_F(HeldKeysOnARealDisplay, ClicksDuringABlockingWrite) {
         SettleAfterSets();
         EXPECT_EQ(PerSet(NewSets()), std::vector<std::string>{kArpAging + "=361"});
     });
+}
+
+// Another manager changed what a feature dialog shows, the user changed another field, and Set is clicked
+// twice while the check of what the switch holds reads (the switch slow to answer): the first click writes
+// nothing and says why, the second is no press of its own; a click made afterwards writes once. On a
+// dialog whose requests do not block (802.1Q VLAN Port Information, port 3's row) and on one whose
+// requests block the window, the second click held until the check has ended (Voice VLAN Global
+// Settings).
+struct CheckedClickCase {
+    const char* Name;
+    const char* Handler;
+    const char* List = nullptr;
+    const char* Row = nullptr;
+    std::vector<RawVarbind> Behind;
+    const char* Edit;
+    const char* Typed;
+    const char* Button;
+    // The field the other manager changed, and what it shows once the first click wrote nothing.
+    const char* ChangedEdit = nullptr;
+    const char* ChangedShows = nullptr;
+    std::string Sent;
+    std::vector<RawVarbind> Restore;
+};
+
+TEST_F(HeldKeysOnARealDisplay, ASecondClickWhileAWriteChecksTheSwitchIsNoSecondWrite) {
+    const std::string portVlan = "1.3.6.1.2.1.17.7.1.4.5.1.";
+    const std::string voice = "1.3.6.1.4.1.77413.12.74.1.";
+    const CheckedClickCase cases[] = {
+        {.Name = "a table row, requests that do not block",
+         .Handler = "PortsInfo1Click",
+         .List = "LV_dot1qPortVlanEntry",
+         .Row = "3",
+         .Behind = {{portVlan + "3.3", VkSyntax::integer, "1"}},
+         .Edit = "PortVLanID",
+         .Typed = "20",
+         .Button = "SetBtn",
+         .Sent = portVlan + "1.3=20, " + portVlan + "2.3=1, " + portVlan + "3.3=1, " + portVlan + "4.3=2",
+         .Restore = {{portVlan + "1.3", VkSyntax::guage, "1"}, {portVlan + "3.3", VkSyntax::integer, "2"}}},
+        {.Name = "scalars, requests that block",
+         .Handler = "GlobalSettings3Click",
+         .Behind = {{voice + "4.0", VkSyntax::integer, "300"}},
+         .Edit = "PriorityEdit",
+         .Typed = "3",
+         .Button = "btnSet",
+         .ChangedEdit = "agTimeEdit",
+         .ChangedShows = "300",
+         .Sent = voice + "3.0=3, " + voice + "4.0=300, " + voice + "5.0=2",
+         .Restore = {{voice + "3.0", VkSyntax::integer, "6"}, {voice + "4.0", VkSyntax::integer, "720"}}},
+    };
+    for (const CheckedClickCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        WithDialog(c.Handler, [&](QDialog* dialog) {
+            auto* form = dynamic_cast<TFeatureForm*>(dialog);
+            ASSERT_NE(form, nullptr);
+            auto* set = form->Find<QPushButton>(c.Button);
+            ASSERT_TRUE(WaitUntil([&] { return form->FirstReadsEnded(); }));
+            if (c.List != nullptr) {
+                auto* list = form->Find<ReportListView>(c.List);
+                {
+                    ServerHands hands;
+                    hands.Click(RowOnScreen(list, QString::fromLatin1(c.Row)));
+                    ASSERT_TRUE(hands.Finish());
+                }
+                ASSERT_TRUE(WaitUntil([&] { return list->SelectedRow() >= 0; }));
+            }
+            form->Find<QLineEdit>(c.Edit)->setText(QString::fromLatin1(c.Typed));
+            ASSERT_TRUE(RawSet(c.Behind));
+            MarkSets();
+            TakePromptTexts();
+            ASSERT_EQ(switch_.Control({"--delay", "700"}), 0);
+            {
+                ServerHands hands;
+                hands.Click(MiddleOnScreen(set));
+                hands.Pause(250);
+                hands.Click(MiddleOnScreen(set));
+                EXPECT_TRUE(hands.Finish());
+            }
+            ASSERT_TRUE(WaitUntil([&] { return !TestPrompt().shown.empty() && form->FirstReadsEnded(); }));
+            ASSERT_EQ(switch_.Control({"--delay", "0"}), 0);
+            QTest::qWait(300);
+            EXPECT_TRUE(NewSets().empty());
+            EXPECT_EQ(TakePromptTexts().size(), 1u) << "the one click's refusal";
+            EXPECT_EQ(form->Find<QLineEdit>(c.Edit)->text(), QString::fromLatin1(c.Typed));
+            if (c.ChangedEdit != nullptr) {
+                EXPECT_EQ(form->Find<QLineEdit>(c.ChangedEdit)->text(), QString::fromLatin1(c.ChangedShows));
+            }
+            {
+                ServerHands hands;
+                hands.Click(MiddleOnScreen(set));
+                EXPECT_TRUE(hands.Finish());
+            }
+            SettleAfterSets();
+            ExpectWrittenOnce({c.Sent}, form, "a click after the refusal");
+        });
+        RawSet(c.Restore);
+    }
 }
 
 // A list's Add dialog on a slow switch whose list is still being read: Set waits for the read, and Escape

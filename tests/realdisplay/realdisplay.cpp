@@ -19,6 +19,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <memory>
 #include <mutex>
 #include <poll.h>
 #include <set>
@@ -29,6 +30,8 @@
 #include <unistd.h>
 #include <utility>
 
+#include <QCoreApplication>
+#include <QMetaObject>
 #include <QWidget>
 
 // Xlib's macros collide with names used elsewhere; none of them is needed past its own calls.
@@ -548,8 +551,67 @@ void ServerHands::MoveWindow(unsigned long window, QRect geometry) {
     });
 }
 
+void ServerHands::CloseWindow(unsigned long window) {
+    thread_->Queue([hands = thread_.get(), window](::Display* connection) {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.display = connection;
+        event.xclient.window = window;
+        event.xclient.message_type = XInternAtom(connection, "WM_PROTOCOLS", 0);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = static_cast<long>(XInternAtom(connection, "WM_DELETE_WINDOW", 0));
+        event.xclient.data.l[1] = static_cast<long>(hands->ServerTime(connection));
+        XSendEvent(connection, window, 0, NoEventMask, &event);
+        XSync(connection, 0);
+    });
+}
+
 void ServerHands::Then(std::function<void()> step) {
     thread_->Queue([step = std::move(step)](::Display*) { step(); });
+}
+
+void ServerHands::Await(std::function<bool()> condition, int limitMs) {
+    thread_->Queue([hands = thread_.get(), condition = std::move(condition), limitMs](::Display*) {
+        // The answer of one asking: not asked yet, being asked, does not hold, holds; or given up, when
+        // the program runs the call too late to be asked at all.
+        enum : int { kPending, kAsking, kNo, kYes, kGivenUp };
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+        while (!hands->Stopping()) {
+            auto answer = std::make_shared<std::atomic<int>>(kPending);
+            QMetaObject::invokeMethod(
+                qApp,
+                [answer, condition] {
+                    int pending = kPending;
+                    if (answer->compare_exchange_strong(pending, kAsking)) {
+                        *answer = condition() ? kYes : kNo;
+                    }
+                },
+                Qt::QueuedConnection);
+            for (;;) {
+                const int now = *answer;
+                if (now == kNo || now == kYes) {
+                    break;
+                }
+                int pending = kPending;
+                if (std::chrono::steady_clock::now() >= deadline &&
+                    answer->compare_exchange_strong(pending, kGivenUp)) {
+                    ADD_FAILURE() << "the program did not reach what the hands waited for within " << limitMs
+                                  << " ms";
+                    return;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+            if (*answer == kYes) {
+                return;
+            }
+            if (std::chrono::steady_clock::now() >= deadline) {
+                ADD_FAILURE() << "the program did not reach what the hands waited for within " << limitMs
+                              << " ms";
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    });
 }
 
 bool ServerHands::Done() const {

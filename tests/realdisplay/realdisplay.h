@@ -81,8 +81,15 @@ public:
     // The top-level window (its X window) moved and resized on the screen, as a user's drag moves it: the
     // server tells the program, which must answer.
     void MoveWindow(unsigned long window, QRect geometry);
+    // The window manager's close of the top-level window (its X window), as its close button or Alt+F4
+    // makes it: WM_DELETE_WINDOW sent to the window, carrying the server's time of the user's action.
+    void CloseWindow(unsigned long window);
     // Runs in the hands' thread when its turn comes (a note of when a step was made).
     void Then(std::function<void()> step);
+    // When its turn comes, waits until `condition` holds on the program's thread, where it is asked every
+    // few milliseconds (also while a request blocks the program: its wait runs such calls between the
+    // window's messages), at most limitMs (a failure then); the steps after it wait with it.
+    void Await(std::function<bool()> condition, int limitMs = 20000);
 
     // The server's time just before the hands last let a held key go (0 before): a release stamped
     // earlier is one of the key's repeats.

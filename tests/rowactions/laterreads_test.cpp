@@ -5,7 +5,14 @@
 // read that ends after it); input made while the window takes it (between the rows of a walk, beside a
 // read that holds none) stays shown as typed, and the write is refused until the read has ended.
 
+#include "forms/routing/summertimeform.h"
+#include "forms/switching/voicevlanglobalform.h"
+#include "framework/bitmapbutton.h"
+#include "framework/ctrlbtnpanel.h"
+#include "framework/editspanel.h"
 #include "framework/featureform.h"
+#include "framework/msgpanel.h"
+#include "framework/snmpeditorpanel.h"
 #include "main/commandcatalogue.h"
 #include "main/dialogregistry.h"
 #include "platform/inputwhilereading.h"
@@ -15,14 +22,17 @@
 #include "tests/common/waitfor.h"
 #include "tests/rowactions/rowactions.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QStatusBar>
 
 namespace {
 
@@ -119,3 +129,162 @@ TEST_F(LaterReadTest, InputMadeBeforeTheFirstShowingEndedIsNeverWritten) {
 }
 
 } // namespace
+
+namespace {
+
+// A dialog as the notice test uses it: the field typed in before its values were shown, the write pressed
+// once they are, its Refresh, and its status line.
+struct NoticeDialog {
+    QLineEdit* Edit = nullptr;
+    QWidget* Write = nullptr;
+    QWidget* Refresh = nullptr;
+    std::function<QString()> Status;
+    // The box that ticks the field for the write, where the write sends the ticked fields alone.
+    QCheckBox* Tick = nullptr;
+};
+
+NoticeDialog FeatureNoticeDialog(QDialog* dialog, const char* edit, const char* write, const char* refresh) {
+    auto* form = dynamic_cast<TFeatureForm*>(dialog);
+    if (form == nullptr) {
+        return {};
+    }
+    return {form->Find<QLineEdit>(edit), form->Find<QPushButton>(write), form->Find<QPushButton>(refresh),
+            [form] { return form->StatusLine.Text(); }};
+}
+
+NoticeDialog SummerTimeNoticeDialog(QDialog* dialog) {
+    auto* form = dynamic_cast<TSummerTimeForm*>(dialog);
+    if (form == nullptr) {
+        return {};
+    }
+    TSNMPEditorPanel* editor = form->Editor;
+    return {qobject_cast<QLineEdit*>(editor->Editor->Rows[1].control), editor->Buttons->SetCheckedButton,
+            editor->Buttons->RefreshButton, [editor] { return editor->MsgPanel->MsgBar->currentMessage(); },
+            editor->Editor->Rows[1].box};
+}
+
+struct NoticeCase {
+    const char* Handler;
+    std::function<NoticeDialog(QDialog*)> Parts;
+    // Whether the first showing has ended: its reads are over, their values shown.
+    std::function<bool(QDialog*)> Shown;
+};
+
+bool FeatureFormShown(QDialog* dialog) {
+    const auto* form = dynamic_cast<const TFeatureForm*>(dialog);
+    return form != nullptr && InputWhileReading::FirstShowingOf(dialog).Ended && form->FirstReadsEnded();
+}
+
+} // namespace
+
+// Summer Time, MSTP Information Settings and MAC Global Settings on a switch slow to answer: a field typed
+// in while the first showing reads is left out, and the dialog says so. The write the user presses once
+// the values are shown carries what the switch showed, never what was typed, and its line comes after the
+// notice, which stays until the user's next press after that line: a press then (Refresh) leaves its line
+// alone.
+TEST_F(LaterReadTest, TheNotTakenNoticeStaysBeforeTheLineOfTheWritePressedAfterIt) {
+    session_->Window()->show();
+    Click(session_->Window());
+    const NoticeCase cases[] = {
+        {"SummerTime1Click", SummerTimeNoticeDialog,
+         [](QDialog* dialog) {
+             auto* form = dynamic_cast<TSummerTimeForm*>(dialog);
+             return form != nullptr && InputWhileReading::FirstShowingOf(dialog).Ended &&
+                    form->SummerRequest->Busy == 0;
+         }},
+        {"Information2Click",
+         [](QDialog* dialog) { return FeatureNoticeDialog(dialog, "ET_AgingTime", "BT_Set", "BT_Get"); },
+         FeatureFormShown},
+        {"ControlTable2Click",
+         [](QDialog* dialog) { return FeatureNoticeDialog(dialog, "edtPassWord", "SetBtn", "BT_Get"); },
+         FeatureFormShown},
+    };
+    const std::string notice = InputNotTakenLine(switch_.Port());
+    for (const NoticeCase& c : cases) {
+        SCOPED_TRACE(c.Handler);
+        const CommandRow* row = FindCommand(c.Handler);
+        ASSERT_NE(row, nullptr);
+        const std::unique_ptr<QDialog> dialog(
+            FindFeatureDialog(row->dialog.className)(session_->Window(), row->dialog));
+        const NoticeDialog parts = c.Parts(dialog.get());
+        ASSERT_TRUE(parts.Edit != nullptr && parts.Write != nullptr && parts.Refresh != nullptr);
+        switch_.Control({"--delay", std::to_string(kReplyMs)});
+        {
+            const ClickLater click(parts.Edit, kReplyMs / 2);
+            const KeysLater type(parts.Edit, QStringLiteral("777"), kReplyMs / 2 + 30);
+            dialog->show();
+            ASSERT_TRUE(WaitUntil([&] { return c.Shown(dialog.get()); }, 30000));
+        }
+        switch_.Control({"--delay", "0"});
+        ASSERT_TRUE(WaitUntil([&] { return parts.Status().toStdString() == notice; }, 3000))
+            << parts.Status().toStdString();
+        EXPECT_FALSE(parts.Edit->text().contains(QStringLiteral("777")));
+        if (parts.Tick != nullptr && !parts.Tick->isChecked()) {
+            Click(parts.Tick);
+        }
+        MarkSets();
+        Click(parts.Write);
+        ASSERT_TRUE(WaitUntil([&] { return !NewSets().empty() && c.Shown(dialog.get()); }, 10000));
+        for (const std::vector<std::string>& set : SetsOf(NewSets())) {
+            for (const std::string& varbind : set) {
+                EXPECT_EQ(varbind.find("777"), std::string::npos) << varbind;
+            }
+        }
+        const std::string written = WithoutTimes(parts.Status());
+        EXPECT_EQ(written.rfind(notice + " Set: Ok!", 0), 0u) << written;
+        Click(parts.Refresh);
+        ASSERT_TRUE(
+            WaitUntil([&] { return c.Shown(dialog.get()) && parts.Status().startsWith("Get: Ok!"); }, 10000))
+            << parts.Status().toStdString();
+        EXPECT_TRUE(TakePromptTexts().empty());
+        dialog->close();
+    }
+}
+
+// Voice VLAN Global Settings on a switch slow to answer, the Voice VLAN ID field holding the focus as the
+// window opens: a click on Aging Time made while the first showing reads is left out, and said, but the
+// focus goes where the user clicked. The keys typed once the values are shown go to Aging Time: the switch
+// receives the settings with Aging Time 704, and no Voice VLAN ID (nor the state it is written between);
+// the dialog shows the switch's Voice VLAN ID and the notice before the write's line.
+TEST_F(LaterReadTest, KeysTypedAfterALeftOutClickGoWhereTheUserClicked) {
+    session_->Window()->show();
+    Click(session_->Window());
+    const CommandRow* row = FindCommand("GlobalSettings3Click");
+    ASSERT_NE(row, nullptr);
+    const std::unique_ptr<QDialog> dialog(
+        FindFeatureDialog(row->dialog.className)(session_->Window(), row->dialog));
+    auto* form = dynamic_cast<TVoiceVLANGlobalForm*>(dialog.get());
+    ASSERT_NE(form, nullptr);
+    auto* aging = form->Find<QLineEdit>("agTimeEdit");
+    MarkSets();
+    switch_.Control({"--delay", std::to_string(kReplyMs)});
+    {
+        const ClickLater click(aging, kReplyMs / 2);
+        dialog->show();
+        ASSERT_TRUE(WaitUntil(
+            [&] { return InputWhileReading::FirstShowingOf(dialog.get()).Ended && form->FirstReadsEnded(); },
+            30000));
+    }
+    switch_.Control({"--delay", "0"});
+    const std::string notice = InputNotTakenLine(switch_.Port());
+    ASSERT_TRUE(WaitUntil([&] { return form->StatusLine.Text().toStdString() == notice; }, 3000))
+        << form->StatusLine.Text().toStdString();
+    EXPECT_EQ(form->tepVIDEdit->text(), QStringLiteral("100")) << "the switch's Voice VLAN ID is shown";
+    // The user's keys go to the field that has the focus, whichever it is.
+    auto* focused = qobject_cast<QLineEdit*>(dialog->focusWidget());
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused, aging);
+    Type(focused, QStringLiteral("704"));
+    Click(form->Find<QPushButton>("btnSet"));
+    ASSERT_TRUE(WaitUntil([&] { return !NewSets().empty() && form->FirstReadsEnded(); }, 10000));
+    const std::string settings = "1.3.6.1.4.1.77413.12.74.1";
+    EXPECT_EQ(SetsOf(NewSets()), (std::vector<std::vector<std::string>>{
+                                     {settings + ".3.0=6", settings + ".4.0=704", settings + ".5.0=2"}}));
+    EXPECT_EQ(form->tepVIDEdit->text(), QStringLiteral("100"));
+    EXPECT_EQ(aging->text(), QStringLiteral("704"));
+    EXPECT_EQ(WithoutTimes(form->StatusLine.Text()).rfind(notice, 0), 0u)
+        << form->StatusLine.Text().toStdString();
+    EXPECT_TRUE(TakePromptTexts().empty());
+    dialog->close();
+    RawSet({{settings + ".4.0", VkSyntax::integer, "720"}});
+}

@@ -61,7 +61,7 @@ public:
         process_.start(
             QStringLiteral(KMR_OWNER_CHILD),
             {scratchRoot, mode, QString::number(mode == QLatin1String("none") ? 0 : FreeUdpPort())});
-        process_.waitForStarted();
+        started_ = process_.waitForStarted();
     }
     ~ChildTestProcess() {
         if (process_.state() != QProcess::NotRunning) {
@@ -79,11 +79,23 @@ public:
         WaitUntil([&] { return process_.canReadLine() || process_.state() == QProcess::NotRunning; }, 60000);
         return process_.readLine().trimmed().toStdString();
     }
-    void Signal(int signal) const { kill(Pid(), signal); }
-    bool Ended() { return process_.waitForFinished(60000); }
+    void Signal(int signal) const {
+        if (Pid() > 0) {
+            kill(Pid(), signal);
+        }
+    }
+    // Ends its input, which lets a process in mode exit or abort go on to its end.
+    void CloseInput() { process_.closeWriteChannel(); }
+    // Whether it started and has ended, waiting up to a minute for the end. QProcess may have taken the
+    // end in already (the events processed in the wait for the switch's folder), and then its
+    // waitForFinished answers false: the state tells that end.
+    bool Ended() {
+        return started_ && (process_.state() == QProcess::NotRunning || process_.waitForFinished(60000));
+    }
 
 private:
     QProcess process_;
+    bool started_ = false;
 };
 
 TEST(OwnedSwitch, EndsWithTheTestProcessThatStartedItHoweverThatEndsAndLeavesNoFolder) {
@@ -115,6 +127,8 @@ TEST(OwnedSwitch, EndsWithTheTestProcessThatStartedItHoweverThatEndsAndLeavesNoF
 
         if (end.signal != 0) {
             child.Signal(end.signal);
+        } else {
+            child.CloseInput();
         }
         ASSERT_TRUE(child.Ended());
         EXPECT_TRUE(WaitUntil([&] { return !Runs(backend) && !Runs(snmpd) && !fs::exists(folder); }, 8000))

@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """A switch with an owner (--owner): it ends when the process it belongs to ends, however that ends, and
 removes its folder; one without an owner runs until it is stopped. A test's scratch folder in which a
-switch still runs is left to the switch."""
+switch still runs is left to the switch. The switches of the CTest fixtures belong to the ctest run that
+started them."""
 
 from __future__ import annotations
 
+import json
 import os
 import signal
 import subprocess
@@ -43,6 +45,23 @@ sys.path.insert(0, {os.path.join(SOURCE_DIR, "tests", "common")!r})
 from scratchfolder import use_scratch_folder
 use_scratch_folder()
 """
+
+
+# A test that needs a fixture's switch, as long as the ctest run that started it: it says that it runs
+# (a file it makes) and ends once its parent, the ctest run, has ended, or after ten minutes.
+HOLDING_TEST = """
+import os, sys, time
+parent = os.getppid()
+open(sys.argv[1], "w").close()
+deadline = time.monotonic() + 600
+while os.getppid() == parent and time.monotonic() < deadline:
+    time.sleep(0.05)
+"""
+
+# The build tree's ctest, and the build tree whose tests it lists (set by CTest; unset when the script is
+# run by hand).
+CTEST = os.environ.get("KMR_CTEST_COMMAND")
+BUILD_DIR = os.environ.get("KMR_BUILD_DIR")
 
 
 def wait_until(condition, seconds: float) -> bool:
@@ -197,6 +216,78 @@ class OwnerTest(unittest.TestCase):
             self.assertFalse(any(map(process_alive, pids)))
             next_test_process()
             self.assertFalse(os.path.exists(with_switch), "once the switch has ended, its folder goes too")
+
+
+def fixture_switch_starts() -> dict:
+    """{name: command} of the tests of the build tree that set up a CTest fixture by starting a switch."""
+    listing = subprocess.run([CTEST, "--show-only=json-v1"], cwd=BUILD_DIR, capture_output=True, text=True,
+                             timeout=300, check=True)
+    starts = {}
+    for test in json.loads(listing.stdout)["tests"]:
+        command = test.get("command", [])
+        properties = {p["name"] for p in test.get("properties", [])}
+        if "FIXTURES_SETUP" in properties and any(os.path.basename(arg) == "simswitch" for arg in command):
+            starts[test["name"]] = command
+    return starts
+
+
+def with_value(command: list, option: str, value: str) -> list:
+    """The command with the value after option replaced."""
+    at = command.index(option)
+    return command[:at + 1] + [value] + command[at + 2:]
+
+
+def cmake_arguments(command: list) -> str:
+    return " ".join(f"[==[{arg}]==]" for arg in command)
+
+
+class FixtureOwnerTest(unittest.TestCase):
+    """A ctest run that is killed outright (a CI job's time limit) never gets to its fixtures' stops: their
+    switches must end with it, or they keep their ports and folders for the next run."""
+
+    def setUp(self):
+        if not CTEST or not BUILD_DIR:
+            self.skipTest("not run by CTest: no build tree to look at")
+        self.starts = fixture_switch_starts()
+        self.assertTrue(self.starts, "the build tree has no fixture that starts a switch")
+
+    def test_every_fixture_switch_belongs_to_the_ctest_run_that_starts_it(self):
+        unowned = [name for name, command in self.starts.items()
+                   if not any(command[i:i + 2] == ["--owner", "parent"] for i in range(len(command)))]
+        self.assertEqual(unowned, [], "fixture starts without --owner parent")
+
+    def test_a_fixture_switch_ends_with_a_ctest_run_killed_outright_and_leaves_no_folder(self):
+        # The first fixture's start as the build tree runs it, on a port and in a folder of this test's own.
+        name, command = sorted(self.starts.items())[0]
+        with tempfile.TemporaryDirectory(prefix="simswitch-fixture-") as tmp:
+            folder = os.path.join(tmp, "switch")
+            holding = os.path.join(tmp, "holding")
+            start = with_value(with_value(command, "--port", str(free_udp_port())), "--dir", folder)
+            with open(os.path.join(tmp, "CTestTestfile.cmake"), "w", encoding="utf-8") as f:
+                f.write(f"add_test(start {cmake_arguments(start)})\n"
+                        "set_tests_properties(start PROPERTIES FIXTURES_SETUP switch)\n"
+                        f"add_test(hold {cmake_arguments([sys.executable, '-c', HOLDING_TEST, holding])})\n"
+                        "set_tests_properties(hold PROPERTIES FIXTURES_REQUIRED switch)\n")
+            run = subprocess.Popen([CTEST, "--output-on-failure"], cwd=tmp, stdout=subprocess.PIPE,
+                                   stderr=subprocess.STDOUT, text=True)
+            try:
+                started = wait_until(lambda: os.path.exists(holding) or run.poll() is not None, 120.0)
+                if run.poll() is not None:
+                    self.fail(f"{name}: the run ended before a test held its switch:\n{run.communicate()[0]}")
+                self.assertTrue(started, f"{name}: the fixture's switch was not ready within 120 s")
+                pids = switch_pids(folder)
+                self.assertTrue(all(map(process_alive, pids)))
+                run.kill()
+                run.communicate()
+                gone = wait_until(lambda: not any(map(process_alive, pids)) and not os.path.exists(folder), 60.0)
+                self.assertTrue(gone, f"{name}: 60 s after its ctest run was killed: processes {pids} running "
+                                      f"{[process_alive(p) for p in pids]}, folder there {os.path.exists(folder)}")
+            finally:
+                if run.poll() is None:
+                    run.kill()
+                    run.communicate()
+                # A switch that outlived its run, when the test failed.
+                subprocess.run([SIMSWITCH, "--stop", "--dir", folder], capture_output=True, timeout=60)
 
 
 if __name__ == "__main__":
