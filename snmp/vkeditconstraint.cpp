@@ -544,12 +544,19 @@ std::string VkEditConstraint::NamedMessage(const QLineEdit* edit, std::string_vi
 
 void VkEditConstraint::MoveFocusToNextControl(QLineEdit* edit) {
     // Posted, so that the move takes effect after the current change notification; it moves on only
-    // from this edit, in the dialog's tab order.
+    // from this edit, in the dialog's tab order. The Tab is pressed and let go: a press alone would leave
+    // Tab held down for the application, which would take a press of Tab soon after (in another window
+    // too) for the held key's repeat.
     QPointer<QLineEdit> target(edit);
     BlockingWait::PostWork(this, [target] {
         if (target && QApplication::focusWidget() == target) {
             QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
             QCoreApplication::sendEvent(target, &tab);
+            // Let go where the focus went, as a keyboard's release goes.
+            if (QWidget* focused = QApplication::focusWidget()) {
+                QKeyEvent letGo(QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier);
+                QCoreApplication::sendEvent(focused, &letGo);
+            }
         }
     });
 }

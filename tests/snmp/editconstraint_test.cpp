@@ -260,6 +260,28 @@ TEST_F(EditConstraintGui, AdvanceAndExitCharacterMoveToTheNextControl) {
     EXPECT_EQ(Focused(), edits[2]);
 }
 
+// The move to the next control leaves no key held down: Tab pressed soon after in another window moves its
+// focus on, as a press of its own, not as the repeat of a Tab still held.
+TEST_F(EditConstraintGui, AMoveToTheNextControlLeavesNoKeyHeldDown) {
+    rules->AttachList("%i{n0x255l3e.}%i{n0x255l3e.}", {edits[0], edits[1]});
+    Type(edits[0], "12.");
+    ASSERT_EQ(Focused(), edits[1]);
+
+    QWidget other;
+    auto* layout = new QVBoxLayout(&other);
+    QLineEdit* first = new QLineEdit(&other);
+    QLineEdit* second = new QLineEdit(&other);
+    layout->addWidget(first);
+    layout->addWidget(second);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    Focus(first);
+    QTest::keyClick(first, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Focused(), second);
+}
+
 TEST_F(EditConstraintGui, RequiredAndFixedLengthsAreCheckedOnExit) {
     rules->Attach("%s{l16n}", edits[0]);
     rules->Attach("%s{l16}", edits[1]);
