@@ -35,6 +35,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTest>
@@ -143,6 +144,8 @@ const InputCase kInputCases[] = {
     // The rest of what is typed after a refused key is typed as it comes, the refusal told.
     {InputField::ArpAgingTime, "", Way::Typed, "1.5", "15", {Keyed(kArp, "\".\"", kArpTakes)}, "15"},
     {InputField::ArpAgingTime, "", Way::Typed, "1,5", "15", {Keyed(kArp, "\",\"", kArpTakes)}, "15"},
+    {InputField::ArpAgingTime, "", Way::Typed, "1.000", "1000", {Keyed(kArp, "\".\"", kArpTakes)}, "1000"},
+    {InputField::ArpAgingTime, "", Way::Typed, "1 000", "1000", {Keyed(kArp, "\" \"", kArpTakes)}, "1000"},
     {InputField::ArpAgingTime,
      "12345",
      Way::Typed,
@@ -163,6 +166,13 @@ const InputCase kInputCases[] = {
      "1x000",
      "10000",
      {PasteRefused(kArp, "1x000", "\"x\"", kArpTakes)},
+     "10000"},
+    {InputField::ArpAgingTime,
+     "10000",
+     Way::Pasted,
+     "1.5",
+     "10000",
+     {PasteRefused(kArp, "1.5", "\".\"", kArpTakes)},
      "10000"},
     {InputField::ArpAgingTime,
      "10000",
@@ -193,7 +203,15 @@ const InputCase kInputCases[] = {
      "4001",
      {PasteRefused(kVlanId, "4.01", "\".\"", kVlanIdTakes)},
      "4001"},
+    {InputField::VlanId,
+     "1000",
+     Way::Pasted,
+     "1.000",
+     "1000",
+     {PasteRefused(kVlanId, "1.000", "\".\"", kVlanIdTakes)},
+     "1000"},
     {InputField::VlanId, "40", Way::Typed, ".", "40", {Keyed(kVlanId, "\".\"", kVlanIdTakes)}, "40"},
+    {InputField::VlanId, "", Way::Typed, "1,5", "15", {Keyed(kVlanId, "\",\"", kVlanIdTakes)}, "15"},
     {InputField::VlanId,
      "4001",
      Way::Typed,
@@ -219,6 +237,26 @@ const InputCase kInputCases[] = {
      "B\xC3\xBCro",
      {PasteRefused(kVlanName, "a name longer than thirty-two chars", nullptr, "at most 32 characters")},
      "B\xC3\xBCro"},
+};
+
+// The locales the cases run in, each the default as the dialog is built: the field's rule and the write
+// read the text alike in all of them, where a locale's number reading would take "1.000" for a thousand
+// (the point groups digits in German) or "1,5" for one and a half (the comma is the decimal point in German
+// and French).
+const QLocale kLocales[] = {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates),
+                            QLocale(QLocale::German, QLocale::Germany),
+                            QLocale(QLocale::French, QLocale::France)};
+
+// The locale is the default while this lives.
+class DefaultLocale {
+public:
+    explicit DefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~DefaultLocale() { QLocale::setDefault(previous_); }
+    DefaultLocale(const DefaultLocale&) = delete;
+    DefaultLocale& operator=(const DefaultLocale&) = delete;
+
+private:
+    QLocale previous_;
 };
 
 // The VLAN IDs of the rows the SETs created (their row status set to createAndGo).
@@ -256,7 +294,8 @@ std::string Describe(const InputCase& c) {
 
 } // namespace
 
-// Every case of the table on the generic editor's row: the input, then Set with the row ticked.
+// Every case of the table on the generic editor's row, in each locale: the input, then Set with the row
+// ticked.
 TEST_F(RefusedInput, AGenericEditorsNumberRowShowsAndWritesWhatItKept) {
     const struct {
         InputField field;
@@ -265,97 +304,111 @@ TEST_F(RefusedInput, AGenericEditorsNumberRowShowsAndWritesWhatItKept) {
         std::string oid;
     } editors[] = {{InputField::ArpAgingTime, "ARPAgingTime1Click", 0, kArpAgingOid},
                    {InputField::BridgeAgingTime, "Information1Click", 3, kBridgeAgingOid}};
-    for (const auto& editor : editors) {
-        SCOPED_TRACE(editor.handler);
-        const CommandRow* command = FindCommand(editor.handler);
-        ASSERT_NE(command, nullptr);
-        std::string first; // what the switch held, put back at the end
-        bool inspected = false;
-        WatchGenericDialog(
-            [&] { RunCommand(*command, CommandHost{.mainWindow = session_->Window()}); },
-            [&](TConfigForm* form) {
-                inspected = true;
-                auto* panel = form->findChild<TSNMPEditorPanel*>();
-                ASSERT_NE(panel, nullptr);
-                QLineEdit* edit = EditOf(panel->Editor, editor.row);
-                ASSERT_NE(edit, nullptr);
-                first = edit->text().toStdString();
-                for (const InputCase& c : kInputCases) {
-                    if (c.field != editor.field) {
-                        continue;
+    for (const QLocale& locale : kLocales) {
+        for (const auto& editor : editors) {
+            SCOPED_TRACE(editor.handler);
+            SCOPED_TRACE(locale.name().toStdString());
+            const DefaultLocale inLocale(locale);
+            const CommandRow* command = FindCommand(editor.handler);
+            ASSERT_NE(command, nullptr);
+            std::string first; // what the switch held, put back at the end
+            bool inspected = false;
+            WatchGenericDialog(
+                [&] { RunCommand(*command, CommandHost{.mainWindow = session_->Window()}); },
+                [&](TConfigForm* form) {
+                    inspected = true;
+                    auto* panel = form->findChild<TSNMPEditorPanel*>();
+                    ASSERT_NE(panel, nullptr);
+                    QLineEdit* edit = EditOf(panel->Editor, editor.row);
+                    ASSERT_NE(edit, nullptr);
+                    ASSERT_EQ(edit->locale(), locale) << "the dialog is built in the locale";
+                    first = edit->text().toStdString();
+                    for (const InputCase& c : kInputCases) {
+                        if (c.field != editor.field) {
+                            continue;
+                        }
+                        SCOPED_TRACE(Describe(c));
+                        PutIn(edit, c);
+                        EXPECT_EQ(edit->text(), Utf8(c.shows));
+                        EXPECT_EQ(TakePromptTexts(), c.told);
+                        MarkSets();
+                        panel->Editor->Rows[static_cast<std::size_t>(editor.row)].box->setChecked(true);
+                        panel->MsgPanel->MsgBar->clearMessage();
+                        Click(panel->Buttons->SetCheckedButton);
+                        if (c.written != nullptr) {
+                            ASSERT_TRUE(WaitUntil([&] { return StatusOf(panel).startsWith("Set: "); }));
+                            EXPECT_TRUE(StatusOf(panel).startsWith("Set: Ok! "))
+                                << StatusOf(panel).toStdString();
+                            EXPECT_EQ(Written(NewSets()),
+                                      std::vector<std::string>{editor.oid + "=" + c.written});
+                            EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{});
+                        } else {
+                            QCoreApplication::processEvents();
+                            EXPECT_EQ(Written(NewSets()), std::vector<std::string>{});
+                            EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{c.refusal});
+                        }
+                        // The field goes on showing what was written, or what the user is to mend.
+                        EXPECT_EQ(edit->text(), Utf8(c.written != nullptr ? c.written : c.shows));
                     }
-                    SCOPED_TRACE(Describe(c));
-                    PutIn(edit, c);
-                    EXPECT_EQ(edit->text(), Utf8(c.shows));
-                    EXPECT_EQ(TakePromptTexts(), c.told);
-                    MarkSets();
-                    panel->Editor->Rows[static_cast<std::size_t>(editor.row)].box->setChecked(true);
-                    panel->MsgPanel->MsgBar->clearMessage();
-                    Click(panel->Buttons->SetCheckedButton);
-                    if (c.written != nullptr) {
-                        ASSERT_TRUE(WaitUntil([&] { return StatusOf(panel).startsWith("Set: "); }));
-                        EXPECT_TRUE(StatusOf(panel).startsWith("Set: Ok! ")) << StatusOf(panel).toStdString();
-                        EXPECT_EQ(Written(NewSets()), std::vector<std::string>{editor.oid + "=" + c.written});
-                        EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{});
-                    } else {
-                        QCoreApplication::processEvents();
-                        EXPECT_EQ(Written(NewSets()), std::vector<std::string>{});
-                        EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{c.refusal});
-                    }
-                    // The field goes on showing what was written, or what the user is to mend.
-                    EXPECT_EQ(edit->text(), Utf8(c.written != nullptr ? c.written : c.shows));
-                }
-            });
-        EXPECT_TRUE(inspected);
-        if (!first.empty()) {
-            RawSet({{editor.oid, VkSyntax::integer, first}});
+                });
+            EXPECT_TRUE(inspected);
+            if (!first.empty()) {
+                RawSet({{editor.oid, VkSyntax::integer, first}});
+            }
         }
     }
 }
 
-// Every case of the table on 802.1Q VLAN Static's Add: the VLAN ID (and the name) put in, then Add.
+// Every case of the table on 802.1Q VLAN Static's Add, in each locale: the VLAN ID (and the name) put in,
+// then Add.
 TEST_F(RefusedInput, VlanStaticAddCreatesTheVlanTheFieldsKept) {
-    WithForm<TVlanStaticForm>("StaticForm1Click", [&](TVlanStaticForm& form) {
-        auto* vid = form.Find<QLineEdit>("ED_VLANID");
-        auto* name = form.Find<QLineEdit>("ED_VLANName");
-        auto* add = form.Find<QPushButton>("AddBtn");
-        auto* list = form.Find<ReportListView>("LV_dot1qVlanStaticEntry");
-        ASSERT_TRUE(WaitUntil([&] { return form.StaticTableRequest->DataComplete(); }));
-        for (const InputCase& c : kInputCases) {
-            if (c.field != InputField::VlanId && c.field != InputField::VlanName) {
-                continue;
-            }
-            SCOPED_TRACE(Describe(c));
-            const bool byName = c.field == InputField::VlanName;
-            QLineEdit* edit = byName ? name : vid;
-            Retype(byName ? vid : name, byName ? QStringLiteral("300") : QString());
-            PutIn(edit, c);
-            EXPECT_EQ(edit->text(), Utf8(c.shows));
-            EXPECT_EQ(TakePromptTexts(), c.told);
-            MarkSets();
-            Click(add);
+    for (const QLocale& locale : kLocales) {
+        SCOPED_TRACE(locale.name().toStdString());
+        const DefaultLocale inLocale(locale);
+        WithForm<TVlanStaticForm>("StaticForm1Click", [&](TVlanStaticForm& form) {
+            auto* vid = form.Find<QLineEdit>("ED_VLANID");
+            auto* name = form.Find<QLineEdit>("ED_VLANName");
+            auto* add = form.Find<QPushButton>("AddBtn");
+            auto* list = form.Find<ReportListView>("LV_dot1qVlanStaticEntry");
+            ASSERT_EQ(vid->locale(), locale) << "the dialog is built in the locale";
             ASSERT_TRUE(WaitUntil([&] { return form.StaticTableRequest->DataComplete(); }));
-            const std::vector<std::string> written = Written(NewSets());
-            const std::set<std::string> created = CreatedVlans(NewSets());
-            if (c.written == nullptr) {
-                EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{c.refusal});
-                EXPECT_EQ(written, std::vector<std::string>{});
-                EXPECT_EQ(edit->text(), Utf8(c.shows)) << "kept for the user to mend";
-            } else {
-                EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{});
-                const std::string vlan = byName ? "300" : c.written;
-                EXPECT_EQ(created, std::set<std::string>{vlan});
-                if (byName) {
-                    const std::string hex = OctetsToHex(FromWidgetText(Utf8(c.written), name));
-                    EXPECT_NE(std::find(written.begin(), written.end(), kVlanStaticEntry + ".1.300=" + hex),
-                              written.end())
-                        << "the name as typed";
+            for (const InputCase& c : kInputCases) {
+                if (c.field != InputField::VlanId && c.field != InputField::VlanName) {
+                    continue;
                 }
-                EXPECT_TRUE(ListHolds(list, QString::fromStdString(vlan)));
+                SCOPED_TRACE(Describe(c));
+                const bool byName = c.field == InputField::VlanName;
+                QLineEdit* edit = byName ? name : vid;
+                Retype(byName ? vid : name, byName ? QStringLiteral("300") : QString());
+                PutIn(edit, c);
+                EXPECT_EQ(edit->text(), Utf8(c.shows));
+                EXPECT_EQ(TakePromptTexts(), c.told);
+                MarkSets();
+                Click(add);
+                ASSERT_TRUE(WaitUntil([&] { return form.StaticTableRequest->DataComplete(); }));
+                const std::vector<std::string> written = Written(NewSets());
+                const std::set<std::string> created = CreatedVlans(NewSets());
+                if (c.written == nullptr) {
+                    EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{c.refusal});
+                    EXPECT_EQ(written, std::vector<std::string>{});
+                    EXPECT_EQ(edit->text(), Utf8(c.shows)) << "kept for the user to mend";
+                } else {
+                    EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{});
+                    const std::string vlan = byName ? "300" : c.written;
+                    EXPECT_EQ(created, std::set<std::string>{vlan});
+                    if (byName) {
+                        const std::string hex = OctetsToHex(FromWidgetText(Utf8(c.written), name));
+                        EXPECT_NE(
+                            std::find(written.begin(), written.end(), kVlanStaticEntry + ".1.300=" + hex),
+                            written.end())
+                            << "the name as typed";
+                    }
+                    EXPECT_TRUE(ListHolds(list, QString::fromStdString(vlan)));
+                }
+                for (const std::string& vlan : created) {
+                    RemoveVlan(vlan);
+                }
             }
-            for (const std::string& vlan : created) {
-                RemoveVlan(vlan);
-            }
-        }
-    });
+        });
+    }
 }
