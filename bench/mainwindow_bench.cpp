@@ -6,53 +6,26 @@
 // Usage: mainwindow_bench [--model 28|52] [--runs N] [--idle-seconds S]
 // Starts a simulated switch of the model on a loopback port for the run and stops it afterwards.
 
+#include "bench/benchmainwindow.h"
 #include "bench/benchswitch.h"
 #include "main/mainunit.h"
-#include "platform/promptservice.h"
 #include "platform/safeapplication.h"
 #include "snmp/vksnmprequest2leds.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 namespace {
-
-// Answers every prompt with OK, so that no box waits for a user.
-class SilentPrompt final : public PromptService {
-public:
-    PromptResult Show(PromptKind, const QString&, const QString& text, PromptButtons, QWidget*) override {
-        std::fprintf(stderr, "prompt: %s\n", text.toLocal8Bit().constData());
-        return PromptResult::Ok;
-    }
-};
-
-// Waits, processing events, until the front panel's first LED read has been painted.
-bool WaitForPaintedPanel(TMainForm& form, int limitMilliseconds) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < limitMilliseconds) {
-        TFrontPanelForm* panel = form.CurrentPanel;
-        if (panel != nullptr && panel->LedRequest && panel->LedRequest->RowCount > 0 &&
-            panel->LedRequest->Busy == 0) {
-            return true;
-        }
-        QTest::qWait(1);
-    }
-    return false;
-}
 
 // CPU seconds the process uses while its event loop runs idle for that long.
 double IdleCpu(int seconds) {
@@ -119,21 +92,12 @@ int main(int argc, char** argv) {
     }
 
     QTemporaryDir work;
-    const std::string folder = work.path().toStdString() + "/";
     const BenchSwitch sim(work.path(), model);
     if (!sim.Started()) {
         std::fprintf(stderr, "the simulated switch did not start\n");
         return 1;
     }
-    const int port = sim.Port();
-    std::ofstream(folder + "registry.ini")
-        << "[SOFTWARE\\Vornak\\Tarnis5.1\\MibFile]\nPath=" << folder << "\n";
-    std::ofstream(folder + "127.0.0.1.cfg") << "[Program Information]\nAgentPort=" << port
-                                            << "\nVersion=1\nSecurityModel=1\nSecurityLevel=0\n"
-                                               "AuthProtocol=0\nPrivProtocol=0\n";
-    setenv("KMR6400_REGISTRY", (folder + "registry.ini").c_str(), 1);
-    QDir::setCurrent(work.path());
-    const std::vector<std::string> parameters = {"/I127.0.0.1", "/Rpublic", "/Wprivate", "/v1"};
+    const std::vector<std::string> parameters = PrepareMainWindowStart(work.path(), sim.Port());
 
     int status = 0;
     std::vector<double> startTimes;

@@ -1,6 +1,7 @@
 #include "main/commandrunner.h"
 
 #include "framework/guiconfigform.h"
+#include "framework/scopeexit.h"
 #include "main/dialogregistry.h"
 #include "main/genericview.h"
 #include "main/scopedsnmpversion.h"
@@ -12,6 +13,7 @@
 #include <string>
 
 #include <QDialog>
+#include <QPixmapCache>
 #include <QPointer>
 
 namespace {
@@ -122,6 +124,15 @@ void RunCommand(const CommandRow& row, const CommandHost& host) {
     if (!RunsInRecipe(row.kind)) {
         throw AppException(std::string("Not a dialog command: ") + row.handler);
     }
+    // The style draws a control's frame, face, box or scroll bar into a pixmap that it keeps in the
+    // application's pixmap cache for the next paint, keyed by the control's palette among the rest. A
+    // control whose palette is set (a coloured edit or combo box, a list) and every control inside it have
+    // palettes no later control shares, so once the dialog is gone its pixmaps are never drawn again; the
+    // cache would keep them until its limit (10 MB) pushed them out, every closed dialog adding its own.
+    // They go with the dialog, on every path: the main window draws what it needs again as it paints.
+    // (Qt 6.4's cache still keeps the name of each pixmap it held, some 160 bytes, until that name is
+    // asked for again, which a closed dialog's never are.)
+    const ScopeExit releaseDialogPixmaps([] { QPixmapCache::clear(); });
     if (row.stpVersionFirst && host.readStpVersion) {
         host.readStpVersion();
     }

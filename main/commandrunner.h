@@ -21,7 +21,8 @@ struct CommandHost {
 // dialogs. The MIB viewers, help, About and Refresh are the main window's own.
 bool RunsInRecipe(CommandKind kind);
 
-// Runs one command of the catalogue and returns when its dialog has been closed and deleted:
+// Runs one command of the catalogue and returns when its dialog has been closed and deleted, and the
+// pixmaps the style kept of its controls freed:
 // - an editor, list or pages row builds its generic dialog (GenericView) and shows it modally;
 // - a feature-dialog row sets the values the dialog reads at construction, constructs it through its
 //   registered factory with its owner, keeps it under its global name, captions and shows it modally;

@@ -9,6 +9,8 @@
 #include "snmp/vknumbertext.h"
 
 #include <algorithm>
+#include <arpa/inet.h>
+#include <array>
 #include <filesystem>
 #include <limits>
 #include <optional>
@@ -70,7 +72,16 @@ constexpr NumericSwitch kNumericSwitches[] = {
 
 // The context engine ID of "/d" and of the device file's ContextEngineID.
 constexpr const char* kEngineIdSwitch = "/d";
-constexpr const char* kEngineIdKey = "ContextEngineID";
+
+// The device file's keys that only SNMPv3 uses, each with the switch that replaces its value.
+struct VersionThreeKey {
+    std::string_view key;
+    std::string_view flag;
+};
+constexpr VersionThreeKey kVersionThreeKeys[] = {
+    {"ContextName", "/c"},  {kEngineIdKey, kEngineIdSwitch}, {"SecurityName", "/n"},
+    {"AuthPassword", "/A"}, {"PrivPassword", "/P"},
+};
 
 // The octets of a context engine ID; a text that cannot be one raises the application exception that
 // says why: "'80001F' is no engine ID (3 octets); an engine ID is 5 to 32 octets, ...".
@@ -204,12 +215,6 @@ int64_t WholeNumber(std::string_view text, int64_t min, int64_t max) {
 
 namespace {
 
-// "Key <key> in section [Program Information] of the configuration file <file>".
-std::string ConfigurationKeyName(const std::string& fileName, std::string_view key) {
-    return "Key " + std::string(key) + " in section [" + kConfigurationSection +
-           "] of the configuration file " + fileName;
-}
-
 // A key of the configuration file whose text its conversion does not take (a numeric key's text that is
 // no number, an engine ID that cannot be one): the key, the section and the file, then the conversion
 // error.
@@ -219,58 +224,45 @@ std::string ConfigurationKeyMessage(const std::string& fileName, std::string_vie
            std::string(conversionError) + ".";
 }
 
-// The device file's ContextEngineID: the text as written, the octets it names when it can be an engine
-// ID, and otherwise the refusal that names the key and the file and says why.
-struct FileEngineId {
-    std::string text;
-    std::string octets;
-    std::string refusal;
+// The keys that the device file's read takes; a line of the section below any other key, or above the
+// first, is refused.
+constexpr const char* kDeviceFileKeys[] = {
+    "AgentPort",    "Version",      "ContextName",  "ContextEngineID", "SecurityModel", "SecurityLevel",
+    "SecurityName", "AuthProtocol", "PrivProtocol", "AuthPassword",    "PrivPassword",
 };
 
-// A tool that prints a long engine ID in hexadecimal wraps it after 16 octets, and a copy keeps the line
-// break: the lines below the key that are no key are read as the rest of the value where they can be
-// nothing else (a hexadecimal value, continued by lines of hexadecimal digits alone), joined by blanks.
-// Any other line there is refused naming it, never dropped: a value cut at a line break would name another
-// engine. A value in double quotes keeps its quotes (a text that looks hexadecimal); a missing key reads
-// as empty.
-FileEngineId ReadFileEngineId(const std::string& fileName) {
-    const IniFile file = IniFile::Load(fileName);
-    const std::optional<IniKeyLines> lines = file.KeyLines(kConfigurationSection, kEngineIdKey);
-    if (!lines) {
-        return {};
-    }
-    FileEngineId engineId;
-    const std::string& written = lines->written;
-    const bool quoted = written.size() >= 2 && written.front() == '"' && written.back() == '"';
-    engineId.text =
-        TrimBlanksAndControls(quoted ? written : *file.Value(kConfigurationSection, kEngineIdKey));
-    const bool hexadecimal = IsHexadecimalEngineId(engineId.text);
-    for (const IniLine& line : lines->following) {
-        if (!hexadecimal || !ContinuesHexadecimalEngineId(line.text)) {
-            engineId.refusal = ConfigurationKeyName(fileName, kEngineIdKey) + " is followed by line " +
-                               std::to_string(line.number) + " ('" + line.text +
-                               "'), which is no key: a value goes on to further lines only as the rest of a "
-                               "hexadecimal engine ID, in hexadecimal digits alone. Put the whole engine ID "
-                               "on the line of " +
-                               kEngineIdKey + ".";
-            return engineId;
-        }
-        engineId.text += " " + line.text;
+// The device file's ContextEngineID: the text as read, and the octets it names when it can be an engine
+// ID; otherwise the refusal that names the key and the file (and the line, for how it is written) and says
+// why.
+DeviceFileValue ReadFileEngineId(const DeviceFileReader& file, std::string& octets) {
+    DeviceFileValue engineId = file.ReadEngineId();
+    if (!engineId.refusal.empty()) {
+        return engineId;
     }
     try {
-        engineId.octets = EngineIdOctets(engineId.text);
+        octets = EngineIdOctets(engineId.text);
     } catch (const AppException& e) {
-        engineId.refusal = ConfigurationKeyMessage(fileName, kEngineIdKey, engineId.text, e.Message);
+        engineId.refusal = ConfigurationKeyMessage(file.FileName(), kEngineIdKey, engineId.text, e.Message);
     }
     return engineId;
 }
 
 } // namespace
 
-std::string ReadDeviceConfiguration(const std::string& fileName, VkSNMPDefaults& defaults,
-                                    StartupTexts& texts) {
-    const VkIni file(fileName);
-    const auto read = [&file](const char* key) { return file.ReadString(kConfigurationSection, key, ""); };
+std::vector<KeptBackRefusal> ReadDeviceConfiguration(const std::string& fileName, VkSNMPDefaults& defaults,
+                                                     StartupTexts& texts) {
+    const DeviceFileReader file(fileName);
+    if (std::string refusal = file.LineOfNoKeyRead(kDeviceFileKeys); !refusal.empty()) {
+        throw AppException(refusal);
+    }
+    // A key that every version uses: a value not written whole stops the start at once.
+    const auto read = [&file](const char* key) {
+        DeviceFileValue value = file.Read(key);
+        if (!value.refusal.empty()) {
+            throw AppException(value.refusal);
+        }
+        return value.text;
+    };
     // A key converted by `convert`; a text it does not take names the key and the file.
     const auto converted = [&](const char* key, const std::string& text, auto convert) {
         try {
@@ -287,18 +279,38 @@ std::string ReadDeviceConfiguration(const std::string& fileName, VkSNMPDefaults&
     texts.VersionText = read("Version");
     security.Version = converted("Version", texts.VersionText, VersionNumber);
 
-    if (std::string name = read("ContextName"); !name.empty()) {
-        defaults.Scope.ContextName = name;
-        texts.ContextNameText = name;
-    }
-    // Only SNMPv3 uses the context engine ID: under v1 and v2c one that cannot be used is kept back, and
-    // refused only should v3 come in force while it is (a later /v3).
-    const FileEngineId engineId = ReadFileEngineId(fileName);
+    // The keys that only SNMPv3 uses: under v1 and v2c a value that is refused is not used, and its
+    // refusal goes back with the key, to be raised should v3 come in force while the value stands (a later
+    // /v3).
+    std::vector<KeptBackRefusal> keptBack;
+    const bool versionThree = VersionThreeInForce(defaults, texts);
+    // The read of such a key: a refusal under v3 stops the start; otherwise the refusal (empty for a value
+    // read whole) goes back when the read put a value in force (`stored`) or refused one. A value the read
+    // skips, such as an empty pass phrase, leaves the one in force, and its refusal.
+    const auto keep = [&](const char* key, const DeviceFileValue& value, bool stored) {
+        if (!value.refusal.empty() && versionThree) {
+            throw AppException(value.refusal);
+        }
+        if (stored || !value.refusal.empty()) {
+            keptBack.push_back({key, value.refusal});
+        }
+    };
+    // A text key that is skipped when empty, as ContextName and the pass phrases are.
+    const auto readUnlessEmpty = [&](const char* key, std::string& setting, std::string& settingText) {
+        const DeviceFileValue value = file.Read(key);
+        keep(key, value, !value.text.empty());
+        if (!value.text.empty()) {
+            setting = value.text;
+            settingText = value.text;
+        }
+    };
+
+    readUnlessEmpty("ContextName", defaults.Scope.ContextName, texts.ContextNameText);
+    std::string octets;
+    const DeviceFileValue engineId = ReadFileEngineId(file, octets);
+    keep(kEngineIdKey, engineId, true);
     texts.ContextEngineIdText = engineId.text;
-    defaults.Scope.ContextEngineID = engineId.octets;
-    if (!engineId.refusal.empty() && VersionThreeInForce(defaults, texts)) {
-        throw AppException(engineId.refusal);
-    }
+    defaults.Scope.ContextEngineID = octets;
 
     security.SecurityModel = converted("SecurityModel", read("SecurityModel"), Int32Number);
     texts.SecurityModelText = std::to_string(security.SecurityModel);
@@ -307,8 +319,10 @@ std::string ReadDeviceConfiguration(const std::string& fileName, VkSNMPDefaults&
         security.SecurityLevel = converted("SecurityLevel", level, ShiftedNumber);
         texts.SecurityLevelText = std::to_string(security.SecurityLevel);
     }
-    security.SecurityName = read("SecurityName");
-    texts.SecurityNameText = security.SecurityName;
+    const DeviceFileValue name = file.Read("SecurityName");
+    keep("SecurityName", name, true);
+    security.SecurityName = name.text;
+    texts.SecurityNameText = name.text;
 
     if (std::string protocol = read("AuthProtocol"); protocol != "0") {
         security.AuthProtocol = converted("AuthProtocol", protocol, ShiftedNumber);
@@ -318,23 +332,24 @@ std::string ReadDeviceConfiguration(const std::string& fileName, VkSNMPDefaults&
         security.PrivProtocol = converted("PrivProtocol", protocol, ShiftedNumber);
         texts.PrivProtocolText = std::to_string(security.PrivProtocol);
     }
-    if (std::string password = read("AuthPassword"); !password.empty()) {
-        security.AuthPassword = password;
-        texts.AuthPasswordText = password;
-    }
-    if (std::string password = read("PrivPassword"); !password.empty()) {
-        security.PrivPassword = password;
-        texts.PrivPasswordText = password;
-    }
-    return engineId.refusal;
+    readUnlessEmpty("AuthPassword", security.AuthPassword, texts.AuthPasswordText);
+    readUnlessEmpty("PrivPassword", security.PrivPassword, texts.PrivPasswordText);
+    return keptBack;
 }
 
 std::string ApplyCommandLine(std::span<const std::string> parameters,
                              const std::string& configurationDirectory, VkSNMPDefaults& defaults,
                              StartupTexts& texts, std::string& deviceAddress) {
     std::string lastRead;
-    // The refusal of the context engine ID in force, kept back from a device file read under v1 or v2c.
-    std::string engineIdRefusal;
+    // The refusals of the values in force of the keys that only v3 uses, in the order of kVersionThreeKeys,
+    // kept back from device files read under v1 or v2c until a value that replaces them.
+    std::array<std::string, std::size(kVersionThreeKeys)> keptBack;
+    const auto keptBackOf = [&keptBack](auto member, std::string_view name) -> std::string* {
+        const auto key = std::ranges::find(kVersionThreeKeys, name, member);
+        return key == std::ranges::end(kVersionThreeKeys)
+                   ? nullptr
+                   : &keptBack[key - std::ranges::begin(kVersionThreeKeys)];
+    };
     for (const std::string& parameter : parameters) {
         // A switch counts only at the start of its parameter: a value that holds "/R" or "/I" somewhere
         // inside (a community "x/Ry") is the value of its own switch and nothing else.
@@ -347,12 +362,15 @@ std::string ApplyCommandLine(std::span<const std::string> parameters,
         }
         const std::string fileName = ConfigurationFileName(configurationDirectory, deviceAddress);
         if (FileExists(fileName)) {
-            engineIdRefusal = ReadDeviceConfiguration(fileName, defaults, texts);
+            for (KeptBackRefusal& read : ReadDeviceConfiguration(fileName, defaults, texts)) {
+                *keptBackOf(&VersionThreeKey::key, read.key) = std::move(read.refusal);
+            }
             lastRead = fileName;
         }
         try {
-            if (ApplySwitch(flag, value, defaults, texts) && flag == kEngineIdSwitch) {
-                engineIdRefusal.clear();
+            if (std::string* replaced = keptBackOf(&VersionThreeKey::flag, flag);
+                ApplySwitch(flag, value, defaults, texts) && replaced != nullptr) {
+                replaced->clear();
             }
         } catch (const AppException& e) {
             const std::optional<std::string> refusal = SwitchRefusal(parameter, flag, value, e.Message);
@@ -362,8 +380,12 @@ std::string ApplyCommandLine(std::span<const std::string> parameters,
             throw AppException(*refusal, e.HelpContext);
         }
     }
-    if (!engineIdRefusal.empty() && VersionThreeInForce(defaults, texts)) {
-        throw AppException(engineIdRefusal);
+    if (VersionThreeInForce(defaults, texts)) {
+        for (const std::string& refusal : keptBack) {
+            if (!refusal.empty()) {
+                throw AppException(refusal);
+            }
+        }
     }
     return lastRead;
 }
@@ -383,6 +405,16 @@ std::string WorkingDirectoryReason(const StartupFindings& found) {
         return "the registry file " + found.RegistryFile + " names no configuration folder";
     }
     return {};
+}
+
+// An IPv6 address, also in brackets (with a port after them) or with a zone ("fe80::1%eth0").
+bool IsIpv6Address(std::string_view address) {
+    if (address.starts_with('[')) {
+        address = address.substr(1, address.find(']') - 1);
+    }
+    address = address.substr(0, address.find('%'));
+    in6_addr parsed{};
+    return inet_pton(AF_INET6, std::string(address).c_str(), &parsed) == 1;
 }
 
 bool DeviceFileWasRead(const StartupFindings& found) {
@@ -406,6 +438,25 @@ std::string NoAddressText(const StartupFindings& found, const VkSNMPDefaults& de
            " (without /I, the device file read is the one of no address).";
 }
 
+std::string AddressFormText(const std::string& address, const std::string& configurationDirectory) {
+    if (IsIpv6Address(address)) {
+        return "/I" + address +
+               " names an IPv6 address, which the program does not take: /I takes the switch's IPv4 address, "
+               "or a host name that has one.";
+    }
+    const std::size_t colon = address.find(':');
+    if (colon == 0 || colon == std::string::npos || colon + 1 == address.size() ||
+        !std::all_of(address.begin() + static_cast<std::ptrdiff_t>(colon) + 1, address.end(),
+                     [](char c) { return c >= '0' && c <= '9'; })) {
+        return {};
+    }
+    // The port is the device file's, whose name is the address alone.
+    const std::string host = address.substr(0, colon);
+    return "/I" + address + " names a port: /I takes the switch's IPv4 address or host name alone. Give /I" +
+           host + ", and the port as AgentPort=" + address.substr(colon + 1) + " in its device file " +
+           AbsolutePath(ConfigurationFileName(configurationDirectory, host)) + ".";
+}
+
 std::string StartupFallbackText(const StartupFindings& found, const VkSNMPDefaults& defaults) {
     std::string text;
     const auto add = [&text](const std::string& sentence) {
@@ -413,6 +464,7 @@ std::string StartupFallbackText(const StartupFindings& found, const VkSNMPDefaul
             text += (text.empty() ? "" : " ") + sentence;
         }
     };
+    add(AddressFormText(defaults.Device.Address, found.ConfigurationDirectory));
     add(NoAddressText(found, defaults));
     const std::string workingDirectory = std::filesystem::current_path().string();
     if (!found.RegistryFound) {

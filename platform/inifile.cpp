@@ -21,7 +21,28 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
+bool IsQuote(char c) {
+    return c == '"' || c == '\'';
+}
+
+// A line that the reader skips: blank, or a comment.
+bool IsSkipped(std::string_view line) {
+    return line.empty() || line.front() == ';' || line.front() == '#';
+}
+
 } // namespace
+
+IniQuotes QuotesOf(std::string_view written) {
+    if (written.empty() || !IsQuote(written.front())) {
+        return IniQuotes::None;
+    }
+    const char quote = written.front();
+    if (written.size() >= 2 && written.back() == quote) {
+        return IniQuotes::Enclosing;
+    }
+    return written.find(quote, 1) == std::string_view::npos ? IniQuotes::Unclosed
+                                                            : IniQuotes::TextAfterClosing;
+}
 
 IniFile IniFile::Load(const std::string& path) {
     const std::optional<std::string> text = ReadTextFile(path);
@@ -31,8 +52,9 @@ IniFile IniFile::Load(const std::string& path) {
 IniFile IniFile::Parse(std::string_view text) {
     IniFile ini;
     Section* current = nullptr;
-    // The key whose lines a line that is no key follows; none before the section's first key.
-    IniKeyLines* above = nullptr;
+    // The lines that a line that is no key goes to: those of the key above it, or the section's own before
+    // its first key.
+    std::vector<IniLine>* unkeyed = nullptr;
     // Lines below a key that a first key of the same name already holds: they count for nothing.
     IniKeyLines ignored;
     std::size_t pos = 0;
@@ -43,7 +65,7 @@ IniFile IniFile::Parse(std::string_view text) {
         }
         std::string_view line = Trim(text.substr(pos, end - pos));
         pos = end + 1;
-        if (line.empty() || line.front() == ';') {
+        if (IsSkipped(line)) {
             continue;
         }
         if (line.front() == '[') {
@@ -58,7 +80,7 @@ IniFile IniFile::Parse(std::string_view text) {
             } else {
                 current = &*it;
             }
-            above = nullptr;
+            unkeyed = &current->belowNoKey;
             continue;
         }
         if (current == nullptr) {
@@ -66,16 +88,13 @@ IniFile IniFile::Parse(std::string_view text) {
         }
         std::size_t eq = line.find('=');
         if (eq == std::string_view::npos) {
-            if (above != nullptr) {
-                above->following.push_back({number, std::string(line)});
-            }
+            unkeyed->push_back({number, std::string(line)});
             continue;
         }
         std::string_view key = Trim(line.substr(0, eq));
         std::string_view written = Trim(line.substr(eq + 1));
         std::string_view value = written;
-        if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-            value.back() == value.front()) {
+        if (QuotesOf(value) == IniQuotes::Enclosing) {
             value = value.substr(1, value.size() - 2);
         }
         auto& entries = current->entries;
@@ -84,10 +103,10 @@ IniFile IniFile::Parse(std::string_view text) {
         if (it == entries.end()) {
             entries.push_back(
                 Entry{std::string(key), std::string(value), {std::string(written), number, {}}});
-            above = &entries.back().lines;
+            unkeyed = &entries.back().lines.following;
         } else {
             ignored = IniKeyLines{};
-            above = &ignored;
+            unkeyed = &ignored.following;
         }
     }
     return ini;
@@ -123,6 +142,21 @@ std::optional<IniKeyLines> IniFile::KeyLines(std::string_view section, std::stri
     return entry == nullptr ? std::nullopt : std::optional<IniKeyLines>(entry->lines);
 }
 
+std::vector<std::string> IniFile::Keys(std::string_view section) const {
+    std::vector<std::string> keys;
+    if (const Section* s = Find(section)) {
+        for (const Entry& entry : s->entries) {
+            keys.push_back(entry.key);
+        }
+    }
+    return keys;
+}
+
+std::vector<IniLine> IniFile::LinesBelowNoKey(std::string_view section) const {
+    const Section* s = Find(section);
+    return s == nullptr ? std::vector<IniLine>() : s->belowNoKey;
+}
+
 std::vector<std::string> IniFile::Sections() const {
     std::vector<std::string> names;
     names.reserve(sections_.size());
@@ -155,7 +189,12 @@ std::string IniFile::ToText() const {
 std::string ReadPrivateProfileString(const std::string& fileName, std::string_view section,
                                      std::string_view key, const std::string& defaultValue,
                                      std::size_t bufferSize) {
-    std::string result = IniFile::Load(fileName).Value(section, key).value_or(defaultValue);
+    return ReadPrivateProfileString(IniFile::Load(fileName), section, key, defaultValue, bufferSize);
+}
+
+std::string ReadPrivateProfileString(const IniFile& file, std::string_view section, std::string_view key,
+                                     const std::string& defaultValue, std::size_t bufferSize) {
+    std::string result = file.Value(section, key).value_or(defaultValue);
     if (bufferSize == 0) {
         return {};
     }

@@ -105,6 +105,10 @@ std::optional<std::string> ContextEngineIdOctets(std::string_view text, std::str
             reason = std::to_string(octets->size()) + (octets->size() == 1 ? " octet" : " octets") +
                      " in hexadecimal";
         }
+    } else if (trimmed.starts_with('"') && !IsEnclosedInDoubleQuotes(trimmed)) {
+        // The user meant a text in quotes: sent with its quote it would name another engine.
+        reason = trimmed.find('"', 1) == std::string_view::npos ? "a double quote that is not closed"
+                                                                : "text after the closing double quote";
     } else {
         if (IsEnclosedInDoubleQuotes(trimmed)) {
             trimmed = trimmed.substr(1, trimmed.size() - 2);

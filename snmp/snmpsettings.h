@@ -43,8 +43,9 @@ inline constexpr const char* kEngineIdForm =
 
 // The octets of a context engine ID as the user gives it (see above); empty for no context engine.
 // Nothing, with `why` set, for a value that cannot be an engine ID: hexadecimal whose digits do not pair
-// into octets ("an odd number of hexadecimal digits"), or fewer or more octets than an engine ID has
-// ("4 octets in hexadecimal", "41 characters taken as text").
+// into octets ("an odd number of hexadecimal digits"), fewer or more octets than an engine ID has
+// ("4 octets in hexadecimal", "41 characters taken as text"), or a text that opens a double quote it does
+// not close at its end ("a double quote that is not closed", "text after the closing double quote").
 std::optional<std::string> ContextEngineIdOctets(std::string_view text, std::string* why = nullptr);
 
 // Whether a context engine ID is read as hexadecimal (see above).

@@ -1,7 +1,5 @@
 #include "snmp/vkini.h"
 
-#include "platform/inifile.h"
-
 std::string TrimBlanksAndControls(std::string_view text) {
     auto isTrimmed = [](char c) { return static_cast<unsigned char>(c) <= ' ' || c == 0x7F; };
     while (!text.empty() && isTrimmed(text.front())) {
@@ -13,9 +11,11 @@ std::string TrimBlanksAndControls(std::string_view text) {
     return std::string(text);
 }
 
+VkIni::VkIni(std::string fileName) : FileName(std::move(fileName)), file_(IniFile::Load(FileName)) {}
+
 std::string VkIni::ReadString(std::string_view section, std::string_view key,
                               const std::string& defaultValue) const {
-    std::string result = ReadPrivateProfileString(FileName, section, key, defaultValue, 4096);
+    std::string result = ReadPrivateProfileString(file_, section, key, defaultValue, 4096);
     if (result.empty()) {
         return defaultValue;
     }

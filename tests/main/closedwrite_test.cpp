@@ -3,7 +3,6 @@
 // took away with it, is told in the main window's status line, naming the dialog and the switch. The line
 // outlasts the LED poll's reads until the user's next press in the main window.
 
-#include "forms/featuredialogs.h"
 #include "forms/l2/vlanstaticform.h"
 #include "forms/routing/summertimeform.h"
 #include "framework/bitmapbutton.h"
@@ -143,10 +142,7 @@ const DialogCase kSummerTime{
 class ClosedWriteTest : public MainWindowTest {
 protected:
     void SetUp() override {
-        RegisterFeatureDialogs();
-        StartOn(28);
-        form_->WireMenuCommands();
-        Activate();
+        StartWithDialogs(28);
         delayed_ = true;
     }
 

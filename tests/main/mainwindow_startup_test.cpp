@@ -346,6 +346,7 @@ TEST_F(MainWindowStartup, WhatStartUpWentWithoutIsNamedWhenTheSwitchCannotBeIden
     const std::string check = " Check the address, the port, the community, and that SNMP is enabled on the "
                               "switch.";
     const std::string timedOut = "(SNMPClass) SNMP request timed out!";
+    const std::string invalidAddress = "Invalid IP Address or DNS name!";
     const std::string cwd = dir_.path().toStdString();
     struct Case {
         const char* what;
@@ -402,6 +403,25 @@ TEST_F(MainWindowStartup, WhatStartUpWentWithoutIsNamedWhenTheSwitchCannotBeIden
              "the switch. There is no device file " +
              folder_ + "127.0.0.1.cfg: the agent port " + port +
              " and the command line's settings were used."},
+        // An address that reaches no switch: the text says what to give instead.
+        {"an address with a port",
+         "",
+         true,
+         {"/I127.0.0.1:" + port, "/Rpublic", "/v1"},
+         "Cannot identify the switch at 127.0.0.1:" + port + ":161 (SNMP v2c): " + invalidAddress + check +
+             " /I127.0.0.1:" + port +
+             " names a port: /I takes the switch's IPv4 address or host name alone. Give /I127.0.0.1, and "
+             "the port as AgentPort=" +
+             port + " in its device file " + folder_ + "127.0.0.1.cfg. There is no device file " + folder_ +
+             "127.0.0.1:" + port + ".cfg: the agent port 161 and the command line's settings were used."},
+        {"an IPv6 address",
+         "",
+         true,
+         {"/I[::1]", "/Rpublic", "/v1"},
+         "Cannot identify the switch at [::1]:161 (SNMP v2c): " + invalidAddress + check +
+             " /I[::1] names an IPv6 address, which the program does not take: /I takes the switch's IPv4 "
+             "address, or a host name that has one. There is no device file " +
+             folder_ + "[::1].cfg: the agent port 161 and the command line's settings were used."},
     };
     const QString previous = QDir::currentPath();
     for (const Case& c : cases) {

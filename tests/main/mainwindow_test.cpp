@@ -7,6 +7,7 @@
 #include "main/panelkmr6428formunit.h"
 #include "main/panelkmr6452formunit.h"
 #include "mib/mibdictionary.h"
+#include "platform/appexception.h"
 #include "platform/reportlistview.h"
 #include "snmp/sessioncontext.h"
 #include "snmp/snmpsession.h"
@@ -350,6 +351,8 @@ TEST_F(MainWindowTest, AContextEngineIdGivenInHexadecimalReachesAV3Switch) {
         {"the command line, as snmpget prints it on two lines", "", "/d" + printed, octets},
         {"a text that is no hexadecimal", "engine-z", "", "engine-z"},
         {"the device file, as snmpget prints it on two lines", printed, "", octets},
+        {"the device file, on two lines with a comment between",
+         std::string(printed).replace(printed.find('\n'), 1, "\n# copied from snmpget\n"), "", octets},
         {"the device file, a text that looks hexadecimal in double quotes", "\"deadbeef0123\"", "",
          "deadbeef0123"},
         {"the command line, a text that looks hexadecimal in double quotes", "", "/d\"deadbeef0123\"",
@@ -373,6 +376,56 @@ TEST_F(MainWindowTest, AContextEngineIdGivenInHexadecimalReachesAV3Switch) {
         }
         TearDown();
     }
+}
+
+// A v3 device file is read whole, and its pass phrases reach the switch as written: in quotes, with comment
+// lines of either kind above and between the keys, the switch authenticates and decrypts the identification
+// with the keys of exactly those octets. A pass phrase wrapped onto a second line is refused naming the file
+// and the line before anything is sent, rather than reaching the switch cut short and failing there as
+// "(SNMPv3USM) Authentication failure!".
+TEST_F(MainWindowTest, AV3DeviceFileIsReadWholeOrRefusedBeforeAnythingIsSent) {
+    const std::string user = "Version=3\nSecurityModel=3\nSecurityName=shadesuser\nSecurityLevel=2\n"
+                             "AuthProtocol=2\nPrivProtocol=1\n";
+    const struct {
+        const char* what;
+        std::string keys;
+    } taken[] = {
+        {"in double and in single quotes", "AuthPassword=\"authpass123\"\nPrivPassword='privpass123'\n"},
+        {"comments between the keys",
+         "# the switch's user\nAuthPassword=authpass123\n  ; its privacy\nPrivPassword=privpass123\n"
+         "#PrivPassword=oldpass999\n"},
+    };
+    for (const auto& c : taken) {
+        SCOPED_TRACE(c.what);
+        StartOn(28, "# written by hand\n" + user + c.keys, {"/I127.0.0.1", "/Rpublic"});
+        EXPECT_EQ(ModelName, "KMR-6400-28") << form_->StatusPanel->text().toStdString();
+        TearDown();
+    }
+
+    sim_ = SimSwitch::Get(28);
+    ASSERT_TRUE(sim_.Available());
+    const UdpRelay relay(sim_.Port());
+    const std::string folder = dir_.path().toStdString() + "/";
+    std::ofstream(folder + "registry.ini")
+        << "[SOFTWARE\\Vornak\\Tarnis5.1\\MibFile]\nPath=" << folder << "\n";
+    std::ofstream(folder + "127.0.0.1.cfg")
+        << "[Program Information]\nAgentPort=" << relay.Port() << "\n"
+        << user << "AuthPassword=authpass\n123\nPrivPassword=privpass123\n";
+    setenv("KMR6400_REGISTRY", (folder + "registry.ini").c_str(), 1);
+    ResetSessionContext();
+    try {
+        form_ = std::make_unique<TMainForm>(std::vector<std::string>{"/I127.0.0.1", "/Rpublic"});
+        form_->FormCreate();
+        ADD_FAILURE() << "started: " << form_->StatusPanel->text().toStdString();
+    } catch (const AppException& e) {
+        EXPECT_EQ(
+            e.Message,
+            "Key AuthPassword in section [Program Information] of the configuration file " + folder +
+                "127.0.0.1.cfg is followed by line 10, which is no key: a value stands on the line of its "
+                "key alone (a key is written name=value, and a comment line starts with ; or #). Put the "
+                "whole value on the line of AuthPassword.");
+    }
+    EXPECT_TRUE(relay.Requests().empty()) << "nothing is sent";
 }
 
 // Where the registry names no folder the device file of the working directory is read; a switch

@@ -28,6 +28,10 @@ protected:
     // The first activation, and the first LED read painted.
     void Activate();
 
+    // The program with every dialog of the menu wired, started on the model's switch and activated (in
+    // mainwindowdialogs.cpp, for the tests that link the forms libraries).
+    void StartWithDialogs(int model);
+
     // Sets an object of the switch for this test; TearDown puts the seed's value back.
     void SetOnSwitch(const std::string& oid, const std::string& type, const std::string& value,
                      const std::string& restoreType, const std::string& restoreValue);

@@ -443,6 +443,54 @@ TEST(Startup, TheFallbackTextNamesWhatWasMissingAndWhatWasUsed) {
     EXPECT_EQ(NoAddressText(found(true, true, "/c/", true, own), named), "");
 }
 
+// An address that no switch can be reached by says what to give instead, ahead of what start-up went
+// without: an address with a port (the port goes in the device file of the address alone, named so), an
+// IPv6 address (not taken, in whatever form it is written). Any other address, a host name too, gets none.
+TEST(Startup, AnAddressWithAPortOrAnIpv6AddressSaysWhatToGiveInstead) {
+    const std::string ipv6 =
+        " names an IPv6 address, which the program does not take: /I takes the switch's IPv4 "
+        "address, or a host name that has one.";
+    const auto port = [](const std::string& address, const std::string& host, const std::string& number) {
+        return "/I" + address +
+               " names a port: /I takes the switch's IPv4 address or host name alone. Give /I" + host +
+               ", and the port as AgentPort=" + number + " in its device file /c/" + host + ".cfg.";
+    };
+    const struct {
+        std::string address;
+        std::string text;
+    } cases[] = {
+        {"127.0.0.1:42202", port("127.0.0.1:42202", "127.0.0.1", "42202")},
+        {"switch7:16100", port("switch7:16100", "switch7", "16100")},
+        {"::1", "/I::1" + ipv6},
+        {"[::1]", "/I[::1]" + ipv6},
+        {"[::1]:161", "/I[::1]:161" + ipv6},
+        {"fe80::1%eth0", "/Ife80::1%eth0" + ipv6},
+        {"2001:db8::10", "/I2001:db8::10" + ipv6},
+        {"10.1.1.1", ""},
+        {"switch7", ""},
+        {"", ""},
+        {"10.1.1.1:", ""},
+        {":161", ""},
+        {"10.1.1.1:16100x", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(AddressFormText(c.address, "/c/"), c.text) << c.address;
+    }
+    // Ahead of what start-up went without.
+    VkSNMPDefaults defaults = StartDefaults();
+    defaults.Device.Address = "127.0.0.1:42202";
+    defaults.Device.Port = 161;
+    StartupFindings found{.RegistryFile = "/r/registry.ini",
+                          .ConfigurationDirectory = "/c/",
+                          .DeviceFile = "/c/127.0.0.1:42202.cfg",
+                          .DeviceFileFound = false};
+    EXPECT_EQ(
+        StartupFallbackText(found, defaults),
+        port("127.0.0.1:42202", "127.0.0.1", "42202") +
+            " There is no device file /c/127.0.0.1:42202.cfg: the agent port 161 and the command line's "
+            "settings were used.");
+}
+
 // The command line names the device file it read last: none when nothing follows "/I", another address's
 // when "/I" comes last.
 TEST(Startup, TheDeviceFileReadLastIsNamed) {
@@ -519,7 +567,11 @@ TEST(Startup, AContextEngineIdInHexadecimalIsItsOctets) {
         {"\"80 00 1F\"", "80 00 1F", ""},
         {"\"abc\"", std::nullopt, "3 characters taken as text"},
         {"\"\"", "", ""},
-        {"\"engine", "\"engine", ""}, // no closing quote: a text as it stands
+        // A quote opened and not closed at the end: the user meant a text in quotes, not one with a quote.
+        {"\"engine", std::nullopt, "a double quote that is not closed"},
+        {"\"deadbeef\" x", std::nullopt, "text after the closing double quote"},
+        {"\"dead\"beef\"", "dead\"beef", ""},
+        {"engine-\"7\"", "engine-\"7\"", ""},
         {" engine\t", "engine", ""},
         {"\"" + std::string(33, '0') + "\"", std::nullopt, "33 characters taken as text"},
         {accented, std::nullopt, "34 octets taken as text (a character beyond ASCII takes two or more)"},
@@ -602,8 +654,9 @@ TEST(Startup, ATextThatLooksHexadecimalIsGivenInDoubleQuotes) {
 }
 
 // snmpget prints a long engine ID in hexadecimal on two lines, breaking after 16 octets; a copy of both
-// into the device file is read whole. A line below ContextEngineID that is no key and cannot be the rest of
-// a hexadecimal value is refused naming the file and the line: a value is never cut at a line break.
+// into the device file is read whole, with a comment line of either kind between them. A line below
+// ContextEngineID that is no key and cannot be the rest of a hexadecimal value is refused naming the file
+// and the line: a value is never cut at a line break.
 TEST(Startup, AContextEngineIdWrappedOntoFurtherLinesIsReadWholeOrRefusedNamingTheLine) {
     const std::string first = "80 00 1F 88 80 A1 B2 C3 D4 E5 F6 07 18 29 3A 4B ";
     const std::string rest = "5C 6D 7E 8F ";
@@ -631,8 +684,15 @@ TEST(Startup, AContextEngineIdWrappedOntoFurtherLinesIsReadWholeOrRefusedNamingT
         {"over three lines, the last one ending the file",
          head + "0x80001F8880A1B2C3\nD4E5F60718293A4B\n5C6D7E8F", twenty, ""},
         {"a comment between", head + first + "\n; copied from snmpget\n" + rest + "\n" + tail, twenty, ""},
-        {"a stray line below another key is no part of it",
-         head + first + rest + "\n" + tail + "stray words\n", twenty, ""},
+        {"a comment of the other kind between",
+         head + first + "\n# copied from snmpget\n" + rest + "\n" + tail, twenty, ""},
+        {"a stray line below another key is that key's", head + first + rest + "\n" + tail + "stray words\n",
+         "",
+         "Key SecurityName in section [Program Information] of the configuration file FOLDERh.cfg is "
+         "followed "
+         "by line 10 ('stray words'), which is no key: a value stands on the line of its key alone (a key is "
+         "written name=value, and a comment line starts with ; or #). Put the whole value on the line of "
+         "SecurityName."},
         {"broken inside an octet",
          head + "80 00 1F 88 80 A1 B2 C3 D4 E5 F6 07 18 29 3A 4\nB 5C 6D 7E 8F\n" + tail, "",
          "Key ContextEngineID in section [Program Information] of the configuration file FOLDERh.cfg: '80 00 "
@@ -725,6 +785,229 @@ TEST(Startup, AContextEngineIdIsCheckedWhereVersionThreeUsesIt) {
     // /d under v3 replaces the file's engine ID that could not be used.
     const Outcome replaced = StartWith({{".cfg", v2c}}, {"/Rx", "/Ia", "/v3", "/d" + engineId});
     EXPECT_EQ(replaced.defaults.Scope.ContextEngineID, std::string("\x80\x00\x07\xE5\x80", 5));
+}
+
+namespace {
+
+// A v3 device file of eight lines, the header and seven keys; the case's own lines start at line 9.
+std::string V3Head(const std::string& keys) {
+    return Config(
+        "AgentPort=161\nVersion=3\nSecurityModel=3\nSecurityLevel=2\nAuthProtocol=2\nPrivProtocol=1\n"
+        "SecurityName=shadesuser\n" +
+        keys);
+}
+
+// "Key <key> in section [Program Information] of the configuration file FOLDER<file>".
+std::string KeyOfFile(const std::string& key, const std::string& file = "h.cfg") {
+    return "Key " + key + " in section [Program Information] of the configuration file FOLDER" + file;
+}
+
+// The refusal of a line below a key: the line's text, or none below a pass phrase.
+std::string NoKeyBelow(const std::string& key, int line, const std::string& text,
+                       const std::string& file = "h.cfg") {
+    return KeyOfFile(key, file) + " is followed by line " + std::to_string(line) + text +
+           ", which is no key: a value stands on the line of its key alone (a key is written name=value, and "
+           "a comment line starts with ; or #). Put the whole value on the line of " +
+           key + ".";
+}
+
+// The refusal of a value that opens a quote and does not close it at its end.
+std::string QuoteNotClosed(const std::string& key, int line, const std::string& value, bool textAfter) {
+    return KeyOfFile(key) + " (line " + std::to_string(line) + "): the value" + value +
+           (textAfter ? " goes on after its closing quote" : " opens a quote that it does not close") +
+           ". A value in quotes ends with its closing quote, at the end of the line: close the quote there, "
+           "or enclose a value that starts with a quote of its own in a pair of the other quote.";
+}
+
+} // namespace
+
+// A device file is read whole: every line of its section is a key, a comment (';' or '#' first, after
+// blanks, wherever it stands), a blank line or the rest of a wrapped hexadecimal engine ID. What reaches
+// the switch is the value as written on the key's line, without a pair of enclosing quotes; a line that
+// no key takes, and a value that opens a quote it does not close at its end, are refused naming the file
+// and the line, rather than cut off (a pass phrase that fails to authenticate) or sent with the quote.
+// A refusal repeats no pass phrase.
+TEST(Startup, ADeviceFileIsReadWholeOrRefusedNamingTheFileAndTheLine) {
+    const std::string passPhrases = "AuthPassword=authpass123\nPrivPassword=privpass123\n";
+    const std::string twenty(
+        "\x80\x00\x1F\x88\x80\xA1\xB2\xC3\xD4\xE5\xF6\x07\x18\x29\x3A\x4B\x5C\x6D\x7E\x8F", 20);
+    struct Sent {
+        std::string auth = "authpass123";
+        std::string priv = "privpass123";
+        std::string contextName;
+        std::string engineId;
+    };
+    const struct {
+        const char* what;
+        std::string file;
+        Sent sent;
+        std::string refusal; // empty when taken; FOLDER is the configuration folder
+    } cases[] = {
+        {"the pass phrases on their lines", V3Head(passPhrases), {}, ""},
+        {"in double quotes, blanks inside kept",
+         V3Head("AuthPassword=\"auth pass 123\"\nPrivPassword=privpass123\n"),
+         {.auth = "auth pass 123"},
+         ""},
+        {"in single quotes", V3Head("AuthPassword=authpass123\nPrivPassword='privpass123'\n"), {}, ""},
+        {"a value that starts with a quote, in a pair of the other",
+         V3Head("AuthPassword='\"quoted\"123'\nPrivPassword=privpass123\n"),
+         {.auth = "\"quoted\"123"},
+         ""},
+        {"quotes inside a value",
+         V3Head("AuthPassword=auth\"pass\"123\nPrivPassword=privpass123\n"),
+         {.auth = "auth\"pass\"123"},
+         ""},
+        {"comments of both kinds, indented, above the first key and between keys",
+         "# written by hand\n[Program Information]\n  # the switch in room 4\nAgentPort=161\n\t; v3 only\n"
+         "Version=3\nSecurityModel=3\nSecurityLevel=2\nAuthProtocol=2\nPrivProtocol=1\n"
+         "SecurityName=shadesuser\n#AuthPassword=oldpass999\n" +
+             passPhrases + "; end\n",
+         {},
+         ""},
+        {"a key commented out with '#' is none", V3Head("#ContextName=old\n" + passPhrases), {}, ""},
+        {"a '#' line between the lines of a wrapped engine ID",
+         V3Head("ContextEngineID=80 00 1F 88 80 A1 B2 C3 D4 E5 F6 07 18 29 3A 4B\n# from snmpget\n"
+                "5C 6D 7E 8F\n" +
+                passPhrases),
+         {.engineId = twenty},
+         ""},
+        {"lines of another section are none of this one's",
+         V3Head(passPhrases) + "[Other]\nfree text\n",
+         {},
+         ""},
+
+        {"a pass phrase wrapped onto two lines",
+         V3Head("AuthPassword=authpass\n123\nPrivPassword=privpass123\n"),
+         {},
+         NoKeyBelow("AuthPassword", 10, "")},
+        {"the privacy pass phrase wrapped at the end of the file",
+         V3Head("AuthPassword=authpass123\nPrivPassword=privpass\n123"),
+         {},
+         NoKeyBelow("PrivPassword", 11, "")},
+        {"a pass phrase on the line below its key",
+         V3Head("AuthPassword=\nauthpass123\nPrivPassword=p\n"),
+         {},
+         NoKeyBelow("AuthPassword", 10, "")},
+        {"a context name wrapped",
+         V3Head("ContextName=room\nfour\n" + passPhrases),
+         {},
+         NoKeyBelow("ContextName", 10, " ('four')")},
+        {"a key that lost its equals sign",
+         Config("AgentPort=161\nVersion 3\nSecurityModel=3\n"),
+         {},
+         NoKeyBelow("AgentPort", 3, " ('Version 3')")},
+        {"a line above the first key",
+         Config("written by hand\nAgentPort=161\n"),
+         {},
+         "Section [Program Information] of the configuration file FOLDERh.cfg holds line 2 ('written by "
+         "hand') "
+         "above its first key, which is no key: a key is written name=value, one to a line, and a comment "
+         "line starts with ; or #."},
+        {"a line below a key that is not read",
+         V3Head("Comment=room\nfour\n" + passPhrases),
+         {},
+         NoKeyBelow("Comment", 10, " ('four')")},
+        {"an engine ID whose quote is not closed",
+         V3Head("ContextEngineID=\"deadbeef\n" + passPhrases),
+         {},
+         QuoteNotClosed("ContextEngineID", 9, " ('\"deadbeef')", false)},
+        {"an engine ID with text after its closing quote",
+         V3Head("ContextEngineID=\"deadbeef\" x\n" + passPhrases),
+         {},
+         QuoteNotClosed("ContextEngineID", 9, " ('\"deadbeef\" x')", true)},
+        {"a pass phrase whose quote is not closed",
+         V3Head("AuthPassword=\"authpass123\nPrivPassword=p\n"),
+         {},
+         QuoteNotClosed("AuthPassword", 9, "", false)},
+        {"a context name with text after its closing single quote",
+         V3Head("ContextName='room' four\n" + passPhrases),
+         {},
+         QuoteNotClosed("ContextName", 9, " (''room' four')", true)},
+        {"a port whose quote is not closed",
+         Config("AgentPort=\"161\nVersion=3\n"),
+         {},
+         QuoteNotClosed("AgentPort", 2, " ('\"161')", false)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Outcome o = StartWith({{"h.cfg", c.file}}, {"/Ih", "/Rx"});
+        if (!c.refusal.empty()) {
+            EXPECT_EQ(o.error.value_or("(taken)"), InFolder(c.refusal, o.folder));
+            EXPECT_EQ(o.error.value_or("").find("pass123"), std::string::npos) << "no pass phrase repeated";
+            continue;
+        }
+        if (o.error) {
+            ADD_FAILURE() << *o.error;
+            continue;
+        }
+        EXPECT_EQ(o.defaults.Security.Version, 3);
+        EXPECT_EQ(o.defaults.Security.SecurityName, "shadesuser");
+        EXPECT_EQ(o.defaults.Security.AuthPassword, c.sent.auth);
+        EXPECT_EQ(o.defaults.Security.PrivPassword, c.sent.priv);
+        EXPECT_EQ(o.defaults.Scope.ContextName, c.sent.contextName);
+        EXPECT_EQ(o.defaults.Scope.ContextEngineID, c.sent.engineId);
+    }
+}
+
+// The keys that only SNMPv3 uses (the context name and engine ID, the user and the pass phrases) are not
+// refused under v1 and v2c, as the engine ID is not: their refusal stands with the value it refused until
+// a switch replaces that value, and stops the start when v3 is in force once the command line is handled.
+// Every other key's is refused under any version.
+TEST(Startup, AKeyOnlyVersionThreeUsesIsRefusedWhereVersionThreeUsesIt) {
+    const std::string v2c = "AgentPort=161\nVersion=1\nSecurityModel=1\nSecurityLevel=0\nAuthProtocol=0\n"
+                            "PrivProtocol=0\n";
+    const std::string wrapped = Config(v2c + "AuthPassword=authpass\n123\n");
+    const std::string wrappedRefusal = NoKeyBelow("AuthPassword", 9, "");
+    // The file of no address, read before "/I" names a switch without a file of its own: the version
+    // that a later /v3 sets stays in force, as no file is read again after it.
+    const std::string noAddressRefusal = NoKeyBelow("AuthPassword", 9, "", ".cfg");
+    const std::string belowNothing = Config(v2c + "AuthPassword=\n");
+    const struct {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> files;
+        std::vector<std::string> params;
+        int version;         // in force when taken
+        std::string refusal; // empty when taken; FOLDER is the configuration folder
+    } cases[] = {
+        {"a wrapped pass phrase under v2c", {{"h.cfg", wrapped}}, {"/Ih", "/Rx"}, 1, ""},
+        {"the same, then /v3", {{"h.cfg", wrapped}}, {"/Ih", "/Rx", "/v3"}, 3, wrappedRefusal},
+        {"the file of no address, then /v3", {{".cfg", wrapped}}, {"/Rx", "/Ia", "/v3"}, 3, noAddressRefusal},
+        {"the same, the pass phrase given again by /A under v3",
+         {{".cfg", wrapped}},
+         {"/Rx", "/Ia", "/v3", "/Aauthpass123"},
+         3,
+         ""},
+        {"the same, another key given by /d",
+         {{".cfg", wrapped}},
+         {"/Rx", "/Ia", "/v3", "/d800007E580"},
+         3,
+         noAddressRefusal},
+        {"a pass phrase on the line below its key, then /v3",
+         {{"h.cfg", Config(v2c + "AuthPassword=\nauthpass123\n")}},
+         {"/Ih", "/v3"},
+         3,
+         NoKeyBelow("AuthPassword", 9, "")},
+        {"a quote not closed, then /v3",
+         {{"h.cfg", Config(v2c + "PrivPassword=\"privpass123\n")}},
+         {"/Ih", "/v3"},
+         3,
+         QuoteNotClosed("PrivPassword", 8, "", false)},
+        // The file of no address put the refused pass phrase in force; the switch's own file leaves it there.
+        {"a refused pass phrase that a later file leaves in force, then /v3",
+         {{".cfg", wrapped}, {"h.cfg", belowNothing}},
+         {"/Rx", "/Ih", "/v3"},
+         3,
+         noAddressRefusal},
+        {"a line below a key every version uses, under v2c",
+         {{"h.cfg", Config("AgentPort=161\n16100\nVersion=1\n")}},
+         {"/Ih", "/Rx"},
+         1,
+         NoKeyBelow("AgentPort", 3, " ('16100')")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExpectTakenOrRefused(StartWith(c.files, c.params), c.version, c.refusal);
+    }
 }
 
 TEST(Startup, ADeviceFileLackingANumericKeyNamesTheKeyAndTheFile) {

@@ -58,6 +58,65 @@ TEST(IniFile, TellsAKeyAsWrittenWithTheLinesBelowItThatAreNoKey) {
     EXPECT_EQ(ini.Value("s", "a"), "quoted") << "the value keeps dropping its quotes";
     EXPECT_FALSE(ini.KeyLines("s", "missing").has_value());
     EXPECT_FALSE(ini.KeyLines("t", "a").has_value());
+    // The lines that no key is above, and the keys in the file's order, each once.
+    const auto numbered = [](const std::vector<IniLine>& lines) {
+        std::vector<std::pair<std::size_t, std::string>> out;
+        for (const IniLine& line : lines) {
+            out.emplace_back(line.number, line.text);
+        }
+        return out;
+    };
+    EXPECT_EQ(numbered(ini.LinesBelowNoKey("S")),
+              (std::vector<std::pair<std::size_t, std::string>>{{2, "stray before any key"}}));
+    EXPECT_EQ(numbered(ini.LinesBelowNoKey("t")),
+              (std::vector<std::pair<std::size_t, std::string>>{{14, "in another section"}}));
+    EXPECT_TRUE(ini.LinesBelowNoKey("missing").empty());
+    EXPECT_EQ(ini.Keys("s"), (std::vector<std::string>{"a", "b", "c", "d"}));
+    EXPECT_TRUE(ini.Keys("t").empty());
+}
+
+// One rule for comments: a line whose first character after blanks is ';' or '#' is a comment wherever it
+// stands, above a section, between keys or between the lines below a key; a key commented out so is none.
+TEST(IniFile, LinesStartingWithASemicolonOrAHashAreCommentsWherever) {
+    const IniFile ini = IniFile::Parse("# head\n[s]\n  # above the first key\n\t; too\na=1\n#b=2\n"
+                                       "  rest\n# between\n; and\nmore\n;c=3\nd=x # not a comment\n");
+    EXPECT_EQ(ini.Keys("s"), (std::vector<std::string>{"a", "d"}));
+    EXPECT_TRUE(ini.LinesBelowNoKey("s").empty());
+    const std::optional<IniKeyLines> a = ini.KeyLines("s", "a");
+    ASSERT_TRUE(a.has_value());
+    ASSERT_EQ(a->following.size(), 2u);
+    EXPECT_EQ(a->following[0].number, 7u);
+    EXPECT_EQ(a->following[1].number, 10u);
+    EXPECT_EQ(ini.Value("s", "d"), "x # not a comment") << "a value holds what follows its '='";
+}
+
+// A value as written either starts with no quote, is enclosed in a pair of the same quote (which the reader
+// drops), or opens a quote that it does not close at its end (kept as written: the reader cannot tell
+// what was meant).
+TEST(IniFile, TellsHowAValueUsesQuotes) {
+    const struct {
+        const char* written;
+        IniQuotes quotes;
+        const char* value;
+    } cases[] = {
+        {"plain", IniQuotes::None, "plain"},
+        {"", IniQuotes::None, ""},
+        {"in\"side\"", IniQuotes::None, "in\"side\""},
+        {"\"double\"", IniQuotes::Enclosing, "double"},
+        {"'single'", IniQuotes::Enclosing, "single"},
+        {"\"\"", IniQuotes::Enclosing, ""},
+        {"'\"quoted\"'", IniQuotes::Enclosing, "\"quoted\""},
+        {"\"a\" \"b\"", IniQuotes::Enclosing, "a\" \"b"},
+        {"\"", IniQuotes::Unclosed, "\""},
+        {"\"deadbeef", IniQuotes::Unclosed, "\"deadbeef"},
+        {"'x\"", IniQuotes::Unclosed, "'x\""},
+        {"\"deadbeef\" x", IniQuotes::TextAfterClosing, "\"deadbeef\" x"},
+        {"'x'y", IniQuotes::TextAfterClosing, "'x'y"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(QuotesOf(c.written), c.quotes) << c.written;
+        EXPECT_EQ(IniFile::Parse(std::string("[s]\nk=") + c.written).Value("s", "k"), c.value) << c.written;
+    }
 }
 
 TEST(IniFile, MalformedTextIsNeverAFailure) {

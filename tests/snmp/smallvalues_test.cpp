@@ -63,6 +63,9 @@ TEST(VkIni, ReadStringTrimsValuesAndFallsBackToTheDefault) {
     EXPECT_EQ(ini.ReadString("Program Information", "Missing", "161"), "161");
     EXPECT_EQ(ini.ReadString("Program Information", "Version", "0"), "0");
     EXPECT_EQ(VkIni(path + ".none").ReadString("Program Information", "AgentPort", ""), "");
+    // Every key comes from the file as it was when the reader was made.
+    std::ofstream(path, std::ios::trunc) << "[Program Information]\nAgentPort=8\n";
+    EXPECT_EQ(ini.ReadString("Program Information", "AgentPort", "161"), "7");
 }
 
 TEST(VkDateTime, ParsesAndPrintsTheThreeForms) {
