@@ -26,12 +26,12 @@ ReportListView* ShowBenchList(QWidget& window) {
 
 void AddBenchRow(ReportListView& list, ReportRowText& row, int r) {
     row.Clear();
-    row.AddLatin1Cell(std::to_string(r + 1));
-    row.AddLatin1Cell("row-name-" + std::to_string(r + 1));
-    row.AddLatin1Cell(std::to_string(r * 7919));
-    row.AddLatin1Cell("10." + std::to_string(r / 65536 % 256) + "." + std::to_string(r / 256 % 256) + "." +
-                      std::to_string(r % 256));
-    row.AddLatin1Cell("active(1)");
-    row.AddLatin1Cell("1 days 02:03:04.05");
+    row.AddBytesCell(std::to_string(r + 1));
+    row.AddBytesCell("row-name-" + std::to_string(r + 1));
+    row.AddBytesCell(std::to_string(r * 7919));
+    row.AddBytesCell("10." + std::to_string(r / 65536 % 256) + "." + std::to_string(r / 256 % 256) + "." +
+                     std::to_string(r % 256));
+    row.AddBytesCell("active(1)");
+    row.AddBytesCell("1 days 02:03:04.05");
     list.AddItem(row);
 }

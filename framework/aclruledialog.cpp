@@ -203,15 +203,8 @@ void TAclRuleDialog::AddClick() {
         !RefuseUnpermitted()) {
         return;
     }
-    FinishWrite(WriteRule({.Steps = {CreateRowStep(*RuleRequest, UncheckedWithAlternative())},
-                           .ReRead = ReReadAfterWrite::Always}));
-}
-
-WriteOutcome TAclRuleDialog::WriteRule(const WritePlan& plan) {
-    if (spec_.SetErrors == AclSetErrorCaption::ApplicationTitle) {
-        return RuleRequest->Write(plan);
-    }
-    return WriteCaptioningRefusals(*RuleRequest, plan);
+    FinishWrite(RuleRequest->Write({.Steps = {CreateRowStep(*RuleRequest, UncheckedWithAlternative())},
+                                    .ReRead = ReReadAfterWrite::Always}));
 }
 
 void TAclRuleDialog::EditClick() {
@@ -225,7 +218,7 @@ void TAclRuleDialog::EditClick() {
         }
         return;
     }
-    FinishWrite(WriteRule(EditPlan()));
+    FinishWrite(RuleRequest->Write(EditPlan()));
 }
 
 void TAclRuleDialog::DeleteClick() {

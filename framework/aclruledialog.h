@@ -27,11 +27,6 @@ struct AclFollowUpSet {
 //   follow-up variables, then one SET per follow-up variable; the first refusal ends the write.
 enum class AclRuleEditStyle { OneSet, Sequence };
 
-// The caption of the box in which Add and Edit show a SET the switch refused: the executable's file name
-// (a dialog that reports its own writes) or the application title (one that leaves them to the request).
-// Delete's refusal is the request's own, under the application title.
-enum class AclSetErrorCaption { ExecutableName, ApplicationTitle };
-
 // The description of an ACL rule dialog. See framework/README.md, "ACL profile and rule dialogs".
 struct AclRuleSpec {
     FormSpec Form;
@@ -88,7 +83,6 @@ struct AclRuleSpec {
     const char* DeleteQuestion = nullptr;
     // Every read and write holds the dialog until the switch has answered.
     bool Blocking = false;
-    AclSetErrorCaption SetErrors = AclSetErrorCaption::ExecutableName;
     // The SNMP values the combo boxes of an emptied editor show, by variable.
     std::map<int, int32_t> Defaults;
     // Variables shown read-only (the rule's owner).
@@ -155,8 +149,6 @@ private:
     bool StatusBoxTicked() const;
     bool RefuseDuplicate();
     bool RefuseUnpermitted();
-    // Add's or Edit's write, its refusal captioned as the description says.
-    WriteOutcome WriteRule(const WritePlan& plan);
     void AfterModeChange(bool editMode);
     void VlanBasedToggled(bool ticked);
     void PortToggled(bool ticked);

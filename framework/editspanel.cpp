@@ -38,6 +38,13 @@ void PaintControl(QWidget* control, const QColor& text, const QColor& background
     control->setPalette(palette);
 }
 
+// A syntax whose empty text is a value the switch may hold and be sent: a text of no characters, a
+// string of no octets.
+bool EmptyTextIsAValue(int32_t syntax) {
+    return syntax == VkSyntax::displaystr || syntax == VkSyntax::octetstr || syntax == VkSyntax::bitstr ||
+           syntax == VkSyntax::opaque;
+}
+
 } // namespace
 
 TEditsPanel::TEditsPanel(QWidget* owner, VkSNMPRequest2Edits* request) : QWidget(owner), Request(request) {
@@ -288,6 +295,8 @@ void TEditsPanel::ClearRow(int row) {
     QWidget* control = RowAt(row).control;
     if (auto* edit = qobject_cast<QLineEdit*>(control)) {
         edit->clear();
+        // An emptied row shows no value of the switch's, even where the switch's was empty.
+        ForgetShownBytes(edit);
     } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
         ClearComboSelection(combo);
     }
@@ -306,7 +315,7 @@ void TEditsPanel::SetRowText(int row, const std::string& text) {
     }
     QWidget* control = RowAt(row).control;
     if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-        edit->setText(ToWidgetText(text, edit));
+        ShowBytesInEdit(edit, text);
     } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
         combo->setCurrentIndex(combo->findText(ToWidgetText(text), Qt::MatchExactly));
     }
@@ -344,7 +353,11 @@ bool TEditsPanel::IsRowEmpty(int row) const {
         return false;
     }
     if (const auto* edit = qobject_cast<const QLineEdit*>(r.control)) {
-        return edit->text().isEmpty();
+        // An empty text the switch holds, shown as it was read, is no item left empty: it is written back
+        // as it was.
+        const bool emptyAsRead =
+            ShowsGivenBytes(edit) && EmptyTextIsAValue(Request->VarList.Item(row).syntax);
+        return edit->text().isEmpty() && !emptyAsRead;
     }
     if (const auto* combo = qobject_cast<const QComboBox*>(r.control)) {
         return combo->currentText().isEmpty();

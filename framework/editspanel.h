@@ -71,6 +71,8 @@ public:
 
     bool IsRowReadOnly(int row) const;
     bool IsIndexRow(int row) const;
+    // A shown row whose control is empty and may not stay so (Tag not 99): not an edit that shows, as it
+    // was read, the empty text or string the switch holds (written back as read).
     bool IsRowEmpty(int row) const;
     bool HasNoWritableRow() const;
     int CountEnabledChecks() const;

@@ -89,11 +89,11 @@ bool IsDottedIPv4Text(std::string_view text) {
 }
 
 bool RefuseUnseenCharacter(std::string_view text, QWidget* parent, std::string_view field) {
-    const char16_t unseen = UnseenCharacterOf(text);
-    if (unseen == 0) {
+    const std::optional<char16_t> unseen = UnseenCharacterOf(text);
+    if (!unseen) {
         return false;
     }
-    const std::string message = UnseenCharacterMessage(unseen);
+    const std::string message = UnseenCharacterMessage(*unseen);
     // Without a caption the message stands alone: without its leading blank.
     Refuse(field.empty() ? std::string_view(message).substr(1) : std::string_view(message), parent, field);
     return true;

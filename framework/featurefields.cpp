@@ -36,7 +36,7 @@ void BindTextForm(FeatureRequest& request, const Field& field, QLineEdit* edit) 
         field.Var, edit,
         [guard, show = field.Show](const std::string& value) {
             if (guard) {
-                guard->setText(ToWidgetText(show ? show(value) : value, guard.data()));
+                ShowBytesInEdit(guard.data(), show ? show(value) : value);
             }
         },
         [guard, take = field.Take] {

@@ -18,11 +18,23 @@ std::vector<bool> DecodePortBits(std::string_view octets, std::size_t count) {
 
 std::string EncodePortBits(std::string_view kept, const std::vector<bool>& bits) {
     std::string octets(kept);
-    const std::size_t needed = (bits.size() + 7) / 8;
+    // A new list takes the octets of every bit; a list the switch holds keeps its length, unless a set bit
+    // lies beyond it.
+    std::size_t needed = 0;
+    if (kept.empty()) {
+        needed = (bits.size() + 7) / 8;
+    } else {
+        for (std::size_t k = bits.size(); k > 0; --k) {
+            if (bits[k - 1]) {
+                needed = (k + 7) / 8;
+                break;
+            }
+        }
+    }
     if (octets.size() < needed) {
         octets.resize(needed, '\0');
     }
-    for (std::size_t k = 0; k < bits.size(); ++k) {
+    for (std::size_t k = 0; k < bits.size() && k / 8 < octets.size(); ++k) {
         auto octet = static_cast<unsigned char>(octets[k / 8]);
         octet = bits[k] ? static_cast<unsigned char>(octet | MaskOf(k))
                         : static_cast<unsigned char>(octet & ~MaskOf(k));

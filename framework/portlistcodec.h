@@ -14,7 +14,8 @@
 // shows the ports it holds instead of failing.
 std::vector<bool> DecodePortBits(std::string_view octets, std::size_t count);
 
-// The octets with their first bits.size() bits replaced by `bits`. The result is as long as `kept` and at
-// least as long as the bits need; every bit beyond bits.size() keeps its value from `kept`, so ports that a
-// dialog does not show (the other units of a stack) survive a write.
+// The octets with their first bits.size() bits replaced by `bits`. The result is as long as `kept` (a list
+// the switch holds goes back at its length), longer only as far as a set bit beyond it needs; without
+// `kept` (a new list) as long as the bits need. Every bit beyond bits.size() keeps its value from `kept`,
+// so ports that a dialog does not show (the other units of a stack) survive a write.
 std::string EncodePortBits(std::string_view kept, const std::vector<bool>& bits);

@@ -27,6 +27,37 @@ void AddStops(QWidget* widget, std::vector<QWidget*>& stops) {
     }
 }
 
+// The next control after `widget` in its window's chain that takes the focus, or the window when the
+// chain reaches the window first.
+QWidget* NextStop(QWidget* widget) {
+    QWidget* window = widget->window();
+    for (QWidget* w = widget->nextInFocusChain(); w != window && w != widget; w = w->nextInFocusChain()) {
+        if (TakesFocus(w)) {
+            return w;
+        }
+    }
+    return window;
+}
+
+// Puts `widget` right after `anchor` in their window's chain. The window has a place of its own in the
+// chain (what follows it takes the focus first when the window is shown), but Qt passes over it: a
+// widget that follows the window, after an `anchor` that the window follows, counts as right after
+// `anchor` already and stays first. Such a widget goes first after the control that follows it, from
+// where Qt moves it.
+void PutAfter(QWidget* anchor, QWidget* widget) {
+    QWidget::setTabOrder(anchor, widget);
+    QWidget* window = widget->window();
+    if (NextStop(anchor) != window || NextStop(window) != widget) {
+        return;
+    }
+    QWidget* other = NextStop(widget);
+    if (other == window || other == anchor) {
+        return; // two controls go round in one order only
+    }
+    QWidget::setTabOrder(other, widget);
+    QWidget::setTabOrder(anchor, widget);
+}
+
 } // namespace
 
 void PlaceLastInTabOrder(const std::vector<QWidget*>& widgets) {
@@ -47,7 +78,7 @@ void PlaceLastInTabOrder(const std::vector<QWidget*>& widgets) {
     }
     for (QWidget* widget : widgets) {
         if (widget != nullptr && widget->window() == window && TakesFocus(widget)) {
-            QWidget::setTabOrder(last, widget);
+            PutAfter(last, widget);
             last = widget;
         }
     }

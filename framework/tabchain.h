@@ -9,7 +9,9 @@ class QWidget;
 // before the fields of a later request, a generic panel's buttons before the editor or list it frames.
 
 // Puts the widgets, in the order given, at the end of their window's tab order, after every other
-// control: the button column of a dialog, read last. A widget that takes no focus is left where it is.
+// control: the button column of a dialog, read last, and never first when the window is shown (the
+// window's own place in the chain counts: what follows it takes the focus first). A widget that takes
+// no focus is left where it is.
 void PlaceLastInTabOrder(const std::vector<QWidget*>& widgets);
 
 // Puts the widgets, in the order given, one after the other in their window's tab order, from where the

@@ -31,10 +31,11 @@ std::string FieldCaptionOf(const QWidget* widget) {
 }
 
 // An edit the rule points at that the user can change and that holds a character it does not show as what
-// it is: refused naming the field by its label, before the rule judges the text.
+// it is: refused naming the field by its label, before the rule judges the text. A value the edit shows as
+// it was read goes back as it was, and is not refused for how it shows.
 bool RefusesUnseenCharacter(const ValidationRule& rule, QWidget* parent) {
     const auto* edit = qobject_cast<const QLineEdit*>(rule.Focus);
-    if (edit == nullptr || !edit->isEnabled() || edit->isReadOnly()) {
+    if (edit == nullptr || !edit->isEnabled() || edit->isReadOnly() || ShowsGivenBytes(edit)) {
         return false;
     }
     return RefuseUnseenCharacter(FromWidgetText(edit->text()), parent, FieldCaptionOf(edit));

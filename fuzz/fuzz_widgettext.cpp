@@ -8,8 +8,9 @@
 
 #include <QObject>
 
-// Values an agent sends, on their way to the screen: every byte string comes back unchanged from a
-// widget of either character set, and the capability names of the OAM tables take any text.
+// Values an agent sends, on their way to the screen: every byte string comes back unchanged from a list
+// cell of either character set, what a widget shows reads back as the same text, and the capability
+// names of the OAM tables take any text.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const QObject plain;
     static const QObject* const shiftJis = [] {
@@ -19,7 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }();
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     for (const QObject* widget : {&plain, shiftJis}) {
-        if (FromWidgetText(ToWidgetText(bytes, widget), widget) != bytes) {
+        if (FromWidgetText(ToCellText(bytes, widget), widget) != bytes) {
+            std::abort();
+        }
+        const QString shown = ToWidgetText(bytes, widget);
+        if (ToWidgetText(FromWidgetText(shown, widget), widget) != shown) {
             std::abort();
         }
     }

@@ -51,7 +51,14 @@ void ReportRowText::AddCell(QStringView text) {
     ends_.push_back(text_.size());
 }
 
-void ReportRowText::AddLatin1Cell(std::string_view bytes) {
+void ReportRowText::AddBytesCell(std::string_view bytes, const QObject* list) {
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(),
+                                   [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
+    if (!ascii || UsesShiftJisCharSet(list)) {
+        AddCell(ToCellText(bytes, list));
+        return;
+    }
+    // ASCII, the common case: one character per byte, without a string of its own.
     const std::size_t start = text_.size();
     text_.resize(start + bytes.size());
     std::transform(bytes.begin(), bytes.end(), text_.begin() + static_cast<std::ptrdiff_t>(start),

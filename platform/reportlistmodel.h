@@ -18,8 +18,9 @@ class ReportRowText {
 public:
     void Clear();
     void AddCell(QStringView text);
-    // A cell of bytes taken as Latin-1, one character per byte (what ToWidgetText makes of them).
-    void AddLatin1Cell(std::string_view bytes);
+    // A cell of a value's bytes, as the list of that character set shows them (platform/widgettext.h
+    // ToCellText), so that the cell's text goes back byte for byte.
+    void AddBytesCell(std::string_view bytes, const QObject* list = nullptr);
 
     int CellCount() const { return static_cast<int>(ends_.size()); }
     QStringView Cell(int k) const;

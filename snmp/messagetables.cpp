@@ -2,6 +2,7 @@
 
 #include "platform/appexception.h"
 #include "platform/textfile.h"
+#include "snmp/netsnmp/snmpstatus.h"
 
 #include <optional>
 
@@ -173,6 +174,7 @@ VkMessageTable LibraryMessages({
     "Log database field not found!",
     "Bad syntax for the history chart of log!",
     "Unknown error code!",
+    "Nothing answers at this address and port!",
 });
 
 VkMessageTable StatusTemplates({
@@ -268,6 +270,9 @@ void MapSnmpError(int status, int& code, std::string& text) {
     } else if (status >= -23 && status <= -1) {
         code = status - 400;
         text = SnmpClassMessages.Line(-1 - status);
+    } else if (status == snmpa::status::PortUnreachable) {
+        code = -529;
+        text = LibraryMessages.Line(29);
     } else {
         code = -528;
         text = LibraryMessages.Line(28);

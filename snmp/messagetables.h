@@ -56,13 +56,14 @@ struct MessageFileEntry {
 const std::vector<MessageFileEntry>& MessageFiles();
 
 // Maps an SNMP status (agent error status, or a status of the SNMP layer in its own numbering) to the
-// library code and its message text.
+// library code and its message text. The SNMP layer's refusal by the agent's host (nothing listens at the
+// agent's port) is the library's own -529, line 29 of LibraryMessages.
 void MapSnmpError(int status, int& code, std::string& text);
 
 // The message of a library code -500 - n (line n of LibraryMessages; 0 is "Ok!").
 const std::string& LibraryMessage(int code);
 
-// Raises the library's exception for one of its own codes (-501 .. -528): the message of the code and
+// Raises the library's exception for one of its own codes (-501 .. -529): the message of the code and
 // the code as help context.
 [[noreturn]] void RaiseLibraryError(int code);
 

@@ -66,11 +66,14 @@ bool IsPlaceholder(std::string_view text) {
 constexpr const char* kLengthLimitProperty = "kmrLengthLimit";
 
 // A text of the edit as a change of the user's is judged: the thin and the narrow no-break space, which
-// number formats group digits with, read as the no-break space that the byte texts hold.
+// number formats group digits with, read as the no-break space that the byte texts hold. Every text is
+// converted alike, as the characters it shows, never as the octets of a value read that it still shows
+// (one that is no UTF-8 text, one character per octet): the text before a change and the text after it
+// are compared octet by octet, and a Backspace would otherwise seem to lengthen the text.
 std::string JudgedBytes(const QString& shown, const QLineEdit* edit) {
     QString text = shown;
     text.replace(QChar(0x2009), QChar(0xA0)).replace(QChar(0x202F), QChar(0xA0));
-    return FromWidgetText(text, edit);
+    return UsesShiftJisCharSet(edit) ? FromWidgetText(text, edit) : FromWidgetText(text);
 }
 
 // Whether the event brings the edit keys the user types one at a time: a key press (not Paste, Undo or
@@ -518,8 +521,8 @@ std::optional<std::string> VkEditConstraint::RuleBreach(QLineEdit* edit) {
     // a character the edit does not show before it judges: its own message would not say what is wrong.
     const bool judgesForm = spec.TypeLetter != 's' || spec.AddressKind != VkEditConstraintSpec::NoAddress ||
                             (spec.UseCheck != 0 && rule->Check);
-    if (const char16_t unseen = UnseenCharacterOf(edit->text()); unseen != 0 && judgesForm) {
-        return UnseenCharacterMessage(unseen);
+    if (const std::optional<char16_t> unseen = UnseenCharacterOf(edit->text()); unseen && judgesForm) {
+        return UnseenCharacterMessage(*unseen);
     }
     if (spec.UseCheck != 0 && rule->Check) {
         const CheckFunction check = rule->Check; // the check may replace the rule

@@ -14,8 +14,31 @@ namespace {
 // A text longer than this is named by its length in a message, not shown.
 constexpr std::size_t kLongestQuoted = 40;
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\xA0';
+// The no-break space as the byte texts hold it: UTF-8.
+constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
+
+bool IsAsciiBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// The length of the blank (a space, a tab, a line break, a no-break space) at `at`; 0 for none.
+std::size_t BlankAt(std::string_view text, std::size_t at) {
+    if (at >= text.size()) {
+        return 0;
+    }
+    if (IsAsciiBlank(text[at])) {
+        return 1;
+    }
+    return text.substr(at, kNoBreakSpace.size()) == kNoBreakSpace ? kNoBreakSpace.size() : 0;
+}
+
+// The length of the blank that ends at `end`; 0 for none.
+std::size_t BlankBefore(std::string_view text, std::size_t end) {
+    if (end >= kNoBreakSpace.size() &&
+        text.substr(end - kNoBreakSpace.size(), kNoBreakSpace.size()) == kNoBreakSpace) {
+        return kNoBreakSpace.size();
+    }
+    return end > 0 && IsAsciiBlank(text[end - 1]) ? 1 : 0;
 }
 
 // Whether the rule judges the form of its text, where blanks around a pasted text are no part of it.
@@ -26,12 +49,13 @@ bool JudgesForm(const VkEditConstraintSpec& spec) {
 // Where the text begins and ends without the blanks around it.
 std::pair<std::size_t, std::size_t> WithoutBlanksAround(std::string_view text) {
     std::size_t from = 0;
-    std::size_t to = text.size();
-    while (from < to && IsBlank(text[from])) {
-        ++from;
+    while (const std::size_t blank = BlankAt(text, from)) {
+        from += blank;
     }
-    while (to > from && IsBlank(text[to - 1])) {
-        --to;
+    // Only the text after the leading blanks, so that a blank is never cut twice.
+    std::size_t to = text.size();
+    while (const std::size_t blank = BlankBefore(text.substr(from), to - from)) {
+        to -= blank;
     }
     return {from, to};
 }
@@ -54,13 +78,21 @@ private:
     std::size_t offset_;
 };
 
-// The kind of a separator between groups of three digits: 1 a blank (a space or a no-break space), 2 a
-// comma; 0 for any other character. The rule's exit character is never one.
-int SeparatorKind(const VkEditConstraintSpec& spec, char c, bool commas) {
+// The kind of the separator at `at` between groups of three digits: 1 a blank (a space or a no-break
+// space), 2 a comma; 0 for any other character. The rule's exit character is never one. `length` is
+// the separator's length in bytes.
+int SeparatorKind(const VkEditConstraintSpec& spec, std::string_view text, std::size_t at, bool commas,
+                  std::size_t& length) {
+    length = 1;
+    const char c = text[at];
     if (c == spec.ExitChar) {
         return 0;
     }
-    if (c == ' ' || c == '\xA0') {
+    if (c == ' ') {
+        return 1;
+    }
+    if (text.substr(at, kNoBreakSpace.size()) == kNoBreakSpace) {
+        length = kNoBreakSpace.size();
         return 1;
     }
     return commas && c == ',' ? 2 : 0;
@@ -85,15 +117,16 @@ void TakeWithoutDigitGroupSeparators(const VkEditConstraintSpec& spec, std::stri
         if (end - k <= 3 && text[k] != '0') {
             int kind = 0;
             while (grouped < text.size()) {
-                const int here = SeparatorKind(spec, text[grouped], commas);
+                std::size_t length = 1;
+                const int here = SeparatorKind(spec, text, grouped, commas, length);
                 if (here == 0 || (kind != 0 && here != kind)) {
                     break;
                 }
-                std::size_t group = grouped + 1;
+                std::size_t group = grouped + length;
                 while (group < text.size() && IsAsciiDigit(text[group])) {
                     ++group;
                 }
-                if (group - grouped - 1 != 3) {
+                if (group - grouped - length != 3) {
                     break;
                 }
                 kind = here;
@@ -113,10 +146,10 @@ void TakeWithoutDigitGroupSeparators(const VkEditConstraintSpec& spec, std::stri
 void TakeWithoutBlanksBetweenHexDigits(std::string_view text, Taken& taken) {
     for (std::size_t k = 0; k < text.size(); ++k) {
         const std::string& kept = taken.Text();
-        if (IsBlank(text[k]) && !kept.empty() && HexDigitValue(kept.back()) >= 0) {
+        if (BlankAt(text, k) != 0 && !kept.empty() && HexDigitValue(kept.back()) >= 0) {
             std::size_t next = k;
-            while (next < text.size() && IsBlank(text[next])) {
-                ++next;
+            while (const std::size_t blank = BlankAt(text, next)) {
+                next += blank;
             }
             if (next < text.size() && HexDigitValue(text[next]) >= 0) {
                 k = next - 1;
@@ -142,10 +175,13 @@ std::size_t FirstRefused(const VkEditConstraintSpec& spec, std::string_view text
     return refused;
 }
 
-// The text in a message: quoted, a control character as "\xNN"; a long one by its length.
+// The text in a message: quoted, a control character as "\xNN"; a long one by its length in characters
+// (a surrogate pair is one). The text is the edit's characters, so that a C1 control shows as "\x85"
+// whether the value bytes hold it as UTF-8 (C2 85) or as the one octet of a value that is no UTF-8 text.
 QString Quoted(const QString& text) {
-    if (text.size() > static_cast<qsizetype>(kLongestQuoted)) {
-        return QStringLiteral("of %1 characters").arg(text.size());
+    if (const qsizetype characters = text.toUcs4().size();
+        characters > static_cast<qsizetype>(kLongestQuoted)) {
+        return QStringLiteral("of %1 characters").arg(characters);
     }
     QString quoted = QStringLiteral("\"");
     for (const QChar c : text) {

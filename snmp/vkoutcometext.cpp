@@ -43,7 +43,7 @@ std::string ClosedDialogUnsentWriteMessage(std::string_view dialog, std::string_
     return ClosedBeforeWrite(dialog, device) + " was sent: nothing was written.";
 }
 
-std::string ReportHint(int32_t code) {
+std::string FailureHint(int32_t code) {
     switch (code) {
     case -310:
         return "The switch does not have the SNMPv3 engine ID the request was sent to: its engine ID has "
@@ -52,9 +52,25 @@ std::string ReportHint(int32_t code) {
     case -311:
         return "The switch's SNMPv3 engine boots and time are not the ones the request was sent with (the "
                "switch restarted). The next request learns them.";
+    case -529:
+        return "Its host reports that nothing listens at that port: check that the switch is on and its SNMP "
+               "agent enabled, and that the address and port are the switch's.";
     default:
         return {};
     }
+}
+
+std::string TimeWentBackHint(long knownBoots, long reportedBoots) {
+    const std::string what = reportedBoots < knownBoots
+                                 ? "its SNMPv3 boot count went back from " + std::to_string(knownBoots) +
+                                       " to " + std::to_string(reportedBoots) +
+                                       ", as when its counter is reset or another switch carries "
+                                       "the same engine ID"
+                                 : "its SNMPv3 engine time went back with the same boot count, " +
+                                       std::to_string(reportedBoots) +
+                                       ", as when another switch carries the same engine ID";
+    return "The switch refused the request as outside its time window: " + what +
+           "; check that this is the switch meant. The next request learns its boot count and time.";
 }
 
 std::string BrokenReplyMessage(std::string_view tableText, std::string_view device, std::string_view reason) {
@@ -71,9 +87,21 @@ std::string PossiblyAppliedMessage(std::string_view failure) {
     return std::string(failure) + " The switch may have applied the change all the same.";
 }
 
-std::string RefusedWriteMessage(std::string_view failure) {
-    return std::string(failure) + " Nothing was applied: every copy of the SET went to an engine ID the "
-                                  "switch does not have, and it cannot authenticate such a request.";
+std::string RefusedWriteMessage(std::string_view failure, int32_t code) {
+    std::string why;
+    switch (code) {
+    case -529:
+        why = "the SET reached no SNMP agent";
+        break;
+    case -311:
+        why = "the switch refused the SET as outside its time window";
+        break;
+    default:
+        why = "every copy of the SET went to an engine ID the switch does not have, and it cannot "
+              "authenticate such a request";
+        break;
+    }
+    return std::string(failure) + " Nothing was applied: " + why + ".";
 }
 
 std::string IncompleteReadMessage(int32_t rows, std::string_view failure) {
@@ -94,6 +122,11 @@ std::string UnansweredLaterSetMessage(std::string_view said, std::string_view de
            " answered this read, but a SET of the write before it got no answer in time, although the "
            "switch had answered the SETs before it, sent with the same write community: the switch may be "
            "slow to answer writes.";
+}
+
+std::string RefusedFieldMessage(std::string_view caption, std::string_view value) {
+    return "The switch refused " + std::string(caption) + " (" +
+           (value.empty() ? std::string("an empty value") : std::string(value)) + ").";
 }
 
 std::string KeptAsTypedMessage(std::string_view device, const std::vector<KeptField>& fields) {

@@ -17,15 +17,21 @@ std::string DeviceText(std::string_view address, uint16_t port);
 // switch: "(SNMPClass) SNMP request timed out! (the switch at 10.90.90.90:161)".
 std::string SwitchFailureMessage(std::string_view failure, std::string_view device);
 
-// The failure without the switch SwitchFailureMessage named (what follows that, such as ReportHint's
+// The failure without the switch SwitchFailureMessage named (what follows that, such as FailureHint's
 // sentence, stays): for texts that name the switch themselves. A message that does not name the switch so
 // is returned as it is.
 std::string FailureWithoutSwitch(std::string_view message, std::string_view device);
 
-// What an SNMPv3 report about the switch's engine means, after the report's own text: the switch's engine
-// ID changed (-310, usmStatsUnknownEngineIDs: a switch replaced, or reset to its factory settings), or
-// its engine boots and time did (-311, usmStatsNotInTimeWindows: a restart). Empty for any other code.
-std::string ReportHint(int32_t code);
+// What a failure means and what to check, after its own text: an SNMPv3 report about the switch's engine,
+// whose engine ID changed (-310, usmStatsUnknownEngineIDs: a switch replaced, or reset to its factory
+// settings) or whose engine boots and time did (-311, usmStatsNotInTimeWindows: a restart); nothing
+// listening at the switch's port (-529). Empty for any other code.
+std::string FailureHint(int32_t code);
+
+// What an authenticated usmStatsNotInTimeWindows report means whose engine boots (or, with the same boots,
+// engine time) went back below those the program knew: "The switch refused the request as outside its
+// time window: its SNMPv3 boot count went back from 11 to 2, ..."; said in place of FailureHint(-311).
+std::string TimeWentBackHint(long knownBoots, long reportedBoots);
 
 // A reply that does not fit its request: the table's text, then the device and the reason, for example
 // "(SNMPClass) Invalid Pdu! 127.0.0.1:161: OID did not increase after 1.3.6.1.2.1.1.5.0.".
@@ -34,9 +40,10 @@ std::string BrokenReplyMessage(std::string_view tableText, std::string_view devi
 // A write that failed in a way that leaves open whether the switch applied it.
 std::string PossiblyAppliedMessage(std::string_view failure);
 
-// A write that the switch refused because it does not have the SNMPv3 engine ID the write was sent to:
-// every copy went to such an engine ID, so it applied none of them.
-std::string RefusedWriteMessage(std::string_view failure);
+// A write refused before the switch could apply any copy of it, by the failure of the code: it does not
+// have the SNMPv3 engine ID the write was sent to (-310), nothing listens at its port (-529), or it
+// refused the write as outside its time window (-311).
+std::string RefusedWriteMessage(std::string_view failure, int32_t code);
 
 // A table read that failed after it had read rows: "12 rows read; the rest could not be read: ...".
 std::string IncompleteReadMessage(int32_t rows, std::string_view failure);
@@ -78,6 +85,10 @@ std::string CreatedByFirstCopyMessage(std::string_view device);
 // A part without names is left out; empty when both are.
 std::string StepsTakenMessage(std::string_view device, std::string_view taken, std::string_view step,
                               bool inDoubt);
+
+// The field whose binding a refused SET's error index names, with the value written: "The switch refused
+// Cache Time Out (0)." (an empty value as "an empty value").
+std::string RefusedFieldMessage(std::string_view caption, std::string_view value);
 
 // What a read whose reply left fields as the user typed them while it was out says: "Kept as typed
 // while the switch at 10.90.90.90:161 was read: ARP Aging Time (the switch holds 1). Refresh shows the

@@ -5,7 +5,7 @@
 
 // The outcome of one request, handed to completion handlers. Code is the library's own numbering:
 // 0 success, -101..-118 agent error status, -201..-217 SNMPv3 message processing, -301..-314 user-based
-// security, -401..-423 SNMP class statuses, -501..-528 the library's own failures.
+// security, -401..-423 SNMP class statuses, -501..-529 the library's own failures.
 struct VkSNMPError {
     int32_t Code = 0;
     int32_t ErrorIndex = 0;
@@ -30,6 +30,8 @@ struct VkSNMPError {
 // Codes that several parts of the library report.
 namespace VkCode {
 inline constexpr int32_t TimedOut = -405;
+// Nothing answers at the switch's address and port: its host refused the request (ICMP port unreachable).
+inline constexpr int32_t NothingAnswers = -529;
 // The agent's inconsistentValue: among others, a row status that creates a row the agent holds already.
 inline constexpr int32_t InconsistentValue = -112;
 inline constexpr int32_t CannotCreateSession = -506;

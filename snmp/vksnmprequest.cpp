@@ -71,19 +71,26 @@ VkSNMPError SendFailureRecord(int statusCode, std::string_view address, uint16_t
     return record;
 }
 
-// The record of a request's outcome status. A failure names the switch it concerns; the session reports
-// a datagram it could not decode as -411, which says so.
-VkSNMPError OutcomeRecord(int statusCode, std::string_view address, uint16_t port) {
+// The record of a request's outcome status and of how far the request got. A failure names the switch it
+// concerns and says what it means; the session reports a datagram it could not decode as -411, which says
+// so.
+VkSNMPError OutcomeRecord(int statusCode, std::string_view address, uint16_t port,
+                          const snmpa::Delivery& delivery) {
     VkSNMPError record = MappedRecord(statusCode);
     if (statusCode == status::InvalidPdu) {
         record.Message =
             BrokenReplyMessage(record.Message, DeviceText(address, port), "the reply could not be decoded");
     } else if (record.Code != 0) {
         record.Message = SwitchFailureMessage(record.Message, DeviceText(address, port));
-        if (const std::string hint = ReportHint(record.Code); !hint.empty()) {
+        const std::string hint = delivery.EngineTimeWentBack
+                                     ? TimeWentBackHint(delivery.EngineTimeWentBack->KnownBoots,
+                                                        delivery.EngineTimeWentBack->ReportedBoots)
+                                     : FailureHint(record.Code);
+        if (!hint.empty()) {
             record.Message += " " + hint;
         }
     }
+    record.EngineUndiscovered = delivery.EngineUndiscovered ? 1 : 0;
     return record;
 }
 
@@ -352,6 +359,8 @@ Pdu VkSNMPRequest::BuildPdu(int mode, const std::vector<int>* askOnly) {
     const uint8_t kind = VarList.Kind;
     if (mode == 0 || mode == 1) {
         askedByPdu_.clear();
+    } else {
+        setBindings_.clear();
     }
     for (int i = 0; i < VarList.Count(); ++i) {
         if (mode == 0 || mode == 1) {
@@ -395,8 +404,16 @@ Pdu VkSNMPRequest::BuildPdu(int mode, const std::vector<int>* askOnly) {
         Vb vb(ParseOidOrEmpty(oidText));
         LoadVbValue(i, vb);
         pdu.Vbs.push_back(std::move(vb));
+        setBindings_.push_back({.Var = i, .Value = VarList.Item(i).value});
     }
     return pdu;
+}
+
+std::optional<VkSNMPRequest::SetBinding> VkSNMPRequest::SetBindingAt(int32_t errorIndex) const {
+    if (errorIndex < 1 || static_cast<std::size_t>(errorIndex) > setBindings_.size()) {
+        return std::nullopt;
+    }
+    return setBindings_[static_cast<std::size_t>(errorIndex) - 1];
 }
 
 void VkSNMPRequest::ParseRowIndex(std::string_view text) {
@@ -737,14 +754,15 @@ void VkSNMPRequest::JudgeSetOutcome(VkSNMPError& record, const snmpa::Delivery& 
         NoteUnknownOutcome(record);
     } else if (record.Code != 0 && delivery.Refused) {
         // The switch refused every copy: nothing is in doubt, and the message says that none was applied.
-        record.Message = RefusedWriteMessage(record.Message);
+        record.Message = RefusedWriteMessage(record.Message, record.Code);
     }
     NoteWriteOutcome(record, address, port);
 }
 
 void VkSNMPRequest::NoteReadAnswer(int statusCode, std::string_view address, uint16_t port) {
-    if (statusCode == status::Timeout) {
-        // A switch that does not answer a read either is down or slow: nothing tells the write apart.
+    if (statusCode == status::Timeout || statusCode == status::PortUnreachable) {
+        // A switch that does not answer a read either is down or slow, or nothing listens at its port:
+        // nothing tells the write apart.
         writeUnansweredAt_.clear();
         writeDroppedBy_.clear();
         return;
@@ -807,8 +825,7 @@ bool VkSNMPRequest::Get(bool& ok, bool first) {
         snmpa::Delivery delivery;
         const int result = SendBlocking(type, target, pdu, &delivery);
         NoteReadAnswer(result, target.Address, target.Port);
-        VkSNMPError record = OutcomeRecord(result, Device.Address, Device.Port);
-        record.EngineUndiscovered = delivery.EngineUndiscovered ? 1 : 0;
+        VkSNMPError record = OutcomeRecord(result, Device.Address, Device.Port, delivery);
         if (record.Code == 0) {
             const StepResult step = ReadReply(pdu, sent, asked, type);
             if (step != StepResult::Mismatch) {
@@ -931,11 +948,10 @@ void VkSNMPRequest::OnAsyncResponse(const snmpa::Outcome& outcome, uint64_t key)
     }
     VkSNMPError record =
         OutcomeRecord(outcome.Reason == status::Timeout ? status::Timeout : outcome.Reply.ErrorStatus,
-                      outcome.AgentAddress, outcome.AgentPort);
+                      outcome.AgentAddress, outcome.AgentPort, outcome.Delivered);
     record.ErrorIndex = outcome.Reply.ErrorIndex;
     record.AgentAddress = outcome.AgentAddress;
     record.AgentPort = outcome.AgentPort;
-    record.EngineUndiscovered = outcome.Delivered.EngineUndiscovered ? 1 : 0;
     record.EndOfWalk = 1;
     bool rowsNoted = false;
     if (context.Type != PduType::Set) {
@@ -1058,7 +1074,7 @@ bool VkSNMPRequest::Set(bool& ok, VkSNMPError* record, bool parseReply, std::str
     snmpa::Delivery delivery;
     const int result = SendBlocking(PduType::Set, target, pdu, &delivery);
     restore.Restore();
-    VkSNMPError outcome = OutcomeRecord(result, Device.Address, Device.Port);
+    VkSNMPError outcome = OutcomeRecord(result, Device.Address, Device.Port, delivery);
     if (outcome.Code == 0) {
         // A reply that does not answer what was written tells nothing of what the switch did.
         mismatchReason_ = SetReplyMismatch(pdu, sent);

@@ -187,6 +187,14 @@ public:
     // True when the last SET created a row with its first copy: the copy sent again was refused because
     // the row then existed (SetCreatesRow).
     bool LastSetRetryFoundRow() const { return lastSetRetryFoundRow_; }
+    // A binding of the last SET built: its variable and the value text it carried.
+    struct SetBinding {
+        int Var = -1;
+        std::string Value;
+    };
+    // The binding of the last SET that an agent's error index names (1 for the first), as the refusal of
+    // that SET points at it; nothing for index 0 (no binding named) or one past the bindings.
+    std::optional<SetBinding> SetBindingAt(int32_t errorIndex) const;
 
 protected:
     // The value text of a column that has no value in the row a walk step delivered.
@@ -319,6 +327,8 @@ private:
     std::vector<std::string> lacking_;
     // The variables the last read PDU built asks, in list order.
     std::vector<int> askedByPdu_;
+    // The bindings of the last SET PDU built, in order.
+    std::vector<SetBinding> setBindings_;
     uint64_t repliesRead_ = 0;
     std::vector<int> variablesRead_;
     // Buffers of one reply's reading, kept from step to step.

@@ -541,7 +541,13 @@ std::string VkSNMPRequest2Controls::WrittenNotice() const {
 
 std::string VkSNMPRequest2Controls::FailureNotice(const VkSNMPError& record) const {
     std::string notice;
-    for (const std::string& part : {LeftOutNotice(),
+    // The field the switch's refusal points at: the error's text alone names none.
+    std::string refused;
+    if (const std::optional<SetBinding> binding = SetBindingAt(record.ErrorIndex);
+        binding && record.Code != 0) {
+        refused = RefusedFieldMessage(CaptionOfVariable(binding->Var), binding->Value);
+    }
+    for (const std::string& part : {refused, LeftOutNotice(),
                                     StepsTakenMessage(DeviceText(Device.Address, Device.Port), TakenOnFailure,
                                                       StepOnFailure, record.OutcomeUnknown != 0),
                                     UnsentOnFailure}) {

@@ -289,8 +289,9 @@ private:
     // switch may have applied it twice; a row it creates was created once), and what it left out; empty
     // when nothing.
     std::string WrittenNotice() const;
-    // The same after a failed outcome, with what the steps of the write took, this one's doubt and what
-    // the rest of the write leaves unsent (TakenOnFailure, StepOnFailure, UnsentOnFailure).
+    // The same after a failed outcome: the field whose binding the switch's refusal names (its error
+    // index), with the value written; what the steps of the write took, this one's doubt and what the
+    // rest of the write leaves unsent (TakenOnFailure, StepOnFailure, UnsentOnFailure).
     std::string FailureNotice(const VkSNMPError& record) const;
     // Reports a SET's outcome as the write's, with what it left out: a failure in the status line and
     // the message box; a success in the status line and, when fields were left out, in a message box as

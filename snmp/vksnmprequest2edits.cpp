@@ -59,13 +59,15 @@ bool EmptyOctetsAreAValue(int32_t syntax) {
            syntax == VkSyntax::bitlist;
 }
 
-// "Boot Image: The switch's texts cannot hold the character "X" (U+65E5); ...": the character itself
-// where the message can show it, its code always.
+// "Boot Image: The switch's texts cannot hold the character "X" (U+0100); ...": the character itself
+// where the message can show it (a surrogate without its partner shows as nothing), its code always.
 QString UnsendableTextMessage(std::string_view caption, const QString& character, bool showCharacter) {
+    const bool lone = character.size() == 1 && character.at(0).isSurrogate();
+    const uint unit = character.isEmpty() ? 0u : character.at(0).unicode();
     const QList<uint> codes = character.toUcs4();
-    const QString code =
-        QStringLiteral("U+%1").arg(codes.isEmpty() ? 0u : codes.front(), 4, 16, QLatin1Char('0')).toUpper();
-    const QString what = showCharacter ? QStringLiteral("\"%1\" (%2)").arg(character, code) : code;
+    const uint codePoint = lone || codes.isEmpty() ? unit : codes.front();
+    const QString code = QStringLiteral("U+%1").arg(codePoint, 4, 16, QLatin1Char('0')).toUpper();
+    const QString what = showCharacter && !lone ? QStringLiteral("\"%1\" (%2)").arg(character, code) : code;
     const std::string named = FieldMessage(caption, " The switch's texts cannot hold the character ");
     return ToWidgetText(named) + what + QStringLiteral("; please enter another text!");
 }
@@ -127,11 +129,13 @@ std::string VkSNMPRequest2Edits::CaptionOfControl(const QLineEdit* edit) const {
 std::optional<QString> VkSNMPRequest2Edits::WrittenValueBreach(const QLineEdit* edit, int i, bool typed,
                                                                bool index) const {
     const QString text = edit->text();
+    // A value the edit shows as it was read goes back as it was: how it shows is no fault of the user's.
+    const bool asRead = ShowsGivenBytes(edit);
     if (const QString character = UnsendableCharacter(text, edit); !character.isEmpty()) {
         return UnsendableTextMessage(CaptionOfVariable(i), character, true);
     }
-    if (const char16_t unseen = UnseenCharacterOf(text); unseen != 0) {
-        return ToWidgetText(FieldMessage(CaptionOfVariable(i), UnseenCharacterMessage(unseen)));
+    if (const std::optional<char16_t> unseen = UnseenCharacterOf(text); unseen && !asRead) {
+        return ToWidgetText(FieldMessage(CaptionOfVariable(i), UnseenCharacterMessage(*unseen)));
     }
     if (typed && i >= 0 && i < VarList.Count()) {
         const std::string value = FromWidgetText(text, edit);
@@ -190,8 +194,9 @@ std::string VkSNMPRequest2Edits::SendableText(const QLineEdit* edit, int i, bool
     if (const QString character = UnsendableCharacter(edit->text(), edit); !character.isEmpty()) {
         throw AppException(FromWidgetText(UnsendableTextMessage(CaptionOfVariable(i), character, false)));
     }
-    if (const char16_t unseen = UnseenCharacterOf(edit->text()); unseen != 0 && characters) {
-        throw AppException(FieldMessage(CaptionOfVariable(i), UnseenCharacterMessage(unseen)));
+    if (const std::optional<char16_t> unseen = UnseenCharacterOf(edit->text());
+        unseen && characters && !ShowsGivenBytes(edit)) {
+        throw AppException(FieldMessage(CaptionOfVariable(i), UnseenCharacterMessage(*unseen)));
     }
     return FromWidgetText(edit->text(), edit);
 }
@@ -571,11 +576,7 @@ void VkSNMPRequest2Edits::AddRow() {
         const VkSNMPVar& var = VarList.Item(i);
         const std::string portList = var.syntax == VkSyntax::bitlist ? HexToPortList(var.value, true) : "";
         const std::string_view cell = var.syntax == VkSyntax::bitlist ? portList : var.value;
-        if (listShiftJis_) {
-            rowText_.AddCell(ToWidgetText(cell, ListView));
-        } else {
-            rowText_.AddLatin1Cell(cell);
-        }
+        rowText_.AddBytesCell(cell, listShiftJis_ ? ListView.data() : nullptr);
     }
     ListView->AddItem(rowText_);
 }
@@ -698,8 +699,7 @@ void VkSNMPRequest2Edits::ShowBinding(const EditBinding& binding) {
         }
     } else if (auto* edit = qobject_cast<QLineEdit*>(first)) {
         if (binding.Controls.size() == 1) {
-            edit->setText(
-                ToWidgetText(var.syntax == VkSyntax::bitlist ? HexToPortList(var.value, false) : text, edit));
+            ShowBytesInEdit(edit, var.syntax == VkSyntax::bitlist ? HexToPortList(var.value, false) : text);
             InputRules->RememberText(edit);
         } else {
             auto fields = ValueToEditFields(text, octets(), binding.Syntax, binding.Controls.size());

@@ -136,8 +136,10 @@ public:
     // input rule is not asked (see CheckWrittenEdit). Besides what CheckWrittenEdit names, no text holds
     // a character the edit does not show as what it is (UnseenCharacterOf: a control character, a soft
     // hyphen, a no-break space to be typed as a plain space): it is named before the text is judged by its
-    // form (an address, a number), so that the user learns what to remove. With index, the text types a
-    // new row's index (TypedIndexBreach: never negative, a port of the switch).
+    // form (an address, a number), so that the user learns what to remove; an edit that shows a value as
+    // it was read (ShowsGivenBytes, platform/widgettext.h) is not refused for such a character, as the
+    // value goes back byte for byte. With index, the text types a new row's index (TypedIndexBreach:
+    // never negative, a port of the switch).
     std::optional<QString> WrittenValueBreach(const QLineEdit* edit, int i, bool typed,
                                               bool index = false) const;
 
@@ -186,7 +188,8 @@ private:
     std::string CaptionOfControl(const QLineEdit* edit) const;
     // The text of an edit that a write takes, raising the library exception (naming the field) when it
     // holds a character the switch's texts cannot hold: the conversion would send "?" for it; or, for a
-    // text written as characters, a character the edit does not show as what it is.
+    // text written as characters, a character the edit does not show as what it is. A value the edit
+    // shows as it was read is taken as the bytes read.
     std::string SendableText(const QLineEdit* edit, int i, bool characters = false) const;
     // CheckWrittenEdit, and with index that of a new row's index (CheckWrittenIndexEdit).
     bool CheckEdit(QLineEdit* edit, int i, bool typed, bool index);

@@ -96,7 +96,9 @@ void VkSNMPRequest2Leds::OnGetError(VkSNMPError& error) {
         return;
     }
     ResetLeds();
-    if (error.Code != VkCode::TimedOut) {
+    // A switch that gives no answer, and one at whose port nothing answers, are named with the time since
+    // when they have not answered.
+    if (error.Code != VkCode::TimedOut && error.Code != VkCode::NothingAnswers) {
         ShowStatus(error.Message);
         return;
     }

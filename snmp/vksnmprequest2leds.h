@@ -16,10 +16,10 @@ class VkSNMPLedColorMapList;
 
 // The request of a front panel: reads the LED status octet string at a fixed interval and paints one
 // coloured shape per LED from it (the LED board), with blinking after each read. A failed read darkens
-// every LED and shows its message as a status line; polling goes on. A switch that stops answering is
-// named in that line with the time since when it has not answered, so that dark LEDs are not taken for
-// a switch switched off; a reply without the LED status (the switch has no such object) is a failure
-// of its own, never "Ok!".
+// every LED and shows its message as a status line; polling goes on. A switch that stops answering (or at
+// whose port nothing answers any more) is named in that line with the time since when it has not
+// answered, so that dark LEDs are not taken for a switch switched off; a reply without the LED status
+// (the switch has no such object) is a failure of its own, never "Ok!".
 //
 // Polls never overlap: a poll that falls due while the previous read still runs is skipped, so a reply
 // always belongs to the poll that is running. Once polling has stopped (the panel is closing) a reply

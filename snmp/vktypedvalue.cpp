@@ -316,19 +316,14 @@ std::string FieldMessage(std::string_view caption, std::string_view message) {
     return text;
 }
 
-char16_t UnseenCharacterOf(const QString& text) {
+std::optional<char16_t> UnseenCharacterOf(const QString& text) {
+    // A NUL is such a character too: its code is no "none".
     const auto unseen = std::find_if(text.begin(), text.end(), ShowsUnlikeItself);
-    return unseen != text.end() ? unseen->unicode() : char16_t{0};
+    return unseen != text.end() ? std::optional<char16_t>(unseen->unicode()) : std::nullopt;
 }
 
-char16_t UnseenCharacterOf(std::string_view latin1) {
-    for (char c : latin1) {
-        const QChar character(static_cast<unsigned char>(c));
-        if (ShowsUnlikeItself(character)) {
-            return character.unicode();
-        }
-    }
-    return 0;
+std::optional<char16_t> UnseenCharacterOf(std::string_view bytes) {
+    return UnseenCharacterOf(ToWidgetText(bytes));
 }
 
 std::string UnseenCharacterName(char16_t code) {

@@ -72,11 +72,12 @@ std::string FieldMessage(std::string_view caption, std::string_view message);
 
 // The first character of a field's text that the field does not show as what it is
 // (platform/widgettext.h ShowsUnlikeItself: a line break or a tab pasted with the text, a C1 control, a
-// soft hyphen, a no-break space), or 0 when it holds none. A field names such a character before it judges
-// the text by its form (an address, a MAC address, a number) or writes it as characters: the user cannot
-// see what is wrong otherwise. The byte form reads the text as the widget boundary gives it (Latin-1).
-char16_t UnseenCharacterOf(const QString& text);
-char16_t UnseenCharacterOf(std::string_view latin1);
+// soft hyphen, a no-break space, a NUL), or nothing when it holds none. A field names such a character before
+// it judges the text by its form (an address, a MAC address, a number) or writes it as characters: the user
+// cannot see what is wrong otherwise. The byte form reads the text as the widget boundary shows it (UTF-8
+// text as its characters, other bytes one character each).
+std::optional<char16_t> UnseenCharacterOf(const QString& text);
+std::optional<char16_t> UnseenCharacterOf(std::string_view bytes);
 
 // What refuses such a character, beginning with a blank as the library's messages do: " The text holds the
 // control character U+000A (line break), which the field does not show; please remove it!"; the no-break

@@ -40,7 +40,6 @@ AclRuleSpec RuleSpecOf(const CpuFilterFamily& family) {
             .AlsoChecked = family.AlsoChecked,
             .DeleteQuestion = family.AsksBeforeDelete ? "Are you sure to delete it?" : nullptr,
             .Blocking = family.Blocking,
-            .SetErrors = AclSetErrorCaption::ApplicationTitle,
             .Defaults = family.Defaults};
 }
 

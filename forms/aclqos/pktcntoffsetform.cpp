@@ -97,8 +97,7 @@ void TPktCntOffsetForm::AddClick() {
     if (!OffsetRequest->MayAct(this) || !PassValidation(Validation, this)) {
         return;
     }
-    WriteCaptioningRefusals(*OffsetRequest,
-                            {.Steps = {CreateRowStep(*OffsetRequest)}, .ReRead = ReReadAfterWrite::Always});
+    OffsetRequest->Write({.Steps = {CreateRowStep(*OffsetRequest)}, .ReRead = ReReadAfterWrite::Always});
 }
 
 namespace ProfileOffset = AclReferenceTable;

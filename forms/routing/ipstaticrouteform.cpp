@@ -48,7 +48,6 @@ TIpStaticRouteForm::TIpStaticRouteForm(QWidget* owner) : TFeatureForm(owner, {.W
                                  .Run = [this] { DefaultRouteButtonClick(); }},
                                 DeleteRowButton("DeleteButton"),
                                 CloseButton("CloseButton")}});
-    Find<QPushButton>("btnDefaultRoute")->setDefault(true);
     EditForm = new TFeatureSubDialog(
         this, *RouteRequest,
         {.Name = "IpStaticRouteEditForm",

@@ -58,6 +58,15 @@ QWidget* SummerPartControl(const TSummerTimeForm::Cell& cell, PointPart part) {
     return cell.Edits[cell.Edits.size() - fromEnd];
 }
 
+// Every variable of the list but those given is left out of the request's next read or write.
+void SkipAllBut(SkipFlagsGuard& skips, int count, const std::vector<int>& kept) {
+    for (int i = 0; i < count; ++i) {
+        if (std::find(kept.begin(), kept.end(), i) == kept.end()) {
+            skips.Skip(i);
+        }
+    }
+}
+
 } // namespace
 
 TSummerTimeForm::TSummerTimeForm(QWidget* owner)
@@ -82,7 +91,7 @@ TSummerTimeForm::TSummerTimeForm(QWidget* owner)
     Editor->Buttons->SetCheckedButton->OnClick = [this](QObject*) { SetCheckedClick(); };
     if (auto* status = qobject_cast<QComboBox*>(Editor->Editor->Rows[Summer::Status].control)) {
         connect(status, &QComboBox::activated, this,
-                [this] { RunGuarded([this] { ShowRowsForStatus(); }, this); });
+                [this] { RunGuarded([this] { StatusPicked(); }, this); });
     }
     Editor->Editor->SetRowText(Summer::Status, "repeating");
     ShowRowsForStatus();
@@ -201,32 +210,53 @@ void TSummerTimeForm::ShowRowsForStatus() {
 void TSummerTimeForm::ReadSettings() {
     // The request shown, as the generic dialog's own reads make it.
     CurrentRequest = SummerRequest.get();
-    VkSNMPVarList& vars = SummerRequest->VarList;
-    const auto read = [this] {
-        try {
-            SummerRequest->Read();
-        } catch (const std::exception& e) {
-            SummerRequest->ShowStatus(e.what());
-        }
-    };
-    {
-        // The status alone decides which points are read.
-        SkipFlagsGuard others(vars);
-        for (int i = Summer::Offset; i <= Summer::AnnualEnd; ++i) {
-            others.Skip(i);
-        }
-        read();
-    }
+    // The status alone decides which points are read.
+    ReadOnly({Summer::Status});
     ShowRowsForStatus();
-    SkipFlagsGuard hidden(vars);
-    const std::string status = Editor->Editor->GetRowText(Summer::Status);
-    for (int row : kPointRows) {
-        const bool shown = row <= Summer::RepeatEnd ? status == "repeating" : status == "annual";
-        if (!shown) {
-            hidden.Skip(row);
+    pointsRead_.clear();
+    std::vector<int> settings{Summer::Offset};
+    const std::vector<int> shown = ShownPointRows();
+    settings.insert(settings.end(), shown.begin(), shown.end());
+    ReadOnly(settings);
+    pointsRead_ = shown;
+}
+
+void TSummerTimeForm::StatusPicked() {
+    ShowRowsForStatus();
+    // The points of the mode picked that no read since the last Refresh brought: the switch holds them,
+    // and they show as it holds them (those read before keep what the user made of them).
+    std::vector<int> unread;
+    for (int row : ShownPointRows()) {
+        if (std::find(pointsRead_.begin(), pointsRead_.end(), row) == pointsRead_.end()) {
+            unread.push_back(row);
         }
     }
-    read();
+    if (unread.empty()) {
+        return;
+    }
+    ReadOnly(unread);
+    pointsRead_.insert(pointsRead_.end(), unread.begin(), unread.end());
+}
+
+std::vector<int> TSummerTimeForm::ShownPointRows() const {
+    const std::string status = Editor->Editor->GetRowText(Summer::Status);
+    std::vector<int> shown;
+    for (int row : kPointRows) {
+        if (row <= Summer::RepeatEnd ? status == "repeating" : status == "annual") {
+            shown.push_back(row);
+        }
+    }
+    return shown;
+}
+
+void TSummerTimeForm::ReadOnly(const std::vector<int>& vars) {
+    SkipFlagsGuard others(SummerRequest->VarList);
+    SkipAllBut(others, SummerRequest->VarList.Count(), vars);
+    try {
+        SummerRequest->Read();
+    } catch (const std::exception& e) {
+        SummerRequest->ShowStatus(e.what());
+    }
 }
 
 bool TSummerTimeForm::RowTicked(int row) const {
@@ -300,11 +330,7 @@ void TSummerTimeForm::MarkEmptyCells() {
 
 SetCheckedOutcome TSummerTimeForm::WriteRows(const std::vector<int>& rows) {
     SkipFlagsGuard others(SummerRequest->VarList);
-    for (int i = 0; i < SummerRequest->VarList.Count(); ++i) {
-        if (std::find(rows.begin(), rows.end(), i) == rows.end()) {
-            others.Skip(i);
-        }
-    }
+    SkipAllBut(others, SummerRequest->VarList.Count(), rows);
     const bool ticked = std::any_of(rows.begin(), rows.end(), [this](int row) { return RowTicked(row); });
     return ticked ? Editor->SetCheckedClick(Editor->Buttons->SetCheckedButton)
                   : SetCheckedOutcome::NothingChecked;

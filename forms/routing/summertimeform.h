@@ -31,6 +31,9 @@ public:
     void ReadSettings();
     // Shows the point rows of the chosen status; the others are hidden and unticked.
     void ShowRowsForStatus();
+    // The user picked a status: its point rows are shown, and those not read since the last Refresh are
+    // read from the switch.
+    void StatusPicked();
     // The editor's Set Checked: the checks, then the status, then the offset and the points. The outcome of
     // the last write sent, or why nothing was sent.
     SetCheckedOutcome SetCheckedClick();
@@ -66,4 +69,11 @@ private:
     bool RowTicked(int row) const;
     // Writes the ticked rows among those given; every other variable is left out.
     SetCheckedOutcome WriteRows(const std::vector<int>& rows);
+    // The point rows of the status the editor shows.
+    std::vector<int> ShownPointRows() const;
+    // Reads the variables given; a failure is told in the status line.
+    void ReadOnly(const std::vector<int>& vars);
+
+    // The point rows read since the last Refresh.
+    std::vector<int> pointsRead_;
 };

@@ -3,9 +3,11 @@
 #include "snmp/netsnmp/detail/library.h"
 #include "snmp/netsnmp/detail/pduconversion.h"
 #include "snmp/netsnmp/snmpstatus.h"
+#include "snmp/netsnmp/snmptarget.h"
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace snmpa {
@@ -83,6 +85,24 @@ public:
         return value;
     }
 
+    // An OCTET STRING left where it lies in the data: its content and the content's length; nothing when
+    // the next object is none.
+    std::pair<u_char*, std::size_t> OctetsInPlace() {
+        if (!Ok()) {
+            return {nullptr, 0};
+        }
+        std::size_t length = left_;
+        u_char type = 0;
+        u_char* content = asn_parse_header(at_, &length, &type);
+        if (content == nullptr || type != ASN_OCTET_STR) {
+            at_ = nullptr;
+            return {nullptr, 0};
+        }
+        left_ -= static_cast<std::size_t>(content - at_) + length;
+        at_ = content + length;
+        return {content, length};
+    }
+
     std::string Octets() {
         std::vector<u_char> buffer(left_ + 1);
         std::size_t length = buffer.size();
@@ -106,13 +126,15 @@ private:
     std::size_t left_;
 };
 
-} // namespace
-
-bool DecodePlainReport(std::string_view message, PlainReport& report) {
-    report = PlainReport();
+// Decodes an SNMPv3 report of the user-based security model whose PDU travels in the clear (sent without
+// privacy); `flags` gets its message flags. The message is copied into `data`, where the digest's place
+// points.
+bool DecodeClearReport(std::string_view message, std::vector<u_char>& data, AuthenticatedReport& report,
+                       u_char& flags) {
+    report = AuthenticatedReport();
     detail::EnsureLibraryInitialised();
     // net-snmp's parsers take a writable buffer.
-    std::vector<u_char> data(message.begin(), message.end());
+    data.assign(message.begin(), message.end());
     BerReader reader(data.data(), data.size());
     // msgGlobalData is followed by the security parameters and the scoped PDU.
     if (!reader.Enter(kSequence) || reader.Integer() != SNMP_VERSION_3 || !reader.Enter(kSequence, true)) {
@@ -120,18 +142,22 @@ bool DecodePlainReport(std::string_view message, PlainReport& report) {
     }
     const long messageId = reader.Integer();
     reader.Integer(); // msgMaxSize
-    const std::string flags = reader.Octets();
+    const std::string flagOctets = reader.Octets();
     const long securityModel = reader.Integer();
-    if (!reader.Ok() || flags.size() != 1 || (flags[0] & (kAuthFlag | kPrivFlag)) != 0 ||
+    if (!reader.Ok() || flagOctets.size() != 1 || (flagOctets[0] & kPrivFlag) != 0 ||
         securityModel != SNMP_SEC_MODEL_USM) {
         return false;
     }
-    std::string parameters = reader.Octets();
-    BerReader usm(reinterpret_cast<u_char*>(parameters.data()), parameters.size());
+    const auto [parameters, parametersLength] = reader.OctetsInPlace();
+    BerReader usm(parameters, parametersLength);
     if (!usm.Enter(kSequence)) {
         return false;
     }
-    const std::string engineId = usm.Octets();
+    report.EngineId = usm.Octets();
+    report.EngineBoots = usm.Integer();
+    report.EngineTime = usm.Integer();
+    report.UserName = usm.Octets();
+    const auto [digest, digestLength] = usm.OctetsInPlace();
     // The scoped PDU in clear: context engine ID, context name, then the report PDU.
     if (!usm.Ok() || !reader.Enter(kSequence)) {
         return false;
@@ -154,9 +180,63 @@ bool DecodePlainReport(std::string_view message, PlainReport& report) {
         return false;
     }
     report.MessageId = messageId;
-    report.EngineId = engineId;
     report.Status = detail::ReportCounterStatus(counter, counterLength);
+    report.DigestOffset = static_cast<std::size_t>(digest - data.data());
+    report.DigestLength = digestLength;
+    flags = static_cast<u_char>(flagOctets[0]);
     return true;
+}
+
+} // namespace
+
+bool DecodePlainReport(std::string_view message, PlainReport& report) {
+    report = PlainReport();
+    std::vector<u_char> data;
+    AuthenticatedReport decoded;
+    u_char flags = 0;
+    if (!DecodeClearReport(message, data, decoded, flags) || (flags & kAuthFlag) != 0) {
+        return false;
+    }
+    report.MessageId = decoded.MessageId;
+    report.EngineId = std::move(decoded.EngineId);
+    report.Status = decoded.Status;
+    return true;
+}
+
+bool DecodeAuthenticatedReport(std::string_view message, AuthenticatedReport& report) {
+    std::vector<u_char> data;
+    u_char flags = 0;
+    if (!DecodeClearReport(message, data, report, flags) || (flags & kAuthFlag) == 0) {
+        report = AuthenticatedReport();
+        return false;
+    }
+    return true;
+}
+
+bool DigestMatches(std::string_view message, std::size_t offset, std::size_t length, int authProtocol,
+                   std::string_view localizedKey) {
+    if (length == 0 || offset > message.size() || length > message.size() - offset || localizedKey.empty()) {
+        return false;
+    }
+    const oid* protocol = nullptr;
+    std::size_t protocolLength = 0;
+    if (authProtocol == kAuthMd5) {
+        protocol = usmHMACMD5AuthProtocol;
+        protocolLength = USM_AUTH_PROTO_MD5_LEN;
+    } else if (authProtocol == kAuthSha) {
+        protocol = usmHMACSHA1AuthProtocol;
+        protocolLength = USM_AUTH_PROTO_SHA_LEN;
+    } else {
+        return false;
+    }
+    detail::EnsureLibraryInitialised();
+    std::vector<u_char> zeroed(message.begin(), message.end());
+    std::fill_n(zeroed.begin() + static_cast<std::ptrdiff_t>(offset), length, 0);
+    return sc_check_keyed_hash(protocol, protocolLength, reinterpret_cast<const u_char*>(localizedKey.data()),
+                               static_cast<u_int>(localizedKey.size()), zeroed.data(),
+                               static_cast<u_int>(zeroed.size()),
+                               reinterpret_cast<const u_char*>(message.data()) + offset,
+                               static_cast<u_int>(length)) == SNMPERR_SUCCESS;
 }
 
 } // namespace snmpa

@@ -2,6 +2,7 @@
 
 #include "snmp/netsnmp/snmpvalue.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,5 +36,34 @@ struct PlainReport {
 // user-based security model, one sent with authentication or privacy (which only net-snmp, with the
 // user's keys, reads), one whose PDU is no report or names no counter.
 bool DecodePlainReport(std::string_view message, PlainReport& report);
+
+// An SNMPv3 report sent with authentication but without privacy, as an agent sends usmStatsNotInTimeWindows
+// about a request whose engine boots and time are not its own: the report carries the agent's boots and
+// time, and its digest, which only the user's key makes, shows that it comes from the agent. net-snmp drops
+// such a report when those boots (or, with the same boots, that time) are older than what it learnt of the
+// agent before, as it drops a message replayed: the agent's boot counter was reset, or another agent
+// carries the same engine ID.
+struct AuthenticatedReport {
+    long MessageId = 0;
+    std::string EngineId;
+    long EngineBoots = 0;
+    long EngineTime = 0;
+    std::string UserName;
+    int Status = 0;
+    // Where the digest (msgAuthenticationParameters) lies in the message, for its check with the user's
+    // key.
+    std::size_t DigestOffset = 0;
+    std::size_t DigestLength = 0;
+};
+
+// Decodes a message as such a report, without checking its digest. False for any other message: one sent
+// without authentication or with privacy, and the messages DecodePlainReport refuses for other reasons.
+bool DecodeAuthenticatedReport(std::string_view message, AuthenticatedReport& report);
+
+// Whether an authenticated message's digest (the `length` octets at `offset`) is the HMAC-MD5-96 or
+// HMAC-SHA-96 (`authProtocol` kAuthMd5 or kAuthSha) of the whole message with those octets as zeros, under
+// the user's key localized to the agent's engine: only a holder of that key can have sent the message.
+bool DigestMatches(std::string_view message, std::size_t offset, std::size_t length, int authProtocol,
+                   std::string_view localizedKey);
 
 } // namespace snmpa

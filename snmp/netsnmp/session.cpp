@@ -72,6 +72,7 @@ struct Session::Impl {
         auto& channels = ChannelsOf(blocking);
         for (const std::unique_ptr<Channel>& channel : channels) {
             if (!channel->Busy() && channel->Key() == key) {
+                channel->ClearPendingError();
                 channel->SetBusy(true);
                 status = status::Success;
                 return channel.get();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,13 +22,25 @@ struct Delivery {
     // It went out more than once: no reply had come within its time-out, so it was sent again, and the
     // reply (or the lack of one) may belong to any copy. A SET may so have been applied twice.
     bool Resent = false;
-    // The agent reported that it does not have the SNMPv3 engine ID the request was sent to. Every copy
-    // went to such an engine ID (a copy sent again carries the engine ID of the one before), which the
-    // agent cannot authenticate: it acted on none of them, however often the request went out.
+    // No agent acted on any copy of the request: the agent reported that it does not have the SNMPv3
+    // engine ID the request was sent to (every copy went to such an engine ID: a copy sent again carries
+    // the engine ID of the one before, which the agent cannot authenticate, however often it went out);
+    // or the request was refused before any copy could have been taken, by ICMP port unreachable (nothing
+    // listens at the agent's port) or by an authenticated report that it lies outside the agent's time
+    // window, with no copy sent before it that went unanswered.
     bool Refused = false;
     // SNMPv3: the request timed out in the discovery of the agent's engine, which got no answer; the
     // request itself, with its context and its user, never went out.
     bool EngineUndiscovered = false;
+    // SNMPv3: the agent refused the request as outside its time window with an authenticated report whose
+    // engine boots (or, with the same boots, its engine time) went back below what the session had learnt
+    // of the agent: its boot counter was reset, or another agent carries the same engine ID. What the
+    // session knew of the agent's engine is forgotten: the next request learns it anew, as at a new start.
+    struct TimeWentBack {
+        long KnownBoots = 0;
+        long ReportedBoots = 0;
+    };
+    std::optional<TimeWentBack> EngineTimeWentBack;
 };
 
 // What a completion learns about an asynchronous request.
@@ -39,9 +52,11 @@ struct Outcome {
     // (0, 1 .. 18, or 19 for a status outside that range), or the status of a reply that reports a failure
     // instead of values (an SNMPv3 report such as 1404 unknown user or 1408 wrong digest, status::InvalidPdu
     // for a reply that cannot be decoded, also a datagram net-snmp could not parse that arrived on the
-    // request's socket before it timed out). Otherwise the bindings that were sent, without values.
+    // request's socket before it timed out, status::PortUnreachable when nothing listens at the agent's
+    // port). Otherwise the bindings that were sent, without values.
     Pdu Reply;
-    // The replying agent; for a time-out, the agent the request went to.
+    // The agent the request went to: a datagram from any other address or port is never taken for its
+    // reply.
     std::string AgentAddress;
     uint16_t AgentPort = 0;
     Delivery Delivered;
@@ -59,6 +74,10 @@ using RequestId = uint64_t;
 // ended. The caller runs it whenever one of the SocketDescriptors() is readable and, while requests are
 // outstanding, periodically (retransmissions and time-outs fall due without a datagram).
 // SNMPv3 engine discovery runs as part of a request and never blocks an asynchronous send.
+//
+// Only a datagram from the agent's address and port is taken for a reply; anything else that arrives ends
+// no request. A request the agent's host refuses with ICMP port unreachable ends at once with
+// status::PortUnreachable.
 //
 // A request that has ended (answered, refused by a report, timed out or cancelled), and a copy superseded
 // by the one sent after the agent's engine was learnt anew, is never sent again, and nothing that arrives

@@ -7,6 +7,7 @@
 //   -1 .. -23     session and transport statuses
 //   -1402 .. -1418 SNMPv3 message processing
 //   1401 .. 1414  user-based security
+//   -1000         the adapter's own: nothing listens at the agent's port (library code -529)
 namespace snmpa::status {
 
 inline constexpr int Success = 0;
@@ -27,6 +28,10 @@ inline constexpr int InvalidTarget = -12;
 inline constexpr int InvalidOid = -17;
 inline constexpr int InvalidAddress = -18;
 inline constexpr int TransportFailed = -22;
+
+// The agent's host answered the request with ICMP port unreachable: nothing listens at the agent's port,
+// and the request reached no agent.
+inline constexpr int PortUnreachable = -1000;
 
 // SNMPv3 message processing.
 inline constexpr int MpUnsupportedSecurityModel = -1402;

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "framework/aclruledialog.h"
+#include "framework/featurerequest.h"
 #include "framework/validationlist.h"
+#include "platform/reportlistview.h"
 #include "tests/common/formdriver.h"
 #include "tests/common/scriptedprompt.h"
+#include "tests/common/uidriver.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -12,7 +16,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
 
 // The check lists of the rule dialogs (framework/basicform.h), run case by case over a built dialog.
 
@@ -58,4 +64,25 @@ void RunChecks(Form& form, const std::vector<std::pair<const char*, const char*>
         EXPECT_EQ(PassValidation(form.Validation, &form), c.prompts.empty());
         EXPECT_EQ(TakePromptTexts(), c.prompts);
     }
+}
+
+// An ACL rule dialog with a row selected edits that rule: its Add is disabled (a click on it sends and says
+// nothing), until a click beside the rows returns the dialog to adding, where Add acts again. The caller
+// checks that nothing reached the switch.
+inline void ExpectAddOnlyWithoutASelectedRow(QDialog* dialog) {
+    auto* form = dynamic_cast<TAclRuleDialog*>(dialog);
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(WaitIdle(form->RuleRequest));
+    ReportListView* list = form->RuleRequest->ListView;
+    auto* add = form->Find<QPushButton>("AddButton");
+    ASSERT_GT(list->ItemCount(), 0);
+    EXPECT_TRUE(add->isEnabled());
+    ASSERT_TRUE(ClickRowOf(list, list->ItemText(0, 0)));
+    EXPECT_FALSE(add->isEnabled());
+    TakePromptTexts();
+    Click(add);
+    EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{});
+    ClickEmptyPart(list);
+    EXPECT_EQ(list->SelectedRow(), -1);
+    EXPECT_TRUE(add->isEnabled());
 }

@@ -430,6 +430,14 @@ TabOrderCheck CheckTabOrder(QWidget* window) {
             check.againstReadingOrder.emplace_back(reached[k - 1], reached[k]);
         }
     }
+    for (QWidget* w = window->nextInFocusChain(); w != window && !stops.empty(); w = w->nextInFocusChain()) {
+        if (IsTabStop(w, window)) {
+            if (w != stops.front()) {
+                check.startsElsewhere = w;
+            }
+            break;
+        }
+    }
     if (check.forward.roundClosed && check.backward.roundClosed) {
         std::vector<QPointer<QWidget>> expected{reached.empty() ? QPointer<QWidget>() : reached.front()};
         expected.insert(expected.end(), reached.rbegin(), reached.rend() - (reached.empty() ? 0 : 1));

@@ -58,6 +58,10 @@ struct TabOrderCheck {
     std::vector<std::pair<QPointer<QWidget>, QPointer<QWidget>>> againstReadingOrder;
     // Shift+Tab does not go back the way Tab came.
     bool backwardDiffers = false;
+    // The control the window gives the focus first, where nothing has it yet (the first tab stop of its
+    // focus chain), when that is not the first in reading order: a shown dialog that puts the focus on
+    // its buttons first, say. Not among the findings: a test that cares checks it.
+    QPointer<QWidget> startsElsewhere;
 
     bool Passed() const;
     // One line per fault, naming the widgets; empty when the check passed.

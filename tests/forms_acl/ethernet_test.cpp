@@ -6,6 +6,7 @@
 #include "forms/acl/ethernetprofileruleform.h"
 #include "framework/featurerequest.h"
 #include "framework/stackingportuitform.h"
+#include "platform/promptservice.h"
 #include "platform/reportlistview.h"
 #include "snmp/mibvardef.h"
 #include "tests/forms_acl/acltest.h"
@@ -13,7 +14,7 @@
 #include <algorithm>
 
 #include <QCheckBox>
-#include <QCoreApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -216,9 +217,13 @@ TEST_F(AclDialogTest, EthernetRuleEditWhoseFirstSetIsRefusedSendsNothingMore) {
         ASSERT_EQ(sets.size(), 1U);
         EXPECT_EQ(sets[0].status, "wrongValue");
         EXPECT_TRUE(Mentions(Written(sets), kRules + ".15.2.9=3"));
-        // The agent's error, in a box the dialog captions with the executable's file name.
+        // The agent's error, in a box captioned with the application title as every other box is, naming
+        // the field the switch refused.
         ASSERT_EQ(TestPrompt().shown.size(), 1U);
-        EXPECT_EQ(TestPrompt().shown[0].caption, QCoreApplication::applicationFilePath().section('/', -1));
+        EXPECT_EQ(TestPrompt().shown[0].caption, ApplicationTitle());
+        EXPECT_NE(TestPrompt().shown[0].text.toStdString().find("The switch refused Row Status (notReady)."),
+                  std::string::npos)
+            << TestPrompt().shown[0].text.toStdString();
         EXPECT_EQ(TakePromptTexts().size(), 1U);
         EXPECT_EQ(form.RuleRequest->ListView->ItemCount(), 4);
         EXPECT_TRUE(form.RuleRequest->DataComplete());
@@ -311,4 +316,14 @@ TEST_F(AclDialogTest, EthernetRuleChecksInTheirOrder) {
                    {"ticked empty mask", {{"cbxMaskDestination", ""}}, {"Please enter a valid MAC Address"}},
                    {"VLAN-based VID empty", {{"VLANBaseChkBox", ""}}, {"Some check field is empty"}}});
     });
+}
+
+// With a rule selected the dialog edits it: Add is disabled, and a click on it sends and says nothing, until
+// a click beside the rows returns the dialog to adding.
+TEST_F(AclDialogTest, RuleAddActsOnlyWithoutASelectedRow) {
+    for (const char* handler : {"RuleOfEthernetInformation1Click", "IPRule1Click", "IPv6Rule1Click"}) {
+        SCOPED_TRACE(handler);
+        WithDialog(handler, [&](QDialog* dialog) { ExpectAddOnlyWithoutASelectedRow(dialog); });
+    }
+    EXPECT_TRUE(NewSets().empty());
 }

@@ -7,12 +7,13 @@
 #include "forms/aclegress/egressipv4ruleform.h"
 #include "forms/aclegress/egressipv6ruleform.h"
 #include "framework/featurerequest.h"
+#include "platform/promptservice.h"
 #include "platform/reportlistview.h"
 #include "tests/forms_aclegress/aclegresstest.h"
 
 #include <functional>
 
-#include <QCoreApplication>
+#include <QDialog>
 #include <QPushButton>
 
 namespace {
@@ -126,9 +127,9 @@ TEST_F(AclEgressDialogTest, EthernetRuleEditThatTheSwitchRefusesIsShownAndTheTab
         const std::vector<SimSet> sets = NewSets();
         ASSERT_EQ(sets.size(), 1U);
         EXPECT_EQ(sets[0].status, "wrongValue");
-        // The agent's error, in a box the dialog captions with the executable's file name.
+        // The agent's error, in a box captioned with the application title as every other box is.
         ASSERT_EQ(TestPrompt().shown.size(), 1U);
-        EXPECT_EQ(TestPrompt().shown[0].caption, QCoreApplication::applicationFilePath().section('/', -1));
+        EXPECT_EQ(TestPrompt().shown[0].caption, ApplicationTitle());
         EXPECT_EQ(TakePromptTexts().size(), 1U);
         EXPECT_EQ(list->ItemCount(), 4);
         EXPECT_TRUE(form.RuleRequest->DataComplete());
@@ -318,4 +319,14 @@ TEST_F(AclEgressDialogTest, RuleEditsOfThePortAndTheVlanBasedVidFollowTheirBoxes
             }
         });
     }
+}
+
+// With a rule selected the dialog edits it: Add is disabled, and a click on it sends and says nothing, until
+// a click beside the rows returns the dialog to adding.
+TEST_F(AclEgressDialogTest, RuleAddActsOnlyWithoutASelectedRow) {
+    for (const char* handler : {"EthernetRule1Click", "IPv4Rule1Click", "IPv6Rule2Click"}) {
+        SCOPED_TRACE(handler);
+        WithDialog(handler, [&](QDialog* dialog) { ExpectAddOnlyWithoutASelectedRow(dialog); });
+    }
+    EXPECT_TRUE(NewSets().empty());
 }

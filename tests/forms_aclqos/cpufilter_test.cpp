@@ -7,6 +7,7 @@
 #include "framework/featurerequest.h"
 #include "framework/stackingportuitform.h"
 #include "platform/reportlistview.h"
+#include "tests/common/rulechecks.h"
 #include "tests/common/ruleresets.h"
 #include "tests/forms_aclqos/aclqostest.h"
 
@@ -16,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -428,4 +430,16 @@ TEST_F(AclQosDialogTest, RuleDialogResetsUntickEveryPortAndAWriteAfterThemSendsN
                 form, c, [&] { return NewSets(); }, [&] { MarkSets(); });
         });
     }
+}
+
+// With a rule selected the dialog edits it: Add is disabled, and a click on it sends and says nothing, until
+// a click beside the rows returns the dialog to adding.
+TEST_F(AclQosDialogTest, RuleAddActsOnlyWithoutASelectedRow) {
+    for (const char* handler :
+         {"EthernetRuleCPUFilter1Click", "IPRuleCPUFilter1Click", "PacketContentRuleCPUFilter1Click",
+          "IPv6RuleCPUFilter1Click", "PayloadRule1Click"}) {
+        SCOPED_TRACE(handler);
+        WithDialog(handler, [&](QDialog* dialog) { ExpectAddOnlyWithoutASelectedRow(dialog); });
+    }
+    EXPECT_TRUE(NewSets().empty());
 }

@@ -494,6 +494,53 @@ TEST_F(VlanStaticDialog, ANamePastedWithALineBreakIsRefused) {
     RawSet({{Column(1, 10), VkSyntax::octetstr, OctetsToHex("vlan10")}});
 }
 
+// A name the switch holds goes back as it was read when Set writes the row unchanged, whatever form it
+// shows in: UTF-8 text as its characters (not one character per octet, whose C1 controls a write would
+// refuse), a value that is no UTF-8 text one character per octet, a NUL; a name the user changes goes
+// out as UTF-8.
+TEST_F(VlanStaticDialog, ANameIsWrittenBackAsTheSwitchHoldsIt) {
+    const struct {
+        std::string held;
+        QString shown;
+        QString listed;
+    } cases[] = {
+        {"caf\xc3\xa9 \xe2\x82\xac", QString::fromUtf8("caf\xc3\xa9 \xe2\x82\xac"),
+         QString::fromUtf8("caf\xc3\xa9 \xe2\x82\xac")},
+        {"caf\xe9\x82", QString::fromLatin1("caf\xe9\x82"), QString::fromLatin1("caf\xe9\\x82")},
+        {std::string("v\0x", 3), QString::fromLatin1("v\0x", 3), QStringLiteral("v\\x00x")},
+    };
+    WithForm<TVlanStaticForm>(kStaticHandler, [&](TVlanStaticForm& form) {
+        StaticControls c(form);
+        for (const auto& each : cases) {
+            SCOPED_TRACE(OctetsToHex(each.held));
+            ASSERT_TRUE(RawSet({{Column(1, 20), VkSyntax::octetstr, OctetsToHex(each.held)}}));
+            ASSERT_TRUE(WaitComplete(form));
+            Click(c.refresh);
+            ASSERT_TRUE(WaitComplete(form));
+            MarkSets();
+            ASSERT_TRUE(ClickRowOf(c.list, "20"));
+            const int row = c.list->SelectedRow();
+            EXPECT_EQ(c.list->model()->data(c.list->model()->index(row, 1)).toString(), each.listed);
+            EXPECT_EQ(c.name->text(), each.shown);
+            Click(c.set);
+            ASSERT_TRUE(WaitComplete(form));
+            EXPECT_TRUE(TakePromptTexts().empty());
+            const std::vector<std::string> written = Written(NewSets());
+            EXPECT_NE(std::find(written.begin(), written.end(), Column(1, 20) + "=" + OctetsToHex(each.held)),
+                      written.end());
+        }
+        MarkSets();
+        ASSERT_TRUE(ClickRowOf(c.list, "20"));
+        c.name->setText(QString::fromUtf8("caf\xc3\xa9")); // as an input method puts it in
+        Click(c.set);
+        ASSERT_TRUE(WaitComplete(form));
+        EXPECT_TRUE(TakePromptTexts().empty());
+        const std::vector<std::string> written = Written(NewSets());
+        EXPECT_NE(std::find(written.begin(), written.end(), Column(1, 20) + "=636166C3A9"), written.end());
+    });
+    RawSet({{Column(1, 20), VkSyntax::octetstr, OctetsToHex("vlan20")}});
+}
+
 TEST_F(VlanStaticDialog, DeleteWritesRowStatusDestroyAlone) {
     ASSERT_TRUE(RawSet({{Column(5, 77), VkSyntax::integer, "4"}}));
     setMark_ = switch_.SetCount();
@@ -511,7 +558,9 @@ TEST_F(VlanStaticDialog, DeleteWritesRowStatusDestroyAlone) {
     });
 }
 
-TEST_F(VlanStaticDialog, AShortPortListIsShownAndWrittenBackInFull) {
+// Port lists the switch holds in four octets are shown and written back at that length: unchanged as
+// read, and with a port ticked, still four octets.
+TEST_F(VlanStaticDialog, AShortPortListIsWrittenBackAtItsLength) {
     WithForm<TVlanStaticForm>(kStaticHandler, [&](TVlanStaticForm& form) {
         StaticControls c(form);
         ASSERT_TRUE(WaitComplete(form));
@@ -522,8 +571,20 @@ TEST_F(VlanStaticDialog, AShortPortListIsShownAndWrittenBackInFull) {
         Click(c.set);
         ASSERT_TRUE(WaitComplete(form));
         EXPECT_EQ(SetsOf(NewSets()),
-                  (Sets{{Column(1, 30) + "=" + OctetsToHex("short"), Column(2, 30) + "=F000000100000000",
-                         Column(3, 30) + "=" + kEightZeros, Column(4, 30) + "=8000000000000000"}}));
+                  (Sets{{Column(1, 30) + "=" + OctetsToHex("short"), Column(2, 30) + "=F0000001",
+                         Column(3, 30) + "=00000000", Column(4, 30) + "=80000000"}}));
+        EXPECT_TRUE(TakePromptTexts().empty());
+
+        MarkSets();
+        ASSERT_TRUE(ClickRowOf(c.list, "30"));
+        TickPorts(c.egress, {1, 2, 3, 4, 5, 32});
+        Click(c.set);
+        ASSERT_TRUE(WaitComplete(form));
+        EXPECT_EQ(SetsOf(NewSets()),
+                  (Sets{{Column(1, 30) + "=" + OctetsToHex("short"), Column(2, 30) + "=F8000001",
+                         Column(3, 30) + "=00000000", Column(4, 30) + "=80000000"}}));
+        ASSERT_TRUE(ClickRowOf(c.list, "30"));
+        EXPECT_EQ(TickedPorts(c.egress), (std::vector<int>{1, 2, 3, 4, 5, 32}));
     });
     RawSet({{Column(2, 30), VkSyntax::octetstr, "F0000001"},
             {Column(3, 30), VkSyntax::octetstr, "00000000"},

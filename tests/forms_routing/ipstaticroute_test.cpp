@@ -108,28 +108,46 @@ TEST_F(IpStaticRouteDialog, AddDefaultRouteFixesDestinationAndMask) {
     RemoveRoute(28, index);
 }
 
-// "Add Default Route" is the dialog's default button: Enter presses it from the list. A button that has
-// the focus is pressed by Enter itself, never the default in its place.
-TEST_F(IpStaticRouteDialog, EnterPressesAddDefaultRouteOrTheFocusedButton) {
+// The dialog has no default button: Enter on a route row (or on the list without a row) opens nothing
+// and writes nothing; a button that has the focus is pressed by Enter itself.
+TEST_F(IpStaticRouteDialog, EnterOnTheListOpensNothingAndEnterOnAButtonPressesIt) {
     WithForm<TIpStaticRouteForm>(kStaticRouteHandler, [&](TIpStaticRouteForm& form) {
         ASSERT_TRUE(WaitIdle(form.RouteRequest));
+        auto* list = form.Find<ReportListView>("ListView1");
+        EXPECT_FALSE(form.Find<QPushButton>("btnDefaultRoute")->isDefault());
         const struct {
             QWidget* target;
-            const char* mode;
-        } cases[] = {{form.Find<ReportListView>("ListView1"), " (Add Default Route)"},
-                     {form.Find<QPushButton>("AddButton"), " (Add)"}};
+            bool rowSelected;
+            const char* mode; // the add dialog's mode that opens, or none
+        } cases[] = {{list, true, nullptr},
+                     {list, false, nullptr},
+                     {form.Find<QPushButton>("AddButton"), false, " (Add)"},
+                     {form.Find<QPushButton>("btnDefaultRoute"), false, " (Add Default Route)"}};
         for (const auto& c : cases) {
-            SCOPED_TRACE(c.mode);
+            SCOPED_TRACE(std::string(c.target->objectName().toStdString()) + (c.rowSelected ? " row" : ""));
+            if (c.rowSelected) {
+                ASSERT_TRUE(ClickRowOf(list, "10.20.0.0"));
+            } else {
+                list->SelectRow(-1);
+            }
             QString title;
-            WhenModalShown([&](QDialog* editor) {
-                title = editor->windowTitle();
-                Click(form.EditForm->CancelButton);
-            });
-            c.target->setFocus(Qt::TabFocusReason);
-            QTest::keyClick(c.target, Qt::Key_Return);
-            EXPECT_EQ(title, form.windowTitle() + c.mode);
+            {
+                // The add dialog, should Enter open it: its mode is noted, and it is closed unwritten.
+                const ModalWatch watch(
+                    [&](QDialog* editor) {
+                        title = editor->windowTitle();
+                        Click(form.EditForm->CancelButton);
+                    },
+                    [&](QDialog* shown) { return shown == form.EditForm; });
+                c.target->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(c.target, Qt::Key_Return);
+                QTest::qWait(100);
+            }
+            EXPECT_EQ(title, c.mode != nullptr ? form.windowTitle() + c.mode : QString());
+            EXPECT_FALSE(form.EditForm->isVisible());
             ASSERT_TRUE(WaitIdle(form.RouteRequest));
         }
+        EXPECT_TRUE(TakePromptTexts().empty());
     });
     EXPECT_TRUE(NewSets().empty());
 }

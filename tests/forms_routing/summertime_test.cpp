@@ -59,11 +59,18 @@ protected:
         form.ShowRowsForStatus();
     }
 
+    // The user picks a status from the list: its rows follow the pick.
+    static void PickStatus(QComboBox* status, const char* text) {
+        status->setCurrentIndex(status->findText(text));
+        emit status->activated(status->currentIndex());
+    }
+
     // Puts the switch's settings back as the layer seeds them.
     static void Restore() {
         RawSet({{Scalar(kStatus), VkSyntax::integer, "1"},
                 {Scalar(kOffset), VkSyntax::integer, "60"},
                 {Scalar(kRepeatStart), VkSyntax::octetstr, "FF0001030200"},
+                {Scalar(kRepeatEnd), VkSyntax::octetstr, "FF00010A0300"},
                 {Scalar(kAnnualStart), VkSyntax::octetstr, "0F04021E"}});
     }
 };
@@ -89,6 +96,52 @@ TEST_F(SummerTimeDialog, ReadsTheStatusThenTheShownPoints) {
         EXPECT_FALSE(form.Cells[0].Panel->isVisible());
         EXPECT_FALSE(rows->Rows[kRepeatStart].box->isChecked());
     });
+}
+
+// The status picked by the user shows the points the switch holds for that mode (read when first
+// shown), and a write of them sends what they show: the switch's values, byte for byte. Points the user
+// changed keep the change when the status goes back and forth.
+TEST_F(SummerTimeDialog, APickedStatusShowsThePointsTheSwitchHolds) {
+    ASSERT_TRUE(RawSet({{Scalar(kStatus), VkSyntax::integer, "2"}}));
+    MarkSets();
+    WithForm<TSummerTimeForm>(kSummerTimeHandler, [&](TSummerTimeForm& form) {
+        auto* status = qobject_cast<QComboBox*>(form.Editor->Editor->Rows[kStatus].control);
+        ASSERT_TRUE(WaitUntil([&] { return form.Cells[2].Lists[0]->currentIndex() >= 0; }));
+        ASSERT_TRUE(WaitIdle(form.SummerRequest.get()));
+        EXPECT_EQ(status->currentText(), "annual");
+        EXPECT_EQ(form.Cells[2].Lists[0]->currentText(), "Apr");
+        EXPECT_EQ(form.Cells[2].Edits[0]->text(), "15");
+        form.Cells[2].Edits[2]->setText("45"); // the annual start's minute, changed
+
+        PickStatus(status, "repeating");
+        ASSERT_TRUE(WaitIdle(form.SummerRequest.get()));
+        const TSummerTimeForm::Cell& start = form.Cells[0];
+        const TSummerTimeForm::Cell& end = form.Cells[1];
+        EXPECT_EQ(start.Lists[0]->currentText(), "Mar");
+        EXPECT_EQ(start.Lists[1]->currentText(), "last");
+        EXPECT_EQ(start.Lists[2]->currentText(), "Sun");
+        EXPECT_EQ(start.Edits[0]->text(), "2");
+        EXPECT_EQ(start.Edits[1]->text(), "0");
+        EXPECT_EQ(end.Lists[0]->currentText(), "Oct");
+        EXPECT_EQ(end.Edits[0]->text(), "3");
+        EXPECT_TRUE(NewSets().empty());
+
+        Tick(form, {kStatus, kRepeatStart, kRepeatEnd});
+        EXPECT_EQ(form.SetCheckedClick(), SetCheckedOutcome::Written);
+        EXPECT_TRUE(TakePromptTexts().empty());
+        EXPECT_EQ(SetsOf(NewSets()),
+                  (Sets{{Scalar(kStatus) + "=1"},
+                        {Scalar(kRepeatStart) + "=FF0001030200", Scalar(kRepeatEnd) + "=FF00010A0300"}}));
+        MarkSets();
+
+        PickStatus(status, "annual");
+        ASSERT_TRUE(WaitIdle(form.SummerRequest.get()));
+        EXPECT_EQ(form.Cells[2].Edits[2]->text(), "45") << "a point read before keeps the change";
+        Tick(form, {kAnnualStart});
+        EXPECT_EQ(form.SetCheckedClick(), SetCheckedOutcome::Written);
+        EXPECT_EQ(SetsOf(NewSets()), (Sets{{Scalar(kAnnualStart) + "=0F04022D"}}));
+    });
+    Restore();
 }
 
 TEST_F(SummerTimeDialog, TheStatusIsWrittenAloneThenTheOffsetAndThePoints) {

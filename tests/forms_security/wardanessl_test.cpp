@@ -213,6 +213,32 @@ TEST_F(CpuProtectionAndSsl, CipherSuitesAreTheFourHighBitsOfOneOctet) {
     RawSet({{kSsl + ".2.0", VkSyntax::octetstr, "A0"}});
 }
 
+// A value the switch holds but refuses to take back (a cache time-out of 0, below its range): the write
+// sends it as read, and the refusal names the field the switch's error index points at, with the value
+// written, in the box and the status line alike.
+TEST_F(CpuProtectionAndSsl, ARefusalNamesTheFieldTheSwitchRefused) {
+    ASSERT_EQ(switch_.Control({"--set", kSsl + ".3.0", "gauge32", "0"}), 0);
+    WithForm<TSSLManagementForm>("SSLManagement1Click", [&](TSSLManagementForm& form) {
+        ASSERT_TRUE(WaitIdle(form.SslRequest));
+        EXPECT_EQ(form.Find<QLineEdit>("edtCacheTimeOut")->text(), "0");
+        Click(form.Find<QPushButton>("btnSet"));
+        ASSERT_TRUE(WaitIdle(form.SslRequest));
+        const std::vector<SimSet> sets = NewSets();
+        ASSERT_EQ(sets.size(), 1u);
+        EXPECT_EQ(SetsOf(sets), (Sets{{kSsl + ".1.0=3", kSsl + ".2.0=A0", kSsl + ".3.0=0"}}));
+        EXPECT_EQ(sets[0].status, "wrongValue");
+        EXPECT_EQ(sets[0].index, 3);
+        const std::string named = "The switch refused Cache Time Out (0).";
+        const std::vector<std::string> prompts = TakePromptTexts();
+        ASSERT_EQ(prompts.size(), 1u);
+        EXPECT_NE(prompts[0].find("Wrong Value!"), std::string::npos) << prompts[0];
+        EXPECT_NE(prompts[0].find(named), std::string::npos) << prompts[0];
+        EXPECT_NE(form.SslRequest->StatusText().toStdString().find(named), std::string::npos)
+            << form.SslRequest->StatusText().toStdString();
+    });
+    switch_.Control({"--set", kSsl + ".3.0", "gauge32", "600"});
+}
+
 TEST_F(CpuProtectionAndSsl, CipherSuitesOfAnotherLengthLeaveTheListsEmpty) {
     ASSERT_EQ(switch_.Control({"--set", kSsl + ".2.0", "octets", "A000"}), 0);
     WithForm<TSSLManagementForm>("SSLManagement1Click", [&](TSSLManagementForm& form) {

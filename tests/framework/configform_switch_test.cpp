@@ -19,6 +19,7 @@
 #include "snmp/vksnmprequest2edits.h"
 #include "tests/common/scriptedprompt.h"
 #include "tests/common/statustext.h"
+#include "tests/common/taborder.h"
 #include "tests/common/uidriver.h"
 #include "tests/framework/dialogdriver.h"
 #include "tests/framework/frameworktest.h"
@@ -911,4 +912,36 @@ TEST_F(ConfigFormSwitchTest, AnAddDialogClosedWhileItsWriteWaitsForTheWalkWrites
             << StatusOf(panel).toStdString();
         EXPECT_LT(RowOf(panel, ColumnOf(panel, 0), "7"), 0);
     }
+}
+
+// A generic editor and a list's Add dialog, whose panels make their buttons before the editor: the window
+// gives the focus first to the first row, Tab goes through the rows and then the buttons, and comes back
+// round.
+TEST_F(ConfigFormSwitchTest, TabReadsTheRowsBeforeTheButtons) {
+    Dialog d;
+    TSNMPEditorPanel* panel = d.form->SetEditor(d.Request(arrays::kTimeServers, SVT_SV));
+    d.form->show();
+    ASSERT_TRUE(WaitRead(panel));
+    const TabOrderCheck editor = CheckTabOrder(d.form.get());
+    EXPECT_TRUE(editor.Passed()) << testing::PrintToString(editor.Findings());
+    EXPECT_EQ(editor.startsElsewhere.data(), nullptr);
+    ASSERT_FALSE(editor.forward.reached.empty());
+    EXPECT_EQ(editor.forward.reached.front().data(), panel->Editor->Rows[0].box);
+
+    Dialog list;
+    TSNMPListViewPanel* profiles =
+        list.form->SetListView(list.Request(arrays::kProfiles, MVT_UMV), 2, "createAndGo", 2, "destroy");
+    list.form->show();
+    ASSERT_TRUE(WaitRead(profiles));
+    std::vector<std::string> findings{"not shown"};
+    QWidget* first = nullptr;
+    WhenModalShown([&](QDialog* dialog) {
+        const TabOrderCheck check = CheckTabOrder(dialog);
+        findings = check.Findings();
+        first = check.startsElsewhere.data();
+        dialog->reject();
+    });
+    Click(profiles->Buttons->AddButton);
+    EXPECT_EQ(findings, std::vector<std::string>{});
+    EXPECT_EQ(first, nullptr);
 }

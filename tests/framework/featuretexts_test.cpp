@@ -64,13 +64,34 @@ TEST_F(FeatureTexts, PortBitsDecodeValuesOfAnyLength) {
     }
 }
 
+// A list goes back at the length the switch holds it, longer only as far as a ticked port beyond it needs;
+// a new list takes the octets of every box.
+TEST_F(FeatureTexts, PortBitsEncodeAtTheLengthRead) {
+    struct Case {
+        std::string kept;
+        std::vector<int> ports;
+        std::string written;
+    } cases[] = {
+        {"", {1, 4, 64}, Bytes({0x90, 0, 0, 0, 0, 0, 0, 0x01})},
+        {"", {}, std::string(8, '\0')},
+        {Bytes({0xF0, 0, 0, 0x01}), {1, 2, 3, 4, 32}, Bytes({0xF0, 0, 0, 0x01})},
+        {Bytes({0xF0, 0, 0, 0x01}), {2}, Bytes({0x40, 0, 0, 0})},
+        {Bytes({0xF0, 0, 0, 0x01}), {}, Bytes({0, 0, 0, 0})},
+        {Bytes({0xFF, 0xFF}), {1, 4, 64}, Bytes({0x90, 0, 0, 0, 0, 0, 0, 0x01})},
+        {Bytes({0xFF, 0xFF}), {1, 17}, Bytes({0x80, 0, 0x80})},
+    };
+    for (const Case& c : cases) {
+        std::vector<bool> bits(64, false);
+        for (int port : c.ports) {
+            bits[static_cast<std::size_t>(port - 1)] = true;
+        }
+        EXPECT_EQ(EncodePortBits(c.kept, bits), c.written) << c.kept.size() << " octets kept";
+    }
+}
+
 TEST_F(FeatureTexts, PortBitsEncodeKeepsTheOctetsBeyondTheBoxes) {
     std::vector<bool> bits(64, false);
     bits[0] = bits[3] = bits[63] = true;
-    // A new list: exactly eight octets.
-    EXPECT_EQ(EncodePortBits("", bits), Bytes({0x90, 0, 0, 0, 0, 0, 0, 0x01}));
-    // A short list grows to the boxes.
-    EXPECT_EQ(EncodePortBits(Bytes({0xFF, 0xFF}), bits), Bytes({0x90, 0, 0, 0, 0, 0, 0, 0x01}));
     // A stack's 64-octet list keeps the other units' ports.
     std::string stacked(64, '\0');
     stacked[0] = static_cast<char>(0x0F);

@@ -11,15 +11,18 @@
 #include "framework/snmplistviewpanel.h"
 #include "platform/reportlistview.h"
 #include "snmp/sessioncontext.h"
+#include "snmp/vkhexform.h"
 #include "snmp/vksnmprequest2edits.h"
 #include "tests/common/scriptedprompt.h"
 #include "tests/framework/dialogdriver.h"
 #include "tests/framework/frameworktest.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
+#include <QAbstractItemModel>
 #include <QCheckBox>
 #include <QDialog>
 #include <QLineEdit>
@@ -164,19 +167,14 @@ TEST_F(WrittenValueSwitchTest, AnEditorRefusesWhatItsVariableCannotHoldNamingThe
         {arrays::kTimeServers, 2, "10.1", {}, "Server1 IP Address: Please input a valid IP."},
         {kSingleIp, 2, "99", {}, "Holdtime (100-255): Please enter a number between 100 and 255!"},
         {kSingleIp, 2, "100", {std::string(kSingleIp) + ".3.0=100"}, ""},
+        {kConfigFiles, 0, kJapan, {std::string(kConfigFiles) + ".2.0=E697A5E69CAC"}, ""},
         {kConfigFiles,
          0,
-         kJapan,
+         QStringLiteral("A") + QChar(char16_t{0xD800}),
          {},
-         "Boot Image: The switch's texts cannot hold the character \"\xe6\x97\xa5\" (U+65E5); please enter "
-         "another text!"},
-        {kSingleIp,
-         4,
-         kJapan,
-         {},
-         "CS Group Name: The switch's texts cannot hold the character \"\xe6\x97\xa5\" (U+65E5); please "
-         "enter another text!"},
-        {kSingleIp, 4, QString::fromLatin1("caf\xe9"), {std::string(kSingleIp) + ".5.0=636166E9"}, ""},
+         "Boot Image: The switch's texts cannot hold the character U+D800; please enter another text!"},
+        {kSingleIp, 4, kJapan, {std::string(kSingleIp) + ".5.0=E697A5E69CAC"}, ""},
+        {kSingleIp, 4, QString::fromLatin1("caf\xe9"), {std::string(kSingleIp) + ".5.0=636166C3A9"}, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " \"" + c.typed.toStdString() + "\"");
@@ -189,7 +187,7 @@ TEST_F(WrittenValueSwitchTest, AnEditorRefusesWhatItsVariableCannotHoldNamingThe
         TakePromptTexts();
         TickAlone(panel->Editor, c.var);
         QLineEdit* edit = EditOf(panel->Editor, c.var);
-        if (c.typed.toLatin1() == c.typed.toUtf8()) {
+        if (std::all_of(c.typed.begin(), c.typed.end(), [](QChar ch) { return ch.unicode() < 0x80; })) {
             Type(edit, c.typed);
         } else {
             edit->setText(c.typed); // keys cannot type it here; an input method would
@@ -207,6 +205,36 @@ TEST_F(WrittenValueSwitchTest, AnEditorRefusesWhatItsVariableCannotHoldNamingThe
                   c.prompt.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.prompt});
         EXPECT_FALSE(StatusOf(panel).startsWith("Get:")) << StatusOf(panel).toStdString();
     }
+    RawSet({{std::string(kConfigFiles) + ".2.0", VkSyntax::octetstr, OctetsToHex("Boot Image 1")}});
+}
+
+// An empty text the switch holds, its row ticked with the others by Check All, is written back as it was
+// read (no octets), not refused as an item left empty; a row the user emptied still is.
+TEST_F(WrittenValueSwitchTest, AnEmptyTextAsReadIsWrittenBackAndAnEmptiedOneIsRefused) {
+    const std::string image = std::string(kConfigFiles) + ".2.0";
+    const std::string boot = std::string(kConfigFiles) + ".3.0";
+    const std::string active = std::string(kConfigFiles) + ".4.0";
+    ASSERT_TRUE(RawSet({{boot, VkSyntax::octetstr, ""}}));
+    MarkSets();
+    Dialog d;
+    TSNMPEditorPanel* panel = d.form->SetEditor(d.Request(kConfigFiles, SVT_SV));
+    d.form->show();
+    ASSERT_TRUE(WaitRead(panel));
+    TakePromptTexts();
+    EXPECT_TRUE(EditOf(panel->Editor, 1)->text().isEmpty());
+    Click(panel->Buttons->CheckAllButton);
+    Click(panel->Buttons->SetCheckedButton);
+    EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{});
+    EXPECT_EQ(Written(NewSets()),
+              (std::vector<std::string>{image + "=" + OctetsToHex("Boot Image 1"), boot + "=",
+                                        active + "=" + OctetsToHex("Active Configuration 1")}));
+    MarkSets();
+    EditOf(panel->Editor, 2)->clear();
+    Click(panel->Buttons->SetCheckedButton);
+    EXPECT_EQ(TakePromptTexts(),
+              std::vector<std::string>{"Some items are empty!\nFill in or untick: Active Configuration."});
+    EXPECT_TRUE(NewSets().empty());
+    RawSet({{boot, VkSyntax::octetstr, OctetsToHex("Boot Configuration 1")}});
 }
 
 // A ticked combo box that shows a value its list does not name ("(7)") stops the write with the field
@@ -279,6 +307,87 @@ TEST_F(WrittenValueSwitchTest, AnEmptiedOctetStringIsWrittenAsNoOctets) {
         EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{});
         ASSERT_TRUE(WaitRead(panel));
     }
+}
+
+// A description the switch holds, written back unchanged by a list's Edit dialog, goes out byte for byte
+// whatever form it shows in: UTF-8 text as its characters, a value that is no UTF-8 text one character per
+// octet, a NUL, and the empty text (no item left empty: it is the switch's value). The list shows each as
+// a read-only place does. A description the user changes goes out as UTF-8; one that then holds a
+// character the edit does not show as itself (a C1 control of the octets read, a NUL) is refused naming
+// it, and nothing is sent.
+TEST_F(WrittenValueSwitchTest, AValueShownAsReadIsWrittenBackByteForByte) {
+    const std::string cell = ProfileColumn(2, 1);
+    const struct {
+        std::string held;
+        QString edit;        // what the Edit dialog's edit shows
+        QString listed;      // what the list's cell shows
+        QString typed;       // appended by the user, then
+        std::string changed; // the octets written then, or empty: refused
+        std::string refusal;
+    } cases[] = {
+        {"caf\xc3\xa9 \xe2\x82\xac", QString::fromUtf8("caf\xc3\xa9 \xe2\x82\xac"),
+         QString::fromUtf8("caf\xc3\xa9 \xe2\x82\xac"), QString::fromUtf8("\xe6\x97\xa5"),
+         "caf\xc3\xa9 \xe2\x82\xac\xe6\x97\xa5", ""},
+        {"caf\xe9 \x82", QString::fromLatin1("caf\xe9 \x82"), QString::fromLatin1("caf\xe9 \\x82"),
+         QStringLiteral("!"), "",
+         "Description: The text holds the control character U+0082, which the field does not show; please "
+         "remove it!"},
+        {"caf\xe9", QString::fromLatin1("caf\xe9"), QString::fromLatin1("caf\xe9"), QStringLiteral("!"),
+         "caf\xc3\xa9!", ""},
+        {std::string("a\0b", 3), QString::fromLatin1("a\0b", 3), QStringLiteral("a\\x00b"),
+         QStringLiteral("!"), "",
+         "Description: The text holds the control character U+0000, which the field does not show; please "
+         "remove it!"},
+        {"", QString(), QString(), QStringLiteral("x"), "x", ""},
+    };
+    Dialog d;
+    TSNMPListViewPanel* panel =
+        d.form->SetListView(d.Request(arrays::kProfiles, MVT_UMV), 2, "createAndGo", 2, "destroy");
+    d.form->show();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(OctetsToHex(c.held));
+        ASSERT_TRUE(RawSet({{cell, VkSyntax::octetstr, OctetsToHex(c.held)}}));
+        Click(panel->Buttons->RefreshButton);
+        ASSERT_TRUE(WaitRead(panel));
+        const int row = RowOf(panel, ColumnOf(panel, 0), "1");
+        ASSERT_GE(row, 0);
+        const QAbstractItemModel* model = panel->List->ListView->model();
+        EXPECT_EQ(model->data(model->index(row, ColumnOf(panel, 1))).toString(), c.listed);
+        for (const bool change : {false, true}) {
+            SCOPED_TRACE(change ? "changed" : "as read");
+            ClickRow(panel, row);
+            MarkSets();
+            TakePromptTexts();
+            QString shown;
+            std::vector<std::string> prompts;
+            WhenModalShown([&](QDialog* dialog) {
+                QLineEdit* description = EditOf(EditorOf(dialog), 1);
+                shown = description->text();
+                if (change) {
+                    // Keys cannot type what is no ASCII here; an input method would put it in.
+                    description->setText(shown + c.typed);
+                }
+                Click(ButtonsOf(dialog)->SetCheckedButton);
+                prompts = TakePromptTexts();
+                if (dialog->isVisible()) {
+                    dialog->reject();
+                }
+            });
+            Click(panel->Buttons->EditButton);
+            EXPECT_EQ(shown, c.edit);
+            const std::string written = change ? c.changed : c.held;
+            if (change && written.empty() && !c.refusal.empty()) {
+                EXPECT_EQ(prompts, std::vector<std::string>{c.refusal});
+                EXPECT_TRUE(NewSets().empty());
+            } else {
+                EXPECT_EQ(prompts, std::vector<std::string>{});
+                EXPECT_EQ(Written(NewSets()), std::vector<std::string>{cell + "=" + OctetsToHex(written)});
+            }
+            ASSERT_TRUE(WaitRead(panel));
+            ASSERT_TRUE(RawSet({{cell, VkSyntax::octetstr, OctetsToHex(c.held)}}));
+        }
+    }
+    RawSet({{cell, VkSyntax::octetstr, OctetsToHex("Description 1")}});
 }
 
 // An Add dialog whose index is left empty (or blanks only, for a name) is refused before anything is

@@ -11,6 +11,7 @@
 #include "tests/common/scriptedprompt.h"
 #include "tests/common/simswitch.h"
 #include "tests/common/waitfor.h"
+#include "tests/snmp/udprelay.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -48,11 +49,12 @@ protected:
     }
     static void TearDownTestSuite() { delete workDir_; }
 
-    void AimAt(int model, int portOffset = 0) {
+    // The model's simulated switch, or another port of its address.
+    void AimAt(int model, uint16_t port = 0) {
         sim_ = SimSwitch::Get(model);
         ASSERT_TRUE(sim_.Available());
         SnmpDefaults = StartDefaults();
-        SnmpDefaults.Device.Port = static_cast<uint16_t>(sim_.Port() + portOffset);
+        SnmpDefaults.Device.Port = port != 0 ? port : sim_.Port();
         SnmpDefaults.Security.Version = 1;
         SnmpDefaults.Security.ReadCommunity = "public";
     }
@@ -153,7 +155,7 @@ TEST_F(FrontPanelTest, EveryIndicatorIsBoundOnce) {
 }
 
 TEST_F(FrontPanelTest, ASwitchThatDoesNotAnswerLeavesEveryLedDark) {
-    AimAt(52, 1000);           // nothing answers there
+    AimAt(52, FreeUdpPort());  // nothing answers there
     SnmpDefaults.Timeout = 20; // one try of 200 ms
     SnmpDefaults.Retries = 0;
     TestPrompt().shown.clear();

@@ -1,4 +1,5 @@
 #include "platform/reportlistmodel.h"
+#include "platform/widgettext.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -74,14 +75,19 @@ TEST(ReportListModel, RowsSpanManyBlocksAndClearingStartsAfresh) {
     const int rows = 20000; // several blocks of cell texts
     for (int r = 0; r < rows; ++r) {
         row.Clear();
-        row.AddLatin1Cell(std::to_string(r));
-        row.AddLatin1Cell(std::string("name \xe9 ") + std::to_string(r * 7));
+        row.AddBytesCell(std::to_string(r));
+        row.AddBytesCell(std::string("name \xe9 ") + std::to_string(r * 7));
         model.AppendRow(row);
     }
     ASSERT_EQ(model.ItemCount(), rows);
+    model.Flush();
     for (int r : {0, 1, 4095, 4096, 12345, rows - 1}) {
         EXPECT_EQ(model.Cell(r, 0), QString::number(r));
-        EXPECT_EQ(model.Cell(r, 1), QString::fromLatin1("name \xe9 ") + QString::number(r * 7));
+        // A value that is no UTF-8 text: its octets come back as they went in, and show one character
+        // each.
+        const std::string name = std::string("name \xe9 ") + std::to_string(r * 7);
+        EXPECT_EQ(FromWidgetText(model.Cell(r, 1)), name);
+        EXPECT_EQ(model.data(model.index(r, 1)).toString(), QString::fromLatin1(name.c_str()));
     }
     model.Clear();
     EXPECT_EQ(model.ItemCount(), 0);

@@ -16,7 +16,6 @@
 #include "main/commandcatalogue.h"
 #include "main/commandrunner.h"
 #include "platform/reportlistview.h"
-#include "platform/widgettext.h"
 #include "snmp/vkhexform.h"
 #include "tests/common/dialogtest.h"
 #include "tests/common/scriptedprompt.h"
@@ -131,11 +130,6 @@ constexpr const char* kVlanName = "VLAN Name";
 constexpr const char* kBridgeAgingRefused =
     "Aging Time (10-1260): Please enter a number between 10 and 1260!";
 
-// The switch's texts hold Latin-1: a name beyond it is refused by the write, naming its first character.
-constexpr const char* kNameRefused =
-    "VLAN Name: The switch's texts cannot hold the character \"\xE5\x90\x8D\" (U+540D); please enter another "
-    "text!";
-
 const InputCase kInputCases[] = {
     // ARP Aging Time: a generic editor's row with the rule "%i{n0x65535l5}".
     {InputField::ArpAgingTime, "1", Way::Typed, ".", "1", {Keyed(kArp, "\".\"", kArpTakes)}, "1"},
@@ -220,16 +214,16 @@ const InputCase kInputCases[] = {
      {Keyed(kVlanId, "\"0\"", "at most 4 characters")},
      "4001"},
     {InputField::VlanId, "", Way::Pasted, "1,000", "1000", {}, "1000"},
-    // A VLAN name ("%s{l32}") the user typed, a paste too long for it refused: the name comes back as it
-    // was typed, never as "?" for each character beyond Latin-1, and Add never sends "??".
+    // A VLAN name ("%s{l32}") the user typed, a paste too long for it refused: the name comes back exactly
+    // as it was typed, never as "?" for each character beyond Latin-1, and Add sends it as typed (its
+    // UTF-8 octets), never "??".
     {InputField::VlanName,
      "\xE5\x90\x8D\xE5\x89\x8D",
      Way::Pasted,
      "a name longer than thirty-two chars",
      "\xE5\x90\x8D\xE5\x89\x8D",
      {PasteRefused(kVlanName, "a name longer than thirty-two chars", nullptr, "at most 32 characters")},
-     nullptr,
-     kNameRefused},
+     "\xE5\x90\x8D\xE5\x89\x8D"},
     {InputField::VlanName,
      "B\xC3\xBCro",
      Way::Pasted,
@@ -397,7 +391,7 @@ TEST_F(RefusedInput, VlanStaticAddCreatesTheVlanTheFieldsKept) {
                     const std::string vlan = byName ? "300" : c.written;
                     EXPECT_EQ(created, std::set<std::string>{vlan});
                     if (byName) {
-                        const std::string hex = OctetsToHex(FromWidgetText(Utf8(c.written), name));
+                        const std::string hex = OctetsToHex(c.written); // the name's UTF-8 octets
                         EXPECT_NE(
                             std::find(written.begin(), written.end(), kVlanStaticEntry + ".1.300=" + hex),
                             written.end())

@@ -585,6 +585,12 @@ def process_alive(pid: int) -> bool:
 
 
 class LifecycleTest(unittest.TestCase):
+    def engine(self, switch: Switch) -> tuple:
+        """The switch's SNMP engine ID (hexadecimal) and boot count."""
+        status, values, text = switch.get(V2C, ENGINE_ID, ENGINE_BOOTS)
+        self.assertEqual(status, 0, text)
+        return hexstr(values[ENGINE_ID][1]), values[ENGINE_BOOTS][1]
+
     def test_daemon_start_and_stop_leave_no_process(self):
         with OwnInstance("--read-community", "other", "--write-community", "writer") as own:
             self.assertEqual(own.started.returncode, 0, own.started.stderr)
@@ -613,17 +619,12 @@ class LifecycleTest(unittest.TestCase):
                                             capture_output=True, timeout=60).returncode, 0)
 
     def test_a_restart_in_the_same_folder_keeps_the_engine_id_and_counts_a_boot(self):
-        def engine(switch: Switch) -> tuple:
-            status, values, text = switch.get(V2C, ENGINE_ID, ENGINE_BOOTS)
-            self.assertEqual(status, 0, text)
-            return hexstr(values[ENGINE_ID][1]), values[ENGINE_BOOTS][1]
-
         with OwnInstance() as own:
             self.assertEqual(own.started.returncode, 0, own.started.stderr)
-            engine_id, boots = engine(own.switch)
+            engine_id, boots = self.engine(own.switch)
             self.assertEqual(boots, "1")
             # Another folder is another engine.
-            self.assertNotEqual(engine(Switch.fixture(28))[0], engine_id)
+            self.assertNotEqual(self.engine(Switch.fixture(28))[0], engine_id)
 
             stopped = subprocess.run([SIMSWITCH, "--stop", "--dir", own.folder], capture_output=True, text=True,
                                      timeout=60)
@@ -633,13 +634,34 @@ class LifecycleTest(unittest.TestCase):
                                     "--daemon", "--owner", "parent", "--auth-pass", "rebooted123"],
                                    capture_output=True, text=True, timeout=60)
             self.assertEqual(again.returncode, 0, again.stderr)
-            self.assertEqual(engine(own.switch), (engine_id, "2"))
+            self.assertEqual(self.engine(own.switch), (engine_id, "2"))
             v3 = ["-v3", "-l", "authNoPriv", "-u", "md5user", "-a", "MD5", "-A", "rebooted123"]
             status, _, text = own.switch.set(v3, SYS_NAME, "s", "rebooted")
             self.assertEqual(status, 0, text)
             self.assertEqual(len(own.switch.set_log()), 1, "a new start begins a new log")
             status, _, text = own.switch.get(V3_MD5, SYS_NAME)
             self.assertNotEqual(status, 0, "the pass phrase of the first start no longer counts")
+
+    def test_a_boot_count_and_an_engine_id_of_the_tests_choice(self):
+        # A new folder with a boot count: an engine ID of its own, the count given.
+        with OwnInstance("--boots", "7") as own:
+            self.assertEqual(own.started.returncode, 0, own.started.stderr)
+            engine_id, boots = self.engine(own.switch)
+            self.assertEqual(boots, "7")
+            self.assertNotEqual(self.engine(Switch.fixture(28))[0], engine_id)
+            # A second switch that carries the same engine ID, with a lower count: the count goes back.
+            with OwnInstance("--engine-id", engine_id, "--boots", "2") as other:
+                self.assertEqual(other.started.returncode, 0, other.started.stderr)
+                self.assertEqual(self.engine(other.switch), (engine_id, "2"))
+                # Started again without the options, it keeps that engine ID and counts one more boot.
+                stopped = subprocess.run([SIMSWITCH, "--stop", "--dir", other.folder], capture_output=True,
+                                         text=True, timeout=60)
+                self.assertEqual(stopped.returncode, 0, stopped.stderr)
+                again = subprocess.run([SIMSWITCH, "--model", "28", "--port", str(other.port), "--dir",
+                                        other.folder, "--daemon", "--owner", "parent"],
+                                       capture_output=True, text=True, timeout=60)
+                self.assertEqual(again.returncode, 0, again.stderr)
+                self.assertEqual(self.engine(other.switch), (engine_id, "3"))
 
     def test_start_failures_give_the_reason(self):
         with socket.socket(socket.AF_INET, socket.SOCK_DGRAM) as busy:

@@ -1,4 +1,5 @@
 #include "platform/contentwidth.h"
+#include "platform/widgettext.h"
 #include "snmp/messagetables.h"
 #include "snmp/vkeditconstraint.h"
 #include "snmp/vkeditvalidators.h"
@@ -842,8 +843,8 @@ TEST_F(EditConstraintGui, ARefusedKeyIsToldNamingTheFieldAndTheCharacterAndTheEd
 // A refused change and a refused text on leaving give the edit back exactly the text it held, as it held
 // it: characters beyond Latin-1 stay themselves, never "?".
 TEST_F(EditConstraintGui, ARefusalGivesTheTextBackExactlyAsTheEditHeldIt) {
-    const QString name = QString::fromUtf16(u"\u540D\u524D \u03A9");
-    rules->Attach("%s{l5}", edits[0]);
+    const QString name = QString::fromUtf16(u"\u540D\u524D \u03A9"); // 9 octets of UTF-8
+    rules->Attach("%s{l10}", edits[0]);
     edits[0]->setText(name);
     Focus(edits[0]);
     edits[0]->end(false);
@@ -870,4 +871,25 @@ TEST_F(EditConstraintGui, ARefusalGivesTheTextBackExactlyAsTheEditHeldIt) {
     EXPECT_EQ(Shown(), std::vector<QString>{QStringLiteral("Please input a valid IP.")});
     EXPECT_EQ(edits[1]->text(), name);
     EXPECT_EQ(Focused(), edits[1]);
+}
+
+// A value read that is no UTF-8 text shows one character per octet; the user's keys are judged against
+// the characters it shows, converted as the user's own are: a Backspace shortens it, never refused as a
+// key that made it longer than the rule takes, and a key beyond the length is still named.
+TEST_F(EditConstraintGui, AValueReadThatIsNoUtf8TextIsEditedAsTheCharactersItShows) {
+    rules->Attach("%s{l5}", edits[0]);
+    ShowBytesInEdit(edits[0], "\xE9\xE9\xE9\xE9"); // shows four "\u00E9", eight octets as UTF-8
+    ASSERT_EQ(edits[0]->text(), QString(4, QChar(0xE9)));
+    Focus(edits[0]);
+    edits[0]->end(false);
+    TestPrompt().shown.clear();
+    QTest::keyClick(edits[0], Qt::Key_Backspace);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(edits[0]->text(), QString(3, QChar(0xE9)));
+    EXPECT_TRUE(Shown().empty());
+    Type(edits[0], "x");
+    EXPECT_EQ(edits[0]->text(), QString(3, QChar(0xE9)));
+    EXPECT_EQ(Shown(), std::vector<QString>{QStringLiteral(" The character \"x\" was not taken: the field "
+                                                           "takes at most 5 characters, and it keeps what it "
+                                                           "held.")});
 }

@@ -20,7 +20,7 @@ VkEditConstraintSpec Rule(const char* text) {
     return ParseEditConstraintSpec(text);
 }
 
-// What the user is told of a refusal, as the edit shows its characters (Latin-1 value bytes).
+// What the user is told of a refusal, as the edit shows its characters (UTF-8 value bytes).
 std::string Told(const VkInputVerdict& verdict, const QString& after) {
     return InputRefusalMessage(verdict,
                                ShownCharacters(after, [](const QString& c) { return FromWidgetText(c); }))
@@ -44,9 +44,14 @@ TEST(EditInput, ATextPutInAtOnceIsTakenAsTheFieldReadsItWhole) {
         {"%i", "-1 000 000", "-1000000"},
         {"%u", "1,000,000", "1000000"},
         {"%u",
-         "10\xA0"
+         "10\xC2\xA0"
          "000",
-         "10000"},
+         "10000"}, // a no-break space, as UTF-8
+        {"%h{l8}",
+         "\xC2\xA0"
+         "00\xC2\xA0"
+         "1A\xC2\xA0",
+         "001A"},
         {"%u", " 100\r\n", "100"},
         {"%f", "1 000.25", "1000.25"},
         // Not groups of three after a lead of one to three digits: left for the rule to refuse.
@@ -115,6 +120,8 @@ TEST(EditInput, AChangeIsKeptTakenOrRefusedByWhereItCameFromNeverCut) {
         {"%i{n1x4094l4}", "4094", "414", Key, Kind::Keep, "", 0},
         // The exit character moves on, also from a full edit.
         {"%i{n0x255l3e.}", "192", "192.", Key, Kind::Keep, "", 0},
+        // A key that types one character of several octets (UTF-8) is one key, within the length.
+        {"%s{l8}", "abc", "abc\xC3\xA9", Key, Kind::Keep, "", 0},
         // A text the program showed longer than the rule may shrink, not grow.
         {"%s{l4}", "abcdef", "abcde", Key, Kind::Keep, "", 0},
         {"%s{l4}", "abcdef", "abcdefg", Key, Kind::Refuse, keyRefused("g", "at most 4 characters"), 0},
@@ -154,11 +161,21 @@ TEST(EditInput, AChangeIsKeptTakenOrRefusedByWhereItCameFromNeverCut) {
         {"%s{l32}", "", "switch\tone", Whole, Kind::Keep, "", 0},
         {"%s{l4}", "", "core\nswitch", Whole, Kind::Refuse,
          textRefused("\"core\\x0Aswitch\"", nullptr, "at most 4 characters"), 0},
+        // A C1 control, two octets of UTF-8, is quoted as the one character it is.
+        {"%s{l4}", "", "core\xC2\x85switch", Whole, Kind::Refuse,
+         textRefused("\"core\\x85switch\"", nullptr, "at most 4 characters"), 0},
         {"%s{l8}", "", "a text that is much longer than forty characters", Whole, Kind::Refuse,
          textRefused("of 48 characters", nullptr, "at most 8 characters"), 0},
         // The cursor stands after what was put in, in the middle of the text too.
         {"%u{l7}", "5", "1 000 005", Whole, Kind::Take, "1000005", 6},
         {"%u{l9}", "", " 1 000 ", Whole, Kind::Take, "1000", 4},
+        // No-break spaces (two octets each) around and between the groups.
+        {"%u{l9}", "",
+         "\xC2\xA0"
+         "1\xC2\xA0"
+         "000\xC2\xA0"
+         "005\xC2\xA0",
+         Whole, Kind::Take, "1000005", 7},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.rule) + " '" + c.before + "' -> '" + c.after + "'" +
@@ -170,13 +187,13 @@ TEST(EditInput, AChangeIsKeptTakenOrRefusedByWhereItCameFromNeverCut) {
             EXPECT_EQ(verdict.Cursor, c.cursor);
         }
         if (c.verdict == Kind::Refuse) {
-            EXPECT_EQ(Told(verdict, QString::fromLatin1(c.after)), c.text);
+            EXPECT_EQ(Told(verdict, ToWidgetText(c.after)), c.text);
         }
     }
 }
 
-// A character the value bytes cannot hold as itself (beyond Latin-1: it reads as "?") is named and quoted
-// as the edit shows it, with its code; one the edit does not show as itself by its code and name.
+// A character of several octets (UTF-8) is named and quoted as the edit shows it, with its code, never by
+// one of its octets; one the edit does not show as itself by its code and name.
 TEST(EditInput, ARefusalNamesTheCharacterAsTheEditShowsIt) {
     const struct {
         const char* rule;
@@ -197,23 +214,35 @@ TEST(EditInput, ARefusalNamesTheCharacterAsTheEditShowsIt) {
          u" The character U+000A (line break) was not taken: the field takes a whole number of at most 5 "
          u"characters, "
          "and it keeps what it held."_s},
+        // The length counts the value's octets: the key is the fifth.
+        {"%s{l4}", u"abc"_s, u"abc\u00E9"_s, VkInputSource::Key,
+         u" The character \"\u00E9\" (U+00E9) was not taken: the field takes at most 4 characters, and it "
+         u"keeps what it held."_s},
+        // A no-break space (two octets) between digits that are no group of three.
+        {"%u", u""_s, u"1\u00A02345"_s, VkInputSource::Whole,
+         u" The text \"1\u00A02345\" was not taken for the character U+00A0 (no-break space): the field "
+         u"takes a whole number without a sign, and it keeps what it held."_s},
         // A surrogate pair is one character.
         {"%u", u""_s, u"12\U0001F600"_s, VkInputSource::Whole,
          u" The text \"12\U0001F600\" was not taken for the character \"\U0001F600\" (U+1F600): the field "
          u"takes a "
          "whole number without a sign, and it keeps what it held."_s},
+        // A long text is named by its length in characters, not in octets or UTF-16 units.
+        {"%s{l8}", u""_s, u"\U0001F600"_s.repeated(41), VkInputSource::Whole,
+         u" The text of 41 characters was not taken: the field takes at most 8 characters, and it keeps what "
+         u"it held."_s},
         {"%s{l4}", u""_s, u"\u4E2D\u6587\u540D\u5B57\u4E00"_s, VkInputSource::Whole,
          u" The text \"\u4E2D\u6587\u540D\u5B57\u4E00\" was not taken: the field takes at most 4 characters, "
          u"and it "
          "keeps what it held."_s},
     };
-    const auto latin1 = [](const QString& c) { return FromWidgetText(c); };
+    const auto utf8 = [](const QString& c) { return FromWidgetText(c); };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.after.toStdString());
         const VkInputVerdict verdict =
             JudgeUserChange(Rule(c.rule), FromWidgetText(c.before), FromWidgetText(c.after), c.source);
         ASSERT_EQ(verdict.Verdict, Kind::Refuse);
-        EXPECT_EQ(InputRefusalMessage(verdict, ShownCharacters(c.after, latin1)), c.told);
+        EXPECT_EQ(InputRefusalMessage(verdict, ShownCharacters(c.after, utf8)), c.told);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "tests/common/simswitch.h"
 #include "tests/common/statustext.h"
 #include "tests/common/switchtest.h"
+#include "tests/common/uidriver.h"
 #include "tests/common/waitfor.h"
 #include "tests/snmp/udprelay.h"
 #include "tests/snmp/wirerelay.h"
@@ -42,9 +43,12 @@ public:
     OwnSwitch(const OwnSwitch&) = delete;
     OwnSwitch& operator=(const OwnSwitch&) = delete;
 
-    bool Start() {
-        running_ =
-            switch_.Control({"--model", "28", "--port", std::to_string(switch_.Port()), "--daemon"}) == 0;
+    // Starts the switch, with further options of tools/simswitch (a boot count of its own).
+    bool Start(const std::vector<std::string>& options = {}) {
+        std::vector<std::string> args = {"--model", "28", "--port", std::to_string(switch_.Port()),
+                                         "--daemon"};
+        args.insert(args.end(), options.begin(), options.end());
+        running_ = switch_.Control(args) == 0;
         return running_;
     }
     void Stop() {
@@ -272,6 +276,98 @@ TEST_F(EngineChange, AWriteAfterASwapReachesOnlyTheSwitchItWasMeantFor) {
                                                                  << WireText(log);
             }
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+const agent::Oid kNotInTimeWindows = agent::ParseOid("1.3.6.1.6.3.15.1.1.2.0");
+
+// The engine ID that the two switches of a test carry both, in the hexadecimal tools/simswitch takes.
+const std::string kSharedEngineId = "80001F88800123456789ABCDEF00000000";
+
+// A switch at the address the program knows, with the engine ID it knows but a lower boot count than the
+// switch the program met there before (the same switch with its counter reset, or a second switch that
+// carries the same engine ID), refuses the next request, sent with the boots and time the program knew,
+// by an authenticated report that the request lies outside its time window. The request is told at once
+// as refused, naming the boot count that went back, and a write as not applied; nothing of it leaves
+// again. The next request learns the switch's engine, boot count and time as a new start does, and goes
+// through.
+TEST_F(EngineChange, ARequestToASwitchWhoseBootCountWentBackIsToldAsRefusedAndTheNextOneGoesThrough) {
+    const std::string refused =
+        "(SNMPv3USM) Message not in TimeWindow! (the switch at 127.0.0.1:PORT) The switch refused the "
+        "request as outside its time window: its SNMPv3 boot count went back from 9 to 2, as when its "
+        "counter is reset or another switch carries the same engine ID; check that this is the switch "
+        "meant. The next request learns its boot count and time.";
+    const std::string notApplied =
+        " Nothing was applied: the switch refused the SET as outside its time window.";
+    const struct {
+        const User* user;
+        bool write;
+        bool blocking;
+    } cases[] = {
+        {&kMd5, false, false},
+        {&kMd5, true, false},
+        {&kMd5, true, true},
+        {&kShaDes, true, false},
+    };
+    QTemporaryDir folder;
+    OwnSwitch nine(FreeUdpPort(), folder.path().toStdString() + "/nine");
+    OwnSwitch two(FreeUdpPort(), folder.path().toStdString() + "/two");
+    ASSERT_TRUE(nine.Start({"--engine-id", kSharedEngineId, "--boots", "9"}));
+    ASSERT_TRUE(two.Start({"--engine-id", kSharedEngineId, "--boots", "2"}));
+    WireRelay wire(nine.Switch().Port());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.user->name) + (c.write ? ", a write" : ", a read") +
+                     (c.blocking ? ", blocking" : ", asynchronous"));
+        AimV3(wire.Port(), *c.user);
+        AgingDialog dialog(window_);
+        dialog.request.Asynchronous = c.blocking ? 0 : 1;
+        wire.SwapTo(nine.Switch().Port());
+        EXPECT_EQ(dialog.Read(), "Get: Ok!") << "boot count 9 is learnt";
+        wire.SwapTo(two.Switch().Port());
+        const std::size_t mark = two.Switch().SetCount();
+
+        const std::size_t before = wire.Log().size();
+        if (c.write) {
+            dialog.Write("42");
+            EXPECT_EQ(TakePromptTexts(),
+                      std::vector<std::string>{WithPort(refused + notApplied, wire.Port())});
+            EXPECT_EQ(dialog.edit.text().toStdString(), "42") << "the value typed stays";
+        } else {
+            EXPECT_EQ(dialog.Read(), "Get: " + WithPort(refused, wire.Port()));
+        }
+        EXPECT_TRUE(two.Switch().SetsSince(mark).empty());
+
+        // The next request goes through: a write reaches the switch once.
+        const std::size_t refusedEnd = wire.Log().size();
+        Click(&dialog.status); // the user's press: a failed write's line is told no longer
+        EXPECT_EQ(c.write ? dialog.Write("42") : dialog.Read(), c.write ? "Set: Ok!" : "Get: Ok!");
+        EXPECT_EQ(Written(two.Switch().SetsSince(mark)),
+                  c.write ? std::vector<std::string>{kArpAgingOid + "=42"} : std::vector<std::string>{});
+
+        // On the wire: the request went out once and the switch refused it with an authenticated report of
+        // usmStatsNotInTimeWindows; nothing of it left again, and the next request began as at a new start,
+        // with the discovery of the switch's engine.
+        const std::vector<WireDatagram> log = wire.Log();
+        int copies = 0;
+        int reports = 0;
+        for (std::size_t k = before; k < refusedEnd; ++k) {
+            ASSERT_TRUE(log[k].header) << WireText(log);
+            const agent::WireHeader& header = *log[k].header;
+            copies += log[k].fromProgram ? 1 : 0;
+            reports += !log[k].fromProgram && header.pduType == agent::kReport &&
+                               (header.flags & 0x01) != 0 && header.firstOid == kNotInTimeWindows
+                           ? 1
+                           : 0;
+        }
+        EXPECT_EQ(copies, 1) << WireText(log);
+        EXPECT_EQ(reports, 1) << WireText(log);
+        ASSERT_GT(log.size(), refusedEnd);
+        ASSERT_TRUE(log[refusedEnd].header);
+        EXPECT_TRUE(log[refusedEnd].fromProgram && log[refusedEnd].header->userName.empty()) << WireText(log);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "snmp/mibvardef.h"
 #include "snmp/netsnmp/replydecoder.h"
 #include "snmp/netsnmp/snmpstatus.h"
+#include "snmp/netsnmp/snmptarget.h"
 #include "snmp/snmpsession.h"
 #include "snmp/vkhexform.h"
 #include "snmp/vksnmprequest2edits.h"
@@ -23,8 +24,11 @@
 #include <string>
 #include <vector>
 
+#include <QByteArray>
+#include <QCryptographicHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageAuthenticationCode>
 #include <QWidget>
 
 namespace {
@@ -35,45 +39,83 @@ using agent::V3Report;
 
 const Oid kUnknownEngineIds = agent::ParseOid("1.3.6.1.6.3.15.1.1.4.0");
 const Oid kUnknownUserNames = agent::ParseOid("1.3.6.1.6.3.15.1.1.3.0");
+const Oid kNotInTimeWindows = agent::ParseOid("1.3.6.1.6.3.15.1.1.2.0");
 
 const std::string kEngine("\x80\x00\x1F\x88\x80\x01\x02\x03\x04", 9);
 const std::string kOtherEngine("\x80\x00\x1F\x88\x80\x0A\x0B\x0C\x0D", 9);
 
-TEST(PlainReport, IsDecodedOnlyFromAReportSentWithoutKeys) {
-    const V3Report report{
-        .messageId = 617, .engineId = kOtherEngine, .userName = "md5user", .counter = kUnknownEngineIds};
-    const auto with = [&report](auto change) {
-        V3Report changed = report;
-        change(changed);
-        return agent::EncodeV3Report(changed);
-    };
+// A report of usmStatsNotInTimeWindows as an agent of boot count 2 sends it, authenticated.
+const V3Report kTimeWindowReport{.messageId = 4711,
+                                 .engineId = kEngine,
+                                 .userName = "md5user",
+                                 .counter = kNotInTimeWindows,
+                                 .flags = 0x01,
+                                 .boots = 2,
+                                 .time = 37};
+
+// The report encoded with a change made to it.
+template <typename Change>
+std::string EncodedWith(V3Report report, Change change) {
+    change(report);
+    return agent::EncodeV3Report(report);
+}
+
+// A report that an agent sends about a request it did not process, with its PDU in the clear, is decoded as
+// what it is: one sent without keys (usmStatsUnknownEngineIDs, ...) with its message ID, engine and counter;
+// an authenticated one (usmStatsNotInTimeWindows) also with the agent's boots and time and the place of its
+// digest. One sent with privacy, or a message that is no such report, is neither.
+TEST(PlainReport, IsDecodedAsSentWithoutKeysOrAsAuthenticated) {
+    const std::string digest = "0123456789AB";
+    V3Report report = kTimeWindowReport;
+    report.counter = kUnknownEngineIds;
+    report.flags = 0x00;
+    report.digest = digest;
+    const auto with = [&report](auto change) { return EncodedWith(report, change); };
     const std::string encoded = agent::EncodeV3Report(report);
+    enum class Sent { Neither, WithoutKeys, Authenticated };
     const struct {
         const char* what;
         std::string message;
-        bool decoded;
+        Sent sent;
         int status;
     } cases[] = {
-        {"unknown engine ID", encoded, true, status::UsmUnknownEngineId},
-        {"unknown user name", with([](V3Report& r) { r.counter = kUnknownUserNames; }), true,
+        {"unknown engine ID", encoded, Sent::WithoutKeys, status::UsmUnknownEngineId},
+        {"unknown user name", with([](V3Report& r) { r.counter = kUnknownUserNames; }), Sent::WithoutKeys,
          status::UsmUnknownSecurityName},
         {"a counter of no known meaning",
-         with([](V3Report& r) { r.counter = agent::ParseOid("1.3.6.1.2.1.1.3.0"); }), true, status::UsmError},
-        {"sent with authentication", with([](V3Report& r) { r.flags = 0x01; }), false, 0},
-        {"sent with privacy", with([](V3Report& r) { r.flags = 0x03; }), false, 0},
-        {"a response, no report", with([](V3Report& r) { r.pduType = 0xA2; }), false, 0},
-        {"cut short", encoded.substr(0, encoded.size() - 3), false, 0},
-        {"an SNMPv2c message", std::string("\x30\x05\x02\x01\x01\x04\x00", 7), false, 0},
-        {"nothing", "", false, 0},
+         with([](V3Report& r) { r.counter = agent::ParseOid("1.3.6.1.2.1.1.3.0"); }), Sent::WithoutKeys,
+         status::UsmError},
+        {"sent with authentication", with([](V3Report& r) { r.flags = 0x01; }), Sent::Authenticated,
+         status::UsmUnknownEngineId},
+        {"not in time window, authenticated and reportable", with([](V3Report& r) {
+             r.counter = kNotInTimeWindows;
+             r.flags = 0x05;
+         }),
+         Sent::Authenticated, status::UsmNotInTimeWindow},
+        {"sent with privacy", with([](V3Report& r) { r.flags = 0x03; }), Sent::Neither, 0},
+        {"a response, no report", with([](V3Report& r) { r.pduType = 0xA2; }), Sent::Neither, 0},
+        {"cut short", encoded.substr(0, encoded.size() - 3), Sent::Neither, 0},
+        {"an SNMPv2c message", std::string("\x30\x05\x02\x01\x01\x04\x00", 7), Sent::Neither, 0},
+        {"nothing", "", Sent::Neither, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        snmpa::PlainReport decoded;
-        ASSERT_EQ(snmpa::DecodePlainReport(c.message, decoded), c.decoded);
-        if (c.decoded) {
-            EXPECT_EQ(decoded.MessageId, 617);
-            EXPECT_EQ(decoded.EngineId, kOtherEngine);
-            EXPECT_EQ(decoded.Status, c.status);
+        snmpa::PlainReport plain;
+        ASSERT_EQ(snmpa::DecodePlainReport(c.message, plain), c.sent == Sent::WithoutKeys);
+        snmpa::AuthenticatedReport authenticated;
+        ASSERT_EQ(snmpa::DecodeAuthenticatedReport(c.message, authenticated), c.sent == Sent::Authenticated);
+        if (c.sent == Sent::WithoutKeys) {
+            EXPECT_EQ(plain.MessageId, 4711);
+            EXPECT_EQ(plain.EngineId, kEngine);
+            EXPECT_EQ(plain.Status, c.status);
+        } else if (c.sent == Sent::Authenticated) {
+            EXPECT_EQ(authenticated.MessageId, 4711);
+            EXPECT_EQ(authenticated.EngineId, kEngine);
+            EXPECT_EQ(authenticated.EngineBoots, 2);
+            EXPECT_EQ(authenticated.EngineTime, 37);
+            EXPECT_EQ(authenticated.UserName, "md5user");
+            EXPECT_EQ(authenticated.Status, c.status);
+            EXPECT_EQ(c.message.substr(authenticated.DigestOffset, authenticated.DigestLength), digest);
         }
     }
 }
@@ -97,6 +139,65 @@ TEST(PlainReport, IsDecodedAsAnAgentSendsIt) {
     EXPECT_EQ(decoded.MessageId, 0x258C25F7);
     EXPECT_EQ(OctetsToHex(decoded.EngineId), engine);
     EXPECT_EQ(decoded.Status, status::UsmUnknownEngineId);
+}
+
+// A message with the digest the user's localized key gives, as an agent signs it: the 12 first octets of
+// the HMAC of the message whose digest octets are zeros.
+std::string Signed(const V3Report& unsigned_, QCryptographicHash::Algorithm hash, const QByteArray& key,
+                   snmpa::AuthenticatedReport& decoded) {
+    V3Report report = unsigned_;
+    report.digest = std::string(12, '\0');
+    std::string message = agent::EncodeV3Report(report);
+    EXPECT_TRUE(snmpa::DecodeAuthenticatedReport(message, decoded));
+    const QByteArray mac = QMessageAuthenticationCode::hash(QByteArray::fromStdString(message), key, hash);
+    message.replace(decoded.DigestOffset, decoded.DigestLength, mac.left(12).toStdString());
+    return message;
+}
+
+// Only a report whose digest the user's key gives is the agent's: a report altered on the way, signed
+// with another key or by another hash, or whose digest was changed, is not.
+TEST(AuthenticatedReport, ItsDigestIsTheUsersKeyedHashOfTheWholeMessage) {
+    const V3Report& report = kTimeWindowReport;
+    const struct {
+        const char* what;
+        QCryptographicHash::Algorithm hash;
+        int protocol;
+        QByteArray key; // localized to the engine: 16 octets for MD5, 20 for SHA
+    } users[] = {
+        {"MD5", QCryptographicHash::Md5, snmpa::kAuthMd5, QByteArray("0123456789abcdef")},
+        {"SHA", QCryptographicHash::Sha1, snmpa::kAuthSha, QByteArray("0123456789abcdefghij")},
+    };
+    for (const auto& user : users) {
+        SCOPED_TRACE(user.what);
+        snmpa::AuthenticatedReport decoded;
+        const std::string message = Signed(report, user.hash, user.key, decoded);
+        const auto matches = [&](const std::string& text, int protocol, const QByteArray& key) {
+            return snmpa::DigestMatches(text, decoded.DigestOffset, decoded.DigestLength, protocol,
+                                        key.toStdString());
+        };
+        EXPECT_TRUE(matches(message, user.protocol, user.key));
+        std::string boots = message; // the boots lie after the engine ID in the security parameters
+        boots[message.find(kEngine) + kEngine.size() + 2] ^= 0x04;
+        std::string digest = message;
+        digest[decoded.DigestOffset] ^= 0x01;
+        const struct {
+            const char* what;
+            std::string message;
+            int protocol;
+            QByteArray key;
+        } forgeries[] = {
+            {"the boots altered", boots, user.protocol, user.key},
+            {"the digest altered", digest, user.protocol, user.key},
+            {"another key", message, user.protocol, QByteArray(user.key).replace(0, 1, "x")},
+            {"another hash", message, user.protocol == snmpa::kAuthMd5 ? snmpa::kAuthSha : snmpa::kAuthMd5,
+             user.key},
+            {"no authentication", message, snmpa::kAuthNone, user.key},
+        };
+        for (const auto& forgery : forgeries) {
+            SCOPED_TRACE(forgery.what);
+            EXPECT_FALSE(matches(forgery.message, forgery.protocol, forgery.key));
+        }
+    }
 }
 
 const MibVarDef kReportedName[] = {

@@ -7,10 +7,13 @@
 #include "snmp/vksnmprequest2leds.h"
 #include "tests/common/simswitch.h"
 #include "tests/common/waitfor.h"
+#include "tests/snmp/udprelay.h"
 
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
+#include <unistd.h>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -111,42 +114,60 @@ TEST_F(LedRequestTest, PaintsTheReadAndDarkensOnAFailure) {
     EXPECT_EQ(Colors(*leds), (std::vector<int32_t>{Lime, Lime, Off}));
     EXPECT_TRUE(status_->text().startsWith("Get: Ok!")) << status_->text().toStdString();
 
-    // A switch that stops answering: every LED dark, power included; the status line names the switch
-    // and since when it has not answered, so that the dark panel is not taken for a switch switched
-    // off; polling goes on.
+    // A switch that stops answering, or one at whose port nothing answers any more (its host refuses every
+    // request): every LED dark, power included; the status line names the switch, what failed and since
+    // when it has not answered, so that the dark panel is not taken for a switch switched off; polling goes
+    // on.
     const uint16_t port = leds->Device.Port;
     const int32_t timeout = leds->Timeout;
     const int32_t retries = leds->Retries;
-    leds->Device.Port = static_cast<uint16_t>(sim_.Port() + 1000);
-    leds->Timeout = 20; // nothing answers there: no need to wait long
-    leds->Retries = 0;
-    const QString since = QTime::currentTime().toString("hh:mm:ss");
-    leds->PollNow();
-    ASSERT_TRUE(WaitUntil([&] { return leds->Busy == 0; }, 5000));
-    EXPECT_EQ(Colors(*leds), (std::vector<int32_t>{Off, Off, Off}));
-    const std::string unanswered =
-        "127.0.0.1:" + std::to_string(leds->Device.Port) + " has not answered since ";
-    EXPECT_TRUE(status_->text().startsWith("Get: (SNMPClass) SNMP request timed out! " +
-                                           QString::fromStdString(unanswered)))
-        << status_->text().toStdString();
-    EXPECT_TRUE(leds->IsPolling());
-    // A later poll that gets no answer either keeps the time of the first.
-    leds->PollNow();
-    ASSERT_TRUE(WaitUntil([&] { return leds->Busy == 0; }, 5000));
-    EXPECT_TRUE(
-        status_->text().contains(QString::fromStdString(unanswered) + since) ||
-        status_->text().contains(QString::fromStdString(unanswered) +
-                                 QTime::fromString(since, "hh:mm:ss").addSecs(1).toString("hh:mm:ss")))
-        << status_->text().toStdString();
+    uint16_t silentPort = 0;
+    const int silent = BoundUdpSocket(silentPort); // takes every request and answers none
+    const struct {
+        const char* what;
+        uint16_t port;
+        std::string failure;
+    } stops[] = {
+        {"no answer", silentPort, "(SNMPClass) SNMP request timed out! "},
+        {"nothing listens", FreeUdpPort(),
+         "Nothing answers at this address and port! Its host reports that nothing listens at that port: "
+         "check "
+         "that the switch is on and its SNMP agent enabled, and that the address and port are the "
+         "switch's. "},
+    };
+    for (const auto& stop : stops) {
+        SCOPED_TRACE(stop.what);
+        leds->Device.Port = stop.port;
+        leds->Timeout = 20; // no answer comes: no need to wait long
+        leds->Retries = 0;
+        const QString since = QTime::currentTime().toString("hh:mm:ss");
+        leds->PollNow();
+        ASSERT_TRUE(WaitUntil([&] { return leds->Busy == 0; }, 5000));
+        EXPECT_EQ(Colors(*leds), (std::vector<int32_t>{Off, Off, Off}));
+        const std::string unanswered =
+            "127.0.0.1:" + std::to_string(leds->Device.Port) + " has not answered since ";
+        EXPECT_TRUE(status_->text().startsWith(QString::fromStdString("Get: " + stop.failure + unanswered)))
+            << status_->text().toStdString();
+        EXPECT_TRUE(leds->IsPolling());
+        // A later poll that gets no answer either keeps the time of the first.
+        leds->PollNow();
+        ASSERT_TRUE(WaitUntil([&] { return leds->Busy == 0; }, 5000));
+        EXPECT_TRUE(
+            status_->text().contains(QString::fromStdString(unanswered) + since) ||
+            status_->text().contains(QString::fromStdString(unanswered) +
+                                     QTime::fromString(since, "hh:mm:ss").addSecs(1).toString("hh:mm:ss")))
+            << status_->text().toStdString();
 
-    // It answers again: the LEDs come back by themselves.
-    leds->Device.Port = port;
-    leds->Timeout = timeout;
-    leds->Retries = retries;
-    leds->PollNow();
-    ASSERT_TRUE(WaitUntil([&] { return leds->Busy == 0; }, 5000));
-    EXPECT_TRUE(status_->text().startsWith("Get: Ok!")) << status_->text().toStdString();
-    EXPECT_EQ(Colors(*leds)[0], Lime);
+        // It answers again: the LEDs come back by themselves.
+        leds->Device.Port = port;
+        leds->Timeout = timeout;
+        leds->Retries = retries;
+        leds->PollNow();
+        ASSERT_TRUE(WaitUntil([&] { return leds->Busy == 0; }, 5000));
+        EXPECT_TRUE(status_->text().startsWith("Get: Ok!")) << status_->text().toStdString();
+        EXPECT_EQ(Colors(*leds)[0], Lime);
+    }
+    close(silent);
 
     leds->StopPolling();
     EXPECT_FALSE(leds->IsPolling());

@@ -1,5 +1,6 @@
 #include "platform/appexception.h"
 #include "snmp/messagetables.h"
+#include "snmp/netsnmp/snmpstatus.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -26,7 +27,9 @@ TEST(MessageTables, BuiltInTablesHaveTheirLineCounts) {
     EXPECT_EQ(SnmpV3Messages.Count(), 17);
     EXPECT_EQ(UsmMessages.Count(), 14);
     EXPECT_EQ(SnmpClassMessages.Count(), 23);
-    EXPECT_EQ(LibraryMessages.Count(), 29);
+    // 29 lines, then the library's own text for a port nothing listens at, which a message file of 29
+    // lines leaves built in.
+    EXPECT_EQ(LibraryMessages.Count(), 30);
     EXPECT_EQ(StatusTemplates.Count(), 2);
     EXPECT_EQ(MessageFiles().size(), 7u);
     EXPECT_STREQ(MessageFiles().front().path, "errmsg\\common.err");
@@ -60,6 +63,7 @@ TEST(MessageTables, MapSnmpErrorCoversEveryRange) {
         {1415, -528, "Unknown error code!"},
         {-1419, -528, "Unknown error code!"},
         {-1400, -528, "Unknown error code!"},
+        {snmpa::status::PortUnreachable, -529, "Nothing answers at this address and port!"},
     };
     for (const Case& c : cases) {
         int code = 1;

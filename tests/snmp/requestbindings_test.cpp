@@ -225,13 +225,21 @@ TEST(ListCells, HoldTheTextsOfEverySyntaxAsTheyWereShownBefore) {
          {"(NULL)", "", "(noSuchObject)", "00", "(NOTDONE)", "(NULL)", "", "", "", "0", "", ""},
          {"", "(NULL)", "", "(noSuchObject)", "0[00]", "(NOTDONE)", "(NULL)", "", "", "", "0", ""},
          {}},
+        // A value that is no UTF-8 text holds its octets in characters of their own (shown as Latin-1).
         {"Latin-1 bytes and control characters",
          false,
          {"1", std::string("caf\xe9\x1b[2J\0x", 10), "", "8001", "disabled", "", "", "", "", "", "", "\x7f"},
-         {QString(QChar(0x7f)), "1", QString::fromLatin1("caf\xe9\x1b[2J\0x", 10), "", "1,16[8001]",
+         {QString(QChar(0x7f)), "1", ToCellText(std::string("caf\xe9\x1b[2J\0x", 10)), "", "1,16[8001]",
           "disabled", "", "", "", "", "", ""},
          {"\\x7F", "1", QString::fromLatin1("caf\xe9") + "\\x1B[2J\\x00x", "", "1,16[8001]", "disabled", "",
           "", "", "", "", ""}},
+        {"UTF-8 text",
+         false,
+         {"1", "caf\xc3\xa9 \xe2\x82\xac\xc2\x85", "", "", "", "", "", "", "", "", "", ""},
+         {"", "1", QString::fromUtf8("caf\xc3\xa9 \xe2\x82\xac\xc2\x85"), "", "0[]", "", "", "", "", "", "",
+          ""},
+         {"", "1", QString::fromUtf8("caf\xc3\xa9 \xe2\x82\xac\\x85"), "", "0[]", "", "", "", "", "", "",
+          ""}},
         {"Shift_JIS list",
          true,
          {"3", "\x93\xfa\x96\x7b", "", "", "", "", "", "", "", "", "", "a\x82"},
@@ -588,19 +596,21 @@ TEST(WholeValueEdits, WriteTheirOwnOctetsAndNothingOfTheOldValue) {
 }
 
 // A character the switch's texts cannot hold never goes out as "?": the write asks first and names the
-// field, and reading the controls raises (naming the field) where nothing asked.
+// field, and reading the controls raises (naming the field) where nothing asked. Text goes out as UTF-8,
+// which holds every character but a surrogate without its partner; a text of character set 128 holds
+// what Shift_JIS holds.
 TEST(WholeValueEdits, ACharacterTheSwitchCannotHoldIsRefusedNamingTheField) {
     QWidget window;
     VkSNMPRequest2Edits request(&window);
     request.VarList = VkSNMPVarList(kWholeDefs, MVT_UMV, 1);
     QLineEdit edit(&window);
     request.BindFormat(6, "%s", &edit);
-    edit.setText(QString::fromUtf8("\xe6\x97\xa5\xe6\x9c\xac"));
+    edit.setText(QStringLiteral("A") + QChar(char16_t{0xD800}));
     const std::optional<QString> breach = request.WrittenValueBreach(&edit, 6, true);
     ASSERT_TRUE(breach.has_value());
     EXPECT_EQ(*breach,
-              QString::fromUtf8("Boot Image: The switch's texts cannot hold the character \"\xe6\x97\xa5\" "
-                                "(U+65E5); please enter another text!"));
+              QString::fromUtf8("Boot Image: The switch's texts cannot hold the character U+D800; please "
+                                "enter another text!"));
     request.VarList.Item(6).value = "old";
     try {
         request.ReadControls(6);
@@ -608,13 +618,17 @@ TEST(WholeValueEdits, ACharacterTheSwitchCannotHoldIsRefusedNamingTheField) {
     } catch (const std::exception& e) {
         EXPECT_EQ(
             std::string(e.what()),
-            "Boot Image: The switch's texts cannot hold the character U+65E5; please enter another text!");
+            "Boot Image: The switch's texts cannot hold the character U+D800; please enter another text!");
     }
     EXPECT_EQ(request.VarList.Item(6).value, "old");
 
-    // Latin-1 goes out byte for byte, and a text of character set 128 holds what Shift_JIS holds.
-    edit.setText(QString::fromLatin1("caf\xe9"));
-    EXPECT_EQ(request.WrittenValueBreach(&edit, 6, true), std::nullopt);
+    for (const QString& text :
+         {QString::fromLatin1("caf\xe9"), QString::fromUtf8("\xe6\x97\xa5\xe6\x9c\xac")}) {
+        edit.setText(text);
+        EXPECT_EQ(request.WrittenValueBreach(&edit, 6, true), std::nullopt);
+        request.ReadControls(6);
+        EXPECT_EQ(request.VarList.Item(6).value, text.toUtf8().toStdString());
+    }
     SetShiftJisCharSet(&edit);
     edit.setText(QString::fromUtf8("\xe6\x97\xa5\xe6\x9c\xac"));
     EXPECT_EQ(request.WrittenValueBreach(&edit, 6, true), std::nullopt);

@@ -320,7 +320,7 @@ TEST_F(RequestControls, ATableIsReadAgainAfterABlockingSetAndAfterASuccessfulAsy
             ASSERT_FALSE(TestPrompt().shown.empty()) << "a failed blocking SET shows a message box";
             EXPECT_EQ(TestPrompt().shown.back().text.toStdString(),
                       "(SNMP) Cannot create/modify variable, Wrong Type! (the switch at 127.0.0.1:" +
-                          std::to_string(switch_.Port()) + ")");
+                          std::to_string(switch_.Port()) + ") The switch refused Count (30).");
         }
         TestPrompt().shown.clear();
     }

@@ -25,6 +25,8 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <vector>
 
 #include <QLabel>
@@ -281,6 +283,8 @@ struct WriteAgent {
 TEST_F(RequestOutcomes, AWriteThatMayHaveBeenAppliedSaysSoAndReadsTheSwitchAgain) {
     const std::string mayHave = " The switch may have applied the change all the same.";
     const std::string invalid = "(SNMPClass) Invalid Pdu! 127.0.0.1:PORT: ";
+    // The refusal names the field its error index points at, with the value written.
+    const std::string named = " The switch refused Name (typed).";
     const auto silent = [](Reply& reply) { reply.silent = true; };
     const auto refused = [](Reply& reply) {
         reply.errorStatus = 12; // inconsistentValue: a row the first copy created already exists
@@ -297,15 +301,16 @@ TEST_F(RequestOutcomes, AWriteThatMayHaveBeenAppliedSaysSoAndReadsTheSwitchAgain
     const std::vector<Case> cases = {
         {"answered at once", [](int, Reply&) {}, "", 1, false, kAnsweredTimeout},
         {"refused at once", [&](int, Reply& reply) { refused(reply); },
-         "(SNMP) Cannot create/set variable, Inconsistent Value! (the switch at 127.0.0.1:PORT)", 1, false,
-         kAnsweredTimeout},
+         "(SNMP) Cannot create/set variable, Inconsistent Value! (the switch at 127.0.0.1:PORT)" + named, 1,
+         false, kAnsweredTimeout},
         {"no answer", [&](int, Reply& reply) { silent(reply); },
          "(SNMPClass) SNMP request timed out! (the switch at 127.0.0.1:PORT)" + mayHave, 2, true,
          kUnansweredTimeout},
         {"sent twice, the second copy refused",
          [&](int n, Reply& reply) { n == 0 ? silent(reply) : refused(reply); },
-         "(SNMP) Cannot create/set variable, Inconsistent Value! (the switch at 127.0.0.1:PORT)" + mayHave, 2,
-         true, kWaitedOutTimeout},
+         "(SNMP) Cannot create/set variable, Inconsistent Value! (the switch at 127.0.0.1:PORT)" + mayHave +
+             named,
+         2, true, kWaitedOutTimeout},
         // Answered, but either copy may have been applied: said in the box (and the status line) too.
         {"sent twice, the second copy answered",
          [&](int n, Reply& reply) { n == 0 ? silent(reply) : void(); },
@@ -395,8 +400,9 @@ TEST_F(RequestOutcomes, ACreateSentAgainIsToldOnceAsWhatHappened) {
              "the switch refused that copy because the row then existed: the first copy had created it.",
          true, 2, kWaitedOutTimeout},
         {"refused at once", [&](int, Reply& reply) { refused(reply); },
-         "(SNMP) Cannot create/set variable, Inconsistent Value! (the switch at 127.0.0.1:PORT)", false, 1,
-         kAnsweredTimeout},
+         "(SNMP) Cannot create/set variable, Inconsistent Value! (the switch at 127.0.0.1:PORT) The switch "
+         "refused Name (typed).",
+         false, 1, kAnsweredTimeout},
     };
     for (const auto& c : cases) {
         for (bool blocking : {false, true}) {
@@ -1153,6 +1159,86 @@ TEST_F(RequestOutcomes, AWriteThatGetsNoAnswerPointsToTheWriteCommunityOnlyOnceA
                 ASSERT_TRUE(WaitUntil([&] { return request.Busy == 0; }, 20000));
                 EXPECT_EQ(WithoutTime(status_->text()), "Get: Ok!");
             }
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+const std::string kNothingAnswers =
+    "Nothing answers at this address and port! (the switch at 127.0.0.1:PORT) Its host reports that nothing "
+    "listens at that port: check that the switch is on and its SNMP agent enabled, and that the address and "
+    "port are the switch's.";
+
+// Waits for the first datagram that reaches an agent's socket, takes it and closes the socket: the agent
+// stops after it took that one, and its port is closed from then on.
+bool StopAfterFirstDatagram(int agent) {
+    char datagram[4096];
+    const bool taken = WaitUntil([&] { return recv(agent, datagram, sizeof datagram, 0) > 0; }, 20000);
+    close(agent);
+    return taken;
+}
+
+// Nothing listens at the switch's port (the switch is off, or its agent is): its host answers each
+// request with ICMP port unreachable, and the request is told at once and as what it is, naming the
+// switch and what to check. A write refused so was applied by nothing; one whose first copy reached an
+// agent that then stopped, before it answered, stays in doubt, and the read that follows it is refused so
+// too.
+TEST_F(RequestOutcomes, ASwitchAtWhosePortNothingListensIsToldAtOnce) {
+    const struct {
+        const char* name;
+        bool write;
+        bool firstCopyTaken; // the first copy reaches an agent, which stops before it answers
+        std::string box;     // the write's message box
+        std::string status;  // the status line after the request
+    } cases[] = {
+        {"a read", false, false, "", "Get: " + kNothingAnswers},
+        {"a write", true, false, kNothingAnswers + " Nothing was applied: the SET reached no SNMP agent.",
+         "Set: " + kNothingAnswers + " Nothing was applied: the SET reached no SNMP agent."},
+        {"a write whose first copy an agent took", true, true,
+         kNothingAnswers + " The switch may have applied the change all the same.",
+         "Set: " + kNothingAnswers +
+             " The switch may have applied the change all the same. Get: " + kNothingAnswers},
+    };
+    for (const auto& c : cases) {
+        for (const bool blocking : {false, true}) {
+            if (blocking && c.firstCopyTaken) {
+                continue; // the agent stops while the program waits: only completions let it run meanwhile
+            }
+            SCOPED_TRACE(std::string(c.name) + (blocking ? ", blocking" : ", asynchronous"));
+            uint16_t port = 0;
+            const int agent = BoundUdpSocket(port);
+            if (!c.firstCopyTaken) {
+                close(agent);
+            }
+            AimDefaults(port, 1);
+            // Each try would last a minute: only the refusal ends the request in the time the test waits.
+            // Where the first copy is taken, its try lasts while the agent stops.
+            BoundScalars scalars(&window_, status_, c.firstCopyTaken ? 300 : 6000, blocking);
+            TimedRequest& request = scalars.request;
+            request.ReadTimeout = 6000;
+            Click(status_);
+            TestPrompt().shown.clear();
+            if (c.write) {
+                request.Set(false, true);
+            } else {
+                request.Get();
+            }
+            if (c.firstCopyTaken) {
+                EXPECT_TRUE(StopAfterFirstDatagram(agent));
+            }
+            ASSERT_TRUE(WaitUntil([&] { return request.Busy == 0; }, 30000));
+            EXPECT_EQ(TakePromptTexts(), c.box.empty() ? std::vector<std::string>{}
+                                                       : std::vector<std::string>{WithPort(c.box, port)});
+            if (blocking && !c.write) {
+                // A blocking read's failure is its caller's to show.
+                EXPECT_EQ("Get: " + request.LastFailure().Message, WithPort(c.status, port));
+            } else {
+                EXPECT_EQ(WithoutTimes(status_->text()), WithPort(c.status, port));
+            }
+            EXPECT_EQ(scalars.name.text(), "typed") << "nothing was read";
         }
     }
 }

@@ -266,9 +266,10 @@ std::string EncodeV3Report(const V3Report& report) {
     const std::string global =
         Tlv(kInteger, IntegerContent(report.messageId)) + Tlv(kInteger, IntegerContent(65507)) +
         Tlv(kOctets, std::string(1, static_cast<char>(report.flags))) + Tlv(kInteger, IntegerContent(3));
-    const std::string usm = Tlv(0x30, Tlv(kOctets, report.engineId) + Tlv(kInteger, IntegerContent(1)) +
-                                          Tlv(kInteger, IntegerContent(1)) + Tlv(kOctets, report.userName) +
-                                          Tlv(kOctets, "") + Tlv(kOctets, ""));
+    const std::string usm =
+        Tlv(0x30, Tlv(kOctets, report.engineId) + Tlv(kInteger, IntegerContent(report.boots)) +
+                      Tlv(kInteger, IntegerContent(report.time)) + Tlv(kOctets, report.userName) +
+                      Tlv(kOctets, report.digest) + Tlv(kOctets, ""));
     const std::string counter = Tlv(0x30, Tlv(kObjectId, OidContent(report.counter)) + Tlv(0x41, "\x01"));
     const std::string pdu = Tlv(kInteger, IntegerContent(0)) + Tlv(kInteger, IntegerContent(0)) +
                             Tlv(kInteger, IntegerContent(0)) + Tlv(0x30, counter);

@@ -87,7 +87,8 @@ struct WireHeader {
 std::optional<WireHeader> DecodeHeader(const std::string& datagram);
 
 // An SNMPv3 report as an agent sends one about a request it did not process: by default without
-// authentication or privacy (flags 0), with the report PDU (tag 0xA8) naming one counter.
+// authentication or privacy (flags 0), with the report PDU (tag 0xA8) naming one counter. An authenticated
+// one (flags 1) carries the agent's engine boots and time, and its digest.
 struct V3Report {
     int64_t messageId = 0;
     std::string engineId;
@@ -95,6 +96,9 @@ struct V3Report {
     Oid counter;
     uint8_t flags = 0;
     uint8_t pduType = 0xA8;
+    int64_t boots = 1;
+    int64_t time = 1;
+    std::string digest;
 };
 std::string EncodeV3Report(const V3Report& report);
 

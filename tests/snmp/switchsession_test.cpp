@@ -351,6 +351,7 @@ TEST_F(SwitchSession, IdeaPrivacySendsNothing) {
 }
 
 TEST_F(SwitchSession, UnansweredRequestsTimeOutWhileTheEventLoopTurns) {
+    // Where nothing listens, the host's refusal of the discovery ends the request without its time-out.
     struct Case {
         int version;
         bool closedPort; // nothing listens; otherwise an agent that never answers
@@ -379,10 +380,13 @@ TEST_F(SwitchSession, UnansweredRequestsTimeOutWhileTheEventLoopTurns) {
         // Waiting for the engine discovery would have taken two tries of a second each.
         EXPECT_LT(clock.elapsed(), 1000);
         ASSERT_TRUE(WaitUntil([&] { return pending->done; }, 10000));
-        EXPECT_EQ(pending->outcome.Reason, status::Timeout);
-        EXPECT_GE(ticks, 10);
         if (silent) {
+            EXPECT_EQ(pending->outcome.Reason, status::Timeout);
+            EXPECT_GE(ticks, 10);
             EXPECT_EQ(silent->Received(), 2); // the first try and one retry
+        } else {
+            EXPECT_EQ(pending->outcome.Reason, status::Response);
+            EXPECT_EQ(pending->outcome.Reply.ErrorStatus, status::PortUnreachable);
         }
     }
 }

@@ -75,11 +75,11 @@ void UdpRelay::OnAnswer() {
     });
 }
 
-int BoundUdpSocket(uint16_t& port) {
+int BoundUdpSocket(uint16_t& port, const char* at) {
     const int fd = socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    inet_pton(AF_INET, at, &address.sin_addr);
     bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
     socklen_t length = sizeof address;
     getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);

@@ -47,8 +47,9 @@ private:
     unsigned senderLength_ = 0;
 };
 
-// A non-blocking UDP socket bound to a free port of 127.0.0.1, and the port.
-int BoundUdpSocket(uint16_t& port);
+// A non-blocking UDP socket bound to a free port of an address of the loopback network (127.0.0.1 unless
+// given), and the port.
+int BoundUdpSocket(uint16_t& port, const char* address = "127.0.0.1");
 
 // A UDP port on 127.0.0.1 that no one listens on now.
 uint16_t FreeUdpPort();

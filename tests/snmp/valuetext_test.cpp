@@ -683,3 +683,30 @@ TEST(TypedValue, TheMessageNamesTheField) {
     EXPECT_TRUE(IsVlanIdVariable(Typed("Port VLAN ID", VkSyntax::guage)));
     EXPECT_FALSE(IsVlanIdVariable(Typed("Number Of VLAN ID (Only Support One VLAN)", VkSyntax::guage)));
 }
+
+// The first character a field does not show as itself, NUL included (its code is no "none"); the bytes
+// read as the widget boundary shows them: UTF-8 text as its characters, so that the octet 82 of "€" is no
+// C1 control, and other bytes one character each.
+TEST(TypedValue, UnseenCharactersAreFoundInTextsAndBytes) {
+    const struct {
+        std::string bytes;
+        std::optional<char16_t> unseen;
+    } cases[] = {
+        {"plain", std::nullopt},
+        {std::string("a\0b", 3), char16_t{0}},
+        {"tab\there", char16_t{0x09}},
+        {"\xe2\x82\xac and \xc3\xa9", std::nullopt},
+        {"caf\xe9 \x82", char16_t{0x82}},
+        {"\xc2\x85", char16_t{0x85}},
+        {"no\xc2\xa0"
+         "break",
+         char16_t{0xA0}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(UnseenCharacterOf(c.bytes), c.unseen) << c.bytes;
+    }
+    EXPECT_EQ(UnseenCharacterOf(QString::fromLatin1("a\0b", 3)), char16_t{0});
+    EXPECT_EQ(
+        UnseenCharacterMessage(0),
+        " The text holds the control character U+0000, which the field does not show; please remove it!");
+}

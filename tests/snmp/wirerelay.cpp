@@ -27,8 +27,23 @@ WireRelay::WireRelay(uint16_t upstreamPort) : upstreamPort_(upstreamPort) {
 WireRelay::~WireRelay() {
     stop_ = true;
     thread_.join();
-    close(front_);
+    if (front_ >= 0) {
+        close(front_);
+    }
     close(back_);
+    for (const int socket : answerSockets_) {
+        close(socket);
+    }
+}
+
+void WireRelay::AnswerFrom(const char* address) {
+    if (address == nullptr) {
+        answerFrom_ = -1;
+        return;
+    }
+    uint16_t unused = 0;
+    answerSockets_.push_back(BoundUdpSocket(unused, address));
+    answerFrom_ = answerSockets_.back();
 }
 
 std::vector<WireDatagram> WireRelay::Log() const {
@@ -94,11 +109,18 @@ void WireRelay::Serve() {
                 to.sin_port = htons(upstreamPort_.load());
                 sendto(back_, datagram.data(), datagram.size(), 0, reinterpret_cast<sockaddr*>(&to),
                        sizeof to);
+                if (closeAfterNext_.exchange(false)) {
+                    // Polled no more: a negative descriptor is skipped.
+                    close(front_);
+                    front_ = -1;
+                }
             }
         }
-        if ((entries[1].revents & POLLIN) != 0 && Take(back_, false, datagram, nullptr) && senderKnown) {
-            sendto(front_, datagram.data(), datagram.size(), 0, reinterpret_cast<sockaddr*>(&sender),
-                   sizeof sender);
+        if ((entries[1].revents & POLLIN) != 0 && Take(back_, false, datagram, nullptr) && senderKnown &&
+            front_ >= 0) {
+            const int elsewhere = answerFrom_;
+            sendto(elsewhere >= 0 ? elsewhere : front_, datagram.data(), datagram.size(), 0,
+                   reinterpret_cast<sockaddr*>(&sender), sizeof sender);
         }
     }
 }

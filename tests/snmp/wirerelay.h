@@ -41,6 +41,14 @@ public:
     void SwapTo(uint16_t upstreamPort) { upstreamPort_ = upstreamPort; }
     // The switch's next `count` reports are dropped instead of passed on.
     void DropReports(int count) { reportsToDrop_ = count; }
+    // From now on the switch's answers go back from a socket of their own on `address` (of the loopback
+    // network), on another port than the relay's: as from another host, or another program of the
+    // switch's host. With nullptr they go back from the relay's port again.
+    void AnswerFrom(const char* address);
+    // The program's next datagram is passed on to the switch and the relay's port closes then, before the
+    // switch's answer can come back: as a switch that took a request and stopped before it answered, at
+    // whose port nothing listens from then on (its host refuses every later datagram).
+    void CloseAfterNextRequest() { closeAfterNext_ = true; }
     // Every datagram so far, in the order the relay took them.
     std::vector<WireDatagram> Log() const;
 
@@ -51,9 +59,13 @@ private:
 
     int front_ = -1;
     int back_ = -1;
+    // The socket the answers go back from when it is not front_; the relay owns every one it made.
+    std::atomic<int> answerFrom_{-1};
+    std::vector<int> answerSockets_;
     uint16_t port_ = 0;
     std::atomic<uint16_t> upstreamPort_;
     std::atomic<int> reportsToDrop_{0};
+    std::atomic<bool> closeAfterNext_{false};
     std::atomic<bool> stop_{false};
     mutable std::mutex logLock_;
     std::vector<WireDatagram> log_;

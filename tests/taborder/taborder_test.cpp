@@ -2,6 +2,7 @@
 // can (a focus chain out of reading order, an edit that takes the focus back, a focus proxy that holds
 // the focus in one place).
 
+#include "framework/tabchain.h"
 #include "tests/common/taborder.h"
 
 #include <gtest/gtest.h>
@@ -36,9 +37,14 @@ struct SampleDialog {
     QPushButton* apply = nullptr;
     QPushButton* close = nullptr;
 
-    // Makes the widgets in reading order, or with the buttons first and the form's rows reversed.
-    explicit SampleDialog(bool madeInReadingOrder) {
-        if (!madeInReadingOrder) {
+    // Makes the widgets in reading order, or with the buttons first and the form's rows reversed, or
+    // with the buttons first and the rest in reading order (a panel that makes its button column before
+    // the editor it frames).
+    enum class Made { InReadingOrder, Reversed, ButtonsFirst };
+    explicit SampleDialog(bool madeInReadingOrder)
+        : SampleDialog(madeInReadingOrder ? Made::InReadingOrder : Made::Reversed) {}
+    explicit SampleDialog(Made made) {
+        if (made == Made::Reversed) {
             MakeButtons();
             right2 = new QComboBox(dialog.get());
             left2 = new QLineEdit(dialog.get());
@@ -47,13 +53,18 @@ struct SampleDialog {
             list = new QListWidget(dialog.get());
             MakeRadios();
         } else {
+            if (made == Made::ButtonsFirst) {
+                MakeButtons();
+            }
             list = new QListWidget(dialog.get());
             left1 = new QLineEdit(dialog.get());
             right1 = new QLineEdit(dialog.get());
             left2 = new QLineEdit(dialog.get());
             right2 = new QComboBox(dialog.get());
             MakeRadios();
-            MakeButtons();
+            if (made == Made::InReadingOrder) {
+                MakeButtons();
+            }
         }
         right2->addItems({"enabled", "disabled"});
         auto* row = new QHBoxLayout(dialog.get());
@@ -185,4 +196,24 @@ TEST(TabOrderCheck, AControlThatIsNoTabStopIsNamedButAReadOnlyEditIsNot) {
     const std::vector<QWidget*> named(check.noTabStop.begin(), check.noTabStop.end());
     EXPECT_EQ(named, std::vector<QWidget*>{sample.left2});
     EXPECT_FALSE(check.Passed());
+}
+
+// Buttons made before the rest go round in reading order all the same (Tab from the last control reaches
+// them), but the window gives the focus to the first of them when it is shown. Placed last in the
+// tab order, they follow the rest, and the window starts with its first control.
+TEST(TabOrderCheck, ButtonsMadeFirstAreFocusedFirstUntilPlacedLast) {
+    const SampleDialog sample(SampleDialog::Made::ButtonsFirst);
+    const TabOrderCheck check = CheckTabOrder(sample.dialog.get());
+    EXPECT_EQ(check.startsElsewhere.data(), sample.apply);
+    EXPECT_TRUE(check.againstReadingOrder.empty()) << "the round itself is in order";
+
+    PlaceLastInTabOrder({sample.apply, sample.close});
+    const TabOrderCheck placed = CheckTabOrder(sample.dialog.get());
+    EXPECT_TRUE(placed.Passed()) << testing::PrintToString(placed.Findings());
+    EXPECT_EQ(placed.startsElsewhere.data(), nullptr);
+    QWidget* first = sample.dialog->nextInFocusChain();
+    while (first->focusPolicy() == Qt::NoFocus) {
+        first = first->nextInFocusChain();
+    }
+    EXPECT_EQ(first, sample.list);
 }

@@ -508,10 +508,11 @@ std::vector<EditCase> WrongCases(const EditTarget& target, const QString& valid)
     cases.push_back({CaseKind::Emptied, QString()});
     const bool takesAnyCharacter = !target.Rule || target.Rule->TypeLetter == 's';
     if (takesAnyCharacter && !number && address == VkEditConstraintSpec::NoAddress) {
-        // Japanese is no Latin-1; a widget of character set 128 holds it, but not a Latin letter beyond
-        // Latin-1.
-        cases.push_back({CaseKind::Unencodable,
-                         target.ShiftJis ? QStringLiteral("A\u0100") : QStringLiteral("\u65E5\u672C")});
+        // A widget of character set 128 holds no Latin letter beyond Latin-1; a text of any other widget
+        // goes out as UTF-8, which carries every character but a surrogate without its partner.
+        cases.push_back({CaseKind::Unencodable, target.ShiftJis
+                                                    ? QStringLiteral("A\u0100")
+                                                    : QStringLiteral("A") + QChar(char16_t{0xD800})});
     }
     if (takesAnyCharacter && !number && IsTextSyntax(target.Syntax)) {
         const QString controls = WithControlCharacters(valid, max);
@@ -806,16 +807,34 @@ std::vector<EditCase> PressCases(const std::vector<QString>& texts) {
     return cases;
 }
 
-std::optional<std::string> WidgetBytes(const QString& text, bool shiftJis) {
-    std::string bytes;
-    if (!shiftJis) {
-        for (QChar c : text) {
-            if (c.unicode() > 0xFF) {
-                return std::nullopt;
-            }
-            bytes += static_cast<char>(c.unicode());
+namespace {
+
+// Whether the text holds a surrogate that is no half of a pair. The encoder keeps a high surrogate at the
+// end of its input for the next piece of text instead of reporting it, so it is looked for here.
+bool HoldsLoneSurrogate(const QString& text) {
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        if (text.at(k).isHighSurrogate() && k + 1 < text.size() && text.at(k + 1).isLowSurrogate()) {
+            ++k;
+        } else if (text.at(k).isSurrogate()) {
+            return true;
         }
-        return bytes;
+    }
+    return false;
+}
+
+} // namespace
+
+std::optional<std::string> WidgetBytes(const QString& text, bool shiftJis) {
+    if (HoldsLoneSurrogate(text)) {
+        return std::nullopt;
+    }
+    if (!shiftJis) {
+        QStringEncoder encode(QStringEncoder::Utf8);
+        const QByteArray encoded = encode(text);
+        if (encode.hasError()) {
+            return std::nullopt;
+        }
+        return std::string(encoded.constData(), static_cast<std::size_t>(encoded.size()));
     }
     QStringEncoder encode("Shift_JIS");
     const QByteArray encoded = encode(text);

@@ -140,8 +140,9 @@ std::vector<EditCase> PressCases(const std::vector<QString>& texts);
 // (their rows would change the fresh values the others' rows take).
 std::vector<EditCase> TakePresses(std::vector<EditCase>& cases);
 
-// The bytes a text stands for in a widget, converted here on its own: Latin-1, or Shift_JIS in a widget of
-// character set 128; none when a character has no byte form there.
+// The bytes a text stands for in a widget, converted here on its own: UTF-8, or Shift_JIS in a widget of
+// character set 128; none when a character has no byte form there (a lone surrogate; in Shift_JIS, one
+// it does not hold).
 std::optional<std::string> WidgetBytes(const QString& text, bool shiftJis);
 
 // What a SET must carry for a variable of that syntax (a value text of its named values already turned

@@ -5,6 +5,7 @@ from __future__ import annotations
 
 import argparse
 import os
+import re
 import select
 import shutil
 import signal
@@ -36,7 +37,7 @@ A simulated KMR-6400 switch on a loopback UDP port: net-snmp's snmpd (SNMP v1, v
 USM) in front of a backend that serves the switch's MIB from seed files over AgentX.
 
 Run:      simswitch --model 28|52 --port N [--dir D] [--daemon] [--owner PROCESS] [--seed FILE]...
-          [--standard-only] [credentials]
+          [--standard-only] [--boots N] [--engine-id HEX] [credentials]
 Stop:     simswitch --stop --dir D
 Control:  simswitch --dir D --set OID TYPE VALUE | --unset OID | --delay MS | --delay-once MS
           | --answer-now | --hold-sets N MS | --refuse-sets N ERROR [OID]
@@ -62,7 +63,10 @@ privacy pass phrase "privpass123"; the credential options change them.
 Like a real switch, a switch started again in the same folder D keeps its SNMP engine ID
 (snmpEngineID.0) and counts one more boot (snmpEngineBoots.0); a new folder gives a new engine ID
 and boot 1, as a replaced switch or one reset to its factory settings would. The set log and every
-value set starts anew from the seeds.
+value set starts anew from the seeds. With --boots N the switch starts with boot count N (1 or more)
+instead, keeping its engine ID: N below the last run's count is a switch whose boot counter was reset.
+With --engine-id HEX (5 to 32 octets in hexadecimal) the switch takes that engine ID: two switches
+started with the same one are two switches that carry the same engine ID.
 
 The folder D holds snmpd.conf, snmpd.log, persist/ (snmpd's persistent directory, with the engine ID
 and boot count), simswitch.log
@@ -144,6 +148,10 @@ def parse_args(argv: list) -> argparse.Namespace:
                    help="refuse the next N SETs (of OID) with the SNMP error ERROR")
     p.add_argument("--standard-only", action="store_true",
                    help="serve the standard MIBs alone, nothing of the maker's subtree 1.3.6.1.4.1.77413")
+    p.add_argument("--boots", type=int, metavar="N",
+                   help="start with SNMP engine boot count N instead of one more than the last run in --dir")
+    p.add_argument("--engine-id", metavar="HEX",
+                   help="start with this SNMP engine ID (hexadecimal) instead of the folder's own")
     p.add_argument("--ready-fd", type=int, help=argparse.SUPPRESS)
     p.add_argument("--owner-fd", type=int, help=argparse.SUPPRESS)
     p.add_argument("--remove-dir", action="store_true", help=argparse.SUPPRESS)
@@ -171,6 +179,10 @@ def parse_args(argv: list) -> argparse.Namespace:
         p.error("running a switch needs --model and --port")
     if not 1 <= args.port <= 65535 or args.port == 161:
         p.error("the port must be 1 to 65535 and not 161")
+    if args.boots is not None and not 1 <= args.boots <= 2147483646:
+        p.error("--boots takes a boot count of 1 to 2147483646")
+    if args.engine_id is not None and not re.fullmatch(r"([0-9A-Fa-f]{2}){5,32}", args.engine_id):
+        p.error("--engine-id takes 5 to 32 octets in hexadecimal")
     for name in ("auth_pass", "priv_pass"):
         if len(getattr(args, name)) < 8:
             p.error(f"--{name.replace('_', '-')} needs at least 8 characters")
@@ -300,6 +312,10 @@ def _start_background(args: argparse.Namespace, child_args: list, pass_fds: tupl
         child_args += ["--seed", os.path.abspath(seed)]
     if args.standard_only:
         child_args.append("--standard-only")
+    if args.boots is not None:
+        child_args += ["--boots", str(args.boots)]
+    if args.engine_id is not None:
+        child_args += ["--engine-id", args.engine_id]
     if args.dir is None:
         args.dir = tempfile.mkdtemp(prefix="simswitch-")
         child_args.append("--remove-dir")
@@ -443,7 +459,7 @@ class Instance:
             remove(path)
         with open(folder.config, "w", encoding="utf-8") as f:
             f.write(snmpd.config_text(self.args.port, folder.agentx_socket, self.creds,
-                                      snmpd.engine_state(folder.path)))
+                                      snmpd.engine_state(folder.path, self.args.boots, self.args.engine_id)))
         remove(folder.snmpd_log)
         write_pid(folder.pid_file, os.getpid())
         self.setlog = SetLog(folder.setlog)

@@ -50,15 +50,28 @@ def persist_dir(folder: str) -> str:
     return os.path.join(folder, "persist")
 
 
-def engine_state(folder: str) -> list:
+def engine_state(folder: str, boots: int | None = None, engine_id: str | None = None) -> list:
     """The engine ID and boot count that snmpd saved in the folder's persistent file, as configuration
     lines (snmpd takes oldEngineID as its engine ID and counts one boot more than engineBoots); none
-    when snmpd never ran there."""
+    when snmpd never ran there. With `engine_id` (hexadecimal) the engine takes that ID instead, as a
+    switch that carries another's; with `boots` it starts with that boot count, as a switch whose boot
+    counter was reset (or was set forward)."""
     try:
         with open(os.path.join(persist_dir(folder), "snmpd.conf"), encoding="utf-8", errors="replace") as f:
-            return [line.strip() for line in f if _ENGINE_STATE.match(line.strip())]
+            lines = [line.strip() for line in f if _ENGINE_STATE.match(line.strip())]
     except OSError:
-        return []
+        lines = []
+    if engine_id is not None:
+        lines = [line for line in lines if not line.startswith("oldEngineID ")]
+        lines.append(f"oldEngineID 0x{engine_id}")
+    if boots is not None:
+        if not any(line.startswith("oldEngineID ") for line in lines):
+            # snmpd takes the boot count only for the engine ID it had: a new folder's engine is made here,
+            # as snmpd makes one (the maker's enterprise number 8072, then random octets).
+            lines.append(f"oldEngineID 0x80001f8880{os.urandom(8).hex()}00000000")
+        lines = [line for line in lines if not line.startswith("engineBoots ")]
+        lines.append(f"engineBoots {boots - 1}")
+    return lines
 
 
 def config_text(port: int, agentx_socket: str, creds: Credentials, engine: tuple = ()) -> str:

@@ -2,12 +2,17 @@
 
 #include "snmp/netsnmp/detail/netsnmp.h"
 #include "snmp/netsnmp/detail/pduconversion.h"
+#include "snmp/netsnmp/detail/usmusers.h"
 #include "snmp/netsnmp/replydecoder.h"
 #include "snmp/netsnmp/snmpstatus.h"
 
 #include <algorithm>
+#include <arpa/inet.h>
 #include <cerrno>
+#include <cstring>
+#include <netinet/in.h>
 #include <poll.h>
+#include <sys/socket.h>
 
 namespace snmpa::detail {
 namespace {
@@ -18,6 +23,29 @@ thread_local Channel* reading = nullptr;
 bool IsReadable(int descriptor, int timeoutMilliseconds) {
     pollfd entry{descriptor, POLLIN, 0};
     return poll(&entry, 1, timeoutMilliseconds) > 0 && (entry.revents & (POLLIN | POLLERR)) != 0;
+}
+
+// Connects a UDP socket to the agent: from then on the kernel takes datagrams from the agent's address and
+// port alone, and keeps an ICMP error about a datagram sent to it (port unreachable) as the socket's error.
+bool ConnectTo(int descriptor, const UdpEndpoint& agent) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    std::memcpy(&address.sin_addr.s_addr, agent.Address.data(), agent.Address.size());
+    address.sin_port = htons(agent.Port);
+    return connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+}
+
+// The status of a send net-snmp could not make: its host's refusal, once an ICMP port unreachable has
+// arrived, or net-snmp's error.
+int SendFailureStatus(const netsnmp_session* session) {
+    if (session == nullptr) {
+        return status::GeneralError;
+    }
+    if (session->s_errno == ECONNREFUSED) {
+        return status::PortUnreachable;
+    }
+    const int status = StatusOfLibraryError(session->s_snmp_errno);
+    return status == status::Success ? status::TransportFailed : status;
 }
 
 } // namespace
@@ -42,6 +70,12 @@ std::unique_ptr<Channel> Channel::Open(const ChannelKey& key, std::deque<NetEven
         if (status == status::Success) {
             status = status::TransportFailed;
         }
+        return nullptr;
+    }
+    netsnmp_transport* transport = snmp_sess_transport(channel->session_);
+    if (transport == nullptr || transport->sock < 0 || !ConnectTo(transport->sock, key.Agent)) {
+        // A socket that would take any sender's datagram for the agent's reply is not used.
+        status = status::TransportFailed;
         return nullptr;
     }
     netsnmp_session* opened = snmp_sess_session(channel->session_);
@@ -72,21 +106,21 @@ int Channel::Send(netsnmp_pdu* pdu, long& requestId) {
     netsnmp_session* session = snmp_sess_session(session_);
     if (session != nullptr) {
         session->s_snmp_errno = SNMPERR_SUCCESS;
+        session->s_errno = 0;
     }
     const long messageId = pdu->msgid;
     requestId = snmp_sess_async_send(session_, pdu, &Channel::OnNetSnmpEvent, this);
     if (requestId != 0) {
         held_.insert(requestId);
+        lastSent_ = requestId;
         undecodableAtSend_[requestId] = undecodable_;
         if (key_.Version == 3) {
             requestOfMessage_[messageId] = requestId;
         }
         return status::Success;
     }
-    const int libraryError = session != nullptr ? session->s_snmp_errno : SNMPERR_GENERR;
     snmp_free_pdu(pdu);
-    const int status = StatusOfLibraryError(libraryError);
-    return status == status::Success ? status::GeneralError : status;
+    return SendFailureStatus(session);
 }
 
 int Channel::Descriptor() const {
@@ -101,15 +135,20 @@ void Channel::ReadAvailable(int maxDatagrams) {
     }
     for (int i = 0; i < maxDatagrams; ++i) {
         const uint64_t messagesBefore = messages_;
+        const uint64_t resentBefore = resentOnReport_;
         const Received received = ReadOne(*transport);
         if (received.Size < 0) {
             if (received.Error == EAGAIN || received.Error == EWOULDBLOCK) {
                 break;
             }
+            if (received.Error == ECONNREFUSED) {
+                RecordPortUnreachable();
+            }
             continue; // a pending socket error (an ICMP report), taken by the read
         }
-        // A datagram net-snmp handed on as a message was parsed; only one it dropped is looked at again.
-        if (messages_ != messagesBefore) {
+        // A datagram net-snmp handed on as a message was parsed, and so was a notInTimeWindow report it
+        // answered by sending the request again; only one it dropped is looked at again.
+        if (messages_ != messagesBefore || resentOnReport_ != resentBefore) {
             continue;
         }
         const auto size = static_cast<std::size_t>(received.Size);
@@ -176,25 +215,93 @@ bool Channel::IsUndecodable(std::size_t size) {
     return parsed != SNMPERR_SUCCESS;
 }
 
+long Channel::TakeReportedRequest(long messageId) {
+    const auto found = requestOfMessage_.find(messageId);
+    if (found == requestOfMessage_.end()) {
+        return 0;
+    }
+    // The report ends the request for the adapter: net-snmp, which did not read it, may still send the
+    // request again or time it out, and such an event of a request that has ended is dropped.
+    const long request = found->second;
+    ForgetMessagesOf(request);
+    return request;
+}
+
 void Channel::RecordPlainReport(std::size_t size) {
+    const std::string_view message(reinterpret_cast<const char*>(datagram_.data()), size);
     PlainReport report;
-    if (!DecodePlainReport(std::string_view(reinterpret_cast<const char*>(datagram_.data()), size), report)) {
+    if (!DecodePlainReport(message, report)) {
+        RecordTimeWentBack(message);
         return;
     }
-    const auto request = requestOfMessage_.find(report.MessageId);
-    if (request == requestOfMessage_.end()) {
+    const long request = TakeReportedRequest(report.MessageId);
+    if (request == 0) {
         return; // no request of this channel's in flight sent that message
     }
     NetEvent event;
     event.What = NetEvent::Kind::Report;
-    event.RequestId = request->second;
+    event.RequestId = request;
     event.Reply.ErrorStatus = report.Status;
     event.UnknownEngineId = report.Status == status::UsmUnknownEngineId;
     event.EngineId = std::move(report.EngineId);
-    // The report ends the request for the adapter: net-snmp, which did not read it, may still send the
-    // request again or time it out, and such an event of a request that has ended is dropped.
-    ForgetMessagesOf(event.RequestId);
     events_->push_back(std::move(event));
+}
+
+bool Channel::RecordTimeWentBack(std::string_view message) {
+    AuthenticatedReport report;
+    if (!DecodeAuthenticatedReport(message, report) || report.Status != status::UsmNotInTimeWindow ||
+        requestOfMessage_.count(report.MessageId) == 0) {
+        return false;
+    }
+    // Only the digest tells the agent's report from anyone's datagram; net-snmp checked it before it
+    // found the agent's boots or time older than those it knew, and dropped the report.
+    if (!HasValidDigest(message, report.EngineId, report.UserName, report.DigestOffset,
+                        report.DigestLength)) {
+        return false;
+    }
+    // What net-snmp knows of the agent's boots and time, which a report it dropped left as they were: the
+    // report's boots went back below them, or with the same boots its time went back out of the window.
+    std::vector<u_char> engine(report.EngineId.begin(), report.EngineId.end());
+    u_int knownBoots = 0;
+    u_int knownTime = 0;
+    u_int knownLastTime = 0;
+    if (get_enginetime_ex(engine.data(), static_cast<u_int>(engine.size()), &knownBoots, &knownTime,
+                          &knownLastTime, TRUE) != SNMPERR_SUCCESS) {
+        return false;
+    }
+    const bool bootsWentBack = report.EngineBoots < static_cast<long>(knownBoots);
+    const bool timeWentBack = report.EngineBoots == static_cast<long>(knownBoots) &&
+                              report.EngineTime + USM_TIME_WINDOW < static_cast<long>(knownLastTime);
+    if (!bootsWentBack && !timeWentBack) {
+        return false;
+    }
+    NetEvent event;
+    event.What = NetEvent::Kind::Report;
+    event.RequestId = TakeReportedRequest(report.MessageId);
+    event.Reply.ErrorStatus = report.Status;
+    event.TimeWentBack = std::make_pair(static_cast<long>(knownBoots), report.EngineBoots);
+    event.EngineId = std::move(report.EngineId);
+    events_->push_back(std::move(event));
+    return true;
+}
+
+void Channel::RecordPortUnreachable() {
+    if (lastSent_ == 0 || held_.count(lastSent_) == 0) {
+        return; // no request of this channel's in flight: it ended before its host's refusal came
+    }
+    NetEvent event;
+    event.What = NetEvent::Kind::PortUnreachable;
+    event.RequestId = lastSent_;
+    events_->push_back(std::move(event));
+}
+
+void Channel::ClearPendingError() {
+    const int descriptor = Descriptor();
+    if (descriptor >= 0) {
+        int error = 0;
+        socklen_t length = sizeof error;
+        getsockopt(descriptor, SOL_SOCKET, SO_ERROR, &error, &length); // reading it clears it
+    }
 }
 
 void Channel::HandleTimeouts() {
@@ -309,11 +416,10 @@ void Channel::Record(int operation, netsnmp_session* session, int requestId, net
         event.What = undecodableSinceSend ? NetEvent::Kind::Undecodable : NetEvent::Kind::Timeout;
         break;
     case NETSNMP_CALLBACK_OP_SEND_FAILED:
-        event.What = NetEvent::Kind::SendFailed;
-        event.Status = StatusOfLibraryError(session != nullptr ? session->s_snmp_errno : SNMPERR_GENERR);
-        if (event.Status == status::Success) {
-            event.Status = status::TransportFailed;
-        }
+        // A copy sent again fails so when the host's port unreachable for the copy before has arrived.
+        event.Status = SendFailureStatus(session);
+        event.What = event.Status == status::PortUnreachable ? NetEvent::Kind::PortUnreachable
+                                                             : NetEvent::Kind::SendFailed;
         break;
     case NETSNMP_CALLBACK_OP_SEC_ERROR:
         event.What = NetEvent::Kind::SecurityError;
@@ -324,6 +430,7 @@ void Channel::Record(int operation, netsnmp_session* session, int requestId, net
         break;
     case NETSNMP_CALLBACK_OP_RESEND:
         if (!handlingTimeouts_) {
+            ++resentOnReport_;
             return; // sent again at once on a report, see handlingTimeouts_
         }
         event.What = NetEvent::Kind::Resent;

@@ -10,8 +10,11 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 // Internal to the SNMP adapter.
@@ -33,7 +36,18 @@ struct ChannelKey {
 struct NetEvent {
     // Undecodable: the request timed out after a datagram that net-snmp could not parse arrived on its
     // socket, most likely its reply. Resent: net-snmp sent the request again after a time-out.
-    enum class Kind { Response, Report, Timeout, SendFailed, SecurityError, Undecodable, Resent, Other };
+    // PortUnreachable: the agent's host answered the request with ICMP port unreachable.
+    enum class Kind {
+        Response,
+        Report,
+        Timeout,
+        SendFailed,
+        SecurityError,
+        Undecodable,
+        Resent,
+        PortUnreachable,
+        Other
+    };
     Kind What = Kind::Other;
     long RequestId = 0;
     // Response: the reply. Report: the report's bindings, ErrorStatus the status it stands for.
@@ -42,13 +56,18 @@ struct NetEvent {
     int Status = 0;
     bool NotInTimeWindow = false; // a report that net-snmp answers by sending the request again
     bool UnknownEngineId = false;
+    // An authenticated notInTimeWindow report that net-snmp dropped, since the agent's engine boots or
+    // time in it went back below those net-snmp had learnt: the boots it knew and the boots reported.
+    std::optional<std::pair<long, long>> TimeWentBack;
     std::string EngineId; // the authoritative engine of a received SNMPv3 message
     std::string SourceAddress;
     uint16_t SourcePort = 0;
 };
 
 // One net-snmp session (one UDP socket) to one agent. Events of its requests are appended to the queue
-// it was opened with.
+// it was opened with. The socket is connected to the agent: the kernel passes on datagrams from the
+// agent's address and port alone, and reports an ICMP port unreachable from the agent's host as the
+// socket's error, which the channel turns into an event of the request in flight.
 class Channel {
 public:
     // Opens the session; nullptr with `status` set when that fails.
@@ -79,6 +98,9 @@ public:
     // Drops the engine ID net-snmp learnt for the session from a report, so that a discovery probe goes
     // out without one.
     void ForgetLearntEngineId();
+    // Drops a port unreachable that arrived while the channel was idle, for a request that had ended: it
+    // must not be taken for the next request's.
+    void ClearPendingError();
 
     const ChannelKey& Key() const { return key_; }
 
@@ -115,8 +137,15 @@ private:
     // An SNMPv3 datagram of `size` octets in datagram_ that net-snmp did not read: when it is a report
     // sent without authentication about a request in flight (an agent whose engine ID changed answers so,
     // and net-snmp, which knows the user only for the old engine, drops it), it is recorded as that
-    // request's report.
+    // request's report; so is an authenticated notInTimeWindow report whose digest the user's key proves,
+    // which net-snmp drops when the agent's engine boots or time went back (RecordTimeWentBack).
     void RecordPlainReport(std::size_t size);
+    bool RecordTimeWentBack(std::string_view message);
+    // The request a report of the message ID answers, which stops being one net-snmp still sends copies
+    // of for the adapter; 0 when no request of this channel's in flight sent that message.
+    long TakeReportedRequest(long messageId);
+    // The agent's host refused the request sent last (ICMP port unreachable): recorded as its event.
+    void RecordPortUnreachable();
 
     ChannelKey key_;
     std::deque<NetEvent>* events_;
@@ -131,6 +160,8 @@ private:
     // Messages net-snmp parsed and handed on; datagrams on this socket that net-snmp could not parse,
     // and their count when each request in flight was sent.
     uint64_t messages_ = 0;
+    // Copies net-snmp sent again at once, while it read a notInTimeWindow report it took.
+    uint64_t resentOnReport_ = 0;
     uint64_t undecodable_ = 0;
     std::map<long, uint64_t> undecodableAtSend_;
     // The last datagram received, the outcome of the read under way, and the transport's own receive
@@ -140,8 +171,9 @@ private:
     ReceiveFunction ownReceive_ = nullptr;
     // SNMPv3: the message ID of every copy of a request in flight, and its request ID.
     std::map<long, long> requestOfMessage_;
-    // The requests net-snmp holds (see HoldsRequests).
+    // The requests net-snmp holds (see HoldsRequests), and the one sent last.
     std::set<long> held_;
+    long lastSent_ = 0;
     bool busy_ = false;
     // Whether net-snmp is handling the time-outs (HandleTimeouts): a copy of a request it sends again
     // then went unanswered. One it sends while it reads a datagram answers a report that refused the

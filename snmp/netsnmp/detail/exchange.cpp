@@ -196,6 +196,28 @@ void EndWithTimeout(Exchange& exchange, EngineIds& engines) {
     EndWithoutReply(exchange, status::Timeout);
 }
 
+namespace {
+
+// An authenticated report refused the request as outside the agent's time window, with engine boots or time
+// that went back below what net-snmp knew: what net-snmp knew of the engine's boots and time goes back to
+// nothing, as at a new start, and the next request learns the engine and its boots and time anew. The
+// request is not sent again: the agent may be another switch that carries the same engine ID.
+Next EndWithTimeWentBack(Exchange& exchange, NetEvent& event, EngineIds& engines) {
+    set_enginetime(reinterpret_cast<const u_char*>(event.EngineId.data()),
+                   static_cast<u_int>(event.EngineId.size()), 0, 0, TRUE);
+    engines.erase(exchange.Key.Agent);
+    Delivery& delivered = exchange.Result.Delivered;
+    delivered.EngineTimeWentBack =
+        Delivery::TimeWentBack{event.TimeWentBack->first, event.TimeWentBack->second};
+    // Every copy carried the boots and time the agent refused, unless a copy before went unanswered: that
+    // one may have reached the switch before its counter went back.
+    delivered.Refused = !delivered.Resent;
+    EndWithReply(exchange, event, std::move(event.Reply));
+    return Next::End;
+}
+
+} // namespace
+
 Next Apply(Exchange& exchange, NetEvent& event, EngineIds& engines) {
     switch (event.What) {
     case NetEvent::Kind::Response:
@@ -208,6 +230,9 @@ Next Apply(Exchange& exchange, NetEvent& event, EngineIds& engines) {
     case NetEvent::Kind::Report:
         if (exchange.Step == Exchange::Stage::Discovery) {
             return Discovered(exchange, event, engines);
+        }
+        if (event.TimeWentBack) {
+            return EndWithTimeWentBack(exchange, event, engines);
         }
         if (event.NotInTimeWindow && !exchange.TimeWindowRetried) {
             // net-snmp has learnt the agent's time from the report and sends the request again.
@@ -240,6 +265,16 @@ Next Apply(Exchange& exchange, NetEvent& event, EngineIds& engines) {
         return Next::End;
     case NetEvent::Kind::SendFailed:
         EndWithoutReply(exchange, status::Response, event.Status);
+        return Next::End;
+    case NetEvent::Kind::PortUnreachable:
+        // Nothing listens at the agent's port: the copy refused so reached no agent, nor did the discovery
+        // of an SNMPv3 agent's engine. A copy sent before it that got no answer may have been taken before
+        // the agent stopped. The agent that comes back may be another one.
+        if (exchange.Destination.Version == kVersion3) {
+            engines.erase(exchange.Key.Agent);
+        }
+        exchange.Result.Delivered.Refused = !exchange.Result.Delivered.Resent;
+        EndWithoutReply(exchange, status::Response, status::PortUnreachable);
         return Next::End;
     case NetEvent::Kind::Undecodable:
         // The reply that came could not be read: no time-out, a reply that cannot be decoded.

@@ -1,6 +1,7 @@
 #include "snmp/netsnmp/detail/usmusers.h"
 
 #include "snmp/netsnmp/detail/netsnmp.h"
+#include "snmp/netsnmp/replydecoder.h"
 #include "snmp/netsnmp/snmpstatus.h"
 
 #include <cstring>
@@ -142,6 +143,24 @@ int UsmUsers::Ensure(const std::string& engineId, const Target& target) {
     }
     made_.emplace(key, wanted);
     return status::Success;
+}
+
+bool HasValidDigest(std::string_view message, const std::string& engineId, const std::string& userName,
+                    std::size_t offset, std::size_t length) {
+    const usmUser* user =
+        usm_get_user(reinterpret_cast<const u_char*>(engineId.data()), engineId.size(), userName.c_str());
+    if (user == nullptr || user->authKey == nullptr) {
+        return false;
+    }
+    for (const AuthProtocolOid& entry : kAuthProtocols) {
+        if (entry.protocol != kAuthNone &&
+            snmp_oid_compare(entry.name, entry.length, user->authProtocol, user->authProtocolLen) == 0) {
+            return DigestMatches(
+                message, offset, length, entry.protocol,
+                std::string_view(reinterpret_cast<const char*>(user->authKey), user->authKeyLen));
+        }
+    }
+    return false; // a user without authentication has no key
 }
 
 } // namespace snmpa::detail

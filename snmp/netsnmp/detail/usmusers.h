@@ -2,8 +2,10 @@
 
 #include "snmp/netsnmp/snmptarget.h"
 
+#include <cstddef>
 #include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -41,5 +43,11 @@ private:
     std::map<std::tuple<int, std::string>, std::vector<unsigned char>> masterKeys_;
     std::map<std::pair<std::string, std::string>, Credentials> made_;
 };
+
+// Whether an authenticated message's digest (the `length` octets at `offset`) is the one the key of the
+// user net-snmp holds for the engine gives: the message comes from an agent that holds the user's key.
+// False when net-snmp holds no such user, or one without authentication.
+bool HasValidDigest(std::string_view message, const std::string& engineId, const std::string& userName,
+                    std::size_t offset, std::size_t length);
 
 } // namespace snmpa::detail
