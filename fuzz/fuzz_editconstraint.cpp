@@ -1,4 +1,5 @@
 #include "fuzz/fuzzguard.h"
+#include "snmp/vkeditconstraintinput.h"
 #include "snmp/vkeditconstraintspec.h"
 #include "snmp/vkeditvalidators.h"
 
@@ -8,7 +9,8 @@
 #include <string_view>
 
 // Input-rule texts and formats, and the checks of a rule on a typed text: the input is a
-// rule text, optionally followed by a line feed and the text.
+// rule text, optionally followed by a line feed and the text, which is also judged as a change of the
+// user's (typed and put in at once, from its first half to the whole).
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const std::size_t cut = input.find('\n');
@@ -19,6 +21,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             const VkEditConstraintSpec rule = ParseEditConstraintSpec(piece);
             (void)FilterTypedText(rule, text);
             (void)ExitCheckMessage(rule, text);
+            const std::string_view before = text.substr(0, text.size() / 2);
+            for (const VkInputSource source : {VkInputSource::Key, VkInputSource::Whole}) {
+                (void)JudgeUserChange(rule, before, text, source);
+                (void)JudgeUserChange(rule, text, before, source, before.size());
+            }
         });
     }
     (void)IsSubnetMaskText(text);

@@ -20,7 +20,9 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFormLayout>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -63,12 +65,30 @@ bool IsPlaceholder(std::string_view text) {
 // The dynamic property of an attached edit that holds its rule's length limit.
 constexpr const char* kLengthLimitProperty = "kmrLengthLimit";
 
-// The edit's text as a change of the user's is judged: the thin and the narrow no-break space, which
-// number formats group digits with, read as the no-break space that the byte texts hold.
-std::string JudgedText(const QLineEdit* edit) {
-    QString text = edit->text();
+// A text of the edit as a change of the user's is judged: the thin and the narrow no-break space, which
+// number formats group digits with, read as the no-break space that the byte texts hold. Every text is
+// converted alike, as the characters it shows, never as the octets of a value read that it still shows
+// (one that is no UTF-8 text, one character per octet): the text before a change and the text after it
+// are compared octet by octet, and a Backspace would otherwise seem to lengthen the text.
+std::string JudgedBytes(const QString& shown, const QLineEdit* edit) {
+    QString text = shown;
     text.replace(QChar(0x2009), QChar(0xA0)).replace(QChar(0x202F), QChar(0xA0));
-    return FromWidgetText(text, edit);
+    return UsesShiftJisCharSet(edit) ? FromWidgetText(text, edit) : FromWidgetText(text);
+}
+
+// Whether the event brings the edit keys the user types one at a time: a key press (not Paste, Undo or
+// Redo, which put a whole text in at once), or an input method's single character.
+bool IsTypedKey(const QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        return !key->matches(QKeySequence::Paste) && !key->matches(QKeySequence::Undo) &&
+               !key->matches(QKeySequence::Redo);
+    }
+    if (event->type() == QEvent::InputMethod) {
+        const QString commit = static_cast<const QInputMethodEvent*>(event)->commitString();
+        return commit.size() == 1 || (commit.size() == 2 && commit.at(0).isHighSurrogate());
+    }
+    return false;
 }
 
 // Where the edit's cursor stands, and what it has selected.
@@ -90,11 +110,6 @@ bool MayInput(QEvent::Type type) {
     default:
         return false;
     }
-}
-
-// Where a position in the byte text stands in the edit's text.
-int WidgetPosition(const QLineEdit* edit, const std::string& text, std::size_t at) {
-    return static_cast<int>(ToWidgetText(std::string_view(text).substr(0, at), edit).size());
 }
 
 // The text of the label (or governing box) that a form layout shows beside the widget, without its
@@ -185,8 +200,8 @@ void VkEditConstraint::Install(const VkEditConstraintSpec& spec, QLineEdit* edit
     // length of the whole change instead.
     edit->setMaxLength(32767);
     edit->setProperty(kLengthLimitProperty, spec.MaxLength);
-    rule->EnteredText = FromWidgetText(edit->text(), edit);
-    rule->ShownText = JudgedText(edit);
+    rule->EnteredText = edit->text();
+    rule->ShownText = edit->text();
     // Qt reports a change the user made by textEdited just before its textChanged; any other change is
     // the program's (a fill, a reset), and the text it leaves is what a refused text goes back to.
     NoteSelection(*rule, edit);
@@ -206,10 +221,10 @@ void VkEditConstraint::Install(const VkEditConstraintSpec& spec, QLineEdit* edit
         if (typed) {
             userEdited_ = nullptr;
         } else if (Rule* changed = FindRule(edit); changed != nullptr && !filtering_) {
-            changed->EnteredText = FromWidgetText(edit->text(), edit);
+            changed->EnteredText = edit->text();
             // What the program shows for a value it does not have ("(noSuchObject)") shows whole, however
             // short the values the rule lets through.
-            if (IsPlaceholder(changed->EnteredText)) {
+            if (IsPlaceholder(FromWidgetText(edit->text(), edit))) {
                 FitEditToTexts(edit, {edit->text()});
             }
         }
@@ -224,7 +239,7 @@ void VkEditConstraint::Install(const VkEditConstraintSpec& spec, QLineEdit* edit
         }
         // The edit may be gone with its rule, when a handler closed its dialog.
         if (Rule* shown = FindRule(edit)) {
-            shown->ShownText = JudgedText(edit);
+            shown->ShownText = edit->text();
         }
     }));
     // A destroyed edit takes its rule with it (its guarded pointer may already read null by then).
@@ -257,7 +272,7 @@ void VkEditConstraint::Detach(QLineEdit* edit) {
 void VkEditConstraint::RememberText(QLineEdit* edit) {
     if (Rule* rule = FindRule(edit)) {
         rule->AcceptedText = FromWidgetText(edit->text(), edit);
-        rule->EnteredText = rule->AcceptedText;
+        rule->EnteredText = edit->text();
     }
 }
 
@@ -283,8 +298,9 @@ bool VkEditConstraint::eventFilter(QObject* watched, QEvent* event) {
         // signals held back is no part of the change.
         auto* edit = qobject_cast<QLineEdit*>(watched);
         if (Rule* rule = edit != nullptr ? FindRule(edit) : nullptr) {
-            rule->ShownText = JudgedText(edit);
+            rule->ShownText = edit->text();
             NoteSelection(*rule, edit);
+            NoteInputSource(edit, event);
         }
     }
     if (event->type() == QEvent::FocusIn && !g_returningFocus) {
@@ -294,7 +310,7 @@ bool VkEditConstraint::eventFilter(QObject* watched, QEvent* event) {
         auto* edit = qobject_cast<QLineEdit*>(watched);
         Rule* rule = edit != nullptr ? FindRule(edit) : nullptr;
         if (rule != nullptr && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-            rule->EnteredText = FromWidgetText(edit->text(), edit);
+            rule->EnteredText = edit->text();
         }
     }
     if (event->type() == QEvent::FocusOut && !g_returningFocus) {
@@ -322,13 +338,15 @@ void VkEditConstraint::OnEditChange(QLineEdit* edit) {
         return;
     }
     const VkEditConstraintSpec spec = rule->Spec;
-    if (spec.ExitChar != 0 && text.find(spec.ExitChar) != std::string::npos) {
-        std::string rest = text;
-        rest.erase(std::remove(rest.begin(), rest.end(), spec.ExitChar), rest.end());
+    const QChar exitChar(static_cast<unsigned char>(spec.ExitChar));
+    if (spec.ExitChar != 0 && edit->text().contains(exitChar)) {
+        // The rest of the text as the edit holds it.
+        QString rest = edit->text();
+        rest.remove(exitChar);
         const bool typing = edit->hasFocus();
         {
             const ScopedFlag filtering(filtering_, true);
-            edit->setText(ToWidgetText(rest, edit));
+            edit->setText(rest);
         }
         if (typing) {
             MoveFocusToNextControl(edit);
@@ -368,25 +386,34 @@ bool VkEditConstraint::TakeUserChange(QLineEdit* edit) {
     if (rule == nullptr) {
         return true;
     }
-    const std::string before = rule->ShownText;
-    const std::string after = JudgedText(edit);
+    const QString before = rule->ShownText;
+    const QString shown = edit->text();
+    const std::string after = JudgedBytes(shown, edit);
     if (after.empty() || IsPlaceholder(after)) {
         return true;
     }
-    const VkInputVerdict verdict = JudgeUserChange(rule->Spec, before, after);
-    switch (verdict.Verdict) {
-    case VkInputVerdict::Kind::Keep:
+    const VkInputSource source = keyEdit_ == edit ? VkInputSource::Key : VkInputSource::Whole;
+    const std::size_t cursor = JudgedBytes(shown.left(edit->cursorPosition()), edit).size();
+    const VkInputVerdict verdict =
+        JudgeUserChange(rule->Spec, JudgedBytes(before, edit), after, source, cursor);
+    if (verdict.Verdict == VkInputVerdict::Kind::Keep) {
         return true;
-    case VkInputVerdict::Kind::Take:
-        // The text as taken goes through OnEditChange as the rule's own change.
-        SetTextByRule(edit, verdict.Text, false);
-        edit->setCursorPosition(WidgetPosition(edit, verdict.Text, verdict.Cursor));
-        return false;
-    case VkInputVerdict::Kind::RefuseKey:
-    case VkInputVerdict::Kind::Refuse:
-        break;
     }
-    // The edit keeps what it held, with the cursor or the selection where it stood.
+    // The characters as the edit shows them, where each stands in the bytes judged.
+    const VkShownCharacters characters =
+        ShownCharacters(shown, [edit](const QString& character) { return JudgedBytes(character, edit); });
+    if (verdict.Verdict == VkInputVerdict::Kind::Take) {
+        // The text as taken goes through OnEditChange as the rule's own change.
+        SetTextByRule(edit, CharactersAt(characters, verdict.Taken), false);
+        const std::vector<std::size_t> beforeCursor(
+            verdict.Taken.begin(), verdict.Taken.begin() + static_cast<std::ptrdiff_t>(std::min(
+                                                               verdict.Cursor, verdict.Taken.size())));
+        edit->setCursorPosition(static_cast<int>(CharactersAt(characters, beforeCursor).size()));
+        return false;
+    }
+    const QString message =
+        ToWidgetText(NamedMessage(edit, std::string())) + InputRefusalMessage(verdict, characters);
+    // The edit keeps what it held, exactly as it held it, with the cursor or the selection where it stood.
     const int start = rule->SelectionStart;
     const int length = rule->SelectionLength;
     SetTextByRule(edit, before, true);
@@ -395,21 +422,42 @@ bool VkEditConstraint::TakeUserChange(QLineEdit* edit) {
     } else {
         edit->setCursorPosition(start);
     }
-    if (verdict.Verdict == VkInputVerdict::Kind::RefuseKey) {
-        QApplication::beep();
-        return false;
-    }
-    // Told once the change has ended: a message box must not open inside the edit's own handling of the
-    // paste or the drop.
-    const QString message = ToWidgetText(NamedMessage(edit, verdict.Message));
-    BlockingWait::PostWork(this, [this, message] { ShowWarning(message, owner_); });
+    TellRefusal(message);
     return false;
 }
 
-void VkEditConstraint::SetTextByRule(QLineEdit* edit, const std::string& text, bool quiet) {
+void VkEditConstraint::NoteInputSource(QLineEdit* edit, const QEvent* event) {
+    keyEdit_ = IsTypedKey(event) ? edit : nullptr;
+    if (keyEdit_ != nullptr) {
+        // Forgotten once the key has been handled: a change that comes later another way (the context
+        // menu's Paste, a drop) is no key's.
+        BlockingWait::PostWork(this, [this, edit] {
+            if (keyEdit_ == edit) {
+                keyEdit_ = nullptr;
+            }
+        });
+    }
+}
+
+void VkEditConstraint::TellRefusal(const QString& message) {
+    const bool posted = !untold_.isEmpty();
+    if (!untold_.contains(message)) {
+        untold_.append(message);
+    }
+    if (posted) {
+        return;
+    }
+    BlockingWait::PostWork(this, [this] {
+        const QString told = untold_.join(QLatin1Char('\n'));
+        untold_.clear();
+        ShowWarning(told, owner_);
+    });
+}
+
+void VkEditConstraint::SetTextByRule(QLineEdit* edit, const QString& text, bool quiet) {
     const ScopedFlag filtering(filtering_, true);
     const ScopedFlag restoring(restoring_, quiet);
-    edit->setText(ToWidgetText(text, edit));
+    edit->setText(text);
 }
 
 void VkEditConstraint::OnEditExit(QLineEdit* edit) {
@@ -422,7 +470,8 @@ void VkEditConstraint::OnEditExit(QLineEdit* edit) {
     // a text the user left as it was on entering the edit (the program's, or one a refusal put back):
     // it holds nothing the user typed to mend, and a write that takes it judges it, naming the field.
     // So a value the program put there never holds the focus, nor does a refusal twice.
-    if (IsPlaceholder(text) || edit->isReadOnly() || !edit->isVisible() || text == rule->EnteredText) {
+    if (IsPlaceholder(text) || edit->isReadOnly() || !edit->isVisible() ||
+        edit->text() == rule->EnteredText) {
         return;
     }
     QPointer<QLineEdit> guard(edit);
@@ -446,7 +495,7 @@ void VkEditConstraint::OnEditExit(QLineEdit* edit) {
             return;
         }
         if (!accepted) {
-            edit->setText(ToWidgetText(rule->EnteredText, edit));
+            edit->setText(rule->EnteredText);
             return;
         }
     }
@@ -500,7 +549,7 @@ void VkEditConstraint::FailExit(QLineEdit* edit, const std::string& message) {
         ShowWarning(shown, owner_);
     }
     if (const Rule* rule = guard ? FindRule(edit) : nullptr) {
-        edit->setText(ToWidgetText(rule->EnteredText, edit));
+        edit->setText(rule->EnteredText);
     }
 }
 
@@ -513,7 +562,7 @@ void VkEditConstraint::Refuse(QLineEdit* edit, const QString& message, bool rest
         return;
     }
     if (const Rule* rule = FindRule(edit); rule != nullptr && restore) {
-        edit->setText(ToWidgetText(rule->EnteredText, edit));
+        edit->setText(rule->EnteredText);
     }
     // The program gives the focus back: no entry of the user's, so the text a later refusal goes back
     // to stays what the edit held when the user entered it.
@@ -544,12 +593,19 @@ std::string VkEditConstraint::NamedMessage(const QLineEdit* edit, std::string_vi
 
 void VkEditConstraint::MoveFocusToNextControl(QLineEdit* edit) {
     // Posted, so that the move takes effect after the current change notification; it moves on only
-    // from this edit, in the dialog's tab order.
+    // from this edit, in the dialog's tab order. The Tab is pressed and let go: a press alone would leave
+    // Tab held down for the application, which would take a press of Tab soon after (in another window
+    // too) for the held key's repeat.
     QPointer<QLineEdit> target(edit);
     BlockingWait::PostWork(this, [target] {
         if (target && QApplication::focusWidget() == target) {
             QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
             QCoreApplication::sendEvent(target, &tab);
+            // Let go where the focus went, as a keyboard's release goes.
+            if (QWidget* focused = QApplication::focusWidget()) {
+                QKeyEvent letGo(QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier);
+                QCoreApplication::sendEvent(focused, &letGo);
+            }
         }
     });
 }

@@ -14,6 +14,8 @@
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
+#include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -22,13 +24,15 @@ class QWidget;
 int32_t EditLengthLimit(const QLineEdit* edit);
 
 // Input rules on edit controls: each attached edit gets a rule parsed from its rule text (see
-// VkEditConstraintSpec). The rule, not the edit, holds the length limit, and judges what is pasted,
-// dropped or typed as a whole (snmp/vkeditconstraintinput.h): a text put in at once is taken whole or
-// refused naming the field, never cut into another value. Characters that the rule's type refuses are
-// removed while the user types; when
-// the edit loses the focus a text the user changed is checked, and a text that fails is answered with a
-// message that names the field, replaced by the text the edit held when the user entered it, and the
-// focus goes back to the edit, unless the user left it by Tab or Shift+Tab, which are never refused.
+// VkEditConstraintSpec). The rule, not the edit, holds the length limit, and judges each change the user
+// makes by where it came from (snmp/vkeditconstraintinput.h): a key the rule refuses (a character its
+// type does not take, one beyond its length) is refused and told, naming the field and the character; a
+// text pasted, dropped or given by an input method at once is taken whole or refused whole, naming the
+// field (and the character), never cut into another value. A refused change leaves the edit exactly as
+// it was (its text, as the edit held it, and its cursor or selection). When the edit loses the focus a
+// text the user changed is checked, and a text that fails is answered with a message that names the
+// field, replaced by the text the edit held when the user entered it, and the focus goes back to the
+// edit, unless the user left it by Tab or Shift+Tab, which are never refused.
 // Going back to that text, never to one an earlier row or fill left, means a refused value can only
 // ever turn into what the edit showed before the user typed; and as a text the user has not changed
 // is not checked on leaving (a write judges it), no refusal can hold the focus in the edit.
@@ -54,10 +58,11 @@ public:
         CheckFunction Check;
         std::string AcceptedText;
         // The text the edit held when the user last entered it, or that the program last put into it:
-        // what a refused text is replaced by.
-        std::string EnteredText;
-        // The text the edit showed before its latest change: what a change the user made is judged from.
-        std::string ShownText;
+        // what a refused text is replaced by. Kept as the edit held it, so that it comes back exactly.
+        QString EnteredText;
+        // The text the edit showed before its latest change: what a change the user made is judged from,
+        // and what a refused change gives back.
+        QString ShownText;
         // Where the cursor stood, and what was selected (its start and length), before the latest change:
         // what a refused change selects again.
         int SelectionStart = 0;
@@ -124,13 +129,19 @@ protected:
 
 private:
     void Install(const VkEditConstraintSpec& spec, QLineEdit* edit, CheckFunction check);
-    // Judges a change the user made as a whole (see snmp/vkeditconstraintinput.h): whether it goes on to
+    // Judges a change the user made (see snmp/vkeditconstraintinput.h): whether it goes on to
     // OnEditChange as it stands. A text taken whole in another form has gone through OnEditChange as that
-    // form; a refused change has given the edit back the text it showed before.
+    // form; a refused change has given the edit back the text it showed before, and is told.
     bool TakeUserChange(QLineEdit* edit);
     // Puts the text into the edit as the rule's own change: no text the program showed, and (`quiet`) no
     // change for OnEditChange either.
-    void SetTextByRule(QLineEdit* edit, const std::string& text, bool quiet);
+    void SetTextByRule(QLineEdit* edit, const QString& text, bool quiet);
+    // Notes where the input the event brings to the edit comes from: keys, or a text put in at once.
+    void NoteInputSource(QLineEdit* edit, const QEvent* event);
+    // Tells the user of a refused key or text once the change has ended (a message box must not open
+    // inside the edit's own handling of a key, a paste or a drop). Refusals made before it is told (keys
+    // typed on quickly, a held key) are told with it, each once.
+    void TellRefusal(const QString& message);
     void RemoveRule(const QLineEdit* edit);
     void FailExit(QLineEdit* edit, const std::string& message);
     void MoveFocusToNextControl(QLineEdit* edit);
@@ -144,6 +155,12 @@ private:
     bool filtering_ = false;
     // The rule is giving an edit back the text it showed before a refused change.
     bool restoring_ = false;
+    // The edit whose change under way comes from a key the user typed (null: any change of the user's is
+    // a text put in at once, a paste, a drop, an input method's text); noted as the key reaches the edit
+    // and forgotten once it has been handled.
+    QPointer<const QLineEdit> keyEdit_;
+    // The refusals not yet told.
+    QStringList untold_;
     // The edit being left is left by Tab or Shift+Tab.
     bool leavingByKey_ = false;
 };

@@ -3,8 +3,11 @@
 #include "platform/widgettext.h"
 #include "snmp/textscan.h"
 #include "snmp/vkhexform.h"
+#include "snmp/vktypedvalue.h"
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -38,30 +41,42 @@ std::size_t BlankBefore(std::string_view text, std::size_t end) {
     return end > 0 && IsAsciiBlank(text[end - 1]) ? 1 : 0;
 }
 
-// Whether the text is at most one character, as a key puts it in: one byte, or one UTF-8 sequence.
-bool AtMostOneCharacter(std::string_view text) {
-    if (text.size() <= 1) {
-        return true;
-    }
-    const auto lead = static_cast<unsigned char>(text.front());
-    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    return length == text.size() && IsUtf8Text(text);
-}
-
 // Whether the rule judges the form of its text, where blanks around a pasted text are no part of it.
 bool JudgesForm(const VkEditConstraintSpec& spec) {
     return spec.TypeLetter != 's' || spec.AddressKind != VkEditConstraintSpec::NoAddress;
 }
 
-std::string_view WithoutBlanksAround(std::string_view text) {
-    while (const std::size_t blank = BlankAt(text, 0)) {
-        text.remove_prefix(blank);
+// Where the text begins and ends without the blanks around it.
+std::pair<std::size_t, std::size_t> WithoutBlanksAround(std::string_view text) {
+    std::size_t from = 0;
+    while (const std::size_t blank = BlankAt(text, from)) {
+        from += blank;
     }
-    while (const std::size_t blank = BlankBefore(text, text.size())) {
-        text.remove_suffix(blank);
+    // Only the text after the leading blanks, so that a blank is never cut twice.
+    std::size_t to = text.size();
+    while (const std::size_t blank = BlankBefore(text.substr(from), to - from)) {
+        to -= blank;
     }
-    return text;
+    return {from, to};
 }
+
+// The characters of a text taken one by one, each with its place in the whole text it came from.
+class Taken {
+public:
+    Taken(std::vector<std::size_t>* places, std::size_t offset) : places_(places), offset_(offset) {}
+    void Add(std::string_view text, std::size_t k) {
+        text_.push_back(text[k]);
+        if (places_ != nullptr) {
+            places_->push_back(offset_ + k);
+        }
+    }
+    const std::string& Text() const { return text_; }
+
+private:
+    std::string text_;
+    std::vector<std::size_t>* places_;
+    std::size_t offset_;
+};
 
 // The kind of the separator at `at` between groups of three digits: 1 a blank (a space or a no-break
 // space), 2 a comma; 0 for any other character. The rule's exit character is never one. `length` is
@@ -86,13 +101,12 @@ int SeparatorKind(const VkEditConstraintSpec& spec, std::string_view text, std::
 // The text with the separators of digit groups taken out: a run of one to three digits that does not begin
 // with 0, then one or more groups of exactly three digits, each after a separator of one kind. Anything
 // else is left as it stands ("1,5" or "1 2345" keep their separator, and the rule then refuses it).
-std::string WithoutDigitGroupSeparators(const VkEditConstraintSpec& spec, std::string_view text,
-                                        bool commas) {
-    std::string kept;
+void TakeWithoutDigitGroupSeparators(const VkEditConstraintSpec& spec, std::string_view text, bool commas,
+                                     Taken& taken) {
     std::size_t k = 0;
     while (k < text.size()) {
         if (!IsAsciiDigit(text[k])) {
-            kept.push_back(text[k++]);
+            taken.Add(text, k++);
             continue;
         }
         std::size_t end = k;
@@ -121,18 +135,17 @@ std::string WithoutDigitGroupSeparators(const VkEditConstraintSpec& spec, std::s
         }
         for (std::size_t j = k; j < grouped; ++j) {
             if (IsAsciiDigit(text[j])) {
-                kept.push_back(text[j]);
+                taken.Add(text, j);
             }
         }
         k = grouped;
     }
-    return kept;
 }
 
 // The text without the blanks that stand between two hexadecimal digits ("00 1A 2B").
-std::string WithoutBlanksBetweenHexDigits(std::string_view text) {
-    std::string kept;
+void TakeWithoutBlanksBetweenHexDigits(std::string_view text, Taken& taken) {
     for (std::size_t k = 0; k < text.size(); ++k) {
+        const std::string& kept = taken.Text();
         if (BlankAt(text, k) != 0 && !kept.empty() && HexDigitValue(kept.back()) >= 0) {
             std::size_t next = k;
             while (const std::size_t blank = BlankAt(text, next)) {
@@ -143,35 +156,45 @@ std::string WithoutBlanksBetweenHexDigits(std::string_view text) {
                 continue;
             }
         }
-        kept.push_back(text[k]);
+        taken.Add(text, k);
     }
-    return kept;
 }
 
-// The text in a message: quoted, a control character as "\xNN"; a long one by its length.
-std::string Quoted(std::string_view text) {
-    if (text.size() > kLongestQuoted) {
-        return "of " + std::to_string(text.size()) + " characters";
+// The place of the first character of the text that the rule refuses (its type's character rule, or its
+// exit character, which only moves on from a key); npos when it refuses none.
+std::size_t FirstRefused(const VkEditConstraintSpec& spec, std::string_view text) {
+    const std::string kept = FilterTypedText(spec, text);
+    std::size_t alike = 0;
+    while (alike < kept.size() && kept[alike] == text[alike]) {
+        ++alike;
     }
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    // A C1 control is one byte of a text that is no UTF-8 text, two of UTF-8 text (C2 80 to C2 9F).
-    const bool utf8 = IsUtf8Text(text);
-    std::string quoted = "\"";
-    for (std::size_t k = 0; k < text.size(); ++k) {
-        const auto byte = static_cast<unsigned char>(text[k]);
-        const auto next = k + 1 < text.size() ? static_cast<unsigned char>(text[k + 1]) : 0u;
-        const bool c1 = utf8 ? byte == 0xC2 && next >= 0x80 && next < 0xA0 : byte >= 0x80 && byte < 0xA0;
-        if (byte < 0x20 || byte == 0x7F || c1) {
-            const unsigned code = c1 && utf8 ? next : byte;
-            quoted += "\\x";
-            quoted += kHex[code >> 4];
-            quoted += kHex[code & 0xF];
-            k += c1 && utf8 ? 1 : 0;
+    std::size_t refused = alike < text.size() ? alike : std::string::npos;
+    if (spec.ExitChar != 0) {
+        refused = std::min(refused, text.find(spec.ExitChar));
+    }
+    return refused;
+}
+
+// The text in a message: quoted, a control character as "\xNN"; a long one by its length in characters
+// (a surrogate pair is one). The text is the edit's characters, so that a C1 control shows as "\x85"
+// whether the value bytes hold it as UTF-8 (C2 85) or as the one octet of a value that is no UTF-8 text.
+QString Quoted(const QString& text) {
+    if (const qsizetype characters = text.toUcs4().size();
+        characters > static_cast<qsizetype>(kLongestQuoted)) {
+        return QStringLiteral("of %1 characters").arg(characters);
+    }
+    QString quoted = QStringLiteral("\"");
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        if (code < 0x20 || (code >= 0x7F && code < 0xA0)) {
+            quoted +=
+                QStringLiteral("\\x") +
+                QStringLiteral("%1").arg(static_cast<unsigned>(code), 2, 16, QLatin1Char('0')).toUpper();
         } else {
-            quoted.push_back(text[k]);
+            quoted += c;
         }
     }
-    return quoted + "\"";
+    return quoted + QLatin1Char('"');
 }
 
 // What the rule takes, in words ("a whole number of at most 4 characters").
@@ -206,15 +229,77 @@ std::string FormInWords(const VkEditConstraintSpec& spec) {
     return words;
 }
 
-std::string Refusal(std::string_view text, std::string_view takes) {
-    return " The text " + Quoted(text) + " was not taken: the field takes " + std::string(takes) +
-           ", and it keeps what it held.";
+std::string LengthInWords(const VkEditConstraintSpec& spec) {
+    return "at most " + std::to_string(spec.MaxLength) + " characters";
 }
 
-VkInputVerdict Refused(std::string message) {
+VkInputVerdict Refused(bool ofKey, std::size_t at, std::string takes) {
     VkInputVerdict verdict;
     verdict.Verdict = VkInputVerdict::Kind::Refuse;
-    verdict.Message = std::move(message);
+    verdict.OfKey = ofKey;
+    verdict.RefusedAt = at;
+    verdict.Takes = std::move(takes);
+    return verdict;
+}
+
+// A text may grow up to the rule's length; one that is longer already (the program showed it) may still
+// shrink.
+bool TooLong(const VkEditConstraintSpec& spec, std::string_view before, std::size_t length) {
+    return spec.MaxLength > 0 && length > static_cast<std::size_t>(spec.MaxLength) && length > before.size();
+}
+
+// A key: the characters it put in judged where they stand, and the length. A key that puts in the exit
+// character moves on (the rule takes the character out). Where the text held a character the rule refuses
+// before the key (a placeholder typed into, a text the program showed), only the key's own characters are
+// judged, so that the key is never refused for what it did not put there.
+VkInputVerdict JudgeKey(const VkEditConstraintSpec& spec, std::string_view before, std::string_view after,
+                        const VkTextChange& change) {
+    if (spec.ExitChar != 0 && change.Inserted == std::string(1, spec.ExitChar)) {
+        return {};
+    }
+    std::size_t refused = FirstRefused(spec, after);
+    const std::size_t end = change.At + change.Inserted.size();
+    if (refused != std::string::npos && (refused < change.At || refused >= end) &&
+        FirstRefused(spec, before) != std::string::npos) {
+        const std::size_t own = FirstRefused(spec, change.Inserted);
+        refused = own != std::string::npos ? change.At + own : std::string::npos;
+    }
+    if (refused != std::string::npos) {
+        return Refused(true, refused, FormInWords(spec));
+    }
+    if (!change.Inserted.empty() && TooLong(spec, before, after.size())) {
+        return Refused(true, change.At, LengthInWords(spec));
+    }
+    return {};
+}
+
+// A text put in at once: taken whole in the form the field reads it, or refused whole.
+VkInputVerdict JudgeWhole(const VkEditConstraintSpec& spec, std::string_view before, std::string_view after,
+                          std::size_t cursor) {
+    std::vector<std::size_t> kept;
+    const std::string taken = TakenWhole(spec, after, &kept);
+    if (const std::size_t refused = FirstRefused(spec, taken); refused != std::string::npos) {
+        VkInputVerdict verdict = Refused(false, kept[refused], FormInWords(spec));
+        const auto [from, to] = WithoutBlanksAround(after);
+        for (std::size_t k = from; k < to; ++k) {
+            verdict.Quoted.push_back(k);
+        }
+        return verdict;
+    }
+    if (TooLong(spec, before, taken.size())) {
+        VkInputVerdict verdict = Refused(false, std::string::npos, LengthInWords(spec));
+        verdict.Quoted = kept;
+        return verdict;
+    }
+    VkInputVerdict verdict;
+    if (taken != after) {
+        // The cursor stands where it stood, less what was taken out of the text before it.
+        verdict.Verdict = VkInputVerdict::Kind::Take;
+        verdict.Text = taken;
+        verdict.Cursor = static_cast<std::size_t>(
+            std::count_if(kept.begin(), kept.end(), [cursor](std::size_t place) { return place < cursor; }));
+        verdict.Taken = std::move(kept);
+    }
     return verdict;
 }
 
@@ -235,58 +320,107 @@ VkTextChange ChangeBetween(std::string_view before, std::string_view after) {
             std::string(after.substr(prefix, after.size() - prefix - suffix))};
 }
 
-std::string TakenWhole(const VkEditConstraintSpec& spec, std::string_view text) {
-    if (!JudgesForm(spec)) {
-        return std::string(text);
+std::string TakenWhole(const VkEditConstraintSpec& spec, std::string_view text,
+                       std::vector<std::size_t>* kept) {
+    if (kept != nullptr) {
+        kept->clear();
     }
-    const std::string_view inner = WithoutBlanksAround(text);
-    switch (spec.TypeLetter) {
+    std::size_t from = 0;
+    std::size_t to = text.size();
+    if (JudgesForm(spec)) {
+        std::tie(from, to) = WithoutBlanksAround(text);
+    }
+    const std::string_view inner = text.substr(from, to - from);
+    Taken taken(kept, from);
+    switch (JudgesForm(spec) ? spec.TypeLetter : 's') {
     case 'i':
     case 'u':
-        return WithoutDigitGroupSeparators(spec, inner, true);
+        TakeWithoutDigitGroupSeparators(spec, inner, true, taken);
+        break;
     case 'f':
         // A comma in a real number may be its decimal point.
-        return WithoutDigitGroupSeparators(spec, inner, false);
+        TakeWithoutDigitGroupSeparators(spec, inner, false, taken);
+        break;
     case 'h':
-        return WithoutBlanksBetweenHexDigits(inner);
+        TakeWithoutBlanksBetweenHexDigits(inner, taken);
+        break;
     default:
-        return std::string(inner);
+        for (std::size_t k = 0; k < inner.size(); ++k) {
+            taken.Add(inner, k);
+        }
+        break;
     }
+    return taken.Text();
 }
 
 VkInputVerdict JudgeUserChange(const VkEditConstraintSpec& spec, std::string_view before,
-                               std::string_view after) {
+                               std::string_view after, VkInputSource source, std::size_t cursor) {
     const VkTextChange change = ChangeBetween(before, after);
-    // A text may grow up to the rule's length; one that is longer already (the program showed it) may
-    // still shrink.
-    const auto tooLong = [&](std::size_t length) {
-        return spec.MaxLength > 0 && length > static_cast<std::size_t>(spec.MaxLength) &&
-               length > before.size();
-    };
-    if (AtMostOneCharacter(change.Inserted)) {
-        const bool exitKey = spec.ExitChar != 0 && change.Inserted == std::string(1, spec.ExitChar);
-        VkInputVerdict verdict;
-        if (tooLong(after.size()) && !exitKey) {
-            verdict.Verdict = VkInputVerdict::Kind::RefuseKey;
+    if (source == VkInputSource::Key) {
+        return JudgeKey(spec, before, after, change);
+    }
+    return JudgeWhole(spec, before, after,
+                      cursor != std::string::npos ? cursor : change.At + change.Inserted.size());
+}
+
+VkShownCharacters ShownCharacters(const QString& text,
+                                  const std::function<std::string(const QString&)>& toBytes) {
+    VkShownCharacters shown;
+    std::size_t at = 0;
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        const qsizetype length = text.at(k).isHighSurrogate() && k + 1 < text.size() ? 2 : 1;
+        const QString character = text.mid(k, length);
+        shown.Characters.push_back(character);
+        shown.Starts.push_back(at);
+        at += toBytes(character).size();
+        k += length - 1;
+    }
+    return shown;
+}
+
+QString NamedCharacter(const QString& character) {
+    if (character.size() == 1 && ShowsUnlikeItself(character.at(0))) {
+        return ToWidgetText(UnseenCharacterName(character.at(0).unicode()));
+    }
+    const QList<uint> codes = character.toUcs4();
+    const uint code = codes.isEmpty() ? 0u : codes.front();
+    const QString quoted = QLatin1Char('"') + character + QLatin1Char('"');
+    if (code < 0x80) {
+        return quoted;
+    }
+    return quoted + QStringLiteral(" (U+%1)").arg(code, 4, 16, QLatin1Char('0')).toUpper();
+}
+
+QString CharactersAt(const VkShownCharacters& shown, const std::vector<std::size_t>& places) {
+    QString text;
+    std::size_t last = std::string::npos;
+    for (const std::size_t place : places) {
+        const auto after = std::upper_bound(shown.Starts.begin(), shown.Starts.end(), place);
+        if (after == shown.Starts.begin()) {
+            continue;
         }
-        return verdict;
+        const auto index = static_cast<std::size_t>(after - shown.Starts.begin() - 1);
+        if (index != last) {
+            text += shown.Characters[index];
+        }
+        last = index;
     }
-    const std::string taken = TakenWhole(spec, after);
-    const bool holdsExit = spec.ExitChar != 0 && taken.find(spec.ExitChar) != std::string::npos;
-    if (holdsExit || FilterTypedText(spec, taken) != taken) {
-        return Refused(Refusal(WithoutBlanksAround(after), FormInWords(spec)));
+    return text;
+}
+
+QString InputRefusalMessage(const VkInputVerdict& verdict, const VkShownCharacters& shown) {
+    const QString takes =
+        QStringLiteral(": the field takes %1, and it keeps what it held.").arg(ToWidgetText(verdict.Takes));
+    const QString refused = verdict.RefusedAt != std::string::npos
+                                ? NamedCharacter(CharactersAt(shown, {verdict.RefusedAt}))
+                                : QString();
+    if (verdict.OfKey) {
+        return QStringLiteral(" The character ") + refused + QStringLiteral(" was not taken") + takes;
     }
-    if (tooLong(taken.size())) {
-        return Refused(Refusal(taken, "at most " + std::to_string(spec.MaxLength) + " characters"));
+    QString message = QStringLiteral(" The text ") + Quoted(CharactersAt(shown, verdict.Quoted)) +
+                      QStringLiteral(" was not taken");
+    if (!refused.isEmpty()) {
+        message += QStringLiteral(" for the character ") + refused;
     }
-    VkInputVerdict verdict;
-    if (taken != after) {
-        // The cursor stands after what was put in, less what was taken out of the text.
-        const std::size_t end = change.At + change.Inserted.size();
-        const std::size_t dropped = after.size() - taken.size();
-        verdict.Verdict = VkInputVerdict::Kind::Take;
-        verdict.Text = taken;
-        verdict.Cursor = std::min(taken.size(), end > dropped ? end - dropped : 0);
-    }
-    return verdict;
+    return message + takes;
 }

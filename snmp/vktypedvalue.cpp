@@ -326,7 +326,7 @@ std::optional<char16_t> UnseenCharacterOf(std::string_view bytes) {
     return UnseenCharacterOf(ToWidgetText(bytes));
 }
 
-std::string UnseenCharacterMessage(char16_t code) {
+std::string UnseenCharacterName(char16_t code) {
     struct Named {
         char16_t Code;
         const char* Name;
@@ -347,6 +347,11 @@ std::string UnseenCharacterMessage(char16_t code) {
             what += std::string(" (") + named.Name + ")";
         }
     }
+    return what;
+}
+
+std::string UnseenCharacterMessage(char16_t code) {
+    const std::string what = UnseenCharacterName(code);
     if (code == 0xA0) {
         return " The text holds the character " + what +
                ", which looks like a space but is not one; please type a plain space!";

@@ -83,6 +83,8 @@ std::optional<char16_t> UnseenCharacterOf(std::string_view bytes);
 // control character U+000A (line break), which the field does not show; please remove it!"; the no-break
 // space is to be typed as a plain space.
 std::string UnseenCharacterMessage(char16_t code);
+// Such a character by its code, with its name where it has a common one: "U+000A (line break)".
+std::string UnseenCharacterName(char16_t code);
 
 // The range that a number variable's label states at its end: "(low-high)" or "(low-high unit)", as in
 // "Poll Interval (30-99999 sec)". Nothing for a label that states none, and for a variable that is no

@@ -173,6 +173,8 @@ KeySym SymbolOf(int key) {
         {Qt::Key_Up, XK_Up},          {Qt::Key_Down, XK_Down},
         {Qt::Key_Left, XK_Left},      {Qt::Key_Right, XK_Right},
         {Qt::Key_Home, XK_Home},      {Qt::Key_End, XK_End},
+        {Qt::Key_Period, XK_period},  {Qt::Key_Comma, XK_comma},
+        {Qt::Key_Minus, XK_minus},
     };
     for (const auto& [qt, symbol] : named) {
         if (qt == key) {
@@ -514,7 +516,8 @@ void ServerHands::Type(const QString& text) {
         if (upper) {
             KeyDown(Qt::Key_Shift);
         }
-        Tap(c.isLetter() ? Qt::Key_A + (c.toLower().unicode() - 'a') : Qt::Key_0 + (c.unicode() - '0'));
+        // Letters by their key, digits, blanks and punctuation by the Qt key of the same code.
+        Tap(c.isLetter() ? Qt::Key_A + (c.toLower().unicode() - 'a') : static_cast<int>(c.unicode()));
         if (upper) {
             KeyUp(Qt::Key_Shift);
         }

@@ -46,7 +46,7 @@ unsigned long FocusAtServer();
 // clicks are made on time while the program is busy (a write that blocks holds its window messages; the
 // server queues what is made meanwhile). Each call queues one step; the steps run in order, each after
 // the one before it has reached the server. Keys are Qt key codes (Space, Return, Enter, Escape, Tab,
-// Control, Shift, letters and digits).
+// Control, Shift, letters, digits, ".", "," and "-").
 class ServerHands {
 public:
     // How the repeats of a key held down reach the program.
@@ -72,7 +72,7 @@ public:
     void Tap(int key);
     // A key held down for heldMs, repeated meanwhile as a user's key is.
     void Hold(int key, int heldMs, Repeats repeats = Repeats::ByServer);
-    // Letters and digits typed one after the other.
+    // Letters, digits, blanks, ".", "," and "-" typed one after the other.
     void Type(const QString& text);
     void Pause(int ms);
     // The pointer moved to a point of the screen; a left click there.

@@ -1,4 +1,5 @@
 #include "platform/contentwidth.h"
+#include "platform/widgettext.h"
 #include "snmp/messagetables.h"
 #include "snmp/vkeditconstraint.h"
 #include "snmp/vkeditvalidators.h"
@@ -83,11 +84,16 @@ protected:
     std::unique_ptr<VkEditConstraint> rules;
 };
 
-TEST_F(EditConstraintGui, WholeNumberRuleFiltersKeysAndChecksOnExit) {
+TEST_F(EditConstraintGui, WholeNumberRuleRefusesKeysAndChecksOnExit) {
     rules->Attach("%i{n1x4094l4}", edits[0]);
     EXPECT_EQ(EditLengthLimit(edits[0]), 4);
     Type(edits[0], "12a");
     EXPECT_EQ(edits[0]->text(), "12");
+    EXPECT_EQ(Shown(),
+              std::vector<QString>{QStringLiteral(" The character \"a\" was not taken: the field takes a "
+                                                  "whole number of at most 4 characters, and it keeps "
+                                                  "what it held.")});
+    TestPrompt().shown.clear();
 
     edits[0]->clear();
     Type(edits[0], "0");
@@ -260,6 +266,28 @@ TEST_F(EditConstraintGui, AdvanceAndExitCharacterMoveToTheNextControl) {
     EXPECT_EQ(Focused(), edits[2]);
 }
 
+// The move to the next control leaves no key held down: Tab pressed soon after in another window moves its
+// focus on, as a press of its own, not as the repeat of a Tab still held.
+TEST_F(EditConstraintGui, AMoveToTheNextControlLeavesNoKeyHeldDown) {
+    rules->AttachList("%i{n0x255l3e.}%i{n0x255l3e.}", {edits[0], edits[1]});
+    Type(edits[0], "12.");
+    ASSERT_EQ(Focused(), edits[1]);
+
+    QWidget other;
+    auto* layout = new QVBoxLayout(&other);
+    QLineEdit* first = new QLineEdit(&other);
+    QLineEdit* second = new QLineEdit(&other);
+    layout->addWidget(first);
+    layout->addWidget(second);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    Focus(first);
+    QTest::keyClick(first, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Focused(), second);
+}
+
 TEST_F(EditConstraintGui, RequiredAndFixedLengthsAreCheckedOnExit) {
     rules->Attach("%s{l16n}", edits[0]);
     rules->Attach("%s{l16}", edits[1]);
@@ -284,8 +312,11 @@ TEST_F(EditConstraintGui, RequiredAndFixedLengthsAreCheckedOnExit) {
     Type(edits[2], "123456g7");
     EXPECT_EQ(edits[2]->text(), "1234567");
     Focus(edits[0]);
+    const QString refusedKey =
+        QStringLiteral(" The character \"g\" was not taken: the field takes hexadecimal "
+                       "digits of at most 8 characters, and it keeps what it held.");
     const QString fixed = QString::fromLatin1(CommonMessages.Line(7).c_str()).replace("[LEN]", "8");
-    EXPECT_EQ(Shown(), std::vector<QString>{fixed});
+    EXPECT_EQ(Shown(), (std::vector<QString>{refusedKey, fixed}));
     EXPECT_EQ(Focused(), edits[2]);
 }
 
@@ -305,8 +336,11 @@ TEST_F(EditConstraintGui, NumberListsCountAndBoundTheirItems) {
     Type(edits[1], "1..2.5000");
     EXPECT_EQ(edits[1]->text(), "1.2.5000");
     Focus(edits[2]);
-    ASSERT_EQ(Shown().size(), 1u);
-    EXPECT_TRUE(Shown()[0].contains("between 1 and 4094"));
+    ASSERT_EQ(Shown().size(), 2u);
+    EXPECT_EQ(Shown()[0],
+              QStringLiteral(" The character \".\" was not taken: the field takes numbers joined by "
+                             "\".\", and it keeps what it held."));
+    EXPECT_TRUE(Shown()[1].contains("between 1 and 4094"));
 }
 
 TEST_F(EditConstraintGui, AddressRuleShowsTheValidatorsMessage) {
@@ -494,7 +528,8 @@ TEST_F(EditConstraintGui, DialogHandlersRunInsideTheRule) {
         },
         [&](QLineEdit*) { return acceptExit; });
     Type(edits[0], "1x0");
-    EXPECT_EQ(changes, 3); // "1", "1" again once the refused key is removed, "10"
+    EXPECT_EQ(changes, 2); // "1" and "10": the refused key changed nothing
+    EXPECT_EQ(edits[0]->text(), "10");
     EXPECT_EQ(Focused(), edits[0]);
     Leave();
     EXPECT_EQ(edits[0]->text(), ""); // vetoed exit restores the accepted text
@@ -540,22 +575,25 @@ TEST_F(EditConstraintGui, AttachDetachAndDestroyedEdits) {
 
 namespace {
 
-// The ways a user puts a whole text into an edit at once: whether each replaces a selection, and whether
-// a refusal can select it again (an input method sets the cursor itself once its text is handled).
+// The ways a user puts a whole text into an edit at once: whether each replaces a selection, whether a
+// refusal can select it again (an input method sets the cursor itself once its text is handled), and
+// whether one character put in that way is a text put in at once (an input method's one character is a
+// key typed).
 struct PutWay {
     const char* name;
     bool replacesSelection;
     bool selectsAgain;
+    bool oneCharacterAtOnce;
     void (*put)(QLineEdit*, const QString&);
 };
 
 const PutWay kPutWays[] = {
-    {"Ctrl+V", true, true,
+    {"Ctrl+V", true, true, true,
      [](QLineEdit* edit, const QString& text) {
          QGuiApplication::clipboard()->setText(text);
          QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
      }},
-    {"the context menu's Paste", true, true,
+    {"the context menu's Paste", true, true, true,
      [](QLineEdit* edit, const QString& text) {
          QGuiApplication::clipboard()->setText(text);
          const std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
@@ -565,7 +603,7 @@ const PutWay kPutWays[] = {
              }
          }
      }},
-    {"a drop at the end", false, false,
+    {"a drop at the end", false, false, true,
      [](QLineEdit* edit, const QString& text) {
          QMimeData data;
          data.setText(text);
@@ -575,7 +613,7 @@ const PutWay kPutWays[] = {
          QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
          QApplication::sendEvent(edit, &drop);
      }},
-    {"an input method's text", true, false,
+    {"an input method's text", true, false, false,
      [](QLineEdit* edit, const QString& text) {
          QInputMethodEvent commit;
          commit.setCommitString(text);
@@ -583,25 +621,34 @@ const PutWay kPutWays[] = {
      }},
 };
 
-QString Refusal(const char* text, const char* takes) {
-    return QStringLiteral("VLAN ID: The text \"%1\" was not taken: the field takes %2, and it keeps what it "
-                          "held.")
-        .arg(QString::fromLatin1(text), QString::fromLatin1(takes));
+// The refusal of a text put in at once, for the character it names (none: for its length).
+QString Refusal(const QString& text, const char* takes, const char* character = nullptr) {
+    const QString forCharacter =
+        character != nullptr ? QStringLiteral(" for the character \"%1\"").arg(QString::fromLatin1(character))
+                             : QString();
+    return QStringLiteral(
+               "VLAN ID: The text \"%1\" was not taken%2: the field takes %3, and it keeps what it held.")
+        .arg(text, forCharacter, QString::fromLatin1(takes));
 }
 
 } // namespace
 
 // A text pasted, dropped or given by an input method is taken whole, in the form the field reads it
-// (the separators of digit groups dropped), or refused naming the field, the edit keeping what it held
-// with what the paste would have replaced selected again: never cut to the length into another number.
+// (the separators of digit groups dropped), or refused naming the field and the character, the edit
+// keeping exactly what it held (characters beyond Latin-1 too) with what the paste would have replaced
+// selected again: never cut to the length into another number, nor judged as a key for changing one
+// character of the text.
 TEST_F(EditConstraintGui, APastedTextIsTakenWholeOrRefusedNamingTheFieldNeverCut) {
     rules->SetCaptionSource([](const QLineEdit*) { return std::string("VLAN ID"); });
+    const char* vlanId = "a whole number of at most 4 characters";
+    const char* agingTime = "a whole number of at most 5 characters";
+    const QString name = QString::fromUtf16(u"\u540D\u524D"); // beyond Latin-1
     const struct {
         const char* rule;
-        const char* held;
+        QString held;
         bool selected; // the held text selected, so that the paste replaces it
-        const char* put;
-        const char* shows;
+        QString put;
+        QString shows;
         QString refusal; // empty: taken
     } cases[] = {
         {"%i{n1x4094l4}", "", false, "1 001", "1001", {}},
@@ -609,20 +656,31 @@ TEST_F(EditConstraintGui, APastedTextIsTakenWholeOrRefusedNamingTheFieldNeverCut
         {"%i{n1x4094l4}", "", false, " 100\n", "100", {}},
         {"%i{n1x4094l4}", "4094", true, "1 001", "1001", {}},
         {"%i{n0x65535l5}", "", false, "10 000", "10000", {}},
+        {"%i{n0x65535l5}", "10000", true, "1,000", "1000", {}},
         {"%i{n0x65535l5}", "720", true, "100 000", "720", Refusal("100000", "at most 5 characters")},
         {"%i{n1x4094l4}", "12", false, "345", "12", Refusal("12345", "at most 4 characters")},
-        {"%i{n1x4094l4}", "", false, "4.001", "", Refusal("4.001", "a whole number of at most 4 characters")},
+        {"%i{n1x4094l4}", "", false, "4.001", "", Refusal("4.001", vlanId, ".")},
+        // Over a text it differs from in one character.
+        {"%i{n2x4094l4}", "1000", true, "1.00", "1000", Refusal("1.00", vlanId, ".")},
+        {"%i{n2x4094l4}", "4001", true, "4.01", "4001", Refusal("4.01", vlanId, ".")},
+        {"%i{n0x65535l5}", "10000", true, "1.000", "10000", Refusal("1.000", agingTime, ".")},
+        {"%i{n0x65535l5}", "10000", true, "1x000", "10000", Refusal("1x000", agingTime, "x")},
+        {"%i{n0x65535l5}", "10000", true, "1,5", "10000", Refusal("1,5", agingTime, ",")},
+        // One character put in at once.
+        {"%i{n0x65535l5}", "1", false, ".", "1", Refusal("1.", agingTime, ".")},
         {"%h{l8}", "", false, "00 1A 2B 3C", "001A2B3C", {}},
         {"%s{l8}", "core", false, "-switch-1", "core", Refusal("core-switch-1", "at most 8 characters")},
+        {"%s{l8}", name, false, "-switch-1", name, Refusal(name + "-switch-1", "at most 8 characters")},
     };
     for (const PutWay& way : kPutWays) {
         for (const auto& c : cases) {
-            if (c.selected && !way.replacesSelection) {
+            if ((c.selected && !way.replacesSelection) || (c.put.size() == 1 && !way.oneCharacterAtOnce)) {
                 continue;
             }
-            SCOPED_TRACE(std::string(way.name) + ": " + c.rule + " '" + c.held + "' + '" + c.put + "'");
+            SCOPED_TRACE(std::string(way.name) + ": " + c.rule + " '" + c.held.toStdString() + "' + '" +
+                         c.put.toStdString() + "'");
             rules->Attach(c.rule, edits[0]);
-            edits[0]->setText(QString::fromLatin1(c.held));
+            edits[0]->setText(c.held);
             Focus(edits[0]);
             if (c.selected) {
                 edits[0]->selectAll();
@@ -630,28 +688,36 @@ TEST_F(EditConstraintGui, APastedTextIsTakenWholeOrRefusedNamingTheFieldNeverCut
                 edits[0]->end(false);
             }
             TestPrompt().shown.clear();
-            way.put(edits[0], QString::fromLatin1(c.put));
+            way.put(edits[0], c.put);
             QCoreApplication::processEvents();
-            EXPECT_EQ(edits[0]->text(), QString::fromLatin1(c.shows));
+            EXPECT_EQ(edits[0]->text(), c.shows);
             EXPECT_EQ(Shown(),
                       c.refusal.isEmpty() ? std::vector<QString>{} : std::vector<QString>{c.refusal});
             EXPECT_EQ(Focused(), edits[0]);
             if (!c.refusal.isEmpty() && c.selected && way.selectsAgain) {
-                EXPECT_EQ(edits[0]->selectedText(), QString::fromLatin1(c.held));
+                EXPECT_EQ(edits[0]->selectedText(), c.held);
             }
             rules->Detach(edits[0]);
         }
     }
 }
 
-// Keys: one beyond the rule's length is refused as a refused character is (the text stays, nothing is
-// said); a key typed over a selection replaces it; the exit character still moves on from a full edit.
+// Keys: one beyond the rule's length is refused as a refused character is (the text stays, the key is
+// named); a key typed over a selection replaces it; the exit character still moves on from a full edit.
 // A longer value the program shows stays whole: the user may shorten it, not lengthen it; a placeholder
 // widens its edit.
 TEST_F(EditConstraintGui, AKeyBeyondTheLengthIsRefusedAndAProgramsValueIsNeverCut) {
+    const auto beyond = [](const char* key) {
+        return std::vector<QString>{
+            QStringLiteral(" The character \"%1\" was not taken: the field takes at most 4 "
+                           "characters, and it keeps what it held.")
+                .arg(QString::fromLatin1(key))};
+    };
     rules->Attach("%i{n1x4094l4}", edits[0]);
     Type(edits[0], "40945");
     EXPECT_EQ(edits[0]->text(), "4094");
+    EXPECT_EQ(Shown(), beyond("5"));
+    TestPrompt().shown.clear();
     edits[0]->setSelection(1, 2);
     Type(edits[0], "1");
     EXPECT_EQ(edits[0]->text(), "414");
@@ -662,6 +728,7 @@ TEST_F(EditConstraintGui, AKeyBeyondTheLengthIsRefusedAndAProgramsValueIsNeverCu
     Type(edits[1], "192.");
     EXPECT_EQ(edits[1]->text(), "192");
     EXPECT_EQ(Focused(), edits[2]);
+    EXPECT_TRUE(Shown().empty());
 
     rules->Attach("%s{l4}", edits[0]);
     edits[0]->setText(QStringLiteral("abcdef"));
@@ -670,6 +737,8 @@ TEST_F(EditConstraintGui, AKeyBeyondTheLengthIsRefusedAndAProgramsValueIsNeverCu
     edits[0]->end(false);
     Type(edits[0], "g");
     EXPECT_EQ(edits[0]->text(), "abcdef");
+    EXPECT_EQ(Shown(), beyond("g"));
+    TestPrompt().shown.clear();
     QTest::keyClick(edits[0], Qt::Key_Backspace);
     EXPECT_EQ(edits[0]->text(), "abcde");
     EXPECT_TRUE(Shown().empty());
@@ -679,4 +748,148 @@ TEST_F(EditConstraintGui, AKeyBeyondTheLengthIsRefusedAndAProgramsValueIsNeverCu
     edits[2]->setText(QStringLiteral("(noSuchObject)"));
     EXPECT_EQ(edits[2]->text(), "(noSuchObject)");
     EXPECT_GE(edits[2]->minimumWidth(), EditContentWidth(edits[2], {QStringLiteral("(noSuchObject)")}));
+}
+
+namespace {
+
+// The ways a user types one character: a key, and an input method that commits one character (and sets
+// the cursor itself once its text is handled).
+const struct TypeWay {
+    const char* name;
+    bool keepsCursor;
+    void (*type)(QLineEdit*, QChar);
+} kTypeWays[] = {
+    {"a key", true, [](QLineEdit* edit, QChar c) { QTest::keyClicks(edit, QString(c)); }},
+    {"an input method's character", false,
+     [](QLineEdit* edit, QChar c) {
+         QInputMethodEvent commit;
+         commit.setCommitString(QString(c));
+         QApplication::sendEvent(edit, &commit);
+     }},
+};
+
+} // namespace
+
+// A key the field refuses is refused aloud, naming the field and the character, whatever the rest of the
+// text: the edit keeps its text, its cursor and its selection, never turning the text into another number
+// ("1." never becomes anything but "1"). Keys refused before the first is told are told with it, each once.
+TEST_F(EditConstraintGui, ARefusedKeyIsToldNamingTheFieldAndTheCharacterAndTheEditKeepsItsText) {
+    rules->SetCaptionSource([](const QLineEdit*) { return std::string("Aging Time"); });
+    const auto refused = [](const char* character, const char* takes) {
+        return QStringLiteral(
+                   "Aging Time: The character %1 was not taken: the field takes %2, and it keeps what "
+                   "it held.")
+            .arg(QString::fromLatin1(character), QString::fromLatin1(takes));
+    };
+    const char* aging = "a whole number of at most 5 characters";
+    const struct {
+        const char* rule;
+        const char* held;
+        int cursor;   // where the cursor stands before the keys
+        int selected; // characters selected from the cursor on
+        const char* typed;
+        const char* shows;
+        std::vector<QString> told;
+    } cases[] = {
+        {"%i{n0x65535l5}", "1", 1, 0, ".", "1", {refused("\".\"", aging)}},
+        {"%i{n0x65535l5}", "1", 1, 0, ",", "1", {refused("\",\"", aging)}},
+        {"%i{n0x65535l5}", "1", 1, 0, " ", "1", {refused("\" \"", aging)}},
+        {"%i{n0x65535l5}", "1", 1, 0, "x", "1", {refused("\"x\"", aging)}},
+        {"%i{n0x65535l5}", "100", 1, 0, ".", "100", {refused("\".\"", aging)}},
+        {"%i{n0x65535l5}", "100", 1, 2, ",", "100", {refused("\",\"", aging)}},
+        {"%i{n0x65535l5}", "", 0, 0, "-", "-", {}},
+        {"%u{l5}",
+         "",
+         0,
+         0,
+         "-",
+         "",
+         {refused("\"-\"", "a whole number without a sign of at most 5 characters")}},
+        {"%f{l8}", "1.5", 3, 0, ".", "1.5", {refused("\".\"", "a number of at most 8 characters")}},
+        {"%i{n0x65535l5}", "12345", 5, 0, "6", "12345", {refused("\"6\"", "at most 5 characters")}},
+        // Typed quickly, before the first refusal is told: told together, each once.
+        {"%i{n0x65535l5}", "1", 1, 0, "..", "1", {refused("\".\"", aging)}},
+        {"%i{n0x65535l5}", "1", 1, 0, ".,", "1", {refused("\".\"", aging) + "\n" + refused("\",\"", aging)}},
+    };
+    for (const TypeWay& way : kTypeWays) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(way.name) + ": " + c.rule + " '" + c.held + "' + '" + c.typed + "'");
+            rules->Attach(c.rule, edits[0]);
+            edits[0]->setText(QString::fromLatin1(c.held));
+            Focus(edits[0]);
+            edits[0]->setSelection(c.cursor, c.selected);
+            if (c.selected == 0) {
+                edits[0]->setCursorPosition(c.cursor);
+            }
+            TestPrompt().shown.clear();
+            for (const char typed : std::string(c.typed)) {
+                way.type(edits[0], QChar::fromLatin1(typed));
+            }
+            EXPECT_EQ(edits[0]->text(), QString::fromLatin1(c.shows));
+            QCoreApplication::processEvents();
+            EXPECT_EQ(Shown(), c.told);
+            EXPECT_EQ(edits[0]->text(), QString::fromLatin1(c.shows));
+            EXPECT_EQ(Focused(), edits[0]);
+            if (!c.told.empty() && way.keepsCursor) {
+                EXPECT_EQ(edits[0]->selectionStart(), c.selected > 0 ? c.cursor : -1);
+                EXPECT_EQ(edits[0]->selectedText().size(), c.selected);
+                EXPECT_EQ(edits[0]->cursorPosition(), c.cursor + c.selected);
+            }
+            rules->Detach(edits[0]);
+        }
+    }
+}
+
+// A refused change and a refused text on leaving give the edit back exactly the text it held, as it held
+// it: characters beyond Latin-1 stay themselves, never "?".
+TEST_F(EditConstraintGui, ARefusalGivesTheTextBackExactlyAsTheEditHeldIt) {
+    const QString name = QString::fromUtf16(u"\u540D\u524D \u03A9"); // 9 octets of UTF-8
+    rules->Attach("%s{l10}", edits[0]);
+    edits[0]->setText(name);
+    Focus(edits[0]);
+    edits[0]->end(false);
+    Type(edits[0], "xy");
+    EXPECT_EQ(edits[0]->text(), name + "x");
+    EXPECT_EQ(Shown().size(), 1u);
+    edits[0]->setText(name);
+    edits[0]->end(false);
+    TestPrompt().shown.clear();
+    QGuiApplication::clipboard()->setText(QStringLiteral("-core-switch"));
+    QTest::keyClick(edits[0], Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(edits[0]->text(), name);
+    EXPECT_EQ(Shown().size(), 1u);
+
+    // An address the user typed over a text the edit held when entered: refused on leaving, that text back.
+    rules->Attach("%s{I}", edits[1]);
+    edits[1]->setText(name);
+    Focus(edits[1]);
+    Erase(edits[1]);
+    Type(edits[1], "10.1");
+    TestPrompt().shown.clear();
+    Focus(edits[2]);
+    EXPECT_EQ(Shown(), std::vector<QString>{QStringLiteral("Please input a valid IP.")});
+    EXPECT_EQ(edits[1]->text(), name);
+    EXPECT_EQ(Focused(), edits[1]);
+}
+
+// A value read that is no UTF-8 text shows one character per octet; the user's keys are judged against
+// the characters it shows, converted as the user's own are: a Backspace shortens it, never refused as a
+// key that made it longer than the rule takes, and a key beyond the length is still named.
+TEST_F(EditConstraintGui, AValueReadThatIsNoUtf8TextIsEditedAsTheCharactersItShows) {
+    rules->Attach("%s{l5}", edits[0]);
+    ShowBytesInEdit(edits[0], "\xE9\xE9\xE9\xE9"); // shows four "\u00E9", eight octets as UTF-8
+    ASSERT_EQ(edits[0]->text(), QString(4, QChar(0xE9)));
+    Focus(edits[0]);
+    edits[0]->end(false);
+    TestPrompt().shown.clear();
+    QTest::keyClick(edits[0], Qt::Key_Backspace);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(edits[0]->text(), QString(3, QChar(0xE9)));
+    EXPECT_TRUE(Shown().empty());
+    Type(edits[0], "x");
+    EXPECT_EQ(edits[0]->text(), QString(3, QChar(0xE9)));
+    EXPECT_EQ(Shown(), std::vector<QString>{QStringLiteral(" The character \"x\" was not taken: the field "
+                                                           "takes at most 5 characters, and it keeps what it "
+                                                           "held.")});
 }

@@ -1,10 +1,16 @@
-// A change the user made to an edit, judged whole under its input rule: a text put in at once is taken
-// whole or refused, never cut into another value; a key beyond the rule's length is refused as a key.
+// A change the user made to an edit, judged under its input rule by where it came from: a key the rule
+// refuses is refused naming the character, a text put in at once is taken whole or refused whole naming
+// the character, never cut or filtered into another value.
 
+#include "platform/widgettext.h"
 #include "snmp/vkeditconstraintinput.h"
 
 #include <gtest/gtest.h>
 #include <string>
+
+#include <QString>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -12,6 +18,13 @@ using Kind = VkInputVerdict::Kind;
 
 VkEditConstraintSpec Rule(const char* text) {
     return ParseEditConstraintSpec(text);
+}
+
+// What the user is told of a refusal, as the edit shows its characters (UTF-8 value bytes).
+std::string Told(const VkInputVerdict& verdict, const QString& after) {
+    return InputRefusalMessage(verdict,
+                               ShownCharacters(after, [](const QString& c) { return FromWidgetText(c); }))
+        .toStdString();
 }
 
 } // namespace
@@ -64,82 +77,172 @@ TEST(EditInput, ATextPutInAtOnceIsTakenAsTheFieldReadsItWhole) {
     }
 }
 
-// The verdict on a change from the text before to the text after: kept, taken in the form the field
-// reads, refused as a key, or refused whole with the field keeping what it held.
-TEST(EditInput, AChangeIsKeptTakenOrRefusedWholeNeverCut) {
-    const char* vlanForm = " The text \"4.001\" was not taken: the field takes a whole number of at most 4 "
-                           "characters, and it keeps what it held.";
+// The verdict on a change from the text before to the text after, by where it came from: a key is
+// judged as the character it put in (refused with its name, also beyond the length), a text put in at
+// once is taken in the form the field reads it or refused whole naming the character, however little of
+// the text it changed. Nothing is ever cut or filtered into another number.
+TEST(EditInput, AChangeIsKeptTakenOrRefusedByWhereItCameFromNeverCut) {
+    constexpr auto Key = VkInputSource::Key;
+    constexpr auto Whole = VkInputSource::Whole;
+    const auto keyRefused = [](const char* character, const char* takes) {
+        return std::string(" The character \"") + character + "\" was not taken: the field takes " + takes +
+               ", and it keeps what it held.";
+    };
+    // `character` null: refused for its length.
+    const auto textRefused = [](const char* text, const char* character, const char* takes) {
+        return std::string(" The text ") + text + " was not taken" +
+               (character != nullptr ? std::string(" for the character \"") + character + "\"" : "") +
+               ": the field takes " + takes + ", and it keeps what it held.";
+    };
+    const char* vlanId = "a whole number of at most 4 characters";
+    const char* agingTime = "a whole number of at most 5 characters";
     const struct {
         const char* rule;
         const char* before;
         const char* after;
+        VkInputSource source;
         Kind verdict;
-        const char* text;   // Take: the edit's new text; Refuse: the message
+        std::string text;   // Take: the edit's new text; Refuse: the message
         std::size_t cursor; // Take
     } cases[] = {
-        // Keys: kept for the rule's filter, refused beyond the length (an exit key still moves on).
-        {"%i{n1x4094l4}", "409", "4094", Kind::Keep, "", 0},
-        {"%i{n1x4094l4}", "4094", "40945", Kind::RefuseKey, "", 0},
-        {"%i{n1x4094l4}", "4094", "40a94", Kind::RefuseKey, "", 0},
-        {"%i{n1x4094l4}", "4094", "414", Kind::Keep, "", 0},
-        {"%i{n0x255l3e.}", "192", "192.", Kind::Keep, "", 0},
-        // A key that types one character of several octets (UTF-8) is a key, not a text put in.
-        {"%i{n1x4094l4}", "40", "40\xC3\xA9", Kind::Keep, "", 0},
-        {"%s{l4}", "abc", "abc\xC3\xA9", Kind::RefuseKey, "", 0},
+        // Keys: kept, or refused naming the character, as a number field refuses ".", "," and blanks.
+        {"%i{n1x4094l4}", "409", "4094", Key, Kind::Keep, "", 0},
+        {"%i{n0x65535l5}", "1", "1.", Key, Kind::Refuse, keyRefused(".", agingTime), 0},
+        {"%i{n0x65535l5}", "1", "1,", Key, Kind::Refuse, keyRefused(",", agingTime), 0},
+        {"%i{n0x65535l5}", "1", "1 ", Key, Kind::Refuse, keyRefused(" ", agingTime), 0},
+        {"%i{n0x65535l5}", "10", "1x0", Key, Kind::Refuse, keyRefused("x", agingTime), 0},
+        {"%f", "1.5", "1.5.", Key, Kind::Refuse, keyRefused(".", "a number"), 0},
+        {"%h{l8}", "0A", "0AG", Key, Kind::Refuse,
+         keyRefused("G", "hexadecimal digits of at most 8 characters"), 0},
+        // Beyond the length the key is named too; a key over a selection replaces it.
+        {"%i{n1x4094l4}", "4094", "40945", Key, Kind::Refuse, keyRefused("5", "at most 4 characters"), 0},
+        {"%i{n1x4094l4}", "4094", "40a94", Key, Kind::Refuse, keyRefused("a", vlanId), 0},
+        {"%i{n1x4094l4}", "4094", "414", Key, Kind::Keep, "", 0},
+        // The exit character moves on, also from a full edit.
+        {"%i{n0x255l3e.}", "192", "192.", Key, Kind::Keep, "", 0},
+        // A key that types one character of several octets (UTF-8) is one key, within the length.
+        {"%s{l8}", "abc", "abc\xC3\xA9", Key, Kind::Keep, "", 0},
         // A text the program showed longer than the rule may shrink, not grow.
-        {"%s{l4}", "abcdef", "abcde", Kind::Keep, "", 0},
-        {"%s{l4}", "abcdef", "abcdefg", Kind::RefuseKey, "", 0},
-        // Put in at once: whole as it stands, whole in the field's reading, or refused.
-        {"%i{n1x4094l4}", "", "4001", Kind::Keep, "", 0},
-        {"%i{n1x4094l4}", "", "1 001", Kind::Take, "1001", 4},
-        {"%i{n1x4094l4}", "", "4,001", Kind::Take, "4001", 4},
-        {"%i{n1x4094l4}", "4094", "1 001", Kind::Take, "1001", 4},
-        {"%i{n1x4094l4}", "", "4.001", Kind::Refuse, vlanForm, 0},
-        {"%i{n0x65535l5}", "", "10 000", Kind::Take, "10000", 5},
-        {"%i{n0x65535l5}", "", "100 000", Kind::Refuse,
-         " The text \"100000\" was not taken: the field takes at most 5 characters, and it keeps what it "
-         "held.",
+        {"%s{l4}", "abcdef", "abcde", Key, Kind::Keep, "", 0},
+        {"%s{l4}", "abcdef", "abcdefg", Key, Kind::Refuse, keyRefused("g", "at most 4 characters"), 0},
+        // Typed into a text the rule refuses already (a placeholder): only the key's own character counts.
+        {"%i{n1x4094}", "(NULL)", "(NULL)5", Key, Kind::Keep, "", 0},
+        {"%i{n1x4094}", "(NULL)", "(NULL).", Key, Kind::Refuse, keyRefused(".", "a whole number"), 0},
+        // A deletion that would leave two delimiters together.
+        {"%n.{n1x4094}", "1.2.3", "1..3", Key, Kind::Refuse, keyRefused(".", "numbers joined by \".\""), 0},
+        // Put in at once: whole as it stands, whole in the field's reading (digits grouped by three), or
+        // refused naming the character.
+        {"%i{n1x4094l4}", "", "4001", Whole, Kind::Keep, "", 0},
+        {"%i{n1x4094l4}", "", "1 001", Whole, Kind::Take, "1001", 4},
+        {"%i{n1x4094l4}", "", "4,001", Whole, Kind::Take, "4001", 4},
+        {"%i{n1x4094l4}", "4094", "1 001", Whole, Kind::Take, "1001", 4},
+        {"%i{n0x65535l5}", "", "1,000", Whole, Kind::Take, "1000", 4},
+        {"%i{n0x65535l5}", "", "10 000", Whole, Kind::Take, "10000", 5},
+        {"%i{n1x4094l4}", "", "4.001", Whole, Kind::Refuse, textRefused("\"4.001\"", ".", vlanId), 0},
+        // A paste over the whole text that differs from it in one character is a paste, not a key.
+        {"%i{n2x4094l4}", "1000", "1.00", Whole, Kind::Refuse, textRefused("\"1.00\"", ".", vlanId), 0},
+        {"%i{n2x4094l4}", "4001", "4.01", Whole, Kind::Refuse, textRefused("\"4.01\"", ".", vlanId), 0},
+        {"%i{n0x65535l5}", "10000", "1.000", Whole, Kind::Refuse, textRefused("\"1.000\"", ".", agingTime),
          0},
-        {"%i{n1x4094l4}", "12", "12345", Kind::Refuse,
-         " The text \"12345\" was not taken: the field takes at most 4 characters, and it keeps what it "
-         "held.",
+        {"%i{n0x65535l5}", "10000", "1x000", Whole, Kind::Refuse, textRefused("\"1x000\"", "x", agingTime),
          0},
-        {"%i{n0x255l3e.}", "", "10.0.0.1", Kind::Refuse,
-         " The text \"10.0.0.1\" was not taken: the field takes a whole number without \".\" of at most 3 "
-         "characters, and it keeps what it held.",
-         0},
-        {"%h{l8}", "", "00 1A 2B 3C", Kind::Take, "001A2B3C", 8},
-        {"%h{l8}", "", "00 1A 2B 3C 4D", Kind::Refuse,
-         " The text \"001A2B3C4D\" was not taken: the field takes at most 8 characters, and it keeps what "
-         "it held.",
-         0},
-        {"%s{l32}", "", "switch\tone", Kind::Keep, "", 0},
-        {"%s{l4}", "", "core\nswitch", Kind::Refuse,
-         " The text \"core\\x0Aswitch\" was not taken: the field takes at most 4 characters, and it keeps "
-         "what it held.",
-         0},
-        {"%s{l4}", "", "core\xC2\x85switch", Kind::Refuse,
-         " The text \"core\\x85switch\" was not taken: the field takes at most 4 characters, and it keeps "
-         "what it held.",
-         0},
-        {"%s{l8}", "", "a text that is much longer than forty characters", Kind::Refuse,
-         " The text of 48 characters was not taken: the field takes at most 8 characters, and it keeps "
-         "what it held.",
-         0},
+        {"%i{n0x65535l5}", "10000", "1,5", Whole, Kind::Refuse, textRefused("\"1,5\"", ",", agingTime), 0},
+        {"%i{n0x65535l5}", "1", "1.", Whole, Kind::Refuse, textRefused("\"1.\"", ".", agingTime), 0},
+        {"%i{n0x65535l5}", "", " 1 2345 ", Whole, Kind::Refuse, textRefused("\"1 2345\"", " ", agingTime), 0},
+        {"%i{n0x65535l5}", "", "100 000", Whole, Kind::Refuse,
+         textRefused("\"100000\"", nullptr, "at most 5 characters"), 0},
+        {"%i{n1x4094l4}", "12", "12345", Whole, Kind::Refuse,
+         textRefused("\"12345\"", nullptr, "at most 4 characters"), 0},
+        {"%i{n0x255l3e.}", "", "10.0.0.1", Whole, Kind::Refuse,
+         textRefused("\"10.0.0.1\"", ".", "a whole number without \".\" of at most 3 characters"), 0},
+        {"%h{l8}", "", "00 1A 2B 3C", Whole, Kind::Take, "001A2B3C", 8},
+        {"%h{l8}", "", "00 1A 2B 3C 4D", Whole, Kind::Refuse,
+         textRefused("\"001A2B3C4D\"", nullptr, "at most 8 characters"), 0},
+        {"%s{l32}", "", "switch\tone", Whole, Kind::Keep, "", 0},
+        {"%s{l4}", "", "core\nswitch", Whole, Kind::Refuse,
+         textRefused("\"core\\x0Aswitch\"", nullptr, "at most 4 characters"), 0},
+        // A C1 control, two octets of UTF-8, is quoted as the one character it is.
+        {"%s{l4}", "", "core\xC2\x85switch", Whole, Kind::Refuse,
+         textRefused("\"core\\x85switch\"", nullptr, "at most 4 characters"), 0},
+        {"%s{l8}", "", "a text that is much longer than forty characters", Whole, Kind::Refuse,
+         textRefused("of 48 characters", nullptr, "at most 8 characters"), 0},
         // The cursor stands after what was put in, in the middle of the text too.
-        {"%u{l7}", "5", "1 000 005", Kind::Take, "1000005", 6},
+        {"%u{l7}", "5", "1 000 005", Whole, Kind::Take, "1000005", 6},
+        {"%u{l9}", "", " 1 000 ", Whole, Kind::Take, "1000", 4},
+        // No-break spaces (two octets each) around and between the groups.
+        {"%u{l9}", "",
+         "\xC2\xA0"
+         "1\xC2\xA0"
+         "000\xC2\xA0"
+         "005\xC2\xA0",
+         Whole, Kind::Take, "1000005", 7},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.rule) + " '" + c.before + "' -> '" + c.after + "'");
-        const VkInputVerdict verdict = JudgeUserChange(Rule(c.rule), c.before, c.after);
+        SCOPED_TRACE(std::string(c.rule) + " '" + c.before + "' -> '" + c.after + "'" +
+                     (c.source == Key ? " (a key)" : " (at once)"));
+        const VkInputVerdict verdict = JudgeUserChange(Rule(c.rule), c.before, c.after, c.source);
         EXPECT_EQ(verdict.Verdict, c.verdict);
         if (c.verdict == Kind::Take) {
             EXPECT_EQ(verdict.Text, c.text);
             EXPECT_EQ(verdict.Cursor, c.cursor);
         }
         if (c.verdict == Kind::Refuse) {
-            EXPECT_EQ(verdict.Message, c.text);
+            EXPECT_EQ(Told(verdict, ToWidgetText(c.after)), c.text);
         }
+    }
+}
+
+// A character of several octets (UTF-8) is named and quoted as the edit shows it, with its code, never by
+// one of its octets; one the edit does not show as itself by its code and name.
+TEST(EditInput, ARefusalNamesTheCharacterAsTheEditShowsIt) {
+    const struct {
+        const char* rule;
+        QString before;
+        QString after;
+        VkInputSource source;
+        QString told;
+    } cases[] = {
+        {"%i{n0x65535l5}", u"1"_s, u"1\u4E2D"_s, VkInputSource::Key,
+         u" The character \"\u4E2D\" (U+4E2D) was not taken: the field takes a whole number of at most 5 "
+         u"characters, "
+         "and it keeps what it held."_s},
+        {"%i{n0x65535l5}", u"1"_s, u"1\u00E9"_s, VkInputSource::Key,
+         u" The character \"\u00E9\" (U+00E9) was not taken: the field takes a whole number of at most 5 "
+         u"characters, "
+         "and it keeps what it held."_s},
+        {"%i{n0x65535l5}", u"1"_s, u"1\n"_s, VkInputSource::Key,
+         u" The character U+000A (line break) was not taken: the field takes a whole number of at most 5 "
+         u"characters, "
+         "and it keeps what it held."_s},
+        // The length counts the value's octets: the key is the fifth.
+        {"%s{l4}", u"abc"_s, u"abc\u00E9"_s, VkInputSource::Key,
+         u" The character \"\u00E9\" (U+00E9) was not taken: the field takes at most 4 characters, and it "
+         u"keeps what it held."_s},
+        // A no-break space (two octets) between digits that are no group of three.
+        {"%u", u""_s, u"1\u00A02345"_s, VkInputSource::Whole,
+         u" The text \"1\u00A02345\" was not taken for the character U+00A0 (no-break space): the field "
+         u"takes a whole number without a sign, and it keeps what it held."_s},
+        // A surrogate pair is one character.
+        {"%u", u""_s, u"12\U0001F600"_s, VkInputSource::Whole,
+         u" The text \"12\U0001F600\" was not taken for the character \"\U0001F600\" (U+1F600): the field "
+         u"takes a "
+         "whole number without a sign, and it keeps what it held."_s},
+        // A long text is named by its length in characters, not in octets or UTF-16 units.
+        {"%s{l8}", u""_s, u"\U0001F600"_s.repeated(41), VkInputSource::Whole,
+         u" The text of 41 characters was not taken: the field takes at most 8 characters, and it keeps what "
+         u"it held."_s},
+        {"%s{l4}", u""_s, u"\u4E2D\u6587\u540D\u5B57\u4E00"_s, VkInputSource::Whole,
+         u" The text \"\u4E2D\u6587\u540D\u5B57\u4E00\" was not taken: the field takes at most 4 characters, "
+         u"and it "
+         "keeps what it held."_s},
+    };
+    const auto utf8 = [](const QString& c) { return FromWidgetText(c); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.after.toStdString());
+        const VkInputVerdict verdict =
+            JudgeUserChange(Rule(c.rule), FromWidgetText(c.before), FromWidgetText(c.after), c.source);
+        ASSERT_EQ(verdict.Verdict, Kind::Refuse);
+        EXPECT_EQ(InputRefusalMessage(verdict, ShownCharacters(c.after, utf8)), c.told);
     }
 }
 

@@ -807,8 +807,27 @@ std::vector<EditCase> PressCases(const std::vector<QString>& texts) {
     return cases;
 }
 
+namespace {
+
+// Whether the text holds a surrogate that is no half of a pair. The encoder keeps a high surrogate at the
+// end of its input for the next piece of text instead of reporting it, so it is looked for here.
+bool HoldsLoneSurrogate(const QString& text) {
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        if (text.at(k).isHighSurrogate() && k + 1 < text.size() && text.at(k + 1).isLowSurrogate()) {
+            ++k;
+        } else if (text.at(k).isSurrogate()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 std::optional<std::string> WidgetBytes(const QString& text, bool shiftJis) {
-    std::string bytes;
+    if (HoldsLoneSurrogate(text)) {
+        return std::nullopt;
+    }
     if (!shiftJis) {
         QStringEncoder encode(QStringEncoder::Utf8);
         const QByteArray encoded = encode(text);

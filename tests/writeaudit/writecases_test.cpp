@@ -69,6 +69,10 @@ TEST(WriteAuditOracle, WidgetTextHasBytesOnlyWhereTheCharacterSetHoldsIt) {
     EXPECT_EQ(WidgetBytes(QStringLiteral("A\u00E9"), false), std::string("A\xC3\xA9"));
     EXPECT_EQ(WidgetBytes(QStringLiteral("\u65E5\u672C"), false), std::string("\xE6\x97\xA5\xE6\x9C\xAC"));
     EXPECT_FALSE(WidgetBytes(QStringLiteral("A") + QChar(char16_t{0xD800}), false).has_value());
+    EXPECT_FALSE(WidgetBytes(QChar(char16_t{0xD800}) + QStringLiteral("A"), false).has_value());
+    EXPECT_FALSE(WidgetBytes(QStringLiteral("A") + QChar(char16_t{0xDC00}), false).has_value());
+    EXPECT_FALSE(WidgetBytes(QStringLiteral("A") + QChar(char16_t{0xD800}), true).has_value());
+    EXPECT_EQ(WidgetBytes(QStringLiteral("\U0001F600"), false), std::string("\xF0\x9F\x98\x80"));
     EXPECT_EQ(WidgetBytes(QStringLiteral("\u65E5\u672C"), true), std::string("\x93\xFA\x96\x7B"));
     EXPECT_FALSE(WidgetBytes(QStringLiteral("A\u0100"), true).has_value());
 }

@@ -376,12 +376,17 @@ bool Apply(const DrivenControl& control, const EditCase& edit) {
     QWidget* widget = control.Control;
     ShowSheetOf(widget);
     if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+        bool taken = true;
         if (edit.Kind == CaseKind::ControlPasted || edit.Kind == CaseKind::UnshownPasted) {
-            return PasteText(line, edit.Text);
+            taken = PasteText(line, edit.Text);
         } else {
             TypeText(line, edit.Text);
         }
-        return true;
+        // The program handles what the keys or the paste made before the user goes on, as between a
+        // user's keys and the next press: a key or a paste the field refused is told once it has been
+        // handled.
+        QCoreApplication::processEvents();
+        return taken;
     }
     if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         const int index = combo->findText(edit.Text, Qt::MatchExactly);
