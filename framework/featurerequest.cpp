@@ -585,7 +585,9 @@ void FeatureRequest::PrepareSet() {
 
 ShownValues::Read* FeatureRequest::ShownRead() {
     if (IsWalkKind(VarList.Kind)) {
-        return ListView ? shown_.Row(ListView->SelectedRow(), ListView->ItemCount()) : nullptr;
+        // A list the dialog keeps hidden (a walk whose outcome is its status line alone) shows no row.
+        return ListView && !ListView->isHidden() ? shown_.Row(ListView->SelectedRow(), ListView->ItemCount())
+                                                 : nullptr;
     }
     ShownValues::Read* read = shown_.Scalars();
     const bool sameInstance = read != nullptr && read->Instance == VarList.InstanceSuffix;
