@@ -580,7 +580,7 @@ void TFeatureForm::ShutDown() {
 
 const FeatureRequest* TFeatureForm::WritingRequest() const {
     for (const std::unique_ptr<FeatureRequest>& request : requests_) {
-        if (request->WriteUnderWay()) {
+        if (request->PressWriteUnderWay()) {
             return request.get();
         }
     }

@@ -221,6 +221,11 @@ public:
     // read this request starts before the window's events run again (the read the write's plan asks for,
     // or the dialog's own Refresh after its write) tells it in place of its "Ok!".
     void KeepWriteToldForRead(std::string told);
+    // The read before a write that checks the switch still holds what the write sends as shown: part of
+    // the press's write, so that a close asked for while it reads waits for the write as for its SET.
+    void SetCheckingHeld(bool checking) { checkingHeld_ = checking; }
+    // A write of the press under way: its check read or its SETs.
+    bool PressWriteUnderWay() const { return checkingHeld_ || WriteUnderWay(); }
     // How far the last write got: the number of its steps whose SET the switch accepted (a step that
     // sent nothing counts as accepted), so that a dialog can say which part of a failed write took hold.
     int WrittenSteps() const { return writtenSteps_; }
@@ -348,6 +353,7 @@ private:
     bool firstReadPending_ = false;
     // The read under way is the one that follows the request's write.
     bool readAfterWrite_ = false;
+    bool checkingHeld_ = false;
     bool closed_ = false;
     int writtenSteps_ = 0;
     bool stepCreatesRow_ = false;

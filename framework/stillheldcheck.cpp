@@ -160,7 +160,9 @@ bool SwitchStillHoldsShown(FeatureRequest& request, const WritePlan& plan) {
     // The check is part of the press's write: a press of the button made while it reads is no second one.
     PressGuard::HoldPressedButton([] { return false; });
     const std::string device = DeviceText(request.Device.Address, request.Device.Port);
+    request.SetCheckingHeld(true);
     const HeldNow held = ReadHeldNow(request, read, vars);
+    request.SetCheckingHeld(false);
     if (!held.Failure.empty()) {
         TellNothingWritten(request, UncheckedWriteMessage(device, held.Failure));
         return false;

@@ -139,6 +139,18 @@ int Counted(const std::vector<WireDatagram>& log, std::size_t from, bool fromPro
     return n;
 }
 
+// The PDU types of the datagrams of a log from an entry on that the program sent, in order; 0 for one
+// that could not be read.
+std::vector<uint8_t> SentTypes(const std::vector<WireDatagram>& log, std::size_t from) {
+    std::vector<uint8_t> types;
+    for (std::size_t k = from; k < log.size(); ++k) {
+        if (log[k].fromProgram) {
+            types.push_back(log[k].header ? log[k].header->pduType : 0);
+        }
+    }
+    return types;
+}
+
 // The switch stops while the dialog is open: its port closes, before the write, or once the switch took
 // the first copy of the write (it stops before it answers). A read and a write refused so are told at once;
 // the write was applied by nothing when every copy was refused, and stays in doubt when the switch took the
@@ -260,7 +272,11 @@ TEST_F(RefusedRequestTest, AnAnswerFromAnotherAddressOrPortIsDroppedAndEndsNoReq
         EXPECT_EQ(Refresh(panel), "Get: Ok!");
         EXPECT_TRUE(Write(panel, "33").empty());
         EXPECT_EQ(Written(sim_.SetsSince(mark)), std::vector<std::string>{std::string(kArpAgingOid) + "=33"});
-        EXPECT_EQ(Counted(address.Log(), from, true), 3) << "each once\n" << WireText(address.Log());
+        // On the wire, each once: the LED read, the dialog's read, its write and the read that shows what
+        // the switch holds after the write it took.
+        EXPECT_EQ(SentTypes(address.Log(), from),
+                  (std::vector<uint8_t>{agent::kGet, agent::kGet, agent::kSet, agent::kGet}))
+            << WireText(address.Log());
     });
 }
 
