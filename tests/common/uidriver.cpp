@@ -279,7 +279,9 @@ private:
     }
 
     // The focus widget of the window that takes keys now: a shown modal window, else the key's window,
-    // else the active window.
+    // else the active window. A release whose window closed on its press (Escape) goes to the window the
+    // window manager gives the focus to then, one of the program's still shown: the program sees the key
+    // let go, as it does on a real display, and takes the user's next press of it as a press of its own.
     static QWidget* ReceiverOf(const QueuedKey& key) {
         if (key.Receiver) {
             return key.Receiver;
@@ -288,11 +290,23 @@ private:
         if (window == nullptr || !window->isVisible()) {
             window = key.Window && key.Window->isVisible() ? key.Window.data() : QApplication::activeWindow();
         }
+        if (window == nullptr && key.Type == QEvent::KeyRelease) {
+            window = ShownWindow();
+        }
         if (window == nullptr) {
             return nullptr;
         }
         QWidget* focus = window->focusWidget();
         return focus != nullptr ? focus : window;
+    }
+
+    static QWidget* ShownWindow() {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        const auto shown = std::find_if(windows.begin(), windows.end(), [](const QWidget* each) {
+            return each->isVisible() &&
+                   (each->windowType() == Qt::Window || each->windowType() == Qt::Dialog);
+        });
+        return shown != windows.end() ? *shown : nullptr;
     }
 
     // As the window system's keys reach a widget: a press is first offered to the shortcuts.
