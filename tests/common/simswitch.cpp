@@ -122,12 +122,20 @@ int RunSimswitch(const QString& program, const QStringList& arguments) {
     UseOuterTempFolder(environment);
     process.setProcessEnvironment(environment);
     process.start(program, arguments);
-    if (!process.waitForFinished(60000)) {
+    const bool finished = process.waitForFinished(90000);
+    if (!finished) {
         process.kill();
         process.waitForFinished();
-        return -1;
     }
-    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    const int status = finished && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    if (status != 0) {
+        // What the control program said of its failure (a start that was not ready, and why) goes into
+        // the test's log beside the assertion that fails on it.
+        std::cerr << "simswitch " << arguments.join(QLatin1Char(' ')).toStdString() << " ended with "
+                  << status << (finished ? "" : " (killed after 90 s)") << ": "
+                  << process.readAllStandardError().trimmed().toStdString() << '\n';
+    }
+    return status;
 }
 
 } // namespace

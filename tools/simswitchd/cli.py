@@ -28,7 +28,12 @@ SCRIPT = os.path.join(os.path.dirname(PACKAGE_DIR), "simswitch")
 READY_PREFIX = "simswitch: ready on "
 SYS_OBJECT_ID = (1, 3, 6, 1, 2, 1, 1, 2, 0)
 PRIVATE_MIB = (1, 3, 6, 1, 4, 1, 77413)
-READY_TIMEOUT = 20.0
+# How long a start may take before it is given up: a hang guard. A start on a busy machine (a test suite
+# on two cores beside other work) takes up to ten seconds; one that fails says why well before this.
+READY_TIMEOUT = 45.0
+# The switch itself gives up this much earlier than the command that started it, so that its own reason
+# (which phase of the start it was in) reaches the command's caller rather than a bare time-out.
+READY_MARGIN = 5.0
 OWNER_ENDED = "its owner has ended"
 STOP_TIMEOUT = 10.0
 
@@ -47,7 +52,7 @@ EPILOG = """\
 Without --daemon the switch runs in the foreground until it gets SIGTERM or SIGINT and prints one
 line containing "ready" once the agent answers. With --daemon it starts in the background, waits
 until the agent answers, writes D/simswitch.pid and exits 0 (non-zero with the reason when the agent
-is not ready within 20 s).
+is not ready within 45 s).
 
 With --owner PROCESS the switch belongs to that process: a process ID, or "parent" for the process that
 runs this command (a test or a benchmark; with --daemon still that one, not the short-lived start). The
@@ -402,6 +407,9 @@ class Instance:
         # Whether the folder is this instance's: no other switch ran in it when it started.
         self.folder_taken = False
         self._ready_fd = args.ready_fd
+        # Every phase of the start (snmpd's AgentX socket, the agent's first answer) counts against one
+        # limit, so that a slow phase leaves the next the time it did not use.
+        self.ready_by = time.monotonic() + READY_TIMEOUT - READY_MARGIN
 
     def seed_files(self) -> list:
         # The MIB dictionary's layers come first, so that the switch's own seeds override them.
@@ -465,7 +473,7 @@ class Instance:
         self.setlog = SetLog(folder.setlog)
         self.snmpd = snmpd.start(folder.path, folder.config, folder.snmpd_log)
         write_pid(folder.snmpd_pid_file, self.snmpd.pid)
-        sock = self._connect_agentx(time.monotonic() + READY_TIMEOUT / 2)
+        sock = self._connect_agentx(self.ready_by)
         subagent = Subagent(mib, self.setlog)
         early = subagent.open(sock, f"KMR-6400-{self.args.model} simulated switch")
         self.server = Server(subagent, sock, folder.control_socket)
@@ -501,7 +509,7 @@ class Instance:
     def _wait_ready(self, expected_id) -> None:
         """Asks the agent for sysObjectID until it answers with the seed's value (it answers through
         snmpd and the backend, so both are serving), then reports ready."""
-        deadline = time.monotonic() + READY_TIMEOUT / 2
+        deadline = self.ready_by
         port = self.args.port
         while time.monotonic() < deadline and self.server.stop_reason is None:
             if expected_id is None or probe.answers(port, self.creds.read_community, SYS_OBJECT_ID,
