@@ -212,7 +212,7 @@ FirstShowing FirstShowingOf(const QWidget* window) {
     if (showing == nullptr) {
         return {};
     }
-    return {.Reads = showing->Reads, .Ended = showing->Ended};
+    return {.Reads = showing->Reads, .Open = showing->Open, .Ended = showing->Ended};
 }
 
 bool Swallows(QObject* receiver, QEvent* event) {

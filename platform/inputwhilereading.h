@@ -67,10 +67,11 @@ private:
 // part of it, and a second press of the write is the press guard's to judge.
 void EndFirstShowing(QWidget* window);
 
-// How far a window's first showing has gone: the number of reads it took so far, and whether it has
-// ended.
+// How far a window's first showing has gone: the number of reads it took so far, how many of them are
+// still under way, and whether it has ended.
 struct FirstShowing {
     int Reads = 0;
+    int Open = 0;
     bool Ended = false;
 };
 FirstShowing FirstShowingOf(const QWidget* window);

@@ -159,8 +159,10 @@ TEST(StatusLine, ADialogWithoutRoomToSpareGrowsInHeightForTheLinesNeverInWidth) 
         SCOPED_TRACE(NameOf(target));
         const Built built = Build(target, false, request.get());
         const QRect before = ShowLongLine(built);
+        // The dialog grows once its layout has taken the wrapped line in, on a later turn of the loop.
+        EXPECT_TRUE(WaitUntil([&] { return built.dialog->height() > before.height(); }, 5000))
+            << built.dialog->height() << " against " << before.height();
         EXPECT_EQ(built.dialog->width(), before.width());
-        EXPECT_GT(built.dialog->height(), before.height());
         EXPECT_TRUE(InsideItsScreen(*built.dialog));
         // Nothing else of the dialog gave up room for it: every child keeps at least its minimum height.
         for (const QWidget* child : built.dialog->findChildren<QWidget*>()) {

@@ -195,6 +195,7 @@ TEST_F(WalkSwitchTest, ClosingDuringAWalkWaitsForItsEndAndASecondCloseDoesNothin
 
 TEST_F(WalkSwitchTest, EditWaitsForTheWalkToEndBeforeItReadsTheRow) {
     PutProfile(switch_, 41, "first of a walk");
+    PutProfile(switch_, 42, "read after it");
     Dialog d;
     VkSNMPRequest2Edits* request = d.Request(arrays::kProfiles, MVT_UMV);
     TSNMPListViewPanel* panel = d.form->SetListView(request, 2, "createAndGo", 2, "destroy");
@@ -203,12 +204,21 @@ TEST_F(WalkSwitchTest, EditWaitsForTheWalkToEndBeforeItReadsTheRow) {
     const int row = RowOf(panel, ColumnOf(panel, 0), "41");
     ASSERT_GE(row, 0);
 
+    // The walk stops at the row after the one chosen until the Edit waits for it: the switch holds its
+    // answers from the moment the chosen row is shown (the walk asks for no more rows until the test's
+    // loop runs again) and answers once the window is disabled for the wait.
+    request->Timeout = 6000;
     switch_.Control({"--delay", "150"});
     Click(panel->Buttons->RefreshButton);
     ASSERT_TRUE(WaitUntil([&] { return panel->List->ItemCount() > row; }));
+    ASSERT_EQ(switch_.Control({"--delay", "60000"}), 0);
     ASSERT_TRUE(request->Busy);
     panel->List->ListView->SelectRow(row); // chosen from the keyboard: the walk goes on
     EXPECT_TRUE(panel->Buttons->EditButton->isEnabled());
+    const OnceDisabled answer(d.form.get(), [this] {
+        switch_.Control({"--delay", "0"});
+        switch_.Control({"--answer-now"});
+    });
     bool opened = false;
     WhenModalShown([&](QDialog* dialog) {
         opened = true;

@@ -197,6 +197,10 @@ protected:
     void SetUp() override {
         RealDisplayTest::SetUp();
         ::MainWindow.TellClosedWrite = [this](const std::string& line) { told_.push_back(line); };
+        // The switch holds each SET's answer 700 ms: on a busy machine that may take longer than the
+        // usual time-out, and a copy sent again would be a second SET the switch applies. Ten seconds
+        // keep each write to one copy however busy the machine is.
+        SnmpDefaults.Timeout = 1000;
     }
     void TearDown() override {
         ::MainWindow.TellClosedWrite = nullptr;

@@ -408,12 +408,15 @@ TEST_F(HeldKeysOnARealDisplay, ASecondClickWhileAWriteChecksTheSwitchIsNoSecondW
 
 // A list's Add dialog on a slow switch whose list is still being read: Set waits for the read, and Escape
 // pressed meanwhile closes the dialog; the write it held is never sent, and the list's window says so.
+// The switch holds the walk's answers until the Add dialog has closed, so that the walk is under way
+// whatever time the dialog and the keys take.
 TEST_F(HeldKeysOnARealDisplay, EscapeOnAnAddDialogWhoseWriteWaitsForTheListSendsNothing) {
     WithGeneric("TrustHostTable1Click", [&](TConfigForm* form) {
         auto* panel = form->findChild<TSNMPListViewPanel*>();
         ASSERT_NE(panel, nullptr);
         MarkSets();
-        ASSERT_EQ(switch_.Control({"--delay", "400"}), 0);
+        panel->Request->Timeout = 6000;
+        ASSERT_EQ(switch_.Control({"--delay", "60000"}), 0);
         {
             ServerHands hands;
             hands.Click(MiddleOnScreen(panel->Buttons->RefreshButton));
@@ -433,7 +436,9 @@ TEST_F(HeldKeysOnARealDisplay, EscapeOnAnAddDialogWhoseWriteWaitsForTheListSends
                 hands.Pause(150);
                 hands.Tap(Qt::Key_Escape);
                 EXPECT_TRUE(hands.Finish(30000));
-                waited = true;
+                EXPECT_TRUE(WaitUntil([dialog] { return !dialog->isVisible(); }, 30000))
+                    << "Escape left the Add dialog open";
+                waited = panel->Request->Busy != 0;
             },
             [form](QDialog* dialog) { return dialog != form; });
         {
@@ -442,10 +447,11 @@ TEST_F(HeldKeysOnARealDisplay, EscapeOnAnAddDialogWhoseWriteWaitsForTheListSends
             ASSERT_TRUE(hands.Finish(30000));
         }
         ASSERT_TRUE(WaitUntil([&] { return add.Done(); }, 30000)) << "no Add dialog";
-        ASSERT_TRUE(WaitUntil([&] { return panel->Request->Busy == 0; }, 30000));
         ASSERT_EQ(switch_.Control({"--delay", "0"}), 0);
+        ASSERT_EQ(switch_.Control({"--answer-now"}), 0);
+        ASSERT_TRUE(WaitUntil([&] { return panel->Request->Busy == 0; }, 30000));
         SettleAfterSets();
-        EXPECT_TRUE(waited);
+        EXPECT_TRUE(waited) << "the walk had ended before the Add dialog closed";
         EXPECT_TRUE(NewSets().empty()) << PerSet(NewSets()).front();
         const std::string status = panel->MsgPanel->MsgBar->currentMessage().toStdString();
         EXPECT_NE(status.find("was sent: nothing was written."), std::string::npos) << status;

@@ -24,6 +24,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,12 +34,15 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
 
 namespace {
 
 // Every answer of the switch this long after its request: each read of a first showing lasts at least
 // this, and a walk this long a row.
 constexpr int kReplyMs = 800;
+
+constexpr double kAfterARead = -1;
 
 struct LaterReadCase {
     const char* Name;
@@ -50,7 +54,9 @@ struct LaterReadCase {
     const char* Button;
     // The reads of the first showing.
     int Reads;
-    // When the input is made, in answers of the switch from the window's showing.
+    // When the input is made, in answers of the switch from the window's showing; or, with kAfterARead,
+    // once every read of the first showing has started and one of them has ended (the clock cannot say
+    // when a read ends on a busy machine).
     double At;
     // Null: the input is left out and said. Else the box the click brings while a read is under way; the
     // text typed stays in the edit.
@@ -64,13 +70,25 @@ constexpr LaterReadCase kCases[] = {
     // its rows.
     {"during the first read, handed on during a walk", "PortMirrorTable1Click", "PortEdit", "24", "BT_Set", 2,
      0.4, nullptr},
-    {"during a walk that follows the first read", "PortMirrorTable1Click", "PortEdit", "", "BT_Set", 2, 1.5,
-     "Get data not complete"},
+    {"during a walk that follows the first read", "PortMirrorTable1Click", "PortEdit", "", "BT_Set", 2,
+     kAfterARead, "Get data not complete"},
     // The next free index read holding the window, beside the VLAN table walked without holding it.
     {"during a read beside one that holds no input", "StaticForm1Click", "ED_VLANID", "", "AddBtn", 2, 0.4,
      nullptr},
     {"during a read that holds no input, after the other", "StaticForm1Click", "ED_VLANID", "", "AddBtn", 2,
-     1.5, "Get data not complete"},
+     kAfterARead, "Get data not complete"},
+};
+
+// The user's input on the dialog, made `at` milliseconds from now: a click on the edit, Ctrl+A, "77" typed,
+// and a click on the write button.
+struct UsersInput {
+    UsersInput(QLineEdit* edit, QPushButton* button, int at)
+        : click(edit, at), selectAll(edit, QStringLiteral("a"), at + 30, Qt::ControlModifier),
+          type(edit, QStringLiteral("77"), at + 60), write(button, at + 120) {}
+    ClickLater click;
+    KeysLater selectAll;
+    KeysLater type;
+    ClickLater write;
 };
 
 class LaterReadTest : public RowActionTest {};
@@ -90,20 +108,33 @@ TEST_F(LaterReadTest, InputMadeBeforeTheFirstShowingEndedIsNeverWritten) {
         auto* edit = dialog->findChild<QLineEdit*>(c.Edit);
         auto* button = dialog->findChild<QPushButton*>(c.Button);
         ASSERT_TRUE(form != nullptr && edit != nullptr && button != nullptr);
-        const int at = static_cast<int>(c.At * kReplyMs);
         MarkSets();
         switch_.Control({"--delay", std::to_string(kReplyMs)});
         {
-            const ClickLater click(edit, at);
-            const KeysLater selectAll(edit, QStringLiteral("a"), at + 30, Qt::ControlModifier);
-            const KeysLater type(edit, QStringLiteral("77"), at + 60);
-            const ClickLater write(button, at + 120);
+            std::optional<UsersInput> input;
+            QTimer afterARead;
+            if (c.At == kAfterARead) {
+                // Looked at from the program's own loop, which runs between the rows of a walk as well.
+                afterARead.setInterval(1);
+                QObject::connect(&afterARead, &QTimer::timeout, [&] {
+                    const InputWhileReading::FirstShowing showing =
+                        InputWhileReading::FirstShowingOf(dialog.get());
+                    if (!showing.Ended && showing.Reads == c.Reads && showing.Open < c.Reads) {
+                        afterARead.stop();
+                        input.emplace(edit, button, 0);
+                    }
+                });
+                afterARead.start();
+            } else {
+                input.emplace(edit, button, static_cast<int>(c.At * kReplyMs));
+            }
             dialog->show();
             ASSERT_TRUE(WaitUntil(
                 [&] {
                     return InputWhileReading::FirstShowingOf(dialog.get()).Ended && form->FirstReadsEnded();
                 },
                 30000));
+            ASSERT_TRUE(input.has_value()) << "no read of the first showing ended while another went on";
         }
         switch_.Control({"--delay", "0"});
         EXPECT_EQ(InputWhileReading::FirstShowingOf(dialog.get()).Reads, c.Reads);
