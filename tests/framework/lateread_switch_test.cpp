@@ -10,6 +10,7 @@
 #include "framework/guiconfigform.h"
 #include "framework/msgpanel.h"
 #include "framework/snmpeditorpanel.h"
+#include "snmp/snmpsession.h"
 #include "snmp/vksnmprequest2edits.h"
 #include "tests/common/scriptedprompt.h"
 #include "tests/common/statustext.h"
@@ -64,6 +65,13 @@ private:
 
 class LateReadTest : public SwitchTest {
 protected:
+    void SetUp() override {
+        SwitchTest::SetUp();
+        // The slowed switch answers 900 ms late: on a busy machine that may pass the usual time-out of 2 s,
+        // and a SET sent again is a second SET the switch applies. Ten seconds keep each request to one
+        // copy; the case that wants a time-out sets its own.
+        SnmpDefaults.Timeout = 1000;
+    }
     void Slow(int ms) { ASSERT_EQ(switch_.Control({"--delay", std::to_string(ms)}), 0); }
     void TearDown() override {
         switch_.Control({"--delay", "0"});
