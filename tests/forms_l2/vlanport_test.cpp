@@ -4,6 +4,7 @@
 #include "forms/l2/vlangeneralinfoform.h"
 #include "forms/l2/vlanportinfomationform.h"
 #include "platform/reportlistview.h"
+#include "snmp/snmpsession.h"
 #include "tests/forms_l2/l2test.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +52,8 @@ TEST_F(VlanBridgeDialogs, BasicConfigurationShowsTheBridgeAndWritesGvrpAlone) {
 // The SET carries the pick; the read, which was sent before the write, leaves the pick on the screen;
 // the next Set, nothing picked again, writes the same.
 TEST_F(VlanBridgeDialogs, SetDuringTheFirstReadShowsWhatWasWritten) {
+    // The switch answers 900 ms late: a time-out of 10 s keeps the SET to one copy on a busy machine.
+    SnmpDefaults.Timeout = 1000;
     ASSERT_EQ(switch_.Control({"--delay", "900"}), 0);
     WithForm<TVLanGeneralInfoForm>("BasicConfigureClick", [&](TVLanGeneralInfoForm& form) {
         auto* gvrp = form.Find<QComboBox>("GvrpStatus");
