@@ -7,6 +7,7 @@ from __future__ import annotations
 
 import json
 import os
+import random
 import socket
 import subprocess
 import sys
@@ -125,10 +126,23 @@ def parse_output(text: str) -> dict:
     return out
 
 
+# Ports for the switches a test starts itself: below the build trees' blocks of fixture ports (17000 up)
+# and far below the system's ephemeral ports (from 32768), which every SNMP client socket of the tests
+# beside takes one of: a port the system handed out and took back can be a client's again before the
+# switch binds it.
+OWN_PORTS = range(10000, 17000)
+
+
 def free_udp_port() -> int:
-    with socket.socket(socket.AF_INET, socket.SOCK_DGRAM) as s:
-        s.bind(("127.0.0.1", 0))
-        return s.getsockname()[1]
+    for _ in range(200):
+        port = random.choice(OWN_PORTS)
+        with socket.socket(socket.AF_INET, socket.SOCK_DGRAM) as s:
+            try:
+                s.bind(("127.0.0.1", port))
+            except OSError:
+                continue
+            return port
+    raise RuntimeError(f"no free UDP port between {OWN_PORTS.start} and {OWN_PORTS.stop - 1}")
 
 
 def hexstr(value: str) -> str:
