@@ -129,8 +129,8 @@ def parse_output(text: str) -> dict:
 # Ports for the switches a test starts itself: below the build trees' blocks of fixture ports (17000 up)
 # and far below the system's ephemeral ports (from 32768), which every SNMP client socket of the tests
 # beside takes one of: a port the system handed out and took back can be a client's again before the
-# switch binds it.
-OWN_PORTS = range(10000, 17000)
+# switch binds it. The C++ tests pick theirs from 13500 up.
+OWN_PORTS = range(10000, 13500)
 
 
 def free_udp_port() -> int:

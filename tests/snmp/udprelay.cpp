@@ -1,9 +1,11 @@
 #include "tests/snmp/udprelay.h"
 
 #include <arpa/inet.h>
+#include <cstdio>
 #include <cstring>
 #include <netinet/in.h>
 #include <poll.h>
+#include <random>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <vector>
@@ -87,10 +89,43 @@ int BoundUdpSocket(uint16_t& port, const char* at) {
     return fd;
 }
 
+namespace {
+
+// Ports for the switches and the silent addresses a test picks itself: below the build trees' blocks of
+// fixture ports (17000 up) and far below the system's ephemeral ports (from 32768), which every SNMP client
+// socket of the tests beside takes one of: a port the system handed out and took back can be a client's
+// again before a switch binds it, or while a test leaves it closed between two switches. The simulated
+// switch's own tests pick theirs below these.
+constexpr int kOwnPortsFirst = 13500;
+constexpr int kOwnPortsEnd = 17000;
+
+bool FreeOnLoopback(int port) {
+    const int fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    const bool bound = bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    close(fd);
+    return bound;
+}
+
+} // namespace
+
 uint16_t FreeUdpPort() {
-    uint16_t port = 0;
-    close(BoundUdpSocket(port));
-    return port;
+    // A process walks the range from a random start, so that it never hands out one port twice, while the
+    // test processes beside start elsewhere.
+    static int next =
+        kOwnPortsFirst + static_cast<int>(std::random_device{}() % (kOwnPortsEnd - kOwnPortsFirst));
+    for (int tried = 0; tried < kOwnPortsEnd - kOwnPortsFirst; ++tried) {
+        const int port = next;
+        next = next + 1 == kOwnPortsEnd ? kOwnPortsFirst : next + 1;
+        if (FreeOnLoopback(port)) {
+            return static_cast<uint16_t>(port);
+        }
+    }
+    std::fprintf(stderr, "no free UDP port between %d and %d\n", kOwnPortsFirst, kOwnPortsEnd - 1);
+    return 0;
 }
 
 namespace {
