@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -66,11 +69,48 @@ void SleepUntil(quint64 due) {
 // The user of a ...Later object: a thread that, afterMs from now, does what the user does then, given the
 // driver's time it does it at. What it needs from the program's widgets is taken before, on the calling
 // thread: the user's thread only waits and posts.
-std::thread UserLater(int afterMs, std::function<void(quint64 at)> act) {
-    const quint64 due = Now() + static_cast<quint64>(std::max(afterMs, 0));
-    return std::thread([due, act = std::move(act)] {
-        SleepUntil(due);
+//
+// One user makes the input of every such object in the order of their times, as a keyboard and a mouse
+// hand it on: a thread whose time has come waits for those due before it (on a busy machine the one due
+// 30 ms earlier may wake later), so that Ctrl+A made before "77" is never typed after it.
+class UsersQueue {
+public:
+    static UsersQueue& Instance() {
+        static UsersQueue queue;
+        return queue;
+    }
+
+    // A place in the queue for input due at `due`; input due at one time goes in the order of its places.
+    std::pair<quint64, quint64> Enter(quint64 due) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        const std::pair<quint64, quint64> place{due, ++entered_};
+        waiting_.insert(place);
+        return place;
+    }
+
+    // Once the input before `place` has been made: makes it (`act`, given the time) and lets the next go.
+    void MakeInTurn(const std::pair<quint64, quint64>& place, const std::function<void(quint64 at)>& act) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        turn_.wait(lock, [&] { return *waiting_.begin() == place; });
         act(Now());
+        waiting_.erase(waiting_.begin());
+        turn_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable turn_;
+    std::set<std::pair<quint64, quint64>> waiting_;
+    quint64 entered_ = 0;
+};
+
+std::thread UserLater(int afterMs, std::atomic<bool>& made, std::function<void(quint64 at)> act) {
+    const quint64 due = Now() + static_cast<quint64>(std::max(afterMs, 0));
+    const std::pair<quint64, quint64> place = UsersQueue::Instance().Enter(due);
+    return std::thread([due, place, &made, act = std::move(act)] {
+        SleepUntil(due);
+        UsersQueue::Instance().MakeInTurn(place, act);
+        made = true;
     });
 }
 
@@ -439,7 +479,7 @@ ClickLater::ClickLater(QWidget* widget, int afterMs) : widget_(widget) {
     // Everything the click needs from the widget is taken here: the other thread only waits and posts.
     const ClickPoint point = MiddleOf(widget);
     const QPointingDevice* mouse = QPointingDevice::primaryPointingDevice();
-    user_ = UserLater(afterMs, [this, widget, point, mouse](quint64 at) {
+    user_ = UserLater(afterMs, made_, [this, widget, point, mouse](quint64 at) {
         QCoreApplication::postEvent(widget, NewMouseEvent(QEvent::MouseButtonPress, point, at, mouse));
         QCoreApplication::postEvent(widget, NewMouseEvent(QEvent::MouseButtonRelease, point, at, mouse));
         madeAt_ = at;
@@ -487,7 +527,7 @@ void AtUsersTurn(QObject* context, std::function<void()> step) {
 
 KeysLater::KeysLater(QWidget* widget, const QString& text, int afterMs, Qt::KeyboardModifiers modifiers) {
     const QInputDevice* keyboard = QInputDevice::primaryKeyboard();
-    user_ = UserLater(afterMs, [widget, text, modifiers, keyboard](quint64 at) {
+    user_ = UserLater(afterMs, made_, [widget, text, modifiers, keyboard](quint64 at) {
         for (const QChar character : text) {
             const int key = character.isLetter() ? Qt::Key_A + (character.toLower().unicode() - u'a')
                                                  : Qt::Key_0 + (character.unicode() - u'0');
@@ -506,7 +546,7 @@ KeysLater::~KeysLater() {
 
 KeyLater::KeyLater(QWidget* widget, int key, int afterMs) {
     const QInputDevice* keyboard = QInputDevice::primaryKeyboard();
-    user_ = UserLater(afterMs, [widget, key, keyboard](quint64 at) {
+    user_ = UserLater(afterMs, made_, [widget, key, keyboard](quint64 at) {
         PostKeyStroke(widget, key, Qt::NoModifier, QString(), at, keyboard);
     });
 }
@@ -516,7 +556,7 @@ KeyLater::~KeyLater() {
 }
 
 WindowCloseLater::WindowCloseLater(QWidget* window, int afterMs) {
-    user_ = UserLater(afterMs, [window](quint64) {
+    user_ = UserLater(afterMs, made_, [window](quint64) {
         // The window system's request goes through the window's native side, as a window manager's does.
         QMetaObject::invokeMethod(
             window,

@@ -49,7 +49,11 @@ public:
     ClickLater(const ClickLater&) = delete;
     ClickLater& operator=(const ClickLater&) = delete;
 
+    // Whether the user has made it (handed it to the window system).
+    bool Made() const { return made_; }
+
 private:
+    std::atomic<bool> made_{false};
     QPointer<QWidget> widget_;
     std::atomic<quint64> madeAt_{0};
     std::thread user_;
@@ -72,7 +76,11 @@ public:
     KeysLater(const KeysLater&) = delete;
     KeysLater& operator=(const KeysLater&) = delete;
 
+    // Whether the user has made it (handed it to the window system).
+    bool Made() const { return made_; }
+
 private:
+    std::atomic<bool> made_{false};
     std::thread user_;
 };
 
@@ -85,7 +93,11 @@ public:
     KeyLater(const KeyLater&) = delete;
     KeyLater& operator=(const KeyLater&) = delete;
 
+    // Whether the user has made it (handed it to the window system).
+    bool Made() const { return made_; }
+
 private:
+    std::atomic<bool> made_{false};
     std::thread user_;
 };
 
@@ -99,7 +111,11 @@ public:
     WindowCloseLater(const WindowCloseLater&) = delete;
     WindowCloseLater& operator=(const WindowCloseLater&) = delete;
 
+    // Whether the user has made it (handed it to the window system).
+    bool Made() const { return made_; }
+
 private:
+    std::atomic<bool> made_{false};
     std::thread user_;
 };
 
