@@ -25,11 +25,13 @@
 #include "tests/common/waitfor.h"
 #include "tests/main/mainwindowtest.h"
 
+#include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <QCheckBox>
@@ -192,16 +194,19 @@ protected:
 
     std::string Device() const { return "127.0.0.1:" + std::to_string(sim_.Port()); }
 
-    // Runs the dialog's command; once its first read has ended the user makes the change, the switch
-    // answers in 700 ms from then on, the user presses the write and closes the dialog `way`. Returns
-    // whether the dialog closed by the user's close (within seconds of the write's end).
-    bool WriteThenClose(const DialogCase& dialog, Way way) {
+    // Runs the dialog's command; once its first read has ended the user makes the change, presses the write
+    // and closes the dialog `way`. The switch holds its answers until the user has made the close (the
+    // dialog closes once the write has told its outcome, which comes after the close so), and answers
+    // then, or where the write is to time out once it has; where the user closes once the outcome is shown
+    // it answers in 700 ms. Returns whether the dialog closed by the user's close (within seconds of the
+    // write's end).
+    bool WriteThenClose(const DialogCase& dialog, Way way, Answer answer) {
         bool closedByUser = false;
         ModalWatch watch(
             [&](QDialog* shown) {
                 const Change change = dialog.make(shown);
                 ASSERT_NE(change.write, nullptr);
-                ASSERT_EQ(sim_.Control({"--delay", "700"}), 0);
+                ASSERT_EQ(sim_.Control({"--delay", way == Way::EscapeAfterOutcome ? "700" : "60000"}), 0);
                 QPointer<QDialog> open(shown);
                 {
                     std::optional<WindowCloseLater> windowClose;
@@ -220,9 +225,28 @@ protected:
                     case Way::EscapeAfterOutcome:
                         break;
                     }
+                    // Looked at from beside the program, which the write blocks. The answer comes well after
+                    // the close was made, as the program relates the close's stamp to its own clock.
+                    std::thread answerOnceClosed;
+                    if (way != Way::EscapeAfterOutcome && answer != Answer::TimesOut) {
+                        answerOnceClosed = std::thread([&] {
+                            for (int waited = 0; waited < 30000; waited += 5) {
+                                if ((windowClose && windowClose->Made()) || (escape && escape->Made()) ||
+                                    (closeClick && closeClick->Made())) {
+                                    break;
+                                }
+                                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                            }
+                            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+                            AnswerAtOnce();
+                        });
+                    }
                     Click(change.write); // returns once the write has told its outcome
+                    if (answerOnceClosed.joinable()) {
+                        answerOnceClosed.join();
+                    }
+                    AnswerAtOnce();
                     if (way == Way::EscapeAfterOutcome) {
-                        ASSERT_EQ(sim_.Control({"--delay", "0"}), 0);
                         ASSERT_TRUE(WaitUntil([&] { return open && open->isEnabled(); }));
                         PressKey(open, Qt::Key_Escape);
                     }
@@ -235,8 +259,14 @@ protected:
             });
         form_->RunCommand(dialog.handler);
         EXPECT_TRUE(watch.Shown()) << dialog.handler;
-        EXPECT_EQ(sim_.Control({"--delay", "0"}), 0);
+        AnswerAtOnce();
         return closedByUser;
+    }
+
+    // The switch answers at once from now on, also the requests it holds.
+    void AnswerAtOnce() {
+        EXPECT_EQ(sim_.Control({"--delay", "0"}), 0);
+        EXPECT_EQ(sim_.Control({"--answer-now"}), 0);
     }
 
     QString MainStatus() const { return form_->StatusPanel->text(); }
@@ -289,13 +319,14 @@ TEST_F(ClosedWriteTest, AWriteWhoseDialogClosedIsToldInTheMainWindowUntilTheNext
         ASSERT_TRUE(MainStatus().startsWith("Get: Ok! Request: LED Status.")) << MainStatus().toStdString();
         const std::size_t mark = sim_.SetCount();
         TakePromptTexts();
-        // A time-out of 3 s, which the 700 ms answer keeps; 0.5 s without retries, which it does not.
-        SnmpDefaults.Timeout = c.answer == Answer::TimesOut ? 50 : 300;
+        // A time-out of 3 s, which the answer made after the user's close keeps; 2 s without retries, which
+        // the held answer does not, and which falls well after the user's close.
+        SnmpDefaults.Timeout = c.answer == Answer::TimesOut ? 200 : 300;
         SnmpDefaults.Retries = 0;
         if (c.answer == Answer::Refuses) {
             ASSERT_EQ(sim_.Control({"--refuse-sets", "1", "wrongValue"}), 0);
         }
-        EXPECT_TRUE(WriteThenClose(c.dialog, c.way)) << "the user's close closes the dialog";
+        EXPECT_TRUE(WriteThenClose(c.dialog, c.way, c.answer)) << "the user's close closes the dialog";
         SnmpDefaults.Timeout = timeout;
         SnmpDefaults.Retries = retries;
         if (c.answer == Answer::TimesOut) {
