@@ -22,10 +22,12 @@
 #include "tests/common/waitfor.h"
 #include "tests/rowactions/rowactions.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <QCheckBox>
@@ -288,15 +290,28 @@ TEST_F(LaterReadTest, KeysTypedAfterALeftOutClickGoWhereTheUserClicked) {
     ASSERT_NE(form, nullptr);
     auto* aging = form->Find<QLineEdit>("agTimeEdit");
     MarkSets();
-    switch_.Control({"--delay", std::to_string(kReplyMs)});
+    // The switch holds its answers until the click has been made, so that the click falls in the first
+    // read however long the machine takes to show the dialog and start the read; the rest of the first
+    // showing is answered at once.
+    switch_.Control({"--delay", "60000"});
+    dialog->show();
     {
-        const ClickLater click(aging, kReplyMs / 2);
-        dialog->show();
-        ASSERT_TRUE(WaitUntil(
+        const ClickLater click(aging, kReplyMs * 3 / 4);
+        // From beside the program, which the read blocks.
+        std::thread answerOnceClicked([&] {
+            for (int waited = 0; waited < 30000 && !click.Made(); waited += 5) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(kReplyMs / 4));
+            switch_.Control({"--delay", "0"});
+            switch_.Control({"--answer-now"});
+        });
+        const bool ended = WaitUntil(
             [&] { return InputWhileReading::FirstShowingOf(dialog.get()).Ended && form->FirstReadsEnded(); },
-            30000));
+            30000);
+        answerOnceClicked.join();
+        ASSERT_TRUE(ended);
     }
-    switch_.Control({"--delay", "0"});
     const std::string notice = InputNotTakenLine(switch_.Port());
     ASSERT_TRUE(WaitUntil([&] { return form->StatusLine.Text().toStdString() == notice; }, 3000))
         << form->StatusLine.Text().toStdString();
