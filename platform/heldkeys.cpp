@@ -1,5 +1,7 @@
 #include "platform/heldkeys.h"
 
+#include "platform/keystate.h"
+
 #include <algorithm>
 
 #include <QAbstractButton>
@@ -122,6 +124,7 @@ HeldKeys::Verdict HeldKeys::Judge(QObject* receiver, const QKeyEvent* event, boo
 void HeldKeys::Hold(QObject* receiver, const QKeyEvent* event, const Key& key) {
     DeliverHeldRelease();
     held_ = HeldRelease{key.Id, event->timestamp(), receiver, std::unique_ptr<QKeyEvent>(event->clone())};
+    held_->Since.start();
     if (wait_.isNull()) {
         wait_ = new QTimer(QCoreApplication::instance());
         wait_->setSingleShot(true);
@@ -139,6 +142,12 @@ void HeldKeys::OnWaitEnded() {
         // release a repeat's may be among it, behind a handler that kept the program busy.
         held_->Confirming = true;
         wait_->start(0);
+        return;
+    }
+    if (KeyDownAtWindowSystem(*held_->Event).value_or(false) && held_->Since.elapsed() < kRepeatGapMs) {
+        // The key is still down: the press that makes the release a repeat's is on its way.
+        held_->Confirming = false;
+        wait_->start(kHoldBackMs);
         return;
     }
     DeliverHeldRelease();

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QtGlobal>
 
@@ -23,8 +24,10 @@ class QWidget;
 // Space and Select click a button when they are let go, so a release at a button is held back until it is
 // known to be the user's: a press of the same key with the same stamp makes it a repeat's release, and it
 // is dropped; any other input, or a short wait with none, makes it the user's, and it is delivered then,
-// before that input. A held Space clicks once, when the user lets go, and the button shows pressed until
-// then.
+// before that input. Where the window system can tell that the key is still down when the wait ends, the
+// release is a repeat's whose press the program has not received yet (it was busy, or the machine was):
+// it is held back on until that press or other input comes, or the key is up, for a repeat's gap at the
+// most. A held Space clicks once, when the user lets go, and the button shows pressed until then.
 //
 // The press guard asks about every key event as it passes the application object. An event passes more
 // than once (the window, then the widget that has the focus): the key's state moves on at its first pass
@@ -66,7 +69,8 @@ public:
     // another program).
     static constexpr qint64 kRepeatGapMs = 1000;
     // How long a release at a button is held back, at the least, when no other input comes: a repeat's
-    // press follows its release at once.
+    // press follows its release at once. While the key is still down at the window system, the wait is
+    // made again, up to kRepeatGapMs after the release.
     static constexpr int kHoldBackMs = 50;
 
 private:
@@ -90,6 +94,8 @@ private:
         // Whether the wait has ended and one pass through the event loop is left (for input already
         // received by then).
         bool Confirming = false;
+        // Since the release was held back.
+        QElapsedTimer Since;
     };
 
     Key& KeyOf(const QKeyEvent* event);

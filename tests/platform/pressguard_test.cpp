@@ -6,6 +6,7 @@
 // made before it was shown or as the repeat of the press that raised it.
 
 #include "platform/heldkeys.h"
+#include "platform/keystate.h"
 #include "platform/pressguard.h"
 #include "platform/promptservice.h"
 #include "tests/common/modalwatch.h"
@@ -15,6 +16,7 @@
 
 #include <chrono>
 #include <gtest/gtest.h>
+#include <optional>
 #include <thread>
 
 #include <QApplication>
@@ -353,6 +355,54 @@ TEST(PressGuard, AReleaseHeldBackKeepsItsPlaceBeforeTheInputAfterIt) {
     EXPECT_TRUE(order.empty());
     Click(form.write);
     EXPECT_EQ(order, (std::vector<std::string>{"Next by Space", "Set by a click"}));
+}
+
+// A repeat's press the program receives late (the program or the machine busy, the window system's events
+// read on a thread that has not run yet): while the window system says the key is still down, the
+// release waits on for it and clicks nothing; the key let go clicks once. A release of a key that is up
+// clicks after the short wait, and one whose press never comes while the key stays down clicks after a
+// repeat's gap: no click is lost.
+TEST(PressGuard, AReleaseWhoseRepeatsPressComesLateClicksNothingWhileTheKeyIsDown) {
+    const auto send = [](QWidget* to, QEvent::Type type, quint64 stamp) {
+        QKeyEvent event(type, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        event.setTimestamp(stamp);
+        QApplication::instance()->notify(to, &event);
+    };
+    const struct {
+        const char* name;
+        std::optional<bool> downAtWindowSystem;
+        bool pressComes;
+        int clicksAfterTheWait;
+    } cases[] = {
+        {"the key down, its press late", true, true, 0},
+        {"the key up", false, false, 1},
+        {"the window system cannot tell", std::nullopt, false, 1},
+        {"the key down, no press", true, false, 0},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        PressForm form;
+        std::optional<bool> down = each.downAtWindowSystem;
+        AskKeyStateOf([&down](const QKeyEvent&) { return down; });
+        HoldKeyDown(form.plain, Qt::Key_Space, 0);
+        const quint64 stamp = EventStampNow();
+        send(form.plain, QEvent::KeyRelease, stamp);
+        QTest::qWait(5 * HeldKeys::kHoldBackMs);
+        EXPECT_EQ(form.plainClicks, each.clicksAfterTheWait);
+        EXPECT_EQ(form.plain->isDown(), each.clicksAfterTheWait == 0);
+        if (each.pressComes) {
+            send(form.plain, QEvent::KeyPress, stamp);
+            QTest::qWait(2 * HeldKeys::kHoldBackMs);
+            EXPECT_EQ(form.plainClicks, 0);
+            down = false;
+            LetGoKey(&form.dialog, Qt::Key_Space);
+        } else if (each.clicksAfterTheWait == 0) {
+            EXPECT_TRUE(WaitUntil([&form] { return form.plainClicks > 0; }, 4 * HeldKeys::kRepeatGapMs));
+        }
+        EXPECT_EQ(form.plainClicks, 1);
+        EXPECT_FALSE(form.plain->isDown());
+        AskKeyStateOf({});
+    }
 }
 
 // A key whose release the program never saw (it went to another program) is pressed afresh once longer
