@@ -21,6 +21,8 @@
 #include "tests/snmp/udprelay.h"
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <gtest/gtest.h>
 #include <memory>
 #include <mutex>
@@ -433,12 +435,16 @@ struct RecordingAgent {
                   std::lock_guard<std::mutex> lock(mutex);
                   received.push_back(request);
               }
+              arrived.notify_all();
               return script(request, sequence);
           }) {}
 
-    // The requests' types in order: "GET", "GET-NEXT" or "SET".
-    std::vector<std::string> Kinds() {
-        std::lock_guard<std::mutex> lock(mutex);
+    // The requests' types in order ("GET", "GET-NEXT" or "SET"), once `expected` of them have come in or
+    // 5 s have passed. The agent reads on a thread of its own: a request it never answers may still be
+    // on its way to it when the program's request has ended (a retry sent 20 ms before its time-out).
+    std::vector<std::string> Kinds(std::size_t expected) {
+        std::unique_lock<std::mutex> lock(mutex);
+        arrived.wait_for(lock, std::chrono::seconds(5), [&] { return received.size() >= expected; });
         std::vector<std::string> kinds;
         for (const Request& request : received) {
             kinds.push_back(request.type == agent::kGet       ? "GET"
@@ -449,6 +455,7 @@ struct RecordingAgent {
     }
 
     std::mutex mutex;
+    std::condition_variable arrived;
     std::vector<Request> received;
     agent::ScriptedAgent server;
 };
@@ -571,7 +578,7 @@ TEST_F(RequestOutcomes, ACellTheSwitchLacksShowsAsSuchAndTheWalkGoesOn) {
             EXPECT_TRUE(read.result);
             EXPECT_EQ(read.rows, c.rows);
             EXPECT_EQ(WithoutTime(status_->text()), "Get: Ok!");
-            EXPECT_EQ(agent.Kinds(), Repeated("GET-NEXT", c.getNexts));
+            EXPECT_EQ(agent.Kinds(static_cast<std::size_t>(c.getNexts)), Repeated("GET-NEXT", c.getNexts));
         }
     }
 }
@@ -740,7 +747,7 @@ TEST_F(RequestOutcomes, ATableThatEndsTheAgentsViewIsReadWhole) {
             const ListRead read = ReadIntoList(agent.server.Port(), c.version, blocking);
             EXPECT_EQ(read.rows, c.rows) << "no row lost or read twice";
             EXPECT_EQ(AskedCells(agent), c.asked);
-            EXPECT_EQ(agent.Kinds(), Repeated("GET-NEXT", static_cast<int>(c.asked.size())));
+            EXPECT_EQ(agent.Kinds(c.asked.size()), Repeated("GET-NEXT", static_cast<int>(c.asked.size())));
             const std::string failure = WithPort(c.failure, agent.server.Port());
             if (failure.empty()) {
                 EXPECT_TRUE(read.result);
@@ -785,7 +792,7 @@ TEST_F(RequestOutcomes, InstancesReadPastTheEndOfTheViewAreAFailure) {
         } else {
             EXPECT_EQ(WithoutTime(status_->text()), "Get: " + failure);
         }
-        EXPECT_EQ(agent.Kinds(), std::vector<std::string>{"GET-NEXT"});
+        EXPECT_EQ(agent.Kinds(1), std::vector<std::string>{"GET-NEXT"});
         EXPECT_EQ(count.text(), "");
     }
 }
@@ -823,7 +830,7 @@ TEST_F(RequestOutcomes, AReadThatCannotBeSentSaysWhy) {
         } else {
             EXPECT_EQ(WithoutTime(status_->text()), "Get: " + failure);
         }
-        EXPECT_TRUE(agent.Kinds().empty()) << "nothing was sent";
+        EXPECT_TRUE(agent.Kinds(0).empty()) << "nothing was sent";
     }
 }
 
@@ -909,7 +916,7 @@ TEST_F(RequestOutcomes, AnObjectTheSwitchLacksShowsAsSuchAndIsNeverWritten) {
                 ASSERT_TRUE(WaitUntil([&] { return request.Busy == 0; }, 5000));
                 std::vector<std::string> received = c.reads;
                 received.push_back("SET");
-                EXPECT_EQ(agent.Kinds(), received);
+                EXPECT_EQ(agent.Kinds(received.size()), received);
                 {
                     std::lock_guard<std::mutex> lock(agent.mutex);
                     const Request& set = agent.received.back();
@@ -976,7 +983,7 @@ TEST_F(RequestOutcomes, AReadThatFindsNoneOfItsObjectsSaysSoAndNamesTheSwitch) {
                 EXPECT_EQ(end.Code, 0) << "the values read are shown";
                 EXPECT_EQ("Get: " + end.Message, WithPort(c.status, agent.server.Port()));
             }
-            EXPECT_EQ(agent.Kinds(), c.sent);
+            EXPECT_EQ(agent.Kinds(c.sent.size()), c.sent);
         }
     }
 }
@@ -1046,7 +1053,7 @@ TEST_F(RequestOutcomes, AWriteThatSendsNothingSaysSoAndWhy) {
                 }
                 EXPECT_EQ(request.Busy, 0);
             }
-            EXPECT_EQ(agent.Kinds(), received) << "no SET was sent";
+            EXPECT_EQ(agent.Kinds(received.size()), received) << "no SET was sent";
             EXPECT_EQ(TakePromptTexts(), way == Way::Queued && c.boxWhenQueued
                                              ? std::vector<std::string>{said}
                                              : std::vector<std::string>{});
@@ -1150,7 +1157,7 @@ TEST_F(RequestOutcomes, AWriteThatGetsNoAnswerPointsToTheWriteCommunityOnlyOnceA
             // blocking or not.
             const std::string status = c.hinted ? hint : "Set: " + box + " Get: " + timedOut;
             EXPECT_EQ(WithoutTimes(status_->text()), WithPort(status, request.Device.Port));
-            EXPECT_EQ(agent.Kinds(), c.received);
+            EXPECT_EQ(agent.Kinds(c.received.size()), c.received);
 
             // Said once: the user's next read is a read like any other.
             if (c.hinted) {
