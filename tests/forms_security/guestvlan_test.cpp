@@ -94,14 +94,16 @@ TEST_F(GuestVlans, Dot1xDeleteStartsTheDeletionAndReadsAgain) {
 TEST_F(GuestVlans, ADeleteAnsweredOnlyAfterItWasSentAgainIsToldAsPossiblyAppliedTwice) {
     const auto deleteSlowly = [this](TFeatureForm& form, FeatureRequest* request, const std::string& state) {
         MarkSets();
-        // A SET takes the switch two answers of 500 ms: the dialog sends it again after 700 ms and takes
-        // the answer to the first copy, 300 ms before it would give up at 1.4 s.
-        switch_.Control({"--delay", "500"});
-        request->Timeout = 70;
+        // A SET takes the switch two answers of 1.5 s: the dialog sends it again after 2 s and takes the
+        // answer to the first copy at 3 s, 1 s before it would give up at 4 s. Margins of a second either
+        // way, so that a busy machine's late timers change neither which copy is answered first nor
+        // whether the copy is sent again at all.
+        switch_.Control({"--delay", "1500"});
+        request->Timeout = 200;
         TakePromptTexts();
         Click(form.Find<QPushButton>("DelBtn"));
         EXPECT_EQ(TakePromptTexts(), std::vector<std::string>{SentTwice()});
-        ASSERT_TRUE(WaitUntil([&] { return NewSets().size() == 2; }, 5000));
+        ASSERT_TRUE(WaitUntil([&] { return NewSets().size() == 2; }, 10000));
         EXPECT_EQ(SetsOf(NewSets()), (Sets{{state + "=2"}, {state + "=2"}}))
             << "both copies reached the switch";
         switch_.Control({"--delay", "0"});

@@ -209,8 +209,10 @@ TEST_F(BlockingRequestsOnARealDisplay, InputMadeOnceEveryShownValueIsOnTheScreen
         hands.Click(MiddleOnScreen(form.Find<QLineEdit>("PortEdit")));
         TypeOver(hands, QStringLiteral("10"));
         hands.Click(MiddleOnScreen(form.Find<QPushButton>("BT_Set")));
-        // Made while the walk goes on.
-        hands.Await([&form] { return form.TrunkRequest->Busy != 0; }, 100);
+        // Made while the walk goes on: the walk that began before the input is still under way when the
+        // program runs the question, within a second on a busy machine. No walk can start again that
+        // soon after it: the input's three SETs take the switch seconds to answer first.
+        hands.Await([&form] { return form.TrunkRequest->Busy != 0; }, 1000);
     });
     bool ran = false;
     WithForm<TPortMirrorForm>("PortMirrorTable1Click", [&](TPortMirrorForm& form) {
