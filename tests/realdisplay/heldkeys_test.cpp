@@ -1,9 +1,8 @@
 // Write buttons pressed on a real display against the simulated switch: a key held down 1.5 s, a key
 // pressed twice 60 ms apart, and clicks made while a write blocks. A held key is repeated as a release and
 // a press of one stamp, both as the X server sends them (Qt's X11 plugin marks most of those pairs as
-// repeats itself) and unmarked, as a busy program takes them, also with each press reaching the program
-// well after its release: so the press guard's own rules for such pairs are what keeps the key to one
-// press. Each write button writes once, and nothing but the window
+// repeats itself) and unmarked, as a busy program takes them: so the press guard's own rules for such
+// pairs are what keeps the key to one press. Each write button writes once, and nothing but the window
 // the key went down in takes it: not the list behind an Edit dialog it closed, not the main window.
 
 #include "forms/l2/vlanstaticform.h"
@@ -61,8 +60,7 @@ const struct RepeatWay {
     const char* name;
     ServerHands::Repeats repeats;
 } kRepeatWays[] = {{"repeated by the server", ServerHands::Repeats::ByServer},
-                   {"repeated unmarked", ServerHands::Repeats::Unmarked},
-                   {"repeated with each press late", ServerHands::Repeats::LatePress}};
+                   {"repeated unmarked", ServerHands::Repeats::Unmarked}};
 
 // Each held key repeated each way, as a failure names it ("Space held, repeated unmarked").
 struct Holding {

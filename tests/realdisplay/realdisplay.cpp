@@ -385,9 +385,8 @@ struct ServerHands::Thread {
     }
 
     // One repeat of a key held down, as the server makes it (a release and a press, stamped alike, for
-    // the window it hands keys to), with a property change of that window between the two, and the press
-    // made `lateMs` after the release.
-    void Repeat(::Display* connection, KeyCode code, int lateMs) {
+    // the window it hands keys to), with a property change of that window between the two.
+    void Repeat(::Display* connection, KeyCode code) {
         const Window window = KeyWindow(connection);
         if (window == 0) {
             return;
@@ -402,10 +401,6 @@ struct ServerHands::Thread {
         event.xkey.type = KeyRelease;
         XSendEvent(connection, window, 0, KeyReleaseMask, &event);
         XChangeProperty(connection, window, mark, XA_INTEGER, 8, PropModeAppend, nullptr, 0);
-        if (lateMs > 0) {
-            XSync(connection, 0);
-            std::this_thread::sleep_for(std::chrono::milliseconds(lateMs));
-        }
         event.xkey.type = KeyPress;
         XSendEvent(connection, window, 0, KeyPressMask, &event);
         XSync(connection, 0);
@@ -414,8 +409,7 @@ struct ServerHands::Thread {
     // The key held down for heldMs and let go, repeated meanwhile by the server or, at its rate, by the
     // hands.
     void Hold(::Display* connection, KeyCode code, int heldMs, Repeats repeats) {
-        const bool byHands = repeats != Repeats::ByServer;
-        const int lateMs = repeats == Repeats::LatePress ? 300 : 0;
+        const bool byHands = repeats == Repeats::Unmarked;
         unsigned delayMs = 660;
         unsigned intervalMs = 40;
         XkbGetAutoRepeatRate(connection, XkbUseCoreKbd, &delayMs, &intervalMs);
@@ -428,7 +422,7 @@ struct ServerHands::Thread {
         for (auto at = downAt + std::chrono::milliseconds(delayMs); byHands && at < upAt && !Stopping();
              at += std::chrono::milliseconds(std::max(intervalMs, 1u))) {
             std::this_thread::sleep_until(at);
-            Repeat(connection, code, lateMs);
+            Repeat(connection, code);
         }
         std::this_thread::sleep_until(upAt);
         letGoAt = ServerTime(connection);

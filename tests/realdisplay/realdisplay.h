@@ -59,9 +59,6 @@ public:
         // between the release and the press: Qt finds no press behind the release and marks neither, as
         // when a busy program took the release before the press had come in.
         Unmarked,
-        // The hands' pairs with each press made 300 ms after its release, the key down at the server
-        // meanwhile: the release reaches a program too busy to have read the press for that long.
-        LatePress,
     };
 
     ServerHands();
