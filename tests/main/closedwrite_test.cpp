@@ -17,6 +17,7 @@
 #include "main/commandcatalogue.h"
 #include "snmp/snmpsession.h"
 #include "snmp/vksnmprequest2leds.h"
+#include "tests/common/aftermade.h"
 #include "tests/common/modalwatch.h"
 #include "tests/common/scriptedprompt.h"
 #include "tests/common/statustext.h"
@@ -25,13 +26,11 @@
 #include "tests/common/waitfor.h"
 #include "tests/main/mainwindowtest.h"
 
-#include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <QCheckBox>
@@ -227,24 +226,17 @@ protected:
                     }
                     // Looked at from beside the program, which the write blocks. The answer comes well after
                     // the close was made, as the program relates the close's stamp to its own clock.
-                    std::thread answerOnceClosed;
+                    std::optional<AfterMade> answerOnceClosed;
                     if (way != Way::EscapeAfterOutcome && answer != Answer::TimesOut) {
-                        answerOnceClosed = std::thread([&] {
-                            for (int waited = 0; waited < 30000; waited += 5) {
-                                if ((windowClose && windowClose->Made()) || (escape && escape->Made()) ||
-                                    (closeClick && closeClick->Made())) {
-                                    break;
-                                }
-                                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-                            }
-                            std::this_thread::sleep_for(std::chrono::milliseconds(400));
-                            AnswerAtOnce();
-                        });
+                        answerOnceClosed.emplace(
+                            [&] {
+                                return (windowClose && windowClose->Made()) || (escape && escape->Made()) ||
+                                       (closeClick && closeClick->Made());
+                            },
+                            400, [this] { AnswerAtOnce(); });
                     }
                     Click(change.write); // returns once the write has told its outcome
-                    if (answerOnceClosed.joinable()) {
-                        answerOnceClosed.join();
-                    }
+                    answerOnceClosed.reset();
                     AnswerAtOnce();
                     if (way == Way::EscapeAfterOutcome) {
                         ASSERT_TRUE(WaitUntil([&] { return open && open->isEnabled(); }));

@@ -16,18 +16,17 @@
 #include "main/commandcatalogue.h"
 #include "main/dialogregistry.h"
 #include "platform/inputwhilereading.h"
+#include "tests/common/aftermade.h"
 #include "tests/common/scriptedprompt.h"
 #include "tests/common/statustext.h"
 #include "tests/common/uidriver.h"
 #include "tests/common/waitfor.h"
 #include "tests/rowactions/rowactions.h"
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <QCheckBox>
@@ -298,18 +297,15 @@ TEST_F(LaterReadTest, KeysTypedAfterALeftOutClickGoWhereTheUserClicked) {
     {
         const ClickLater click(aging, kReplyMs * 3 / 4);
         // From beside the program, which the read blocks.
-        std::thread answerOnceClicked([&] {
-            for (int waited = 0; waited < 30000 && !click.Made(); waited += 5) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(kReplyMs / 4));
-            switch_.Control({"--delay", "0"});
-            switch_.Control({"--answer-now"});
-        });
+        AfterMade answerOnceClicked([&click] { return click.Made(); }, kReplyMs / 4,
+                                    [this] {
+                                        switch_.Control({"--delay", "0"});
+                                        switch_.Control({"--answer-now"});
+                                    });
         const bool ended = WaitUntil(
             [&] { return InputWhileReading::FirstShowingOf(dialog.get()).Ended && form->FirstReadsEnded(); },
             30000);
-        answerOnceClicked.join();
+        answerOnceClicked.Join();
         ASSERT_TRUE(ended);
     }
     const std::string notice = InputNotTakenLine(switch_.Port());
