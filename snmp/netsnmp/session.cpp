@@ -197,7 +197,8 @@ struct Session::Impl {
         EndedRequests.push_back(id);
     }
 
-    void HandleAsyncEvents() {
+    // Applies what the asynchronous channels have read, ending or advancing the exchanges it belongs to.
+    void ApplyAsyncEvents() {
         while (!AsyncEvents.empty()) {
             NetEvent event = std::move(AsyncEvents.front());
             AsyncEvents.pop_front();
@@ -223,6 +224,11 @@ struct Session::Impl {
                 ByNetRequest[exchange.NetRequestId] = id;
             }
         }
+    }
+
+    // Applies the events, then ends the exchanges that stalled.
+    void HandleAsyncEvents() {
+        ApplyAsyncEvents();
         for (auto& [id, exchange] : Exchanges) {
             if (!exchange.Ended) {
                 EndStalled(exchange);
@@ -249,6 +255,18 @@ struct Session::Impl {
         }
     }
 
+    // Applies the blocking channels' events of the exchange's current stage, until it ends. Advancing may
+    // give its channel back and carry the next stage on another.
+    void ApplyBlockingEvents(Exchange& exchange) {
+        while (!exchange.Ended && !BlockingEvents.empty()) {
+            NetEvent event = std::move(BlockingEvents.front());
+            BlockingEvents.pop_front();
+            if (event.RequestId == exchange.NetRequestId) {
+                Advance(exchange, event);
+            }
+        }
+    }
+
     int RunBlocking(Exchange& exchange) {
         exchange.Blocking = true;
         BlockingEvents.clear();
@@ -261,13 +279,12 @@ struct Session::Impl {
                 channel.WaitForActivity(kBlockingPollMilliseconds);
             }
             channel.ReadAvailable();
-            channel.HandleTimeouts();
-            while (!exchange.Ended && !BlockingEvents.empty()) {
-                NetEvent event = std::move(BlockingEvents.front());
-                BlockingEvents.pop_front();
-                if (event.RequestId == exchange.NetRequestId) {
-                    Advance(exchange, event);
-                }
+            // What has come in is applied before net-snmp's time-outs run: a stage a report refused while
+            // the program was busy is given up with its channel before net-snmp could send it again.
+            ApplyBlockingEvents(exchange);
+            if (!exchange.Ended) {
+                exchange.Carrier->HandleTimeouts();
+                ApplyBlockingEvents(exchange);
             }
             EndStalled(exchange);
         }
@@ -397,6 +414,11 @@ void Session::ProcessPendingEvents() {
         // One datagram a socket: a socket that holds more stays readable and calls for the next round,
         // and the usual round (one reply) needs no second look that would find the socket empty.
         channel->ReadAvailable(1);
+    }
+    // What has come in is applied before net-snmp's time-outs run: a stage a report refused while the
+    // program was busy is given up with its channel before net-snmp could send it again.
+    impl_->ApplyAsyncEvents();
+    for (const std::unique_ptr<Channel>& channel : impl_->AsyncChannels) {
         channel->HandleTimeouts();
     }
     impl_->HandleAsyncEvents();

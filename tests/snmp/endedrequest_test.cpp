@@ -14,7 +14,10 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <poll.h>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -59,12 +62,15 @@ public:
 
     uint16_t Port() const { return server_.Port(); }
     void Silence() { silenced_ = true; }
+    // Whether it has answered a request of the user's (a discovery probe is none).
+    bool AnsweredARequest() const { return answered_; }
 
 private:
     agent::ScriptedAgent::Script V2Script() {
         return [this](const agent::Request& request, int) {
             agent::Reply reply;
             reply.silent = silenced_ || kind_ == Agent::Silent;
+            answered_ = answered_ || !reply.silent;
             reply.bindings = {agent::OctetsValue(request.bindings.at(0).oid, "kmr")};
             return reply;
         };
@@ -84,6 +90,7 @@ private:
             } else {
                 report.engineId = newEngine_;
                 report.counter = kind_ == Agent::ChangesEngine ? kUnknownEngineIds : kUnknownUserNames;
+                answered_ = true;
             }
             return agent::EncodeV3Report(report);
         };
@@ -94,6 +101,7 @@ private:
     std::atomic<bool> silenced_{false};
     std::atomic<int> probes_{0};
     std::atomic<int> requests_{0};
+    std::atomic<bool> answered_{false};
     agent::ScriptedAgent server_;
 };
 
@@ -125,6 +133,36 @@ snmpa::Pdu NameSet() {
     return pdu;
 }
 
+// A program busy elsewhere for a spell: once the switch has answered the SET, the program comes back to
+// its socket only after the SET's time-out has passed, and finds the answer and net-snmp's time-out due
+// together. `Pause` is called where the program would look at its socket; it sleeps once.
+class BusySpell {
+public:
+    BusySpell(const CaseAgent& server, const WireRelay& wire, bool on)
+        : server_(server), wire_(wire), on_(on) {}
+
+    void Pause() {
+        if (!on_ || spent_ || !server_.AnsweredARequest()) {
+            return;
+        }
+        spent_ = true;
+        // The relay logged the SET before the switch could answer it.
+        for (const WireDatagram& datagram : wire_.Log()) {
+            if (datagram.fromProgram && datagram.header && datagram.header->pduType == agent::kSet) {
+                std::this_thread::sleep_until(datagram.at + std::chrono::milliseconds(kTimeout * 10 + 150));
+                return;
+            }
+        }
+        ADD_FAILURE() << "the switch answered a SET the relay never passed on\n" << WireText(wire_.Log());
+    }
+
+private:
+    const CaseAgent& server_;
+    const WireRelay& wire_;
+    const bool on_;
+    bool spent_ = false;
+};
+
 // Sends a SET and waits for its end, handling the session's events meanwhile; with `cancel`, the request
 // is cancelled once its first copy has left. Returns the outcome's status (the reply's error status, or
 // the reason without one) and the time the request ended for the program.
@@ -133,9 +171,14 @@ struct Ended {
     Clock::time_point at;
 };
 Ended SendAndEnd(snmpa::Session& session, const snmpa::Target& target, bool blocking, bool cancel,
-                 const WireRelay& wire) {
+                 const WireRelay& wire, BusySpell& busy) {
     Ended ended;
     if (blocking) {
+        session.SetBlockingWaitHandler([&busy](int descriptor, int milliseconds) {
+            pollfd readable{.fd = descriptor, .events = POLLIN, .revents = 0};
+            ::poll(&readable, 1, milliseconds);
+            busy.Pause();
+        });
         snmpa::Pdu pdu = NameSet();
         ended.status = session.Send(snmpa::PduType::Set, target, pdu);
         ended.at = Clock::now();
@@ -160,6 +203,7 @@ Ended SendAndEnd(snmpa::Session& session, const snmpa::Target& target, bool bloc
     }
     EXPECT_TRUE(WaitUntil(
         [&] {
+            busy.Pause();
             session.ProcessPendingEvents();
             return outcome.has_value();
         },
@@ -185,22 +229,29 @@ TEST(EndedRequests, NeverLeaveAgainAndTheNextRequestSendsOnlyItself) {
         {"superseded by a copy to the engine learnt anew", Agent::ChangesEngine, false, status::Timeout},
     };
     for (const auto& c : cases) {
-        for (const bool blocking : {false, true}) {
+        for (const auto& [blocking, busy] :
+             {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
             if (blocking && c.cancel) {
                 continue; // a blocking request cannot be cancelled
             }
-            SCOPED_TRACE(std::string(c.what) + (blocking ? ", blocking" : ", asynchronous"));
+            if (busy && (c.cancel || c.agent == Agent::Silent)) {
+                continue; // the program is busy when an answer comes
+            }
+            SCOPED_TRACE(std::string(c.what) + (blocking ? ", blocking" : ", asynchronous") +
+                         (busy ? ", the program busy when the answer came until the time-out was due" : ""));
             CaseAgent server(c.agent);
             WireRelay wire(server.Port());
             const snmpa::Target target = CaseTarget(c.agent, wire.Port());
             snmpa::Session session;
-            const Ended ended = SendAndEnd(session, target, blocking, c.cancel, wire);
+            BusySpell spell(server, wire, busy);
+            const Ended ended = SendAndEnd(session, target, blocking, c.cancel, wire, spell);
             EXPECT_EQ(ended.status, c.status);
 
             // The next request to the agent, now silent, waits out its time-out and its retries, time enough
             // for every retry the ended request had left.
             server.Silence();
-            const Ended next = SendAndEnd(session, target, blocking, false, wire);
+            BusySpell idle(server, wire, false);
+            const Ended next = SendAndEnd(session, target, blocking, false, wire, idle);
             EXPECT_EQ(next.status, status::Timeout);
 
             // Nothing of a request leaves after its end, nor after a report that refused it.
