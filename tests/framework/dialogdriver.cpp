@@ -8,7 +8,10 @@
 #include "framework/snmplistviewpanel.h"
 #include "platform/reportlistview.h"
 #include "snmp/vksnmprequest2edits.h"
+#include "tests/common/waitfor.h"
 #include "tests/framework/frameworktest.h"
+
+#include <gtest/gtest.h>
 
 #include <QDialog>
 #include <QLineEdit>
@@ -44,6 +47,10 @@ void ClickRow(TSNMPListViewPanel* panel, int row) {
     while (column + 1 < view->ColumnCount() && view->columnWidth(column) == 0) {
         ++column; // a hidden column has no place to click
     }
+    // A user clicks a row the list shows: rows a walk has read reach the view in batches, and on a busy
+    // machine the batch holding this row may not have been shown yet.
+    EXPECT_TRUE(WaitUntil([&] { return panel->List->ShownCount() > row; }, 10000))
+        << "row " << row << " of " << view->ItemCount() << " read was never shown";
     const QModelIndex index = view->model()->index(row, column);
     view->scrollTo(index);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
