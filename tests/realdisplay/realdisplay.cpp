@@ -263,18 +263,44 @@ void Stop() {
     }
 }
 
-unsigned long FocusAtServer() {
+namespace {
+
+// The tests' own connection, opened on first use; null while no server runs.
+::Display* Asking() {
     Server& server = TheServer();
     if (server.asking == nullptr && server.unavailable.empty()) {
         server.asking = XOpenDisplay(server.display.c_str());
     }
-    if (server.asking == nullptr) {
+    return server.asking;
+}
+
+} // namespace
+
+unsigned long FocusAtServer() {
+    ::Display* asking = Asking();
+    if (asking == nullptr) {
         return 0;
     }
     Window focus = 0;
     int revertTo = 0;
-    XGetInputFocus(server.asking, &focus, &revertTo);
+    XGetInputFocus(asking, &focus, &revertTo);
     return focus;
+}
+
+QRect WindowAtServer(unsigned long window) {
+    ::Display* asking = Asking();
+    Window root = 0;
+    int x = 0;
+    int y = 0;
+    unsigned int width = 0;
+    unsigned int height = 0;
+    unsigned int border = 0;
+    unsigned int depth = 0;
+    if (asking == nullptr ||
+        XGetGeometry(asking, window, &root, &x, &y, &width, &height, &border, &depth) == 0) {
+        return {};
+    }
+    return {x, y, static_cast<int>(width), static_cast<int>(height)};
 }
 
 } // namespace RealDisplay
@@ -628,6 +654,17 @@ bool ServerHands::Finish(int limitMs) {
 
 QPoint MiddleOnScreen(const QWidget* widget) {
     return widget->mapToGlobal(widget->rect().center());
+}
+
+QPoint PlacedMiddleOnScreen(const QWidget* widget) {
+    const QWidget* window = widget->window();
+    const bool placed = WaitUntil([window] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        return RealDisplay::WindowAtServer(window->winId()) == window->geometry();
+    });
+    EXPECT_TRUE(placed) << window->windowTitle().toStdString()
+                        << ": the window is not where the program placed it at the server";
+    return MiddleOnScreen(widget);
 }
 
 void TurnWheel(ServerHands& hands, QPoint global, bool towardsUser) {

@@ -31,6 +31,9 @@ void Stop();
 // The window that has the keyboard focus at the server, as it names it: the window it hands the next key
 // to, whatever the program believes is active.
 unsigned long FocusAtServer();
+// Where the top-level window (its X window) stands at the server, which has it there once the program's
+// requests have reached it; an empty rectangle when the server does not know it.
+QRect WindowAtServer(unsigned long window);
 
 } // namespace RealDisplay
 
@@ -107,6 +110,11 @@ private:
 
 // Where a click on the widget lands: its middle, on the screen.
 QPoint MiddleOnScreen(const QWidget* widget);
+// The same once the program and the server agree on where the widget is: the layouts the program has
+// queued have run (a value shown may move a control inside its window), and the window stands at the
+// server where the program placed it (a move or resize reaches the server only when the program next
+// sends its requests). Runs the program's events meanwhile: not for a step made while a request blocks.
+QPoint PlacedMiddleOnScreen(const QWidget* widget);
 
 // One notch of the mouse wheel over a point of the screen, as the hands' next step: the pointer moved
 // there, then the wheel's button pressed and let go (5: towards the user, down; 4: away, up).

@@ -52,8 +52,9 @@ protected:
     // One notch over the combo box, waited for until the program has delivered it.
     static void Notch(QComboBox* combo, bool towardsUser, const WheelWitness& witness) {
         const int before = witness.AtControl();
+        const QPoint over = PlacedMiddleOnScreen(combo);
         ServerHands hands;
-        TurnWheel(hands, MiddleOnScreen(combo), towardsUser);
+        TurnWheel(hands, over, towardsUser);
         ASSERT_TRUE(hands.Finish());
         ASSERT_TRUE(WaitUntil([&] { return witness.AtControl() > before; })) << "the notch never came";
     }
