@@ -38,6 +38,18 @@ print("started" if started else "failed", flush=True)
 sys.stdin.read()
 """
 
+# Stops the switch in a folder once its standard input closes: when the test that started the switch has
+# ended, however it ended (a switch without an owner outlives the process that started it, never the test).
+# It runs in a session of its own and ignores the signals that end the test's process group with it.
+# Arguments: the switch's command and folder.
+STOP_WHEN_TEST_ENDS = """
+import signal, subprocess, sys
+for each in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
+    signal.signal(each, signal.SIG_IGN)
+sys.stdin.read()
+subprocess.run([sys.argv[1], "--stop", "--dir", sys.argv[2]], capture_output=True, timeout=60)
+"""
+
 # A test process's start, as far as its scratch folder goes: it removes the folders of ended processes.
 NEXT_TEST_PROCESS = f"""
 import sys
@@ -95,6 +107,10 @@ class Owner:
         self.tmp = tempfile.TemporaryDirectory(prefix="simswitch-owner-")
         self.folder = os.path.join(self.tmp.name, "switch")
         self.port = free_udp_port()
+        self.guard = None
+        if owner == "none":
+            self.guard = subprocess.Popen([sys.executable, "-c", STOP_WHEN_TEST_ENDS, SIMSWITCH, self.folder],
+                                          stdin=subprocess.PIPE, start_new_session=True)
         self.process = subprocess.Popen([sys.executable, "-c", OWNER, SIMSWITCH, self.folder, str(self.port), mode,
                                          owner], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
 
@@ -109,6 +125,9 @@ class Owner:
             stream.close()
         # A switch that outlived its owner, when the test failed.
         subprocess.run([SIMSWITCH, "--stop", "--dir", self.folder], capture_output=True, timeout=60)
+        if self.guard is not None:
+            self.guard.stdin.close()
+            self.guard.wait(60)
         self.tmp.cleanup()
 
     def started(self) -> bool:
