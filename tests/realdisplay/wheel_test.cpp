@@ -3,6 +3,7 @@
 // nothing and gives it no focus, the turn going on to what holds the combo; once the user has put the
 // focus there, a notch turns it. Nothing is written without Set.
 
+#include "platform/inputwhilereading.h"
 #include "tests/common/waitfor.h"
 #include "tests/realdisplay/displaytest.h"
 
@@ -56,7 +57,8 @@ protected:
         ServerHands hands;
         TurnWheel(hands, over, towardsUser);
         ASSERT_TRUE(hands.Finish());
-        ASSERT_TRUE(WaitUntil([&] { return witness.AtControl() > before; })) << "the notch never came";
+        ASSERT_TRUE(WaitUntil([&] { return witness.AtControl() > before; }))
+            << "the notch never came (turns gone on to what holds the combo box: " << witness.GoneOn() << ")";
     }
 };
 
@@ -79,8 +81,14 @@ TEST_F(WheelOnARealDisplay, ANotchChangesOnlyTheComboBoxThatHasTheFocus) {
             auto* focused = dialog->findChild<QLineEdit*>(QString::fromLatin1(d.focused));
             ASSERT_NE(combo, nullptr);
             ASSERT_NE(focused, nullptr);
-            ASSERT_TRUE(
-                WaitUntil([&] { return !combo->currentText().isEmpty() && !focused->text().isEmpty(); }));
+            // The turns are made once the dialog's first showing has ended, as a user turns the wheel over
+            // values the dialog has shown: on two busy cores its later reads can still be under way once
+            // the combo box and the field show theirs, and what such a read shows may move the combo box
+            // from under the pointer, or leave out a turn made before it ended.
+            ASSERT_TRUE(WaitUntil([&] {
+                return !combo->currentText().isEmpty() && !focused->text().isEmpty() &&
+                       InputWhileReading::FirstShowingOf(dialog).Ended;
+            }));
             ASSERT_GE(combo->count(), 2);
             const std::string shown = combo->currentText().toStdString();
             FocusOn(focused);
